@@ -1,17 +1,13 @@
 #include "devtools/testmenu.h"
 
-#include "devtools/dlganalizzadati.h"
-#include "devtools/testrun/testruncommands.h"
+#include "base/app/pr2app.h"
 #include "devtools/translations/sourcecodetextmessages.h"
 #include "devtools/translations/testtranslations.h"
-#include "devtools/translations/translationdatavisitor.h"
 #include "devtools/translations/translationerrormessagesvisitor.h"
-#include "devtools/translations/translationsidebysidevisitor.h"
 #include "ui/desktoptool.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/dialogs/kivmessagebox.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -23,93 +19,20 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <memory>
-
-namespace {
-
-bool writeText(const QString& path, const QString& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
-}
-
-// A dialog over the model of a visitor, which lives as long as the dialog.
-template <typename Visitor> void showAnalysis(QWidget* owner)
-{
-    auto* visitor = new Visitor;
-    TestTranslations translations;
-    translations.visitTranslations(*visitor);
-    auto* dialog = new DlgAnalizzaDati(visitor->model, owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QObject::destroyed, [visitor]() { delete visitor; });
-    dialog->show();
-}
-
-} // namespace
 
 TestMenu::TestMenu(QWidget* parent)
     : QMenu(parent)
+    , m_examplesFolder(Pr2App::GetStandardDirectory(2))
 {
 }
 
 TestMenu::TestMenu(const QString& title, QWidget* parent)
     : QMenu(title, parent)
+    , m_examplesFolder(Pr2App::GetStandardDirectory(2))
 {
 }
 
-void TestMenu::initMenu()
-{
-    addAction(QStringLiteral("Unused error message ids"), this,
-        &TestMenu::testTrovaMessaggiErroreNonUsati);
-    addAction(
-        QStringLiteral("Unused message and text ids"), this, &TestMenu::testTrovaMessaggiNonUsati);
-    addSeparator();
-    addAction(QStringLiteral("Analyse translations"), this, &TestMenu::testAnalizzaTraduzioni);
-    addAction(QStringLiteral("Translations side by side"), this,
-        &TestMenu::testAnalizzaTraduzioniAffiancate);
-    addAction(QStringLiteral("Export message ids..."), this, &TestMenu::testEsportaMessaggiErrore);
-    addSeparator();
-    addAction(QStringLiteral("Run tests..."), this, &TestMenu::testEseguiTest);
-    addAction(QStringLiteral("Compare results..."), this, &TestMenu::testCompare);
-    addAction(QStringLiteral("Apply script..."), this, &TestMenu::testApplicaScript);
-    addSeparator();
-    addAction(
-        QStringLiteral("Create icons per size..."), this, &TestMenu::toolCreaIconePerDimensione);
-    addAction(QStringLiteral("Fill missing currency amounts"), this,
-        &TestMenu::toolRiempiImportiMonetaMancanti);
-}
-
-void TestMenu::testEseguiTest()
-{
-    TestRunCommands::RunTests(ownerWindow());
-}
-
-void TestMenu::testCompare()
-{
-    TestRunCommands::CompareResults(ownerWindow());
-}
-
-void TestMenu::testApplicaScript()
-{
-    TestRunCommands::ApplyScript(ownerWindow());
-}
-
-QWidget* TestMenu::ownerWindow() const
-{
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    return owner ? owner : QApplication::activeWindow();
-}
-
-bool TestMenu::checkSourceFolder()
-{
-    if (!TestTranslations::sourceRoot().isEmpty())
-        return true;
-    KivMessageBox::Critical(QStringLiteral("Source folder not found"), ownerWindow());
-    return false;
-}
+void TestMenu::initMenu() { }
 
 QString TestMenu::unusedIdsText(bool includeTextIds)
 {
@@ -126,58 +49,52 @@ QString TestMenu::unusedIdsText(bool includeTextIds)
     return ids.join(QStringLiteral("\r\n"));
 }
 
+void TestMenu::testConta() { }
+
+void TestMenu::testCompare() { }
+
+void TestMenu::testCreateAc2Files() { }
+
+void TestMenu::testAnalizzaTraduzioni() { }
+
+void TestMenu::testAnalizzaTraduzioniAffiancate() { }
+
+void TestMenu::testAnalizzaErroriTraduzioni() { }
+
+void TestMenu::testEsportaMessaggiErrore() { }
+
 void TestMenu::testTrovaMessaggiErroreNonUsati()
 {
-    if (checkSourceFolder())
-        DlgTextViewer::ShowText(unusedIdsText(false));
+    DlgTextViewer::ShowText(unusedIdsText(false));
 }
 
 void TestMenu::testTrovaMessaggiNonUsati()
 {
-    if (checkSourceFolder())
-        DlgTextViewer::ShowText(unusedIdsText(true));
+    DlgTextViewer::ShowText(unusedIdsText(true));
 }
 
-void TestMenu::testAnalizzaTraduzioni()
-{
-    if (checkSourceFolder())
-        showAnalysis<TranslationDataVisitor>(ownerWindow());
-}
+void TestMenu::testCartellaCorrente() { }
 
-void TestMenu::testAnalizzaTraduzioniAffiancate()
-{
-    if (checkSourceFolder())
-        showAnalysis<TranslationSideBySideVisitor>(ownerWindow());
-}
+void TestMenu::testCfgEsempiKivara() { }
 
-void TestMenu::testEsportaMessaggiErrore()
-{
-    if (!checkSourceFolder())
-        return;
-    const QString tsvPath = QFileDialog::getSaveFileName(ownerWindow(),
-        QStringLiteral("Export message ids"), QString(), QStringLiteral("Text files (*.txt)"));
-    if (tsvPath.isEmpty())
-        return;
-    const QString htmlPath
-        = QFileDialog::getSaveFileName(ownerWindow(), QStringLiteral("Export message ids as HTML"),
-            QFileInfo(tsvPath).absolutePath(), QStringLiteral("HTML files (*.html)"));
-    if (htmlPath.isEmpty())
-        return;
-    TestTranslations translations;
-    TranslationErrorMessagesVisitor collector;
-    collector.englishLanguage = QStringLiteral("it");
-    translations.visitTranslations(collector);
-    if (!writeText(tsvPath, collector.ExportToTsv())) {
-        KivMessageBox::Critical(QStringLiteral("Unable to open file: ") + tsvPath, ownerWindow());
-        return;
-    }
-    if (!writeText(htmlPath, collector.ExportToHtml(QString())))
-        KivMessageBox::Critical(QStringLiteral("Unable to open file: ") + htmlPath, ownerWindow());
-}
+void TestMenu::testEsempiInternet() { }
+
+void TestMenu::testConvertiEsempi() { }
+
+void TestMenu::testConvertiEsempiInternet() { }
+
+void TestMenu::testCreaAnteprimaHtml() { }
+
+void TestMenu::testApplicaScript() { }
+
+void TestMenu::testSpareOne() { }
+
+void TestMenu::testSpareTwo() { }
+
+void TestMenu::toolResetPortalData() { }
 
 void TestMenu::toolCreaIconePerDimensione()
 {
-    QWidget* owner = ownerWindow();
     const QString sourcePath
         = QFileDialog::getOpenFileName(this, QStringLiteral("Select source icon"),
             QStringLiteral("./"), QStringLiteral("Images (*.png *.jpg)"));
@@ -190,7 +107,7 @@ void TestMenu::toolCreaIconePerDimensione()
     QPixmap pixmap;
     if (!size.isValid() || qint64(size.width()) * size.height() > MaxIconSourcePixels
         || !pixmap.load(sourcePath)) {
-        KivMessageBox::Critical(QStringLiteral("Invalid or unknown image format"), owner);
+        KivMessageBox::Critical(QStringLiteral("Invalid or unknown image format"), nullptr);
         return;
     }
     const QFileInfo source(sourcePath);
@@ -209,7 +126,7 @@ void TestMenu::toolCreaIconePerDimensione()
         if (QFileInfo::exists(path)) {
             const QMessageBox::StandardButton answer = KivMessageBox::Question(
                 QStringLiteral("File %1 alredy exists, do you want to overwrite it?").arg(path),
-                QMessageBox::Yes, owner);
+                QMessageBox::Yes, nullptr);
             if (answer == QMessageBox::Cancel)
                 return;
             if (answer == QMessageBox::No)
@@ -217,11 +134,12 @@ void TestMenu::toolCreaIconePerDimensione()
         }
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
-            KivMessageBox::Critical(QStringLiteral("Unable to open file: ") + path, owner);
+            KivMessageBox::Critical(QStringLiteral("Unable to open file: ") + path, nullptr);
             continue;
         }
         if (!icon.pixmap(extent, extent).save(&file, "PNG") || !file.commit()) {
-            KivMessageBox::Critical(QStringLiteral("Unable to save icon to file: ") + path, owner);
+            KivMessageBox::Critical(
+                QStringLiteral("Unable to save icon to file: ") + path, nullptr);
             continue;
         }
         qDebug() << "Icon saved to:" << path;

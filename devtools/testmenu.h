@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QMenu>
+#include <QString>
 
 class KivCartella;
 
-// The developer "&Test" menu of the main window: the message ids that no
-// source file uses, the translations in the data analysis dialog, the
-// export of the message ids, and two tools. GUI thread.
+// The developer test menu. Nothing builds it into a window and it has no
+// entries: its slots are reached by name only. Two list the message ids that
+// no source file uses, two are tools, the others do nothing. GUI thread.
 class TestMenu : public QMenu
 {
     Q_OBJECT
@@ -18,12 +19,15 @@ public:
     explicit TestMenu(QWidget* parent);
     TestMenu(const QString& title, QWidget* parent);
 
-    // Adds the entries of the commands that do something.
+    // Adds nothing.
     void initMenu();
 
+    // The standard examples folder, ending in "/", as it was at construction.
+    QString examplesFolder() const { return m_examplesFolder; }
+
     // The ids of the Italian translations that no source file uses, sorted,
-    // one a line ended by CR LF between lines: error messages only, or with
-    // the texts too.
+    // joined by CR LF: error messages only, or with the texts too. What
+    // cannot be read is left out.
     static QString unusedIdsText(bool includeTextIds);
 
     // Completes the transactions of a double-entry book that have an amount
@@ -33,23 +37,29 @@ public:
     static bool RiempiImportiMonetaMancanti(KivCartella* cartella);
 
 protected slots:
-    // The self-tests run into result files, compared with a reference run,
-    // and an add-on applied to each document of a folder.
-    void testEseguiTest();
+    void testConta();
     void testCompare();
-    void testApplicaScript();
+    void testCreateAc2Files();
     void testAnalizzaTraduzioni();
     void testAnalizzaTraduzioniAffiancate();
+    void testAnalizzaErroriTraduzioni();
     void testEsportaMessaggiErrore();
     void testTrovaMessaggiErroreNonUsati();
     void testTrovaMessaggiNonUsati();
+    void testCartellaCorrente();
+    void testCfgEsempiKivara();
+    void testEsempiInternet();
+    void testConvertiEsempi();
+    void testConvertiEsempiInternet();
+    void testCreaAnteprimaHtml();
+    void testApplicaScript();
+    void testSpareOne();
+    void testSpareTwo();
     void toolCreaIconePerDimensione();
+    void toolResetPortalData();
     // On the document of the current window.
     void toolRiempiImportiMonetaMancanti();
 
 private:
-    // The window that owns the dialogs and message boxes of the commands.
-    QWidget* ownerWindow() const;
-    // False, after telling the user, when no source tree lies above the program.
-    bool checkSourceFolder();
+    QString m_examplesFolder;
 };

@@ -1,35 +1,18 @@
 #include "devtools/testmgr.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
-TestMgr::TestMgr(QObject* parent)
-    : QObject(parent)
-{
-}
-
-namespace {
-
-// Owned by the application object, so a test run's new application gets a
-// new manager.
-QPointer<TestMgr>& manager()
-{
-    static QPointer<TestMgr> instance;
-    return instance;
-}
-
-} // namespace
+TestMgr* TestMgr::testMgrInstance = nullptr;
 
 TestMgr* TestMgr::instance()
 {
-    if (!manager())
-        manager() = new TestMgr(QCoreApplication::instance());
-    return manager();
+    if (!testMgrInstance)
+        testMgrInstance = new TestMgr;
+    return testMgrInstance;
 }
 
 void TestMgr::releaseInstance()
 {
-    delete manager().data();
+    delete testMgrInstance;
+    testMgrInstance = nullptr;
 }
 
 void TestMgr::hideTestMenu()

@@ -5,8 +5,9 @@
 
 class ITestLogger;
 
-// A named suite of self-tests with the folder that holds their test files,
-// and the run of the registered self-tests into a test logger. GUI thread.
+// A named suite of self-tests with the folder that holds their test files.
+// The suites keep no list of tests: the self-tests are QtTest classes run
+// by the QtTest runner. GUI thread.
 class TestSuite : public QObject
 {
     Q_OBJECT
@@ -29,21 +30,9 @@ public:
     QString getTestBaseDir() const { return m_testBaseDir; }
     void setTestBaseDir(const QString& dir) { m_testBaseDir = dir; }
 
-    // Runs, one after the other in this process, every registered self-test
-    // class whose name the filter takes; each class gets a logger of its
-    // own from `logger` (NewLogger) with one result per test function (key1
-    // the class, key2 the function, "pass" or "fail: " and the message) and
-    // reports the end of each function with its time. Stops between classes
-    // when the progress service was cancelled. True when every function
-    // passed; false, with a fatal error logged, when run from inside a
-    // running QtTest function, which cannot nest another.
+    // Run nothing and log nothing: true.
     bool execTests(const QString& filter, ITestLogger* logger);
     bool execTests(ITestLogger* logger) { return execTests(QStringLiteral("*"), logger); }
-
-    // The filter: parts separated by ";" or blanks, wildcards allowed, a part
-    // beginning with "!" excludes; empty or "*" takes every name. Case is
-    // ignored.
-    static bool matchesFilter(const QString& className, const QString& filter);
 
 private:
     static TestSuite* testSuite;

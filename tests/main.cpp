@@ -3,9 +3,9 @@
 #include "base/app/waittool.h"
 #include "devtools/testregistry.h"
 #include "devtools/testrun/testparam.h"
-#include "devtools/testrun/testrunner.h"
 #include "devtools/testsuite.h"
 #include "system/cstart.h"
+#include "tests/support/testrunner.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/programsetup.h"
 
@@ -16,8 +16,8 @@
 #include <QMdiArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -61,9 +61,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
-    // A test run of registered self-tests, as the program's Test menu starts
-    // it: Qt Test cannot run one inside a running test, so the tests of the
-    // runner start it here in a process of its own.
+    // A test run of registered self-tests for the tests of the run's
+    // loggers: Qt Test cannot run one inside a running test, so those tests
+    // start it here in a process of its own.
     // kivara_tests --run-selftests <dir> <set> <name> <filter> <options> [<reference dir>]
     if (name == QLatin1String("--run-selftests") && argc >= 7) {
         TestParam param;

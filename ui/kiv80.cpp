@@ -5,7 +5,6 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
-#include "devtools/testmgr.h"
 #include "kivapp/filtri/filteraddonslibrary.h"
 #include "portal/kivaraportal.h"
 #include "system/cstart.h"
@@ -71,7 +70,6 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
         if (state == Qt::ApplicationInactive)
             DlgFindAndReplace::CloseDialog();
     });
-    connect(TestMgr::instance(), &TestMgr::ShowTestMenuRequested, this, &kiv80::showTestMenu);
     installApplicationFonts();
 }
 

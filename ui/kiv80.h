@@ -91,6 +91,7 @@ public slots:
     void showDebugOutputWindow();
     void showPrintPreviewWindow();
     void editBarRequestedEdit();
+    // Shows nothing: the window has no test menu.
     void showTestMenu(bool show);
     // Smaller screens get a larger application font; nothing calls it.
     void verifyScreenSize();

@@ -312,3 +312,5 @@ void kiv80::notImplemented()
 void kiv80::testShowMenu() { }
 
 void kiv80::testHideMenu() { }
+
+void kiv80::showTestMenu(bool) { }

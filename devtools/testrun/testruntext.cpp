@@ -10,14 +10,5 @@ TestRunText::TestRunText(TextId id, int count)
     case TEST_FAILED:
         setRow("TEST_FAILED", "Test failed: %1");
         break;
-    case RUN_FINISHED:
-        setRow("RUN_FINISHED", "Test run finished");
-        break;
-    case COMPARE_FINISHED:
-        setRow("COMPARE_FINISHED", "Comparison finished");
-        break;
-    case SCRIPT_FINISHED:
-        setRow("SCRIPT_FINISHED", "Script applied");
-        break;
     }
 }

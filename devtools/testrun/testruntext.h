@@ -12,9 +12,6 @@ public:
         TEST_FATAL_ERROR = 0,
         // %1 the test's name.
         TEST_FAILED = 1,
-        RUN_FINISHED = 2,
-        COMPARE_FINISHED = 3,
-        SCRIPT_FINISHED = 4,
     };
 
     TestRunText(TextId id, int count);

@@ -1,17 +1,15 @@
-// The developer test menu of the main window: reached from the program
-// options, its id lists and analyses over a source tree of the test's own,
-// and its icon tool.
+// The developer test menu: the request from the program options that no
+// window answers, its slots reached by name, its id lists over a source tree
+// of the test's own, and its icon tool.
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/http/httpserver.h"
-#include "devtools/dlganalizzadati.h"
-#include "devtools/dlgapplicascript.h"
-#include "devtools/dlgtestcompare.h"
-#include "devtools/dlgtestparam.h"
 #include "devtools/testmenu.h"
 #include "devtools/testmgr.h"
 #include "devtools/testregistry.h"
+#include "devtools/translations/testtranslations.h"
 #include "system/cstart.h"
 #include "system/languagedll.h"
 #include "tests/devtools/translations/sourcetreefixture.h"
@@ -24,18 +22,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QImage>
 #include <QImageReader>
 #include <QMenuBar>
-#include <QMimeData>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -63,27 +60,22 @@ private:
     CStart start;
 };
 
-QMenu* testMenuOf(kiv80& window)
+// The texts of the menu bar's menus and of their entries.
+QStringList menusOf(kiv80& window)
 {
+    QStringList texts;
     for (QAction* action : window.menuBar()->actions()) {
-        if (action->text() == QLatin1String("&Test"))
-            return action->menu();
+        texts.append(action->text());
+        if (QMenu* menu = action->menu()) {
+            for (QAction* item : menu->actions())
+                texts.append(QStringLiteral("  ") + item->text());
+        }
     }
-    return nullptr;
+    return texts;
 }
 
-QAction* entry(QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    qWarning("no entry %s", qPrintable(text));
-    return nullptr;
-}
-
-// The plain text of the text viewer that the action opens.
-QString viewerTextOf(QAction* action)
+// The plain text of the text viewer that the slot opens.
+QString viewerTextOf(TestMenu& menu, const char* slot)
 {
     QString text;
     bool shown = false;
@@ -92,8 +84,40 @@ QString viewerTextOf(QAction* action)
         text = viewer->findChild<QTextBrowser*>()->toPlainText();
         viewer->reject();
     });
-    action->trigger();
+    if (!QMetaObject::invokeMethod(&menu, slot))
+        return QStringLiteral("<no slot>");
     return shown ? text : QStringLiteral("<no viewer>");
+}
+
+// The classes of the windows that the slot shows, modal or not: each is
+// closed as soon as it is seen.
+QStringList windowsShownBy(TestMenu& menu, const char* slot)
+{
+    QStringList shown;
+    QList<QWidget*> before;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            before.append(widget);
+    }
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown.append(QString::fromLatin1(modal->metaObject()->className()));
+            modal->close();
+        }
+    });
+    closer.start(5);
+    if (!QMetaObject::invokeMethod(&menu, slot))
+        return { QStringLiteral("<no slot>") };
+    QCoreApplication::processEvents();
+    closer.stop();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !before.contains(widget)) {
+            shown.append(QString::fromLatin1(widget->metaObject()->className()));
+            widget->close();
+        }
+    }
+    return shown;
 }
 
 // Catalogue lines 2 to 4 name messages, 5 and 6 texts.
@@ -118,6 +142,8 @@ void writeTree(const SourceTreeFixture& tree)
         for (int i = 0; i < sources.size(); ++i)
             messages += tsMessage(
                 sources.at(i), language + QLatin1Char(' ') + sources.at(i), location, i + 2);
+        // The same unused message twice, at its one catalogue line.
+        messages += tsMessage(sources.at(2), language + QStringLiteral(" again"), location, 4);
         QVERIFY(tree.writeTs(
             QStringLiteral("kiv8000_%1.ts").arg(language), tsContext("AppMsg", messages)));
     }
@@ -169,10 +195,11 @@ class TestMenuTest : public QObject
 
 private slots:
     void managerIsOneAndSignalsEachRequest();
-    void programOptionsShowTheMenuInTheMainWindow();
+    void menuHasTheSlotsOfItsCommandsAndNoEntries();
+    void showTestMenuOnTheDeveloperTabChangesNoMenu();
     void unusedIdsAreTheComplementOfTheUsedOnes();
-    void analysesAndExportOverTheTree();
-    void withoutSourceTreeTheCommandsSaySo();
+    void idListsReportNothingThemselves();
+    void commandsWithoutEffectShowNothing();
     void iconsArePngCopiesInTheStandardSizes_data();
     void iconsArePngCopiesInTheStandardSizes();
     void iconAnswersNoAndCancelAndBadImages();
@@ -182,6 +209,7 @@ void TestMenuTest::managerIsOneAndSignalsEachRequest()
 {
     TestMgr* manager = TestMgr::instance();
     QCOMPARE(TestMgr::instance(), manager);
+    QCOMPARE(manager->parent(), nullptr);
     QSignalSpy requests(manager, &TestMgr::ShowTestMenuRequested);
     manager->showTestMenu();
     manager->hideTestMenu();
@@ -193,25 +221,59 @@ void TestMenuTest::managerIsOneAndSignalsEachRequest()
     TestMgr::releaseInstance();
     QVERIFY(!released);
     QVERIFY(TestMgr::instance());
-
-    TestMenu menu(QStringLiteral("Tools"), nullptr);
-    QCOMPARE(menu.title(), QStringLiteral("Tools"));
-    QVERIFY(menu.actions().isEmpty());
 }
 
-void TestMenuTest::programOptionsShowTheMenuInTheMainWindow()
+void TestMenuTest::menuHasTheSlotsOfItsCommandsAndNoEntries()
+{
+    Program program;
+    TestMenu titled(QStringLiteral("Tools"), nullptr);
+    QCOMPARE(titled.title(), QStringLiteral("Tools"));
+    titled.initMenu();
+    QVERIFY(titled.actions().isEmpty());
+    TestMenu plain(nullptr);
+    plain.initMenu();
+    QVERIFY(plain.actions().isEmpty());
+    for (const TestMenu* menu : { &titled, &plain }) {
+        QCOMPARE(menu->examplesFolder(), Pr2App::GetStandardDirectory(2));
+        QVERIFY(menu->examplesFolder().endsWith(QLatin1Char('/')));
+    }
+
+    QStringList names;
+    const QMetaObject& meta = TestMenu::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Slot)
+            continue;
+        QVERIFY2(method.access() == QMetaMethod::Protected, method.methodSignature().constData());
+        names.append(QString::fromLatin1(method.methodSignature()));
+    }
+    QCOMPARE(names,
+        QStringList(
+            { "testConta()", "testCompare()", "testCreateAc2Files()", "testAnalizzaTraduzioni()",
+                "testAnalizzaTraduzioniAffiancate()", "testAnalizzaErroriTraduzioni()",
+                "testEsportaMessaggiErrore()", "testTrovaMessaggiErroreNonUsati()",
+                "testTrovaMessaggiNonUsati()", "testCartellaCorrente()", "testCfgEsempiKivara()",
+                "testEsempiInternet()", "testConvertiEsempi()", "testConvertiEsempiInternet()",
+                "testCreaAnteprimaHtml()", "testApplicaScript()", "testSpareOne()",
+                "testSpareTwo()", "toolCreaIconePerDimensione()", "toolResetPortalData()",
+                "toolRiempiImportiMonetaMancanti()" }));
+}
+
+void TestMenuTest::showTestMenuOnTheDeveloperTabChangesNoMenu()
 {
     Program program;
     ToolMgr::impostazioniBase->EnableDeveloperOptions = true;
     kiv80 window;
     window.createUi();
-    QVERIFY(!testMenuOf(window));
+    const QStringList menus = menusOf(window);
+    QVERIFY(!menus.isEmpty());
     QAction* options = nullptr;
     for (QAction* candidate : window.findChildren<QAction*>()) {
         if (candidate->text() == QLatin1String("&Program options..."))
             options = candidate;
     }
     QVERIFY(options);
+    QSignalSpy requests(TestMgr::instance(), &TestMgr::ShowTestMenuRequested);
     bool pressed = false;
     answerModal([&pressed](QWidget* modal) {
         auto* dialog = qobject_cast<DlgImpostazioniBase*>(modal);
@@ -228,47 +290,13 @@ void TestMenuTest::programOptionsShowTheMenuInTheMainWindow()
     });
     options->trigger();
     QVERIFY(pressed);
-    QMenu* menu = testMenuOf(window);
-    QVERIFY(menu);
-    QStringList texts;
-    for (QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            texts.append(action->text());
-    }
-    QCOMPARE(texts,
-        QStringList({ "Unused error message ids", "Unused message and text ids",
-            "Analyse translations", "Translations side by side", "Export message ids...",
-            "Run tests...", "Compare results...", "Apply script...", "Create icons per size...",
-            "Fill missing currency amounts" }));
-    // The test-run entries open their dialogs; cancelled, they do nothing.
-    const QPair<QString, const QMetaObject*> runs[] = {
-        { QStringLiteral("Run tests..."), &DlgTestParam::staticMetaObject },
-        { QStringLiteral("Compare results..."), &DlgTestCompare::staticMetaObject },
-        { QStringLiteral("Apply script..."), &DlgApplicaScript::staticMetaObject },
-    };
-    for (const auto& run : runs) {
-        QString opened;
-        answerModal([&opened](QWidget* modal) {
-            opened = QString::fromLatin1(modal->metaObject()->className());
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-            return true;
-        });
-        QAction* action = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text() == run.first)
-                action = a;
-        QVERIFY(action);
-        action->trigger();
-        QCOMPARE(opened, QString::fromLatin1(run.second->className()));
-    }
-    // Asked twice, the menu stands once; hidden, it goes.
-    TestMgr::instance()->showTestMenu();
-    QCOMPARE(testMenuOf(window), menu);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.first().first().toBool(), true);
+    QCOMPARE(menusOf(window), menus);
+    QVERIFY(window.findChildren<TestMenu*>().isEmpty());
+    // Hiding changes nothing either.
     TestMgr::instance()->hideTestMenu();
-    QVERIFY(!testMenuOf(window));
+    QCOMPARE(menusOf(window), menus);
 }
 
 void TestMenuTest::unusedIdsAreTheComplementOfTheUsedOnes()
@@ -277,115 +305,70 @@ void TestMenuTest::unusedIdsAreTheComplementOfTheUsedOnes()
     writeTree(tree);
     QVERIFY(!QTest::currentTestFailed());
     Program program;
-    kiv80 window;
-    window.createUi();
-    TestMgr::instance()->showTestMenu();
-    QMenu* menu = testMenuOf(window);
-    QVERIFY(menu);
+    TestMenu menu(nullptr);
 
+    // Sorted, each id once, lines joined by CR LF; the texts' ids only with
+    // the texts.
     const QString errors = TestMenu::unusedIdsText(false);
     const QString all = TestMenu::unusedIdsText(true);
     QCOMPARE(errors, QStringLiteral("appmsg::file_locked\r\nappmsg::no_printer"));
     QCOMPARE(
         all, QStringLiteral("appmsg::file_locked\r\nappmsg::no_printer\r\nappmsg::title_help"));
-    QCOMPARE(viewerTextOf(entry(menu, QStringLiteral("Unused error message ids"))),
+    QCOMPARE(viewerTextOf(menu, "testTrovaMessaggiErroreNonUsati"),
         QStringLiteral("appmsg::file_locked\nappmsg::no_printer"));
-    QCOMPARE(viewerTextOf(entry(menu, QStringLiteral("Unused message and text ids"))),
+    QCOMPARE(viewerTextOf(menu, "testTrovaMessaggiNonUsati"),
         QStringLiteral("appmsg::file_locked\nappmsg::no_printer\nappmsg::title_help"));
 
-    // Only the Italian file counts: without it nothing is listed.
+    // Only the Italian file counts: without it the viewer is empty.
     QVERIFY(QFile::remove(tree.path(QStringLiteral("resources/translations/kiv8000_it.ts"))));
     QCOMPARE(TestMenu::unusedIdsText(true), QString());
-    QCOMPARE(viewerTextOf(entry(menu, QStringLiteral("Unused message and text ids"))), QString());
+    QCOMPARE(viewerTextOf(menu, "testTrovaMessaggiErroreNonUsati"), QString());
+    QCOMPARE(viewerTextOf(menu, "testTrovaMessaggiNonUsati"), QString());
 }
 
-void TestMenuTest::analysesAndExportOverTheTree()
+void TestMenuTest::idListsReportNothingThemselves()
 {
+    // No source tree above the start folder: nothing could be read, and the
+    // viewer shows that empty result without a message first.
+    QTemporaryDir outside;
+    TestTranslations::setStartFolder(outside.path());
+    Program program;
+    TestMenu menu(nullptr);
+    for (const char* slot : { "testTrovaMessaggiErroreNonUsati", "testTrovaMessaggiNonUsati" }) {
+        QStringList shown;
+        QString text = QStringLiteral("<no viewer>");
+        answerModalRepeatedly(1, [&shown, &text](QWidget* modal) {
+            shown.append(QString::fromLatin1(modal->metaObject()->className()));
+            if (auto* viewer = qobject_cast<DlgTextViewer*>(modal))
+                text = viewer->findChild<QTextBrowser*>()->toPlainText();
+            return false;
+        });
+        QVERIFY(QMetaObject::invokeMethod(&menu, slot));
+        QCOMPARE(shown, QStringList { QStringLiteral("DlgTextViewer") });
+        QCOMPARE(text, QString());
+    }
+    TestTranslations::setStartFolder(QString());
+}
+
+void TestMenuTest::commandsWithoutEffectShowNothing()
+{
+    // A source tree at hand, in which an analysis or an export would find
+    // something.
     SourceTreeFixture tree;
     writeTree(tree);
     QVERIFY(!QTest::currentTestFailed());
     Program program;
-    kiv80 window;
-    window.createUi();
-    TestMgr::instance()->showTestMenu();
-    QMenu* menu = testMenuOf(window);
-    QVERIFY(menu);
-
-    entry(menu, QStringLiteral("Analyse translations"))->trigger();
-    DlgAnalizzaDati* data = window.findChild<DlgAnalizzaDati*>();
-    QVERIFY(data);
-    QVERIFY(data->isVisible());
-    QVERIFY(!data->isModal());
-    QCOMPARE(data->tableView->model()->rowCount(), 15);
-    // Narrowed to the German rows, the copied HTML holds them cell for cell.
-    QTableView* table = data->tableView;
-    int german = -1;
-    for (int row = 0; row < table->model()->rowCount() && german < 0; ++row) {
-        if (table->model()->index(row, 0).data().toString() == QLatin1String("kiv8000_de.ts"))
-            german = row;
-    }
-    table->selectionModel()->setCurrentIndex(
-        table->model()->index(german, 0), QItemSelectionModel::ClearAndSelect);
-    QVERIFY(QMetaObject::invokeMethod(data, "on_btnVisualizza_clicked"));
-    QCOMPARE(table->model()->rowCount(), 5);
-    QVERIFY(QMetaObject::invokeMethod(data, "on_btnCopyToClipboard_clicked"));
-    const QString html = QApplication::clipboard()->mimeData()->html();
-    for (int row = 0; row < 5; ++row) {
-        QString line = QStringLiteral("<tr>");
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            line += QStringLiteral("<td>") + table->model()->index(row, column).data().toString()
-                + QStringLiteral("</td>");
-        QVERIFY2(html.contains(line + QStringLiteral("</tr>")), qPrintable(line));
-    }
-    QCOMPARE(html.count(QStringLiteral("<tr>")), 6);
-    data->close();
-    QTRY_VERIFY(!window.findChild<DlgAnalizzaDati*>());
-
-    entry(menu, QStringLiteral("Translations side by side"))->trigger();
-    DlgAnalizzaDati* sideBySide = window.findChild<DlgAnalizzaDati*>();
-    QVERIFY(sideBySide);
-    QCOMPARE(sideBySide->tableView->model()->rowCount(), 5);
-    QCOMPARE(sideBySide->tableView->model()->columnCount(), 5);
-    sideBySide->close();
-
-    const QString tsv = tree.path(QStringLiteral("ids.txt"));
-    const QString htmlFile = tree.path(QStringLiteral("ids.html"));
-    answerFileDialogs(this, { tsv, htmlFile }, 2);
-    entry(menu, QStringLiteral("Export message ids..."))->trigger();
-    QFile text(tsv);
-    QVERIFY(text.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(text.readAll()).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.mid(4, 5),
-        QStringList({ "appmsg::doc_not_saved German de The file was not saved",
-            "appmsg::doc_not_saved English The file was not saved",
-            "appmsg::doc_not_saved French fr The file was not saved",
-            "appmsg::doc_not_saved Italian it The file was not saved",
-            "appmsg::file_locked German de The file is locked" }));
-    QFile list(htmlFile);
-    QVERIFY(list.open(QIODevice::ReadOnly));
-    const QString exported = QString::fromUtf8(list.readAll());
-    QVERIFY(exported.startsWith(QLatin1String("<html><body><tr><td>appmsg::")));
-    QCOMPARE(exported.count(QStringLiteral("<tr>")), 12);
-}
-
-void TestMenuTest::withoutSourceTreeTheCommandsSaySo()
-{
-    QTemporaryDir outside;
-    TestTranslations::setStartFolder(outside.path());
-    Program program;
     TestMenu menu(QStringLiteral("&Test"), nullptr);
-    menu.initMenu();
-    for (const QString& command : { QStringLiteral("Unused error message ids"),
-             QStringLiteral("Analyse translations"), QStringLiteral("Export message ids...") }) {
-        QString said;
-        answerModalOf<QMessageBox>([&said](QMessageBox* box) {
-            said = box->text();
-            box->reject();
-        });
-        entry(&menu, command)->trigger();
-        QCOMPARE(said, QStringLiteral("Source folder not found"));
-    }
-    TestTranslations::setStartFolder(QString());
+    const QStringList before
+        = QDir(tree.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const char* slot : { "testConta", "testCompare", "testCreateAc2Files",
+             "testAnalizzaTraduzioni", "testAnalizzaTraduzioniAffiancate",
+             "testAnalizzaErroriTraduzioni", "testEsportaMessaggiErrore", "testCartellaCorrente",
+             "testCfgEsempiKivara", "testEsempiInternet", "testConvertiEsempi",
+             "testConvertiEsempiInternet", "testCreaAnteprimaHtml", "testApplicaScript",
+             "testSpareOne", "testSpareTwo", "toolResetPortalData" })
+        QVERIFY2(windowsShownBy(menu, slot).isEmpty(), slot);
+    QCOMPARE(QDir(tree.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 void TestMenuTest::iconsArePngCopiesInTheStandardSizes_data()

@@ -23,7 +23,7 @@ TabSviluppatori::TabSviluppatori(QWidget* parent)
     chkScreenshot->setObjectName(QStringLiteral("chkEnableScreenshot"));
     auto* groupLayout = new QVBoxLayout(grpDeveloper);
     groupLayout->addWidget(chkScreenshot);
-    // The developer's way to the main window's test menu.
+    // Asks for the test menu, which nothing builds: the request is all it does.
     auto* btnShowTestMenu = new QPushButton(grpDeveloper);
     btnShowTestMenu->setObjectName(QStringLiteral("btnShowTestMenu"));
     groupLayout->addWidget(btnShowTestMenu, 0, Qt::AlignLeft);

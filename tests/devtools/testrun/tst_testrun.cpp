@@ -2,8 +2,7 @@
 #include "devtools/testrun/itestlogger.h"
 #include "devtools/testrun/testmemlogger.h"
 #include "devtools/testrun/testparam.h"
-#include "devtools/testrun/testrunner.h"
-#include "devtools/testsuite.h"
+#include "tests/support/testrunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +71,7 @@ QString readAll(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// Runs the sample classes as the Test menu does, in a child process.
+// Runs the sample classes through the driver, in a child process.
 bool runSamples(const QString& dir, const QString& name, int runVariant, bool ask,
     const QString& reference = QString(), const QString& filter = QStringLiteral("TestRunSample*"))
 {
@@ -115,7 +114,6 @@ private slots:
     void filterChoosesClasses_data();
     void filterChoosesClasses();
     void selfTestsCannotRunInsideARunningTest();
-    void twoSuitesWithTheirNames();
     void comparisonOfBadInputGivesErrorsNotFiles();
 };
 
@@ -266,32 +264,16 @@ void TestTestRun::filterChoosesClasses()
     QFETCH(QString, filter);
     QFETCH(bool, a);
     QFETCH(bool, b);
-    QCOMPARE(TestSuite::matchesFilter(QStringLiteral("TestRunSampleA"), filter), a);
-    QCOMPARE(TestSuite::matchesFilter(QStringLiteral("TestRunSampleB"), filter), b);
+    QCOMPARE(TestRunner::matchesFilter(QStringLiteral("TestRunSampleA"), filter), a);
+    QCOMPARE(TestRunner::matchesFilter(QStringLiteral("TestRunSampleB"), filter), b);
 }
 
 void TestTestRun::selfTestsCannotRunInsideARunningTest()
 {
     TestMemLogger logger;
-    QVERIFY(!TestSuite::getInstance()->execTests(QStringLiteral("TestRunSample*"), &logger));
+    QVERIFY(!TestRunner::RunSelfTests(QStringLiteral("TestRunSample*"), &logger));
     QVERIFY(logger.ContainsKey(ITestLogger::ErrorKey(), QStringLiteral("UNITTEST")));
     QVERIFY(!logger.ContainsKey(QStringLiteral("TestRunSampleA"), QStringLiteral("first")));
-}
-
-void TestTestRun::twoSuitesWithTheirNames()
-{
-    TestSuite* unit = TestSuite::getInstance();
-    QCOMPARE(TestSuite::getInstance(), unit);
-    QCOMPARE(unit->name(), QStringLiteral("UNITTEST"));
-    QCOMPARE(TestSuite::getInstanceUi()->name(), QStringLiteral("GUITEST"));
-    QVERIFY(TestSuite::getInstanceUi() != unit);
-    const QString base = unit->getTestBaseDir();
-    const QString uiBase = TestSuite::getInstanceUi()->getTestBaseDir();
-    TestSuite::deleteInstances();
-    // A fresh suite has an empty base folder: test paths stay relative.
-    QCOMPARE(TestSuite::getInstance()->getTestBaseDir(), QString());
-    TestSuite::getInstance()->setTestBaseDir(base);
-    TestSuite::getInstanceUi()->setTestBaseDir(uiBase);
 }
 
 void TestTestRun::comparisonOfBadInputGivesErrorsNotFiles()

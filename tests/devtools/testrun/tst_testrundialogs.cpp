@@ -1,22 +1,13 @@
 #include "base/app/cprogrversion.h"
-#include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
 #include "devtools/dlgapplicascript.h"
 #include "devtools/dlgopendirext.h"
 #include "devtools/dlgtestcompare.h"
 #include "devtools/dlgtestparam.h"
 #include "devtools/testregistry.h"
 #include "devtools/testrun/testparam.h"
-#include "devtools/testrun/testruncommands.h"
 #include "devtools/testrun/testrunsettings.h"
 #include "system/cdate.h"
-#include "tests/support/addonfiles.h"
-#include "tests/support/documentbuilder.h"
-#include "tests/support/documentfile.h"
-#include "tests/support/filedialoganswer.h"
-#include "tests/support/managerfixture.h"
 #include "tests/support/modalanswer.h"
-#include "tests/support/scopedmanagers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,12 +15,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -57,8 +46,8 @@ void writeResult(const QString& path, const QString& text)
 
 } // namespace
 
-// The parameters of a test run, the dialogs of the three commands and the
-// commands themselves, driven as a developer would.
+// The parameters of a test run and the dialogs of a run, a comparison and
+// the apply-script command, driven as a developer would.
 class TestTestRunDialogs : public QObject
 {
     Q_OBJECT
@@ -79,9 +68,6 @@ private slots:
     void compareBrowseStartsBesideTheResults();
     void applyScriptDialogFirstTimeAndOkRemembered();
     void folderChooserSwitchesItsMode();
-    void compareCommandWritesTheDifferences();
-    void runCommandRunsWithTheDialogsValues();
-    void applyScriptCommandRunsOnEachDocument();
 };
 
 void TestTestRunDialogs::emptySettingsGiveAnEmptyRecord()
@@ -414,166 +400,6 @@ void TestTestRunDialogs::folderChooserSwitchesItsMode()
     emit chooser.currentChanged(dir.path());
     emit chooser.currentChanged(dir.filePath(QStringLiteral("missing")));
     QCOMPARE(chooser.fileMode(), QFileDialog::AnyFile);
-}
-
-void TestTestRunDialogs::compareCommandWritesTheDifferences()
-{
-    clearTestSettings();
-    QTemporaryDir dir;
-    const QString results = dir.filePath(QStringLiteral("results/run"));
-    const QString reference = dir.filePath(QStringLiteral("results/Reference"));
-    writeResult(results + QStringLiteral("/T1.txt"), QStringLiteral("a\tx\t2\nb\t\tsame\n"));
-    writeResult(reference + QStringLiteral("/T1.txt"), QStringLiteral("a\tx\t1\nb\t\tsame\n"));
-    QString shown;
-    answerEachModal(qApp, 2, [&](QWidget* modal, int index) {
-        if (index == 0) {
-            auto* dlg = qobject_cast<DlgTestCompare*>(modal);
-            if (!dlg) {
-                modal->close();
-                return;
-            }
-            dlg->referenceDirComboBox->setEditText(reference);
-            dlg->inputDirComboBox->setEditText(results);
-            dlg->buttonBox->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            shown = box->text();
-            box->accept();
-        }
-    });
-    const TestRunner::Outcome outcome = TestRunCommands::CompareResults(nullptr);
-    QVERIFY2(outcome.ok, qPrintable(outcome.error));
-    QCOMPARE(outcome.differences, 1);
-    QCOMPARE(outcome.path, dir.filePath(QStringLiteral("results/test_diff_to_reference.txt")));
-    QVERIFY(shown.contains(QStringLiteral("test_diff_to_reference.txt")));
-    QFile diff(outcome.path);
-    QVERIFY(diff.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(diff.readAll()), QStringLiteral("T1\ta\tx\t2\t1\n"));
-    // The dialog's values are remembered for the next comparison.
-    DlgTestCompare next(nullptr);
-    next.ReadSettingsFrom(*OpenTestSettings());
-    QCOMPARE(next.TestResultsDir(), results);
-    QCOMPARE(next.OutputDiffFileName(), QStringLiteral("test_diff_to_reference.txt"));
-    clearTestSettings();
-}
-
-void TestTestRunDialogs::runCommandRunsWithTheDialogsValues()
-{
-    clearTestSettings();
-    QTemporaryDir dir;
-    answerEachModal(qApp, 2, [&](QWidget* modal, int index) {
-        if (index == 0) {
-            auto* dlg = qobject_cast<DlgTestParam*>(modal);
-            if (!dlg) {
-                modal->close();
-                return;
-            }
-            dlg->inputDirectoryComboBox->setEditText(dir.path());
-            dlg->inputSubdirectryComboBox->setEditText(QStringLiteral("UNITTEST/;"));
-            dlg->filtroUnitTestingComboBox->setEditText(QStringLiteral("TestRunSample*"));
-            dlg->testNameComboBox->setEditText(QStringLiteral("mine"));
-            dlg->buttonBox->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            box->accept();
-    });
-    const TestRunner::Outcome outcome = TestRunCommands::RunTests(nullptr);
-    QVERIFY2(outcome.ok, qPrintable(outcome.error));
-    QCOMPARE(outcome.path, dir.filePath(QStringLiteral("UNITTEST/mine")));
-    // Inside a running test the self-tests cannot run: the run says so.
-    QVERIFY(!outcome.allPassed);
-    QFile summary(outcome.path + QStringLiteral("/test_summary.txt"));
-    QVERIFY(summary.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(summary.readAll()),
-        QStringLiteral("!ERROR\tUNITTEST\tSelf-tests cannot run inside a running test\n"));
-    TestParam saved;
-    saved.ReadSettingsFrom(*OpenTestSettings());
-    QCOMPARE(saved.testName, QStringLiteral("mine"));
-    QCOMPARE(saved.GetLastUsedFilters(), QStringList { QStringLiteral("TestRunSample*") });
-    clearTestSettings();
-}
-
-void TestTestRunDialogs::applyScriptCommandRunsOnEachDocument()
-{
-    clearTestSettings();
-    cartmgrtest::ManagerFixture f;
-    const QString folder = QDir(f.docs).filePath(QStringLiteral("books"));
-    QTemporaryDir dir;
-    for (const char* name : { "one.ac2", "two.ac2" }) {
-        KivCartella* book = f.mgr->CreaKivCartella_ConTabelle(
-            cartmgrtest::options(CartellaAppDes(100, 110, 130)), false);
-        QVERIFY(book);
-        const bool written = writeDocumentFile(*book, folder + QLatin1Char('/') + QLatin1String(name));
-        f.mgr->RilasciaKivCartella(book, false);
-        QVERIFY(written);
-    }
-    writeResult(folder + QStringLiteral("/broken.ac2"), QStringLiteral("not a document"));
-    writeResult(folder + QStringLiteral("/notes.txt"), QStringLiteral("not looked at"));
-    const QString good = dir.filePath(QStringLiteral("good.js"));
-    const QString bad = dir.filePath(QStringLiteral("bad.js"));
-    QVERIFY(addonfiles::writeScript(good, QStringLiteral("ch.test.apply"), QStringLiteral("Apply"),
-        {},
-        QStringLiteral("function exec() { return Kivara.document ? 'has document' : 'none'; }")));
-    QVERIFY(addonfiles::writeScript(bad, QStringLiteral("ch.test.bad"), QStringLiteral("Bad"), {},
-        QStringLiteral("function exec() { throw 'boom'; }")));
-    const QString endless = dir.filePath(QStringLiteral("endless.js"));
-    QVERIFY(addonfiles::writeScript(endless, QStringLiteral("ch.test.endless"),
-        QStringLiteral("Endless"), { { QStringLiteral("timeout"), QStringLiteral("300") } },
-        QStringLiteral("function exec() { while (true) {} }")));
-
-    // No limit in the header is no limit here: the run over the folder
-    // stops it at the default limit, which it would pass.
-    const QString unlimited = dir.filePath(QStringLiteral("unlimited.js"));
-    QVERIFY(addonfiles::writeScript(unlimited, QStringLiteral("ch.test.unlimited"),
-        QStringLiteral("Unlimited"), { { QStringLiteral("timeout"), QStringLiteral("-1") } },
-        QStringLiteral("function exec() { var end = Date.now() + 3000;"
-                       " while (Date.now() < end) {} return 'ran to the end'; }")));
-
-    for (const QString& script : { good, bad, endless, unlimited }) {
-        answerEachModal(qApp, 2, [&](QWidget* modal, int index) {
-            if (index == 0) {
-                auto* dlg = qobject_cast<DlgApplicaScript*>(modal);
-                if (!dlg) {
-                    modal->close();
-                    return;
-                }
-                dlg->scriptLineEdit->setText(script);
-                dlg->cartellaLineEdit->setText(folder);
-                dlg->buttonBox->button(QDialogButtonBox::Ok)->click();
-                return;
-            }
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                box->accept();
-        });
-        const TestRunner::Outcome outcome = TestRunCommands::ApplyScript(nullptr);
-        QVERIFY2(outcome.ok, qPrintable(outcome.error));
-        QVERIFY(!outcome.allPassed);
-    }
-    QFile goodResults(folder + QStringLiteral("/good_results.txt"));
-    QVERIFY(goodResults.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(goodResults.readAll()),
-        QStringLiteral("broken.ac2\t\t!ERROR cannot open the document\none.ac2\t\thas document\n"
-                       "two.ac2\t\thas document\n"));
-    QFile badResults(folder + QStringLiteral("/bad_results.txt"));
-    QVERIFY(badResults.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(badResults.readAll()).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 4);
-    QVERIFY(lines.at(1).startsWith(QStringLiteral("one.ac2\t\t!ERROR ")));
-    QVERIFY(lines.at(1).contains(QStringLiteral("boom")));
-    QFile endlessResults(folder + QStringLiteral("/endless_results.txt"));
-    QVERIFY(endlessResults.open(QIODevice::ReadOnly));
-    const QString stopped = QString::fromUtf8(endlessResults.readAll());
-    QVERIFY2(stopped.contains(QStringLiteral("two.ac2\t\t!ERROR ")), qPrintable(stopped));
-    QFile unlimitedResults(folder + QStringLiteral("/unlimited_results.txt"));
-    QVERIFY(unlimitedResults.open(QIODevice::ReadOnly));
-    const QString limited = QString::fromUtf8(unlimitedResults.readAll());
-    QVERIFY2(!limited.contains(QStringLiteral("ran to the end")), qPrintable(limited));
-    QVERIFY2(limited.contains(QStringLiteral("one.ac2\t\t!ERROR ")), qPrintable(limited));
-    // Every document was given back.
-    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
-    clearTestSettings();
 }
 
 KIVARA_REGISTER_TEST(TestTestRunDialogs)

@@ -6,6 +6,7 @@
 #include "devtools/testrun/rlstream.h"
 #include "devtools/testrun/testmemlogger.h"
 #include "devtools/testrun/testsuiteaddresultlogger.h"
+#include "devtools/testsuite.h"
 #include "devtools/testunit/cdecimaltestprinter.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/regionalsetup.h"
@@ -35,6 +36,52 @@ QStringList setupValues(const SetupInternazionale& s)
         QString::number(s.defaultDecimals) };
 }
 
+// Notes every call a suite makes on its logger.
+class CallRecordingLogger : public ITestLogger
+{
+public:
+    QStringList calls;
+
+    void AddResult(const QString&, const QString&, const QString&) override
+    {
+        calls << QStringLiteral("AddResult");
+    }
+    void AddInfo(const QString&, const QString&, const QString&) override
+    {
+        calls << QStringLiteral("AddInfo");
+    }
+    void AddFatalError(const QString&, const QString&, const QString&) override
+    {
+        calls << QStringLiteral("AddFatalError");
+    }
+    QIODevice* GetDataLogDevice() override
+    {
+        calls << QStringLiteral("GetDataLogDevice");
+        return nullptr;
+    }
+    void Close() override { calls << QStringLiteral("Close"); }
+    void Flush() override { calls << QStringLiteral("Flush"); }
+    bool ContainsDoubleKeys() override
+    {
+        calls << QStringLiteral("ContainsDoubleKeys");
+        return false;
+    }
+    ITestLogger* NewLogger(const QString&, QObject*) override
+    {
+        calls << QStringLiteral("NewLogger");
+        return nullptr;
+    }
+    ITestLogger* NewGroupLogger(const QString&, QObject*) override
+    {
+        calls << QStringLiteral("NewGroupLogger");
+        return nullptr;
+    }
+    void NotifyTestTerminated(bool, long long) override
+    {
+        calls << QStringLiteral("NotifyTestTerminated");
+    }
+};
+
 QString field(const RigaList& list, int row, int ncd)
 {
     QString out;
@@ -60,6 +107,9 @@ class TestTestSupport : public QObject
     Q_OBJECT
 
 private slots:
+    void twoSuitesWithTheirNames();
+    void suitesRunNothingAndLogNothing_data();
+    void suitesRunNothingAndLogNothing();
     void initAndCleanUpRestoreTheRegionalSettings();
     void rowStreamFillsColumnsInOrder();
     void holderReleasesItsDocumentAlsoWhenTheNextIsMissing();
@@ -67,6 +117,50 @@ private slots:
     void decimalsPrintTheirUnroundedText_data();
     void decimalsPrintTheirUnroundedText();
 };
+
+void TestTestSupport::twoSuitesWithTheirNames()
+{
+    TestSuite* unit = TestSuite::getInstance();
+    QCOMPARE(TestSuite::getInstance(), unit);
+    QCOMPARE(unit->name(), QStringLiteral("UNITTEST"));
+    QCOMPARE(TestSuite::getInstanceUi()->name(), QStringLiteral("GUITEST"));
+    QVERIFY(TestSuite::getInstanceUi() != unit);
+    const QString base = unit->getTestBaseDir();
+    const QString uiBase = TestSuite::getInstanceUi()->getTestBaseDir();
+    TestSuite::deleteInstances();
+    // A fresh suite has an empty base folder: test paths stay relative.
+    QCOMPARE(TestSuite::getInstance()->getTestBaseDir(), QString());
+    TestSuite::getInstance()->setTestBaseDir(base);
+    TestSuite::getInstanceUi()->setTestBaseDir(uiBase);
+}
+
+void TestTestSupport::suitesRunNothingAndLogNothing_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("withLogger");
+    for (const QString& filter : { QStringLiteral("*"), QString(),
+             QStringLiteral("TestTestSupport"), QStringLiteral("!Nothing;Test*") }) {
+        QTest::addRow("\"%s\" with a logger", qPrintable(filter)) << filter << true;
+        QTest::addRow("\"%s\" without", qPrintable(filter)) << filter << false;
+    }
+}
+
+void TestTestSupport::suitesRunNothingAndLogNothing()
+{
+    QFETCH(QString, filter);
+    QFETCH(bool, withLogger);
+    CallRecordingLogger recorder;
+    QSignalSpy ended(&recorder, &ITestLogger::TestTerminated);
+    QSignalSpy fatal(&recorder, &ITestLogger::FatalErrorOccured);
+    ITestLogger* logger = withLogger ? &recorder : nullptr;
+    for (TestSuite* suite : { TestSuite::getInstance(), TestSuite::getInstanceUi() }) {
+        QVERIFY(suite->execTests(filter, logger));
+        QVERIFY(suite->execTests(logger));
+    }
+    QCOMPARE(recorder.calls, QStringList());
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(fatal.count(), 0);
+}
 
 void TestTestSupport::initAndCleanUpRestoreTheRegionalSettings()
 {

@@ -28,7 +28,7 @@ const QString label = QStringLiteral("Label");
 
 void TestScriptUi::initTestCase()
 {
-    // The program's own forms and dialogs, as the Test menu's runs have them.
+    // The program's own forms and dialogs, as the program shows them.
     IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
     // Off unless a developer asks for the dialogs to be shown.
     m_interactive = qEnvironmentVariable("KIVARA_INTERACTIVE_TESTS") == QLatin1String("1");

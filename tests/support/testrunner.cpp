@@ -1,31 +1,96 @@
-#include "devtools/testrun/testrunner.h"
+#include "tests/support/testrunner.h"
 
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
-#include "devtools/scopedcartella.h"
+#include "devtools/testregistry.h"
 #include "devtools/testrun/ifiltrotestresults.h"
+#include "devtools/testrun/itestlogger.h"
 #include "devtools/testrun/maintestfilelogger.h"
 #include "devtools/testrun/testbase.h"
 #include "devtools/testrun/testloggerdifferenceswritervisitor.h"
 #include "devtools/testrun/testloggertestnameswritervisitor.h"
 #include "devtools/testrun/testmemlogger.h"
 #include "devtools/testrun/testparam.h"
+#include "devtools/testrun/testsuiteaddresultlogger.h"
 #include "devtools/testsuite.h"
-#include "kivapp/filtri/addonslibrary.h"
-#include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/scriptfilter.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 namespace {
+
+struct FunctionResult
+{
+    QString name;
+    bool passed = true;
+    QString message;
+    double msecs = 0;
+};
+
+// The functions of Qt Test's XML report, in the order they ran.
+QList<FunctionResult> readXmlReport(QIODevice* device)
+{
+    QList<FunctionResult> results;
+    QXmlStreamReader xml(device);
+    FunctionResult* current = nullptr;
+    QString incidentType;
+    QString dataTag;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("TestFunction")) {
+                results.append(FunctionResult());
+                current = &results.last();
+                current->name = xml.attributes().value(QLatin1String("name")).toString();
+            } else if (current && name == QLatin1String("Incident")) {
+                incidentType = xml.attributes().value(QLatin1String("type")).toString();
+                dataTag.clear();
+                if (incidentType == QLatin1String("fail") || incidentType == QLatin1String("xpass"))
+                    current->passed = false;
+            } else if (current && name == QLatin1String("DataTag")) {
+                dataTag = xml.readElementText();
+            } else if (current && name == QLatin1String("Description") && !incidentType.isEmpty()) {
+                const QString text = xml.readElementText();
+                if ((incidentType == QLatin1String("fail")
+                        || incidentType == QLatin1String("xpass"))
+                    && current->message.isEmpty())
+                    current->message
+                        = dataTag.isEmpty() ? text : QStringLiteral("[%1] %2").arg(dataTag, text);
+            } else if (current && name == QLatin1String("Duration")) {
+                current->msecs = xml.attributes().value(QLatin1String("msecs")).toDouble();
+            }
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("TestFunction"))
+                current = nullptr;
+            else if (xml.name() == QLatin1String("Incident"))
+                incidentType.clear();
+        }
+    }
+    return results;
+}
+
+bool runCancelled(ITestLogger* logger)
+{
+    if (ToolMgr::waitTool && ToolMgr::waitTool->CancelPending())
+        return true;
+    auto* main = qobject_cast<MainTestFileLogger*>(logger);
+    return main && main->RunCancelled();
+}
 
 // Every collected entry is a difference, error entries included.
 class AllEntries : public IFiltroTestResults
@@ -152,6 +217,102 @@ void removeFilesOfEarlierRun(const QString& folder)
 
 } // namespace
 
+bool TestRunner::matchesFilter(const QString& className, const QString& filter)
+{
+    const QStringList parts
+        = filter.split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+    bool anyInclude = false;
+    bool included = false;
+    for (const QString& part : parts) {
+        const bool exclude = part.startsWith(QLatin1Char('!'));
+        const QString pattern = exclude ? part.mid(1) : part;
+        if (pattern.isEmpty())
+            continue;
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+            QRegularExpression::CaseInsensitiveOption);
+        const bool match = re.match(className).hasMatch();
+        if (exclude) {
+            if (match)
+                return false;
+        } else {
+            anyInclude = true;
+            included = included || match;
+        }
+    }
+    return !anyInclude || included;
+}
+
+bool TestRunner::RunSelfTests(const QString& filter, ITestLogger* logger)
+{
+    const QString suite = TestSuite::getInstance()->name();
+    if (QTest::currentTestFunction()) {
+        if (logger)
+            logger->AddFatalError(
+                QStringLiteral("Self-tests cannot run inside a running test"), suite, QString());
+        return false;
+    }
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        if (logger)
+            logger->AddFatalError(
+                QStringLiteral("No temporary folder for the test reports"), suite, QString());
+        return false;
+    }
+    bool allPassed = true;
+    for (const QString& className : TestRegistry::names()) {
+        if (!TestRegistry::isSelfTest(className) || !matchesFilter(className, filter))
+            continue;
+        if (runCancelled(logger))
+            break;
+        const QString report = work.filePath(className + QStringLiteral(".xml"));
+        ITestLogger* classLogger = logger ? logger->NewLogger(className, nullptr) : nullptr;
+        if (logger && !classLogger)
+            classLogger = logger;
+        {
+            std::unique_ptr<QObject> test(TestRegistry::create(className));
+            if (!test)
+                continue;
+            // A test that reports values of its own writes them into its file.
+            const TestSuiteAddResultLogger bridge(test.get(), classLogger);
+            QTest::qExec(test.get(),
+                { QStringLiteral("kivara"), QStringLiteral("-o"),
+                    report + QStringLiteral(",xml") });
+        }
+        QFile file(report);
+        QList<FunctionResult> functions;
+        if (file.open(QIODevice::ReadOnly))
+            functions = readXmlReport(&file);
+        if (!classLogger) {
+            allPassed = allPassed && !functions.isEmpty()
+                && std::all_of(functions.cbegin(), functions.cend(),
+                    [](const FunctionResult& f) { return f.passed; });
+            continue;
+        }
+        if (functions.isEmpty()) {
+            allPassed = false;
+            classLogger->AddFatalError(QStringLiteral("No test report"), className, QString());
+        }
+        for (const FunctionResult& function : functions) {
+            const bool frame = function.name == QLatin1String("initTestCase")
+                || function.name == QLatin1String("cleanupTestCase");
+            if (frame && function.passed)
+                continue;
+            allPassed = allPassed && function.passed;
+            classLogger->AddResult(function.passed ? QStringLiteral("pass")
+                                                   : QStringLiteral("fail: ") + function.message,
+                className, function.name);
+            emit classLogger->TestTerminated(function.passed,
+                QStringLiteral("%1/%2/%3").arg(suite, className, function.name),
+                qlonglong(function.msecs));
+        }
+        if (classLogger != logger) {
+            classLogger->Close();
+            delete classLogger;
+        }
+    }
+    return allPassed;
+}
+
 QString TestRunner::RunFolder(const TestParam& param, QString* error)
 {
     const auto fail = [error](const QString& why) {
@@ -193,8 +354,7 @@ TestRunner::Outcome TestRunner::RunTests(const TestParam& param)
         MainTestFileLogger logger(outcome.path, nullptr);
         logger.AskToContinueInCaseOfErrors(!param.IsOptionEnabled(
             QString::fromLatin1(TestParam::OPTION_DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS)));
-        outcome.allPassed = TestSuite::getInstance()->execTests(param.testFilter, &logger)
-            && !logger.TestErrorOccured();
+        outcome.allPassed = RunSelfTests(param.testFilter, &logger) && !logger.TestErrorOccured();
         outcome.cancelled = logger.RunCancelled();
         logger.Close();
     }
@@ -320,60 +480,5 @@ TestRunner::Outcome TestRunner::CompareResults(const QString& resultsDir,
         outcome.ok = false;
         outcome.error = QStringLiteral("Cannot write %1").arg(namesFile);
     }
-    return outcome;
-}
-
-TestRunner::Outcome TestRunner::ApplyScript(const QString& scriptPath, const QString& folder)
-{
-    Outcome outcome;
-    if (scriptPath.isEmpty() || !QFileInfo(scriptPath).isFile()) {
-        outcome.error = QStringLiteral("Script not found: %1").arg(scriptPath);
-        return outcome;
-    }
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        outcome.error = QStringLiteral("Folder not found: %1").arg(folder);
-        return outcome;
-    }
-    std::unique_ptr<ScriptFilter> addon(AddonsLibrary::CreateScript(scriptPath, QString()));
-    if (!addon || !addon->IsValid()) {
-        outcome.error = QStringLiteral("Not a valid add-on: %1").arg(scriptPath);
-        return outcome;
-    }
-    // Nobody watches a run over a folder: every document gets a limit.
-    addon->SetTimeLimitRequired(true);
-    const QDir dir(folder);
-    const QString resultName
-        = QFileInfo(scriptPath).completeBaseName() + QStringLiteral("_results");
-    outcome.path = dir.absoluteFilePath(resultName + QStringLiteral(".txt"));
-    TestFileLogger logger(dir.absoluteFilePath(resultName), nullptr);
-    const QStringList documents
-        = dir.entryList({ QStringLiteral("*.ac2") }, QDir::Files, QDir::Name);
-    WaitToolAccess step(QStringLiteral("Apply script"), documents.size());
-    for (const QString& name : documents) {
-        ScopedCartella document;
-        // Not interactive: a document that needs a password is not opened.
-        if (!document.LeggiDaFile(
-                dir.absoluteFilePath(name), QString(), false, false, false, false, true)) {
-            logger.AddResult(QStringLiteral("!ERROR cannot open the document"), name, QString());
-            outcome.allPassed = false;
-        } else {
-            FilterContext context(document.Cartella(), QString(), -1, QString());
-            if (addon->GetInputFormat() == IFilter::INPUT_FORMAT_DOCUMENT)
-                context.SetData(document.Cartella());
-            addon->ClearError();
-            if (addon->Esegui(context)) {
-                logger.AddResult(context.outData, name, QString());
-            } else {
-                logger.AddResult(QStringLiteral("!ERROR ") + addon->GetErrorMsg(), name, QString());
-                outcome.allPassed = false;
-            }
-        }
-        if (!step.Step()) {
-            outcome.cancelled = true;
-            break;
-        }
-    }
-    logger.Close();
-    outcome.ok = true;
     return outcome;
 }
