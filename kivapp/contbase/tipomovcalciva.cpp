@@ -106,38 +106,78 @@ QString TipoMovCalcIva::testo(const CDecimal& valore) const
     return textOf(valore, arrotondaImporti);
 }
 
-bool TipoMovCalcIva::readCode(const QString& codice)
+TipoMovCalcIva::CodeValues TipoMovCalcIva::codeValuesOf(const QString& codice) const
 {
-    csCodIva = TipoContiBase::ContoCommentato_Rimuovi(codice);
-    if (csCodIva.isEmpty())
-        return false;
-    codIvaInverti = TipoContiBase::ContabilitaTrasformaInCC(csCodIva, QChar());
+    CodeValues v;
+    v.codIva = TipoContiBase::ContoCommentato_Rimuovi(codice);
+    if (v.codIva.isEmpty())
+        return v;
+    v.inverti = TipoContiBase::ContabilitaTrasformaInCC(v.codIva, QChar());
     KDTabDati* tabIva = contBase->tabIvaCod;
-    if (!tabIva->GetNrRiga(1011, csCodIva, nrRigaCodIva)) {
-        nrRigaCodIva = -1;
-        errCodiceIvaNonTrovato = true;
-        return false;
+    if (!tabIva->GetNrRiga(1011, v.codIva, v.nrRiga)) {
+        v.nrRiga = -1;
+        v.nonTrovato = true;
+        return v;
     }
     const auto campo = [&](int ncd) {
         QString valore;
-        tabIva->CampoDatiGet(nrRigaCodIva, ncd, valore);
+        tabIva->CampoDatiGet(v.nrRiga, ncd, valore);
         return valore;
     };
     if (CStringNumero::ConvToi(campo(1027)) == 2) {
+        v.disabilitato = true;
+        return v;
+    }
+    const DatiBaseConta& datiBase = contBase->datiBaseConta;
+    v.percIva = campo(1016);
+    v.percIvaAlLordo = campo(1019);
+    v.contoIva = campo(1017);
+    if (v.contoIva.isEmpty())
+        v.contoIva = datiBase.ContoIva;
+    v.ivaDovuta = campo(1015);
+    v.arrotondamentoMinimo = campo(1021);
+    if (v.arrotondamentoMinimo.isEmpty())
+        v.arrotondamentoMinimo = datiBase.RoundingIva;
+    v.importoBaseIs = campo(1018);
+    v.percIvaPerCalcolo = v.percIva;
+    if (!v.percIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(v.percIvaAlLordo, v.percIva, v.percIvaPerCalcolo, arrotondaPerc);
+    return v;
+}
+
+bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
+{
+    CodeValues letti;
+    const CodeValues* v = &letti;
+    if (keptCodes) {
+        auto trovato = keptCodes->constFind(codice);
+        if (trovato == keptCodes->cend())
+            trovato = keptCodes->insert(codice, codeValuesOf(codice));
+        v = &*trovato;
+    } else {
+        letti = codeValuesOf(codice);
+    }
+    csCodIva = v->codIva;
+    if (csCodIva.isEmpty())
+        return false;
+    codIvaInverti = v->inverti;
+    nrRigaCodIva = v->nrRiga;
+    if (v->nonTrovato) {
+        errCodiceIvaNonTrovato = true;
+        return false;
+    }
+    if (v->disabilitato) {
         errCodIvaDisabilitato = true;
         return false;
     }
-    const DatiBaseConta& datiBase = contBase->datiBaseConta;
-    csPercIva = campo(1016);
-    csPercIvaAlLordo = campo(1019);
-    csContoIva = campo(1017);
-    if (csContoIva.isEmpty())
-        csContoIva = datiBase.ContoIva;
-    csIvaDovuta = campo(1015);
-    csArrotondamentoMinimo = campo(1021);
-    if (csArrotondamentoMinimo.isEmpty())
-        csArrotondamentoMinimo = datiBase.RoundingIva;
+    csPercIva = v->percIva;
+    csPercIvaAlLordo = v->percIvaAlLordo;
+    csContoIva = v->contoIva;
+    csIvaDovuta = v->ivaDovuta;
+    csArrotondamentoMinimo = v->arrotondamentoMinimo;
     codIvaDovuta = !csIvaDovuta.isEmpty();
+    csPercIvaPerCalcolo = v->percIvaPerCalcolo;
+    tipo = v->importoBaseIs;
     return true;
 }
 
@@ -145,21 +185,16 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
 {
     if (!withCodesTable())
         return false;
-    if (!readCode(riga.CampoDatiGetString(1111)))
+    QString tipo;
+    if (!readCode(riga.CampoDatiGetString(1111), tipo))
         return false;
     csPercCC = riga.CampoDatiGetString(1113);
     csPercNonDeducibile = riga.CampoDatiGetString(1116);
-    csImportoBaseIs = riga.CampoDatiGetString(1131);
-    if (!contBase->datiBaseConta.utenteModificaIvaImportoBaseIs) {
-        QString tipo;
-        contBase->tabIvaCod->CampoDatiGet(nrRigaCodIva, 1018, tipo);
-        csImportoBaseIs = tipo;
-    }
+    csImportoBaseIs = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs
+        ? riga.CampoDatiGetString(1131)
+        : tipo;
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
-    csPercIvaPerCalcolo = csPercIva;
-    if (!csPercIvaAlLordo.isEmpty())
-        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
     return true;
 }
 
@@ -167,14 +202,10 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const QString& codice)
 {
     if (!withCodesTable())
         return false;
-    if (!readCode(codice))
+    if (!readCode(codice, csImportoBaseIs))
         return false;
-    contBase->tabIvaCod->CampoDatiGet(nrRigaCodIva, 1018, csImportoBaseIs);
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
-    csPercIvaPerCalcolo = csPercIva;
-    if (!csPercIvaAlLordo.isEmpty())
-        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "system/carrotonda.h"
 
+#include <QHash>
 #include <QString>
 
 class CDecimal;
@@ -56,6 +57,28 @@ public:
     static bool CalcolaPercIvaPerCalcolo(const QString& percAlLordo, const QString& perc,
         QString& percPerCalcolo, CArrotonda arrotonda);
 
+    // What a VAT code gives the calculation from the VAT codes table.
+    struct CodeValues
+    {
+        // Without the comment brackets and the leading minus.
+        QString codIva;
+        QString percIva;
+        QString percIvaAlLordo;
+        QString contoIva;
+        QString ivaDovuta;
+        QString arrotondamentoMinimo;
+        QString importoBaseIs;
+        QString percIvaPerCalcolo;
+        int nrRiga = -1;
+        bool inverti = false;
+        bool nonTrovato = false;
+        bool disabilitato = false;
+    };
+    // Codes as the row names them with their values; while set, each code
+    // is read from the table once, for passes in which the table does not
+    // change.
+    QHash<QString, CodeValues>* keptCodes = nullptr;
+
     ContBase* contBase = nullptr;
     CArrotonda arrotondaImporti;
     CArrotonda arrotondaPerc;
@@ -93,7 +116,10 @@ public:
     int importoBaseIs = 0;
 
 private:
-    bool readCode(const QString& codice);
+    // False when the code is empty, not found or disabled; `tipo` is the
+    // code's amount type.
+    bool readCode(const QString& codice, QString& tipo);
+    CodeValues codeValuesOf(const QString& codice) const;
     QString testo(const CDecimal& valore) const;
     bool withCodesTable() const;
 };

@@ -224,6 +224,8 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     bool ivaCambiata = false;
     if (datiBaseConta.ConIva) {
         TipoMovCalcIva iva(this);
+        if (vatCodesKept)
+            iva.keptCodes = &vatCodes;
         if (iva.CalcolaImportiIva(riga, importo)) {
             ivaCambiata = iva.righeScritte;
             const TipoCampoConParti parti = GetCampoConParti();

@@ -660,6 +660,8 @@ bool ContDoppia::beginTransactionBatch()
     accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
     accountRefs.clear();
     accountRefsKept = true;
+    vatCodes.clear();
+    vatCodesKept = true;
     return true;
 }
 
@@ -671,6 +673,8 @@ void ContDoppia::endTransactionBatch()
     accountSums.clear();
     accountRefs.clear();
     accountRefsKept = false;
+    vatCodes.clear();
+    vatCodesKept = false;
     PostingBatch_End();
     totalsRowsFixed = false;
 }

@@ -52,6 +52,8 @@ private slots:
     void storedValuesReadBack();
     void codeValuesCopiedIntoRow();
     void hiddenVatFieldsSurviveSaveAndReload();
+    void recalculationKeepsCodesWithTheirOwnValues_data();
+    void recalculationKeepsCodesWithTheirOwnValues();
 };
 
 void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
@@ -402,6 +404,63 @@ void TipoMovCalcIvaTest::hiddenVatFieldsSurviveSaveAndReload()
         QCOMPARE(riletta.CampoDatiGetString(ncd), riga.CampoDatiGetString(ncd));
     QVERIFY(movLetti->RigaGet(1, riletta));
     QCOMPARE(riletta.CampoDatiGetString(1125), QStringLiteral("1"));
+}
+
+void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues_data()
+{
+    QTest::addColumn<bool>("tipoDallaRiga");
+    QTest::newRow("amount type from the code") << false;
+    QTest::newRow("amount type from the row") << true;
+}
+
+void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues()
+{
+    QFETCH(bool, tipoDallaRiga);
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.utenteModificaIvaImportoBaseIs = tipoDallaRiga;
+    LibroContabile libro(opzioni);
+    QVERIFY(libro.valido());
+    KDTabDati* iva = libro.motore->tabIvaCod;
+    LibroContabile::svuota(iva);
+    for (const auto& c : codici)
+        LibroContabile::aggiungi(iva,
+            { { 1011, QLatin1String(c.codice) }, { 1015, QLatin1String(c.dovuta) },
+                { 1018, QLatin1String(c.tipo) }, { 1016, QLatin1String(c.perc) },
+                { 1019, QLatin1String(c.lordo) }, { 1021, QLatin1String(c.arrot) },
+                { 1027, QLatin1String(c.disabilita) }, { 1017, QStringLiteral("2001") } });
+    LibroContabile::aggiungi(libro.motore->tabConti,
+        { { 1011, QStringLiteral("1000") }, { 1012, QStringLiteral("Bank") } });
+    LibroContabile::aggiungi(libro.motore->tabConti,
+        { { 1011, QStringLiteral("2001") }, { 1012, QStringLiteral("VAT") } });
+    // Each code more than once, after other codes, with a minus, commented,
+    // unknown and disabled: a code's values are never another's.
+    const char* const righe[][3] = { { "V8", "108.00", "" }, { "-V8", "108.00", "" },
+        { "D8", "54.00", "1" }, { "V8", "216.00", "2" }, { "-V8", "10.00", "" },
+        { "G8", "108.00", "" }, { "[V8]", "108.00", "" }, { "N8", "100.00", "" },
+        { "Z8", "8.00", "1" }, { "Q1", "100.00", "" }, { "X8", "108.00", "" },
+        { "-D8", "54.00", "" }, { "H150", "20.00", "" }, { "Z8", "8.00", "" },
+        { "G8", "3.00", "" }, { "D8", "54.00", "" } };
+    KDTabDati* mov = libro.motore->tabMov;
+    LibroContabile::svuota(mov);
+    for (const auto& r : righe)
+        LibroContabile::aggiungi(mov,
+            { { 1010, QStringLiteral("20240301") }, { 1350, QStringLiteral("1000") },
+                { 1111, QLatin1String(r[0]) }, { 1352, QLatin1String(r[1]) },
+                { 1131, QLatin1String(r[2]) } });
+    libro.motore->RicalcolaTutto();
+    // The same row calculated alone, reading the codes table: nothing changes.
+    const int n = mov->GetNrRighe();
+    QCOMPARE(n, int(std::size(righe)));
+    int conIva = 0;
+    for (int r = 0; r < n; ++r) {
+        TipoRiga calcolata;
+        QVERIFY(mov->RigaGet(r, calcolata));
+        conIva += !calcolata.CampoDatiGetString(1115).isEmpty();
+        TipoRiga sola = calcolata;
+        QVERIFY2(!libro.motore->ChangeNotifyTabMov_CalcolaImportiIva(sola), righe[r][0]);
+        QVERIFY2(sola.contDati.ContentIsSame(calcolata.contDati), righe[r][0]);
+    }
+    QVERIFY(conIva >= 10);
 }
 
 KIVARA_REGISTER_TEST(TipoMovCalcIvaTest)
