@@ -5,6 +5,7 @@
 #include "devtools/testrun/testparam.h"
 #include "devtools/testsuite.h"
 #include "system/cstart.h"
+#include "tests/support/selftestsetup.h"
 #include "tests/support/testrunner.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/programsetup.h"
@@ -117,7 +118,14 @@ int main(int argc, char** argv)
             });
             cancel.start(100);
         }
-        result = QTest::qExec(test.get(), args);
+        // What the class's CTest run asks for: a stand-in service, a person.
+        const SelfTestSetup setup(qEnvironmentVariable("KIVARA_SELFTEST_WITH"));
+        if (setup.isKnown()) {
+            result = setup.finish(QTest::qExec(test.get(), args + setup.arguments()));
+        } else {
+            std::fprintf(stderr, "unknown KIVARA_SELFTEST_WITH\n");
+            result = 2;
+        }
         // Windows give their documents back while the manager still lists them.
         ToolMgr::SetWinMgr(nullptr);
     }

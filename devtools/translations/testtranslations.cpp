@@ -23,6 +23,14 @@ QString& startFolder()
     return folder;
 }
 
+// The program's folder unless a test named another.
+QDir walkStart()
+{
+    QDir dir(startFolder().isEmpty() ? QCoreApplication::applicationDirPath() : startFolder());
+    dir.makeAbsolute();
+    return dir;
+}
+
 bool isSourceRoot(const QDir& dir)
 {
     return QFileInfo(dir.filePath(QStringLiteral("CMakeLists.txt"))).isFile()
@@ -38,8 +46,7 @@ void TestTranslations::setStartFolder(const QString& folder)
 
 QString TestTranslations::sourceRoot()
 {
-    QDir dir(startFolder().isEmpty() ? QCoreApplication::applicationDirPath() : startFolder());
-    dir.makeAbsolute();
+    QDir dir = walkStart();
     // Without a source tree nothing is walked: the file-system root is no
     // stand-in for it.
     for (;;) {
@@ -52,9 +59,16 @@ QString TestTranslations::sourceRoot()
 
 QString TestTranslations::translationsFolder()
 {
-    const QString root = sourceRoot();
-    return root.isEmpty() ? QString()
-                          : QDir(root).filePath(QStringLiteral("resources/translations"));
+    QDir dir = walkStart();
+    // The nearest folder above holding resources/translations; without one
+    // nothing is walked, and the file-system root is no stand-in for it.
+    for (;;) {
+        const QString folder = dir.filePath(QStringLiteral("resources/translations"));
+        if (QFileInfo(folder).isDir())
+            return QDir::cleanPath(folder);
+        if (dir.isRoot() || !dir.cdUp())
+            return QString();
+    }
 }
 
 QStringList TestTranslations::getTanslationsFiles()

@@ -7,11 +7,11 @@
 class TranslationVisitor;
 
 // The walk over the program's translation sources ("kiv8000*.ts" in
-// resources/translations of the source tree) and the self-test of their
-// content: unfinished, wrongly marked and malformed translations. The
-// source tree is found by walking up from the program's folder to the first
-// folder holding CMakeLists.txt and base/; without one nothing is walked.
-// GUI thread.
+// resources/translations) and the self-test of their content: unfinished,
+// wrongly marked and malformed translations. The files are those of the
+// nearest folder above the program's holding resources/translations; without
+// one nothing is walked. The source scan's tree is the first folder above
+// holding CMakeLists.txt and base/. GUI thread.
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -20,16 +20,16 @@ public:
     // Translation files bigger than this are skipped with a warning.
     static constexpr qint64 MaxTranslationFileSize = 64 * 1024 * 1024;
 
-    // Full paths of the translation files, unsorted; empty without a source tree.
+    // Full paths of the translation files, unsorted; empty without a translation folder.
     static QStringList getTanslationsFiles();
     // Accept of the visitor once for every message of every readable file.
     void visitTranslations(TranslationVisitor& visitor);
 
-    // Where the walk up to the source tree starts; empty means the program's folder.
+    // Where both walks up start; empty means the program's folder.
     static void setStartFolder(const QString& folder);
     // The root of the source tree; empty when none lies above the start folder.
     static QString sourceRoot();
-    // The folder of the translation files; empty without a source tree.
+    // The folder of the translation files; empty when none lies above the start folder.
     static QString translationsFolder();
 
 signals:

@@ -91,9 +91,10 @@ void TranslationErrorMessagesVisitor::Accept(
 QString TranslationErrorMessagesVisitor::resolveSourceFile(const QString& sourceFile) const
 {
     const QString folder = TestTranslations::translationsFolder();
-    if (folder.isEmpty())
+    const QString tree = TestTranslations::sourceRoot();
+    if (folder.isEmpty() || tree.isEmpty())
         return QString();
-    const QString root = QDir(TestTranslations::sourceRoot()).canonicalPath();
+    const QString root = QDir(tree).canonicalPath();
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(sourceFile));
     // A location is a catalogue source of this tree; one that leads out of it
     // is not read.

@@ -109,12 +109,12 @@ QScriptValue ScriptUi::getDouble(
     const QString& title, const QString& label, double value, double min, double max, int decimals)
 {
     if (!onMainThread())
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     const WaitToolPauser pause;
     const ScriptWatchdogPause scriptTimeStands;
     double result = 0;
     if (!IScriptDialogs::Get()->GetDouble(title, label, value, min, max, decimals, result))
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -122,12 +122,12 @@ QScriptValue ScriptUi::getInt(
     const QString& title, const QString& label, int value, int min, int max, int steps)
 {
     if (!onMainThread())
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     const WaitToolPauser pause;
     const ScriptWatchdogPause scriptTimeStands;
     int result = 0;
     if (!IScriptDialogs::Get()->GetInt(title, label, value, min, max, steps, result))
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -135,24 +135,24 @@ QScriptValue ScriptUi::getItem(const QString& title, const QString& label, const
     int currentItem, bool editable)
 {
     if (!onMainThread())
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     const WaitToolPauser pause;
     const ScriptWatchdogPause scriptTimeStands;
     QString result;
     if (!IScriptDialogs::Get()->GetItem(title, label, items, currentItem, editable, result))
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
 QScriptValue ScriptUi::getText(const QString& title, const QString& label, const QString& text)
 {
     if (!onMainThread())
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     const WaitToolPauser pause;
     const ScriptWatchdogPause scriptTimeStands;
     QString result;
     if (!IScriptDialogs::Get()->GetText(title, label, text, result))
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -160,7 +160,7 @@ QScriptValue ScriptUi::getPeriod(const QString& title, QScriptValue startDate, Q
     QScriptValue selectionStartDate, QScriptValue selectionEndDate, bool selectionChecked)
 {
     if (!onMainThread() || !m_engine)
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     const WaitToolPauser pause;
     const ScriptWatchdogPause scriptTimeStands;
     IScriptDialogs::Period period;
@@ -174,7 +174,7 @@ QScriptValue ScriptUi::getPeriod(const QString& title, QScriptValue startDate, Q
         period.selectionEndDate = period.endDate;
     period.selectionChecked = selectionChecked;
     if (!IScriptDialogs::Get()->GetPeriod(title, period))
-        return QScriptValue();
+        return QScriptValue(QScriptValue::UndefinedValue);
     QScriptValue result = m_engine->newObject();
     result.setProperty(QStringLiteral("startDate"),
         CDate::ToIsoDate(period.selectionChecked ? period.selectionStartDate : period.startDate));

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "cloud/google/googletestlogin.h"
 #include "tests/support/deploymentsettings.h"
 #include "tests/support/localhttpsserver.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,6 +21,8 @@
 #include <QUrlQuery>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 // A stand-in for the contacts service on the loopback address, with the
 // test certificate: the groups and contacts feeds, the two batch addresses,
@@ -343,4 +349,66 @@ struct BrowserSignIn
         QDesktopServices::setUrlHandler("https", &browser, "open");
     }
     ~BrowserSignIn() { QDesktopServices::unsetUrlHandler("https"); }
+};
+
+// The stand-in as the deployment's service, its account as the test account
+// and its refresh token in the user's test login file, for the contacts
+// self-test: the account holds one contact and one group beforehand.
+struct ContactsTestAccount : BrowserSignIn
+{
+    QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    QString file = GoogleTestLogin::FilePath();
+
+    ContactsTestAccount()
+    {
+        deployment->set("Google/TestAccount", service.account);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(service.refreshToken.toUtf8() + '\n');
+        out.close();
+        ::chmod(QFile::encodeName(file).constData(), 0600);
+        service.addContact("<gd:name><gd:givenName>Old</gd:givenName></gd:name>");
+        service.addGroup("Old group");
+    }
+    ~ContactsTestAccount()
+    {
+        QFile::remove(file);
+        if (!bus.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
+
+    // Empty when the self-test's connectivity run went through the account
+    // as it should: signed in with the stored token only, four batches sent,
+    // the contacts feed read three times, and everything of the account
+    // (the old contact, the test contact and the group it made) deleted at
+    // the end; else the first thing that differs.
+    QString afterConnectivityRun() const
+    {
+        if (!browser.opened.isEmpty())
+            return QStringLiteral("the browser was asked to sign in");
+        if (service.tokenRequests.isEmpty())
+            return QStringLiteral("no token was asked for");
+        for (const QUrlQuery& request : service.tokenRequests) {
+            if (request.queryItemValue("grant_type") != QLatin1String("refresh_token"))
+                return QStringLiteral("a token asked with ") + request.query();
+        }
+        const int batches = service.requests.count("POST /m8/feeds/contacts/default/full/batch");
+        const int reads = service.requests.count("GET /m8/feeds/contacts/default/full");
+        if (batches != 4 || reads != 3)
+            return QStringLiteral("%1 batches and %2 reads of the contacts: ").arg(batches).arg(reads)
+                + service.requests.join(QStringLiteral(", "));
+        if (service.contacts.size() != 2 || service.groups.size() != 2)
+            return QStringLiteral("%1 contacts and %2 groups on the service")
+                .arg(service.contacts.size())
+                .arg(service.groups.size());
+        for (const auto* items : { &service.contacts, &service.groups }) {
+            for (auto it = items->cbegin(); it != items->cend(); ++it) {
+                if (!it->deleted)
+                    return it.key() + QStringLiteral(" is left on the service");
+            }
+        }
+        return QString();
+    }
 };

@@ -1,47 +1,15 @@
 #include "cloud/google/gcontacts_rigaconverter.h"
-#include "cloud/google/googletestlogin.h"
 #include "devtools/testregistry.h"
 #include "devtools/testunit/cloud/google/gcontacts_test.h"
 #include "tests/support/contactsservice.h"
 #include "tests/support/managerfixture.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using Conv = GContacts_RigaConverter;
 
 namespace {
-
-// The stand-in as the deployment's service, its account as the test
-// account and its refresh token in the user's test login file.
-struct StandInService : BrowserSignIn
-{
-    QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    QString file = GoogleTestLogin::FilePath();
-
-    StandInService()
-    {
-        deployment->set("Google/TestAccount", service.account);
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            out.write(service.refreshToken.toUtf8() + '\n');
-        out.close();
-        ::chmod(QFile::encodeName(file).constData(), 0600);
-    }
-    ~StandInService()
-    {
-        QFile::remove(file);
-        if (!bus.isEmpty())
-            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
-    }
-};
 
 // "3101=Ada|3702=id1": field numbers and texts.
 TipoRiga row(const QString& fields)
@@ -127,9 +95,7 @@ void TestGContactsTest::testRowsOfBothVariants()
 void TestGContactsTest::passesAgainstTheStandIn()
 {
     cartmgrtest::ManagerFixture managers;
-    StandInService f;
-    f.service.addContact("<gd:name><gd:givenName>Old</gd:givenName></gd:name>");
-    f.service.addGroup("Old group");
+    ContactsTestAccount account;
     std::unique_ptr<QObject> test(TestRegistry::create("TestGContacts"));
     QVERIFY(test);
     QVERIFY(TestRegistry::isSelfTest("TestGContacts"));
@@ -137,22 +103,7 @@ void TestGContactsTest::passesAgainstTheStandIn()
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(QMetaObject::invokeMethod(test.get(), "TestConnectivity", Qt::DirectConnection));
     QVERIFY(!QTest::currentTestFailed());
-
-    // It ran against the service, signed in with the stored token only.
-    QVERIFY(f.browser.opened.isEmpty());
-    QVERIFY(!f.service.tokenRequests.isEmpty());
-    for (const QUrlQuery& request : f.service.tokenRequests)
-        QCOMPARE(request.queryItemValue("grant_type"), QStringLiteral("refresh_token"));
-    QCOMPARE(f.service.requests.count("POST /m8/feeds/contacts/default/full/batch"), 4);
-    QCOMPARE(f.service.requests.count("GET /m8/feeds/contacts/default/full"), 3);
-    // Everything of the account is gone again: the old contact, the test
-    // contact and the group it created.
-    QCOMPARE(f.service.contacts.size(), 2);
-    for (const ContactsService::Item& item : f.service.contacts)
-        QVERIFY(item.deleted);
-    QCOMPARE(f.service.groups.size(), 2);
-    for (const ContactsService::Item& item : f.service.groups)
-        QVERIFY(item.deleted);
+    QCOMPARE(account.afterConnectivityRun(), QString());
 }
 
 KIVARA_REGISTER_TEST(TestGContactsTest)

@@ -4,6 +4,7 @@
 #include "devtools/translations/translationcheckvisitor.h"
 #include "tests/devtools/translations/sourcetreefixture.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QTest>
 
@@ -39,6 +40,14 @@ QStringList checkOf(const QString& messageXml, TranslationCheckVisitor* keep = n
     return records;
 }
 
+// Where the build puts the runner of the translation self-test's CTest run,
+// beside its translation files.
+QString translationRunFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("selftest-translations"));
+}
+
 } // namespace
 
 class TranslationCheckVisitorTest : public QObject
@@ -50,7 +59,11 @@ private slots:
     void checksOfOneMessage();
     void recordsPointAtTheirElementAndDescribeTheirType();
     void walkVisitsEveryReadableFileInOrder();
-    void withoutSourceTreeNothingIsWalked();
+    void theNearestTranslationFolderAboveIsWalked();
+    void withoutTranslationFolderNothingIsWalked();
+    void selfTestRunWalksTheTranslationFilesOfTheBuild();
+    void anErrorInATranslationFileFailsTheSelfTest_data();
+    void anErrorInATranslationFileFailsTheSelfTest();
 };
 
 void TranslationCheckVisitorTest::checksOfOneMessage_data()
@@ -179,25 +192,124 @@ void TranslationCheckVisitorTest::walkVisitsEveryReadableFileInOrder()
             QStringLiteral("kiv8000_it.ts||Nameless") }));
 }
 
-void TranslationCheckVisitorTest::withoutSourceTreeNothingIsWalked()
+void TranslationCheckVisitorTest::theNearestTranslationFolderAboveIsWalked()
+{
+    SourceTreeFixture tree;
+    QVERIFY(tree.writeTs(QStringLiteral("kiv8000_it.ts"),
+        tsContext(QStringLiteral("Tree"), tsMessage(QStringLiteral("A"), QStringLiteral("A")))));
+    // A folder of its own below the tree, as the build gives the self-test's run.
+    QVERIFY(tree.write(QStringLiteral("build/debug/resources/translations/kiv8000_de.ts"),
+        QByteArray("<TS><context><name>Build</name><message><source>B</source>"
+                   "<translation>B</translation></message></context></TS>")));
+    RecordingVisitor visitor;
+    TestTranslations().visitTranslations(visitor);
+    QCOMPARE(visitor.seen, QStringList({ QStringLiteral("kiv8000_de.ts|Build|B") }));
+    QCOMPARE(TestTranslations::translationsFolder(),
+        tree.path(QStringLiteral("build/debug/resources/translations")));
+    // The source scan's tree stays the one above.
+    QCOMPARE(TestTranslations::sourceRoot(), QDir(tree.dir.path()).absolutePath());
+
+    // Without a tree above, a translation folder is walked all the same.
+    TestTranslations::setStartFolder(tree.path(QStringLiteral("build")));
+    QVERIFY(QDir().mkpath(tree.path(QStringLiteral("build/resources/translations"))));
+    QVERIFY(QFile::copy(tree.path(QStringLiteral("resources/translations/kiv8000_it.ts")),
+        tree.path(QStringLiteral("build/resources/translations/kiv8000_it.ts"))));
+    QVERIFY(QFile::remove(tree.path(QStringLiteral("CMakeLists.txt"))));
+    RecordingVisitor stray;
+    TestTranslations().visitTranslations(stray);
+    QCOMPARE(stray.seen, QStringList({ QStringLiteral("kiv8000_it.ts|Tree|A") }));
+    QVERIFY(TestTranslations::sourceRoot().isEmpty());
+}
+
+void TranslationCheckVisitorTest::withoutTranslationFolderNothingIsWalked()
 {
     QTemporaryDir outside;
-    // A folder holding translations but no tree above it.
-    QDir(outside.path()).mkpath(QStringLiteral("resources/translations"));
-    QFile stray(outside.filePath(QStringLiteral("resources/translations/kiv8000_it.ts")));
+    // A translation file lying loose, with no translation folder above it.
+    QFile stray(outside.filePath(QStringLiteral("kiv8000_it.ts")));
     QVERIFY(stray.open(QIODevice::WriteOnly));
     stray.write("<TS><context><name>A</name><message><source>S</source></message></context></TS>");
     stray.close();
     TestTranslations::setStartFolder(outside.path());
-    const QString root = TestTranslations::sourceRoot();
+    const QString folder = TestTranslations::translationsFolder();
     RecordingVisitor visitor;
     TestTranslations().visitTranslations(visitor);
     const QStringList files = TestTranslations::getTanslationsFiles();
     TestTranslations::setStartFolder(QString());
-    // Temporary folders lie outside every source tree.
-    QVERIFY2(root.isEmpty(), qPrintable(root));
+    // Temporary folders lie outside every tree.
+    QVERIFY2(folder.isEmpty(), qPrintable(folder));
     QVERIFY(files.isEmpty());
     QVERIFY(visitor.seen.isEmpty());
+}
+
+// The CTest run of the self-test starts its runner there: the walk from that
+// folder reaches the build's translation files and checks every kind of
+// message they hold without an error.
+void TranslationCheckVisitorTest::selfTestRunWalksTheTranslationFilesOfTheBuild()
+{
+    const QString runner = QDir(translationRunFolder()).filePath(QStringLiteral("kivara_tests"));
+    QVERIFY2(QFileInfo(runner).isExecutable(), qPrintable(runner));
+    TestTranslations::setStartFolder(translationRunFolder());
+    QStringList files = TestTranslations::getTanslationsFiles();
+    RecordingVisitor seen;
+    TestTranslations().visitTranslations(seen);
+    TranslationCheckVisitor check;
+    TestTranslations().visitTranslations(check);
+    std::unique_ptr<QObject> selfTest(TestRegistry::create(QStringLiteral("TestTranslations")));
+    QVERIFY(QMetaObject::invokeMethod(selfTest.get(), "testTranslations", Qt::DirectConnection));
+    TestTranslations::setStartFolder(QString());
+    QVERIFY(!QTest::currentTestFailed());
+
+    files.sort();
+    const QDir folder(translationRunFolder() + QStringLiteral("/resources/translations"));
+    QCOMPARE(files,
+        QStringList({ folder.filePath(QStringLiteral("kiv8000_de.ts")),
+            folder.filePath(QStringLiteral("kiv8000_it.ts")) }));
+    QStringList messages = seen.seen;
+    messages.sort();
+    QCOMPARE(messages,
+        QStringList({ "kiv8000_de.ts|AppMsg|Open", "kiv8000_de.ts|AppMsg|Save",
+            "kiv8000_de.ts|KDTabDati|AccountName;Account;The account",
+            "kiv8000_it.ts|AppMsg|%1 - %2", "kiv8000_it.ts|AppMsg|<b>Total</b>; gross",
+            "kiv8000_it.ts|AppMsg|Close", "kiv8000_it.ts|AppMsg|Gone",
+            "kiv8000_it.ts|AppMsg|Old text", "kiv8000_it.ts|AppMsg|Open",
+            "kiv8000_it.ts|AppMsg|Print", "kiv8000_it.ts|AppMsg|Save", "kiv8000_it.ts|AppMsg|Unit",
+            "kiv8000_it.ts|KDTabDati|AccountName;Account;The account",
+            "kiv8000_it.ts|KDTabDati|AccountNumber;Account;Account number" }));
+    // Only the unfinished ones are noted, and none fails the test.
+    QStringList records;
+    for (const auto& msg : qAsConst(check.messages))
+        records.append(
+            QStringLiteral("%1:%2 %3 %4").arg(msg.level).arg(msg.type).arg(msg.file, msg.source));
+    records.sort();
+    QCOMPARE(records,
+        QStringList(
+            { "0:1 kiv8000_de.ts Save", "0:1 kiv8000_it.ts Close", "0:1 kiv8000_it.ts Print" }));
+}
+
+void TranslationCheckVisitorTest::anErrorInATranslationFileFailsTheSelfTest_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty translation without a marker") << tsMessage("Delete", "");
+    QTest::newRow("field name with a blank")
+        << tsMessage("Account Name;Account", "NomeConto;Conto");
+    QTest::newRow("translation of a field name in one part")
+        << tsMessage("AccountName;Account;The account", "NomeConto");
+}
+
+void TranslationCheckVisitorTest::anErrorInATranslationFileFailsTheSelfTest()
+{
+    QFETCH(QString, message);
+    // The build's files, and one more holding the error.
+    SourceTreeFixture tree;
+    const QDir shipped(translationRunFolder() + QStringLiteral("/resources/translations"));
+    for (const QString& name : shipped.entryList({ QStringLiteral("*.ts") }, QDir::Files))
+        QVERIFY(QFile::copy(
+            shipped.filePath(name), tree.path(QStringLiteral("resources/translations/") + name)));
+    QVERIFY(tree.writeTs(
+        QStringLiteral("kiv8000_fr.ts"), tsContext(QStringLiteral("AppMsg"), message)));
+    std::unique_ptr<QObject> selfTest(TestRegistry::create(QStringLiteral("TestTranslations")));
+    QEXPECT_FAIL("", "an error in a translation file fails the self-test", Continue);
+    QVERIFY(QMetaObject::invokeMethod(selfTest.get(), "testTranslations", Qt::DirectConnection));
 }
 
 KIVARA_REGISTER_TEST(TranslationCheckVisitorTest)

@@ -242,6 +242,13 @@ void TranslationVisitorsTest::collectorReadsEachSourceOnceAndSkipsBadLocations()
     QVERIFY(visitor.FindMsgId(foreign.fileName(), 1, ts).isEmpty());
     QCOMPARE(visitor.sourceLines.size(), 1);
     QVERIFY(visitor.FindMsgId(QString(), 1, ts).isEmpty());
+
+    // A translation folder with no source tree above names no readable source.
+    QVERIFY(QFile::remove(tree.path(QStringLiteral("CMakeLists.txt"))));
+    TranslationErrorMessagesVisitor treeless;
+    QTest::ignoreMessage(
+        QtWarningMsg, qPrintable(QStringLiteral("Unable to open file: \"%1\"").arg(catalogue)));
+    QVERIFY(treeless.FindMsgId(catalogue, 2, ts).isEmpty());
 }
 
 void TranslationVisitorsTest::textExportSortsByIdAndLanguage()

@@ -5,6 +5,7 @@
 #include "kivapp/filtri/fileproviderkivara.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/kivara.h"
+#include "kivapp/filtri/scriptui.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -296,6 +298,18 @@ void LegacyScriptObjectsTest::cancelledInputsAreUndefined()
         QStringLiteral("undefined,undefined,undefined,undefined,undefined,false,string"));
     // Nothing was granted by the cancelled file dialog.
     QCOMPARE(e.text(QStringLiteral("Kivara.IO.getOpenFileName()")), QString());
+
+    // Called by the program itself, the answers are undefined as well, not
+    // invalid values that read as 0 and "".
+    ScriptObjects::ScriptUi ui(&e.engine);
+    const QStringList items = { QStringLiteral("a") };
+    for (const QScriptValue& answer :
+        { ui.getDouble("t", "l", 1, 0, 9, 2), ui.getInt("t", "l", 1, 0, 9, 1),
+            ui.getItem("t", "l", items, 0, false), ui.getText("t", "l", "x"),
+            ui.getPeriod("t", QScriptValue("20240101"), QScriptValue("20241231"), QScriptValue(),
+                QScriptValue(), false) })
+        QVERIFY(answer.isUndefined());
+    QVERIFY(std::isnan(ui.getDouble("t", "l", 1, 0, 9, 2).toNumber()));
 }
 
 void LegacyScriptObjectsTest::periodsAndTexts()

@@ -1,0 +1,68 @@
+#include "tests/support/selftestsetup.h"
+
+#include "tests/support/contactsservice.h"
+#include "tests/support/scriptdialogsperson.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+SelfTestSetup::SelfTestSetup(const QString& name)
+{
+    if (name == QLatin1String("contacts-service"))
+        contacts = std::make_unique<ContactsTestAccount>();
+    else if (name == QLatin1String("script-dialogs-person"))
+        person = std::make_unique<ScriptDialogsPerson>();
+    else
+        known = name.isEmpty();
+}
+
+SelfTestSetup::~SelfTestSetup() = default;
+
+QStringList SelfTestSetup::arguments() const
+{
+    if (!contacts && !person)
+        return {};
+    return { QStringLiteral("-o"),
+        folder.filePath(QStringLiteral("log.txt")) + QStringLiteral(",txt"), QStringLiteral("-o"),
+        QStringLiteral("-,txt") };
+}
+
+QStringList SelfTestSetup::logLines() const
+{
+    QFile log(folder.filePath(QStringLiteral("log.txt")));
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+}
+
+int SelfTestSetup::finish(int result) const
+{
+    if (!contacts && !person)
+        return result;
+    QStringList found;
+    const QStringList lines = logLines();
+    if (lines.isEmpty())
+        found << QStringLiteral("the run wrote no log");
+    // "QDEBUG : Class::function() message"
+    QStringList debugLines;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("SKIP ")))
+            found << QStringLiteral("skipped although set up: ") + line;
+        if (line.startsWith(QLatin1String("QDEBUG : "))) {
+            const QString message = line.mid(line.indexOf(QLatin1String("() ")) + 3);
+            if (message.startsWith(QLatin1String("TestScriptUi::")))
+                debugLines << message;
+        }
+    }
+    if (contacts) {
+        const QString problem = contacts->afterConnectivityRun();
+        if (!problem.isEmpty())
+            found << QStringLiteral("the contacts stand-in: ") + problem;
+    }
+    if (person)
+        found << person->findings(debugLines);
+    for (const QString& problem : found)
+        std::fprintf(stderr, "FAIL!  : set-up of the run: %s\n", qPrintable(problem));
+    return found.isEmpty() ? result : (result ? result : 1);
+}
