@@ -51,7 +51,18 @@ const QList<Route>& routes()
             handler };
     };
     static const QList<Route> list {
+        route("/doc/[^/]*/accounts", &M::handlerDocAccountsList),
+        route("/doc/[^/]*/groups", &M::handlerDocGroupsList),
+        route("/doc/[^/]*/segments", &M::handlerDocSegmentsList),
+        route("/doc/[^/]*/vatcodes", &M::handlerDocVatCodesList),
+        route("/doc/[^/]*/period($|/.*)", &M::handlerDocPeriod),
+        route("/doc/[^/]*/dashboard($|/.*)", &M::handlerDocDashboard),
+        route("/doc/[^/]*/charts", &M::handlerDocCharts),
         route("/doc/[^/]*/accreport", &M::handlerDocAccountingReport),
+        route("/doc/[^/]*/tables", &M::handlerDocTables),
+        route("/doc/[^/]*/table($|/.*)", &M::handlerDocTable),
+        route("/doc/([^/]*)/infos", &M::handlerDocInfos),
+        route("/doc/([^/]*)/info($|/.*)", &M::handlerDocInfo),
         route("/doc/[^/]*/accountcard($|/.*)", &M::handlerDocAccountCard),
         route("/doc/[^/]*/budgetcard($|/.*)", &M::handlerDocBudgetCard),
         route("/doc/[^/]*/projectioncard($|/.*)", &M::handlerDocProjectionCard),
@@ -68,6 +79,13 @@ const QList<Route>& routes()
         route("/doc/[^/]*/vatdescription($|/.*)", &M::handlerDocVatDescription),
         route("/doc/[^/]*/vatreport", &M::handlerDocVatReport),
         route("/doc/[^/]*/journal", &M::handlerDocJournal),
+        route("/app/info($|/.*)", &M::handlerAppInfo),
+        route("/app/settings($|/.*)", &M::handlerAppSettings),
+        route("/?|/help", &M::handlerHelp),
+        route("/doc/[^/]*/messages", &M::handlerDocMessages),
+        route("/doc/[^/]*/previousyears", &M::handlerDocPreviousYears),
+        route("/doc/?", &M::handlerDocuments),
+        route("/doc/[^/]*/?", &M::handlerDoc),
     };
     return list;
 }
@@ -156,6 +174,7 @@ void HttpRequestMapperV1::service(HttpRequest& request, HttpResponse& response)
         if (route.pattern.match(path).hasMatch()) {
             busy = false;
             filterTimeLeftMs = FilterTimeLimitMs;
+            requestToken = parameter(request, "token");
             (this->*route.handler)(request, response);
             return;
         }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -174,11 +175,58 @@ public:
     void handlerDocVatDescription(HttpRequest& request, HttpResponse& response);
     void handlerDocVatReport(HttpRequest& request, HttpResponse& response);
     void handlerDocJournal(HttpRequest& request, HttpResponse& response);
+    void handlerDocuments(HttpRequest& request, HttpResponse& response);
+    void handlerDoc(HttpRequest& request, HttpResponse& response);
+    void handlerDocTables(HttpRequest& request, HttpResponse& response);
+    void handlerDocTable(HttpRequest& request, HttpResponse& response);
+    void handlerDocInfos(HttpRequest& request, HttpResponse& response);
+    void handlerDocInfo(HttpRequest& request, HttpResponse& response);
+    void handlerDocMessages(HttpRequest& request, HttpResponse& response);
+    void handlerDocPreviousYears(HttpRequest& request, HttpResponse& response);
+    void handlerDocPeriod(HttpRequest& request, HttpResponse& response);
+    void handlerDocAccountsList(HttpRequest& request, HttpResponse& response);
+    void handlerDocGroupsList(HttpRequest& request, HttpResponse& response);
+    void handlerDocSegmentsList(HttpRequest& request, HttpResponse& response);
+    void handlerDocVatCodesList(HttpRequest& request, HttpResponse& response);
+    void handlerAppInfo(HttpRequest& request, HttpResponse& response);
+    void handlerAppSettings(HttpRequest& request, HttpResponse& response);
+    void handlerHelp(HttpRequest& request, HttpResponse& response);
+    void handlerDocDashboard(HttpRequest& request, HttpResponse& response);
+    void handlerDocCharts(HttpRequest& request, HttpResponse& response);
 
 protected slots:
     void cartellaChanged(QObject* object);
 
 private:
+    // The ids and descriptions of a list of an accounting document, as its
+    // menu and its page give them.
+    enum class DocList { Accounts, Segments, Groups, VatCodes };
+    struct DocListEntry
+    {
+        QString id;
+        QString description;
+    };
+    QList<DocListEntry> docListEntries(KivCartella* document, DocList list) const;
+    void answerDocList(HttpRequest& request, HttpResponse& response, DocList list);
+    // One menu line of a list, its entries linked by the pattern.
+    QString htmlMenuDocList(KivCartella* document, DocList list, const QString& label,
+        const QString& current, const QString& pattern) const;
+    // The page of a document route: with navigation the document menu
+    // before the body.
+    void answerDocPage(HttpRequest& request, HttpResponse& response, KivCartella* document,
+        const QString& section, const QString& title, const QString& body);
+    // Named values as a page, a JSON object or, named by the path's third
+    // part, one plain value: the application's information and settings.
+    void answerValues(HttpRequest& request, HttpResponse& response, const QString& title,
+        const QList<QPair<QString, QString>>& values);
+    // The dashboard's figures of the period: the amounts of the four
+    // classes, the result, the transaction count. False with the error
+    // answer written.
+    bool dashboardFigures(ContBase* engine, const HttpPeriodEntry& period,
+        QList<QPair<QString, QString>>& figures, HttpResponse& response);
+    // The tables a request may read: the visible ones, never the system keys.
+    static QList<KDTabDati*> servedTables(KivCartella* document);
+
     // What a handler of the balance, card and interest routes varies.
     void answerAccountBalance(HttpRequest& request, HttpResponse& response, int originType,
         const QString& section, const QString& title);
@@ -226,6 +274,9 @@ private:
     static void answerFilterError(HttpResponse& response, const QString& error);
 
     QMap<KivCartella*, QSharedPointer<StructFaiStatistica>> statisticsCache;
+    // The "token" query item of the request being answered, for the links
+    // of the page's top line.
+    QString requestToken;
     QSignalMapper* cartellaSignalMapper;
     // Set while a filter found the journal busy: the answer is 503.
     bool busy = false;

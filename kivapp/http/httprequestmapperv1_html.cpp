@@ -65,10 +65,24 @@ QString HttpRequestMapperV1::htmlTemplatePage(QString title, QString body, bool 
         "<style type=\"text/css\">body {font-family: sans-serif; font-size: 10pt;} "
         "table {border-collapse: collapse;} td, th {padding-right: 5px; text-align: left;}"
         "</style></head><body>");
-    // The server's other pages (documents, scripts, settings) are not
-    // served yet: the top line names only what answers.
-    if (navigation)
+    if (navigation) {
+        // Scripts and WebApp Data have no pages: the line names only what answers.
+        const QList<Entry> top { { QStringLiteral("Documents"), QStringLiteral("/doc") },
+            { QStringLiteral("Application Info"), QStringLiteral("/app/info") },
+            { QStringLiteral("Settings"), QStringLiteral("/app/settings") },
+            { QStringLiteral("Help"), QStringLiteral("/help") } };
+        page += QStringLiteral("<p>");
+        for (int i = 0; i < top.size(); ++i) {
+            if (i > 0)
+                page += QStringLiteral(" | ");
+            HttpUrl url = HttpUrl::fromString(top.at(i).value);
+            url.setQueryItem(QStringLiteral("navigation"), QStringLiteral("true"));
+            url.setQueryItem(QStringLiteral("token"), requestToken);
+            page += htmlLink(url.toString(), top.at(i).label);
+        }
+        page += QStringLiteral("</p>");
         page += QStringLiteral("<h1>%1</h1>").arg(esc(title));
+    }
     page += body;
     page += QStringLiteral("</body></html>\n");
     return page;
@@ -115,35 +129,47 @@ QString HttpRequestMapperV1::htmlTemplateMenuDoc(
     if (!document)
         return QString();
     ContBase* engine = engineOf(document);
-    if (!engine)
-        return QString();
-    // Only the sections this server answers for the document.
-    QList<Entry> entries {
-        { QStringLiteral("Account Card"), QStringLiteral("accountcard") },
-        { QStringLiteral("Budget Card"), QStringLiteral("budgetcard") },
-        { QStringLiteral("Projection Card"), QStringLiteral("projectioncard") },
-        { QStringLiteral("Balances"), QStringLiteral("balance") },
-        { QStringLiteral("Budget"), QStringLiteral("budget") },
-        { QStringLiteral("Projection"), QStringLiteral("projection") },
-    };
-    const bool vat = engine->datiBaseConta.ConIva && engine->tabIvaCod;
-    if (vat) {
-        entries << Entry { QStringLiteral("Vat Card"), QStringLiteral("vatcard") }
-                << Entry { QStringLiteral("Vat Balances"), QStringLiteral("vatbalance") }
-                << Entry { QStringLiteral("Vat Budget"), QStringLiteral("vatbudget") }
-                << Entry { QStringLiteral("Vat Projection"), QStringLiteral("vatprojection") };
+    QList<Entry> entries;
+    if (engine)
+        entries << Entry { QStringLiteral("Charts"), QStringLiteral("charts") }
+                << Entry { QStringLiteral("Dashboard"), QStringLiteral("dashboard") };
+    entries << Entry { QStringLiteral("Info"), QStringLiteral("infos") }
+            << Entry { QStringLiteral("Tables"), QStringLiteral("tables") };
+    if (engine) {
+        entries << Entry { QStringLiteral("Account Card"), QStringLiteral("accountcard") }
+                << Entry { QStringLiteral("Budget Card"), QStringLiteral("budgetcard") }
+                << Entry { QStringLiteral("Projection Card"), QStringLiteral("projectioncard") }
+                << Entry { QStringLiteral("Balances"), QStringLiteral("balance") }
+                << Entry { QStringLiteral("Budget"), QStringLiteral("budget") }
+                << Entry { QStringLiteral("Projection"), QStringLiteral("projection") };
+        const bool vat = engine->datiBaseConta.ConIva && engine->tabIvaCod;
+        if (vat) {
+            entries << Entry { QStringLiteral("Vat Card"), QStringLiteral("vatcard") }
+                    << Entry { QStringLiteral("Vat Balances"), QStringLiteral("vatbalance") }
+                    << Entry { QStringLiteral("Vat Budget"), QStringLiteral("vatbudget") }
+                    << Entry { QStringLiteral("Vat Projection"), QStringLiteral("vatprojection") };
+        }
+        entries << Entry { QStringLiteral("Journal"), QStringLiteral("journal") };
+        if (engine->IsDoppia())
+            entries << Entry { QStringLiteral("Report"), QStringLiteral("accreport") };
+        if (vat)
+            entries << Entry { QStringLiteral("Vat Report"), QStringLiteral("vatreport") };
+        entries << Entry { QStringLiteral("Period"), QStringLiteral("period") }
+                << Entry { QStringLiteral("Account Description"),
+                       QStringLiteral("accountdescription") };
+        if (vat)
+            entries << Entry { QStringLiteral("Vat Description"),
+                QStringLiteral("vatdescription") };
+        entries << Entry { QStringLiteral("Account interest"), QStringLiteral("interest") }
+                << Entry { QStringLiteral("Budget interest"), QStringLiteral("budgetinterest") }
+                << Entry { QStringLiteral("Accounts"), QStringLiteral("accounts") }
+                << Entry { QStringLiteral("Segments"), QStringLiteral("segments") }
+                << Entry { QStringLiteral("Groups"), QStringLiteral("groups") };
+        if (vat)
+            entries << Entry { QStringLiteral("Vat Codes"), QStringLiteral("vatcodes") };
+        entries << Entry { QStringLiteral("Previous Years"), QStringLiteral("previousyears") };
     }
-    entries << Entry { QStringLiteral("Journal"), QStringLiteral("journal") };
-    if (engine->IsDoppia())
-        entries << Entry { QStringLiteral("Report"), QStringLiteral("accreport") };
-    if (vat)
-        entries << Entry { QStringLiteral("Vat Report"), QStringLiteral("vatreport") };
-    entries << Entry { QStringLiteral("Account Description"),
-        QStringLiteral("accountdescription") };
-    if (vat)
-        entries << Entry { QStringLiteral("Vat Description"), QStringLiteral("vatdescription") };
-    entries << Entry { QStringLiteral("Account interest"), QStringLiteral("interest") }
-            << Entry { QStringLiteral("Budget interest"), QStringLiteral("budgetinterest") };
+    entries << Entry { QStringLiteral("Messages"), QStringLiteral("messages") };
     return menuLine(
         *this, QStringLiteral("Content: "), entries, section, [&](const QString& value) {
             return urlSetQueryItem(
@@ -151,48 +177,87 @@ QString HttpRequestMapperV1::htmlTemplateMenuDoc(
         });
 }
 
+QList<HttpRequestMapperV1::DocListEntry> HttpRequestMapperV1::docListEntries(
+    KivCartella* document, DocList list) const
+{
+    ContBase* engine = engineOf(document);
+    QList<DocListEntry> entries;
+    if (!engine)
+        return entries;
+    // The description of an id: the first row of the table that has it in
+    // the id column.
+    // A group's own row is the one with the id in "Group"; an account's, a
+    // segment's and a code's the one with it in the id column.
+    const auto add = [&](KDTabDati* table, int idNcd, bool group,
+                         const std::function<bool(const QString&)>& take) {
+        if (!table)
+            return;
+        const int own
+            = group ? table->GetVisteList().FindNcd(QStringLiteral("Group"), true, false) : idNcd;
+        const int text = table->GetVisteList().FindNcd(QStringLiteral("Description"), true, false);
+        const RigaList* rows = table->GetRigheMap(KDTabDati::ListaBase);
+        for (const QString& id : columnValues(table, idNcd, take)) {
+            QString description;
+            for (int i = 0; own > 0 && text > 0 && rows && i < rows->count(); ++i) {
+                if (rows->at(i)->CampoDatiGetString(own) == id) {
+                    description = rows->at(i)->CampoDatiGetString(text);
+                    break;
+                }
+            }
+            entries << DocListEntry { id, description };
+        }
+    };
+    const auto all = [](const QString&) { return true; };
+    const auto segment = [](const QString& v) { return v.startsWith(QLatin1Char(':')); };
+    switch (list) {
+    case DocList::Accounts:
+        for (KDTabDati* table : { engine->tabConti, engine->tabCategorie })
+            add(table, 1011, false, [&](const QString& v) { return !segment(v); });
+        break;
+    case DocList::Segments:
+        add(engine->tabConti, 1011, false, segment);
+        break;
+    case DocList::Groups:
+        add(engine->tabConti, 1010, true, all);
+        break;
+    case DocList::VatCodes:
+        if (engine->datiBaseConta.ConIva)
+            add(engine->tabIvaCod, 1011, false, all);
+        break;
+    }
+    return entries;
+}
+
+QString HttpRequestMapperV1::htmlMenuDocList(KivCartella* document, DocList list,
+    const QString& label, const QString& current, const QString& pattern) const
+{
+    if (!engineOf(document))
+        return QString();
+    QList<Entry> entries;
+    for (const DocListEntry& entry : docListEntries(document, list))
+        entries << Entry { entry.id, entry.id };
+    return menuLine(*this, label, entries, current,
+        [&](const QString& id) { return patternLink(pattern, id); });
+}
+
 QString HttpRequestMapperV1::htmlTemplateMenuDocAccountsList(
     KivCartella* document, QString current, QString pattern) const
 {
-    ContBase* engine = engineOf(document);
-    if (!engine)
-        return QString();
-    QList<Entry> entries;
-    for (KDTabDati* table : { engine->tabConti, engine->tabCategorie }) {
-        for (const QString& id : columnValues(
-                 table, 1011, [](const QString& v) { return !v.startsWith(QLatin1Char(':')); }))
-            entries << Entry { id, id };
-    }
-    return menuLine(*this, QStringLiteral("Accounts: "), entries, current,
-        [&](const QString& id) { return patternLink(pattern, id); });
+    return htmlMenuDocList(
+        document, DocList::Accounts, QStringLiteral("Accounts: "), current, pattern);
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuDocSegmentsList(
     KivCartella* document, QString current, QString pattern) const
 {
-    ContBase* engine = engineOf(document);
-    if (!engine)
-        return QString();
-    QList<Entry> entries;
-    for (const QString& id : columnValues(engine->tabConti, 1011,
-             [](const QString& v) { return v.startsWith(QLatin1Char(':')); }))
-        entries << Entry { id, id };
-    return menuLine(*this, QStringLiteral("Segments: "), entries, current,
-        [&](const QString& id) { return patternLink(pattern, id); });
+    return htmlMenuDocList(
+        document, DocList::Segments, QStringLiteral("Segments: "), current, pattern);
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuDocGroupsList(
     KivCartella* document, QString current, QString pattern) const
 {
-    ContBase* engine = engineOf(document);
-    if (!engine)
-        return QString();
-    QList<Entry> entries;
-    for (const QString& id :
-        columnValues(engine->tabConti, 1010, [](const QString&) { return true; }))
-        entries << Entry { id, id };
-    return menuLine(*this, QStringLiteral("Groups: "), entries, current,
-        [&](const QString& id) { return patternLink(pattern, id); });
+    return htmlMenuDocList(document, DocList::Groups, QStringLiteral("Groups: "), current, pattern);
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuDocClassList(
@@ -221,16 +286,13 @@ QString HttpRequestMapperV1::htmlTemplateMenuDocClassList(
 QString HttpRequestMapperV1::htmlTemplateMenuDocVatCodesList(
     KivCartella* document, QString current, QString pattern) const
 {
-    ContBase* engine = engineOf(document);
-    if (!engine)
+    if (!engineOf(document))
         return QString();
     QString line = QStringLiteral("<p><strong>Vat codes: </strong> | ");
-    if (engine->datiBaseConta.ConIva) {
-        for (const QString& code :
-            columnValues(engine->tabIvaCod, 1011, [](const QString&) { return true; })) {
-            line += code == current ? esc(code) : htmlLink(patternLink(pattern, code), code);
-            line += QStringLiteral(" | ");
-        }
+    for (const DocListEntry& entry : docListEntries(document, DocList::VatCodes)) {
+        line += entry.id == current ? esc(entry.id)
+                                    : htmlLink(patternLink(pattern, entry.id), entry.id);
+        line += QStringLiteral(" | ");
     }
     return line + QStringLiteral("</p>");
 }

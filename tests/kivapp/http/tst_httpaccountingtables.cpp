@@ -434,7 +434,7 @@ void HttpAccountingTablesTest::pagesAreWellFormedAndTheirLinksAnswer()
         const QStringList links = linksOf(answer.body, &error);
         QVERIFY2(error.isEmpty(), qPrintable(target + QStringLiteral(": ") + error));
         for (const QString& link : links) {
-            QVERIFY2(link.startsWith(QLatin1String("/v1/doc/books.ac2/")), qPrintable(link));
+            QVERIFY2(link.startsWith(QLatin1String("/v1/")), qPrintable(link));
             QVERIFY2(link.contains(QString::fromLatin1(token)), qPrintable(link));
             if (!seen.contains(link))
                 queue << link;
