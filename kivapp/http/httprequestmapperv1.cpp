@@ -82,6 +82,8 @@ const QList<Route>& routes()
         route("/app/info($|/.*)", &M::handlerAppInfo),
         route("/app/settings($|/.*)", &M::handlerAppSettings),
         route("/?|/help", &M::handlerHelp),
+        route("/scripts", &M::handlerScripts),
+        route("/doc/[^/]*/scripts", &M::handlerScripts),
         route("/doc/[^/]*/messages", &M::handlerDocMessages),
         route("/doc/[^/]*/previousyears", &M::handlerDocPreviousYears),
         route("/doc/?", &M::handlerDocuments),

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class ColonnaList;
+class QJsonArray;
 class ContBase;
 class HttpDocReference;
 class ContCampo;
@@ -191,6 +192,7 @@ public:
     void handlerAppInfo(HttpRequest& request, HttpResponse& response);
     void handlerAppSettings(HttpRequest& request, HttpResponse& response);
     void handlerHelp(HttpRequest& request, HttpResponse& response);
+    void handlerScripts(HttpRequest& request, HttpResponse& response);
     void handlerDocDashboard(HttpRequest& request, HttpResponse& response);
     void handlerDocCharts(HttpRequest& request, HttpResponse& response);
 
@@ -224,6 +226,12 @@ private:
     // answer written.
     bool dashboardFigures(ContBase* engine, const HttpPeriodEntry& period,
         QList<QPair<QString, QString>>& figures, HttpResponse& response);
+    // Rows as a JSON array with "format=json", else the document page.
+    void answerDocRows(HttpRequest& request, HttpResponse& response, KivCartella* document,
+        const QJsonArray& rows, const QString& section, const QString& title, const QString& body);
+    // A balance query that failed: 503 while the journal is busy, else the
+    // filter's error.
+    void answerQueryError(HttpResponse& response, const QString& error) const;
     // The tables a request may read: the visible ones, never the system keys.
     static QList<KDTabDati*> servedTables(KivCartella* document);
 

@@ -40,6 +40,14 @@ const char* const boardColours[] = { "#4e79a7", "#f28e2b", "#e15759", "#59a14f" 
 
 } // namespace
 
+void HttpRequestMapperV1::answerQueryError(HttpResponse& response, const QString& error) const
+{
+    if (busy)
+        answerBusy(response);
+    else
+        answerFilterError(response, error);
+}
+
 bool HttpRequestMapperV1::dashboardFigures(ContBase* engine, const HttpPeriodEntry& period,
     QList<QPair<QString, QString>>& figures, HttpResponse& response)
 {
@@ -49,10 +57,7 @@ bool HttpRequestMapperV1::dashboardFigures(ContBase* engine, const HttpPeriodEnt
         QString error;
         if (!getAccountBalances(balances, engine, 1, QLatin1String(boardClass.query), period.start,
                 period.end, QString(), QString(), &error)) {
-            if (busy)
-                answerBusy(response);
-            else
-                answerFilterError(response, error);
+            answerQueryError(response, error);
             return false;
         }
         QString amount;
@@ -63,10 +68,7 @@ bool HttpRequestMapperV1::dashboardFigures(ContBase* engine, const HttpPeriodEnt
     QString error;
     if (!getAccountBalances(result, engine, 1, QStringLiteral("BClass=3|4"), period.start,
             period.end, QString(), QString(), &error)) {
-        if (busy)
-            answerBusy(response);
-        else
-            answerFilterError(response, error);
+        answerQueryError(response, error);
         return false;
     }
     QString total;
@@ -172,10 +174,7 @@ void HttpRequestMapperV1::handlerDocCharts(HttpRequest& request, HttpResponse& r
             QString error;
             if (!getAccountBalances(balances, engine, 1, QLatin1String(boardClass.query),
                     month.start, month.end, QString(), QString(), &error)) {
-                if (busy)
-                    answerBusy(response);
-                else
-                    answerFilterError(response, error);
+                answerQueryError(response, error);
                 return;
             }
             QString amount;

@@ -122,6 +122,16 @@ void HttpRequestMapperV1::answerDocPage(HttpRequest& request, HttpResponse& resp
     answerHtml(response, htmlTemplatePage(title, menu + body, navigation));
 }
 
+void HttpRequestMapperV1::answerDocRows(HttpRequest& request, HttpResponse& response,
+    KivCartella* document, const QJsonArray& rows, const QString& section, const QString& title,
+    const QString& body)
+{
+    if (getReqDataFormat(request) == QLatin1String("json"))
+        answerJsonText(response, docsJson(rows));
+    else
+        answerDocPage(request, response, document, section, title, body);
+}
+
 void HttpRequestMapperV1::handlerDocuments(HttpRequest& request, HttpResponse& response)
 {
     const QString url = getReqUrl(request);
@@ -196,11 +206,7 @@ void HttpRequestMapperV1::handlerDocTables(HttpRequest& request, HttpResponse& r
             { htmlLink(target, table->GetNameXML()), docsEsc(table->GetHeader()), rows });
     }
     body += QStringLiteral("</table>");
-    if (getReqDataFormat(request) == QLatin1String("json")) {
-        answerJsonText(response, docsJson(list));
-        return;
-    }
-    answerDocPage(request, response, document, QStringLiteral("tables"),
+    answerDocRows(request, response, document, list, QStringLiteral("tables"),
         QStringLiteral("Document: %1 - Tables").arg(reference.fileName()), body);
 }
 
@@ -324,11 +330,7 @@ void HttpRequestMapperV1::handlerDocInfo(HttpRequest& request, HttpResponse& res
                 .arg(id.isEmpty() ? section : section + QLatin1Char('/') + id));
         return;
     }
-    if (getReqDataFormat(request) == QLatin1String("json")) {
-        answerJsonText(response, docsJson(list));
-        return;
-    }
-    answerDocPage(request, response, document, QStringLiteral("infos"),
+    answerDocRows(request, response, document, list, QStringLiteral("infos"),
         QStringLiteral("Document: %1 - Info").arg(reference.fileName()), body);
 }
 
@@ -355,11 +357,7 @@ void HttpRequestMapperV1::handlerDocMessages(HttpRequest& request, HttpResponse&
         }
     }
     body += QStringLiteral("</table>");
-    if (getReqDataFormat(request) == QLatin1String("json")) {
-        answerJsonText(response, docsJson(list));
-        return;
-    }
-    answerDocPage(request, response, document, QStringLiteral("messages"),
+    answerDocRows(request, response, document, list, QStringLiteral("messages"),
         QStringLiteral("Document: %1 - Messages").arg(reference.fileName()), body);
 }
 
@@ -391,10 +389,6 @@ void HttpRequestMapperV1::handlerDocPreviousYears(HttpRequest& request, HttpResp
                 docsEsc(year.fileName()) });
     }
     body += QStringLiteral("</table>");
-    if (getReqDataFormat(request) == QLatin1String("json")) {
-        answerJsonText(response, docsJson(list));
-        return;
-    }
-    answerDocPage(request, response, document, QStringLiteral("previousyears"),
+    answerDocRows(request, response, document, list, QStringLiteral("previousyears"),
         QStringLiteral("Document: %1 - Previous Years").arg(reference.fileName()), body);
 }

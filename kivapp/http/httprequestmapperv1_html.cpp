@@ -66,8 +66,9 @@ QString HttpRequestMapperV1::htmlTemplatePage(QString title, QString body, bool 
         "table {border-collapse: collapse;} td, th {padding-right: 5px; text-align: left;}"
         "</style></head><body>");
     if (navigation) {
-        // Scripts and WebApp Data have no pages: the line names only what answers.
+        // WebApp Data has no page: the line names only what answers.
         const QList<Entry> top { { QStringLiteral("Documents"), QStringLiteral("/doc") },
+            { QStringLiteral("Scripts"), QStringLiteral("/scripts") },
             { QStringLiteral("Application Info"), QStringLiteral("/app/info") },
             { QStringLiteral("Settings"), QStringLiteral("/app/settings") },
             { QStringLiteral("Help"), QStringLiteral("/help") } };

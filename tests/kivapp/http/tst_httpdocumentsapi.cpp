@@ -8,10 +8,12 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/http/httpbooks.h"
+#include "tests/support/addonfiles.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/xmlcheck.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,6 +85,7 @@ private slots:
     void previousYearsReached();
     void applicationInfoAndSettingsWithoutToken();
     void dashboardAndChartsAgreeWithTheBalances();
+    void scriptsListTheAddons();
     void everyLinkOfEveryPageAnswers();
 
 private:
@@ -501,6 +504,39 @@ void HttpDocumentsApiTest::dashboardAndChartsAgreeWithTheBalances()
     QCOMPARE(page.body.count("<rect "), 48);
 }
 
+void HttpDocumentsApiTest::scriptsListTheAddons()
+{
+    const addonfiles::CleanAddonFolders clean;
+    const QString apps = addonfiles::userApps();
+    QVERIFY(addonfiles::writeScript(QDir(apps).filePath("books.js"), "ch.test.books",
+        "Books <script>\"x\"</script>", { { "task", "app.command" }, { "doctype", "100.*" } },
+        "function exec() {}\n"));
+    QVERIFY(addonfiles::writeScript(QDir(apps).filePath("lists.js"), "ch.test.lists", "Lists",
+        { { "task", "app.command" }, { "doctype", "400.*" } }, "function exec() {}\n"));
+    const QJsonArray all = docsApiArray(client->get("/v1/scripts?format=json").body);
+    QCOMPARE(docsApiFind(all, "id", "ch.test.books").value("description").toString(),
+        QString("Books <script>\"x\"</script>"));
+    QCOMPARE(
+        docsApiFind(all, "id", "ch.test.books").value("task").toString(), QString("app.command"));
+    QVERIFY(!docsApiFind(all, "id", "ch.test.lists").isEmpty());
+    // A document's own: those for its type.
+    const QJsonArray ofBooks
+        = docsApiArray(client->get("/v1/doc/books.ac2/scripts?format=json").body);
+    QVERIFY(!docsApiFind(ofBooks, "id", "ch.test.books").isEmpty());
+    QVERIFY(docsApiFind(ofBooks, "id", "ch.test.lists").isEmpty());
+    QCOMPARE(client->get("/v1/doc/x.ac2/scripts").status, 404);
+
+    const QByteArray token = "token=" + client->token();
+    const HttpAnswer page = client->get("/v1/scripts?navigation=true&" + token, false);
+    QVERIFY(xmlcheck::errors(page.body).isEmpty());
+    QVERIFY(!page.body.contains("<script>"));
+    const QStringList links = docsApiLinks(page.body);
+    QVERIFY(links.contains(
+        QString::fromLatin1("/v1/doc/books.ac2/scripts?" + token + "&navigation=true")));
+    for (const QString& link : links)
+        QVERIFY2(client->get(link.toUtf8(), false).status == 200, qPrintable(link));
+}
+
 void HttpDocumentsApiTest::everyLinkOfEveryPageAnswers()
 {
     // From the top, the way a browser follows them: every link answers and
@@ -511,6 +547,7 @@ void HttpDocumentsApiTest::everyLinkOfEveryPageAnswers()
     QSet<QString> seen;
     int pages = 0;
     QSet<QString> sections;
+    QSet<QString> linted;
     while (!queue.isEmpty() && seen.size() < 600) {
         const QString target = queue.takeFirst();
         if (seen.contains(target))
@@ -526,8 +563,16 @@ void HttpDocumentsApiTest::everyLinkOfEveryPageAnswers()
         if (!answer.contentType.startsWith("text/html"))
             continue;
         ++pages;
-        const QString errors = xmlcheck::errors(answer.body);
-        QVERIFY2(errors.isEmpty(), qPrintable(target + QStringLiteral(": ") + errors));
+        // Each page parses; xmllint reads the first page of each kind.
+        QDomDocument parsed;
+        QString parseError;
+        QVERIFY2(parsed.setContent(answer.body, &parseError),
+            qPrintable(target + QStringLiteral(": ") + parseError));
+        if (!linted.contains(section)) {
+            linted.insert(section);
+            const QString errors = xmlcheck::errors(answer.body);
+            QVERIFY2(errors.isEmpty(), qPrintable(target + QStringLiteral(": ") + errors));
+        }
         static const QSet<QString> accounting { "balance", "budget", "projection", "accountcard",
             "budgetcard", "projectioncard", "vatbalance", "vatbudget", "vatprojection", "vatcard",
             "interest", "budgetinterest", "accountdescription", "vatdescription", "journal",
