@@ -15,13 +15,6 @@ CDecimal hundred()
     return CDecimal(100);
 }
 
-// x to the nearest multiple of the step (none for an empty or zero step),
-// then to the rounding; zero gives the empty text.
-QString roundToStep(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
-{
-    return CStringNumero::ConvFromNum(x, arrotonda, passo, false);
-}
-
 QString textOf(const CDecimal& x, const CArrotonda& arrotonda)
 {
     return x.GetAsQString(arrotonda, false);
@@ -30,6 +23,99 @@ QString textOf(const CDecimal& x, const CArrotonda& arrotonda)
 CDecimal dec(const QString& testo)
 {
     return CStringNumero::ConvToDecimal(testo);
+}
+
+// An amount's text with the value it reads back as, so that a text just
+// made is not parsed again.
+struct Importo
+{
+    QString testo;
+    CDecimal valore;
+};
+
+Importo importoDi(const QString& testo)
+{
+    return { testo, dec(testo) };
+}
+
+Importo arrotondato(const CDecimal& x, const CArrotonda& arrotonda)
+{
+    return { textOf(x, arrotonda), x.ArrotondaComeCella(arrotonda) };
+}
+
+// x to the nearest multiple of the step (none for an empty or zero step),
+// then to the rounding; zero gives the empty text.
+Importo alPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
+{
+    return arrotondato(passo.isEmpty() ? x : x.ArrotondaNearest(CDecimal(passo), arrotonda), arrotonda);
+}
+
+// The conversions, each on an amount with its value and a rate worked out
+// beforehand; the texts' forms of the public conversions below.
+void lordoSenzaCommissione(const Importo& importo, const QString& percCC, Importo& lordo,
+    QString& commissione, const CArrotonda& arrotonda)
+{
+    commissione.clear();
+    lordo = importo;
+    if (importo.testo.isEmpty() || percCC.isEmpty())
+        return;
+    const CDecimal perc = dec(percCC);
+    if (perc <= CDecimal())
+        return;
+    const CDecimal& a = importo.valore;
+    const CDecimal f = CDecimal(1) - perc / hundred();
+    const CDecimal g = f > CDecimal() ? a / f : CDecimal();
+    lordo = arrotondato(g, arrotonda);
+    commissione = textOf(g - a, arrotonda);
+}
+
+void ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo& iva,
+    Importo& imponibile, const CArrotonda& arrotonda, const QString& passo)
+{
+    iva = Importo();
+    imponibile = lordo;
+    if (lordo.testo.isEmpty() || r.perc.isEmpty() || r.lordo.IsZero())
+        return;
+    const CDecimal& g = lordo.valore;
+    iva = alPasso(g - g / r.lordo, arrotonda, passo);
+    imponibile = arrotondato(g - iva.valore, arrotonda);
+}
+
+void ivaDaImponibile(const Importo& imponibile, const TipoMovCalcIva::Aliquota& r, Importo& iva,
+    Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
+{
+    iva = Importo();
+    lordo = imponibile;
+    if (imponibile.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
+        return;
+    const CDecimal& t = imponibile.valore;
+    iva = alPasso(t * r.netto, arrotonda, passo);
+    lordo = arrotondato(t + iva.valore, arrotonda);
+}
+
+void imponibileDaIva(const Importo& iva, const TipoMovCalcIva::Aliquota& r, Importo& imponibile,
+    Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
+{
+    imponibile = Importo();
+    lordo = Importo();
+    if (iva.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
+        return;
+    const CDecimal& v = iva.valore;
+    imponibile = alPasso(v / r.netto, arrotonda, passo);
+    lordo = arrotondato(v + imponibile.valore, arrotonda);
+}
+
+void ivaDeducibile(const Importo& iva, const QString& percNonDeducibile, Importo& deducibile,
+    const CArrotonda& arrotonda, const QString& passo)
+{
+    deducibile = iva;
+    if (iva.testo.isEmpty() || percNonDeducibile.isEmpty())
+        return;
+    const CDecimal p = dec(percNonDeducibile).Abs();
+    if (p.IsZero())
+        return;
+    const CDecimal x = iva.valore * (hundred() - p) / hundred();
+    deducibile = x.IsZero() ? Importo() : alPasso(x, arrotonda, passo);
 }
 
 // The row fields that a calculation writes, with the record's member.
@@ -106,6 +192,25 @@ QString TipoMovCalcIva::testo(const CDecimal& valore) const
     return textOf(valore, arrotondaImporti);
 }
 
+TipoMovCalcIva::Aliquota TipoMovCalcIva::Aliquota::Di(const QString& perc)
+{
+    Aliquota r;
+    r.perc = perc;
+    if (perc.isEmpty())
+        return r;
+    const CDecimal quota = dec(perc) / hundred();
+    r.lordo = (CDecimal(1) + quota).Abs();
+    r.netto = quota.Abs();
+    return r;
+}
+
+const TipoMovCalcIva::Aliquota& TipoMovCalcIva::aliquotaPerCalcolo()
+{
+    if (aliquota.perc != csPercIvaPerCalcolo)
+        aliquota = Aliquota::Di(csPercIvaPerCalcolo);
+    return aliquota;
+}
+
 TipoMovCalcIva::CodeValues TipoMovCalcIva::codeValuesOf(const QString& codice) const
 {
     CodeValues v;
@@ -142,6 +247,7 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::codeValuesOf(const QString& codice) c
     v.percIvaPerCalcolo = v.percIva;
     if (!v.percIvaAlLordo.isEmpty())
         CalcolaPercIvaPerCalcolo(v.percIvaAlLordo, v.percIva, v.percIvaPerCalcolo, arrotondaPerc);
+    v.aliquota = Aliquota::Di(v.percIvaPerCalcolo);
     return v;
 }
 
@@ -177,6 +283,7 @@ bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
     csArrotondamentoMinimo = v->arrotondamentoMinimo;
     codIvaDovuta = !csIvaDovuta.isEmpty();
     csPercIvaPerCalcolo = v->percIvaPerCalcolo;
+    aliquota = v->aliquota;
     tipo = v->importoBaseIs;
     return true;
 }
@@ -247,53 +354,64 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     csImportoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)
         ? CStringNumero::ImportoSetSegnoPositivo(importo)
         : QString();
+    const Importo positivo = importoDi(csImportoPositivo);
+    const Aliquota& r = aliquotaPerCalcolo();
+    const QString& passo = csArrotondamentoMinimo;
+    Importo lordo;
+    Importo imponibile;
+    Importo iva;
     switch (importoBaseIs) {
     case 0:
-        csImportoLordo = csImportoPositivo;
-        CalcolaImportoLordoIvaSenzaTrattCC(
-            csImportoPositivo, csPercCC, csImportoLordo, csImportoCommissioneCC, arrotondaImporti);
-        CalcolaImponibileIvaDaImportoLordo(csImportoLordo, csPercIvaPerCalcolo, csImportoIva,
-            csImponibile, arrotondaImporti, csArrotondamentoMinimo);
+        lordoSenzaCommissione(positivo, csPercCC, lordo, csImportoCommissioneCC, arrotondaImporti);
+        ivaDaLordo(lordo, r, iva, imponibile, arrotondaImporti, passo);
         break;
     case 1:
-        csImponibile = csImportoPositivo;
-        CalcolaImportoLordoIvaDaImponibile(csImponibile, csPercIvaPerCalcolo, csImportoIva,
-            csImportoLordo, arrotondaImporti, csArrotondamentoMinimo);
+        imponibile = positivo;
+        ivaDaImponibile(imponibile, r, iva, lordo, arrotondaImporti, passo);
         break;
     case 2:
-        csImportoIva = csImportoPositivo;
-        CalcolaImportoLordoIvaDaImportoIva(csImportoIva, csPercIvaPerCalcolo, csImponibile,
-            csImportoLordo, arrotondaImporti, csArrotondamentoMinimo);
+        iva = positivo;
+        imponibileDaIva(iva, r, imponibile, lordo, arrotondaImporti, passo);
         break;
     default:
+        // Nothing calculated: the texts stay as they are.
+        iva = importoDi(csImportoIva);
         break;
     }
-    if (dec(csImportoPositivo) < dec(csImportoIva)) {
+    if (importoBaseIs >= 0 && importoBaseIs <= 2) {
+        csImportoLordo = lordo.testo;
+        csImponibile = imponibile.testo;
+        csImportoIva = iva.testo;
+    }
+    if (positivo.valore < iva.valore) {
         csImportoIva.clear();
         csImponibile.clear();
         errIvaMaggioreImportoReg = true;
         return false;
     }
-    CalcolaImportoIvaDeducibileDaImportoIva(csImportoIva, csPercNonDeducibile,
-        csImportoIvaContabilizzata, arrotondaImporti, csArrotondamentoMinimo);
+    Importo contabilizzata;
+    ivaDeducibile(iva, csPercNonDeducibile, contabilizzata, arrotondaImporti, passo);
+    csImportoIvaContabilizzata = contabilizzata.testo;
     csImportoIvaIndetraibile
         = CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
+    Importo completo;
     switch (importoBaseIs) {
     case 0:
-        csImportoRegContoCompleto = csImportoPositivo;
+        completo = positivo;
         break;
     case 1:
-        csImportoRegContoCompleto = testo(dec(csImportoPositivo) + dec(csImportoIva));
+        completo = arrotondato(positivo.valore + iva.valore, arrotondaImporti);
         break;
     case 2:
-        csImportoRegContoCompleto = csImportoIva;
+        completo = iva;
         break;
     default:
+        completo = importoDi(csImportoRegContoCompleto);
         break;
     }
+    csImportoRegContoCompleto = completo.testo;
     // From the unsigned recoverable VAT, before the sign is applied.
-    csImportoRegContoSenzaIva
-        = testo(dec(csImportoRegContoCompleto) - dec(csImportoIvaContabilizzata));
+    csImportoRegContoSenzaIva = testo(completo.valore - contabilizzata.valore);
     if (codIvaDovuta != codIvaInverti)
         segnoNegativoIva = true;
     if (segnoNegativoIva) {
@@ -343,6 +461,9 @@ bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
 
 bool TipoMovCalcIva::VuotaValoriInRigaMov(TipoRiga& riga)
 {
+    // Every field emptied lies in this range: a row without VAT holds none.
+    if (csIvaMaggioreImporto.isEmpty() && !riga.contDati.HasNcdInRange(1100, 1144))
+        return false;
     const bool conCodice = !csCodIva.isEmpty();
     const bool vuota1131
         = !(contBase && contBase->datiBaseConta.utenteModificaIvaImportoBaseIs && conCodice);
@@ -363,13 +484,11 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaSenzaTrattCC(const QString& importo,
 {
     commissione.clear();
     lordo = importo;
-    if (importo.isEmpty() || percCC.isEmpty() || dec(percCC) <= CDecimal())
+    if (importo.isEmpty() || percCC.isEmpty())
         return true;
-    const CDecimal a = dec(importo);
-    const CDecimal f = CDecimal(1) - dec(percCC) / hundred();
-    const CDecimal g = f > CDecimal() ? a / f : CDecimal();
-    lordo = textOf(g, arrotonda);
-    commissione = textOf(g - a, arrotonda);
+    Importo calcolato;
+    lordoSenzaCommissione(importoDi(importo), percCC, calcolato, commissione, arrotonda);
+    lordo = calcolato.testo;
     return true;
 }
 
@@ -380,13 +499,11 @@ bool TipoMovCalcIva::CalcolaImponibileIvaDaImportoLordo(const QString& lordo, co
     imponibile = lordo;
     if (lordo.isEmpty() || perc.isEmpty())
         return true;
-    CDecimal d = CDecimal(1) + dec(perc) / hundred();
-    if (d.IsZero())
-        return true;
-    d = d.Abs();
-    const CDecimal g = dec(lordo);
-    iva = roundToStep(g - g / d, arrotonda, passo);
-    imponibile = textOf(g - dec(iva), arrotonda);
+    Importo i;
+    Importo t;
+    ivaDaLordo(importoDi(lordo), Aliquota::Di(perc), i, t, arrotonda, passo);
+    iva = i.testo;
+    imponibile = t.testo;
     return true;
 }
 
@@ -397,12 +514,11 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImponibile(const QString& imponibil
     lordo = imponibile;
     if (imponibile.isEmpty() || perc.isEmpty())
         return true;
-    const CDecimal r = (dec(perc) / hundred()).Abs();
-    if (r.IsZero())
-        return true;
-    const CDecimal t = dec(imponibile);
-    iva = roundToStep(t * r, arrotonda, passo);
-    lordo = textOf(t + dec(iva), arrotonda);
+    Importo i;
+    Importo l;
+    ivaDaImponibile(importoDi(imponibile), Aliquota::Di(perc), i, l, arrotonda, passo);
+    iva = i.testo;
+    lordo = l.testo;
     return true;
 }
 
@@ -413,12 +529,11 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImportoIva(const QString& iva, cons
     lordo.clear();
     if (iva.isEmpty() || perc.isEmpty())
         return true;
-    const CDecimal r = (dec(perc) / hundred()).Abs();
-    if (r.IsZero())
-        return true;
-    const CDecimal v = dec(iva);
-    imponibile = roundToStep(v / r, arrotonda, passo);
-    lordo = textOf(v + dec(imponibile), arrotonda);
+    Importo t;
+    Importo l;
+    imponibileDaIva(importoDi(iva), Aliquota::Di(perc), t, l, arrotonda, passo);
+    imponibile = t.testo;
+    lordo = l.testo;
     return true;
 }
 
@@ -429,11 +544,9 @@ bool TipoMovCalcIva::CalcolaImportoIvaDeducibileDaImportoIva(const QString& iva,
     deducibile = iva;
     if (iva.isEmpty() || percNonDeducibile.isEmpty())
         return true;
-    const CDecimal p = dec(percNonDeducibile).Abs();
-    if (p.IsZero())
-        return true;
-    const CDecimal x = dec(iva) * (hundred() - p) / hundred();
-    deducibile = x.IsZero() ? QString() : roundToStep(x, arrotonda, passo);
+    Importo d;
+    ivaDeducibile(importoDi(iva), percNonDeducibile, d, arrotonda, passo);
+    deducibile = d.testo;
     return true;
 }
 

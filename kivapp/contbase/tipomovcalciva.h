@@ -1,11 +1,11 @@
 #pragma once
 
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QHash>
 #include <QString>
 
-class CDecimal;
 class ContBase;
 class TipoRiga;
 
@@ -57,6 +57,16 @@ public:
     static bool CalcolaPercIvaPerCalcolo(const QString& percAlLordo, const QString& perc,
         QString& percPerCalcolo, CArrotonda arrotonda);
 
+    // A VAT percentage as the calculations divide and multiply by it.
+    struct Aliquota
+    {
+        QString perc;
+        // |1 + perc / 100| and |perc / 100|; unused for an empty perc.
+        CDecimal lordo;
+        CDecimal netto;
+
+        static Aliquota Di(const QString& perc);
+    };
     // What a VAT code gives the calculation from the VAT codes table.
     struct CodeValues
     {
@@ -69,6 +79,7 @@ public:
         QString arrotondamentoMinimo;
         QString importoBaseIs;
         QString percIvaPerCalcolo;
+        Aliquota aliquota;
         int nrRiga = -1;
         bool inverti = false;
         bool nonTrovato = false;
@@ -116,6 +127,10 @@ public:
     int importoBaseIs = 0;
 
 private:
+    // The rate of csPercIvaPerCalcolo, made again only when the text changed.
+    const Aliquota& aliquotaPerCalcolo();
+    Aliquota aliquota;
+
     // False when the code is empty, not found or disabled; `tipo` is the
     // code's amount type.
     bool readCode(const QString& codice, QString& tipo);

@@ -1,6 +1,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/tipomovcalciva.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/documentfile.h"
 
@@ -33,6 +34,86 @@ const struct
 // The row fields a calculation writes, in the order the table below gives them.
 const int campiControllati[] = { 1115, 1100, 1117, 1126, 1121, 1122, 1119, 1112, 1124, 1125, 1142 };
 
+// The amounts of one calculation for every round type, amount type and
+// option, as the conversions on texts gave them: success; gross, card fee,
+// taxable, VAT, recoverable, non-deductible, posted gross and net amounts,
+// effective rate. Ties fall apart by round type (0.5625, 0.3246 net).
+const struct
+{
+    const char* nome;
+    int tipoArrotondamento;
+    int decimali;
+    int importoBaseIs;
+    const char* perc;
+    const char* alLordo;
+    const char* passo;
+    const char* percCC;
+    const char* nonDeducibile;
+    // 1 the code is inverted, 2 the VAT is due.
+    int segno;
+    const char* importo;
+    const char* attesi;
+} calcoliIva[] = {
+        { "half-even V4, 2 decimals, net 0.5625 at 8", 0, 2, 1, "8", "", "", "", "", 0, "0.5625",
+            "1;0.60;;0.5625;0.04;0.04;;0.60;0.56;7.11" },
+        { "half-up V4, 2 decimals, net 0.5625 at 8", 1, 2, 1, "8", "", "", "", "", 0, "0.5625",
+            "1;0.61;;0.5625;0.05;0.05;;0.61;0.56;8.89" },
+        { "half-even, 2 decimals, net 0.5625 at 8", 2, 2, 1, "8", "", "", "", "", 0, "0.5625",
+            "1;0.60;;0.5625;0.04;0.04;;0.60;0.56;7.11" },
+        { "half-up, 2 decimals, net 0.5625 at 8", 3, 2, 1, "8", "", "", "", "", 0, "0.5625",
+            "1;0.61;;0.5625;0.05;0.05;;0.61;0.56;8.89" },
+        { "half-even V4, 2 decimals, net 0.3246 at 7.7", 0, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+            "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
+        { "half-up V4, 2 decimals, net 0.3246 at 7.7", 1, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+            "1;0.35;;0.3246;0.03;0.03;;0.35;0.32;9.24" },
+        { "half-even, 2 decimals, net 0.3246 at 7.7", 2, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+            "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
+        { "half-up, 2 decimals, net 0.3246 at 7.7", 3, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+            "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
+        { "half-even V4, 2 decimals, gross 0.54 at 8, inverted", 0, 2, 0, "8", "", "", "", "", 1, "0.54",
+            "1;0.54;;-0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+        { "half-up V4, 2 decimals, gross 0.54 at 8, inverted", 1, 2, 0, "8", "", "", "", "", 1, "0.54",
+            "1;0.54;;-0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+        { "half-even, 2 decimals, gross 0.54 at 8, due", 2, 2, 0, "8", "", "", "", "", 2, "0.54",
+            "1;0.54;;0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+        { "half-up, 2 decimals, gross 0.54 at 8, due", 3, 2, 0, "8", "", "", "", "", 2, "0.54",
+            "1;0.54;;0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+        { "half-even V4, 2 decimals, VAT amount 0.01 at 8", 0, 2, 2, "8", "", "", "", "", 0, "0.01",
+            "1;0.13;;0.12;0.01;0.01;;0.01;;8.33" },
+        { "half-up, 2 decimals, VAT amount 0.01 at 8", 3, 2, 2, "8", "", "", "", "", 0, "0.01",
+            "1;0.14;;0.13;0.01;0.01;;0.01;;7.69" },
+        { "half-up V4, 0 decimals, gross 1234.50 at 7.7", 1, 0, 0, "7.7", "", "", "", "", 0, "1234.50",
+            "1;1234.50;;1147;88;88;;1234.50;1147;7.67" },
+        { "half-even, 0 decimals, net 1234.50 at 7.7", 2, 0, 1, "7.7", "", "", "", "", 0, "1234.50",
+            "1;1330;;1234.50;95;95;;1330;1235;7.70" },
+        { "half-up, 2 decimals, gross 108.00 at 8.00, on gross, step 0.05", 3, 2, 0, "8.00", "1", "0.05", "", "", 0, "108.00",
+            "1;108.00;;99.35;8.65;8.65;;108.00;99.35;8.71" },
+        { "half-even, 2 decimals, gross 99.99 at 21, step 0.10, due", 2, 2, 0, "21", "", "0.10", "", "", 2, "99.99",
+            "1;99.99;;82.59;-17.40;-17.40;;99.99;82.59;-21.07" },
+        { "half-up V4, 2 decimals, net 123.45 at 8.1, step 1", 1, 2, 1, "8.1", "", "1", "", "", 0, "123.45",
+            "1;133.45;;123.45;10.00;10.00;;133.45;123.45;8.10" },
+        { "half-up, 2 decimals, gross 100.00 at 7.7, card 2", 3, 2, 0, "7.7", "", "", "2", "", 0, "100.00",
+            "1;102.04;2.04;94.74;7.30;7.30;;100.00;92.70;7.71" },
+        { "half-even V4, 2 decimals, gross 123.45 at 3.8, non-deductible 33.3, inverted", 0, 2, 0, "3.8", "", "", "", "33.3", 1, "123.45",
+            "1;123.45;;-118.93;-4.52;-3.01;-1.51;123.45;120.44;-3.80" },
+        { "half-even, 2 decimals, net 10.00 at 8, non-deductible 50, due", 2, 2, 1, "8", "", "", "", "50", 2, "10.00",
+            "1;10.80;;10.00;-0.80;-0.40;-0.40;10.80;10.40;-8.00" },
+        { "half-up, 0 decimals, VAT amount 3 at 2.5, non-deductible 100", 3, 0, 2, "2.5", "", "", "", "100", 0, "3",
+            "1;123;;120;3;;3;3;3;2.50" },
+        { "half-up, 2 decimals, gross 100.00 at -150", 3, 2, 0, "-150", "", "", "", "", 0, "100.00",
+            "1;100.00;;200.00;-100.00;-100.00;;100.00;200.00;-50.00" },
+        { "half-up, 2 decimals, gross 50 at -100", 3, 2, 0, "-100", "", "", "", "", 0, "50",
+            "1;50;;50;;;;50;50.00;-100" },
+        { "half-up, 2 decimals, gross 0.004 at 8", 3, 2, 0, "8", "", "", "", "", 0, "0.004",
+            "1;0.004;;;;;;0.004;;8" },
+        { "half-up, 2 decimals, unknown type 108.00 at 8", 3, 2, 5, "8", "", "", "", "", 0, "108.00",
+            "1;;;;;;;;;8" },
+        { "half-up, 2 decimals, net 50 at abc", 3, 2, 1, "abc", "", "", "", "", 0, "50",
+            "1;50.00;;50;;;;50.00;50.00;abc" },
+        { "half-up, 2 decimals, gross 12345678901234567890 at 8", 3, 2, 0, "8", "", "", "", "", 0, "1234567890123456789012345678901234567890",
+            "1;1234567890123456789012345678901234567890;;;;;;1234567890123456789012345678901234567890;;8" },
+};
+
 } // namespace
 
 // The VAT of a transaction row computed from the file's VAT codes table and
@@ -52,6 +133,8 @@ private slots:
     void storedValuesReadBack();
     void codeValuesCopiedIntoRow();
     void hiddenVatFieldsSurviveSaveAndReload();
+    void amountsForEveryRoundingAndAmountType_data();
+    void amountsForEveryRoundingAndAmountType();
     void recalculationKeepsCodesWithTheirOwnValues_data();
     void recalculationKeepsCodesWithTheirOwnValues();
 };
@@ -404,6 +487,76 @@ void TipoMovCalcIvaTest::hiddenVatFieldsSurviveSaveAndReload()
         QCOMPARE(riletta.CampoDatiGetString(ncd), riga.CampoDatiGetString(ncd));
     QVERIFY(movLetti->RigaGet(1, riletta));
     QCOMPARE(riletta.CampoDatiGetString(1125), QStringLiteral("1"));
+}
+
+void TipoMovCalcIvaTest::amountsForEveryRoundingAndAmountType_data()
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < int(std::size(calcoliIva)); ++i)
+        QTest::newRow(calcoliIva[i].nome) << i;
+}
+
+void TipoMovCalcIvaTest::amountsForEveryRoundingAndAmountType()
+{
+    QFETCH(int, caso);
+    const auto& c = calcoliIva[caso];
+    TipoMovCalcIva calc(nullptr);
+    calc.arrotondaImporti = CArrotonda(c.decimali, c.tipoArrotondamento);
+    calc.arrotondaPerc = CArrotonda(2, c.tipoArrotondamento);
+    calc.csPercIva = QLatin1String(c.perc);
+    calc.csPercIvaAlLordo = QLatin1String(c.alLordo);
+    calc.csArrotondamentoMinimo = QLatin1String(c.passo);
+    calc.csPercCC = QLatin1String(c.percCC);
+    calc.csPercNonDeducibile = QLatin1String(c.nonDeducibile);
+    calc.csCodIva = c.segno == 1 ? QStringLiteral("-V") : QStringLiteral("V");
+    calc.csIvaDovuta = c.segno == 2 ? QStringLiteral("1") : QString();
+    calc.CompletaValoriLetti();
+    calc.importoBaseIs = c.importoBaseIs;
+    const bool riuscito = calc.CalcolaImportiIva_Calcola(QLatin1String(c.importo));
+    QStringList risultato { QString::number(riuscito) };
+    for (const QString* t : { &calc.csImportoLordo, &calc.csImportoCommissioneCC,
+             &calc.csImponibile, &calc.csImportoIva, &calc.csImportoIvaContabilizzata,
+             &calc.csImportoIvaIndetraibile, &calc.csImportoRegContoCompleto,
+             &calc.csImportoRegContoSenzaIva, &calc.csPercivaEffettiva })
+        risultato << *t;
+    QCOMPARE(risultato.join(QLatin1Char(';')), QLatin1String(c.attesi));
+    // The public conversions give the same amounts.
+    if (!riuscito || *c.percCC)
+        return;
+    QString iva;
+    QString imponibile;
+    QString lordo = calc.csImportoPositivo;
+    const QString& perc = calc.csPercIvaPerCalcolo;
+    const QString& passo = calc.csArrotondamentoMinimo;
+    switch (c.importoBaseIs) {
+    case 0:
+        TipoMovCalcIva::CalcolaImponibileIvaDaImportoLordo(
+            lordo, perc, iva, imponibile, calc.arrotondaImporti, passo);
+        break;
+    case 1:
+        imponibile = calc.csImportoPositivo;
+        TipoMovCalcIva::CalcolaImportoLordoIvaDaImponibile(
+            imponibile, perc, iva, lordo, calc.arrotondaImporti, passo);
+        break;
+    case 2:
+        iva = calc.csImportoPositivo;
+        TipoMovCalcIva::CalcolaImportoLordoIvaDaImportoIva(
+            iva, perc, imponibile, lordo, calc.arrotondaImporti, passo);
+        break;
+    default:
+        return;
+    }
+    const auto senzaSegno = [](const QString& t) {
+        return CStringNumero::ImportoSetSegnoPositivo(t);
+    };
+    // The record gives the signs of due, inverted and negative-rate VAT.
+    QCOMPARE(senzaSegno(calc.csImportoIva), senzaSegno(iva));
+    QCOMPARE(senzaSegno(calc.csImponibile), senzaSegno(imponibile));
+    QCOMPARE(calc.csImportoLordo, lordo);
+    QString deducibile;
+    TipoMovCalcIva::CalcolaImportoIvaDeducibileDaImportoIva(
+        iva, calc.csPercNonDeducibile, deducibile, calc.arrotondaImporti, passo);
+    QCOMPARE(senzaSegno(calc.csImportoIvaContabilizzata), senzaSegno(deducibile));
 }
 
 void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues_data()
