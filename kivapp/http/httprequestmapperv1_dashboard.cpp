@@ -127,7 +127,8 @@ void HttpRequestMapperV1::handlerDocDashboard(HttpRequest& request, HttpResponse
     }
     const QString url = getReqUrl(request);
     // Each class figure links to the balance page of its class.
-    QString body = htmlTemplateMenuPeriod(document, periodText, url) + QStringLiteral("<p>")
+    QString body = htmlTemplateMenuPeriod(document, period.text, url)
+        + htmlTemplateMenuTableDataFormatsLinks(url) + QStringLiteral("<p>")
         + periodString.toHtmlEscaped() + QStringLiteral("</p>")
         + QStringLiteral("<table><tr><th>Figure</th><th>Value</th></tr>");
     const QString balance = urlSetDir(url, 2, QStringLiteral("balance"));
@@ -195,31 +196,40 @@ void HttpRequestMapperV1::handlerDocCharts(HttpRequest& request, HttpResponse& r
         answerJson(response, object);
         return;
     }
-    // One bar per class and month, negative amounts below the axis.
-    double largest = 0;
-    for (const QStringList& row : qAsConst(amounts))
-        for (const QString& amount : row)
-            largest = qMax(largest, qAbs(CStringNumero::ConvTod(amount)));
+    // One bar per class and month, negative amounts below the axis; the
+    // axis sits where the largest amounts above and below it fit.
+    double above = 0;
+    double below = 0;
+    for (const QStringList& row : qAsConst(amounts)) {
+        for (const QString& amount : row) {
+            const double value = CStringNumero::ConvTod(amount);
+            above = qMax(above, value);
+            below = qMax(below, -value);
+        }
+    }
     constexpr int barWidth = 8;
     constexpr int monthWidth = 4 * barWidth + 12;
-    constexpr int half = 120;
+    constexpr int plot = 240;
+    constexpr int top = 10;
     constexpr int left = 10;
+    const double scale = above + below > 0 ? plot / (above + below) : 0;
+    const int axis = top + int(above * scale);
     const int width = left + 12 * monthWidth + 10;
-    const int height = 2 * half + 40;
+    const int height = top + plot + 30;
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
                                  "height=\"%2\" role=\"img\">")
                       .arg(width)
                       .arg(height);
     svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#555\"/>")
                .arg(left)
-               .arg(half + 10)
+               .arg(axis)
                .arg(width - 10);
     for (int m = 0; m < months.size(); ++m) {
         const int x0 = left + m * monthWidth;
         for (int c = 0; c < amounts.size(); ++c) {
             const double value = CStringNumero::ConvTod(amounts.at(c).at(m));
-            const int length = largest > 0 ? int(qAbs(value) / largest * half) : 0;
-            const int y = value >= 0 ? half + 10 - length : half + 10;
+            const int length = int(qAbs(value) * scale);
+            const int y = value >= 0 ? axis - length : axis;
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
                                   "fill=\"%5\"><title>%6 %7: %8</title></rect>")
                        .arg(x0 + c * barWidth)
@@ -231,7 +241,7 @@ void HttpRequestMapperV1::handlerDocCharts(HttpRequest& request, HttpResponse& r
         }
         svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"10\">%3</text>")
                    .arg(x0)
-                   .arg(2 * half + 30)
+                   .arg(top + plot + 20)
                    .arg(months.at(m).text);
     }
     svg += QStringLiteral("</svg>");
@@ -252,5 +262,6 @@ void HttpRequestMapperV1::handlerDocCharts(HttpRequest& request, HttpResponse& r
     }
     table += QStringLiteral("</table>");
     answerDocPage(request, response, document, QStringLiteral("charts"),
-        QStringLiteral("Document: %1 - Charts").arg(reference.fileName()), legend + svg + table);
+        QStringLiteral("Document: %1 - Charts").arg(reference.fileName()),
+        htmlTemplateMenuTableDataFormatsLinks(getReqUrl(request)) + legend + svg + table);
 }

@@ -548,7 +548,7 @@ void HttpDocumentsApiTest::everyLinkOfEveryPageAnswers()
     int pages = 0;
     QSet<QString> sections;
     QSet<QString> linted;
-    while (!queue.isEmpty() && seen.size() < 600) {
+    while (!queue.isEmpty() && seen.size() < 1000) {
         const QString target = queue.takeFirst();
         if (seen.contains(target))
             continue;
