@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -221,6 +222,25 @@ void HttpDocumentsApiTest::tableAnswersOfOtherDocumentTypes()
     QCOMPARE(rows.size(), hostileRows);
     QCOMPARE(client->get(table + "/" + QByteArray::number(hostileRows - 1) + "/Description").body,
         QByteArray("<b>bold</b> & \"q\""));
+    // An address book's tables too.
+    std::unique_ptr<KivCartella> contacts
+        = DocumentBuilder(CartellaAppDes(400, 120, 100)).programEngine().build();
+    QVERIFY(contacts);
+    QVERIFY(contacts->GetTipoFile().SetNomeFile(books->folder.filePath("contacts.ac2")));
+    KivCartella* book = contacts.release();
+    QVERIFY(books->manager.AddKivCartella(book));
+    book->ReferenceAdd();
+    const auto release = qScopeGuard([&]() { books->manager.RilasciaKivCartella(book, false); });
+    const QJsonArray contactTables
+        = docsApiArray(client->get("/v1/doc/contacts.ac2/tables?format=json").body);
+    QVERIFY(!contactTables.isEmpty());
+    for (const QJsonValue& each : contactTables) {
+        const QByteArray target
+            = "/v1/doc/contacts.ac2/table/" + each.toObject().value("name").toString().toUtf8();
+        QCOMPARE(docsApiArray(client->get(target + "?format=json").body).size(),
+            each.toObject().value("rows").toString().toInt());
+        QCOMPARE(client->get(target + "?navigation=true").status, 200);
+    }
     // Not an accounting file: the accounting lists say so.
     const HttpAnswer answer = client->get("/v1/doc/list.ac2/accounts");
     QCOMPARE(answer.status, 404);
