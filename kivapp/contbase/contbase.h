@@ -5,6 +5,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "kivapp/contbase/tipomovcalciva.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
@@ -549,6 +550,11 @@ public:
     // The engine's VAT amounts of a transaction row computed again; true
     // when the row changed. The base computes nothing.
     virtual bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga);
+    // The values of the VAT code a row names, as its text stands in the
+    // row, read from the VAT codes table once while the engine keeps them
+    // (vatCodesKept); null otherwise or without a VAT codes table. Valid
+    // until the next call.
+    const TipoMovCalcIva::CodeValues* KeptVatCode(const QString& testo);
     // Copies the VAT code's values that the user may change into the row;
     // false without a VAT codes table.
     bool ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(
@@ -704,6 +710,10 @@ public:
     QList<KivCartella*> listaCartAnnoPrec;
 
 protected:
+    // Set by an engine for a pass in which the VAT codes table does not change.
+    QHash<QString, TipoMovCalcIva::CodeValues> vatCodes;
+    bool vatCodesKept = false;
+
     // The running balance of a cash book's transactions; the base keeps none.
     virtual void recomputeRunningBalance() { }
     // The engine's own fill of a parsed row; false when the record is not

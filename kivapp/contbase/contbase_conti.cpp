@@ -168,6 +168,13 @@ bool ContBase::TipoMov_RiempiTipoMov(const TabDatiPosition&, TipoRiga&, TipoMovB
     return false;
 }
 
+const TipoMovCalcIva::CodeValues* ContBase::KeptVatCode(const QString& testo)
+{
+    if (!vatCodesKept || !tabIvaCod)
+        return nullptr;
+    return &TipoMovCalcIva::ValoriCodice(vatCodes, *this, testo);
+}
+
 bool ContBase::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga&)
 {
     return false;

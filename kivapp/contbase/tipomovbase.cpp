@@ -7,6 +7,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/tipocontibase.h"
+#include "kivapp/contbase/tipomovcalciva.h"
 #include "system/cstringnumero.h"
 
 namespace {
@@ -80,30 +81,30 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         csCodIva = withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
         KDTabDati* tabIva = contBase->tabIvaCod;
         if (!csCodIva.isEmpty() && tabIva) {
-            if (!tabIva->GetNrRiga(1011, csCodIva, nrRigaCodIva)) {
-                nrRigaCodIva = -1;
+            // Kept while the engine passes over every row, else read now.
+            TipoMovCalcIva::CodeValues letti;
+            const TipoMovCalcIva::CodeValues* codice = contBase->KeptVatCode(csCodIvaTesto);
+            if (!codice) {
+                letti = TipoMovCalcIva::ValoriCodice(*contBase, csCodIvaTesto);
+                codice = &letti;
+            }
+            nrRigaCodIva = codice->nrRiga;
+            if (codice->nonTrovato) {
                 errCodIvaAssente = true;
             } else {
-                const int r = nrRigaCodIva;
-                if (CStringNumero::ConvToi(campo(tabIva, r, 1027)) == 2)
+                if (codice->disabilitato)
                     errCodIvaDisabilitato = true;
-                if (!campo(tabIva, r, 1020).isEmpty())
+                if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                QString contoCodice = campo(tabIva, r, 1017);
-                if (contoCodice.isEmpty() && !datiBase.ContoIva.isEmpty())
-                    contoCodice = datiBase.ContoIva;
-                QString arrotondamento = campo(tabIva, r, 1021);
-                if (arrotondamento.isEmpty() && !datiBase.RoundingIva.isEmpty())
-                    arrotondamento = datiBase.RoundingIva;
                 bool diversi = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1112))
-                        != campo(tabIva, r, 1016)
-                    || riga.CampoDatiGetString(1130) != campo(tabIva, r, 1015)
+                        != codice->percIva
+                    || riga.CampoDatiGetString(1130) != codice->ivaDovuta
                     || withoutBracketsOrMinus(riga.CampoDatiGetString(1114))
-                        != withoutBracketsOrMinus(contoCodice)
-                    || riga.CampoDatiGetString(1144) != campo(tabIva, r, 1019)
-                    || riga.CampoDatiGetString(1141) != arrotondamento;
+                        != withoutBracketsOrMinus(codice->contoIva)
+                    || riga.CampoDatiGetString(1144) != codice->percIvaAlLordo
+                    || riga.CampoDatiGetString(1141) != codice->arrotondamentoMinimo;
                 if (!datiBase.utenteModificaIvaImportoBaseIs
-                    && riga.CampoDatiGetString(1131) != campo(tabIva, r, 1018))
+                    && riga.CampoDatiGetString(1131) != codice->importoBaseIs)
                     diversi = true;
                 errDatiIvaDiversiDaRigaCodice = diversi;
             }

@@ -211,14 +211,15 @@ const TipoMovCalcIva::Aliquota& TipoMovCalcIva::aliquotaPerCalcolo()
     return aliquota;
 }
 
-TipoMovCalcIva::CodeValues TipoMovCalcIva::codeValuesOf(const QString& codice) const
+TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
+    const ContBase& contBase, const QString& codice)
 {
     CodeValues v;
     v.codIva = TipoContiBase::ContoCommentato_Rimuovi(codice);
     if (v.codIva.isEmpty())
         return v;
     v.inverti = TipoContiBase::ContabilitaTrasformaInCC(v.codIva, QChar());
-    KDTabDati* tabIva = contBase->tabIvaCod;
+    KDTabDati* tabIva = contBase.tabIvaCod;
     if (!tabIva->GetNrRiga(1011, v.codIva, v.nrRiga)) {
         v.nrRiga = -1;
         v.nonTrovato = true;
@@ -229,11 +230,9 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::codeValuesOf(const QString& codice) c
         tabIva->CampoDatiGet(v.nrRiga, ncd, valore);
         return valore;
     };
-    if (CStringNumero::ConvToi(campo(1027)) == 2) {
-        v.disabilitato = true;
-        return v;
-    }
-    const DatiBaseConta& datiBase = contBase->datiBaseConta;
+    v.disabilitato = CStringNumero::ConvToi(campo(1027)) == 2;
+    v.senzaAvviso = !campo(1020).isEmpty();
+    const DatiBaseConta& datiBase = contBase.datiBaseConta;
     v.percIva = campo(1016);
     v.percIvaAlLordo = campo(1019);
     v.contoIva = campo(1017);
@@ -246,23 +245,28 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::codeValuesOf(const QString& codice) c
     v.importoBaseIs = campo(1018);
     v.percIvaPerCalcolo = v.percIva;
     if (!v.percIvaAlLordo.isEmpty())
-        CalcolaPercIvaPerCalcolo(v.percIvaAlLordo, v.percIva, v.percIvaPerCalcolo, arrotondaPerc);
+        CalcolaPercIvaPerCalcolo(v.percIvaAlLordo, v.percIva, v.percIvaPerCalcolo, CArrotonda());
     v.aliquota = Aliquota::Di(v.percIvaPerCalcolo);
     return v;
+}
+
+const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
+    QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice)
+{
+    auto trovato = kept.constFind(codice);
+    if (trovato == kept.cend())
+        trovato = kept.insert(codice, ValoriCodice(contBase, codice));
+    return *trovato;
 }
 
 bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
 {
     CodeValues letti;
     const CodeValues* v = &letti;
-    if (keptCodes) {
-        auto trovato = keptCodes->constFind(codice);
-        if (trovato == keptCodes->cend())
-            trovato = keptCodes->insert(codice, codeValuesOf(codice));
-        v = &*trovato;
-    } else {
-        letti = codeValuesOf(codice);
-    }
+    if (keptCodes)
+        v = &ValoriCodice(*keptCodes, *contBase, codice);
+    else
+        letti = ValoriCodice(*contBase, codice);
     csCodIva = v->codIva;
     if (csCodIva.isEmpty())
         return false;

@@ -83,8 +83,17 @@ public:
         int nrRiga = -1;
         bool inverti = false;
         bool nonTrovato = false;
+        // The values above are read for a disabled code too.
         bool disabilitato = false;
+        // The code asks for no warning of row values that differ from it.
+        bool senzaAvviso = false;
     };
+    // The values of the code as the row's text names it; the engine must
+    // have a VAT codes table.
+    static CodeValues ValoriCodice(const ContBase& contBase, const QString& codice);
+    // The same, kept in `kept` by the text for the next rows.
+    static const CodeValues& ValoriCodice(
+        QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice);
     // Codes as the row names them with their values; while set, each code
     // is read from the table once, for passes in which the table does not
     // change.
@@ -134,7 +143,6 @@ private:
     // False when the code is empty, not found or disabled; `tipo` is the
     // code's amount type.
     bool readCode(const QString& codice, QString& tipo);
-    CodeValues codeValuesOf(const QString& codice) const;
     QString testo(const CDecimal& valore) const;
     bool withCodesTable() const;
 };

@@ -2,7 +2,6 @@
 
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
 #include <QHash>
@@ -479,9 +478,6 @@ private:
     // The references are kept: in the recalculation's batch or the scope
     // of an AccountLookupsKept.
     bool accountRefsKept = false;
-    // The VAT codes' values in the recalculation's batch.
-    QHash<QString, TipoMovCalcIva::CodeValues> vatCodes;
-    bool vatCodesKept = false;
     // The record of the transaction being notified.
     KeptRecord<TipoMovDoppia> notifyRecord;
     // Filled by the full recalculation's pass over the transactions while

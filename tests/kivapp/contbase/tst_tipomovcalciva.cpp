@@ -1,3 +1,4 @@
+#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/tipomovcalciva.h"
@@ -614,6 +615,21 @@ void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues()
         QVERIFY2(sola.contDati.ContentIsSame(calcolata.contDati), righe[r][0]);
     }
     QVERIFY(conIva >= 10);
+    // The row checks of the recalculation, made with the kept codes, say
+    // what each row's check alone says.
+    const auto messaggi = [&] {
+        QStringList testi;
+        for (const TipoMessaggio& m : libro.messaggi.GetListaMessaggi())
+            if (m.dataUnit == mov)
+                testi << QString::number(m.nrRiga) + QLatin1Char(' ') + m.testo;
+        return testi;
+    };
+    const QStringList dalRicalcolo = messaggi();
+    QVERIFY(dalRicalcolo.size() >= 2);
+    libro.messaggi.ClearList();
+    for (int r = 0; r < n; ++r)
+        libro.motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
+    QCOMPARE(messaggi(), dalRicalcolo);
 }
 
 KIVARA_REGISTER_TEST(TipoMovCalcIvaTest)
