@@ -34,6 +34,11 @@ QString httpPeriodText(const QString& start, const QString& end)
     return CPeriod(start, end).CreaString_PeriodoEsatto(true, nullptr);
 }
 
+ContBase* httpEngineOf(KivCartella* document)
+{
+    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
+}
+
 namespace {
 
 struct Route

@@ -40,6 +40,9 @@ struct HttpPeriodEntry
 // answers give it in "periodstring".
 QString httpPeriodText(const QString& start, const QString& end);
 
+// The accounting engine of a document; null for none or another engine.
+ContBase* httpEngineOf(KivCartella* document);
+
 // False, with a 400 answer written, for more periods than the limit or a
 // period that names no dates.
 bool httpCheckPeriods(

@@ -23,11 +23,6 @@ QString appEsc(const QString& text)
     return text.toHtmlEscaped();
 }
 
-ContBase* appEngineOf(KivCartella* document)
-{
-    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
-}
-
 QString appJson(const QJsonArray& array)
 {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
@@ -73,7 +68,7 @@ void HttpRequestMapperV1::answerDocList(HttpRequest& request, HttpResponse& resp
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    if (!appEngineOf(document)) {
+    if (!httpEngineOf(document)) {
         answerNotAccounting(response, reference.fileName());
         return;
     }
@@ -137,7 +132,7 @@ void HttpRequestMapperV1::handlerDocPeriod(HttpRequest& request, HttpResponse& r
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = appEngineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;

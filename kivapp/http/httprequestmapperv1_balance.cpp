@@ -57,11 +57,6 @@ QString field(const ContCampo& fields, int ncd)
     return text;
 }
 
-ContBase* engineOf(KivCartella* document)
-{
-    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
-}
-
 // The item's group or classes for the menus, when the item names them.
 QString itemAfter(const QString& item, const QString& prefix)
 {
@@ -228,7 +223,7 @@ void HttpRequestMapperV1::answerAccountBalance(HttpRequest& request, HttpRespons
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;
@@ -359,7 +354,7 @@ void HttpRequestMapperV1::answerVatBalance(HttpRequest& request, HttpResponse& r
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;
@@ -461,7 +456,7 @@ void HttpRequestMapperV1::answerInterest(
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;
@@ -525,7 +520,7 @@ void HttpRequestMapperV1::answerDescription(HttpRequest& request, HttpResponse& 
     if (!checkDocument(reference, response, "not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;

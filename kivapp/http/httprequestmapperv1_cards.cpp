@@ -22,11 +22,6 @@
 
 namespace {
 
-ContBase* engineOf(KivCartella* document)
-{
-    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
-}
-
 QString itemAfter(const QString& item, const QString& prefix)
 {
     if (!item.startsWith(prefix, Qt::CaseInsensitive))
@@ -71,7 +66,7 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
 
     RigaList rows;
     ColonnaList columns;
@@ -160,7 +155,7 @@ void HttpRequestMapperV1::handlerDocVatCard(HttpRequest& request, HttpResponse& 
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
 
     RigaList rows;
     ColonnaList columns;
@@ -230,7 +225,7 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
     if (!checkDocument(reference, response, "not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
     if (journal && journal->IsInterrupted()) {
         answerBusy(response);
@@ -268,7 +263,7 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
     if (!checkDocument(reference, response, "not found", QStringLiteral(".")))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
 
     // The summary is made into the document's own VAT report table, the one
     // the program shows: the last request's period stays there.
@@ -317,7 +312,7 @@ void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpR
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
 
     std::unique_ptr<AccountingReportDoppia> report;
     if (engine && engine->IsDoppia()) {

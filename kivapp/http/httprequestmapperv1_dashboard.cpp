@@ -14,11 +14,6 @@
 
 namespace {
 
-ContBase* boardEngineOf(KivCartella* document)
-{
-    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
-}
-
 struct BoardClass
 {
     const char* name;
@@ -89,7 +84,7 @@ void HttpRequestMapperV1::handlerDocDashboard(HttpRequest& request, HttpResponse
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = boardEngineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;
@@ -158,7 +153,7 @@ void HttpRequestMapperV1::handlerDocCharts(HttpRequest& request, HttpResponse& r
     if (!checkDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = boardEngineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine) {
         answerNotAccounting(response, reference.fileName());
         return;

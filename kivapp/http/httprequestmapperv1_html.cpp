@@ -20,11 +20,6 @@ QString esc(const QString& text)
     return text.toHtmlEscaped();
 }
 
-ContBase* engineOf(KivCartella* document)
-{
-    return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
-}
-
 struct Entry
 {
     QString label;
@@ -129,7 +124,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuDoc(
 {
     if (!document)
         return QString();
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     QList<Entry> entries;
     if (engine)
         entries << Entry { QStringLiteral("Charts"), QStringLiteral("charts") }
@@ -181,7 +176,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuDoc(
 QList<HttpRequestMapperV1::DocListEntry> HttpRequestMapperV1::docListEntries(
     KivCartella* document, DocList list) const
 {
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     QList<DocListEntry> entries;
     if (!engine)
         return entries;
@@ -232,7 +227,7 @@ QList<HttpRequestMapperV1::DocListEntry> HttpRequestMapperV1::docListEntries(
 QString HttpRequestMapperV1::htmlMenuDocList(KivCartella* document, DocList list,
     const QString& label, const QString& current, const QString& pattern) const
 {
-    if (!engineOf(document))
+    if (!httpEngineOf(document))
         return QString();
     QList<Entry> entries;
     for (const DocListEntry& entry : docListEntries(document, list))
@@ -264,7 +259,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuDocGroupsList(
 QString HttpRequestMapperV1::htmlTemplateMenuDocClassList(
     KivCartella* document, QString current, QString pattern) const
 {
-    if (!engineOf(document))
+    if (!httpEngineOf(document))
         return QString();
     const QList<Entry> entries {
         { QStringLiteral("Assets"), QStringLiteral("1") },
@@ -287,7 +282,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuDocClassList(
 QString HttpRequestMapperV1::htmlTemplateMenuDocVatCodesList(
     KivCartella* document, QString current, QString pattern) const
 {
-    if (!engineOf(document))
+    if (!httpEngineOf(document))
         return QString();
     QString line = QStringLiteral("<p><strong>Vat codes: </strong> | ");
     for (const DocListEntry& entry : docListEntries(document, DocList::VatCodes)) {
@@ -341,7 +336,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuPeriodWithSequences(
 QString HttpRequestMapperV1::htmlTemplateMenuProjectionStart(
     KivCartella* document, QString current, QString url) const
 {
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     if (!engine)
         return QString();
     QList<Entry> entries {
@@ -380,7 +375,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuInterestRates(QString current, QStr
 QString HttpRequestMapperV1::htmlTemplateMenuSubdivision(
     KivCartella* document, QString current, QString url) const
 {
-    if (!engineOf(document))
+    if (!httpEngineOf(document))
         return QString();
     QString line = QStringLiteral("<p><strong>Subdivision: </strong>");
     const QList<Entry> entries { { QStringLiteral("None"), QString() },
@@ -401,7 +396,7 @@ QString HttpRequestMapperV1::htmlTemplateMenuSubdivision(
 QString HttpRequestMapperV1::htmlTemplateMenuJournalViews(
     KivCartella* document, QString current, QString url) const
 {
-    ContBase* engine = engineOf(document);
+    ContBase* engine = httpEngineOf(document);
     QStringList base { QStringLiteral("Date"), QStringLiteral("Doc"), QStringLiteral("Description"),
         QStringLiteral("JAccountID"), QStringLiteral("JContraAccount"),
         QStringLiteral("JValueOrigin"), QStringLiteral("JOperationType") };
