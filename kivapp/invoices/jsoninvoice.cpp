@@ -189,8 +189,7 @@ CDecimal JSonInvoice::GetInvoiceAmountVatIncl() const
 CDecimal JSonInvoice::GetInvoiceAmountToPay() const
 {
     const QJsonObject billing = objectOf(m_object, LABEL_BILLING_INFO);
-    if (billing.contains(QLatin1String(LABEL_TOTAL_TO_PAY))
-        && billing.contains(QLatin1String(LABEL_TOTAL_AMOUNT_VAT_INCLUSIVE)))
+    if (billing.contains(QLatin1String(LABEL_TOTAL_TO_PAY)))
         return ReadNumber(billing.value(QLatin1String(LABEL_TOTAL_TO_PAY)));
     return GetInvoiceAmountVatIncl();
 }

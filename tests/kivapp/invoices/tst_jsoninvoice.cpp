@@ -431,6 +431,9 @@ void JSonInvoiceTest::gettersOfAbsentKeys()
     const JSonInvoice toPay(QStringLiteral(
         R"({"billing_info":{"total_amount_vat_inclusive":"108.00","total_to_pay":"8.00"}})"));
     QCOMPARE(toPay.GetInvoiceAmountToPay().GetAsQString(), QStringLiteral("8.00"));
+    // The amount to pay alone, as a layout app may hand it back, is still the amount to pay.
+    const JSonInvoice onlyToPay(QStringLiteral(R"({"billing_info":{"total_to_pay":"80.00"}})"));
+    QCOMPARE(onlyToPay.GetInvoiceAmountToPay().GetAsQString(), QStringLiteral("80.00"));
 }
 
 void JSonInvoiceTest::customerDescription()
