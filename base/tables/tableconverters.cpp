@@ -100,13 +100,9 @@ QString TableConverters::tableToHtml(
     const QVector<TipoColonna> colonne = chosenColumns(table, columns);
     const LangModule* lingua = table->GetCartella() ? table->GetCartella()->LangCurrent() : nullptr;
 
-    // Titles and headers are escaped like the cells: a header is user text.
-    QString testo = QStringLiteral("<html>\n<head>\n<title>");
-    testo += html(formatValues ? table->GetHeader() : table->GetNameXML());
-    testo += QLatin1String("</title>\n<style>\ntd {padding-right:5px;}\n");
-    if (formatValues && !printAllBlackWhite())
-        testo += QLatin1String(".negative {color:red;}\n");
-    testo += QLatin1String("</style>\n</head>\n<body>\n<table>\n<thead><tr>");
+    QString testo = htmlPageStart(formatValues ? table->GetHeader() : table->GetNameXML(),
+        formatValues && !printAllBlackWhite());
+    testo += QLatin1String("<table>\n<thead><tr>");
     for (const TipoColonna& colonna : colonne) {
         testo += QLatin1String("<th>");
         if (formatValues) {
@@ -152,8 +148,23 @@ QString TableConverters::tableToHtml(
         if (!progress.Step())
             return QString();
     }
-    testo += QLatin1String("</tbody></table>\n</body>\n</html>\n");
+    testo += QLatin1String("</tbody></table>") + htmlPageEnd();
     return testo;
+}
+
+QString TableConverters::htmlPageStart(const QString& title, bool negativeInRed)
+{
+    // The title is escaped like the cells: a header is user text.
+    QString testo = QStringLiteral("<html>\n<head>\n<title>") + html(title)
+        + QLatin1String("</title>\n<style>\ntd {padding-right:5px;}\n");
+    if (negativeInRed)
+        testo += QLatin1String(".negative {color:red;}\n");
+    return testo + QLatin1String("</style>\n</head>\n<body>\n");
+}
+
+QString TableConverters::htmlPageEnd()
+{
+    return QStringLiteral("\n</body>\n</html>\n");
 }
 
 QString TableConverters::tableToHtml(

@@ -27,6 +27,10 @@ public:
     static QString tableToHtml(
         KDTabDati* table, int listId, const QStringList& columns, bool formatValues);
     static QString tableToHtml(KDTabDati* table, const QStringList& columns, bool formatValues);
+    // The page of tableToHtml around its table element: the head with the
+    // title and the style, then the body's start; and the body's end.
+    static QString htmlPageStart(const QString& title, bool negativeInRed);
+    static QString htmlPageEnd();
 
     // An array of one object per row, keyed by XML name (keys sorted), values
     // as strings; empty values only with includeEmptyValues.

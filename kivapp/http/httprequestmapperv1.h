@@ -128,8 +128,8 @@ public:
     QString htmlTemplateMenuTableDataFormatsLinks(QString url) const;
 
     // Table writers over a temporary table of the document (never added to
-    // it) or over a table's main rows. The HTML is the table alone with its
-    // style, ready to go into a page body.
+    // it) or over a table's main rows. The HTML is the table's own page, as
+    // the script tables give it, which a page body carries unchanged.
     QString tableToJSON(KivCartella* document, const QString& name, const ColonnaList& columns,
         RigaList* rows, const QStringList& shown, bool keepEmpty) const;
     QString tableToJSON(KDTabDati* table, QStringList columns, bool keepEmpty) const;

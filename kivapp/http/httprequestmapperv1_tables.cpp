@@ -36,16 +36,11 @@ bool noneOfTheNamed(KDTabDati* table, const QStringList& columns)
         && JsScripts::KDTAdapter::getTableColumns(table, columns).length() == 0;
 }
 
-// The table element of a converted page, without the page around it.
-QString tableElement(const QString& page)
+// The page that carries the table is XML: only the character references
+// of XML itself.
+QString xmlReferences(QString text)
 {
-    const int start = page.indexOf(QLatin1String("<table"));
-    const int end = page.lastIndexOf(QLatin1String("</table>"));
-    if (start < 0 || end < start)
-        return QString();
-    // The page is XML: only the character references of XML itself.
-    return page.mid(start, end + 8 - start)
-        .replace(QLatin1String("&nbsp;"), QLatin1String("&#160;"));
+    return text.replace(QLatin1String("&nbsp;"), QLatin1String("&#160;"));
 }
 
 } // namespace
@@ -91,9 +86,11 @@ QString HttpRequestMapperV1::tableToHtml(KDTabDati* table, QStringList columns) 
 {
     if (!table)
         return QString();
+    using JsScripts::TableConverters;
     if (noneOfTheNamed(table, columns))
-        return QStringLiteral("<table></table>");
-    return tableElement(JsScripts::TableConverters::tableToHtml(table, columns, false));
+        return xmlReferences(TableConverters::htmlPageStart(table->GetNameXML(), false)
+            + QLatin1String("<table></table>") + TableConverters::htmlPageEnd());
+    return xmlReferences(TableConverters::tableToHtml(table, columns, false));
 }
 
 void HttpRequestMapperV1::answerJournalJson(HttpResponse& response, KivCartella* document,
@@ -131,18 +128,21 @@ bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella*
     columnsOf.SetNameXML(QStringLiteral("Journal"));
     if (journal)
         columnsOf.GetVisteList().SetVista(journal->columns);
-    // The page around the table is the one of every page; the table alone
-    // is made while it is sent.
-    const QString tail = QStringLiteral("</body></html>\n");
+    // The page of every answer and, inside it, the table's own page are
+    // written at once; only the table is made while it is sent.
+    using JsScripts::TableConverters;
     const QString empty = htmlTemplatePage(title, QString(), navigation);
-    if (noneOfTheNamed(&columnsOf, shown) || !empty.endsWith(tail))
+    const QString pageEnd = QStringLiteral("</body></html>\n");
+    const QString tail = TableConverters::htmlPageEnd() + pageEnd;
+    if (noneOfTheNamed(&columnsOf, shown) || !empty.endsWith(pageEnd))
         return false;
     auto writer = std::make_shared<JsScripts::TableHtmlWriter>(
         &columnsOf, shown, journal ? &journal->lines : nullptr);
     response.setStatus(200, "ok");
     response.setHeader("Content-Type", "text/html; charset=utf-8");
-    response.write(
-        CStringConversione::XMLCharsOnly(empty.left(empty.size() - tail.size()) + menus).toUtf8());
+    response.write(CStringConversione::XMLCharsOnly(empty.left(empty.size() - pageEnd.size())
+                       + menus + TableConverters::htmlPageStart(columnsOf.GetNameXML(), false))
+                       .toUtf8());
     bool more = true;
     bool ended = false;
     response.setBodySource([writer, journal, more, ended, tail](QByteArray& part) mutable {
@@ -155,8 +155,7 @@ bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella*
         }
         QString text;
         more = writer->next(text, 64 * 1024);
-        // The page is XML: only the character references of XML itself.
-        part += text.replace(QLatin1String("&nbsp;"), QLatin1String("&#160;")).toUtf8();
+        part += xmlReferences(text).toUtf8();
         return true;
     });
     return true;

@@ -68,6 +68,7 @@ private slots:
     void routesAgreeWithTheJournalQueries();
     void pagesAreWellFormedAndTheirLinksAnswer();
     void pagesParseWhateverTheTextsHold();
+    void titleKeepsThePercentSignsOfTheFileName();
 
 private:
     std::unique_ptr<HttpBooks> books;
@@ -128,10 +129,14 @@ void HttpAccountingTablesTest::accountCard()
     // A filter that throws: the error alone.
     answer = client->get("/v1/doc/books.ac2/accountcard/1000?format=json&filter=nothing.here");
     QCOMPARE(answer.status, 400);
-    // The page holds the table; with navigation the menus too.
+    // The page holds the card as a page of its own, titled with the card's
+    // name; with navigation the menus too.
     answer = client->get("/v1/doc/books.ac2/accountcard/1000?period=Q2");
     QCOMPARE(answer.contentType, QByteArray("text/html; charset=utf-8"));
-    QVERIFY(answer.body.contains("<table"));
+    QVERIFY2(answer.body.contains("<body><html>\n<head>\n<title>AccountCard</title>\n<style>\n"
+                                  "td {padding-right:5px;}\n</style>\n</head>\n<body>\n<table>"),
+        answer.body.left(1200).constData());
+    QVERIFY(answer.body.endsWith("</tbody></table>\n</body>\n</html>\n</body></html>\n"));
     QVERIFY(!answer.body.contains("<strong>Accounts: </strong>"));
     answer = client->get("/v1/doc/books.ac2/accountcard/Gr=10?navigation=true");
     QVERIFY(answer.body.contains("<strong>Accounts: </strong>"));
@@ -174,6 +179,7 @@ void HttpAccountingTablesTest::vatCard()
         jsonArray(client->get("/v1/doc/books.ac2/vatcard/V80?format=json&period=Q1").body).size(),
         2);
     QVERIFY(!client->get("/v1/doc/books.ac2/vatcard").body.contains("<table"));
+    QVERIFY(client->get("/v1/doc/books.ac2/vatcard/V80").body.contains("<title>VatCard</title>"));
 }
 
 void HttpAccountingTablesTest::journalColumns()
@@ -254,8 +260,10 @@ void HttpAccountingTablesTest::journalIsSentWhileItIsMade()
     QCOMPARE(xmlcheck::streamReaderErrors(page.body), QString());
     // Chosen columns, and none of them known: the empty table of the writer.
     QVERIFY(client->get("/v1/doc/books.ac2/journal?columns=JDate").body.contains("<th>JDate</th>"));
-    QVERIFY(
-        client->get("/v1/doc/books.ac2/journal?columns=Nothing").body.contains("<table></table>"));
+    QVERIFY(page.body.contains("<title>Journal</title>"));
+    QVERIFY(client->get("/v1/doc/books.ac2/journal?columns=Nothing")
+                .body.contains("<title>Journal</title>\n<style>\ntd {padding-right:5px;}\n"
+                               "</style>\n</head>\n<body>\n<table></table>\n</body>\n</html>"));
     // HEAD: the head alone.
     const HttpAnswer head2 = client->get("/v1/doc/books.ac2/journal?format=json", true, "HEAD");
     QCOMPARE(head2.status, 200);
@@ -499,6 +507,20 @@ void HttpAccountingTablesTest::pagesParseWhateverTheTextsHold()
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     QVERIFY(!rows.isEmpty());
     QVERIFY(!books->document->IsModified());
+}
+
+void HttpAccountingTablesTest::titleKeepsThePercentSignsOfTheFileName()
+{
+    // A "%2" in the name is the name's, not the place of the item.
+    books.reset();
+    books = std::make_unique<HttpBooks>();
+    QVERIFY(books->valido());
+    QVERIFY(books->fill());
+    QVERIFY(books->open(QStringLiteral("a%2b.ac2")));
+    const HttpAnswer page = client->get("/v1/doc/a%252b.ac2/accountcard/1000");
+    QCOMPARE(page.status, 200);
+    QVERIFY2(page.body.contains("<title>Document: a%2b.ac2 - Account Card - 1000 | "),
+        page.body.left(600).constData());
 }
 
 KIVARA_REGISTER_TEST(HttpAccountingTablesTest)
