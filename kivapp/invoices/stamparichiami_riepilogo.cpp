@@ -50,9 +50,9 @@ Report::TableCellNode* StampaRichiami::StampaImporto(
         CStringNumero::ConvSNumToIntImporto(zero), QStringLiteral("amount zero"), 1);
 }
 
-// The grand totals come one per currency, since balances of different
-// currencies cannot be added; a multi-currency book adds the total of the
-// base-currency balances, which the ledger supplies for every currency.
+// One grand total: balances of different currencies cannot be added, so a
+// multi-currency book sums the base-currency balances, which the ledger
+// supplies for every currency.
 void StampaRichiami::StampaTabellaRiepilogo(Report::DocumentNode& documento, QJsonArray richiami)
 {
     if (parametri.raggruppamentoRichiami != StampaRichiami_Parametri::PerCliente)
