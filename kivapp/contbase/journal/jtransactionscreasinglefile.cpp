@@ -135,15 +135,6 @@ const QString* JTransactionsCreaSingleFile::WorkingLine::find(int ncd) const
     return row.contDati.find(ncd);
 }
 
-void JTransactionsCreaSingleFile::AddJournalLine(const TipoRiga& line)
-{
-    WorkingLine working { line, {} };
-    posting.clear();
-    appendLine(working, line.CampoDatiGetString(JT::JAmount),
-        line.CampoDatiGetString(JT::JAmountAccountCurrency),
-        line.CampoDatiGetString(JT::JAccountCurrency));
-}
-
 void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QString& amount,
     const QString& amountCurrency, const QString& accountCurrency)
 {
@@ -166,22 +157,6 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     }
     posting.set(JT::JDate, data ? *data : QString());
     posting.set(JT::JOriginFile, fileCode);
-    if (soloSerie) {
-        // The series' columns only, each as the copy below would hold it.
-        JT::SeriesLine serie;
-        const auto prendi = [&](int ncd) {
-            const ContCampo::Campo* colonna = posting.find(ncd);
-            if (const QString* testo = colonna ? &colonna->valore : line.find(ncd))
-                serie.Set(ncd, *testo);
-        };
-        for (const int ncd : { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
-                 JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency })
-            prendi(ncd);
-        for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
-            prendi(ncd);
-        seriesLines.push_back(std::move(serie));
-        return;
-    }
     if (currencyInCopies) {
         QString divisa;
         QString importo;
@@ -278,8 +253,6 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     const QString& currency, const QString& amount, const QString& amountCurrency,
     const QString& accountComplete)
 {
-    // The amounts are kept in the posting's columns and read from there.
-    posting.clear();
     // A plain number tells its sign in the same look that finds it valid.
     // A row's credit mostly posts the plain amount its debit posted,
     // negated: that needs no look, and its credit column takes the debit's
@@ -288,23 +261,15 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     int segno = negazione ? -1 : CDecimal::PlainNumberSign(amount);
     if (segno == 1)
         ultimoDare = amount;
-    posting.set(JT::JAmount, segno == 2 ? validAmount(amount) : amount);
-    const QString& importoRiga = posting.find(JT::JAmount)->valore;
+    const QString importoRiga = segno == 2 ? validAmount(amount) : amount;
     if (segno == 2)
         segno = CStringNumero::ImportoGetSign(importoRiga);
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    posting.set(JT::JAmountAccountCurrency, multi ? validAmount(amountCurrency) : importoRiga);
-    const QString& importoDivisaRiga = posting.find(JT::JAmountAccountCurrency)->valore;
+    const QString importoDivisaRiga = multi ? validAmount(amountCurrency) : importoRiga;
     const bool avere = segno < 0;
-    QString importo = !avere ? importoRiga
-        : negazione          ? ultimoDare
-                             : CStringNumero::ImportoInvertiSegno(importoRiga);
-    QString importoDivisa = !avere ? importoDivisaRiga
-        : multi                    ? CStringNumero::ImportoInvertiSegno(importoDivisaRiga)
-                                   : importo;
-    // The posting's columns go into the copy only; the emptied side loses
-    // its formula in the working line as a cell write would.
+    // The emptied side loses its formula in the working line as a cell
+    // write would.
     const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
     const int vuotaDivisa
         = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
@@ -312,33 +277,98 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
         line.row.contFormule.CampoDatiVuota(vuotaImporto);
         line.row.contFormule.CampoDatiVuota(vuotaDivisa);
     }
-    posting.set(JT::JAccount, account);
-    posting.set(JT::JAccountComplete, accountComplete);
-    posting.set(JT::JAccountCurrency, currency);
-    posting.set(vuotaImporto, QString());
-    posting.set(avere ? JT::JCreditAmount : JT::JDebitAmount, std::move(importo));
-    posting.set(vuotaDivisa, QString());
-    posting.set(avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency,
-        std::move(importoDivisa));
-
-    if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase) {
+    QString segmenti[JT::MAX_SEGMENTS];
+    const int parti = accountSegments(accountComplete, segmenti);
+    if (soloSerie) {
+        appendSeriesLine(line, account, importoRiga, importoDivisaRiga, segmenti);
+    } else {
+        // The posting's columns go into the copy only.
+        posting.clear();
+        posting.set(JT::JAmount, importoRiga);
+        posting.set(JT::JAmountAccountCurrency, importoDivisaRiga);
+        QString importo = !avere ? importoRiga
+            : negazione          ? ultimoDare
+                                 : CStringNumero::ImportoInvertiSegno(importoRiga);
+        QString importoDivisa = !avere ? importoDivisaRiga
+            : multi                    ? CStringNumero::ImportoInvertiSegno(importoDivisaRiga)
+                                       : importo;
+        posting.set(JT::JAccount, account);
+        posting.set(JT::JAccountComplete, accountComplete);
+        posting.set(JT::JAccountCurrency, currency);
+        posting.set(vuotaImporto, QString());
+        posting.set(avere ? JT::JCreditAmount : JT::JDebitAmount, std::move(importo));
+        posting.set(vuotaDivisa, QString());
+        posting.set(avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency,
+            std::move(importoDivisa));
+        for (int i = 0; i < JT::MAX_SEGMENTS; ++i)
+            if (!segmenti[i].isEmpty())
+                posting.set(JT::JSegment1 + i, std::move(segmenti[i]));
         appendLine(line, importoRiga, importoDivisaRiga, currency);
-        return;
     }
+    // A segment column the row itself had lasts for its first line only.
+    for (int i = 1; i < parti; ++i)
+        line.CampoDatiVuota(JT::JSegment1 + i - 1);
+}
+
+int JTransactionsCreaSingleFile::accountSegments(
+    const QString& accountComplete, QString (&segments)[JT::MAX_SEGMENTS])
+{
+    if (!journal.param.addSegmenti || accountComplete.isEmpty() || !contBase)
+        return 0;
     const TipoCampoConParti parti = contBase->GetCampoConParti();
     // Segments beyond the journal's columns are dropped.
     const int n = std::min(parti.GetPartCount(accountComplete), JT::MAX_SEGMENTS + 1);
     for (int i = 1; i < n; ++i) {
-        QString parte = parti.GetPartByIndex(accountComplete, i);
-        if (parte.isEmpty())
-            continue;
-        posting.set(JT::JSegment1 + i - 1, std::move(parte));
-        journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
+        segments[i - 1] = parti.GetPartByIndex(accountComplete, i);
+        if (!segments[i - 1].isEmpty())
+            journal.maxSegmentLevel = std::max(journal.maxSegmentLevel, i);
     }
-    appendLine(line, importoRiga, importoDivisaRiga, currency);
-    // A segment column the row itself had lasts for its first line only.
-    for (int i = 1; i < n; ++i)
-        line.CampoDatiVuota(JT::JSegment1 + i - 1);
+    return n;
+}
+
+void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, const QString& account,
+    const QString& amount, const QString& amountCurrency,
+    const QString (&segments)[JT::MAX_SEGMENTS])
+{
+    // The texts a copy of the line would hold, each read once.
+    const QString* data = line.find(ncdData);
+    const QString* operazione = line.find(JT::JOperationType);
+    if ((!data || data->isEmpty())
+        && CStringNumero::ConvToi(operazione ? *operazione : QString())
+            == JT::OPERATIONTYPE_TRANSACTION
+        && !amount.isEmpty() && !amountCurrency.isEmpty())
+        undatedMovementAmounts = true;
+    const QSet<QString>& soloConti = journal.param.soloConti;
+    if (!soloConti.isEmpty() && !soloConti.contains(account)) {
+        // Its number stays taken, as for a line kept whole.
+        lines.GetNewNrUnico();
+        return;
+    }
+    JT::SeriesLine& serie = seriesLines.emplace_back();
+    if (data)
+        serie.date = *data;
+    if (const QString* origine = line.find(JT::JOriginType))
+        serie.originType = *origine;
+    if (operazione)
+        serie.operationType = *operazione;
+    serie.originFile = fileCode;
+    serie.account = account;
+    serie.amount = amount;
+    serie.amountAccountCurrency = amountCurrency;
+    // The account's segments over the line's own segment columns, which
+    // rows mostly lack.
+    const bool propri = line.row.contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
+    for (int i = 0; i < JT::MAX_SEGMENTS; ++i) {
+        const int ncd = JT::JSegment1 + i;
+        if (!segments[i].isEmpty()) {
+            serie.Set(ncd, segments[i]);
+        } else if (const ContCampo::Campo* colonna = line.columns.find(ncd)) {
+            serie.Set(ncd, colonna->valore);
+        } else if (propri) {
+            if (const QString* proprio = line.row.contDati.find(ncd))
+                serie.Set(ncd, *proprio);
+        }
+    }
 }
 
 void JTransactionsCreaSingleFile::FromTransaction(JT::OriginType origin, RigaList& rows)

@@ -85,9 +85,8 @@ public:
     // The file's budget lines are resolved by formulas.
     bool BudgetFormulas() const;
 
-    // Appends a copy completed with JDate and JOriginFile.
-    void AddJournalLine(const TipoRiga& line);
-    // Appends a copy with account, amounts, debit/credit split and segments.
+    // Appends a copy with account, amounts, debit/credit split and segments
+    // (a series line of the same columns where the journal keeps those).
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
     void AddJournalLine(WorkingLine& line, const QString& account, const QString& currency,
@@ -161,6 +160,17 @@ private:
     // the line's as the copy will hold them.
     void appendLine(const WorkingLine& line, const QString& amount, const QString& amountCurrency,
         const QString& accountCurrency);
+    // The same as a series line, made in place from the columns the copy
+    // would hold: the posting's account and amounts, the segments of its
+    // complete id (empty where it has none) and the line's own texts.
+    void appendSeriesLine(const WorkingLine& line, const QString& account, const QString& amount,
+        const QString& amountCurrency,
+        const QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
+    // The segments of a complete account id, as the journal columns take
+    // them; returns its part count, the account's own included, 0 where the
+    // journal takes no segments.
+    int accountSegments(
+        const QString& accountComplete, QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
     // The transaction currency, amount and rate of a line (a row or a
     // working line) with these amount and account-currency columns; needs
     // the engine.

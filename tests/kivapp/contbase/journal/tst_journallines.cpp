@@ -96,6 +96,24 @@ QStringList linesText(const JournalTransactions& j)
     return testo;
 }
 
+// The columns the statements' series read, of every line, whichever form
+// the journal keeps its lines in.
+QStringList seriesColumnsText(const JournalTransactions& j)
+{
+    QList<int> colonne { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
+        JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency };
+    for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
+        colonne << ncd;
+    QStringList testo;
+    for (int i = 0; i < j.LineCount(); ++i) {
+        QStringList campi;
+        for (const int ncd : colonne)
+            campi << QString::number(ncd) + QLatin1Char('=') + j.LineText(i, ncd);
+        testo << campi.join(QLatin1Char(' '));
+    }
+    return testo;
+}
+
 } // namespace
 
 // One journal line per posting of a transaction row, with its contra
@@ -120,6 +138,8 @@ private slots:
     void journalAfterRecalculationTakesItsParse_data();
     void journalAfterRecalculationTakesItsParse();
     void rowChangedAfterRecalculationIsParsedAgain();
+    void seriesLinesHoldTheWholeLinesColumns_data();
+    void seriesLinesHoldTheWholeLinesColumns();
 };
 
 void JournalLinesTest::bothAccountsGiveTwoDirectLines()
@@ -505,6 +525,60 @@ void JournalLinesTest::rowChangedAfterRecalculationIsParsedAgain()
     QCOMPARE(linee.size(), 2);
     QCOMPARE(f(linee.at(0), JT::JAmount), QStringLiteral("250.00"));
     QCOMPARE(f(linee.at(1), JT::JAmount), QStringLiteral("-250.00"));
+}
+
+void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns_data()
+{
+    journalAfterRecalculationTakesItsParse_data();
+}
+
+// A journal of the series' columns has, line for line, the texts the whole
+// lines have in those columns, built from the recalculation's parse or not,
+// with the same account filter and segment level.
+void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns()
+{
+    QFETCH(bool, multiCurrency);
+    JournalBooks b(
+        multiCurrency ? JournalBooks::opzioniMultidivisa() : JournalBooks::opzioniDoppiaIva());
+    QVERIFY(b.valido());
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    booksOfEveryRowKind(b, multiCurrency);
+    b.conto({ { 1011, ":A" } });
+    b.conto({ { 1011, "::B" } });
+    // Segments with an empty one between; segment columns of the row's own,
+    // the first of which its account's segment replaces on its first line.
+    b.mov({ { 1010, "20260113" }, { 1350, "1000:A:B" }, { 1351, "3000::B" }, { 1352, "20" } });
+    b.mov({ { 1010, "20260113" }, { 1350, "1000:A" }, { 1351, "3000" }, { 1352, "10" },
+        { JT::JSegment1, "S" }, { JT::JSegment1 + 1, "T" } });
+
+    JournalTransactionsParam whole;
+    whole.addAccountInfo = true;
+    whole.addSegmenti = true;
+    whole.addOpeningAmounts = true;
+    whole.addTransactions = true;
+    whole.addSeparateLineForCostCenters = true;
+    whole.addVatInfo = true;
+    JournalTransactionsParam serie = whole;
+    serie.soloCampiSerie = true;
+    b.motore->RicalcolaTutto();
+    QVERIFY(doppia->ParsedTransactions(*b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
+    const auto s = b.motore->GetJournalTransactions(serie, false);
+    const auto w = b.motore->GetJournalTransactions(whole, true);
+    QVERIFY(!s->IsInterrupted() && !w->IsInterrupted());
+    QCOMPARE(s->lines.count(), 0);
+    QVERIFY(w->lines.count() > 20);
+    QCOMPARE(seriesColumnsText(*s), seriesColumnsText(*w));
+    QVERIFY(w->maxSegmentLevel >= 2);
+    QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
+
+    serie.soloConti = { QStringLiteral("1000"), QStringLiteral("3000") };
+    whole.soloConti = serie.soloConti;
+    const auto sf = b.motore->GetJournalTransactions(serie, true);
+    const auto wf = b.motore->GetJournalTransactions(whole, true);
+    QVERIFY(wf->lines.count() > 10);
+    QVERIFY(wf->lines.count() < w->lines.count());
+    QCOMPARE(seriesColumnsText(*sf), seriesColumnsText(*wf));
 }
 
 KIVARA_REGISTER_TEST(JournalLinesTest)
