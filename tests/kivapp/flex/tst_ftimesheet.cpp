@@ -260,6 +260,8 @@ void FTimesheetTest::typedTimesAreNormalised_data()
     QTest::newRow("past midnight") << int(T::ncdStop1) << s("25:00") << s("1:00");
     QTest::newRow("midnight at the end") << int(T::ncdStop1) << s("24:00") << s("24:00");
     QTest::newRow("negative duration") << int(T::ncdWork1) << s("-1:30:30") << s("-1:30");
+    // A blank before the minus must not cost the sign.
+    QTest::newRow("blank before the sign") << int(T::ncdWork1) << s(" -1:30") << s("-1:30");
     QTest::newRow("dot in a duration") << int(T::ncdAbsenceOther) << s(".") << s("0:00");
     // 99 hours and 99 minutes, past midnight.
     QTest::newRow("out of range clock") << int(T::ncdStart2) << s("99:99") << s("4:39");

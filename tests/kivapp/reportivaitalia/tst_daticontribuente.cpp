@@ -22,6 +22,15 @@ QStringList nomiFigli(const QDomNode& nodo)
     return nomi;
 }
 
+// The record's element as text. Its document went with the record's ToXml,
+// so the element is taken into one of its own first.
+QString testoXml(const QDomNode& elemento)
+{
+    QDomDocument doc;
+    doc.appendChild(doc.importNode(elemento, true));
+    return XmlSerialiser::WriteDoc(doc);
+}
+
 // The element under a parent of its own, as the favourites keep it.
 QDomElement dentroGenitore(const QDomNode& elemento)
 {
@@ -51,6 +60,7 @@ private slots:
     void codeChecks();
     void settingsFreshXml();
     void settingsRoundTrip();
+    void settingsTextsReadOnlyFromElements();
 };
 
 void DatiContribuenteTest::freshRecordAndItsXml()
@@ -93,8 +103,7 @@ void DatiContribuenteTest::roundTripFromElementOrParent()
     for (const QDomNode& nodo : { xml, QDomNode(dentroGenitore(xml)) }) {
         DatiContribuente letto;
         letto.FromXml(nodo);
-        QCOMPARE(XmlSerialiser::WriteDoc(letto.ToXml().ownerDocument()),
-            XmlSerialiser::WriteDoc(xml.ownerDocument()));
+        QCOMPARE(testoXml(letto.ToXml()), testoXml(xml));
         QCOMPARE(letto.societa, d.societa);
         QCOMPARE(letto.liqPercInteressi.GetAsQString(), QStringLiteral("1.5"));
         QCOMPARE(letto.tipologiaInvio, 3);
@@ -277,8 +286,7 @@ void DatiContribuenteTest::settingsRoundTrip()
         QCOMPARE(letto.ccMargini.MarginBottom(), 5.0f);
         QVERIFY(letto.periodo.periodoSpecificato);
         QCOMPARE(letto.periodo.csPeriodo_DataFine, QStringLiteral("20240331"));
-        QCOMPARE(XmlSerialiser::WriteDoc(letto.ToXml().ownerDocument()),
-            XmlSerialiser::WriteDoc(xml.ownerDocument()));
+        QCOMPARE(testoXml(letto.ToXml()), testoXml(xml));
     }
     // Without "testiUtente" the texts are emptied.
     QDomDocument doc;
@@ -288,6 +296,28 @@ void DatiContribuenteTest::settingsRoundTrip()
     QVERIFY(p.testiUtente.empty());
     QVERIFY(!p.applicaSoglia);
     QCOMPARE(p.inizioNumerazionePagine, 5);
+}
+
+// A comment or stray text among the user texts is no register: taken as a
+// key it would be written back as an element named "#comment", and the
+// stored favourite would no longer parse.
+void DatiContribuenteTest::settingsTextsReadOnlyFromElements()
+{
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<ReportIvaItaliaParametri><testiUtente>"
+                                          "<!-- edited by hand -->stray"
+                                          "<Vendite><content>uno</content><include>1</include>"
+                                          "</Vendite></testiUtente></ReportIvaItaliaParametri>")));
+    ReportIvaItalia_Parametri p;
+    p.FromXml(doc.documentElement());
+    QCOMPARE(p.testiUtente.size(), size_t(1));
+    QCOMPARE(p.testiUtente.at("Vendite"), (ReportIvaItalia_Parametri::TestoUtente { "uno", "1" }));
+
+    QDomDocument scritto;
+    QVERIFY(scritto.setContent(testoXml(p.ToXml())));
+    ReportIvaItalia_Parametri riletto;
+    riletto.FromXml(scritto.documentElement());
+    QCOMPARE(riletto.testiUtente, p.testiUtente);
 }
 
 KIVARA_REGISTER_TEST(DatiContribuenteTest)
