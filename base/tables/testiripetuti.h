@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QHashFunctions>
 #include <QString>
-#include <QStringView>
+#include <QtGlobal>
 
 #include <array>
+#include <cstring>
 
 // Short texts a reader of many rows meets over and over (dates, accounts,
 // codes) made once: for the same characters it gives the text it made last
@@ -17,14 +17,14 @@ public:
     {
         if (n <= 0 || n > MaxLunghezza)
             return QString(data, n);
-        const QStringView cercato(data, n);
-        const uint hash = qHash(cercato);
-        Posto& posto = posti[hash & (Posti - 1)];
-        // The hash kept beside the text settles most misses without reading
+        const Chiave chiave = chiaveDi(data, n);
+        Posto& posto = posti[indice(chiave)];
+        // The characters kept in the slot settle a look-up without reading
         // the text, a cache miss each in a large book.
-        if (posto.hash != hash || QStringView(posto.testo) != cercato) {
-            posto.testo = cercato.toString();
-            posto.hash = hash;
+        if (!uguali(posto.chiave, chiave)) {
+            congeda(posto.testo);
+            posto.testo = QString(data, n);
+            posto.chiave = chiave;
         }
         return posto.testo;
     }
@@ -32,10 +32,69 @@ public:
 private:
     static constexpr int MaxLunghezza = 16;
     static constexpr unsigned Posti = 4096;
+    static constexpr unsigned Congedati = 16;
+
+    // Up to 16 characters as their count and four words that between them
+    // hold every character: from 4 characters on, the first and the last
+    // four (or eight), which overlap in a shorter text. Equal keys are equal
+    // texts; the slot of no text has count 0.
+    struct Chiave
+    {
+        quint64 parole[4];
+        quint64 lunghezza;
+    };
+    static quint64 parola(const QChar* p)
+    {
+        quint64 w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+    static Chiave chiaveDi(const QChar* p, int n)
+    {
+        Chiave c { { 0, 0, 0, 0 }, quint64(n) };
+        if (n > 8) {
+            c.parole[0] = parola(p);
+            c.parole[1] = parola(p + 4);
+            c.parole[2] = parola(p + n - 8);
+            c.parole[3] = parola(p + n - 4);
+        } else if (n >= 4) {
+            c.parole[0] = parola(p);
+            c.parole[1] = parola(p + n - 4);
+        } else {
+            c.parole[0] = quint64(p[0].unicode()) | quint64(p[n / 2].unicode()) << 16
+                | quint64(p[n - 1].unicode()) << 32;
+        }
+        return c;
+    }
+    static bool uguali(const Chiave& a, const Chiave& b)
+    {
+        return ((a.parole[0] ^ b.parole[0]) | (a.parole[1] ^ b.parole[1])
+                   | (a.parole[2] ^ b.parole[2]) | (a.parole[3] ^ b.parole[3])
+                   | (a.lunghezza ^ b.lunghezza))
+            == 0;
+    }
+    static unsigned indice(const Chiave& c)
+    {
+        const quint64 h = (c.parole[0] * 0x9E3779B97F4A7C15ULL)
+            ^ (c.parole[1] * 0xC2B2AE3D27D4EB4FULL) ^ (c.parole[2] * 0x165667B19E3779F9ULL)
+            ^ (c.parole[3] * 0xD6E8FEB86659FD93ULL) ^ c.lunghezza;
+        return unsigned((h * 0x9E3779B97F4A7C15ULL) >> 52) & (Posti - 1);
+    }
+    // A text leaves its slot through a short queue: the slot's text is
+    // usually one made long before and no longer in the cache, so it is
+    // fetched now and released only when the queue comes round to it.
+    void congeda(QString& uscente)
+    {
+        __builtin_prefetch(uscente.data_ptr(), 1);
+        qSwap(congedati[prossimo++ % Congedati], uscente);
+    }
+
     struct Posto
     {
+        Chiave chiave {};
         QString testo;
-        uint hash = 0;
     };
     std::array<Posto, Posti> posti;
+    std::array<QString, Congedati> congedati;
+    unsigned prossimo = 0;
 };

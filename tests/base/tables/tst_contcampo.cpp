@@ -58,6 +58,7 @@ private slots:
     void utf16Payload();
     void utf16LongTextAndRoundTrip();
     void utf16RepeatedTextsShared();
+    void repeatedTextsTellEveryCharacterApart();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -642,6 +643,29 @@ void ContCampoTest::utf16RepeatedTextsShared()
     for (const ContCampo* read : { &first, &second, &third })
         QVERIFY(read->ContentIsSame(plain));
     QVERIFY(ripetuti.testo(nullptr, 0).isEmpty());
+}
+
+// A short text is given back only for the very same characters: texts of
+// every length the table keeps, differing in one character anywhere (in its
+// low or its high byte), each get their own.
+void ContCampoTest::repeatedTextsTellEveryCharacterApart()
+{
+    TestiRipetuti ripetuti;
+    for (int n = 1; n <= 17; ++n) {
+        QString base;
+        for (int i = 0; i < n; ++i)
+            base.append(QChar(u'0' + i % 10));
+        for (int at = 0; at < n; ++at) {
+            for (const char16_t other : { u'x', char16_t(base.at(at).unicode() + 0x100) }) {
+                QString changed = base;
+                changed[at] = QChar(other);
+                QCOMPARE(ripetuti.testo(base.constData(), n), base);
+                const QString again = ripetuti.testo(changed.constData(), n);
+                QCOMPARE(again, changed);
+                QVERIFY(again.isSharedWith(ripetuti.testo(changed.constData(), n)) == (n <= 16));
+            }
+        }
+    }
 }
 
 void ContCampoTest::utf16LongTextAndRoundTrip()
