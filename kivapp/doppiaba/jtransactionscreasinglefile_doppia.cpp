@@ -84,17 +84,9 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         line.CampoDatiSet(JT::JOriginType, tipoOrigine);
         line.CampoDatiSet(
             JT::JOperationType, testo(1030) == operazioneApertura ? tipoApertura : tipoMovimento);
-        if (testo(JT::JTableOrigin).isEmpty())
-            line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
-        const QString numeroRiga = rowNumberText(i);
-        if (idTabella == 103) {
-            line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
-            line.row.SetRigaOrigine(posizione, riga);
-        }
         const QString& descrizione = testo(1012);
-        line.CampoDatiSet(JT::JDescription, descrizione);
         // The whole record where this pass parsed the row: its cost centres
         // and commented accounts make lines too.
         const TipoMovDoppia* intero = nullptr;
@@ -108,48 +100,62 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         }
         const QString& dare = parti->debit.account;
         const QString& avere = parti->credit.account;
-
-        const bool completa = (!dare.isEmpty() && !avere.isEmpty())
-            || (!parti->vat.account.isEmpty() && parti->total.IsZero());
-        const QString& data = testo(ncdData);
-        if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
-            gruppo.groupNumber = numeroRiga;
-            gruppo.previousDate = data;
-            // A new group's total is its first amount: no sum to make.
-            gruppo.total = parti->total;
-            gruppo.contraAccount = !avere.isEmpty() ? avere : dare;
-            gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
-        } else {
-            if (dare.isEmpty() != avere.isEmpty())
-                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
-            gruppo.total += parti->total;
-        }
-        if (!AppExtention::IsRigaDatiVuota(riga))
-            line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
-
         const bool conCodiceIva = param.addVatInfo && !parti->vatCode.isEmpty();
-        if (conCodiceIva)
-            FromTransaction_VatInfo(line);
-        if (intero)
-            writeCostCentreColumns(line, *intero);
+
+        // The columns of whole lines only: a series line takes none of them.
+        if (!soloSerie) {
+            if (testo(JT::JTableOrigin).isEmpty())
+                line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
+            const QString numeroRiga = rowNumberText(i);
+            if (idTabella == 103) {
+                line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
+                line.row.SetRigaOrigine(posizione, riga);
+            }
+            line.CampoDatiSet(JT::JDescription, descrizione);
+            const bool completa = (!dare.isEmpty() && !avere.isEmpty())
+                || (!parti->vat.account.isEmpty() && parti->total.IsZero());
+            const QString& data = testo(ncdData);
+            if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
+                gruppo.groupNumber = numeroRiga;
+                gruppo.previousDate = data;
+                // A new group's total is its first amount: no sum to make.
+                gruppo.total = parti->total;
+                gruppo.contraAccount = !avere.isEmpty() ? avere : dare;
+                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
+            } else {
+                if (dare.isEmpty() != avere.isEmpty())
+                    gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
+                gruppo.total += parti->total;
+            }
+            if (!AppExtention::IsRigaDatiVuota(riga))
+                line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
+            if (conCodiceIva)
+                FromTransaction_VatInfo(line);
+            if (intero)
+                writeCostCentreColumns(line, *intero);
+        }
 
         const int prima = LineCount();
         const auto postingLine
             = [&](const ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
-                  const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
-                  if (!altro.isEmpty())
-                      gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
-                  line.CampoDatiSet(JT::JContraAccount, contro);
-                  line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
-                  line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+                  if (!soloSerie) {
+                      const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
+                      if (!altro.isEmpty())
+                          gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+                      line.CampoDatiSet(JT::JContraAccount, contro);
+                      line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
+                      line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+                  }
                   AddJournalLine(line, parte.account, parte.currency, parte.amount,
                       parte.amountCurrency, parte.accountComplete);
               };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
-            line.CampoDatiVuota(JT::JContraAccount);
-            line.CampoDatiVuota(JT::JContraAccountType);
-            line.CampoDatiSetInt(
-                JT::JAccountType, JT::ACCOUNTTYPE_COMMENTED + JT::ACCOUNTTYPE_NORMAL);
+            if (!soloSerie) {
+                line.CampoDatiVuota(JT::JContraAccount);
+                line.CampoDatiVuota(JT::JContraAccountType);
+                line.CampoDatiSetInt(
+                    JT::JAccountType, JT::ACCOUNTTYPE_COMMENTED + JT::ACCOUNTTYPE_NORMAL);
+            }
             AddJournalLine(
                 line, parte.csContoCommentato, QString(), QString(), QString(), QString());
         };
@@ -165,9 +171,11 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             addVatLine(line, parti->vat.account, parti->vat.currency, parti->vat.accountComplete,
                 parti->vat.amount, parti->vat.amountCurrency, dare, avere, gruppo, descrizione,
                 prefisso);
-        line.CampoDatiVuota(JT::JContraAccount);
-        line.CampoDatiVuota(JT::JContraAccountType);
-        line.CampoDatiVuota(JT::JVatIsVatOperation);
+        if (!soloSerie) {
+            line.CampoDatiVuota(JT::JContraAccount);
+            line.CampoDatiVuota(JT::JContraAccountType);
+            line.CampoDatiVuota(JT::JVatIsVatOperation);
+        }
         if (intero && param.addSeparateLineForCostCenters)
             addCostCentreLines(line, *intero);
         if (LineCount() == prima && !riga.IsRigaVuota()) {

@@ -420,9 +420,15 @@ void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const QString& a
     const QString& importoDivisa, const QString& first, const QString& second,
     const Grouping& group, const QString& description, const QString& prefix)
 {
+    // Read in either form of line: a text that is no number is reported here.
+    const int segno = CStringNumero::ImportoGetSign(importo);
+    if (soloSerie) {
+        // A series line takes none of the VAT line's own columns.
+        AddJournalLine(line, account, currency, importo, importoDivisa, accountComplete);
+        return;
+    }
     QString contro = group.contraAccount;
     int tipo = group.contraKind;
-    const int segno = CStringNumero::ImportoGetSign(importo);
     if (!first.isEmpty() && segno < 0) {
         contro = first;
         tipo = JT::CONTRAACCOUNTTYPE_VAT;
