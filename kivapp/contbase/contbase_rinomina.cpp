@@ -8,6 +8,7 @@
 #include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
@@ -364,8 +365,12 @@ void ContBase::RiordinaChiavi(bool forza)
 
 bool ContBase::RiprendiDesContoInMov(int nrRigaConto, int nrTabella, TipoRiga& riga, int ncd) const
 {
-    QString descrizione;
-    if (nrRigaConto >= 0 && (nrTabella == 100 || nrTabella == 101))
-        CampoDatiGetTabConto(nrTabella, nrRigaConto, 1012, descrizione);
-    return riga.CampoDatiSetIfDifferent(ncd, descrizione);
+    // Compared where the account stores it: most rows hold it already.
+    KDTabDati* tabella
+        = nrRigaConto >= 0 && (nrTabella == 100 || nrTabella == 101) ? GetTabConto(nrTabella) : nullptr;
+    const TipoRiga* conto
+        = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase)->at(nrRigaConto) : nullptr;
+    if (!conto)
+        return riga.CampoDatiSetIfDifferent(ncd, QString());
+    return riga.CampoDatiSetIfDifferent(ncd, fieldInPlace(*conto, 1012));
 }

@@ -1,5 +1,6 @@
 #include "kivapp/contbase/tipomovbase.h"
 
+#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
@@ -9,6 +10,8 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/tipomovcalciva.h"
 #include "system/cstringnumero.h"
+
+#include <optional>
 
 namespace {
 
@@ -23,6 +26,15 @@ QString withoutBracketsOrMinus(QString testo)
 {
     TipoContiBase::ContabilitaTrasformaInCC(testo, QChar());
     return testo;
+}
+
+// Whether the text, without its leading minus signs, is `atteso`.
+bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
+{
+    int meno = 0;
+    while (meno < testo.size() && testo.at(meno) == QLatin1Char('-'))
+        ++meno;
+    return testo.midRef(meno) == atteso;
 }
 
 } // namespace
@@ -82,12 +94,10 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         KDTabDati* tabIva = contBase->tabIvaCod;
         if (!csCodIva.isEmpty() && tabIva) {
             // Kept while the engine passes over every row, else read now.
-            TipoMovCalcIva::CodeValues letti;
+            std::optional<TipoMovCalcIva::CodeValues> letti;
             const TipoMovCalcIva::CodeValues* codice = contBase->KeptVatCode(csCodIvaTesto);
-            if (!codice) {
-                letti = TipoMovCalcIva::ValoriCodice(*contBase, csCodIvaTesto);
-                codice = &letti;
-            }
+            if (!codice)
+                codice = &letti.emplace(TipoMovCalcIva::ValoriCodice(*contBase, csCodIvaTesto));
             nrRigaCodIva = codice->nrRiga;
             if (codice->nonTrovato) {
                 errCodIvaAssente = true;
@@ -96,36 +106,35 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                bool diversi = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1112))
-                        != codice->percIva
-                    || riga.CampoDatiGetString(1130) != codice->ivaDovuta
-                    || withoutBracketsOrMinus(riga.CampoDatiGetString(1114))
+                bool diversi = !ugualeSenzaMeno(fieldInPlace(riga, 1112), codice->percIva)
+                    || fieldInPlace(riga, 1130) != codice->ivaDovuta
+                    || withoutBracketsOrMinus(fieldInPlace(riga, 1114))
                         != withoutBracketsOrMinus(codice->contoIva)
-                    || riga.CampoDatiGetString(1144) != codice->percIvaAlLordo
-                    || riga.CampoDatiGetString(1141) != codice->arrotondamentoMinimo;
+                    || fieldInPlace(riga, 1144) != codice->percIvaAlLordo
+                    || fieldInPlace(riga, 1141) != codice->arrotondamentoMinimo;
                 if (!datiBase.utenteModificaIvaImportoBaseIs
-                    && riga.CampoDatiGetString(1131) != codice->importoBaseIs)
+                    && fieldInPlace(riga, 1131) != codice->importoBaseIs)
                     diversi = true;
                 errDatiIvaDiversiDaRigaCodice = diversi;
             }
         }
-        if (riga.CampoDatiGetString(1125) == QLatin1String("1"))
+        if (fieldInPlace(riga, 1125) == QLatin1String("1"))
             errIvaMaggioreImportoReg = true;
-        const QString percCC = riga.CampoDatiGetString(1113);
+        const QString& percCC = fieldInPlace(riga, 1113);
         if (!errCodIvaAssente && !errCodIvaDisabilitato && !percCC.isEmpty()) {
-            const int tipoImporto = CStringNumero::ConvToi(riga.CampoDatiGetString(1131));
+            const int tipoImporto = CStringNumero::ConvToi(fieldInPlace(riga, 1131));
             if (tipoImporto == 1 || tipoImporto == 2)
                 wrnPercCCNonUsata = true;
         }
         if (!percCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1117));
-        csImportoRegContoCompleto = riga.CampoDatiGetString(1121);
-        csImportoRegContoSenzaIva = riga.CampoDatiGetString(1122);
-        csContoIvaGemello = riga.CampoDatiGetString(1123);
+        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(fieldInPlace(riga, 1117));
+        csImportoRegContoCompleto = fieldInPlace(riga, 1121);
+        csImportoRegContoSenzaIva = fieldInPlace(riga, 1122);
+        csContoIvaGemello = fieldInPlace(riga, 1123);
 
-        contoIva.csContoTesto = riga.CampoDatiGetString(1114);
+        contoIva.csContoTesto = fieldInPlace(riga, 1114);
         contoIva.csContoSenzaCommento
             = TipoContiBase::ContoCommentato_Rimuovi(contoIva.csContoTesto);
         contoIva.csContoCommentato
@@ -152,7 +161,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         }
         contoIva.errSegmentiNonTrovati = contBase->TipoMovBase_ControllaEsistenzaSegmenti(
             contoIva.csContoSenzaCommento, contoIva.listaSegmentiNonTrovati);
-        if (!riga.CampoDatiGetString(1124).isEmpty()) {
+        if (!fieldInPlace(riga, 1124).isEmpty()) {
             segnoNegativoIva = true;
             contoIva.segnoNegativo = true;
         }

@@ -1,12 +1,15 @@
 #include "kivapp/contbase/tipomovcalciva.h"
 
 #include "base/document/kivcartella.h"
+#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+
+#include <optional>
 
 namespace {
 
@@ -125,24 +128,25 @@ struct CampoRiga
     QString TipoMovCalcIva::*valore;
 };
 
+// In ascending field order: a row is compared in one walk.
 const CampoRiga campiScritti[] = {
-    { 1112, &TipoMovCalcIva::csPercIva },
-    { 1119, &TipoMovCalcIva::csPercivaEffettiva },
     { 1100, &TipoMovCalcIva::csImponibile },
-    { 1115, &TipoMovCalcIva::csImportoIva },
-    { 1142, &TipoMovCalcIva::csImportoCommissioneCC },
-    { 1124, &TipoMovCalcIva::csSegnoNegativoIva },
-    { 1126, &TipoMovCalcIva::csImportoIvaIndetraibile },
-    { 1117, &TipoMovCalcIva::csImportoIvaContabilizzata },
+    { 1112, &TipoMovCalcIva::csPercIva },
     { 1114, &TipoMovCalcIva::csContoIva },
-    { 1130, &TipoMovCalcIva::csIvaDovuta },
-    { 1125, &TipoMovCalcIva::csIvaMaggioreImporto },
-    { 1131, &TipoMovCalcIva::csImportoBaseIs },
+    { 1115, &TipoMovCalcIva::csImportoIva },
     { 1116, &TipoMovCalcIva::csPercNonDeducibile },
-    { 1144, &TipoMovCalcIva::csPercIvaAlLordo },
-    { 1141, &TipoMovCalcIva::csArrotondamentoMinimo },
+    { 1117, &TipoMovCalcIva::csImportoIvaContabilizzata },
+    { 1119, &TipoMovCalcIva::csPercivaEffettiva },
     { 1121, &TipoMovCalcIva::csImportoRegContoCompleto },
     { 1122, &TipoMovCalcIva::csImportoRegContoSenzaIva },
+    { 1124, &TipoMovCalcIva::csSegnoNegativoIva },
+    { 1125, &TipoMovCalcIva::csIvaMaggioreImporto },
+    { 1126, &TipoMovCalcIva::csImportoIvaIndetraibile },
+    { 1130, &TipoMovCalcIva::csIvaDovuta },
+    { 1131, &TipoMovCalcIva::csImportoBaseIs },
+    { 1141, &TipoMovCalcIva::csArrotondamentoMinimo },
+    { 1142, &TipoMovCalcIva::csImportoCommissioneCC },
+    { 1144, &TipoMovCalcIva::csPercIvaAlLordo },
 };
 
 // Emptied when a calculation cannot be made; 1131, 1116 and 1125 follow
@@ -261,12 +265,10 @@ const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
 
 bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
 {
-    CodeValues letti;
-    const CodeValues* v = &letti;
-    if (keptCodes)
-        v = &ValoriCodice(*keptCodes, *contBase, codice);
-    else
+    std::optional<CodeValues> letti;
+    if (!keptCodes)
         letti = ValoriCodice(*contBase, codice);
+    const CodeValues* v = letti ? &*letti : &ValoriCodice(*keptCodes, *contBase, codice);
     csCodIva = v->codIva;
     if (csCodIva.isEmpty())
         return false;
@@ -297,12 +299,12 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
     if (!withCodesTable())
         return false;
     QString tipo;
-    if (!readCode(riga.CampoDatiGetString(1111), tipo))
+    if (!readCode(fieldInPlace(riga, 1111), tipo))
         return false;
-    csPercCC = riga.CampoDatiGetString(1113);
-    csPercNonDeducibile = riga.CampoDatiGetString(1116);
+    csPercCC = fieldInPlace(riga, 1113);
+    csPercNonDeducibile = fieldInPlace(riga, 1116);
     csImportoBaseIs = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs
-        ? riga.CampoDatiGetString(1131)
+        ? fieldInPlace(riga, 1131)
         : tipo;
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
@@ -449,9 +451,16 @@ bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
 
 bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
 {
+    // A row recalculated unchanged holds every text already.
+    const ContCampo& dati = riga.contDati;
+    auto campo = dati.lowerBound(campiScritti[0].ncd);
+    const auto fine = dati.end();
     bool uguali = true;
     for (const CampoRiga& c : campiScritti) {
-        if (!riga.AssertValue(c.ncd, this->*c.valore)) {
+        while (campo != fine && campo->ncd < c.ncd)
+            ++campo;
+        const QString& valore = this->*c.valore;
+        if (campo != fine && campo->ncd == c.ncd ? campo->valore != valore : !valore.isEmpty()) {
             uguali = false;
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
@@ -216,8 +217,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
 bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 {
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo
-        = CStringNumero::ConvFromQString(riga.CampoDatiGetString(1352), arrotonda, false);
+    const QString importo = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
     QString dare = importo;
     QString avere = importo;
     QString gemello;
@@ -229,10 +229,10 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
         if (iva.CalcolaImportiIva(riga, importo)) {
             ivaCambiata = iva.righeScritte;
             const TipoCampoConParti parti = GetCampoConParti();
-            const QString contoDare = parti.GetPartByIndex(riga.CampoDatiGetString(1350), 0);
-            const QString contoAvere = parti.GetPartByIndex(riga.CampoDatiGetString(1351), 0);
-            dare = avere = riga.CampoDatiGetString(1121);
-            const QString senzaIva = riga.CampoDatiGetString(1122);
+            const QString contoDare = parti.GetPartByIndex(fieldInPlace(riga, 1350), 0);
+            const QString contoAvere = parti.GetPartByIndex(fieldInPlace(riga, 1351), 0);
+            dare = avere = fieldInPlace(riga, 1121);
+            const QString& senzaIva = fieldInPlace(riga, 1122);
             if (iva.segnoNegativoIva) {
                 gemello = contoAvere;
                 avere = senzaIva;
@@ -240,7 +240,7 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
                 gemello = contoDare;
                 dare = senzaIva;
             }
-            if (riga.CampoDatiGetString(1117).isEmpty() && gemello.isEmpty())
+            if (fieldInPlace(riga, 1117).isEmpty() && gemello.isEmpty())
                 gemello = !contoAvere.isEmpty() ? contoAvere : contoDare;
         }
     }

@@ -385,6 +385,25 @@ void TipoMovCalcIvaTest::writingSameValuesAgainChangesNothing()
     QVERIFY(ancora.CalcolaImportiIva(riga, QStringLiteral("108.00")));
     QVERIFY(!ancora.righeScritte);
 
+    // Any one written field changed, emptied or added is written back, among
+    // fields the calculation neither reads nor writes.
+    riga.CampoDatiSet(1118, QStringLiteral("a"));
+    riga.CampoDatiSet(1143, QStringLiteral("b"));
+    const TipoRiga calcolata = riga;
+    for (const int ncd : { 1100, 1112, 1114, 1115, 1117, 1119, 1121, 1122, 1124, 1125, 1126, 1130,
+             1131, 1141, 1142, 1144 }) {
+        TipoRiga cambiata = calcolata;
+        cambiata.CampoDatiSet(
+            ncd, calcolata.CampoDatiGetString(ncd).isEmpty() ? QStringLiteral("9") : QString());
+        TipoMovCalcIva ricalcolo(libro.motore);
+        QVERIFY(ricalcolo.CalcolaImportiIva(cambiata, QStringLiteral("108.00")));
+        QVERIFY2(ricalcolo.righeScritte, qPrintable(QString::number(ncd)));
+        QVERIFY2(cambiata.contDati.ContentIsSame(calcolata.contDati),
+            qPrintable(QString::number(ncd)));
+    }
+    riga.CampoDatiSet(1118, QString());
+    riga.CampoDatiSet(1143, QString());
+
     // Emptying twice: the second time nothing is left to change.
     riga.CampoDatiSet(1111, QStringLiteral("[V8]"));
     TipoMovCalcIva vuota(libro.motore);
