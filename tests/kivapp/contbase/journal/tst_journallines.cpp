@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,9 +36,15 @@ void chart(JournalBooks& b)
 // Books with a row of every kind the journal makes lines of: plain,
 // with VAT on either side, a composed entry, a commented, an unknown and a
 // cost-centre account, a blank, a description-only and an opening row; in
-// a multi-currency file also a row in another currency.
-void booksOfEveryRowKind(JournalBooks& b, bool multiCurrency)
+// a multi-currency file also a row in another currency. Null where the
+// double-entry file could not be made.
+std::unique_ptr<JournalBooks> booksOfEveryRowKind(bool multiCurrency)
 {
+    auto libri = std::make_unique<JournalBooks>(
+        multiCurrency ? JournalBooks::opzioniMultidivisa() : JournalBooks::opzioniDoppiaIva());
+    if (!libri->valido() || !qobject_cast<ContDoppia*>(libri->motore))
+        return nullptr;
+    JournalBooks& b = *libri;
     chart(b);
     b.conto({ { 1011, "2200" }, { 1013, "2" } });
     b.conto({ { 1011, ".P1" } });
@@ -81,6 +88,7 @@ void booksOfEveryRowKind(JournalBooks& b, bool multiCurrency)
                 riga->CampoDatiSet(1371, riga->CampoDatiGetString(1352));
             }
     }
+    return libri;
 }
 
 // Every field of every line with its number, and the line's own number.
@@ -477,19 +485,16 @@ void JournalLinesTest::journalAfterRecalculationTakesItsParse_data()
 void JournalLinesTest::journalAfterRecalculationTakesItsParse()
 {
     QFETCH(bool, multiCurrency);
-    JournalBooks b(
-        multiCurrency ? JournalBooks::opzioniMultidivisa() : JournalBooks::opzioniDoppiaIva());
-    QVERIFY(b.valido());
-    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
-    QVERIFY(doppia);
-    booksOfEveryRowKind(b, multiCurrency);
+    const auto b = booksOfEveryRowKind(multiCurrency);
+    QVERIFY(b);
+    auto* doppia = qobject_cast<ContDoppia*>(b->motore);
     JournalTransactionsParam p = JournalTransactionsParam::GetParamSchedaConto();
     p.addVatInfo = true;
     p.addSeparateLineForCostCenters = true;
     p.addTransactionCurrency = true;
-    b.motore->RicalcolaTutto();
+    b->motore->RicalcolaTutto();
 
-    const RigaList& righe = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const RigaList& righe = *b->motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
     const auto* analizzate = doppia->ParsedTransactions(righe);
     QVERIFY(analizzate);
     // Rows of both kinds: taken from the pass, and parsed again for their
@@ -498,9 +503,9 @@ void JournalLinesTest::journalAfterRecalculationTakesItsParse()
         [](const ContDoppia::TransactionPostings& t) { return t.kept; });
     QVERIFY(tenute > 0);
     QVERIFY(tenute < righe.count());
-    const auto dalPasso = b.motore->GetJournalTransactions(p, false);
+    const auto dalPasso = b->motore->GetJournalTransactions(p, false);
     QVERIFY(!doppia->ParsedTransactions(righe));
-    const auto letto = b.motore->GetJournalTransactions(p, true);
+    const auto letto = b->motore->GetJournalTransactions(p, true);
     QVERIFY(letto->lines.count() > righe.count());
     QCOMPARE(linesText(*dalPasso), linesText(*letto));
 }
@@ -538,18 +543,15 @@ void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns_data()
 void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns()
 {
     QFETCH(bool, multiCurrency);
-    JournalBooks b(
-        multiCurrency ? JournalBooks::opzioniMultidivisa() : JournalBooks::opzioniDoppiaIva());
-    QVERIFY(b.valido());
-    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
-    QVERIFY(doppia);
-    booksOfEveryRowKind(b, multiCurrency);
-    b.conto({ { 1011, ":A" } });
-    b.conto({ { 1011, "::B" } });
+    const auto b = booksOfEveryRowKind(multiCurrency);
+    QVERIFY(b);
+    auto* doppia = qobject_cast<ContDoppia*>(b->motore);
+    b->conto({ { 1011, ":A" } });
+    b->conto({ { 1011, "::B" } });
     // Segments with an empty one between; segment columns of the row's own,
     // the first of which its account's segment replaces on its first line.
-    b.mov({ { 1010, "20260113" }, { 1350, "1000:A:B" }, { 1351, "3000::B" }, { 1352, "20" } });
-    b.mov({ { 1010, "20260113" }, { 1350, "1000:A" }, { 1351, "3000" }, { 1352, "10" },
+    b->mov({ { 1010, "20260113" }, { 1350, "1000:A:B" }, { 1351, "3000::B" }, { 1352, "20" } });
+    b->mov({ { 1010, "20260113" }, { 1350, "1000:A" }, { 1351, "3000" }, { 1352, "10" },
         { JT::JSegment1, "S" }, { JT::JSegment1 + 1, "T" } });
 
     JournalTransactionsParam whole;
@@ -561,10 +563,10 @@ void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns()
     whole.addVatInfo = true;
     JournalTransactionsParam serie = whole;
     serie.soloCampiSerie = true;
-    b.motore->RicalcolaTutto();
-    QVERIFY(doppia->ParsedTransactions(*b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
-    const auto s = b.motore->GetJournalTransactions(serie, false);
-    const auto w = b.motore->GetJournalTransactions(whole, true);
+    b->motore->RicalcolaTutto();
+    QVERIFY(doppia->ParsedTransactions(*b->motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
+    const auto s = b->motore->GetJournalTransactions(serie, false);
+    const auto w = b->motore->GetJournalTransactions(whole, true);
     QVERIFY(!s->IsInterrupted() && !w->IsInterrupted());
     QCOMPARE(s->lines.count(), 0);
     QVERIFY(w->lines.count() > 20);
@@ -574,8 +576,8 @@ void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns()
 
     serie.soloConti = { QStringLiteral("1000"), QStringLiteral("3000") };
     whole.soloConti = serie.soloConti;
-    const auto sf = b.motore->GetJournalTransactions(serie, true);
-    const auto wf = b.motore->GetJournalTransactions(whole, true);
+    const auto sf = b->motore->GetJournalTransactions(serie, true);
+    const auto wf = b->motore->GetJournalTransactions(whole, true);
     QVERIFY(wf->lines.count() > 10);
     QVERIFY(wf->lines.count() < w->lines.count());
     QCOMPARE(seriesColumnsText(*sf), seriesColumnsText(*wf));
