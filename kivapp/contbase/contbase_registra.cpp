@@ -217,6 +217,11 @@ bool ContBase::ChangeNotifyMov_RiempiCampiExtra_Base(TipoRiga& riga, const TipoM
         record.GetImportoRegistraContoIva(importo, importoDivisa);
         cambiata |= riga.CampoDatiSetIfDifferent(1205, importo);
     }
+    // Most rows post to no cost centre and hold none of its columns: nothing
+    // to change there.
+    if (!record.cc1.registra && !record.cc2.registra && !record.cc3.registra
+        && !riga.contDati.HasNcdInRange(1207, 1212))
+        return cambiata;
     const struct
     {
         bool (TipoMovBase::*leggi)(QString&, QString&) const;

@@ -222,7 +222,9 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     QString avere = importo;
     QString gemello;
     bool ivaCambiata = false;
-    if (datiBaseConta.ConIva) {
+    // A row without a VAT code and without VAT fields (all lie in this
+    // range) has no VAT to calculate and none to empty.
+    if (datiBaseConta.ConIva && riga.contDati.HasNcdInRange(1100, 1144)) {
         TipoMovCalcIva iva(this);
         if (vatCodesKept)
             iva.keptCodes = &vatCodes;

@@ -848,12 +848,7 @@ bool ContDoppia::RegistraMovDivisaNegativo(
 bool ContDoppia::ChangeNotifyMov_RiempiCampiExtra_Doppia(
     TipoRiga& riga, const TipoMovDoppia& movimento)
 {
-    // Without VAT the shared columns are the cost centres': rows that post
-    // to none and hold none of their columns have nothing to change there.
-    bool cambiata = false;
-    if (datiBaseConta.ConIva || movimento.cc1.registra || movimento.cc2.registra
-        || movimento.cc3.registra || riga.contDati.HasNcdInRange(1207, 1212))
-        cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, movimento);
+    bool cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, movimento);
     QString importo;
     QString importoDivisa;
     movimento.GetImportoRegistraContoDare(importo, importoDivisa);

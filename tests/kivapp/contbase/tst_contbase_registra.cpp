@@ -249,6 +249,13 @@ void ContBaseRegistraTest::amountsWrittenBackIntoRow()
     QVERIFY(libro.motore->ChangeNotifyMov_RiempiCampiExtra_Base(riga, record));
     QCOMPARE(riga.CampoDatiGetString(1205), QString());
     QCOMPARE(riga.CampoDatiGetString(1207), QString());
+
+    // A cost centre no longer posted empties the column it left.
+    riga.CampoDatiSet(1207, QStringLiteral("-100.00"));
+    record.nonRegistrare = false;
+    record.cc1.registra = false;
+    QVERIFY(libro.motore->ChangeNotifyMov_RiempiCampiExtra_Base(riga, record));
+    QCOMPARE(riga.CampoDatiGetString(1207), QString());
 }
 
 void ContBaseRegistraTest::postingAndRemovingLeavesTotalsUnchanged()

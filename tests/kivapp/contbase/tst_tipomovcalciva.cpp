@@ -404,6 +404,21 @@ void TipoMovCalcIvaTest::writingSameValuesAgainChangesNothing()
     riga.CampoDatiSet(1118, QString());
     riga.CampoDatiSet(1143, QString());
 
+    // Through the engine: a row whose code is removed loses its VAT fields
+    // (the fields it neither reads nor writes stay); then it holds none, and
+    // nothing is left to change.
+    TipoRiga senzaCodice = calcolata;
+    senzaCodice.CampoDatiSet(1111, QString());
+    libro.motore->ChangeNotifyTabMov_CalcolaImportiIva(senzaCodice);
+    QCOMPARE(senzaCodice.CampoDatiGetString(1115), QString());
+    QCOMPARE(senzaCodice.CampoDatiGetString(1100), QString());
+    QCOMPARE(senzaCodice.CampoDatiGetString(1118), QStringLiteral("a"));
+    senzaCodice.CampoDatiSet(1118, QString());
+    senzaCodice.CampoDatiSet(1143, QString());
+    const TipoRiga vuotata = senzaCodice;
+    QVERIFY(!libro.motore->ChangeNotifyTabMov_CalcolaImportiIva(senzaCodice));
+    QVERIFY(senzaCodice.contDati.ContentIsSame(vuotata.contDati));
+
     // Emptying twice: the second time nothing is left to change.
     riga.CampoDatiSet(1111, QStringLiteral("[V8]"));
     TipoMovCalcIva vuota(libro.motore);
