@@ -1,6 +1,11 @@
 #include "kivapp/flex/fbiblio.h"
 
+#include "base/app/appmsg.h"
 #include "base/app/infomessages.h"
+#include "base/app/msgmgr.h"
+#include "base/app/msgtopanel.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -249,7 +254,45 @@ void FBiblio::RicalcolaTutto()
 {
     CreateAutocompleteList();
     KivCartella* cartella = GetCartella();
-    if (KDTabDati* contatti = cartella ? cartella->GetTabDati(IdContacts) : nullptr)
+    if (!cartella)
+        return;
+    KDTabDati* contatti = cartella->GetTabDati(IdContacts);
+    if (contatti) {
+        contatti->NotifyViewBeginAllDataChange();
         contatti->RiordinaChiavi(true);
-    Flex::RicalcolaTutto();
+    }
+    // What the recheck finds is listed in the panel, not alerted row by row.
+    const MsgToPanel perPannello;
+    if (ToolMgr::msgMgr) {
+        ToolMgr::msgMgr->ClearList(cartella, false);
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+    }
+    const QList<KDTabDati*> tabelle = cartella->GetTabDatiList(true, false);
+    long long totale = 0;
+    for (const KDTabDati* tabella : tabelle)
+        totale += tabella->GetNrRighe();
+    {
+        WaitToolAccess progresso(AppMsg(AppMsg::RICALCOLOINCORSO, -1), totale);
+        GetAutocompleteContainer().BeginVerificationPass();
+        bool interrotto = false;
+        for (KDTabDati* tabella : tabelle) {
+            if (tabella->GetId() == 900)
+                continue;
+            const int righe = tabella->GetNrRighe();
+            for (int i = 0; i < righe && !interrotto; ++i) {
+                if (!progresso.Step()
+                    || !ChangeNotifyRigaAfter(tabella->GetId(), i, TabDatiPosition::SourceRicalcola))
+                    interrotto = true;
+            }
+            if (interrotto)
+                break;
+        }
+        GetAutocompleteContainer().EndVerificationPass();
+        if (interrotto && ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::RICALCOLOINTER, -1), cartella);
+    }
+    if (contatti)
+        contatti->NotifyViewEndAllDataChange(false);
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->SetMsgDisplay(true);
 }

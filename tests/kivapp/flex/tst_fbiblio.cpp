@@ -402,6 +402,8 @@ void FBiblioTest::recheckCanBeCancelled()
     engine->RicalcolaTutto();
     QCOMPARE(engine->notified, 2);
     QCOMPARE(texts(messages).last(), QStringLiteral("Recalculation interrupted"));
+    // Listed with the library it stopped on.
+    QCOMPARE(messages.GetListaMessaggi().last().cartella, &library);
     engine->cancelAfter = -1;
     engine->notified = 0;
     engine->RicalcolaTutto();
