@@ -16,9 +16,9 @@
 FGeneral::FGeneral(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
     : Flex(cartella, opzioni)
 {
-    // The window opens on the one table the document starts with.
+    // An id the document's tables do not have: a new window opens on its first tab.
     if (cartella)
-        cartella->SetTabellaIniziale(IdPrimaTabella);
+        cartella->SetTabellaIniziale(IdTabellaIniziale);
 }
 
 bool FGeneral::CreateAllDataUnits(const OpzioniCreaCartella&)
@@ -80,6 +80,7 @@ bool FGeneral::VerifyLettoTutto_AggiornaValori_ConvertiDaRubrV7()
 
 bool FGeneral::VerifyLettoTuttoDaFile()
 {
+    Flex::VerifyLettoTuttoDaFile();
     return true;
 }
 

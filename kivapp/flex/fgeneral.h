@@ -10,8 +10,8 @@ class FGeneral : public Flex
     Q_OBJECT
 
 public:
-    // The id of the document's first user table.
-    static constexpr int IdPrimaTabella = 20000;
+    // The table a new window of the document asks for first.
+    static constexpr int IdTabellaIniziale = 105;
 
     FGeneral(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
@@ -19,7 +19,8 @@ public:
     // With the flag, the rules are built again.
     void ChangeNotifyAfterCommand(bool ricalcola) override;
     void RicalcolaTutto() override;
-    // Any set of tables is a complete document of this type.
+    // Any set of tables is a complete document of this type; the
+    // autocomplete lists are built for the tables read.
     bool VerifyLettoTuttoDaFile() override;
     // Converts an old contacts table after every load.
     void VerifyLettoTutto_AggiornaValori() override;

@@ -5,7 +5,9 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
+#include "kivapp/flex/autocompletecontainer.h"
 #include "kivapp/flex/fgeneral.h"
+#include "kivapp/flex/flextext.h"
 #include "tests/kivapp/flex/addressbook.h"
 
 #include <QTest>
@@ -38,6 +40,7 @@ class FGeneralTest : public QObject
 private slots:
     void newDocumentHasOneUserTable();
     void oldContactsTableIsRenumberedOnLoading();
+    void readDocumentGetsTheRulesOfItsTables();
     void predefinedTablesHaveTheirColumnsAndViews();
 };
 
@@ -54,6 +57,10 @@ void FGeneralTest::newDocumentHasOneUserTable()
                 names.append(table->GetName());
         }
         QCOMPARE(names, QStringList({ "Table1" }));
+        // The window asks for table 105, which the document does not have,
+        // and so opens on its first tab.
+        QCOMPARE(doc->GetTabellaIniziale(), 105);
+        QVERIFY(!doc->GetTabDati(105));
         // Without table 100 there is nothing to convert.
         QVERIFY(!qobject_cast<FGeneral*>(doc->GetKivAction())
                      ->VerifyLettoTutto_AggiornaValori_ConvertiDaRubrV7());
@@ -97,6 +104,19 @@ void FGeneralTest::oldContactsTableIsRenumberedOnLoading()
     addText(old, 1011);
     engine->VerifyLettoTutto_AggiornaValori();
     QVERIFY(old->ExistColonna(1011));
+}
+
+void FGeneralTest::readDocumentGetsTheRulesOfItsTables()
+{
+    std::unique_ptr<KivCartella> doc = newGeneral();
+    QVERIFY(doc);
+    auto* engine = qobject_cast<FGeneral*>(doc->GetKivAction());
+    // A contacts table as a file brings it: no rule was made for it yet.
+    doc->AddKivDataUnit(engine->CreateTabDatiContacts(100, FlexText(FlexText::TAB_CONTACTS, -1)));
+    ColumnRelationship found;
+    QVERIFY(!engine->GetAutocompleteContainer().relationshipList.findInfo(100, 100, found));
+    QVERIFY(engine->VerifyLettoTuttoDaFile());
+    QVERIFY(engine->GetAutocompleteContainer().relationshipList.findInfo(100, 100, found));
 }
 
 void FGeneralTest::predefinedTablesHaveTheirColumnsAndViews()

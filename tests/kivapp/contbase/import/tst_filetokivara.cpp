@@ -163,7 +163,7 @@ void FileToKivaraTest::newGeneralTablesDocumentHasOneTable()
     QVERIFY(o.table());
     QCOMPARE(o.table()->GetName(), QStringLiteral("Table1"));
     QCOMPARE(o.table()->GetNameXML(), QStringLiteral("Table1"));
-    QCOMPARE(o.doc->GetTabellaIniziale(), 20000);
+    QCOMPARE(o.doc->GetTabellaIniziale(), 105);
 }
 
 void FileToKivaraTest::csvBecomesGeneralTables()
