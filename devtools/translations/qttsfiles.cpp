@@ -38,6 +38,8 @@ TipoColonna tsColumn(int id, const DatiBaseCartella& datiBase)
 QtTsFiles::QtTsFiles(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
     : KivAction(cartella, opzioni)
 {
+    if (cartella)
+        cartella->SetTabellaIniziale(IdTexts);
 }
 
 bool QtTsFiles::CreateAllDataUnits(const OpzioniCreaCartella&)

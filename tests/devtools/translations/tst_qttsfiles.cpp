@@ -107,6 +107,8 @@ void QtTsFilesTest::newDocumentHasFourTables()
     auto doc = newTsDocument();
     QtTsFiles* engine = engineOf(doc.get());
     QVERIFY(engine);
+    // The window opens on the Texts table.
+    QCOMPARE(doc->GetTabellaIniziale(), 100);
     const QList<int> ids { 100, 102, 103, 104 };
     for (int i = 0; i < ids.size(); ++i) {
         KDTabDati* tabella = doc->GetTabDati(ids.at(i));
