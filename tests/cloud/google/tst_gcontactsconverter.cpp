@@ -179,6 +179,8 @@ void GContactsConverterTest::readEntry_data()
            "<gContact:groupMembershipInfo href='http://x/g/2'/>"
            "<gContact:groupMembershipInfo href='http://x/g/1'/>"
         << Fields({ { 3810, "Club;Friends" } });
+    // Not the local group that was never sent, whose service id is empty too.
+    QTest::newRow("membership without href") << "<gContact:groupMembershipInfo/>" << Fields();
     QTest::newRow("home page labelled Facebook")
         << "<gContact:website rel='home-page' label='Facebook' href='h'/>"
            "<gContact:website label='Twitter' href='t'/><gContact:website rel='blog' href='b'/>"

@@ -56,6 +56,7 @@ private slots:
     void formatReadsDefaultsForBadFontSizes_data();
     void formatReadsDefaultsForBadFontSizes();
     void formatTakesThePrintingParametersNames();
+    void formatKeepsALengthThatIsNoFiniteNumber();
     void parametersKeepTheTemplateWhenReset();
     void templatesBecomeLabelLines_data();
     void templatesBecomeLabelLines();
@@ -153,6 +154,22 @@ void LabelRecordsTest::formatTakesThePrintingParametersNames()
     QCOMPARE(format.bordoLabelDx, 33.0);
     QCOMPARE(format.flowPrint, 1);
     QCOMPARE(format.nrLabelVert, 4);
+}
+
+void LabelRecordsTest::formatKeepsALengthThatIsNoFiniteNumber()
+{
+    FormatoEtichette format;
+    format.margineFoglioSx = 50;
+    format.margineFoglioDx = 7;
+    format.margineFoglioAlto = 9;
+    format.FromXml(parse("<FormatoEtichette><margineFoglioSx>inf</margineFoglioSx>"
+                         "<margineFoglioDx>nan</margineFoglioDx>"
+                         "<margineFoglioAlto>wide</margineFoglioAlto>"
+                         "<bordoLabelDx>12.5</bordoLabelDx></FormatoEtichette>"));
+    QCOMPARE(format.margineFoglioSx, 50.0);
+    QCOMPARE(format.margineFoglioDx, 7.0);
+    QCOMPARE(format.margineFoglioAlto, 9.0);
+    QCOMPARE(format.bordoLabelDx, 12.5);
 }
 
 void LabelRecordsTest::parametersKeepTheTemplateWhenReset()
