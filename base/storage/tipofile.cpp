@@ -12,6 +12,7 @@
 #include <QTextCodec>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -75,6 +76,8 @@ QString incompleteWrite(const QString& fileName, int error)
 constexpr int kWriteChunk = 64 * 1024;
 // Records up to this many units share the reader's buffer.
 constexpr int maxUnitaRiusate = 32 * 1024;
+// The bytes read from the file at a time; a larger item is read on its own.
+constexpr int kReadAhead = 64 * 1024;
 
 } // namespace
 
@@ -99,8 +102,10 @@ bool TipoFile::Open(OpenMode mode)
         return false;
     if (mode == OpenRead) {
         readDevice = std::make_unique<QFile>(fileName);
-        if (readDevice->open(QIODevice::ReadOnly)) {
+        // The reads ahead are this object's own, not the device's.
+        if (readDevice->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             readDeviceSize = readDevice->size();
+            dropReadAhead(0);
             return true;
         }
         NotifyError();
@@ -140,6 +145,8 @@ bool TipoFile::Close()
         readDevice->close();
         readDevice.reset();
     }
+    readAhead.reset();
+    dropReadAhead(0);
     ripetuti.reset();
     if (writeFd < 0)
         return true;
@@ -255,7 +262,7 @@ void TipoFile::setWriteError(int error)
 qint64 TipoFile::GetFileOffset() const
 {
     if (readDevice)
-        return readDevice->pos();
+        return readAheadStart + readAheadPos;
     if (writeFd >= 0)
         return writeBufferStart + writeBuffer.size();
     return -1;
@@ -263,8 +270,16 @@ qint64 TipoFile::GetFileOffset() const
 
 bool TipoFile::SeekTo(qint64 pos)
 {
-    if (readDevice)
-        return readDevice->seek(pos);
+    if (readDevice) {
+        if (pos >= readAheadStart && pos - readAheadStart <= readAheadEnd) {
+            readAheadPos = int(pos - readAheadStart);
+            return true;
+        }
+        if (!readDevice->seek(pos))
+            return false;
+        dropReadAhead(pos);
+        return true;
+    }
     if (writeFd < 0 || pos < 0)
         return false;
     if (pos == GetFileOffset())
@@ -335,23 +350,66 @@ bool TipoFile::readable(int n)
     }
     // The size is checked before anything is allocated: a length read from a
     // damaged file must not make us reserve gigabytes.
-    const qint64 remaining = readDeviceSize - readDevice->pos();
+    const qint64 remaining = readDeviceSize - GetFileOffset();
     if (qint64(n) <= remaining)
         return true;
-    readDevice->seek(readDeviceSize);
+    SeekTo(readDeviceSize);
     NotifyError();
     if (errorCode == 0)
         SetError(QFileDevice::ReadError,
-            trFile("Unexpected end of file '%1' at offset %2").arg(fileName).arg(readDevice->pos()));
+            trFile("Unexpected end of file '%1' at offset %2").arg(fileName).arg(GetFileOffset()));
     return false;
+}
+
+void TipoFile::dropReadAhead(qint64 devicePos)
+{
+    readAheadStart = devicePos;
+    readAheadPos = 0;
+    readAheadEnd = 0;
+}
+
+qint64 TipoFile::fillReadAhead()
+{
+    dropReadAhead(readAheadStart + readAheadEnd);
+    if (!readAhead)
+        readAhead.reset(new char[kReadAhead]);
+    const qint64 letti = readDevice->read(readAhead.get(), kReadAhead);
+    if (letti > 0)
+        readAheadEnd = int(letti);
+    return letti;
 }
 
 bool TipoFile::readInto(char* dst, int n)
 {
     // Straight into the caller's memory: a file holds millions of small
     // items, and a buffer made for each costs more than reading it.
-    if (readDevice->read(dst, n) == n)
+    const int held = readAheadEnd - readAheadPos;
+    if (n <= held) {
+        std::memcpy(dst, readAhead.get() + readAheadPos, size_t(n));
+        readAheadPos += n;
         return true;
+    }
+    if (held > 0) {
+        std::memcpy(dst, readAhead.get() + readAheadPos, size_t(held));
+        dst += held;
+        n -= held;
+        readAheadPos = readAheadEnd;
+    }
+    if (n < kReadAhead) {
+        const qint64 letti = fillReadAhead();
+        readAheadPos = int(std::min<qint64>(std::max<qint64>(letti, 0), n));
+        if (letti >= n) {
+            std::memcpy(dst, readAhead.get(), size_t(n));
+            return true;
+        }
+    } else {
+        dropReadAhead(readAheadStart + readAheadEnd);
+        const qint64 letti = readDevice->read(dst, n);
+        if (letti > 0)
+            readAheadStart += letti;
+        if (letti == n)
+            return true;
+    }
     NotifyError();
     if (errorCode == 0)
         SetError(QFileDevice::ReadError, trFile("Cannot read file '%1'").arg(fileName));
@@ -400,8 +458,10 @@ bool TipoFile::ReadNextChar(char& c)
         c = 0;
         return false;
     }
-    if (readDevice->getChar(&c))
+    if (readAheadPos < readAheadEnd || fillReadAhead() > 0) {
+        c = readAhead[size_t(readAheadPos++)];
         return true;
+    }
     NotifyError();
     return false;
 }
@@ -424,13 +484,22 @@ bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
         spazio.resize(size_t(units) + 1);
     unsigned short* buffer = spazio.data();
     buffer[units] = 0;
-    if (!readInto(reinterpret_cast<char*>(buffer), units * 2))
-        return false;
-    // Stored low byte first: nothing to do on most hosts.
-    for (int i = 0; i < units; ++i)
-        buffer[i] = qFromLittleEndian(buffer[i]);
-    if (complemented)
-        bitwiseComplement(buffer, units);
+    const int bytes = units * 2;
+    if (complemented && bytes <= readAheadEnd - readAheadPos) {
+        // Undone on the way out of the bytes read ahead, in the same pass.
+        const char* letto = readAhead.get() + readAheadPos;
+        for (int i = 0; i < units; ++i)
+            buffer[i] = static_cast<unsigned short>(qFromLittleEndian<quint16>(letto + 2 * i) ^ 0xFFFF);
+        readAheadPos += bytes;
+    } else {
+        if (!readInto(reinterpret_cast<char*>(buffer), bytes))
+            return false;
+        // Stored low byte first: nothing to do on most hosts.
+        for (int i = 0; i < units; ++i)
+            buffer[i] = qFromLittleEndian(buffer[i]);
+        if (complemented)
+            bitwiseComplement(buffer, units);
+    }
     // A book's rows repeat their dates, accounts and codes: read once each.
     if (!ripetuti)
         ripetuti = std::make_unique<TestiRipetuti>();

@@ -186,6 +186,11 @@ private:
     bool readable(int n);
     // Reads `n` bytes known to be there; the error is set on a failure.
     bool readInto(char* dst, int n);
+    // Drops the bytes read ahead: the device's position is the reader's.
+    void dropReadAhead(qint64 devicePos);
+    // Replaces the bytes read ahead by those that follow them; what the
+    // device read, 0 at the end, negative on an error.
+    qint64 fillReadAhead();
     bool writeRaw(const char* data, qint64 n);
     bool flushWriteBuffer();
     bool writeAll(const char* data, qint64 n);
@@ -203,6 +208,14 @@ private:
     // Taken when the file is opened for reading; every length read from the
     // file is checked against it.
     qint64 readDeviceSize = 0;
+    // The bytes read ahead of the reader, from file offset `readAheadStart`:
+    // the device stands at the end of them, the reader at `readAheadPos`.
+    // A book is millions of small reads; a device call for each costs more
+    // than the reading.
+    std::unique_ptr<char[]> readAhead;
+    qint64 readAheadStart = 0;
+    int readAheadPos = 0;
+    int readAheadEnd = 0;
     // Open on `NomeFileInScrittura(writeTarget)` while writing; the bytes
     // not yet handed to the system wait in `writeBuffer`, which starts at
     // file offset `writeBufferStart`. After a failed write nothing more is

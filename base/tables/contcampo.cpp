@@ -205,30 +205,36 @@ QList<int> ContCampo::Ncds() const
     return ncds;
 }
 
+const QString& ContCampo::stored(int ncd) const
+{
+    static const QString absent;
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+    return valore ? *valore : absent;
+}
+
 QString ContCampo::CampoDatiGetString(int ncd) const
 {
-    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
-    return valore ? *valore : QString();
+    return stored(ncd);
 }
 
 int ContCampo::CampoDatiGetInt(int ncd) const
 {
-    return CStringNumero::ConvToi(CampoDatiGetString(ncd));
+    return CStringNumero::ConvToi(stored(ncd));
 }
 
 double ContCampo::CampoDatiGetd(int ncd) const
 {
-    return CStringNumero::ConvTod(CampoDatiGetString(ncd));
+    return CStringNumero::ConvTod(stored(ncd));
 }
 
 CDecimal ContCampo::CampoDatiGetDecimal(int ncd) const
 {
-    return CDecimal(CampoDatiGetString(ncd));
+    return CDecimal(stored(ncd));
 }
 
 bool ContCampo::CampoDatiGetBool(int ncd) const
 {
-    return CStringConversione::toBool(CampoDatiGetString(ncd));
+    return CStringConversione::toBool(stored(ncd));
 }
 
 bool ContCampo::AssertValue(int ncd, const QString& text) const

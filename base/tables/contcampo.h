@@ -292,6 +292,8 @@ private:
         return int(std::lower_bound(n, n + d->size, ncd) - n);
     }
     static bool isValidNcd(int ncd) { return ncd >= NcdMin && ncd <= NcdMax; }
+    // The typed reads parse the text in place: no copy of it is made.
+    const QString& stored(int ncd) const;
     // Makes the block this map's own, with room for at least `capienza`
     // fields; the fields stay as they are.
     void proprio(int capienza);

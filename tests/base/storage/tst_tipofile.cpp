@@ -45,6 +45,7 @@ private slots:
     void readsLittleEndianValues();
     void writesLittleEndianValues();
     void readPastEndConsumesAndFails();
+    void readsMatchTheFileAcrossSeeksAndSizes();
     void operationsWithoutDevice();
     void complementRestoresOnSecondPass();
     void readContCampoUndoesComplement();
@@ -157,6 +158,49 @@ void TipoFileTest::readPastEndConsumesAndFails()
     QVERIFY(out.isEmpty());
 }
 
+void TipoFileTest::readsMatchTheFileAcrossSeeksAndSizes()
+{
+    // Larger than what the reader takes from the device at a time, so that
+    // reads and seeks fall inside, across and beyond what it holds.
+    QByteArray bytes(300 * 1024 + 17, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xFF);
+    const QString name = path(QStringLiteral("big.bin"));
+    writeFile(name, bytes);
+    TipoFile file(name);
+    QVERIFY(file.Open(TipoFile::OpenRead));
+    // Each step: a seek (-1 for none), then a read of that many bytes.
+    const struct {
+        qint64 seek;
+        int size;
+    } steps[] = { { -1, 10 }, { -1, 65526 }, { -1, 1 }, { -1, 70000 }, { 5, 3 }, { -1, 65536 },
+        { 65530, 12 }, { 200000, 65535 }, { 131072, 1 }, { 1000, 140000 }, { 307180, 20 },
+        { 0, 0 }, { 100, 65536 * 3 } };
+    for (const auto& step : steps) {
+        if (step.seek >= 0)
+            QVERIFY(file.SeekTo(step.seek));
+        const qint64 at = file.GetFileOffset();
+        QByteArray read;
+        QVERIFY2(file.ReadByteArray(read, step.size), qPrintable(QString::number(at)));
+        QCOMPARE(read, bytes.mid(int(at), step.size));
+        QCOMPARE(file.GetFileOffset(), at + step.size);
+    }
+    // Byte by byte to the end, then nothing more.
+    QVERIFY(file.SeekTo(bytes.size() - 70000));
+    QByteArray tail;
+    char c = 0;
+    while (file.ReadNextChar(c))
+        tail.append(c);
+    QCOMPARE(tail, bytes.right(70000));
+    qint8 past = 1;
+    QVERIFY(!file.ReadInt8(past));
+    // A read that runs past the end fails whole and leaves the reader at the end.
+    QVERIFY(file.SeekTo(bytes.size() - 4));
+    QByteArray cut;
+    QVERIFY(!file.ReadByteArray(cut, 5));
+    QCOMPARE(file.GetFileOffset(), qint64(bytes.size()));
+}
+
 void TipoFileTest::operationsWithoutDevice()
 {
     TipoFile file(path(QStringLiteral("none.bin")));
@@ -206,6 +250,19 @@ void TipoFileTest::readContCampoUndoesComplement()
     QCOMPARE(map.CampoDatiGetString(3), QStringLiteral("Ab"));
     // One unit cannot hold an entry: the map does not decode.
     QVERIFY(!file.ReadContCampo(map, 1, false));
+
+    // A record that runs across what the reader takes from the device at a
+    // time reads the same.
+    const int before = 64 * 1024 - 6;
+    writeFile(path(QStringLiteral("across.bin")), QByteArray(before, 'p') + complemented);
+    TipoFile across(path(QStringLiteral("across.bin")));
+    QVERIFY(across.Open(TipoFile::OpenRead));
+    QByteArray padding;
+    QVERIFY(across.ReadByteArray(padding, before));
+    QVERIFY(across.ReadContCampo(map, 5, true));
+    QCOMPARE(map.count(), 1);
+    QCOMPARE(map.CampoDatiGetString(3), QStringLiteral("Ab"));
+    QCOMPARE(across.GetFileOffset(), qint64(before + 10));
 }
 
 void TipoFileTest::saveReplacesOnlyOnClose()
