@@ -612,6 +612,19 @@ void HttpRequestMapperV1::answerText(HttpResponse& response, const QString& text
     answer(response, 200, "ok", "text/plain; charset=utf-8", text);
 }
 
+void HttpRequestMapperV1::answerNamedValue(HttpResponse& response,
+    const QList<QPair<QString, QString>>& values, const QString& name)
+{
+    for (const auto& value : values) {
+        if (value.first == name) {
+            answerText(response, value.second);
+            return;
+        }
+    }
+    answer(response, 404, "404 not found", QByteArray(),
+        QStringLiteral("404 Value not found: '%1'").arg(name));
+}
+
 void HttpRequestMapperV1::answerBusy(HttpResponse& response)
 {
     response.setStatus(503, "Service Unavailable");

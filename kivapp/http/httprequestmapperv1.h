@@ -280,6 +280,9 @@ private:
         const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
         const QString& title, const QString& menus, bool navigation) const;
     static void answerText(HttpResponse& response, const QString& text);
+    // The value of that name as plain text, or 404 naming it.
+    static void answerNamedValue(HttpResponse& response,
+        const QList<QPair<QString, QString>>& values, const QString& name);
     static void answerBusy(HttpResponse& response);
     static void answerNotAccounting(HttpResponse& response, const QString& name);
     static void answerFilterError(HttpResponse& response, const QString& error);

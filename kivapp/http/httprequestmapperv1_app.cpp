@@ -193,14 +193,7 @@ void HttpRequestMapperV1::answerValues(HttpRequest& request, HttpResponse& respo
 {
     const QString name = getReqSection(request);
     if (!name.isEmpty()) {
-        for (const auto& value : values) {
-            if (value.first == name) {
-                answerText(response, value.second);
-                return;
-            }
-        }
-        answer(response, 404, "404 not found", QByteArray(),
-            QStringLiteral("404 Value not found: '%1'").arg(name));
+        answerNamedValue(response, values, name);
         return;
     }
     if (getReqDataFormat(request) == QLatin1String("json")) {

@@ -100,14 +100,7 @@ void HttpRequestMapperV1::handlerDocDashboard(HttpRequest& request, HttpResponse
         return;
     const QString value = getReqItem(request);
     if (!value.isEmpty()) {
-        for (const auto& figure : figures) {
-            if (figure.first == value) {
-                answerText(response, figure.second);
-                return;
-            }
-        }
-        answer(response, 404, "404 not found", QByteArray(),
-            QStringLiteral("404 Value not found: '%1'").arg(value));
+        answerNamedValue(response, figures, value);
         return;
     }
     const QString periodString = httpPeriodText(period.start, period.end);
