@@ -1,5 +1,7 @@
 #include "report/devices/pdffontmanager.h"
 
+#include "report/devices/truetypeface.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -34,21 +36,7 @@ int fontWeight(const QRawFont& raw)
     const QByteArray os2 = raw.fontTable("OS/2");
     if (os2.size() < 6)
         return raw.weight();
-    const int weightClass = qFromBigEndian<quint16>(os2.constData() + 4);
-    if (weightClass < 1 || weightClass > 1000)
-        return raw.weight();
-    static const struct
-    {
-        int upTo;
-        int weight;
-    } scale[] = { { 150, QFont::Thin }, { 250, QFont::ExtraLight }, { 350, QFont::Light },
-        { 450, QFont::Normal }, { 550, QFont::Medium }, { 650, QFont::DemiBold },
-        { 750, QFont::Bold }, { 850, QFont::ExtraBold } };
-    for (const auto& step : scale) {
-        if (weightClass <= step.upTo)
-            return step.weight;
-    }
-    return QFont::Black;
+    return TrueTypeFace::QtWeight(qFromBigEndian<quint16>(os2.constData() + 4), raw.weight());
 }
 
 bool styleMatches(const PdfFontManager::PdfFontItem& item, bool italic)
@@ -135,6 +123,10 @@ void PdfFontManager::addFonts(const QString& folder, const QStringList& filters,
     for (const QString& path : qAsConst(paths)) {
         if (path.contains(QLatin1String("seguiemj.ttf")))
             continue;
+        if (const std::optional<TrueTypeFace> face = TrueTypeFace::Read(path)) {
+            fontItems.append(PdfFontItem(path, face->family, face->weight, face->style));
+            continue;
+        }
         QRawFont raw;
         raw.loadFromFile(path, 10, QFont::PreferDefaultHinting);
         if (raw.isValid())
