@@ -1,3 +1,4 @@
+#include "ui/kivaramain.h"
 #include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
@@ -6,13 +7,14 @@
 #include "kivapp/filtri/builtinapps.h"
 #include "system/cstart.h"
 #include "ui/kiv80.h"
-#include "ui/kivaramain.h"
 #include "ui/programsetup.h"
 #include "ui/prompt/msgdialogprompt.h"
 
 #include <QApplication>
 
 #include <memory>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -32,6 +34,21 @@ bool hasDisplay()
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The offscreen platform's font database ends by freeing the system's font
+// configuration, which it loads first (a few milliseconds) when nothing
+// needed it, as in a batch run whose PDF reads its font files itself; an
+// empty configuration put in its place is freed instead.
+void releaseOffscreenFontConfiguration()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    if (FcConfig* empty = FcConfigCreate()) {
+        FcConfigSetCurrent(empty);
+        // The current configuration holds its own reference.
+        FcConfigDestroy(empty);
+    }
+}
+
 } // namespace
 
 int kivaraMain(int argc, char** argv)
@@ -48,22 +65,26 @@ int kivaraMain(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Destroyed in reverse: the application object, the regional set-up, then Qt's.
     QApplication app(argc, argv);
-    CStart start;
-    ProgramSetup::registerServices();
-    Pr2App::SetMainWindowFactory([]() {
-        ProgramSetup::registerPrompts();
-        BuiltInApps::InstallForNewUser();
-        return std::unique_ptr<IMainWindow>(new kiv80);
-    });
-    Pr2App application;
-    ProgramSetup::connectHelp();
-    // Batch commands keep the message manager in command mode, where no
-    // message box shows.
-    if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
-    application.SetNoDisplay(noDisplay);
-    application.LeggiArgomenti(argc, argv);
+    int result;
+    {
+        CStart start;
+        ProgramSetup::registerServices();
+        Pr2App::SetMainWindowFactory([]() {
+            ProgramSetup::registerPrompts();
+            BuiltInApps::InstallForNewUser();
+            return std::unique_ptr<IMainWindow>(new kiv80);
+        });
+        Pr2App application;
+        ProgramSetup::connectHelp();
+        // Batch commands keep the message manager in command mode, where no
+        // message box shows.
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
+        application.SetNoDisplay(noDisplay);
+        application.LeggiArgomenti(argc, argv);
+        result = application.Esegui();
+    }
+    releaseOffscreenFontConfiguration();
     // A batch command's error number is the exit status; each fits in one.
-    const int result = application.Esegui();
     return result >= 0 && result <= 255 ? result : 1;
 }
