@@ -18,6 +18,9 @@ namespace {
 // installation puts it relative to the program, else wherever the system
 // finds it. Found from the program's own place: a loader hook (a sanitizer,
 // say) may stand between this call and the loader's own search path.
+// Its functions and those of the libraries it loads bind when first called:
+// a run calls few of the tens of thousands they import, and binding them all
+// here took a tenth of a short batch run.
 void* loadLibrary()
 {
     char self[PATH_MAX];
@@ -28,10 +31,10 @@ void* loadLibrary()
         for (const char* place : { "", KIVARA_LIBDIR_FROM_BIN "/" }) {
             const std::string path = folder + place + "libkivara.so";
             if (access(path.c_str(), F_OK) == 0)
-                return dlopen(path.c_str(), RTLD_NOW);
+                return dlopen(path.c_str(), RTLD_LAZY);
         }
     }
-    return dlopen("libkivara.so", RTLD_NOW);
+    return dlopen("libkivara.so", RTLD_LAZY);
 }
 
 } // namespace
