@@ -534,6 +534,11 @@ public:
     // True when a segment of the id is missing; the missing ids are appended.
     bool TipoMovBase_ControllaEsistenzaSegmenti(
         const QString& conto, QStringList& segmentiNonTrovati) const;
+    // The VAT account of a transaction row, its text and amount set, looked
+    // up into its part: ids, table and row, "do not use", class, segments.
+    // An engine that keeps its look-ups while it passes over the rows gives
+    // them from there.
+    virtual void TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto);
     // Parses an accounts or categories row with the engine of the document;
     // false, with the record cleared, when the record is not of its kind.
     bool TipoContiBase_RiempiTipoConti(

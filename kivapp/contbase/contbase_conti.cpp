@@ -8,6 +8,8 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/tipomovbaseconto.h"
+#include "system/cstringnumero.h"
 
 #include <algorithm>
 
@@ -94,6 +96,34 @@ bool ContBase::TipoMovBase_ControllaEsistenzaSegmenti(
         }
     }
     return mancante;
+}
+
+void ContBase::TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto)
+{
+    const TipoCampoConParti parti = GetCampoConParti();
+    conto.csContoSenzaCommento = TipoContiBase::ContoCommentato_Rimuovi(conto.csContoTesto);
+    conto.csContoCommentato
+        = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(conto.csContoTesto), 0);
+    conto.csConto = parti.GetPartByIndex(conto.csContoSenzaCommento, 0);
+    if (!conto.csConto.isEmpty()) {
+        if (!TrovaContoTabContoID(conto.csConto, conto.nrTabConto, conto.nrRigaConto))
+            conto.errContoNonTrovato = true;
+    } else if (!conto.csImporto.isEmpty()) {
+        // A VAT amount without a VAT account.
+        conto.errContoNonTrovato = true;
+    }
+    if (conto.nrRigaConto >= 0) {
+        QString valore;
+        CampoDatiGetTabConto(conto.nrTabConto, conto.nrRigaConto, 1021, valore);
+        if (CStringNumero::ConvToi(valore) == 2)
+            conto.errContoNonUsare = true;
+        if (IsDoppia()) {
+            CampoDatiGetTabConto(conto.nrTabConto, conto.nrRigaConto, 1013, valore);
+            conto.classeBilancio = CStringNumero::ConvToi(valore);
+        }
+    }
+    conto.errSegmentiNonTrovati = TipoMovBase_ControllaEsistenzaSegmenti(
+        conto.csContoSenzaCommento, conto.listaSegmentiNonTrovati);
 }
 
 bool ContBase::TipoConti_RiempiTipoConti(KDTabDati*, int, TipoRiga&, TipoContiBase&)

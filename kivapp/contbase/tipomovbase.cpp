@@ -90,12 +90,16 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     if (datiBase.ConIva) {
         ivaLetta = true;
         csCodIvaTesto = riga.CampoDatiGetString(1111);
-        csCodIva = withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
+        // Kept while the engine passes over every row, else read now; the
+        // kept code holds the id as the row's text gives it.
+        const TipoMovCalcIva::CodeValues* codice
+            = csCodIvaTesto.isEmpty() ? nullptr : contBase->KeptVatCode(csCodIvaTesto);
+        csCodIva = codice
+            ? codice->codIva
+            : withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
         KDTabDati* tabIva = contBase->tabIvaCod;
         if (!csCodIva.isEmpty() && tabIva) {
-            // Kept while the engine passes over every row, else read now.
             std::optional<TipoMovCalcIva::CodeValues> letti;
-            const TipoMovCalcIva::CodeValues* codice = contBase->KeptVatCode(csCodIvaTesto);
             if (!codice)
                 codice = &letti.emplace(TipoMovCalcIva::ValoriCodice(*contBase, csCodIvaTesto));
             nrRigaCodIva = codice->nrRiga;
@@ -106,10 +110,12 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
+                const QString& contoRiga = fieldInPlace(riga, 1114);
                 bool diversi = !ugualeSenzaMeno(fieldInPlace(riga, 1112), codice->percIva)
                     || fieldInPlace(riga, 1130) != codice->ivaDovuta
-                    || withoutBracketsOrMinus(fieldInPlace(riga, 1114))
-                        != withoutBracketsOrMinus(codice->contoIva)
+                    || (contoRiga != codice->contoIva
+                        && withoutBracketsOrMinus(contoRiga)
+                            != withoutBracketsOrMinus(codice->contoIva))
                     || fieldInPlace(riga, 1144) != codice->percIvaAlLordo
                     || fieldInPlace(riga, 1141) != codice->arrotondamentoMinimo;
                 if (!datiBase.utenteModificaIvaImportoBaseIs
@@ -135,32 +141,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
         csContoIvaGemello = fieldInPlace(riga, 1123);
 
         contoIva.csContoTesto = fieldInPlace(riga, 1114);
-        contoIva.csContoSenzaCommento
-            = TipoContiBase::ContoCommentato_Rimuovi(contoIva.csContoTesto);
-        contoIva.csContoCommentato
-            = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(contoIva.csContoTesto), 0);
-        contoIva.csConto = parti.GetPartByIndex(contoIva.csContoSenzaCommento, 0);
-        if (!contoIva.csConto.isEmpty()) {
-            if (!contBase->TrovaContoTabContoID(
-                    contoIva.csConto, contoIva.nrTabConto, contoIva.nrRigaConto))
-                contoIva.errContoNonTrovato = true;
-        } else if (!contoIva.csImporto.isEmpty()) {
-            // A VAT amount without a VAT account.
-            contoIva.errContoNonTrovato = true;
-        }
-        if (contoIva.nrRigaConto >= 0) {
-            QString valore;
-            contBase->CampoDatiGetTabConto(contoIva.nrTabConto, contoIva.nrRigaConto, 1021, valore);
-            if (CStringNumero::ConvToi(valore) == 2)
-                contoIva.errContoNonUsare = true;
-            if (contBase->IsDoppia()) {
-                contBase->CampoDatiGetTabConto(
-                    contoIva.nrTabConto, contoIva.nrRigaConto, 1013, valore);
-                contoIva.classeBilancio = CStringNumero::ConvToi(valore);
-            }
-        }
-        contoIva.errSegmentiNonTrovati = contBase->TipoMovBase_ControllaEsistenzaSegmenti(
-            contoIva.csContoSenzaCommento, contoIva.listaSegmentiNonTrovati);
+        contBase->TipoMovBase_LeggiContoIva(contoIva);
         if (!fieldInPlace(riga, 1124).isEmpty()) {
             segnoNegativoIva = true;
             contoIva.segnoNegativo = true;
@@ -290,8 +271,9 @@ bool TipoMovBase::Riempi_Fine(
         nonRegistrare = true;
     }
     // A reference not read posts nothing: it holds what the reset gave it.
+    // A recalculated row holds the VAT it posts in its posted column.
     if (ivaLetta)
-        contoIva.SetImportiRegistra(nonRegistrare);
+        contoIva.SetImportiRegistra(nonRegistrare, riga.contDati.find(1205));
     if (centriLetti) {
         for (TipoMovBaseConto* conto : { &cc1, &cc2, &cc3 })
             conto->SetImportiRegistra(nonRegistrare);
@@ -311,10 +293,13 @@ bool TipoMovBase::importoRegistra(
     if (importo.isEmpty() && importoDivisa.isEmpty())
         return false;
     if (conto.segnoNegativo) {
-        // Without a second currency both are one text: negated once.
+        // Without a second currency both are one text: negated once, or
+        // taken from the negation the fill made.
         const bool stesso = importoDivisa.isSharedWith(importo);
-        importo = CStringNumero::ImportoSetSegnoNegativo(importo);
-        importoDivisa = stesso ? importo : CStringNumero::ImportoSetSegnoNegativo(importoDivisa);
+        importo = TipoMovBaseConto::Negated(importo, conto.csImportoRegistra);
+        importoDivisa = stesso
+            ? importo
+            : TipoMovBaseConto::Negated(importoDivisa, conto.csImportoDivisaRegistra);
     }
     return true;
 }

@@ -117,6 +117,8 @@ public:
     bool ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga) override;
     // The row's messages replaced by those of the parsed row.
     bool TipoMov_VisualizzaErrori(KDTabDati* tabella, TipoMovDoppia& movimento);
+    // From the look-ups kept per account text, as the debit and credit.
+    void TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto) override;
     bool TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia& conti);
     // The VAT code the accounts prescribe (none when both do) and, with
     // `sempre` or for a row without accounts, the VAT number of the one
@@ -146,8 +148,9 @@ public:
     bool TipoConti_RiempiTipoConti(
         KDTabDati* tabella, int riga, TipoRiga& datiRiga, TipoContiDoppia& conti);
 
-    // Posting of one parsed transaction with the normal totals or a period
-    // kind; only the normal totals reach Totals and the differences.
+    // Posting of one transaction as the engine's fill left it, with the
+    // normal totals or a period kind; only the normal totals reach Totals
+    // and the differences.
     bool TipoMov_RegistraContoIva(const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
     bool TipoMov_RegistraContoDare(
         const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo);
@@ -171,8 +174,8 @@ public:
         const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
     bool RegistraMovDivisaNegativo(
         const QString& importoDivisa, int nrTabella, int riga, bool aggiungi, TipoRegistra tipo);
-    // What the row posts to its accounts, into its computed columns; true
-    // when a field changed.
+    // What the row posts to its accounts, as the engine's fill left it, into
+    // its computed columns; true when a field changed.
     bool ChangeNotifyMov_RiempiCampiExtra_Doppia(TipoRiga& riga, const TipoMovDoppia& movimento);
 
     // Currency fields of a transaction row in a multi-currency file; each

@@ -113,6 +113,16 @@ bool partHasError(const TipoMovBaseConto& parte)
     return partKeptFromPosting(parte) || parte.errSegmentiNonTrovati;
 }
 
+// Whether a part of a record the fill made posts, as its GetImportoRegistra
+// says. Its amounts are then read where the fill left them, not copied: the
+// debit posts its amounts, the VAT and the credit (whose sign the fill made
+// negative) the posted amounts SetImportiRegistra made for the same flags.
+bool postsAmounts(const TipoMovBaseConto& parte, bool nonRegistrare)
+{
+    return parte.registra && !nonRegistrare
+        && (!parte.csImporto.isEmpty() || !parte.csImportoDivisa.isEmpty());
+}
+
 } // namespace
 
 bool ContDoppia::TipoMov_RiempiTipoMov(
@@ -306,6 +316,34 @@ void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
         parte.errConIvaInAltraDivisa = true;
     if (!parte.errNonInDivisaReg && !parte.errConIvaInAltraDivisa)
         parte.csImportoDivisa = mov.importoDivisa;
+}
+
+void ContDoppia::TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto)
+{
+    // The look-ups know the accounts table only.
+    if (tabCategorie) {
+        ContBase::TipoMovBase_LeggiContoIva(conto);
+        return;
+    }
+    const AccountRef& ref = accountRef(conto.csContoTesto);
+    conto.csContoSenzaCommento = ref.senzaCommento;
+    conto.csContoCommentato = ref.commentato;
+    conto.csConto = ref.conto;
+    conto.errSegmentiNonTrovati = ref.segmentiMancanti;
+    conto.listaSegmentiNonTrovati = ref.segmentiNonTrovati;
+    if (conto.csConto.isEmpty()) {
+        // A VAT amount without a VAT account.
+        conto.errContoNonTrovato = !conto.csImporto.isEmpty();
+        return;
+    }
+    if (ref.nonTrovato) {
+        conto.errContoNonTrovato = true;
+        return;
+    }
+    conto.nrTabConto = 100;
+    conto.nrRigaConto = ref.riga;
+    conto.classeBilancio = ref.classe;
+    conto.errContoNonUsare = ref.nonUsare;
 }
 
 const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo)
@@ -542,30 +580,29 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
 bool ContDoppia::TipoMov_RegistraContoIva(
     const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
-    QString importo;
-    QString importoDivisa;
-    if (movimento.GetImportoRegistraContoIva(importo, importoDivisa))
-        postAccountPart(movimento.contoIva, importo, importoDivisa, aggiungi, tipo);
+    const TipoMovBaseConto& parte = movimento.contoIva;
+    if (postsAmounts(parte, movimento.nonRegistrare))
+        postAccountPart(
+            parte, parte.csImportoRegistra, parte.csImportoDivisaRegistra, aggiungi, tipo);
     return true;
 }
 
 bool ContDoppia::TipoMov_RegistraContoDare(
     const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
-    QString importo;
-    QString importoDivisa;
-    if (movimento.GetImportoRegistraContoDare(importo, importoDivisa))
-        postAccountPart(movimento.contoDare, importo, importoDivisa, aggiungi, tipo);
+    const TipoMovBaseConto& parte = movimento.contoDare;
+    if (postsAmounts(parte, movimento.nonRegistrare))
+        postAccountPart(parte, parte.csImporto, parte.csImportoDivisa, aggiungi, tipo);
     return true;
 }
 
 bool ContDoppia::TipoMov_RegistraContoAvere(
     const TipoMovDoppia& movimento, bool aggiungi, TipoRegistra tipo)
 {
-    QString importo;
-    QString importoDivisa;
-    if (movimento.GetImportoRegistraContoAvere(importo, importoDivisa))
-        postAccountPart(movimento.contoAvere, importo, importoDivisa, aggiungi, tipo);
+    const TipoMovBaseConto& parte = movimento.contoAvere;
+    if (postsAmounts(parte, movimento.nonRegistrare))
+        postAccountPart(
+            parte, parte.csImportoRegistra, parte.csImportoDivisaRegistra, aggiungi, tipo);
     return true;
 }
 
@@ -849,15 +886,19 @@ bool ContDoppia::ChangeNotifyMov_RiempiCampiExtra_Doppia(
     TipoRiga& riga, const TipoMovDoppia& movimento)
 {
     bool cambiata = ChangeNotifyMov_RiempiCampiExtra_Base(riga, movimento);
-    QString importo;
-    QString importoDivisa;
-    movimento.GetImportoRegistraContoDare(importo, importoDivisa);
-    cambiata |= riga.CampoDatiSetIfDifferent(1400, importo);
-    if (datiBaseConta.ConMultidivisa)
-        cambiata |= riga.CampoDatiSetIfDifferent(1401, importoDivisa);
-    movimento.GetImportoRegistraContoAvere(importo, importoDivisa);
-    cambiata |= riga.CampoDatiSetIfDifferent(1402, importo);
-    if (datiBaseConta.ConMultidivisa)
-        cambiata |= riga.CampoDatiSetIfDifferent(1403, importoDivisa);
+    const bool multi = datiBaseConta.ConMultidivisa;
+    const TipoMovBaseConto& dare = movimento.contoDare;
+    const bool conDare = postsAmounts(dare, movimento.nonRegistrare);
+    cambiata |= riga.CampoDatiSetIfDifferent(1400, conDare ? dare.csImporto : nessunTesto);
+    if (multi)
+        cambiata
+            |= riga.CampoDatiSetIfDifferent(1401, conDare ? dare.csImportoDivisa : nessunTesto);
+    const TipoMovBaseConto& avere = movimento.contoAvere;
+    const bool conAvere = postsAmounts(avere, movimento.nonRegistrare);
+    cambiata
+        |= riga.CampoDatiSetIfDifferent(1402, conAvere ? avere.csImportoRegistra : nessunTesto);
+    if (multi)
+        cambiata |= riga.CampoDatiSetIfDifferent(
+            1403, conAvere ? avere.csImportoDivisaRegistra : nessunTesto);
     return cambiata;
 }

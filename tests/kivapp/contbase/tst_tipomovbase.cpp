@@ -160,6 +160,8 @@ private slots:
     void messagesOfTheRow();
     void protectedColumnsAndLockData();
     void reusedRecordParsesLikeANewOne();
+    void vatAccountFromKeptLookUps();
+    void recalculationSaysWhatEachRowSays();
 };
 
 void TipoMovBaseTest::vatRowParsesClean()
@@ -494,6 +496,97 @@ void TipoMovBaseTest::reusedRecordParsesLikeANewOne()
         { &m.contoIva, &m.item, &m.cc1, &m.cc2, &m.cc3, &m.contoDare, &m.contoAvere })
         QVERIFY2(!c->csConto.isEmpty() && c->nrRigaConto >= 0,
             qPrintable(partText(*c).join(QLatin1Char(' '))));
+}
+
+void TipoMovBaseTest::vatAccountFromKeptLookUps()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    auto* doppia = dynamic_cast<ContDoppia*>(libro.motore);
+    QVERIFY(doppia);
+    LibroContabile::aggiungi(
+        doppia->tabConti, { { 1011, QStringLiteral("4000") }, { 1013, QStringLiteral("3") } });
+    // Found with a class, "do not use", unknown, segments found and missing,
+    // commented, a minus, nothing: each with and without a VAT amount.
+    const char* const testi[] = { "4000", "2001", "3000", "NONE", "2200:A", "2200:A:Q", "2200::B",
+        ":A", "::Q", "[2200]", "[2200:A]", "[NONE]", "[", "-2001", "" };
+    int conClasse = 0;
+    int nonUsare = 0;
+    int nonTrovati = 0;
+    int segmentiMancanti = 0;
+    for (const char* testo : testi) {
+        for (const QString& importo : { QString(), QStringLiteral("5.00") }) {
+            const auto parte = [&] {
+                TipoMovBaseConto p;
+                p.csContoTesto = QLatin1String(testo);
+                p.csImporto = importo;
+                return p;
+            };
+            const QByteArray caso = QByteArray(testo) + ' ' + importo.toLatin1();
+            TipoMovBaseConto base = parte();
+            doppia->ContBase::TipoMovBase_LeggiContoIva(base);
+            TipoMovBaseConto solo = parte();
+            doppia->TipoMovBase_LeggiContoIva(solo);
+            QVERIFY2(partText(solo) == partText(base), caso.constData());
+            // Looked up for the first time in the pass, then kept.
+            ContDoppia::AccountLookupsKept tenuti(*doppia);
+            for (int volta = 0; volta < 2; ++volta) {
+                TipoMovBaseConto tenuto = parte();
+                doppia->TipoMovBase_LeggiContoIva(tenuto);
+                QVERIFY2(partText(tenuto) == partText(base), caso.constData());
+            }
+            conClasse += base.classeBilancio == 3;
+            nonUsare += base.errContoNonUsare;
+            nonTrovati += base.errContoNonTrovato;
+            segmentiMancanti += base.errSegmentiNonTrovati;
+        }
+    }
+    QCOMPARE(conClasse, 2);
+    QCOMPARE(nonUsare, 2);
+    QVERIFY(nonTrovati >= 4);
+    QVERIFY(segmentiMancanti >= 4);
+}
+
+void TipoMovBaseTest::recalculationSaysWhatEachRowSays()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    ContBase* motore = libro.motore;
+    LibroContabile::aggiungi(
+        motore->tabConti, { { 1011, QStringLiteral("4000") }, { 1013, QStringLiteral("3") } });
+    // Codes whose VAT account is each kind of account text.
+    const char* const conti[] = { "4000", "3000", "NONE", "2200:A:Q", "[2200]", "2200:A" };
+    for (int i = 0; i < int(std::size(conti)); ++i)
+        LibroContabile::aggiungi(motore->tabIvaCod,
+            { { 1011, QStringLiteral("C%1").arg(i) }, { 1016, QStringLiteral("8.00") },
+                { 1017, QLatin1String(conti[i]) } });
+    KDTabDati* mov = motore->tabMov;
+    LibroContabile::svuota(mov);
+    // Each account text again after others, the look-up kept from its first.
+    for (const char* codice : { "C%1", "C%1", "-C%1" })
+        for (int i = 0; i < int(std::size(conti)); ++i)
+            LibroContabile::aggiungi(mov,
+                { { 1010, QStringLiteral("20240301") }, { 1350, QStringLiteral("1000") },
+                    { 1351, QStringLiteral("2001") }, { 1111, QString::fromLatin1(codice).arg(i) },
+                    { 1352, QStringLiteral("108.00") } });
+    motore->RicalcolaTutto();
+    // Twice the VAT in, once out; "do not use" posts nothing.
+    QCOMPARE(libro.cella(motore->tabConti, 10, 1025), QStringLiteral("8.00"));
+    QCOMPARE(libro.cella(motore->tabConti, 9, 1025), QString());
+    const auto messaggi = [&] {
+        QStringList testi;
+        for (const TipoMessaggio& m : libro.messaggi.GetListaMessaggi())
+            if (m.dataUnit == mov)
+                testi << QString::number(m.nrRiga) + QLatin1Char(' ') + m.testo + QLatin1Char(' ')
+                        + m.valore;
+        return testi;
+    };
+    const QStringList dalRicalcolo = messaggi();
+    QVERIFY(dalRicalcolo.size() >= 8);
+    libro.messaggi.ClearList();
+    for (int r = 0; r < mov->GetNrRighe(); ++r)
+        motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
+    QCOMPARE(messaggi(), dalRicalcolo);
 }
 
 KIVARA_REGISTER_TEST(TipoMovBaseTest)
