@@ -108,6 +108,29 @@ bool partKeptFromPosting(const TipoMovBaseConto& parte)
         || parte.errConIvaInAltraDivisa;
 }
 
+// What the kept look-up of a part's account text says, into the part; false
+// when it names no account found, of which nothing more is to be read.
+template <typename AccountRef> bool takeAccountRef(const AccountRef& ref, TipoMovBaseConto& parte)
+{
+    parte.csContoSenzaCommento = ref.senzaCommento;
+    parte.csContoCommentato = ref.commentato;
+    parte.csConto = ref.conto;
+    parte.errSegmentiNonTrovati = ref.segmentiMancanti;
+    parte.listaSegmentiNonTrovati = ref.segmentiNonTrovati;
+    if (parte.csConto.isEmpty())
+        return false;
+    if (ref.nonTrovato) {
+        parte.nrRigaConto = -1;
+        parte.errContoNonTrovato = true;
+        return false;
+    }
+    parte.nrRigaConto = ref.riga;
+    parte.nrTabConto = 100;
+    parte.classeBilancio = ref.classe;
+    parte.errContoNonUsare = ref.nonUsare;
+    return true;
+}
+
 bool partHasError(const TipoMovBaseConto& parte)
 {
     return partKeptFromPosting(parte) || parte.errSegmentiNonTrovati;
@@ -283,22 +306,8 @@ void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
     if (const QString* importo = riga.contDati.find(ncdImporto))
         parte.csImporto = *importo;
     const AccountRef& ref = accountRef(parte.csContoTesto);
-    parte.csContoSenzaCommento = ref.senzaCommento;
-    parte.csContoCommentato = ref.commentato;
-    parte.csConto = ref.conto;
-    parte.errSegmentiNonTrovati = ref.segmentiMancanti;
-    parte.listaSegmentiNonTrovati = ref.segmentiNonTrovati;
-    if (parte.csConto.isEmpty())
+    if (!takeAccountRef(ref, parte))
         return;
-    if (ref.nonTrovato) {
-        parte.nrRigaConto = -1;
-        parte.errContoNonTrovato = true;
-        return;
-    }
-    parte.nrRigaConto = ref.riga;
-    parte.nrTabConto = 100;
-    parte.classeBilancio = ref.classe;
-    parte.errContoNonUsare = ref.nonUsare;
     const DatiBaseConta& dati = datiBaseConta;
     if (!dati.ConMultidivisa) {
         parte.csImportoDivisa = parte.csImporto;
@@ -325,25 +334,9 @@ void ContDoppia::TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto)
         ContBase::TipoMovBase_LeggiContoIva(conto);
         return;
     }
-    const AccountRef& ref = accountRef(conto.csContoTesto);
-    conto.csContoSenzaCommento = ref.senzaCommento;
-    conto.csContoCommentato = ref.commentato;
-    conto.csConto = ref.conto;
-    conto.errSegmentiNonTrovati = ref.segmentiMancanti;
-    conto.listaSegmentiNonTrovati = ref.segmentiNonTrovati;
-    if (conto.csConto.isEmpty()) {
-        // A VAT amount without a VAT account.
+    // A VAT amount without a VAT account.
+    if (!takeAccountRef(accountRef(conto.csContoTesto), conto) && conto.csConto.isEmpty())
         conto.errContoNonTrovato = !conto.csImporto.isEmpty();
-        return;
-    }
-    if (ref.nonTrovato) {
-        conto.errContoNonTrovato = true;
-        return;
-    }
-    conto.nrTabConto = 100;
-    conto.nrRigaConto = ref.riga;
-    conto.classeBilancio = ref.classe;
-    conto.errContoNonUsare = ref.nonUsare;
 }
 
 const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo)
