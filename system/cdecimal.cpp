@@ -5,6 +5,7 @@
 #define DECIMAL_GLOBAL_EXCEPTION_FLAGS 0
 
 #include "system/cdecimal.h"
+#include "system/cdecimalratio.h"
 
 #include "system/carrotonda.h"
 #include "system/decfloatcontext.h"
@@ -203,6 +204,86 @@ quint64 dropDigits(quint64 c, int k, bool tiesAway)
     const quint64 r = c % p;
     const quint64 half = p / 2;
     return r > half || (r == half && (tiesAway || (q & 1) != 0)) ? q + 1 : q;
+}
+
+// Ratios that the library divides to 34 digits and then rounds by a rule,
+// rounded once from the exact ratio in integers. Measured in the rounding's
+// last place, a ratio n / d that is not on a rounding boundary lies at least
+// 1 / (2d) from one, and the library's 34-digit results move it by at most
+// 10^-33 times the values it passes through. While those values, times d,
+// stay below 10^32 that is under a tenth of the distance; a ratio on a
+// boundary then has at most 33 digits, which the library divides exactly.
+constexpr u128 kExactRatioLimit = powerOfTen(32);
+constexpr int kRatioMaxScale = 19;
+
+// Sign, coefficient and exponent of a finite value with a coefficient below
+// 2^64 and an exponent amounts and rates reach.
+struct Plain
+{
+    bool negative;
+    quint64 coefficient;
+    int exponent;
+};
+
+bool plainOperand(const BID_UINT128& b, Plain& p)
+{
+    u128 c = 0;
+    quint64 e = 0;
+    if (!smallForm(b, c, e) || (c >> 64) != 0)
+        return false;
+    p = { isNegative(b), quint64(c), int(qint64(e) - kExponentBias) };
+    return p.exponent >= -kPlainExponent && p.exponent <= kPlainExponent;
+}
+
+// a * 10^s (s >= 0) while it stays below the limit.
+bool scaledBelowLimit(u128 a, int s, u128& scaled)
+{
+    if (a >= kExactRatioLimit)
+        return false;
+    for (; s > 0; --s) {
+        a *= 10;
+        if (a >= kExactRatioLimit)
+            return false;
+    }
+    scaled = a;
+    return true;
+}
+
+// q + r / d to the nearest integer, ties away from zero or to even.
+u128 nearest(u128 q, u128 r, u128 d, bool tiesAway)
+{
+    const u128 rest = d - r;
+    return r > rest || (r == rest && (tiesAway || (q & 1) != 0)) ? q + 1 : q;
+}
+
+// n * 10^s / d (d > 0, below 2^64) rounded as Arrotonda rounds by the rule,
+// `largest` (at least n, scaled alike) being the largest value, times d,
+// that the library's steps pass through. False beyond the limit.
+bool roundRatio(u128 n, u128 largest, int s, quint64 d, bool negative, const CArrotonda& rule,
+    BID_UINT128& rounded)
+{
+    const int decimals = rule.decimals();
+    if (decimals < 0 || decimals > kRatioMaxScale)
+        return false;
+    const bool v4 = rule.IsCompatibleV4();
+    const int type = rule.roundType();
+    const bool tiesAway
+        = type == CArrotonda::ARROT_HALF_UP || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4;
+    s += decimals + (v4 ? 2 : 0);
+    u128 divisor = d;
+    if (s >= 0) {
+        if (!scaledBelowLimit(largest, s, largest) || !scaledBelowLimit(n, s, n))
+            return false;
+    } else {
+        if (-s > kRatioMaxScale || largest >= kExactRatioLimit)
+            return false;
+        divisor *= powerOfTen(-s);
+    }
+    u128 q = nearest(n / divisor, n % divisor, divisor, v4 ? false : tiesAway);
+    if (v4)
+        q = nearest(q / 100, q % 100, 100, tiesAway);
+    rounded = encode(negative, q, -decimals);
+    return true;
 }
 
 _IDEC_round libraryMode(DecFloatContext::RoundMode mode)
@@ -799,6 +880,51 @@ CDecimal CDecimal::ArrotondaNearest(CDecimal step, const CArrotonda& rule) const
         return *this;
     CDecimal quotient = *this / step;
     return quotient.Arrotonda(CArrotonda(0, rule.roundType())) * step;
+}
+
+bool PercentOfArrotonda(
+    const CDecimal& amount, const CDecimal& base, const CArrotonda& rule, CDecimal& rounded)
+{
+    Plain a {};
+    Plain b {};
+    if (!plainOperand(bidOf(amount), a) || !plainOperand(bidOf(base), b) || b.coefficient == 0)
+        return false;
+    // The quotient's sign, kept by the exact product with 100 and the rounding.
+    BID_UINT128 r;
+    if (!roundRatio(a.coefficient, a.coefficient, a.exponent - b.exponent + 2, b.coefficient,
+            a.negative != b.negative, rule, r))
+        return false;
+    assign(rounded, r);
+    return true;
+}
+
+bool LessQuotientArrotonda(
+    const CDecimal& amount, const CDecimal& divisor, const CArrotonda& rule, CDecimal& rounded)
+{
+    Plain a {};
+    Plain b {};
+    if (!plainOperand(bidOf(amount), a) || !plainOperand(bidOf(divisor), b) || b.negative
+        || b.coefficient == 0 || b.exponent > 0 || -b.exponent > kRatioMaxScale)
+        return false;
+    // a - a / b = a * (c - 10^-e) / c for b = c * 10^e.
+    const quint64 one = quint64(powerOfTen(-b.exponent));
+    const quint64 less = b.coefficient > one ? b.coefficient - one : one - b.coefficient;
+    // An exact zero difference of like signs is -0 only when rounding toward
+    // minus infinity.
+    const bool negative = a.coefficient == 0 || less == 0
+        ? libraryMode(CDecimal::Context().get().round) == BID_ROUNDING_DOWN
+        : a.negative != (b.coefficient < one);
+    // The quotient and the difference, both below a * (c + 10^-e) / c.
+    const u128 sum = u128(one) + less;
+    if (a.coefficient != 0 && sum > kExactRatioLimit / a.coefficient)
+        return false;
+    const u128 largest = u128(a.coefficient) * sum;
+    BID_UINT128 r;
+    if (!roundRatio(
+            u128(a.coefficient) * less, largest, a.exponent, b.coefficient, negative, rule, r))
+        return false;
+    assign(rounded, r);
+    return true;
 }
 
 QString CDecimal::GetAsQString(bool showZero) const

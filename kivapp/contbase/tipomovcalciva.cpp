@@ -7,6 +7,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
+#include "system/cdecimalratio.h"
 #include "system/cstringnumero.h"
 
 #include <optional>
@@ -46,11 +47,18 @@ Importo arrotondato(const CDecimal& x, const CArrotonda& arrotonda)
     return { textOf(x, arrotonda), x.ArrotondaComeCella(arrotonda) };
 }
 
+// A value the exact integer way rounded: its text is its own.
+Importo giaArrotondato(const CDecimal& x, const CArrotonda& arrotonda)
+{
+    return { textOf(x, arrotonda), x };
+}
+
 // x to the nearest multiple of the step (none for an empty or zero step),
 // then to the rounding; zero gives the empty text.
 Importo alPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
 {
-    return arrotondato(passo.isEmpty() ? x : x.ArrotondaNearest(CDecimal(passo), arrotonda), arrotonda);
+    return arrotondato(
+        passo.isEmpty() ? x : x.ArrotondaNearest(CDecimal(passo), arrotonda), arrotonda);
 }
 
 // The conversions, each on an amount with its value and a rate worked out
@@ -80,7 +88,11 @@ void ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo
     if (lordo.testo.isEmpty() || r.perc.isEmpty() || r.lordo.IsZero())
         return;
     const CDecimal& g = lordo.valore;
-    iva = alPasso(g - g / r.lordo, arrotonda, passo);
+    CDecimal esatta;
+    if (passo.isEmpty() && LessQuotientArrotonda(g, r.lordo, arrotonda, esatta))
+        iva = giaArrotondato(esatta, arrotonda);
+    else
+        iva = alPasso(g - g / r.lordo, arrotonda, passo);
     imponibile = arrotondato(g - iva.valore, arrotonda);
 }
 
@@ -303,9 +315,8 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
         return false;
     csPercCC = fieldInPlace(riga, 1113);
     csPercNonDeducibile = fieldInPlace(riga, 1116);
-    csImportoBaseIs = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs
-        ? fieldInPlace(riga, 1131)
-        : tipo;
+    csImportoBaseIs
+        = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs ? fieldInPlace(riga, 1131) : tipo;
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
     return true;
@@ -427,9 +438,14 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
             *t = CStringNumero::ImportoSetSegnoNegativo(*t);
     }
     csPercivaEffettiva = csPercIva;
-    if (!csImportoIva.isEmpty() && !csImponibile.isEmpty())
-        csPercivaEffettiva
-            = textOf(dec(csImportoIva) / dec(csImponibile) * hundred(), arrotondaPerc);
+    if (!csImportoIva.isEmpty() && !csImponibile.isEmpty()) {
+        const CDecimal v = dec(csImportoIva);
+        const CDecimal t = dec(csImponibile);
+        CDecimal esatta;
+        csPercivaEffettiva = PercentOfArrotonda(v, t, arrotondaPerc, esatta)
+            ? textOf(esatta, arrotondaPerc)
+            : textOf(v / t * hundred(), arrotondaPerc);
+    }
     if (codIvaInverti)
         csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
     return true;

@@ -4,6 +4,7 @@
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/cdecimalratio.h"
 #include "system/decfloatcontext.h"
 
 #include <QRandomGenerator>
@@ -15,8 +16,9 @@
 #include <bid_functions.h>
 
 // Readings of texts of up to 19 digits, sums of amounts with equal exponents
-// or with a zero of fewer decimals, exact products of amounts and rates, and
-// roundings of values with up to 19 digits skip the decimal library; the encodings must be the
+// or with a zero of fewer decimals, exact products of amounts and rates,
+// roundings of values with up to 19 digits, and the rounded percentages and
+// VAT parts of amounts skip the decimal library; the encodings must be the
 // library's bit for bit, signs of zero in every rounding mode and the edges of 34 digits included.
 class CDecimalShortcutsTest : public QObject
 {
@@ -27,6 +29,7 @@ private slots:
     void sumsEqualTheLibrary();
     void productsEqualTheLibrary();
     void roundingsEqualTheLibrary();
+    void vatRatiosEqualTheLibrary();
 };
 
 namespace {
@@ -91,6 +94,32 @@ template <class Check> void eachModeAndPair(const QStringList& texts, Check chec
                     check(mode, a, b);
     }
     context.setRoundMode(before);
+}
+
+const int roundTypes[]
+    = { CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4, CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4,
+          CArrotonda::ARROT_HALF_EVEN, CArrotonda::ARROT_HALF_UP };
+
+// The rounding by the rule as the library alone does it.
+BID_UINT128 libraryRounding(BID_UINT128 value, const CArrotonda& rule)
+{
+    const int d = rule.decimals();
+    const int type = rule.roundType();
+    const _IDEC_round mode
+        = (type == CArrotonda::ARROT_HALF_UP || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
+        ? BID_ROUNDING_TIES_AWAY
+        : BID_ROUNDING_TO_NEAREST;
+    _IDEC_flags flags = 0;
+    const BID_UINT128 tenth = bits(CDecimal(QStringLiteral("10")));
+    const auto quantum = [&](int decimals) {
+        BID_UINT128 q = bits(CDecimal(QStringLiteral("1")));
+        for (int k = 0; k < decimals; ++k)
+            q = bid128_div(q, tenth, BID_ROUNDING_TO_NEAREST, &flags);
+        return q;
+    };
+    if (rule.IsCompatibleV4() && d + 2 < 34)
+        value = bid128_quantize(value, quantum(d + 2), BID_ROUNDING_TO_NEAREST, &flags);
+    return bid128_quantize(value, quantum(d), mode, &flags);
 }
 
 } // namespace
@@ -191,34 +220,99 @@ void CDecimalShortcutsTest::roundingsEqualTheLibrary()
     }
     for (const QString& text : texts) {
         for (int d : { 0, 1, 2, 3, 31, 32, 33 }) {
-            for (int type : { CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4,
-                     CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4, CArrotonda::ARROT_HALF_EVEN,
-                     CArrotonda::ARROT_HALF_UP }) {
+            for (int type : roundTypes) {
                 const CArrotonda rule(d, type);
-                // The rounding as the library alone does it.
-                const bool v4 = rule.IsCompatibleV4();
-                const _IDEC_round mode = (type == CArrotonda::ARROT_HALF_UP
-                                             || type == CArrotonda::ARROT_HALF_UP_COMPATIBILITYV4)
-                    ? BID_ROUNDING_TIES_AWAY
-                    : BID_ROUNDING_TO_NEAREST;
-                _IDEC_flags flags = 0;
-                BID_UINT128 value = bits(CDecimal(text));
-                const BID_UINT128 tenth = bits(CDecimal(QStringLiteral("10")));
-                const auto quantum = [&](int decimals) {
-                    BID_UINT128 q = bits(CDecimal(QStringLiteral("1")));
-                    for (int k = 0; k < decimals; ++k)
-                        q = bid128_div(q, tenth, BID_ROUNDING_TO_NEAREST, &flags);
-                    return q;
-                };
-                if (v4 && d + 2 < 34)
-                    value = bid128_quantize(value, quantum(d + 2), BID_ROUNDING_TO_NEAREST, &flags);
-                const BID_UINT128 expected = bid128_quantize(value, quantum(d), mode, &flags);
-                QVERIFY2(sameBits(CDecimal(text).Arrotonda(rule), expected),
+                QVERIFY2(sameBits(CDecimal(text).Arrotonda(rule),
+                             libraryRounding(bits(CDecimal(text)), rule)),
                     qPrintable(text + QLatin1Char(' ') + QString::number(d) + QLatin1Char(' ')
                         + QString::number(type)));
             }
         }
     }
+}
+
+void CDecimalShortcutsTest::vatRatiosEqualTheLibrary()
+{
+    QRandomGenerator rng(6);
+    QStringList amounts = operands(rng);
+    // Ratios on a boundary of several places (1 / 8, 1 / 16, 2.5 - 2.5 / 1.25,
+    // 0.5 - 0.5 / 2), a zero of many decimals, and operands left to the
+    // library: 2^64, exponents beyond 100, NaN.
+    amounts << QStringLiteral("8") << QStringLiteral("16") << QStringLiteral("0.08")
+            << QStringLiteral("2.5") << QStringLiteral("1.25") << QStringLiteral("0.5")
+            << QStringLiteral("0.005") << QStringLiteral("-0.000") << QStringLiteral("7480.68")
+            << QStringLiteral("12345678.91") << QStringLiteral("18446744073709551615")
+            << QStringLiteral("18446744073709551616") << QStringLiteral("1E-120")
+            << QStringLiteral("NaN");
+    // Divisors 1 + rate / 100 as rates give them, below and above 1, with
+    // many decimals, and ones left to the library.
+    const QStringList divisors = { QStringLiteral("1"), QStringLiteral("1.0"),
+        QStringLiteral("1.081"), QStringLiteral("1.025"), QStringLiteral("1.038"),
+        QStringLiteral("1.077"), QStringLiteral("1.19"), QStringLiteral("1.25"),
+        QStringLiteral("2"), QStringLiteral("2.5"), QStringLiteral("0.5"), QStringLiteral("0.999"),
+        QStringLiteral("1.0000000000000000001"), QStringLiteral("-1.081"), QStringLiteral("0"),
+        QStringLiteral("1E+2"), QStringLiteral("1.000000000000000000001") };
+    const CDecimal hundred(100);
+    int answered = 0;
+    eachModeAndPair(amounts, [&](const auto& mode, const QString& a, const QString& b) {
+        _IDEC_flags flags = 0;
+        const BID_UINT128 quotient
+            = bid128_div(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+        const BID_UINT128 percent = bid128_mul(quotient, bits(hundred), mode.library, &flags);
+        for (int d : { 0, 1, 2, 3 }) {
+            for (int type : roundTypes) {
+                const CArrotonda rule(d, type);
+                CDecimal rounded;
+                if (!PercentOfArrotonda(CDecimal(a), CDecimal(b), rule, rounded))
+                    continue;
+                ++answered;
+                QVERIFY2(sameBits(rounded, libraryRounding(percent, rule)),
+                    qPrintable(QString::number(int(mode.context)) + QLatin1String(": ") + a
+                        + QLatin1String(" % of ") + b + QLatin1Char(' ') + QString::number(d)
+                        + QLatin1Char(' ') + QString::number(type)));
+            }
+        }
+    });
+    QVERIFY(answered > 100000);
+    answered = 0;
+    DecFloatContext& context = CDecimal::Context();
+    const DecFloatContext::RoundMode before = context.get().round;
+    for (const auto& mode : modes) {
+        context.setRoundMode(mode.context);
+        for (const QString& a : amounts) {
+            for (const QString& b : divisors) {
+                _IDEC_flags flags = 0;
+                const BID_UINT128 quotient
+                    = bid128_div(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+                const BID_UINT128 part
+                    = bid128_sub(bits(CDecimal(a)), quotient, mode.library, &flags);
+                for (int d : { 0, 1, 2, 3 }) {
+                    for (int type : roundTypes) {
+                        const CArrotonda rule(d, type);
+                        CDecimal rounded;
+                        if (!LessQuotientArrotonda(CDecimal(a), CDecimal(b), rule, rounded))
+                            continue;
+                        ++answered;
+                        QVERIFY2(sameBits(rounded, libraryRounding(part, rule)),
+                            qPrintable(QString::number(int(mode.context)) + QLatin1String(": ") + a
+                                + QLatin1String(" - ") + a + QLatin1String(" / ") + b
+                                + QLatin1Char(' ') + QString::number(d) + QLatin1Char(' ')
+                                + QString::number(type)));
+                    }
+                }
+            }
+        }
+    }
+    context.setRoundMode(before);
+    QVERIFY(answered > 50000);
+    // Amounts and rates of real books take the integer way.
+    CDecimal rounded;
+    QVERIFY(LessQuotientArrotonda(CDecimal(QStringLiteral("7480.68")),
+        CDecimal(QStringLiteral("1.081")), CArrotonda(2, 3), rounded));
+    QCOMPARE(rounded.GetAsQString(), QStringLiteral("560.53"));
+    QVERIFY(PercentOfArrotonda(CDecimal(QStringLiteral("560.53")),
+        CDecimal(QStringLiteral("6920.15")), CArrotonda(2, 3), rounded));
+    QCOMPARE(rounded.GetAsQString(), QStringLiteral("8.10"));
 }
 
 KIVARA_REGISTER_TEST(CDecimalShortcutsTest)
