@@ -58,28 +58,12 @@ RigaList* righe(KDTabDati* tabella)
 // includeEmpty a data row without a date leaves no earliest date.
 void dateMinMax(const RigaList& rows, int ncd, bool includeEmpty, QString& minima, QString& massima)
 {
-    bool trovata = false;
-    bool minimaVuota = false;
-    for (const auto& riga : rows.listaRighe) {
-        if (!riga)
-            continue;
-        const QString* data = riga->contDati.find(ncd);
-        const bool conData = data && !data->isEmpty();
-        if (conData && massima < *data)
-            massima = *data;
-        if (minimaVuota || (!conData && AppExtention::IsRigaDatiVuota(*riga)))
-            continue;
-        if (!conData) {
-            if (includeEmpty) {
-                minimaVuota = true;
-                minima.clear();
-            }
-            continue;
-        }
-        if (!trovata || *data < minima)
-            minima = *data;
-        trovata = true;
-    }
+    AppExtention::DateMinMax date(includeEmpty);
+    for (const auto& riga : rows.listaRighe)
+        if (riga)
+            date.Take(*riga, riga->contDati.find(ncd));
+    minima = date.minima;
+    massima = date.massima;
 }
 
 // The row defining a group code: on a table the table's own look-up, which
@@ -172,6 +156,25 @@ void AppExtention::GetDateMinMax(
     massima.clear();
     if (const RigaList* lista = righe(tabella))
         dateMinMax(*lista, ncd, includeEmpty, minima, massima);
+}
+
+void AppExtention::DateMinMax::Take(const TipoRiga& row, const QString* date)
+{
+    const bool conData = date && !date->isEmpty();
+    if (conData && massima < *date)
+        massima = *date;
+    if (minimaVuota || (!conData && IsRigaDatiVuota(row)))
+        return;
+    if (!conData) {
+        if (includeEmpty) {
+            minimaVuota = true;
+            minima.clear();
+        }
+        return;
+    }
+    if (!trovata || *date < minima)
+        minima = *date;
+    trovata = true;
 }
 
 void AppExtention::EliminaRigheFuoriPeriodo(

@@ -37,6 +37,25 @@ public:
     // Both in one pass over the rows.
     static void GetDateMinMax(
         KDTabDati* tabella, int ncd, bool includeEmpty, QString& minima, QString& massima);
+    // The same taken row by row, for a pass that reads the rows anyway.
+    class DateMinMax
+    {
+    public:
+        explicit DateMinMax(bool includeEmpty)
+            : includeEmpty(includeEmpty)
+        {
+        }
+        // `date` is the row's date field, null when it has none.
+        void Take(const TipoRiga& row, const QString* date);
+
+        QString minima;
+        QString massima;
+
+    private:
+        bool includeEmpty;
+        bool trovata = false;
+        bool minimaVuota = false;
+    };
     // Deletes the rows dated before the start or, with an end, after it;
     // both boundary dates stay. With a start, rows without a date go; with
     // only an end they stay. Nothing when both are empty; a start after the

@@ -392,9 +392,9 @@ public:
     };
     // The postings of every transaction row as the last full recalculation
     // parsed them, for the next journal build instead of a parse of its
-    // own, which then drops them; null once the book changed since, or for
-    // other rows than the transactions'.
-    const std::vector<TransactionPostings>* ParsedTransactions(const RigaList& rows) const;
+    // own, which may take their texts and then drops them; null once the
+    // book changed since, or for other rows than the transactions'.
+    std::vector<TransactionPostings>* ParsedTransactions(const RigaList& rows);
     void DropParsedTransactions();
 
 protected:

@@ -188,8 +188,7 @@ void ContDoppia::TransactionPostings::Take(const TipoMovDoppia& mov)
     vatCode = mov.csCodIva;
 }
 
-const std::vector<ContDoppia::TransactionPostings>* ContDoppia::ParsedTransactions(
-    const RigaList& rows) const
+std::vector<ContDoppia::TransactionPostings>* ContDoppia::ParsedTransactions(const RigaList& rows)
 {
     const bool transazioni = tabMov && &rows == tabMov->GetRigheMap(KDTabDati::ListaBase);
     return transazioni && !parsedPostings.empty() && parsedPostings.size() == size_t(rows.count())

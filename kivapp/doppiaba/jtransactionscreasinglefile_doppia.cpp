@@ -56,8 +56,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     const QString vuoto;
     // The last full recalculation's parse of the rows where the book has
     // not changed since; a row it did not keep is parsed here.
-    const std::vector<ContDoppia::TransactionPostings>* analizzate
-        = doppia->ParsedTransactions(rows);
+    std::vector<ContDoppia::TransactionPostings>* analizzate = doppia->ParsedTransactions(rows);
     const bool usate = analizzate != nullptr;
 
     // The pass changes no account while it parses every row.
@@ -66,6 +65,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     TipoMovDoppia mov;
     ContDoppia::TransactionPostings analisi;
     WorkingLine line;
+    AppExtention::DateMinMax date(true);
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
@@ -87,11 +87,11 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
         const QString& descrizione = testo(1012);
+        date.Take(riga, riga.contDati.find(ncdData));
         // The whole record where this pass parsed the row: its cost centres
         // and commented accounts make lines too.
         const TipoMovDoppia* intero = nullptr;
-        const ContDoppia::TransactionPostings* parti
-            = analizzate ? &(*analizzate)[size_t(i)] : nullptr;
+        ContDoppia::TransactionPostings* parti = analizzate ? &(*analizzate)[size_t(i)] : nullptr;
         if (!parti || !parti->kept) {
             doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
             analisi.Take(mov);
@@ -136,8 +136,14 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         }
 
         const int prima = LineCount();
+        // Series lines take the parse's texts, each posting being read once;
+        // whole lines read the accounts again as contra accounts.
+        const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
+        const bool conDare = !dare.isEmpty();
+        const bool conAvere = !avere.isEmpty();
+        const bool conIva = !parti->vat.account.isEmpty() || conCodiceIva;
         const auto postingLine
-            = [&](const ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
+            = [&](ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
                   if (!soloSerie) {
                       const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
                       if (!altro.isEmpty())
@@ -146,8 +152,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
                       line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
                       line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
                   }
-                  AddJournalLine(line, parte.account, parte.currency, parte.amount,
-                      parte.amountCurrency, parte.accountComplete);
+                  AddJournalLine(line, preso(parte.account), parte.currency, preso(parte.amount),
+                      preso(parte.amountCurrency), parte.accountComplete);
               };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             if (!soloSerie) {
@@ -159,18 +165,18 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             AddJournalLine(
                 line, parte.csContoCommentato, QString(), QString(), QString(), QString());
         };
-        if (!dare.isEmpty())
+        if (conDare)
             postingLine(parti->debit, avere);
         if (intero && ContDoppia::TransactionPostings::Commented(intero->contoDare))
             commentedLine(intero->contoDare);
-        if (!avere.isEmpty())
+        if (conAvere)
             postingLine(parti->credit, dare);
         if (intero && ContDoppia::TransactionPostings::Commented(intero->contoAvere))
             commentedLine(intero->contoAvere);
-        if (!parti->vat.account.isEmpty() || conCodiceIva)
-            addVatLine(line, parti->vat.account, parti->vat.currency, parti->vat.accountComplete,
-                parti->vat.amount, parti->vat.amountCurrency, dare, avere, gruppo, descrizione,
-                prefisso);
+        if (conIva)
+            addVatLine(line, preso(parti->vat.account), parti->vat.currency,
+                parti->vat.accountComplete, preso(parti->vat.amount),
+                preso(parti->vat.amountCurrency), dare, avere, gruppo, descrizione, prefisso);
         if (!soloSerie) {
             line.CampoDatiVuota(JT::JContraAccount);
             line.CampoDatiVuota(JT::JContraAccountType);
@@ -182,6 +188,16 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }
+        // The row's kept parse is released while it is at hand rather than
+        // read again from memory when the parse is dropped.
+        if (parti != &analisi)
+            *parti = ContDoppia::TransactionPostings();
+    }
+    // The parse lasted to the end: no change reached the rows meanwhile.
+    if (analizzate) {
+        transactionDatesTaken = true;
+        firstTransactionDate = date.minima;
+        lastTransactionDate = date.massima;
     }
     // Used once: a later build reads the book as it is then.
     if (usate)

@@ -85,7 +85,11 @@ JTransactionsSingleYearInfo JTransactionsCrea::yearEntry(ContBase* engine, const
     anno.fileCode = fileCode;
     auto periodo = periodiConta.find(engine);
     if (periodo == periodiConta.end())
-        periodo = periodiConta.insert(engine, DatiSelezionaPeriodo::GetPeriodoConta(engine, false));
+        periodo = periodiConta.insert(engine,
+            builder.transactionDatesTaken && builder.contBase == engine
+                ? DatiSelezionaPeriodo::GetPeriodoConta(
+                    engine, false, builder.firstTransactionDate, builder.lastTransactionDate)
+                : DatiSelezionaPeriodo::GetPeriodoConta(engine, false));
     anno.accountingPeriod = *periodo;
     if (engine == journal.contBase)
         anno.budgetPeriod = journal.param.periodoBudget;

@@ -241,7 +241,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     QString amount, QString amountCurrency, QString accountComplete)
 {
     WorkingLine working { line, {} };
-    AddJournalLine(working, account, currency, amount, amountCurrency, accountComplete);
+    AddJournalLine(working, std::move(account), currency, std::move(amount),
+        std::move(amountCurrency), accountComplete);
     // What the line lost for the lines after it, as in a transaction pass.
     line.contFormule = working.row.contFormule;
     for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
@@ -249,9 +250,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
             line.CampoDatiVuota(ncd);
 }
 
-void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QString& account,
-    const QString& currency, const QString& amount, const QString& amountCurrency,
-    const QString& accountComplete)
+void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString account,
+    const QString& currency, QString amount, QString amountCurrency, const QString& accountComplete)
 {
     // A plain number tells its sign in the same look that finds it valid.
     // A row's credit mostly posts the plain amount its debit posted,
@@ -261,12 +261,15 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     int segno = negazione ? -1 : CDecimal::PlainNumberSign(amount);
     if (segno == 1)
         ultimoDare = amount;
-    const QString importoRiga = segno == 2 ? validAmount(amount) : amount;
-    if (segno == 2)
-        segno = CStringNumero::ImportoGetSign(importoRiga);
+    if (segno == 2) {
+        amount = validAmount(amount);
+        segno = CStringNumero::ImportoGetSign(amount);
+    }
+    const QString& importoRiga = amount;
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    const QString importoDivisaRiga = multi ? validAmount(amountCurrency) : importoRiga;
+    amountCurrency = multi ? validAmount(amountCurrency) : amount;
+    const QString& importoDivisaRiga = amountCurrency;
     const bool avere = segno < 0;
     // The emptied side loses its formula in the working line as a cell
     // write would.
@@ -280,7 +283,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     QString segmenti[JT::MAX_SEGMENTS];
     const int parti = accountSegments(accountComplete, segmenti);
     if (soloSerie) {
-        appendSeriesLine(line, account, importoRiga, importoDivisaRiga, segmenti);
+        appendSeriesLine(
+            line, std::move(account), std::move(amount), std::move(amountCurrency), segmenti);
     } else {
         // The posting's columns go into the copy only.
         posting.clear();
@@ -326,9 +330,8 @@ int JTransactionsCreaSingleFile::accountSegments(
     return n;
 }
 
-void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, const QString& account,
-    const QString& amount, const QString& amountCurrency,
-    const QString (&segments)[JT::MAX_SEGMENTS])
+void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QString account,
+    QString amount, QString amountCurrency, const QString (&segments)[JT::MAX_SEGMENTS])
 {
     // The texts a copy of the line would hold, each read once.
     const QString* data = line.find(ncdData);
@@ -352,9 +355,9 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
     if (operazione)
         serie.operationType = *operazione;
     serie.originFile = fileCode;
-    serie.account = account;
-    serie.amount = amount;
-    serie.amountAccountCurrency = amountCurrency;
+    serie.account = std::move(account);
+    serie.amount = std::move(amount);
+    serie.amountAccountCurrency = std::move(amountCurrency);
     // The account's segments over the line's own segment columns, which
     // rows mostly lack.
     const bool propri = line.row.contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
@@ -412,19 +415,20 @@ void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const TipoMovBas
     QString importoDivisa;
     mov.GetImportoRegistraContoIva(importo, importoDivisa);
     addVatLine(line, mov.contoIva.csConto, mov.contoIva.csDivisa, mov.contoIva.csContoSenzaCommento,
-        importo, importoDivisa, first, second, group, description, prefix);
+        std::move(importo), std::move(importoDivisa), first, second, group, description, prefix);
 }
 
-void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, const QString& account,
-    const QString& currency, const QString& accountComplete, const QString& importo,
-    const QString& importoDivisa, const QString& first, const QString& second,
-    const Grouping& group, const QString& description, const QString& prefix)
+void JTransactionsCreaSingleFile::addVatLine(WorkingLine& line, QString account,
+    const QString& currency, const QString& accountComplete, QString importo, QString importoDivisa,
+    const QString& first, const QString& second, const Grouping& group, const QString& description,
+    const QString& prefix)
 {
     // Read in either form of line: a text that is no number is reported here.
     const int segno = CStringNumero::ImportoGetSign(importo);
     if (soloSerie) {
         // A series line takes none of the VAT line's own columns.
-        AddJournalLine(line, account, currency, importo, importoDivisa, accountComplete);
+        AddJournalLine(line, std::move(account), currency, std::move(importo),
+            std::move(importoDivisa), accountComplete);
         return;
     }
     QString contro = group.contraAccount;

@@ -86,11 +86,12 @@ public:
     bool BudgetFormulas() const;
 
     // Appends a copy with account, amounts, debit/credit split and segments
-    // (a series line of the same columns where the journal keeps those).
+    // (a series line of the same columns where the journal keeps those, which
+    // takes the texts given).
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
-    void AddJournalLine(WorkingLine& line, const QString& account, const QString& currency,
-        const QString& amount, const QString& amountCurrency, const QString& accountComplete);
+    void AddJournalLine(WorkingLine& line, QString account, const QString& currency, QString amount,
+        QString amountCurrency, const QString& accountComplete);
 
     void FromTransaction(JournalTransactions::OriginType origin, RigaList& rows);
     void FromTransaction_Doppia(JournalTransactions::OriginType origin, RigaList& rows);
@@ -147,6 +148,12 @@ public:
     RigaList budgetLines;
     QString fileCode;
     bool undatedMovementAmounts = false;
+    // The earliest and latest date of the transactions, as the accounting
+    // period takes them, where the pass over them read every row and
+    // nothing changed the rows meanwhile.
+    bool transactionDatesTaken = false;
+    QString firstTransactionDate;
+    QString lastTransactionDate;
     // When set, each line is made with its account columns.
     JournalTransactions::AccountColumns* accountColumns = nullptr;
 
@@ -163,9 +170,8 @@ private:
     // The same as a series line, made in place from the columns the copy
     // would hold: the posting's account and amounts, the segments of its
     // complete id (empty where it has none) and the line's own texts.
-    void appendSeriesLine(const WorkingLine& line, const QString& account, const QString& amount,
-        const QString& amountCurrency,
-        const QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
+    void appendSeriesLine(const WorkingLine& line, QString account, QString amount,
+        QString amountCurrency, const QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
     // The segments of a complete account id, as the journal columns take
     // them; returns its part count, the account's own included, 0 where the
     // journal takes no segments.
@@ -211,8 +217,8 @@ private:
         const QString& prefix);
     // The same from the VAT account's id, currency, complete id and the
     // amounts it posts.
-    void addVatLine(WorkingLine& line, const QString& account, const QString& currency,
-        const QString& accountComplete, const QString& amount, const QString& amountCurrency,
+    void addVatLine(WorkingLine& line, QString account, const QString& currency,
+        const QString& accountComplete, QString amount, QString amountCurrency,
         const QString& first, const QString& second, const Grouping& group,
         const QString& description, const QString& prefix);
     void addCostCentreLines(WorkingLine& line, const TipoMovBase& mov);

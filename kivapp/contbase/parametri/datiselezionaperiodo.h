@@ -58,6 +58,11 @@ public:
     // The accounting period of a file: its transactions' dates widened to
     // its accounting dates. Chosen, with open dates, without a file.
     static DatiSelezionaPeriodo GetPeriodoConta(ContBase* contabilita, bool inizioApertoSenzaDate);
+    // The same from its transactions' earliest and latest dates, as
+    // AppExtention::GetDateMinMax gives them with empty dates included,
+    // for a caller that read them already.
+    static DatiSelezionaPeriodo GetPeriodoConta(ContBase* contabilita, bool inizioApertoSenzaDate,
+        QString inizioMovimenti, QString fineMovimenti);
     // Both dates widened to whole calendar years, when both are set.
     DatiSelezionaPeriodo GetAnnoCompleto() const;
     // The span of consecutive pieces from the start covering the period,

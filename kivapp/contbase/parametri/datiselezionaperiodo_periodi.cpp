@@ -178,16 +178,25 @@ void DatiSelezionaPeriodo::SetDateDaPeriodoNumero(
 DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
     ContBase* contabilita, bool inizioApertoSenzaDate)
 {
-    DatiSelezionaPeriodo periodo;
     if (!contabilita)
-        return periodo;
-    periodo.periodoSpecificato = true;
+        return DatiSelezionaPeriodo();
     KivCartella* cartella = contabilita->GetCartella();
     KDTabDati* movimenti = cartella ? cartella->GetTabDati(idTabellaMovimenti) : nullptr;
     QString inizio;
     QString fine;
     if (movimenti)
         AppExtention::GetDateMinMax(movimenti, ncdData, true, inizio, fine);
+    return GetPeriodoConta(
+        contabilita, inizioApertoSenzaDate && movimenti, std::move(inizio), std::move(fine));
+}
+
+DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
+    ContBase* contabilita, bool inizioApertoSenzaDate, QString inizio, QString fine)
+{
+    DatiSelezionaPeriodo periodo;
+    if (!contabilita)
+        return periodo;
+    periodo.periodoSpecificato = true;
     // No row has a date.
     const bool senzaDate = fine.isEmpty();
     const DatiBaseConta& dati = contabilita->datiBaseConta;
@@ -201,7 +210,7 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::GetPeriodoConta(
         fine = dati.DataFine;
     if (fine < inizio)
         fine = inizio;
-    if (movimenti && inizioApertoSenzaDate && senzaDate)
+    if (inizioApertoSenzaDate && senzaDate)
         inizio.clear();
     periodo.csPeriodo_DataInizio = inizio;
     periodo.csPeriodo_DataFine = fine;

@@ -146,6 +146,8 @@ private slots:
     void journalAfterRecalculationTakesItsParse_data();
     void journalAfterRecalculationTakesItsParse();
     void rowChangedAfterRecalculationIsParsedAgain();
+    void periodFromTheParseIsTheTransactionsDates_data();
+    void periodFromTheParseIsTheTransactionsDates();
     void seriesLinesHoldTheWholeLinesColumns_data();
     void seriesLinesHoldTheWholeLinesColumns();
 };
@@ -530,6 +532,54 @@ void JournalLinesTest::rowChangedAfterRecalculationIsParsedAgain()
     QCOMPARE(linee.size(), 2);
     QCOMPARE(f(linee.at(0), JT::JAmount), QStringLiteral("250.00"));
     QCOMPARE(f(linee.at(1), JT::JAmount), QStringLiteral("-250.00"));
+}
+
+void JournalLinesTest::periodFromTheParseIsTheTransactionsDates_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    // An empty date is a row with an amount and no date.
+    QTest::newRow("within the year") << QStringList { "20260301", "20260105" } << "20260101"
+                                     << "20261231";
+    QTest::newRow("before and after it")
+        << QStringList { "20270315", "20251220", "20260105" } << "20251220"
+        << "20270315";
+    QTest::newRow("an undated row") << QStringList { "20251220", "", "20270101" } << "20260101"
+                                    << "20270101";
+}
+
+// The accounting period a journal built from the recalculation's parse
+// gives its year comes from the dates that pass read: the one the
+// transactions table itself gives.
+void JournalLinesTest::periodFromTheParseIsTheTransactionsDates()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    JournalBooks b;
+    QVERIFY(b.valido());
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    chart(b);
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    for (const QString& data : dates)
+        b.mov({ { 1010, data }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "10" } });
+    b.mov({});
+    b.motore->RicalcolaTutto();
+    QVERIFY(doppia->ParsedTransactions(*b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
+    JournalTransactionsParam serie = transactionsOnly();
+    serie.soloCampiSerie = true;
+    const auto j = b.motore->GetJournalTransactions(serie, false);
+    QVERIFY(!doppia->ParsedTransactions(*b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
+    const JTransactionsSingleYearInfo* anno = j->GetJournalList(QStringLiteral("C"));
+    QVERIFY(anno);
+    QCOMPARE(anno->accountingPeriod.GetDataInizio(), start);
+    QCOMPARE(anno->accountingPeriod.GetDataFine(), end);
+    const DatiSelezionaPeriodo tabella = DatiSelezionaPeriodo::GetPeriodoConta(b.motore, false);
+    QCOMPARE(tabella.GetDataInizio(), start);
+    QCOMPARE(tabella.GetDataFine(), end);
 }
 
 void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns_data()
