@@ -409,8 +409,12 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     Importo contabilizzata;
     ivaDeducibile(iva, csPercNonDeducibile, contabilizzata, arrotondaImporti, passo);
     csImportoIvaContabilizzata = contabilizzata.testo;
-    csImportoIvaIndetraibile
-        = CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
+    // Calculated amounts hold their values; a kept text is read again, with
+    // its warning.
+    const bool calcolati = importoBaseIs >= 0 && importoBaseIs <= 2;
+    csImportoIvaIndetraibile = calcolati
+        ? testo(iva.valore - contabilizzata.valore)
+        : CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
     Importo completo;
     switch (importoBaseIs) {
     case 0:
@@ -439,8 +443,13 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     }
     csPercivaEffettiva = csPercIva;
     if (!csImportoIva.isEmpty() && !csImponibile.isEmpty()) {
-        const CDecimal v = dec(csImportoIva);
-        const CDecimal t = dec(csImponibile);
+        // A VAT calculated here is not zero and its text was made negative
+        // above; a VAT amount as given may no longer read as one.
+        const bool ivaCalcolata = importoBaseIs == 0 || importoBaseIs == 1;
+        const CDecimal v = !ivaCalcolata ? dec(csImportoIva)
+            : segnoNegativoIva           ? iva.valore.Abs().GetInvertSign()
+                                         : iva.valore;
+        const CDecimal t = ivaCalcolata ? imponibile.valore : dec(csImponibile);
         CDecimal esatta;
         csPercivaEffettiva = PercentOfArrotonda(v, t, arrotondaPerc, esatta)
             ? textOf(esatta, arrotondaPerc)

@@ -217,7 +217,8 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
 bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 {
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
+    const QString importo
+        = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
     QString dare = importo;
     QString avere = importo;
     QString gemello;
@@ -231,19 +232,22 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
         if (iva.CalcolaImportiIva(riga, importo)) {
             ivaCambiata = iva.righeScritte;
             const TipoCampoConParti parti = GetCampoConParti();
-            const QString contoDare = parti.GetPartByIndex(fieldInPlace(riga, 1350), 0);
-            const QString contoAvere = parti.GetPartByIndex(fieldInPlace(riga, 1351), 0);
+            const auto conto
+                = [&](int ncd) { return parti.GetPartByIndex(fieldInPlace(riga, ncd), 0); };
             dare = avere = fieldInPlace(riga, 1121);
             const QString& senzaIva = fieldInPlace(riga, 1122);
             if (iva.segnoNegativoIva) {
-                gemello = contoAvere;
+                gemello = conto(1351);
                 avere = senzaIva;
             } else {
-                gemello = contoDare;
+                gemello = conto(1350);
                 dare = senzaIva;
             }
-            if (fieldInPlace(riga, 1117).isEmpty() && gemello.isEmpty())
-                gemello = !contoAvere.isEmpty() ? contoAvere : contoDare;
+            if (fieldInPlace(riga, 1117).isEmpty() && gemello.isEmpty()) {
+                // The account of the sign's side is the empty one.
+                const QString contoAvere = iva.segnoNegativoIva ? QString() : conto(1351);
+                gemello = !contoAvere.isEmpty() ? contoAvere : conto(1350);
+            }
         }
     }
     bool cambiata = riga.CampoDatiSetIfDifferent(1353, dare);

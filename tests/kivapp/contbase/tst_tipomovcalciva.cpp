@@ -55,64 +55,67 @@ const struct
     const char* importo;
     const char* attesi;
 } calcoliIva[] = {
-        { "half-even V4, 2 decimals, net 0.5625 at 8", 0, 2, 1, "8", "", "", "", "", 0, "0.5625",
-            "1;0.60;;0.5625;0.04;0.04;;0.60;0.56;7.11" },
-        { "half-up V4, 2 decimals, net 0.5625 at 8", 1, 2, 1, "8", "", "", "", "", 0, "0.5625",
-            "1;0.61;;0.5625;0.05;0.05;;0.61;0.56;8.89" },
-        { "half-even, 2 decimals, net 0.5625 at 8", 2, 2, 1, "8", "", "", "", "", 0, "0.5625",
-            "1;0.60;;0.5625;0.04;0.04;;0.60;0.56;7.11" },
-        { "half-up, 2 decimals, net 0.5625 at 8", 3, 2, 1, "8", "", "", "", "", 0, "0.5625",
-            "1;0.61;;0.5625;0.05;0.05;;0.61;0.56;8.89" },
-        { "half-even V4, 2 decimals, net 0.3246 at 7.7", 0, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
-            "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
-        { "half-up V4, 2 decimals, net 0.3246 at 7.7", 1, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
-            "1;0.35;;0.3246;0.03;0.03;;0.35;0.32;9.24" },
-        { "half-even, 2 decimals, net 0.3246 at 7.7", 2, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
-            "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
-        { "half-up, 2 decimals, net 0.3246 at 7.7", 3, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
-            "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
-        { "half-even V4, 2 decimals, gross 0.54 at 8, inverted", 0, 2, 0, "8", "", "", "", "", 1, "0.54",
-            "1;0.54;;-0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
-        { "half-up V4, 2 decimals, gross 0.54 at 8, inverted", 1, 2, 0, "8", "", "", "", "", 1, "0.54",
-            "1;0.54;;-0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
-        { "half-even, 2 decimals, gross 0.54 at 8, due", 2, 2, 0, "8", "", "", "", "", 2, "0.54",
-            "1;0.54;;0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
-        { "half-up, 2 decimals, gross 0.54 at 8, due", 3, 2, 0, "8", "", "", "", "", 2, "0.54",
-            "1;0.54;;0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
-        { "half-even V4, 2 decimals, VAT amount 0.01 at 8", 0, 2, 2, "8", "", "", "", "", 0, "0.01",
-            "1;0.13;;0.12;0.01;0.01;;0.01;;8.33" },
-        { "half-up, 2 decimals, VAT amount 0.01 at 8", 3, 2, 2, "8", "", "", "", "", 0, "0.01",
-            "1;0.14;;0.13;0.01;0.01;;0.01;;7.69" },
-        { "half-up V4, 0 decimals, gross 1234.50 at 7.7", 1, 0, 0, "7.7", "", "", "", "", 0, "1234.50",
-            "1;1234.50;;1147;88;88;;1234.50;1147;7.67" },
-        { "half-even, 0 decimals, net 1234.50 at 7.7", 2, 0, 1, "7.7", "", "", "", "", 0, "1234.50",
-            "1;1330;;1234.50;95;95;;1330;1235;7.70" },
-        { "half-up, 2 decimals, gross 108.00 at 8.00, on gross, step 0.05", 3, 2, 0, "8.00", "1", "0.05", "", "", 0, "108.00",
-            "1;108.00;;99.35;8.65;8.65;;108.00;99.35;8.71" },
-        { "half-even, 2 decimals, gross 99.99 at 21, step 0.10, due", 2, 2, 0, "21", "", "0.10", "", "", 2, "99.99",
-            "1;99.99;;82.59;-17.40;-17.40;;99.99;82.59;-21.07" },
-        { "half-up V4, 2 decimals, net 123.45 at 8.1, step 1", 1, 2, 1, "8.1", "", "1", "", "", 0, "123.45",
-            "1;133.45;;123.45;10.00;10.00;;133.45;123.45;8.10" },
-        { "half-up, 2 decimals, gross 100.00 at 7.7, card 2", 3, 2, 0, "7.7", "", "", "2", "", 0, "100.00",
-            "1;102.04;2.04;94.74;7.30;7.30;;100.00;92.70;7.71" },
-        { "half-even V4, 2 decimals, gross 123.45 at 3.8, non-deductible 33.3, inverted", 0, 2, 0, "3.8", "", "", "", "33.3", 1, "123.45",
-            "1;123.45;;-118.93;-4.52;-3.01;-1.51;123.45;120.44;-3.80" },
-        { "half-even, 2 decimals, net 10.00 at 8, non-deductible 50, due", 2, 2, 1, "8", "", "", "", "50", 2, "10.00",
-            "1;10.80;;10.00;-0.80;-0.40;-0.40;10.80;10.40;-8.00" },
-        { "half-up, 0 decimals, VAT amount 3 at 2.5, non-deductible 100", 3, 0, 2, "2.5", "", "", "", "100", 0, "3",
-            "1;123;;120;3;;3;3;3;2.50" },
-        { "half-up, 2 decimals, gross 100.00 at -150", 3, 2, 0, "-150", "", "", "", "", 0, "100.00",
-            "1;100.00;;200.00;-100.00;-100.00;;100.00;200.00;-50.00" },
-        { "half-up, 2 decimals, gross 50 at -100", 3, 2, 0, "-100", "", "", "", "", 0, "50",
-            "1;50;;50;;;;50;50.00;-100" },
-        { "half-up, 2 decimals, gross 0.004 at 8", 3, 2, 0, "8", "", "", "", "", 0, "0.004",
-            "1;0.004;;;;;;0.004;;8" },
-        { "half-up, 2 decimals, unknown type 108.00 at 8", 3, 2, 5, "8", "", "", "", "", 0, "108.00",
-            "1;;;;;;;;;8" },
-        { "half-up, 2 decimals, net 50 at abc", 3, 2, 1, "abc", "", "", "", "", 0, "50",
-            "1;50.00;;50;;;;50.00;50.00;abc" },
-        { "half-up, 2 decimals, gross 12345678901234567890 at 8", 3, 2, 0, "8", "", "", "", "", 0, "1234567890123456789012345678901234567890",
-            "1;1234567890123456789012345678901234567890;;;;;;1234567890123456789012345678901234567890;;8" },
+    { "half-even V4, 2 decimals, net 0.5625 at 8", 0, 2, 1, "8", "", "", "", "", 0, "0.5625",
+        "1;0.60;;0.5625;0.04;0.04;;0.60;0.56;7.11" },
+    { "half-up V4, 2 decimals, net 0.5625 at 8", 1, 2, 1, "8", "", "", "", "", 0, "0.5625",
+        "1;0.61;;0.5625;0.05;0.05;;0.61;0.56;8.89" },
+    { "half-even, 2 decimals, net 0.5625 at 8", 2, 2, 1, "8", "", "", "", "", 0, "0.5625",
+        "1;0.60;;0.5625;0.04;0.04;;0.60;0.56;7.11" },
+    { "half-up, 2 decimals, net 0.5625 at 8", 3, 2, 1, "8", "", "", "", "", 0, "0.5625",
+        "1;0.61;;0.5625;0.05;0.05;;0.61;0.56;8.89" },
+    { "half-even V4, 2 decimals, net 0.3246 at 7.7", 0, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+        "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
+    { "half-up V4, 2 decimals, net 0.3246 at 7.7", 1, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+        "1;0.35;;0.3246;0.03;0.03;;0.35;0.32;9.24" },
+    { "half-even, 2 decimals, net 0.3246 at 7.7", 2, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+        "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
+    { "half-up, 2 decimals, net 0.3246 at 7.7", 3, 2, 1, "7.7", "", "", "", "", 0, "0.3246",
+        "1;0.34;;0.3246;0.02;0.02;;0.34;0.32;6.16" },
+    { "half-even V4, 2 decimals, gross 0.54 at 8, inverted", 0, 2, 0, "8", "", "", "", "", 1,
+        "0.54", "1;0.54;;-0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+    { "half-up V4, 2 decimals, gross 0.54 at 8, inverted", 1, 2, 0, "8", "", "", "", "", 1, "0.54",
+        "1;0.54;;-0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+    { "half-even, 2 decimals, gross 0.54 at 8, due", 2, 2, 0, "8", "", "", "", "", 2, "0.54",
+        "1;0.54;;0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+    { "half-up, 2 decimals, gross 0.54 at 8, due", 3, 2, 0, "8", "", "", "", "", 2, "0.54",
+        "1;0.54;;0.50;-0.04;-0.04;;0.54;0.50;-8.00" },
+    { "half-even V4, 2 decimals, VAT amount 0.01 at 8", 0, 2, 2, "8", "", "", "", "", 0, "0.01",
+        "1;0.13;;0.12;0.01;0.01;;0.01;;8.33" },
+    { "half-up, 2 decimals, VAT amount 0.01 at 8", 3, 2, 2, "8", "", "", "", "", 0, "0.01",
+        "1;0.14;;0.13;0.01;0.01;;0.01;;7.69" },
+    { "half-up V4, 0 decimals, gross 1234.50 at 7.7", 1, 0, 0, "7.7", "", "", "", "", 0, "1234.50",
+        "1;1234.50;;1147;88;88;;1234.50;1147;7.67" },
+    { "half-even, 0 decimals, net 1234.50 at 7.7", 2, 0, 1, "7.7", "", "", "", "", 0, "1234.50",
+        "1;1330;;1234.50;95;95;;1330;1235;7.70" },
+    { "half-up, 2 decimals, gross 108.00 at 8.00, on gross, step 0.05", 3, 2, 0, "8.00", "1",
+        "0.05", "", "", 0, "108.00", "1;108.00;;99.35;8.65;8.65;;108.00;99.35;8.71" },
+    { "half-even, 2 decimals, gross 99.99 at 21, step 0.10, due", 2, 2, 0, "21", "", "0.10", "", "",
+        2, "99.99", "1;99.99;;82.59;-17.40;-17.40;;99.99;82.59;-21.07" },
+    { "half-up V4, 2 decimals, net 123.45 at 8.1, step 1", 1, 2, 1, "8.1", "", "1", "", "", 0,
+        "123.45", "1;133.45;;123.45;10.00;10.00;;133.45;123.45;8.10" },
+    { "half-up, 2 decimals, gross 100.00 at 7.7, card 2", 3, 2, 0, "7.7", "", "", "2", "", 0,
+        "100.00", "1;102.04;2.04;94.74;7.30;7.30;;100.00;92.70;7.71" },
+    { "half-even V4, 2 decimals, gross 123.45 at 3.8, non-deductible 33.3, inverted", 0, 2, 0,
+        "3.8", "", "", "", "33.3", 1, "123.45",
+        "1;123.45;;-118.93;-4.52;-3.01;-1.51;123.45;120.44;-3.80" },
+    { "half-even, 2 decimals, net 10.00 at 8, non-deductible 50, due", 2, 2, 1, "8", "", "", "",
+        "50", 2, "10.00", "1;10.80;;10.00;-0.80;-0.40;-0.40;10.80;10.40;-8.00" },
+    { "half-up, 0 decimals, VAT amount 3 at 2.5, non-deductible 100", 3, 0, 2, "2.5", "", "", "",
+        "100", 0, "3", "1;123;;120;3;;3;3;3;2.50" },
+    { "half-up, 2 decimals, gross 100.00 at -150", 3, 2, 0, "-150", "", "", "", "", 0, "100.00",
+        "1;100.00;;200.00;-100.00;-100.00;;100.00;200.00;-50.00" },
+    { "half-up, 2 decimals, gross 50 at -100", 3, 2, 0, "-100", "", "", "", "", 0, "50",
+        "1;50;;50;;;;50;50.00;-100" },
+    { "half-up, 2 decimals, gross 0.004 at 8", 3, 2, 0, "8", "", "", "", "", 0, "0.004",
+        "1;0.004;;;;;;0.004;;8" },
+    { "half-up, 2 decimals, unknown type 108.00 at 8", 3, 2, 5, "8", "", "", "", "", 0, "108.00",
+        "1;;;;;;;;;8" },
+    { "half-up, 2 decimals, net 50 at abc", 3, 2, 1, "abc", "", "", "", "", 0, "50",
+        "1;50.00;;50;;;;50.00;50.00;abc" },
+    { "half-up, 2 decimals, gross 12345678901234567890 at 8", 3, 2, 0, "8", "", "", "", "", 0,
+        "1234567890123456789012345678901234567890",
+        "1;1234567890123456789012345678901234567890;;;;;;1234567890123456789012345678901234567890;;"
+        "8" },
 };
 
 } // namespace
@@ -138,6 +141,8 @@ private slots:
     void amountsForEveryRoundingAndAmountType();
     void recalculationKeepsCodesWithTheirOwnValues_data();
     void recalculationKeepsCodesWithTheirOwnValues();
+    void postedAmountsAndContraAccount_data();
+    void postedAmountsAndContraAccount();
 };
 
 void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
@@ -398,8 +403,8 @@ void TipoMovCalcIvaTest::writingSameValuesAgainChangesNothing()
         TipoMovCalcIva ricalcolo(libro.motore);
         QVERIFY(ricalcolo.CalcolaImportiIva(cambiata, QStringLiteral("108.00")));
         QVERIFY2(ricalcolo.righeScritte, qPrintable(QString::number(ncd)));
-        QVERIFY2(cambiata.contDati.ContentIsSame(calcolata.contDati),
-            qPrintable(QString::number(ncd)));
+        QVERIFY2(
+            cambiata.contDati.ContentIsSame(calcolata.contDati), qPrintable(QString::number(ncd)));
     }
     riga.CampoDatiSet(1118, QString());
     riga.CampoDatiSet(1143, QString());
@@ -581,9 +586,8 @@ void TipoMovCalcIvaTest::amountsForEveryRoundingAndAmountType()
     default:
         return;
     }
-    const auto senzaSegno = [](const QString& t) {
-        return CStringNumero::ImportoSetSegnoPositivo(t);
-    };
+    const auto senzaSegno
+        = [](const QString& t) { return CStringNumero::ImportoSetSegnoPositivo(t); };
     // The record gives the signs of due, inverted and negative-rate VAT.
     QCOMPARE(senzaSegno(calc.csImportoIva), senzaSegno(iva));
     QCOMPARE(senzaSegno(calc.csImponibile), senzaSegno(imponibile));
@@ -626,8 +630,8 @@ void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues()
         { "D8", "54.00", "1" }, { "V8", "216.00", "2" }, { "-V8", "10.00", "" },
         { "G8", "108.00", "" }, { "[V8]", "108.00", "" }, { "N8", "100.00", "" },
         { "Z8", "8.00", "1" }, { "Q1", "100.00", "" }, { "X8", "108.00", "" },
-        { "-D8", "54.00", "" }, { "H150", "20.00", "" }, { "Z8", "8.00", "" },
-        { "G8", "3.00", "" }, { "D8", "54.00", "" } };
+        { "-D8", "54.00", "" }, { "H150", "20.00", "" }, { "Z8", "8.00", "" }, { "G8", "3.00", "" },
+        { "D8", "54.00", "" } };
     KDTabDati* mov = libro.motore->tabMov;
     LibroContabile::svuota(mov);
     for (const auto& r : righe)
@@ -664,6 +668,102 @@ void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues()
     for (int r = 0; r < n; ++r)
         libro.motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
     QCOMPARE(messaggi(), dalRicalcolo);
+}
+
+void TipoMovCalcIvaTest::postedAmountsAndContraAccount_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("dare");
+    QTest::addColumn<QString>("avere");
+    QTest::addColumn<QString>("importoDare");
+    QTest::addColumn<QString>("importoAvere");
+    QTest::addColumn<QString>("gemello");
+    // The VAT's side takes the amount without VAT and names the contra
+    // account; with no VAT posted and no account on that side, the other
+    // account (without its segments).
+    QTest::newRow("VAT on the debit") << "V8"
+                                      << "1000:S1"
+                                      << "3000"
+                                      << "100.00"
+                                      << "108.00"
+                                      << "1000";
+    QTest::newRow("VAT due, on the credit") << "D8"
+                                            << "1000"
+                                            << "3000:S2"
+                                            << "108.00"
+                                            << "100.00"
+                                            << "3000";
+    QTest::newRow("inverted code") << "-V8"
+                                   << "1000"
+                                   << "3000"
+                                   << "108.00"
+                                   << "100.00"
+                                   << "3000";
+    QTest::newRow("no VAT, both accounts") << "V0"
+                                           << "1000"
+                                           << "3000"
+                                           << "108.00"
+                                           << "108.00"
+                                           << "1000";
+    QTest::newRow("no VAT, no debit") << "V0"
+                                      << ""
+                                      << "3000:S2"
+                                      << "108.00"
+                                      << "108.00"
+                                      << "3000";
+    QTest::newRow("no VAT due, no credit") << "D0"
+                                           << "1000:S1"
+                                           << ""
+                                           << "108.00"
+                                           << "108.00"
+                                           << "1000";
+    QTest::newRow("no VAT due, no debit") << "D0"
+                                          << ""
+                                          << "3000"
+                                          << "108.00"
+                                          << "108.00"
+                                          << "3000";
+    QTest::newRow("no VAT, no account") << "D0"
+                                        << ""
+                                        << ""
+                                        << "108.00"
+                                        << "108.00"
+                                        << "";
+    QTest::newRow("VAT due, no credit") << "D8"
+                                        << "1000"
+                                        << ""
+                                        << "108.00"
+                                        << "100.00"
+                                        << "";
+}
+
+void TipoMovCalcIvaTest::postedAmountsAndContraAccount()
+{
+    QFETCH(QString, codice);
+    QFETCH(QString, dare);
+    QFETCH(QString, avere);
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    LibroContabile::svuota(libro.motore->tabIvaCod);
+    for (const char* c : { "V8", "D8", "V0", "D0" }) {
+        const QString nome = QLatin1String(c);
+        LibroContabile::aggiungi(libro.motore->tabIvaCod,
+            { { 1011, nome },
+                { 1015, nome.startsWith(QLatin1Char('D')) ? QStringLiteral("1") : QString() },
+                { 1016,
+                    nome.endsWith(QLatin1Char('8')) ? QStringLiteral("8.00")
+                                                    : QStringLiteral("0") },
+                { 1017, QStringLiteral("2001") } });
+    }
+    TipoRiga riga;
+    riga.CampoDatiSet(1111, codice);
+    riga.CampoDatiSet(1350, dare);
+    riga.CampoDatiSet(1351, avere);
+    riga.CampoDatiSet(1352, QStringLiteral("108.00"));
+    QVERIFY(libro.motore->ChangeNotifyTabMov_CalcolaImportiIva(riga));
+    QTEST(riga.CampoDatiGetString(1353), "importoDare");
+    QTEST(riga.CampoDatiGetString(1354), "importoAvere");
+    QTEST(riga.CampoDatiGetString(1123), "gemello");
 }
 
 KIVARA_REGISTER_TEST(TipoMovCalcIvaTest)
