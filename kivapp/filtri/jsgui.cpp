@@ -1,15 +1,15 @@
 #include "kivapp/filtri/jsgui.h"
 
 #include "base/app/waittoolpauser.h"
-#include "system/scriptwatchdogpause.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/ijsguiprompt.h"
 #include "kivapp/filtri/jsdataconvertiontools.h"
-#include "kivapp/filtri/jsqmlview.h"
 #include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/qmlviewlibrary.h"
 #include "system/cdate.h"
+#include "system/scriptwatchdogpause.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -213,8 +213,10 @@ QJSValue JsGui::createQml(const QString& title, const QString& qmlFilePath)
         msg.addArg(fileName);
         return m_engine->newErrorObject(QJSValue::GenericError, msg);
     }
-    auto* view = new JsQmlView(title, fileName, FilterContext(nullptr, QString(), -1, QString()),
-        QFileInfo(fileName).baseName());
+    QObject* view = QmlViewLibrary::newJsQmlView(title, fileName,
+        FilterContext(nullptr, QString(), -1, QString()), QFileInfo(fileName).baseName());
+    if (!view)
+        return m_engine->newErrorObject(QJSValue::GenericError, QmlViewLibrary::errorString());
     return m_engine->newQObject(view);
 }
 

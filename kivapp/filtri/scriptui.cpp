@@ -1,15 +1,15 @@
 #include "kivapp/filtri/scriptui.h"
 
 #include "base/app/waittoolpauser.h"
-#include "system/scriptwatchdogpause.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
-#include "kivapp/filtri/dlgqmlview.h"
 #include "kivapp/filtri/document.h"
 #include "kivapp/filtri/iscriptdialogs.h"
+#include "kivapp/filtri/qmlviewlibrary.h"
 #include "kivapp/filtri/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "system/cdate.h"
+#include "system/scriptwatchdogpause.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,8 +101,12 @@ QScriptValue ScriptUi::createQml(const QString& title, const QString& qmlFilePat
         throwScriptError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(local));
         return QScriptValue();
     }
-    return m_engine->newQObject(
-        new DlgQmlView(title, local, m_engine), QScriptEngine::ScriptOwnership);
+    QObject* view = QmlViewLibrary::newDlgQmlView(title, local, m_engine);
+    if (!view) {
+        throwScriptError(QmlViewLibrary::errorString());
+        return QScriptValue();
+    }
+    return m_engine->newQObject(view, QScriptEngine::ScriptOwnership);
 }
 
 QScriptValue ScriptUi::getDouble(

@@ -1,33 +1,18 @@
 #include "ui/editors/htmleditorlibrary.h"
 
+#include "system/siblinglibrary.h"
 #include "ui/dialogs/kivmessagebox.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
-#include <dlfcn.h>
-
 namespace {
-
-// The editor's library lies beside this one, in the build folder as where
-// the program is installed.
-QString libraryPath()
-{
-    Dl_info info {};
-    if (!dladdr(reinterpret_cast<void*>(&HtmlEditorLibrary::editText), &info) || !info.dli_fname)
-        return QStringLiteral("libkivara_htmleditor.so");
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname))
-        .dir()
-        .filePath(QStringLiteral("libkivara_htmleditor.so"));
-}
 
 // The entry `name` of the loaded library; null, after telling the user,
 // when the library or the entry is missing.
 QFunctionPointer entry(const char* name, QWidget* parent)
 {
-    static QLibrary library(libraryPath());
+    static QLibrary library(SiblingLibrary::path(QStringLiteral("libkivara_htmleditor.so")));
     if (library.load()) {
         if (QFunctionPointer found = library.resolve(name))
             return found;

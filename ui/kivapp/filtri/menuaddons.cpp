@@ -3,9 +3,10 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/jsqmlview.h"
 #include "kivapp/filtri/jsscriptfilter.h"
+#include "kivapp/filtri/qmlviewlibrary.h"
 #include "kivapp/filtri/systemaddonslibrary.h"
+#include "ui/dialogs/kivmessagebox.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
@@ -148,10 +149,15 @@ void MenuAddons::EseguiQml()
     FilterContext context(nullptr, QString(), -1, QString());
     FilterTools::CompletaFilterContext(context, m_window.data());
     const QFileInfo info(fileName);
-    {
-        JsScripts::JsQmlView view(info.fileName(), fileName, context, info.baseName());
-        view.exec(QString());
+    const std::unique_ptr<QObject> view(
+        QmlViewLibrary::newJsQmlView(info.fileName(), fileName, context, info.baseName()));
+    if (!view) {
+        KivMessageBox::Information(
+            tr("The add-on window cannot be opened: %1").arg(QmlViewLibrary::errorString()),
+            parentWidget());
+        return;
     }
+    QMetaObject::invokeMethod(view.get(), "exec", Q_ARG(QString, QString()));
     if (ImpostazioniBase* settings = ToolMgr::impostazioniBase)
         settings->ScriptExecutedLast = fileName;
 }
