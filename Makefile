@@ -4,16 +4,28 @@ ARGS ?=
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_TIME ?= 60
 
-.PHONY: run test deps configure-release build-release build-debug bench fuzz clean
+.PHONY: run test deps configure-release profile-release build-release build-debug bench fuzz clean
 
 deps:
 	@scripts/install-deps
 
+# The optimised build is optimised with the profile of a training run: an
+# instrumented build (build/profile) runs the benchmarks' small sizes.
+PROFILE = $(CURDIR)/build/profile/data
+
 configure-release: deps
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/profile -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVARA_PROFILE_GENERATE=$(PROFILE)
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIVARA_PROFILE_USE=$(PROFILE)
+
+# Trains again whenever the program changed; the build then compiles anew
+# with the new profile, which its build files do not know of.
+profile-release: configure-release
+	cmake --build build/profile -j $(JOBS) --target kivara_profile_training
+	@if [ ! build/release/profiled -nt $(PROFILE)/trained ]; then \
+		cmake --build build/release --target clean && touch build/release/profiled; fi
 
 # `make run` builds only the program.
-build-release: configure-release
+build-release: profile-release
 	cmake --build build/release -j $(JOBS) --target kivara_app
 
 # The test build keeps line tables only (-g1): the sanitizers' reports still
@@ -29,7 +41,7 @@ run: build-release
 test: build-debug
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 
-bench: configure-release
+bench: profile-release
 	cmake --build build/release -j $(JOBS) --target kivara_benchmarks
 	@for b in $$(find build/release/bench -maxdepth 1 -type f -executable -name 'kivara_bench*' | sort); do \
 		echo "== $$b"; "$$b" || exit 1; \
