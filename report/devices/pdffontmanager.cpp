@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -72,7 +71,10 @@ QStringList PdfFontManager::SystemFontFolders()
 {
     if (systemFoldersOverride())
         return *systemFoldersOverride();
-    return QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+    // Qt lists the user's fonts folder first; it has a place of its own.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+    folders.removeAll(QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
+    return folders;
 }
 
 void PdfFontManager::loadFonts()
@@ -87,24 +89,21 @@ void PdfFontManager::loadFonts()
 void PdfFontManager::loadFontsType1()
 {
     if (!applicationFontFolder.isEmpty())
-        addFonts(applicationFontFolder, { QStringLiteral("*.pfa"), QStringLiteral("*.pfb") }, true);
+        addFonts(applicationFontFolder, { QStringLiteral("*.pfa"), QStringLiteral("*.pfb") }, false);
 }
 
 void PdfFontManager::loadFontsTrueType()
 {
     const QStringList filters { QStringLiteral("*.ttf"), QStringLiteral("*.ttc") };
-    QStringList folders;
     if (!applicationFontFolder.isEmpty())
-        folders << applicationFontFolder;
-    folders << SystemFontFolders();
-    QSet<QString> seen;
-    for (const QString& folder : folders) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (canonical.isEmpty() || seen.contains(canonical))
-            continue;
-        seen.insert(canonical);
+        addFonts(applicationFontFolder, filters, false);
+    addFonts(QStandardPaths::writableLocation(QStandardPaths::FontsLocation), filters, false);
+    addFonts(QStringLiteral("/Library/Fonts"), filters, false);
+    // This platform's counterpart of the folder above keeps its fonts in
+    // subfolders.
+    for (const QString& folder : SystemFontFolders())
         addFonts(folder, filters, true);
-    }
+    addFonts(QDir::homePath() + QStringLiteral("/Library/Fonts"), filters, false);
 }
 
 void PdfFontManager::addFonts(const QString& folder, const QStringList& filters, bool recursive)
@@ -117,9 +116,6 @@ void PdfFontManager::addFonts(const QString& folder, const QStringList& filters,
                   : QDirIterator::NoIteratorFlags);
     while (it.hasNext())
         paths << QFileInfo(it.next()).absoluteFilePath();
-    // Directory order differs between file systems; sorted, ties between
-    // equal matches go the same way on every machine.
-    paths.sort();
     for (const QString& path : qAsConst(paths)) {
         if (path.contains(QLatin1String("seguiemj.ttf")))
             continue;

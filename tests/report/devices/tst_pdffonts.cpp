@@ -4,6 +4,11 @@
 #include "report/devices/pdffontmanager.h"
 #include "tests/report/devices/pdftestsupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Report;
@@ -16,7 +21,7 @@ class PdfFontsTest : public QObject
 private slots:
     void matchIgnoresSpacesHyphensAndCase_data();
     void matchIgnoresSpacesHyphensAndCase();
-    void scanFindsFontsInSubfoldersAndPrefersTheNearestWeight();
+    void scanTakesTheFoldersInOrderAndPrefersTheNearestWeight();
     void builtinFacesByFamilyAndSet_data();
     void builtinFacesByFamilyAndSet();
     void trueTypeFontServesEveryCharacterSet();
@@ -71,40 +76,67 @@ void PdfFontsTest::matchIgnoresSpacesHyphensAndCase()
     QCOMPARE(PdfFontManager::fontMatch(item, requested, bold, italic), score);
 }
 
-void PdfFontsTest::scanFindsFontsInSubfoldersAndPrefersTheNearestWeight()
+void PdfFontsTest::scanTakesTheFoldersInOrderAndPrefersTheNearestWeight()
 {
-    QTemporaryDir system;
+    const QString sans = PdfTest::dejaVuFolder() + "/DejaVuSans.ttf";
+    const QString bold = PdfTest::dejaVuFolder() + "/DejaVuSans-Bold.ttf";
     QTemporaryDir application;
+    QTemporaryDir system;
+    // The user's folders lie in the test run's own home.
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
+    const QString homeLibrary = QDir::homePath() + QStringLiteral("/Library/Fonts");
+    const auto removeUserFolders = qScopeGuard([&] {
+        QDir(user).removeRecursively();
+        QDir(homeLibrary).removeRecursively();
+    });
+    QVERIFY(QDir().mkpath(user) && QDir().mkpath(homeLibrary));
     QVERIFY(QDir(system.path()).mkpath(QStringLiteral("deep/er")));
+    QVERIFY(QDir(application.path()).mkpath(QStringLiteral("sub")));
     const QString deep = QDir(system.path()).filePath(QStringLiteral("deep/er"));
-    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", deep, "a.ttf"));
-    QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans-Bold.ttf", deep, "b.ttf"));
-    QVERIFY(PdfTest::copyFont(
-        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "first.ttf"));
-    QVERIFY(PdfTest::copyFont(
-        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "notes.txt"));
-    // A light face, found before the regular one, that the raw font would
-    // report as regular.
-    QVERIFY(PdfTest::copyFont(
-        PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", application.path(), "a-light.ttf"));
+
+    QVERIFY(PdfTest::copyFont(sans, application.path(), "first.ttf"));
+    QVERIFY(PdfTest::copyFont(sans, application.path(), "notes.txt"));
+    // A light face that the raw font would report as regular.
+    QVERIFY(PdfTest::copyFont(sans, application.path(), "a-light.ttf"));
     QFile::setPermissions(
         QDir(application.path()).filePath("a-light.ttf"), QFile::ReadOwner | QFile::WriteOwner);
     QVERIFY(PdfTest::setOs2Field(QDir(application.path()).filePath("a-light.ttf"), 4, 200));
+    QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.t1",
+        QDir(application.path()).filePath(QStringLiteral("nimbus.pfb"))));
+    // The application folder is searched without its subfolders.
+    QVERIFY(PdfTest::copyFont(bold, QDir(application.path()).filePath("sub"), "hidden.ttf"));
+    QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.t1",
+        QDir(application.path()).filePath(QStringLiteral("sub/nimbus.pfb"))));
+    QVERIFY(PdfTest::copyFont(bold, user, "user.ttf"));
+    QVERIFY(PdfTest::copyFont(sans, deep, "a.ttf"));
+    QVERIFY(PdfTest::copyFont(bold, deep, "b.ttf"));
+    QVERIFY(PdfTest::copyFont(bold, homeLibrary, "last.ttf"));
+    // A system folder named twice gives its files twice.
     const PdfTest::SystemFontFolders folders({ system.path(), system.path() });
 
     PdfFontManager manager;
     manager.setApplicationFontFolder(application.path());
-    const Item bold = manager.findFont(QStringLiteral("dejavu sans"), true, false);
-    QVERIFY(bold.valid);
-    QCOMPARE(bold.weight, int(QFont::Bold));
-    QVERIFY(bold.path.endsWith(QLatin1String("deep/er/b.ttf")));
-    // Equal scores keep the file found first: the application folder.
+    manager.loadFonts();
+    QStringList found;
+    for (const Item& item : manager.items())
+        found << QFileInfo(item.path).fileName();
+    // Type 1 fonts first; then TrueType folder by folder, each in directory
+    // order.
+    QCOMPARE(found.mid(0, 1), QStringList { "nimbus.pfb" });
+    QCOMPARE(QSet<QString>(found.begin() + 1, found.begin() + 3),
+        (QSet<QString> { "first.ttf", "a-light.ttf" }));
+    QCOMPARE(found.mid(3, 1), QStringList { "user.ttf" });
+    QCOMPARE(QSet<QString>(found.begin() + 4, found.begin() + 6), (QSet<QString> { "a.ttf", "b.ttf" }));
+    QCOMPARE(found.mid(6), (QStringList { found.at(4), found.at(5), "last.ttf" }));
+    QCOMPARE(manager.items().at(found.indexOf("a-light.ttf")).weight, int(QFont::ExtraLight));
+
+    // Equal scores keep the file found first.
+    const Item boldItem = manager.findFont(QStringLiteral("dejavu sans"), true, false);
+    QCOMPARE(boldItem.weight, int(QFont::Bold));
+    QCOMPARE(boldItem.path, QDir(user).filePath("user.ttf"));
     const Item regular = manager.findFont(QStringLiteral("DejaVu-Sans"), false, false);
-    QVERIFY(regular.path.endsWith(QLatin1String("first.ttf")));
+    QCOMPARE(regular.path, QDir(application.path()).filePath("first.ttf"));
     QVERIFY(!manager.findFont(QStringLiteral("Nowhere"), false, false).valid);
-    // One folder named twice is scanned once; other files are not fonts.
-    QCOMPARE(manager.items().size(), 4);
-    QCOMPARE(manager.items().first().weight, int(QFont::ExtraLight));
 }
 
 void PdfFontsTest::builtinFacesByFamilyAndSet_data()
