@@ -109,8 +109,8 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     // The full recalculation works in the stored row: nothing else reads it
     // meanwhile, and copying each row out and back cost more than the rest.
-    // Not with VAT: its calculation can empty columns without saying so, and
-    // only a row said to have changed is stored.
+    // Not with VAT: there the copy keeps the stored row as it was unless a
+    // step says it changed it.
     const bool inPlace = totalsRowsFixed && !datiBaseConta.ConIva;
     TipoRiga copia;
     if (inPlace ? posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()
@@ -229,8 +229,10 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
         TipoMovCalcIva iva(this);
         if (vatCodesKept)
             iva.keptCodes = &vatCodes;
-        if (iva.CalcolaImportiIva(riga, importo)) {
-            ivaCambiata = iva.righeScritte;
+        const bool calcolata = iva.CalcolaImportiIva(riga, importo);
+        // VAT fields emptied because the VAT cannot be calculated change the row too.
+        ivaCambiata = iva.righeScritte;
+        if (calcolata) {
             const TipoCampoConParti parti = GetCampoConParti();
             const auto conto
                 = [&](int ncd) { return parti.GetPartByIndex(fieldInPlace(riga, ncd), 0); };

@@ -566,9 +566,12 @@ void StorageTypeOldVersionsTest::version400VatAmountTypeComesFromVatCode()
     codici.lists.append({ 1, { { { 11, "V1" }, { 16, "7.7" }, { 18, "2" } } } });
     writeTable(w, codici);
     // Old field 26 is today's VatCode (1111), 37 the VatAmountType (1131).
+    // The file has that column, so the user may set a row's amount type and
+    // the opening's recalculation keeps it where the row names a code (a
+    // code in brackets is set aside: the row has none, nor an amount type).
     OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 26, 37 }, {} };
     mov.lists.append({ 1,
-        { { { 10, "20150101" }, { 12, "Coded" }, { 26, "[-V1]" } },
+        { { { 10, "20150101" }, { 12, "Coded" }, { 26, "-V1" } },
             { { 10, "20150102" }, { 12, "Unknown" }, { 26, "ZZ" }, { 37, "1" } } } });
     writeTable(w, mov);
     w.rec(9999).close();
@@ -577,7 +580,7 @@ void StorageTypeOldVersionsTest::version400VatAmountTypeComesFromVatCode()
     KivCartella* doc = openBatch(f, path);
     QVERIFY(doc);
     const int codificata = rowOf(doc, 103, 1012, QStringLiteral("Coded"));
-    QCOMPARE(field(doc, 103, codificata, 1111), QStringLiteral("[-V1]"));
+    QCOMPARE(field(doc, 103, codificata, 1111), QStringLiteral("-V1"));
     QCOMPARE(field(doc, 103, codificata, 1131), QStringLiteral("2"));
     QCOMPARE(field(doc, 103, rowOf(doc, 103, 1012, QStringLiteral("Unknown")), 1131),
         QStringLiteral("1"));

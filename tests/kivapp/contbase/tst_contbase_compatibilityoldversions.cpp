@@ -115,6 +115,7 @@ private slots:
     void incompatibleIndirectRates_data();
     void incompatibleIndirectRates();
     void missingTablesAreSkipped();
+    void version400AmountTypeFromTheVatCode();
 };
 
 void ContBaseCompatibilityOldVersionsTest::upToDateFileIsNotChanged()
@@ -410,6 +411,29 @@ void ContBaseCompatibilityOldVersionsTest::missingTablesAreSkipped()
             &ContBase_CompatibilityOldVersions::ConversioneVersione7,
             &ContBase_CompatibilityOldVersions::ConversioneVersione8 })
         conversione(nullptr);
+}
+
+void ContBaseCompatibilityOldVersionsTest::version400AmountTypeFromTheVatCode()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    KDTabDati* codici = libro.motore->tabIvaCod;
+    KDTabDati* mov = libro.motore->tabMov;
+    LibroContabile::svuota(codici);
+    LibroContabile::svuota(mov);
+    LibroContabile::aggiungi(codici, { { 1011, "V1" }, { 1016, "7.7" }, { 1018, "2" } });
+    LibroContabile::aggiungi(codici, { { 1011, "V2" }, { 1016, "7.7" } });
+    const int coded = LibroContabile::aggiungi(mov, { { 1111, "[-V1]" }, { 1131, "0" } });
+    const int emptyType = LibroContabile::aggiungi(mov, { { 1111, "V2" }, { 1131, "1" } });
+    const int unknown = LibroContabile::aggiungi(mov, { { 1111, "ZZ" }, { 1131, "1" } });
+    const int noCode = LibroContabile::aggiungi(mov, { { 1131, "1" } });
+
+    libro.motore->AggiornaVersion400_RiprendiTabIvaCod_ImportoBaseIs();
+    QCOMPARE(libro.cella(mov, coded, 1131), QStringLiteral("2"));
+    QCOMPARE(libro.cella(mov, coded, 1111), QStringLiteral("[-V1]"));
+    QCOMPARE(libro.cella(mov, emptyType, 1131), QString());
+    QCOMPARE(libro.cella(mov, unknown, 1131), QStringLiteral("1"));
+    QCOMPARE(libro.cella(mov, noCode, 1131), QStringLiteral("1"));
 }
 
 KIVARA_REGISTER_TEST(ContBaseCompatibilityOldVersionsTest)

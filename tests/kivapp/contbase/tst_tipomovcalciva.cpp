@@ -418,6 +418,13 @@ void TipoMovCalcIvaTest::writingSameValuesAgainChangesNothing()
     QCOMPARE(senzaCodice.CampoDatiGetString(1115), QString());
     QCOMPARE(senzaCodice.CampoDatiGetString(1100), QString());
     QCOMPARE(senzaCodice.CampoDatiGetString(1118), QStringLiteral("a"));
+    // Emptying them is a change even where the posted amounts stay.
+    TipoRiga soloVuotata = calcolata;
+    soloVuotata.CampoDatiSet(1111, QString());
+    for (const int ncd : { 1353, 1354, 1123 })
+        soloVuotata.CampoDatiSet(ncd, senzaCodice.CampoDatiGetString(ncd));
+    QVERIFY(libro.motore->ChangeNotifyTabMov_CalcolaImportiIva(soloVuotata));
+    QCOMPARE(soloVuotata.CampoDatiGetString(1115), QString());
     senzaCodice.CampoDatiSet(1118, QString());
     senzaCodice.CampoDatiSet(1143, QString());
     const TipoRiga vuotata = senzaCodice;
