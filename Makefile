@@ -24,7 +24,8 @@ profile-release: configure-release
 	@if [ ! build/release/profiled -nt $(PROFILE)/trained ]; then \
 		cmake --build build/release --target clean && touch build/release/profiled; fi
 
-# `make run` builds only the program.
+# `make run` builds only the program (the training of its profile builds the
+# benchmarks too, in build/profile).
 build-release: profile-release
 	cmake --build build/release -j $(JOBS) --target kivara_app
 
