@@ -168,9 +168,7 @@ bool ContCassa::completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bo
     readFields(riga,
         { { 1035, &quantita }, { 1037, &prezzo }, { 1350, &categoria }, { 1351, &entrate },
             { 1352, &uscite } });
-    if (!budget
-        && (!quantita.isEmpty() || !prezzo.isEmpty()
-            || riga.contFormule.IsCampoDatiUsed(1035, 1037))) {
+    if (!budget && (!quantita.isEmpty() || !prezzo.isEmpty())) {
         CDecimal prodotto(quantita);
         prodotto *= CDecimal(prezzo);
         const QString importo

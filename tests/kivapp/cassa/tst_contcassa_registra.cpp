@@ -260,6 +260,17 @@ void ContCassaPostingTest::quantityTimesPriceGivesTheAmount()
     QVERIFY(cellOf(mov, 0, 1351).isEmpty());
     QVERIFY(cellOf(mov, 0, 1352).isEmpty());
     QVERIFY(cellOf(motore->tabConti, 0, 1025).isEmpty());
+
+    // A formula alone in Quantity, with no value, computes nothing: the
+    // typed income stays.
+    row(mov, 1, QStringLiteral("1020"), QStringLiteral("3000"), QStringLiteral("100"));
+    TipoRiga conFormula;
+    QVERIFY(mov->RigaGet(1, conFormula));
+    conFormula.FormulaSet(1035, QStringLiteral("Kivara.value"));
+    QVERIFY(mov->RigaSet(1, conFormula));
+    putCell(mov, 1, 1012, QStringLiteral("Sale"));
+    QCOMPARE(cellOf(mov, 1, 1351), QStringLiteral("100.00"));
+    QCOMPARE(cellOf(motore->tabConti, 1, 1025), QStringLiteral("100.00"));
 }
 
 void ContCassaPostingTest::lockedRowIsPostedButNotCompleted()
