@@ -109,6 +109,9 @@ public:
     // they differ, importStatus 8 and a warning on the document with both
     // figures; the import goes on.
     void VerificaSaldoEstratto();
+    // The decimals of a currency by its ISO 4217 code; 2 for a code not
+    // known, or none.
+    static int CurrencyDecimals(const QString& currency);
 
     // Bank statements in MT940: read the file (a byte-order mark honoured,
     // else Latin-1), fill the statement summary and the rows, check the

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QTextCodec>
 
 namespace {
@@ -245,6 +246,23 @@ void CD_ImportaMovimenti::VerificaSaldoEstratto()
                 change.isEmpty() ? QStringLiteral("0") : change),
         QString(), engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
     ToolMgr::msgMgr->Aggiungi(warning);
+}
+
+int CD_ImportaMovimenti::CurrencyDecimals(const QString& currency)
+{
+    // The currencies whose minor unit is not the cent.
+    static const QHash<QString, int> decimals {
+        { QStringLiteral("BIF"), 0 }, { QStringLiteral("CLP"), 0 }, { QStringLiteral("DJF"), 0 },
+        { QStringLiteral("GNF"), 0 }, { QStringLiteral("ISK"), 0 }, { QStringLiteral("JPY"), 0 },
+        { QStringLiteral("KMF"), 0 }, { QStringLiteral("KRW"), 0 }, { QStringLiteral("PYG"), 0 },
+        { QStringLiteral("RWF"), 0 }, { QStringLiteral("UGX"), 0 }, { QStringLiteral("UYI"), 0 },
+        { QStringLiteral("VND"), 0 }, { QStringLiteral("VUV"), 0 }, { QStringLiteral("XAF"), 0 },
+        { QStringLiteral("XOF"), 0 }, { QStringLiteral("XPF"), 0 }, { QStringLiteral("BHD"), 3 },
+        { QStringLiteral("IQD"), 3 }, { QStringLiteral("JOD"), 3 }, { QStringLiteral("KWD"), 3 },
+        { QStringLiteral("LYD"), 3 }, { QStringLiteral("OMR"), 3 }, { QStringLiteral("TND"), 3 },
+        { QStringLiteral("CLF"), 4 }, { QStringLiteral("UYW"), 4 },
+    };
+    return decimals.value(currency.trimmed().toUpper(), 2);
 }
 
 bool CD_ImportaMovimenti::EstrattoBancario_Importa()

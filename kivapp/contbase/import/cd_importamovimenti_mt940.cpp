@@ -168,15 +168,23 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
                     : QString();
                 rest = rest.mid(4);
             }
+            // The mark is C, D, RC or RD as written; a funds code after it is
+            // one capital letter. Any other mark or sign would put the amount
+            // on a side the bank never gave it.
             bool reversal = false;
             if (rest.startsWith(QLatin1Char('R'))) {
                 reversal = true;
                 rest = rest.mid(1);
             }
             const QChar mark = rest.isEmpty() ? QChar() : rest.at(0);
+            const bool knownMark = mark == QLatin1Char('C') || mark == QLatin1Char('D');
             rest = rest.mid(1);
-            if (!rest.isEmpty() && !rest.at(0).isDigit())
+            bool fundsCodeOk = true;
+            if (!rest.isEmpty() && !rest.at(0).isDigit() && rest.at(0) != QLatin1Char(',')) {
+                const QChar code = rest.at(0);
+                fundsCodeOk = code >= QLatin1Char('A') && code <= QLatin1Char('Z');
                 rest = rest.mid(1);
+            }
             QString amount;
             int end = 0;
             for (; end < rest.size(); ++end) {
@@ -195,16 +203,32 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             // exponent, would cut the amount short, so none is guessed.
             const QChar after = end < rest.size() ? rest.at(end) : QChar();
             const bool given = !amount.isEmpty() && amount != QLatin1String(".");
-            const bool wellFormed = amount.count(QLatin1Char('.')) <= 1
+            const bool wellFormed = knownMark && fundsCodeOk
+                && amount.count(QLatin1Char('.')) <= 1
                 && (after.isNull() || after == QLatin1Char('N') || after == QLatin1Char('S')
                     || after == QLatin1Char('F'));
-            const QString value = given && wellFormed
-                ? CStringNumero::ConvFromQString(amount, twoDecimals(), false)
+            // Decimals beyond the currency's would be rounded away; zeros
+            // after the last digit change nothing.
+            const int point = amount.indexOf(QLatin1Char('.'));
+            int decimals = point < 0 ? 0 : amount.size() - point - 1;
+            while (decimals > 0 && amount.at(point + decimals) == QLatin1Char('0'))
+                --decimals;
+            const int allowed = CurrencyDecimals(params.currency);
+            const bool fits = decimals <= allowed;
+            const CArrotonda rounding(qMax(2, allowed), CArrotonda::ARROT_HALF_UP);
+            const QString value = given && wellFormed && fits
+                ? CStringNumero::ConvFromQString(amount, rounding, false)
                 : QString();
-            if (given && !wellFormed)
+            if ((given || !knownMark || !fundsCodeOk) && !wellFormed)
                 report(showMessages,
                     QCoreApplication::translate(
                         "CD_ImportaMovimenti", "Movement amount not in the MT940 form: left empty"),
+                    lineRef(i) + QStringLiteral(": ") + line);
+            else if (given && !fits)
+                report(showMessages,
+                    QCoreApplication::translate("CD_ImportaMovimenti",
+                        "Movement amount with more decimals than its currency %1 has: left empty")
+                        .arg(params.currency.isEmpty() ? QStringLiteral("?") : params.currency),
                     lineRef(i) + QStringLiteral(": ") + line);
             else if (value.isEmpty() || valueDate.isEmpty() || date.isEmpty())
                 report(showMessages,
@@ -216,8 +240,8 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             row.CampoDatiSet(PosDateValue, valueDate);
             row.CampoDatiSet(debit ? PosExpenses : PosIncome, value);
             params.movementTotal = debit
-                ? CStringNumero::ImportoSottrae(params.movementTotal, value, twoDecimals())
-                : CStringNumero::ImportoAddiziona(params.movementTotal, value, twoDecimals());
+                ? CStringNumero::ImportoSottrae(params.movementTotal, value, rounding)
+                : CStringNumero::ImportoAddiziona(params.movementTotal, value, rounding);
             for (int j = i + 1; j < lines.size(); ++j) {
                 const QString& next = lines.at(j);
                 if (next.isEmpty() || next.startsWith(QLatin1Char(':')))

@@ -103,6 +103,8 @@ private slots:
     void mt940WithoutMovementIsRefused();
     void mt940AmountsNotInTheFormAreNamed_data();
     void mt940AmountsNotInTheFormAreNamed();
+    void mt940DecimalsFollowTheCurrency_data();
+    void mt940DecimalsFollowTheCurrency();
     void camtSingleTransaction();
     void camtCounterpartyAndReferences();
     void camtBatchGivesTotalAndDetails();
@@ -253,6 +255,16 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed_data()
     QTest::newRow("two commas") << ":61:230105D1,2,3NTRF";
     QTest::newRow("blank after the amount") << ":61:230105C4,50 NTRF";
     QTest::newRow("no amount") << ":61:230105C,NTRF";
+    // The mark is C, D, RC or RD as written: a sign is no funds code, and a
+    // mark in lower case or of another letter names no side.
+    QTest::newRow("minus after the mark") << ":61:230105C-4,50NTRF";
+    QTest::newRow("plus after the mark") << ":61:230105D+4,50NTRF";
+    QTest::newRow("lower-case mark") << ":61:230105d4,50NTRF";
+    QTest::newRow("unknown mark") << ":61:230105X4,50NTRF";
+    QTest::newRow("reversal of nothing") << ":61:230105RX4,50NTRF";
+    QTest::newRow("lower-case funds code") << ":61:230105Cr4,50NTRF";
+    // The statement is in EUR: a third decimal would be rounded away.
+    QTest::newRow("more decimals than the currency") << ":61:230105C4,505NTRF";
 }
 
 // An amount in another form than digits and a decimal comma would be read
@@ -283,6 +295,47 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed()
         true));
     QCOMPARE(plain.field(1, 904), QStringLiteral("2.50"));
     QVERIFY2(plain.texts().isEmpty(), qPrintable(plain.texts().join(QLatin1Char('\n'))));
+}
+
+// The decimals a movement may have are those of the statement's currency;
+// zeros after the last digit change no figure.
+void StatementReadersTest::mt940DecimalsFollowTheCurrency_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("income");
+    QTest::newRow("EUR cents") << "EUR" << "7,05" << "7.05";
+    QTest::newRow("EUR trailing zero") << "EUR" << "7,050" << "7.05";
+    QTest::newRow("EUR third decimal") << "EUR" << "7,005" << "";
+    QTest::newRow("JPY whole") << "JPY" << "700," << "700.00";
+    QTest::newRow("JPY with zero cents") << "JPY" << "700,00" << "700.00";
+    QTest::newRow("JPY with a decimal") << "JPY" << "700,5" << "";
+    QTest::newRow("BHD three decimals kept") << "BHD" << "7,005" << "7.005";
+    QTest::newRow("BHD fourth decimal") << "BHD" << "7,0051" << "";
+    QTest::newRow("no currency: cents") << "" << "7,005" << "";
+}
+
+void StatementReadersTest::mt940DecimalsFollowTheCurrency()
+{
+    QFETCH(QString, currency);
+    QFETCH(QString, amount);
+    QFETCH(QString, income);
+    Reader r;
+    const QString opening = currency.isEmpty()
+        ? QString()
+        : QStringLiteral(":60F:C230101%1000,\n").arg(currency);
+    const QString line = QStringLiteral(":61:230105C%1NTRF").arg(amount);
+    QVERIFY(r.import.MT940_LeggiDati(opening + line + QStringLiteral("\n"), true));
+    QCOMPARE(r.field(0, 903), income);
+    QCOMPARE(r.field(0, 904), QString());
+    const QStringList shown = r.texts();
+    if (income.isEmpty()) {
+        QVERIFY2(!shown.isEmpty() && shown.at(0).endsWith(QStringLiteral("line ")
+                     + QString::number(currency.isEmpty() ? 1 : 2) + QStringLiteral(": ") + line),
+            qPrintable(shown.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(r.import.params.movementTotal, income);
+    }
 }
 
 void StatementReadersTest::camtSingleTransaction()
