@@ -40,7 +40,7 @@ QStringList accountsOfGroups(const RigaList& rows, const QStringList& groups)
         const QString gr = riga->CampoDatiGetString(ncdGr);
         if (conto.isEmpty() || gr.isEmpty())
             continue;
-        const QStringList chain = paths.value(gr, gr).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList chain = paths.value(gr).split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const bool hit = std::any_of(chain.cbegin(), chain.cend(),
             [&](const QString& element) { return Condition::MatchWildcard(groups, element); });
         if (hit)

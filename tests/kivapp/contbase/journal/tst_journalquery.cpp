@@ -77,6 +77,7 @@ private slots:
     void accountQueries_data();
     void accountQueries();
     void categoriesGroupNeedsACategoriesTable();
+    void groupNoRowDefinesSelectsNothing();
     void originSelection_data();
     void originSelection();
     void vatQuery();
@@ -172,6 +173,30 @@ void JournalQueryTest::categoriesGroupNeedsACategoriesTable()
     QList<int> rows;
     b.compute().FilterAccountTransactions(p, rows);
     QCOMPARE(b.names(rows), QStringList { "S" });
+}
+
+// An account's Gr that names no group row has no chain: no group term,
+// not even its own code, selects the account.
+void JournalQueryTest::groupNoRowDefinesSelectsNothing()
+{
+    QueryBooks b;
+    QVERIFY(b.valido());
+    b.conto({ { 1011, "1000" }, { 1014, "10" } });
+    b.conto({ { 1011, "4000" }, { 1014, "77" } });
+    b.conto({ { 1010, "10" } });
+    b.line({ { JT::JAccount, "1000" }, { JT::JDescription, "A" }, { JT::JAmount, "5" } });
+    b.line({ { JT::JAccount, "4000" }, { JT::JDescription, "U" }, { JT::JAmount, "3" } });
+    for (const auto& [query, expected] : std::initializer_list<std::pair<QString, QStringList>> {
+             { QStringLiteral("Gr=77"), {} },
+             { QStringLiteral("Gr=7*"), {} },
+             { QStringLiteral("Gr=*"), { QStringLiteral("A") } },
+             { QStringLiteral("Gr=10"), { QStringLiteral("A") } } }) {
+        Param_JournalCompute_Balance p;
+        p.query = query;
+        QList<int> rows;
+        b.compute().FilterAccountTransactions(p, rows);
+        QCOMPARE(b.names(rows), expected);
+    }
 }
 
 void JournalQueryTest::originSelection_data()
