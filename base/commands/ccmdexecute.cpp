@@ -47,18 +47,6 @@ bool writableTable(const CmdExecute_param& p)
     return table && !table->IsTabProtetta() && table->IsSalvaConRighe() && table->GetId() != 50;
 }
 
-bool isKnownCommand(const QString& command)
-{
-    static const char* const known[] = { "get_lasterror", "set_language", "file_open", "file_close",
-        "file_show", "file_save", "file_saveas", "fileinfo", "calc_simple", "calc_all", "import",
-        "deletelines", "export", "get_cell", "get_line", "get_tableinfo" };
-    for (const char* name : known) {
-        if (command == QLatin1String(name))
-            return true;
-    }
-    return false;
-}
-
 bool isQuery(const QString& command)
 {
     return command == QLatin1String("get_cell") || command == QLatin1String("get_line")
@@ -74,7 +62,7 @@ QString logText(const CmdExecute_param& p, bool withAnswer)
         text += p.errorText + QLatin1String("\r\n");
     if (ToolMgr::msgMgr)
         text += ToolMgr::msgMgr->GetLogMessaggi();
-    if (withAnswer && isQuery(p.command) && p.errorCode == CCmdExecute::ERR_NONE) {
+    if (withAnswer && isQuery(p.command) && p.handled && p.errorCode == CCmdExecute::ERR_NONE) {
         text += p.answer;
         if (!p.answer.endsWith(QLatin1String("\r\n")))
             text += QLatin1String("\r\n");
@@ -177,31 +165,23 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         messages->SetCmdMode(true);
     }
 
-    // A misspelt command is reported rather than passed over in silence, so a
-    // script that calls the program learns of it from the exit status.
-    if (!isKnownCommand(p.command)) {
-        p.handled = true;
-        p.SetError(ERR_CMDCOMANDONONVALIDO, p.command);
-    } else {
-        resolveOutputFile(p);
-        if (!p.fileName.isEmpty())
-            findDocument(p);
-        if (p.document && !p.table.isEmpty()) {
-            p.unit = p.namesAreXml ? p.document->GetKivDataUnitFromNameXml(p.table, true)
-                                   : p.document->GetKivDataUnitFromName(p.table, false);
-            if (!p.unit) {
-                p.handled = true;
-                p.SetError(ERR_CMDTABNONTROVATA, p.table);
-            }
+    // A name that matches no command still finds or opens its document, so
+    // the run ends as an empty command would.
+    resolveOutputFile(p);
+    if (!p.fileName.isEmpty())
+        findDocument(p);
+    if (p.document && !p.table.isEmpty()) {
+        p.unit = p.namesAreXml ? p.document->GetKivDataUnitFromNameXml(p.table, true)
+                               : p.document->GetKivDataUnitFromName(p.table, false);
+        if (!p.unit) {
+            p.handled = true;
+            p.SetError(ERR_CMDTABNONTROVATA, p.table);
         }
-        if (p.document && !p.handled)
-            Execute_Cartella(p);
-        // A query that answers nothing would leave a script guessing.
-        if (isQuery(p.command) && !p.handled && p.errorCode == ERR_NONE && p.document)
-            p.SetError(ERR_CMDPARAMNONVALIDO, QStringLiteral("cmd_table"));
     }
+    if (p.document && !p.handled)
+        Execute_Cartella(p);
 
-    if (p.startedFromCommandLine && isQuery(p.command) && p.errorCode == ERR_NONE)
+    if (p.startedFromCommandLine && isQuery(p.command) && p.handled && p.errorCode == ERR_NONE)
         writeLines(
             p.answer.endsWith(QLatin1String("\r\n")) ? p.answer : p.answer + QLatin1String("\r\n"),
             stdout);
@@ -367,9 +347,8 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
         if (!p.unit && engine) {
             if (engine->ArchiviaParam(p) || p.errorCode != ERR_NONE)
                 return;
-            if (ConvertTo_Parametri::GetTipoDaStringa(p.param2) == ConvertTo_Parametri::Nessuno)
-                p.SetError(ERR_CMDPARAMNONVALIDO, p.param2);
-            else
+            // A format the engine does not know writes nothing and is no error.
+            if (ConvertTo_Parametri::GetTipoDaStringa(p.param2) != ConvertTo_Parametri::Nessuno)
                 failedWrite(p, p.param1.isEmpty() ? document->GetNomeFile() : p.param1);
         } else if (KDTabDati* table = p.GetTabDati()) {
             exportTable(p, *table);
@@ -382,10 +361,8 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
 void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
 {
     const int formato = ConvertTo_Parametri::GetTipoDaStringa(p.param2);
-    if (formato == ConvertTo_Parametri::Nessuno) {
-        p.SetError(ERR_CMDPARAMNONVALIDO, p.param2);
+    if (formato == ConvertTo_Parametri::Nessuno)
         return;
-    }
     ConvertToSingolaTabella esportazione(&table, formato);
     ConvertTo_Parametri* parametri = esportazione.GetParametri();
     parametri->ConvertFrom_Map(p.parameters);

@@ -141,7 +141,8 @@ bool CmdExecute_param::IsKnownParameter(const QString& name)
         "cmd_column", "cmd_row", "cmd_p1", "cmd_p2", "cmd_p3", "log_file", "cmd_op", "cmd_exit",
         "cmd_names", "nonetwork", "export_ss", "export_include", "export_op_html",
         "export_op_excel", "export_op_xml", "export_op_txt", "export_use_param",
-        "export_include_ma", "export_include_mv", "export_include_mm" };
+        "export_include_ma", "export_include_mv", "export_include_mm", "period_begin",
+        "period_end", "period_all", "vat_op", "vat_text", "group_text", "vat_sort" };
     for (const char* key : known) {
         if (name == QLatin1String(key))
             return true;

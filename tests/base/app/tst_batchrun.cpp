@@ -116,6 +116,12 @@ void BatchRunTest::badOptionWithCommand_data()
     QTest::newRow("command without error")
         << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" } << "%dir/run.log" << 0
         << "";
+    // The export's period and VAT options are options of the run.
+    QTest::newRow("export period and VAT options")
+        << QStringList { "-period_begin=20240101", "-period_end=20241231", "-period_all",
+               "-vat_op=A", "-vat_text=V81", "-group_text=G", "-vat_sort=Code",
+               "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" }
+        << "%dir/run.log" << 0 << "";
     // Misspelt options used to be passed over: the run went on without them.
     QTest::newRow("unknown option")
         << QStringList { "-bogusopt=3", "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" }
@@ -208,9 +214,17 @@ void BatchRunTest::commandTable_data()
         << "LineCount\t3\nFieldCount\t2\nTableNameXml\tItems\nTableName\tItems\nTableHeader\tItems"
            "\n"
         << -1;
+    // A query without a table, like a name that is no command, answers
+    // nothing and is no error.
     QTest::newRow("query without a table")
-        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 4
-        << QStringList { "004: COMMAND ERROR:Parameter not valid: cmd_table" } << "" << -1;
+        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 0
+        << QStringList() << "" << -1;
+    QTest::newRow("command in another case")
+        << QStringList { "-cmd=File_Open", "-cmd_file=%accented" } << QStringList() << 0
+        << QStringList() << "" << -1;
+    QTest::newRow("command in another case, missing file")
+        << QStringList { "-cmd=File_Open", "-cmd_file=%dir/none.ac2" } << QStringList() << 5
+        << QStringList { "005: COMMAND ERROR:File not found: %dir/none.ac2" } << "" << -1;
     QTest::newRow("row not found")
         << QStringList { "-cmd=get_line", "-cmd_file=%book", table, "-cmd_row=+99999999999" }
         << QStringList() << 8 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
@@ -256,8 +270,7 @@ void BatchRunTest::commandTable_data()
         << QStringList { "011: COMMAND ERROR:File not written: %plain/out.jcsv" } << "" << -1;
     QTest::newRow("unknown export format")
         << QStringList { "-cmd=export", "-cmd_file=%book", table, "-cmd_p2=csv", "-cmd_p1=x.csv" }
-        << QStringList() << 4 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
-        << -1;
+        << QStringList() << 0 << QStringList() << "" << -1;
     // Where the run must choose the offscreen platform itself, a window
     // would wait for nobody: it ends with its command as with "cmd_exit".
     QTest::newRow("without cmd_exit and without a display")

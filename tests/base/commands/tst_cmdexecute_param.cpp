@@ -284,8 +284,8 @@ class CCmdExecuteTest : public QObject
     Q_OBJECT
 
 private slots:
-    void unknownCommandIsAnError_data();
-    void unknownCommandIsAnError();
+    void unknownCommandDoesNothing_data();
+    void unknownCommandDoesNothing();
     void fileNotOpened();
     void lastErrorOfPreviousCommand();
     void logFileHoldsError();
@@ -293,22 +293,23 @@ private slots:
     void logFileHoldsMessages();
 };
 
-void CCmdExecuteTest::unknownCommandIsAnError_data()
+void CCmdExecuteTest::unknownCommandDoesNothing_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("other case") << "File_Open";
     QTest::newRow("misspelt") << "file_opn";
 }
 
-void CCmdExecuteTest::unknownCommandIsAnError()
+void CCmdExecuteTest::unknownCommandDoesNothing()
 {
     QFETCH(QString, command);
     CmdExecute_param p;
     p.ExtractParameters_FromRunArg({ "-cmd=" + command, "-cmd_exit=1" });
     CCmdExecute executor;
     executor.Execute(p);
-    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDCOMANDONONVALIDO));
-    QCOMPARE(p.errorText, "002: COMMAND ERROR:Command not valid: " + command);
+    QCOMPARE(p.errorCode, 0);
+    QVERIFY(p.errorText.isEmpty());
+    QVERIFY(!p.handled);
     QVERIFY(executor.documentsToShow().isEmpty());
 }
 
