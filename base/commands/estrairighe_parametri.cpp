@@ -254,8 +254,8 @@ void EstraiRighe_Parametri::readLists(const QDomElement& element)
 {
     mapCondizioni.clear();
     const QDomElement mappa = element.firstChildElement(QStringLiteral("mapCondizioni"));
-    for (QDomElement voce = mappa.firstChildElement();
-         !voce.isNull() && mapCondizioni.size() < MaxCondizioni; voce = voce.nextSiblingElement()) {
+    for (QDomElement voce = mappa.firstChildElement(); !voce.isNull();
+         voce = voce.nextSiblingElement()) {
         EstraiRighe_Condizione condizione;
         condizione.FromXml(voce);
         AppendCondizione(condizione);

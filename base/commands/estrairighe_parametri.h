@@ -59,9 +59,6 @@ protected:
 class EstraiRighe_Parametri : public ParametriDlgXML
 {
 public:
-    // No dialog makes more; a stored record with more keeps the first ones.
-    static constexpr int MaxCondizioni = 100;
-
     EstraiRighe_Parametri();
 
     // Empties the conditions and resets the sort keys; the table, the two

@@ -365,15 +365,16 @@ void EstraiRighe_ParametriTest::badStoredValuesReadSafely()
     QCOMPARE(letti.tabDatiId, 9);
     QCOMPARE(letti.mapCondizioni.size(), 1);
 
-    // Stored conditions beyond the limit are left out.
-    QString many;
-    for (int i = 0; i < EstraiRighe_Parametri::MaxCondizioni + 5; ++i)
-        many += QStringLiteral("<c><campoChiave>%1</campoChiave></c>").arg(i);
-    letti.FromXml(parse(QStringLiteral("<EstraiRigheParametri><mapCondizioni>%1</mapCondizioni>"
-                                       "</EstraiRigheParametri>")
-                            .arg(many)));
-    QCOMPARE(letti.mapCondizioni.size(), EstraiRighe_Parametri::MaxCondizioni);
-    QCOMPARE(letti.mapCondizioni.last().campoChiave, EstraiRighe_Parametri::MaxCondizioni - 1);
+    // However many conditions a record stores, all of them come back.
+    EstraiRighe_Parametri many;
+    for (int i = 0; i < 150; ++i) {
+        EstraiRighe_Condizione c;
+        c.campoChiave = i;
+        many.AppendCondizione(c);
+    }
+    letti.FromXml(many.ToXml());
+    QCOMPARE(letti.mapCondizioni.size(), 150);
+    QCOMPARE(letti.mapCondizioni.last().campoChiave, 149);
 }
 
 KIVARA_REGISTER_TEST(EstraiRighe_ParametriTest)
