@@ -5,6 +5,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/document/structfaistatistica.h"
+#include "base/models/kivpairmodel.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 
@@ -52,10 +53,13 @@ ConvertTo_Parametri::Item::Item(int id, const QString& descr, const IPreferiti& 
     type = TipoPreferiti;
     this->id = id;
     this->descr = descr;
-    for (const QString& nome : preferiti.GetNomiPreferiti()) {
+    // The list a favourites menu shows, the default composition included.
+    KivPairModel lista;
+    preferiti.GetListaPreferiti(lista, true, false);
+    for (int i = 0; i < lista.rowCount(); ++i) {
         ContCampo voce;
-        voce.CampoDatiSet(1, nome);
-        voce.CampoDatiSet(3, nome);
+        voce.CampoDatiSet(1, lista.kivGetKey(i));
+        voce.CampoDatiSet(3, lista.kivGetValue(i));
         viewList.AddContCampo(voce);
     }
     viewSelected = preferiti.GetPreferitoDiSistema();

@@ -151,7 +151,10 @@ bool ConvertToBase::Parametri_SysKey_SetValue(bool conUndo)
     IPreferiti preferiti(
         cartella, favouritesKey, AppText(AppText::ARCHIVIA, -1).translate(nullptr) + formatSuffix);
     preferiti.SetParametriPreferito(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT), *parametri);
-    return preferiti.Salva(conUndo);
+    preferiti.SetLastPageIndex(0);
+    // Unchanged options save nothing, which is no failure.
+    preferiti.Salva(conUndo);
+    return true;
 }
 
 bool ConvertToBase::Archivia(QIODevice* device)

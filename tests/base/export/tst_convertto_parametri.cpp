@@ -1,6 +1,9 @@
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/document/parametridlgxml.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/export/convertto_parametri.h"
+#include "base/export/converttosingolatabella.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 
@@ -47,6 +50,8 @@ private slots:
     void initValuesWithoutDocument();
     void initValuesListsTablesAndFileInfo();
     void xmlRoundTripAndItems();
+    void favouritesItemOffersTheDefaultComposition();
+    void driverStoresItsDefaultFavourite();
 };
 
 void ConvertToParametriTest::formatNames_data()
@@ -204,6 +209,51 @@ void ConvertToParametriTest::xmlRoundTripAndItems()
                                        "<ExportItem><print>1</print></ExportItem>"
                                        "</exportItem></exportItemList></ArchiviaOpzioni>")));
     QCOMPARE(flags.GetIncludeItemCount(), 0);
+}
+
+// The list is the one a favourites menu shows: a stored favourite does not
+// push the default composition out of it or out of the selection.
+void ConvertToParametriTest::favouritesItemOffersTheDefaultComposition()
+{
+    KivCartella doc(options());
+    IPreferiti preferiti(&doc, QStringLiteral("SchedaConto"), QStringLiteral("Cards"));
+    ParametriDlgXML record;
+    QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Mine"), record));
+    const ConvertTo_Parametri::Item item(10003, QStringLiteral("Cards"), preferiti);
+    QCOMPARE(item.GetView(), QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT));
+    QStringList keys;
+    QStringList texts;
+    for (int i = 0; i < item.GetViewList().count(); ++i) {
+        ContCampo voce;
+        QVERIFY(item.GetViewList().GetContCampoAtIndex(i, voce));
+        keys << voce.CampoDatiGetString(1);
+        texts << voce.CampoDatiGetString(3);
+    }
+    QCOMPARE(keys, (QStringList { QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), "Mine" }));
+    QCOMPARE(texts, (QStringList { "Composition (Default)", "Mine" }));
+}
+
+// Storing the options succeeds also when they did not change, and the
+// options dialog opens on its first page next time.
+void ConvertToParametriTest::driverStoresItsDefaultFavourite()
+{
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    KDTabDati* table = addTable(doc, 103, 3);
+    const QString key = QStringLiteral("ArchiviaXmlTab") + table->GetNameXML();
+    IPreferiti before(&doc, key, QStringLiteral("Export"));
+    before.SetLastPageIndex(3);
+    ParametriDlgXML record;
+    QVERIFY(before.SetParametriPreferito(QStringLiteral("Mine"), record));
+    QVERIFY(before.Salva(false));
+
+    ConvertToSingolaTabella driver(table, ConvertTo_Parametri::Xml);
+    QVERIFY(driver.Parametri_SysKey_GetValue());
+    QVERIFY(driver.Parametri_SysKey_SetValue(false));
+    const IPreferiti after(&doc, key, QStringLiteral("Export"));
+    QCOMPARE(after.GetLastPageIndex(), 0);
+    QVERIFY(after.EsistePreferito(QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)));
+    QVERIFY(driver.Parametri_SysKey_SetValue(false));
 }
 
 KIVARA_REGISTER_TEST(ConvertToParametriTest)
