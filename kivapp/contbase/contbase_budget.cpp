@@ -7,8 +7,9 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/contbase/calcolaserieperiodi.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/journal/journalcompute.h"
+#include "kivapp/contbase/parametricalcoloserie.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
@@ -63,24 +64,25 @@ void ContBase::RicalcolaBudget()
     if (journal->IsInterrupted())
         return;
 
-    const JournalCompute compute(journal);
-    for (KDTabDati* table : { tabConti, tabCategorie }) {
-        if (!table)
+    // The period's budget series, so that group rows get their members'
+    // totals along with the accounts.
+    CalcolaSeriePeriodi series(this);
+    series.journal = journal;
+    ParametriCalcoloSerie budgetSeries;
+    budgetSeries.origin = JournalTransactions::ORIGINTYPE_BUDGET;
+    budgetSeries.periodo = period;
+    budgetSeries.siglaFile = QStringLiteral("C");
+    const int numero = series.AggiungiSerie(budgetSeries);
+    series.Esegui();
+    const int ncdSaldo = series.GetNcdInizioSerie(numero, CalcolaSeriePeriodi::OFF_SALDO);
+    for (const auto& [table, result] : { std::make_pair(tabConti, series.GetTabConti()),
+             std::make_pair(tabCategorie, series.GetTabCategorie()) }) {
+        if (!table || !result || ncdSaldo <= 0)
             continue;
         RigaList* rows = table->GetRigheMap(KDTabDati::ListaBase);
-        for (int i = 0; i < rows->count(); ++i) {
-            const QString id = rows->at(i)->CampoDatiGetString(1011);
-            if (id.isEmpty())
-                continue;
-            Param_JournalCompute_Balance query;
-            query.originType = Param_JournalCompute_Balance::ORIGINTYPE_BUDGET;
-            query.query = id;
-            query.startDate = period.GetDataInizio();
-            query.endDate = period.GetDataFine();
-            query.caseSensitive = 1;
-            rows->CampoDatiSet(
-                i, ncdBudget, compute.Get_AccountBalance(query).CampoDatiGetString(4));
-        }
+        const RigaList* resultRows = result->GetRigheMap(KDTabDati::ListaBase);
+        for (int i = 0; i < rows->count() && i < resultRows->count(); ++i)
+            rows->CampoDatiSet(i, ncdBudget, resultRows->at(i)->CampoDatiGetString(ncdSaldo));
         table->NotifyViewColumnDataChanged(ncdBudget);
     }
 

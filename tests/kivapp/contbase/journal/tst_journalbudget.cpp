@@ -2,6 +2,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
+#include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/journal/budgetbooks.h"
 
@@ -41,6 +42,7 @@ private slots:
     void incomeExpenseSpreadsTheCategories();
     void randomYearlyBudgetsAddUpExactly();
     void recalculationWritesTheBudgetFigures();
+    void groupRowsGetTheirMembersBudget();
 };
 
 void JournalBudgetTest::repetitions_data()
@@ -373,6 +375,43 @@ void JournalBudgetTest::recalculationWritesTheBudgetFigures()
     QCOMPARE(b.cella(b.motore->tabConti, 2, 1035), QStringLiteral("780.00"));
     QCOMPARE(b.cella(b.motore->tabConti, 0, 1035), QStringLiteral("-780.00"));
     QCOMPARE(b.cella(b.motore->tabConti, 1, 1035), QString());
+}
+
+// The accounts' Budget column is the budget series of the period, so group
+// rows carry the totals of their members, also after a change of the budget
+// alone.
+void JournalBudgetTest::groupRowsGetTheirMembersBudget()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    KDTabDati* conti = b.motore->tabConti;
+    b.svuota(conti);
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1014, "10" } });
+    b.conto({ { 1011, "1010" }, { 1013, "1" }, { 1014, "10" } });
+    b.conto({ { 1010, "10" }, { 1014, "1" } });
+    b.conto({ { 1011, "4000" }, { 1013, "3" }, { 1014, "40" } });
+    b.conto({ { 1010, "40" }, { 1014, "1" } });
+    b.conto({ { 1010, "1" } });
+    b.budget({ { 1010, "20260301" }, { 1350, "4000" }, { 1351, "1000" }, { 1352, "120" } });
+    b.budget({ { 1010, "20260401" }, { 1350, "4000" }, { 1351, "1010" }, { 1352, "30" } });
+    b.motore->RicalcolaTutto();
+    QCOMPARE(b.cella(conti, 0, 1035), QStringLiteral("-120.00"));
+    QCOMPARE(b.cella(conti, 1, 1035), QStringLiteral("-30.00"));
+    QCOMPARE(b.cella(conti, 2, 1035), QStringLiteral("-150.00"));
+    QCOMPARE(b.cella(conti, 3, 1035), QStringLiteral("150.00"));
+    QCOMPARE(b.cella(conti, 4, 1035), QStringLiteral("150.00"));
+    QCOMPARE(b.cella(conti, 5, 1035), QString());
+
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    b.motore->tabBudget->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(1, 1352, QStringLiteral("50"));
+    doppia->datiBaseConta.DeveRicalcolareTotali = false;
+    doppia->datiBaseConta.DeveRicalcolareBudget = true;
+    doppia->RicalcolaSemplice(true);
+    QCOMPARE(b.cella(conti, 1, 1035), QStringLiteral("-50.00"));
+    QCOMPARE(b.cella(conti, 2, 1035), QStringLiteral("-170.00"));
+    QCOMPARE(b.cella(conti, 4, 1035), QStringLiteral("170.00"));
 }
 
 KIVARA_REGISTER_TEST(JournalBudgetTest)
