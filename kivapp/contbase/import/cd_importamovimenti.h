@@ -44,6 +44,7 @@ public:
         NcdAccountCredit = 1351,
         NcdAmount = 1352,
         NcdAmountCurrency = 1371,
+        NcdAccountCurrency = 1050,
         // Income and expense.
         NcdCategory = 1350,
         NcdIncome = 1351,
@@ -112,6 +113,19 @@ public:
     // The decimals of a currency by its ISO 4217 code; 2 for a code not
     // known, or none.
     static int CurrencyDecimals(const QString& currency);
+    // Whether an amount in the internal form ('.' for decimals) has no more
+    // decimals than the currency; zeros after its last digit do not count.
+    static bool ImportoNeiDecimaliDivisa(const QString& amount, const QString& currency);
+    // Two currency codes name one currency; an empty code is not known and
+    // agrees with any.
+    static bool StessaDivisa(const QString& one, const QString& other);
+    // The currency of the account the statement rows are booked to: the
+    // book's, or in several currencies the destination account's; empty
+    // when no account is named there.
+    QString DivisaContoDestinazione() const;
+    // A statement in another currency than that account's is imported with
+    // a warning naming both currencies.
+    void VerificaDivisaConto();
 
     // Bank statements in MT940: read the file (a byte-order mark honoured,
     // else Latin-1), fill the statement summary and the rows, check the

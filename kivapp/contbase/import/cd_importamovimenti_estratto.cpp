@@ -137,6 +137,7 @@ bool CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiRegistra(bool ask)
     SetPeriodoDaRighe();
     if (ask && !DialogMov_Esegui(!engine->IsCassa()))
         return false;
+    VerificaDivisaConto();
     if (engine->IsDoppia())
         RigaListEntrateUscite_ConvertiPerDoppia();
     else
@@ -248,6 +249,43 @@ void CD_ImportaMovimenti::VerificaSaldoEstratto()
     ToolMgr::msgMgr->Aggiungi(warning);
 }
 
+QString CD_ImportaMovimenti::DivisaContoDestinazione() const
+{
+    if (!engine)
+        return QString();
+    const QString base = engine->datiBaseConta.DivisaBase;
+    if (!engine->IsDoppia() || !engine->datiBaseConta.ConMultidivisa)
+        return base;
+    // In several currencies only a named account tells its own.
+    const QString account = accountOf(QString());
+    int row = -1;
+    if (account.isEmpty() || account == TXT_DEFAULT_ACCOUNT()
+        || !engine->TrovaContoTabConti1(account, row))
+        return QString();
+    QString currency;
+    engine->CampoDatiGetTabConto(100, row, NcdAccountCurrency, currency);
+    return currency.isEmpty() ? base : currency;
+}
+
+void CD_ImportaMovimenti::VerificaDivisaConto()
+{
+    const QString account = DivisaContoDestinazione();
+    if (StessaDivisa(params.currency, account) || !ToolMgr::msgMgr)
+        return;
+    const QString name = accountOf(QString());
+    TipoMessaggio warning(TipoMessaggio::Warning,
+        QCoreApplication::translate("CD_ImportaMovimenti",
+            "The statement is in %1 but the account %2 is in %3: its amounts are imported "
+            "as they stand")
+            .arg(params.currency.trimmed(),
+                name.isEmpty() || name == TXT_DEFAULT_ACCOUNT()
+                    ? QCoreApplication::translate("CD_ImportaMovimenti", "of the book")
+                    : name,
+                account),
+        fileName, engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
+    ToolMgr::msgMgr->Aggiungi(warning);
+}
+
 int CD_ImportaMovimenti::CurrencyDecimals(const QString& currency)
 {
     // The currencies whose minor unit is not the cent.
@@ -263,6 +301,22 @@ int CD_ImportaMovimenti::CurrencyDecimals(const QString& currency)
         { QStringLiteral("CLF"), 4 }, { QStringLiteral("UYW"), 4 },
     };
     return decimals.value(currency.trimmed().toUpper(), 2);
+}
+
+bool CD_ImportaMovimenti::ImportoNeiDecimaliDivisa(const QString& amount, const QString& currency)
+{
+    const int point = amount.indexOf(QLatin1Char('.'));
+    int decimals = point < 0 ? 0 : amount.size() - point - 1;
+    while (decimals > 0 && amount.at(point + decimals) == QLatin1Char('0'))
+        --decimals;
+    return decimals <= CurrencyDecimals(currency);
+}
+
+bool CD_ImportaMovimenti::StessaDivisa(const QString& one, const QString& other)
+{
+    const QString a = one.trimmed();
+    const QString b = other.trimmed();
+    return a.isEmpty() || b.isEmpty() || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 bool CD_ImportaMovimenti::EstrattoBancario_Importa()

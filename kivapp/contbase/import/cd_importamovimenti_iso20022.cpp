@@ -252,6 +252,27 @@ struct CamtReader
 
     void read(const Node& node, CamtItem& item);
     void close(CamtItem& item);
+    // An amount the statement's account books as written: in the account's
+    // currency and with no more decimals than that currency has; otherwise
+    // named and false.
+    bool bookable(const QString& amount, const QString& currency, const QString& named) const
+    {
+        const QString& account = import.params.currency;
+        if (!Import::StessaDivisa(currency, account)) {
+            warn(tr("Entry in %1 on an account in %2: its amount is left empty")
+                     .arg(currency, account),
+                named + QStringLiteral(": ") + amount);
+            return false;
+        }
+        const QString code = currency.isEmpty() ? account : currency;
+        if (!Import::ImportoNeiDecimaliDivisa(amount, code)) {
+            warn(tr("Entry amount with more decimals than its currency %1 has: left empty")
+                     .arg(code.isEmpty() ? QStringLiteral("?") : code),
+                named + QStringLiteral(": ") + amount);
+            return false;
+        }
+        return true;
+    }
     void warn(const QString& text, const QString& value) const
     {
         if (ToolMgr::msgMgr)
@@ -462,9 +483,10 @@ void CamtReader::read(const Node& node, CamtItem& item)
     QString amount = node.textOf(QStringLiteral("Amt"));
     const QString indicator = node.textOf(QStringLiteral("CdtDbtInd"));
     const bool debit = indicator == QLatin1String("DBIT");
+    const Node* amountNode = node.child(QStringLiteral("Amt"));
+    const QString entryCurrency = amountNode ? amountNode->ccy : QString();
     if (params.currency.isEmpty())
-        if (const Node* amt = node.child(QStringLiteral("Amt")))
-            params.currency = amt->ccy;
+        params.currency = entryCurrency;
     const QString reference = node.textOf(QStringLiteral("AcctSvcrRef"));
     ++entries;
     const QString named = reference.isEmpty() ? tr("entry %1").arg(entries) : reference;
@@ -477,6 +499,8 @@ void CamtReader::read(const Node& node, CamtItem& item)
     }
     if (!validAmount(amount)) {
         warn(tr("Entry with an amount that is no number"), named + QStringLiteral(": ") + amount);
+        amount.clear();
+    } else if (!bookable(amount, entryCurrency, named)) {
         amount.clear();
     }
     // Without its direction an amount would be guessed a credit: the entry
@@ -511,21 +535,42 @@ void CamtReader::read(const Node& node, CamtItem& item)
     // counterparty is chosen by the booking's own direction.
     const bool reversal = node.textOf(QStringLiteral("RvslInd")) == QLatin1String("true");
     const bool paid = debit != reversal;
+    // The details of a batch against their entry, each on its own side.
+    CDecimal detailsTotal;
+    bool detailsComplete = directed && !amount.isEmpty();
     for (const Node* tx : transactions) {
         const QString detailReference = tx->textOf(QStringLiteral("Refs/AcctSvcrRef"));
-        QString detailAmount = tx->has(QStringLiteral("AmtDtls"))
-            ? tx->textOf(QStringLiteral("AmtDtls/TxAmt/Amt"))
-            : tx->textOf(QStringLiteral("Amt"));
+        const Node* detailNode = tx->has(QStringLiteral("AmtDtls"))
+            ? tx->child(QStringLiteral("AmtDtls/TxAmt/Amt"))
+            : tx->child(QStringLiteral("Amt"));
+        QString detailAmount = detailNode ? detailNode->text : QString();
+        const QString detailIndicator = tx->textOf(QStringLiteral("CdtDbtInd"));
+        const bool detailDebit = n > 1
+                && (detailIndicator == QLatin1String("DBIT")
+                    || detailIndicator == QLatin1String("CRDT"))
+            ? detailIndicator == QLatin1String("DBIT")
+            : debit;
         if (!directed) {
             detailAmount.clear();
         } else if (n > 1 && !validAmount(detailAmount)) {
             warn(tr("Entry with an amount that is no number"),
                 named + QStringLiteral(": ") + detailAmount);
             detailAmount.clear();
+        } else if (n > 1
+            && !bookable(detailAmount, detailNode ? detailNode->ccy : QString(), named)) {
+            detailAmount.clear();
+        }
+        if (n > 1) {
+            if (detailAmount.isEmpty())
+                detailsComplete = false;
+            else
+                detailsTotal = detailDebit ? detailsTotal - CDecimal(detailAmount)
+                                           : detailsTotal + CDecimal(detailAmount);
         }
         QString counterparty;
         if (const Node* parties = tx->child(QStringLiteral("RltdPties"))) {
-            const QStringList order = paid
+            const bool detailPaid = n > 1 ? detailDebit != reversal : paid;
+            const QStringList order = detailPaid
                 ? QStringList { "UltmtCdtr", "Cdtr", "UltmtDbtr", "Dbtr" }
                 : QStringList { "UltmtDbtr", "Dbtr", "UltmtCdtr", "Cdtr" };
             const Node* party = nullptr;
@@ -601,8 +646,15 @@ void CamtReader::read(const Node& node, CamtItem& item)
                 description += QStringLiteral(" / ");
             description += QStringLiteral("Ref: ") + number;
         }
-        import.Iso20022_LeggiDatiDaFile_AddRow(
-            date, valueDate, isDetail, external, description, rowAmount, debit, list);
+        import.Iso20022_LeggiDatiDaFile_AddRow(date, valueDate, isDetail, external, description,
+            rowAmount, n > 1 ? detailDebit : debit, list);
+    }
+    if (n > 1 && detailsComplete) {
+        const CDecimal entryTotal = debit ? CDecimal() - CDecimal(amount) : CDecimal(amount);
+        if (entryTotal != detailsTotal)
+            warn(tr("Entry whose details (%1) do not add up to its amount (%2)")
+                     .arg(detailsTotal.GetAsQString(true), entryTotal.GetAsQString(true)),
+                named);
     }
     // An entry without details, or with details but no transaction, is one
     // row of its own values.

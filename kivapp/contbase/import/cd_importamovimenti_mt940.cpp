@@ -207,14 +207,9 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
                 && amount.count(QLatin1Char('.')) <= 1
                 && (after.isNull() || after == QLatin1Char('N') || after == QLatin1Char('S')
                     || after == QLatin1Char('F'));
-            // Decimals beyond the currency's would be rounded away; zeros
-            // after the last digit change nothing.
-            const int point = amount.indexOf(QLatin1Char('.'));
-            int decimals = point < 0 ? 0 : amount.size() - point - 1;
-            while (decimals > 0 && amount.at(point + decimals) == QLatin1Char('0'))
-                --decimals;
+            // Decimals beyond the currency's would be rounded away.
             const int allowed = CurrencyDecimals(params.currency);
-            const bool fits = decimals <= allowed;
+            const bool fits = ImportoNeiDecimaliDivisa(amount, params.currency);
             const CArrotonda rounding(qMax(2, allowed), CArrotonda::ARROT_HALF_UP);
             const QString value = given && wellFormed && fits
                 ? CStringNumero::ConvFromQString(amount, rounding, false)

@@ -118,6 +118,8 @@ private slots:
     void olderColumnNamesOnlyInDoubleEntry();
     void statementPositionsGoToWorkingFields();
     void statementBalanceCheckWarns();
+    void statementInAnotherCurrencyThanTheAccountWarns_data();
+    void statementInAnotherCurrencyThanTheAccountWarns();
     void statementRowsBecomeDoubleEntryPostings_data();
     void statementRowsBecomeDoubleEntryPostings();
     void incomeExpenseTextWithoutHeaderReadsStandardPositions();
@@ -668,6 +670,77 @@ void CD_ImportaMovimentiTest::statementBalanceCheckWarns()
     QCOMPARE(offered.closing, QStringLiteral("150.00"));
     QCOMPARE(offered.movements, QStringLiteral("49.99"));
     QCOMPARE(offered.difference, QStringLiteral("0.01"));
+}
+
+void CD_ImportaMovimentiTest::statementInAnotherCurrencyThanTheAccountWarns_data()
+{
+    QTest::addColumn<bool>("multiCurrency");
+    QTest::addColumn<bool>("camt");
+    QTest::addColumn<QString>("statementCurrency");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("MT940 in the book's currency") << false << false << "CHF" << QStringList();
+    QTest::newRow("MT940 in another") << false << false << "EUR" << QStringList { "EUR", "CHF" };
+    QTest::newRow("camt in the book's currency") << false << true << "CHF" << QStringList();
+    QTest::newRow("camt in another") << false << true << "EUR" << QStringList { "EUR", "CHF" };
+    QTest::newRow("account's own currency") << true << false << "USD" << QStringList();
+    QTest::newRow("another than the account's")
+        << true << true << "EUR" << QStringList { "EUR", "1020", "USD" };
+}
+
+// The statement's currency against that of the account its movements go to:
+// another one is imported with a warning naming both.
+void CD_ImportaMovimentiTest::statementInAnotherCurrencyThanTheAccountWarns()
+{
+    QFETCH(bool, multiCurrency);
+    QFETCH(bool, camt);
+    QFETCH(QString, statementCurrency);
+    QFETCH(QStringList, named);
+    LibroContabile book(multiCurrency ? [] {
+        OpzioniCreaCartella o(CartellaAppDes(100, 120, 100));
+        o.lingua = QLocale::c();
+        return o;
+    }()
+                                      : LibroContabile::opzioniDoppiaIva());
+    QVERIFY(book.valido());
+    book.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    if (multiCurrency) {
+        KDTabDati* accounts = book.cartella->GetTabDati(100);
+        LibroContabile::aggiungi(
+            accounts, { { 1011, "1020" }, { 1012, "Bank" }, { 1050, "USD" } });
+    }
+    QVERIFY(book.motore->datiBaseConta.ConMultidivisa == multiCurrency);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(camt ? QStringLiteral("bank.xml") : QStringLiteral("bank.sta"));
+    const QByteArray ccy = statementCurrency.toLatin1();
+    const QByteArray text = camt
+        ? QByteArray("<?xml version=\"1.0\"?><Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.04\">"
+          "<BkToCstmrStmt><GrpHdr><MsgId>M</MsgId></GrpHdr><Stmt><Acct><Id><IBAN>CH93</IBAN></Id>"
+          "<Ccy>" + ccy + "</Ccy></Acct><Ntry><Amt Ccy=\"" + ccy + "\">10.00</Amt><CdtDbtInd>CRDT"
+          "</CdtDbtInd><BookgDt><Dt>2023-01-05</Dt></BookgDt><NtryDtls><TxDtls/></NtryDtls></Ntry>"
+          "</Stmt></BkToCstmrStmt></Document>")
+        : QByteArray(":60F:C230101" + ccy + "0,00\n:61:230105C10,00NTRF\n:62F:C230105" + ccy
+            + "10,00\n");
+    QVERIFY(writeFile(path, text));
+    PromptScope scope;
+    scope.prompt->AggiungiAccetta([](ParametriDlgCC& chosen) {
+        static_cast<ImportaMov_Parametri&>(chosen).destAccount = QStringLiteral("1020");
+    });
+    CD_ImportaMovimenti import(book.motore, path, false);
+    QVERIFY(import.EstrattoBancario_Importa());
+    QCOMPARE(import.params.currency, statementCurrency);
+    // Imported all the same.
+    QCOMPARE(column(book, Date).count(QStringLiteral("20230105")), 1);
+    QStringList warnings;
+    for (const TipoMessaggio& m : book.messaggi.GetListaMessaggi())
+        if (m.testo.contains(QLatin1String("account")) && m.testo.contains(statementCurrency))
+            warnings << m.testo;
+    if (named.isEmpty()) {
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(warnings.size(), 1);
+    for (const QString& part : named)
+        QVERIFY2(warnings.at(0).contains(part), qPrintable(warnings.at(0)));
 }
 
 void CD_ImportaMovimentiTest::statementRowsBecomeDoubleEntryPostings_data()

@@ -72,9 +72,9 @@ QByteArray balance(const QByteArray& code, const QByteArray& amount, const QByte
 }
 
 QByteArray entry(const QByteArray& amount, bool debit, const QByteArray& inner,
-    const QByteArray& reference = "E1")
+    const QByteArray& reference = "E1", const QByteArray& currency = "EUR")
 {
-    return "<Ntry><Amt Ccy=\"EUR\">" + amount + "</Amt><CdtDbtInd>" + (debit ? "DBIT" : "CRDT")
+    return "<Ntry><Amt Ccy=\"" + currency + "\">" + amount + "</Amt><CdtDbtInd>" + (debit ? "DBIT" : "CRDT")
         + "</CdtDbtInd><Sts>BOOK</Sts><BookgDt><Dt>2023-01-10</Dt></BookgDt>"
           "<ValDt><Dt>2023-01-11</Dt></ValDt><AcctSvcrRef>"
         + reference + "</AcctSvcrRef>" + inner + "</Ntry>";
@@ -109,6 +109,9 @@ private slots:
     void camtCounterpartyAndReferences();
     void camtBatchGivesTotalAndDetails();
     void camtBalancesAndAmounts();
+    void camtAmountsTheAccountCannotBookAreNamed_data();
+    void camtAmountsTheAccountCannotBookAreNamed();
+    void camtBatchDetailsKeepTheirSideAndAddUp();
     void camtTwoStatementsEachChecked();
     void camtOtherMessageKindIsReported();
     void camtEntriesWithoutDetailsOrPending();
@@ -419,6 +422,100 @@ void StatementReadersTest::camtBatchGivesTotalAndDetails()
     }
     QCOMPARE(r.import.params.movementTotal, QStringLiteral("60.00"));
     QCOMPARE(r.import.params.importStatus, 0);
+}
+
+void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("amount");
+    QTest::addColumn<QByteArray>("currency");
+    QTest::addColumn<QString>("income");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cents") << QByteArray("7.05") << QByteArray("EUR") << "7.05" << "";
+    QTest::newRow("trailing zero") << QByteArray("7.050") << QByteArray("EUR") << "7.050" << "";
+    QTest::newRow("third decimal") << QByteArray("7.005") << QByteArray("EUR") << ""
+                                   << "more decimals than its currency EUR";
+    QTest::newRow("fifth decimal") << QByteArray("12.34567") << QByteArray("EUR") << ""
+                                   << "more decimals than its currency EUR";
+    QTest::newRow("below a cent") << QByteArray("0.004") << QByteArray("EUR") << ""
+                                  << "more decimals than its currency EUR";
+    QTest::newRow("other currency") << QByteArray("50.00") << QByteArray("CHF") << ""
+                                    << "Entry in CHF on an account in EUR";
+    QTest::newRow("currency in lower case") << QByteArray("50.00") << QByteArray("eur") << "50.00"
+                                            << "";
+}
+
+// An entry the account cannot book as written (a currency of its own, or
+// decimals its currency rounds away) comes without amount, named.
+void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
+{
+    QFETCH(QByteArray, amount);
+    QFETCH(QByteArray, currency);
+    QFETCH(QString, income);
+    QFETCH(QString, message);
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry(amount, false, "<NtryDtls><TxDtls/></NtryDtls>", "E7", currency)
+                + entry("1.00", false, "<NtryDtls><TxDtls/></NtryDtls>", "E8")
+                + balance("CLBD", "1.00", "2023-01-31"))),
+        true));
+    QCOMPARE(r.import.rows.count(), 2);
+    QCOMPARE(r.field(0, 903), income);
+    QCOMPARE(r.field(1, 903), QStringLiteral("1.00"));
+    const QStringList shown = r.texts();
+    if (message.isEmpty()) {
+        QVERIFY2(!shown.join(QLatin1Char('\n')).contains(QLatin1String("E7")),
+            qPrintable(shown.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY2(!shown.isEmpty() && shown.at(0).contains(message)
+                && shown.at(0).contains(QLatin1String("=E7: ") + QLatin1String(amount)),
+            qPrintable(shown.join(QLatin1Char('\n'))));
+    }
+}
+
+// In a batch each detail is booked on the side its own indicator gives, and
+// details that do not add up to their entry are named.
+void StatementReadersTest::camtBatchDetailsKeepTheirSideAndAddUp()
+{
+    const auto detail = [](const QByteArray& amount, const QByteArray& side) -> QByteArray {
+        return "<TxDtls><Amt Ccy=\"EUR\">" + amount + "</Amt>"
+            + (side.isEmpty() ? QByteArray() : "<CdtDbtInd>" + side + "</CdtDbtInd>")
+            + "</TxDtls>";
+    };
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("100.00", false,
+                          "<NtryDtls>" + detail("160.00", "CRDT") + detail("60.00", "DBIT")
+                              + "</NtryDtls>")
+                + balance("CLBD", "100.00", "2023-01-31"))),
+        true));
+    QCOMPARE(r.import.rows.count(), 3);
+    QCOMPARE((QStringList { r.field(1, 903), r.field(1, 904) }),
+        (QStringList { "160.00", "" }));
+    QCOMPARE((QStringList { r.field(2, 903), r.field(2, 904) }),
+        (QStringList { "", "60.00" }));
+    QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
+
+    // Details without an indicator of their own take the entry's side; these
+    // leave 10.00 of a debit of 70.00 unexplained.
+    Reader apart;
+    QVERIFY(apart.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("70.00", true,
+                          "<NtryDtls>" + detail("40.00", "") + detail("20.00", "")
+                              + "</NtryDtls>",
+                          "E9")
+                + balance("CLBD", "70.00", "2023-01-31", "DBIT"))),
+        true));
+    QCOMPARE(apart.field(1, 904), QStringLiteral("40.00"));
+    QCOMPARE(apart.field(2, 904), QStringLiteral("20.00"));
+    const QStringList shown = apart.texts();
+    QVERIFY2(shown.size() == 1 && shown.at(0).startsWith(QLatin1String("Entry whose details"))
+            && shown.at(0).contains(QLatin1String("(-60"))
+            && shown.at(0).contains(QLatin1String("(-70"))
+            && shown.at(0).endsWith(QLatin1String("=E9")),
+        qPrintable(shown.join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtBalancesAndAmounts()
