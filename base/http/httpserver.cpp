@@ -3,11 +3,13 @@
 #include "base/app/appmsg.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgtopanel.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/http/httprequest.h"
 #include "base/http/httprequesthandler.h"
 #include "base/http/httpresponse.h"
+#include "base/prompt/unattendedscope.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -151,7 +153,9 @@ public:
     }
 
 private:
-    enum class Phase { Head, Body, Answered, Closed };
+    // While Answering the handler runs: the request is whole, the answer
+    // not yet made, and nothing of the client is read.
+    enum class Phase { Head, Body, Answering, Answered, Closed };
 
     void read()
     {
@@ -169,8 +173,10 @@ private:
                 peerFinished();
                 return;
             }
+            // Taking a request runs its handler, which may end the connection.
+            const QPointer<Connection> alive(this);
             take(buffer, n);
-            if (phase == Phase::Closed)
+            if (!alive || phase == Phase::Closed || phase == Phase::Answering)
                 return;
         }
     }
@@ -185,7 +191,7 @@ private:
         case Phase::Body:
             bodyLeft -= qMin(bodyLeft, size);
             if (bodyLeft == 0)
-                answer(finalReply());
+                answerRequest();
             break;
         case Phase::Answered:
             // What the client still sends after the answer is dropped, up to
@@ -196,6 +202,7 @@ private:
             else if (writtenAll())
                 quietTimer.start(kLingerQuietMs);
             break;
+        case Phase::Answering:
         case Phase::Closed:
             break;
         }
@@ -228,7 +235,7 @@ private:
         answerBody = request.answerWithBody;
         bodyLeft = qMax<qint64>(0, request.bodyLength - alreadyRead);
         if (request.bodyLength == 0 || bodyLeft == 0) {
-            answer(finalReply());
+            answerRequest();
             return;
         }
         phase = Phase::Body;
@@ -239,13 +246,30 @@ private:
     }
 
     // Asked only once the body is read: a handler answers a whole request.
-    QByteArray finalReply()
+    // The handler may run an event loop of its own (a progress, a box):
+    // meanwhile the connection neither reads nor times out, so the client
+    // cannot start a second answer nor have this one closed under it; and
+    // a connection closed all the same (the server stopped) gets nothing.
+    void answerRequest()
     {
-        if (request.api && server) {
-            chunked = request.version == "HTTP/1.1";
-            return server->answer(request, &source, chunked);
+        if (!request.api || !server) {
+            answer(request.response());
+            return;
         }
-        return request.response();
+        phase = Phase::Answering;
+        readable.setEnabled(false);
+        idleTimer.stop();
+        chunked = request.version == "HTTP/1.1";
+        HttpResponse::BodySource made;
+        const QPointer<Connection> alive(this);
+        const QByteArray reply = server->answer(request, &made, chunked);
+        if (!alive || phase == Phase::Closed)
+            return;
+        source = std::move(made);
+        idleTimer.start(kIdleTimeoutMs);
+        if (!peerClosed)
+            readable.setEnabled(true);
+        answer(reply);
     }
 
     // The final answer: written, then the sending side is closed so that the
@@ -483,7 +507,12 @@ QByteArray HttpServer::answer(
     }
     const QScopedValueRollback<bool> serving(m_serving, true);
     HttpRequest copy = request;
-    m_handler->service(copy, response);
+    {
+        // Nobody at the screen asked: no question and no message box.
+        const UnattendedScope nobodyToAsk;
+        const MsgToPanel messagesToPanel;
+        m_handler->service(copy, response);
+    }
     if (response.isEmpty()) {
         response.setStatus(404, "Not Found");
         response.setHeader("Content-Type", "text/plain; charset=utf-8");

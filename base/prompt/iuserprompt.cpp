@@ -1,27 +1,37 @@
 #include "base/prompt/iuserprompt.h"
 
+#include "base/prompt/unattendedscope.h"
+
 namespace {
 
 class NoUser : public IUserPrompt
 {
 public:
-    bool Continue(const TextDef&, bool) override { return false; }
-    bool Continue(const QString&, const TextDef&, bool) override { return false; }
-    Risposta Question(const TextDef&) override { return RispostaCancel; }
-    bool InputPassword(QString&) override { return false; }
-    bool InputText(const QString&, QString&) override { return false; }
+    bool Continue(const TextDef&, bool) override { return refuse(false); }
+    bool Continue(const QString&, const TextDef&, bool) override { return refuse(false); }
+    Risposta Question(const TextDef&) override { return refuse(RispostaCancel); }
+    bool InputPassword(QString&) override { return refuse(false); }
+    bool InputText(const QString&, QString&) override { return refuse(false); }
     bool InputBoxLista(const RichiestaLista&, const ListaContCampo&, QStringList&) override
     {
-        return false;
+        return refuse(false);
     }
     RispostaRecupero Recover(const QString&, const QString&, const QString&) override
     {
-        return RecuperoAnnulla;
+        return refuse(RecuperoAnnulla);
     }
     void Critical(const QString&) override { }
     RispostaAbortIgnore AbortIgnore(const QString&, const QString&) override
     {
-        return AbortIgnoreAbort;
+        return refuse(AbortIgnoreAbort);
+    }
+
+private:
+    template <typename T>
+    static T refuse(T answer)
+    {
+        UnattendedScope::NoteRefused();
+        return answer;
     }
 };
 
@@ -37,7 +47,7 @@ IUserPrompt* IUserPrompt::Get()
 {
     static NoUser nobody;
     IUserPrompt* prompt = installedPrompt().get();
-    return prompt ? prompt : &nobody;
+    return prompt && !UnattendedScope::IsActive() ? prompt : &nobody;
 }
 
 void IUserPrompt::Set(std::unique_ptr<IUserPrompt> prompt)

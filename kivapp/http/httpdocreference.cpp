@@ -2,10 +2,12 @@
 
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/prompt/unattendedscope.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofile.h"
 #include "kivapp/contbase/contbase.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -38,7 +40,49 @@ KivCartella* findOpen(const QString& name, bool& ambiguous)
     return manager->TrovaCartellaDaNomeFile(name, true);
 }
 
+// The file the engine reads as its previous year, found as the engine
+// finds it; empty for none.
+QString previousYearFile(ContBase* engine)
+{
+    KivCartella* document = engine->GetCartella();
+    const QString& name = engine->datiBaseConta.NomeFileAnnoPrecedente;
+    if (!document || name.isEmpty())
+        return QString();
+    QString path = document->absoluteFilePath(name);
+    if (!QFileInfo::exists(path))
+        path = document->PathCartella_Cambia(path);
+    return QFileInfo(path).canonicalFilePath();
+}
+
 } // namespace
+
+QString HttpDocReference::CanonicalPath(KivCartella* document)
+{
+    const QString name = document ? document->GetNomeFile() : QString();
+    if (name.isEmpty())
+        return QString();
+    const QString canonical = QFileInfo(name).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(name).absoluteFilePath() : canonical;
+}
+
+KivCartella* HttpDocReference::PreviousYear(
+    KivCartella* current, QSet<QString>& seen, bool& locked)
+{
+    locked = false;
+    auto* engine = current ? dynamic_cast<ContBase*>(current->GetKivAction()) : nullptr;
+    if (!engine)
+        return nullptr;
+    // A chain that comes back to a year already walked has ended: its file
+    // is not read again.
+    const QString file = previousYearFile(engine);
+    if (file.isEmpty() || seen.contains(file))
+        return nullptr;
+    seen.insert(file);
+    const UnattendedScope nobodyToAsk;
+    KivCartella* previous = engine->GetCartAnnoPrec(false, false);
+    locked = !previous && nobodyToAsk.questionRefused();
+    return previous;
+}
 
 HttpDocReference::HttpDocReference(const QString& name)
     : m_requested(name)
@@ -54,9 +98,9 @@ HttpDocReference::HttpDocReference(const QString& name)
     if (back < 1)
         return;
     KivCartella* current = findOpen(match.captured(1), m_ambiguous);
+    QSet<QString> seen { CanonicalPath(current) };
     for (int i = 0; current && i < back; ++i) {
-        auto* engine = dynamic_cast<ContBase*>(current->GetKivAction());
-        KivCartella* previous = engine ? engine->GetCartAnnoPrec(false, false) : nullptr;
+        KivCartella* previous = PreviousYear(current, seen, m_locked);
         KivCartMgr::RilasciaRiferimento(current);
         current = previous;
     }

@@ -681,6 +681,13 @@ bool HttpRequestMapperV1::checkDocument(const HttpDocReference& reference, HttpR
             QStringLiteral("409 Document name not unique: '%1'").arg(reference.fileName()));
         return false;
     }
+    // Nobody at the screen is asked for the password of a previous year.
+    if (reference.isLocked()) {
+        answer(response, 403, "Forbidden", QByteArray(),
+            QStringLiteral("403 Previous year protected by a password: '%1'")
+                .arg(reference.fileName()));
+        return false;
+    }
     if (!reference.document()) {
         answer(response, 404, reason, QByteArray(),
             QStringLiteral("404 File not found: '%1'").arg(reference.fileName()) + suffix);

@@ -7,12 +7,14 @@
 #include "tests/support/scopedmanagers.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -170,6 +172,7 @@ private slots:
     void streamedBodyGoesOutAsItIsMade_data();
     void streamedBodyGoesOutAsItIsMade();
     void connectionsAreCappedAndIdleOnesMakeRoom();
+    void handlerWithAnEventLoopKeepsItsConnection();
 
 private:
     HttpServer::HandlerFactory programHandler;
@@ -760,6 +763,15 @@ public:
         const QByteArray path = request.getPath();
         if (path.endsWith("/silent"))
             return;
+        // "/v1/loop/N": a box or a progress of N ms, with its own event loop.
+        if (path.startsWith("/v1/loop/")) {
+            QEventLoop loop;
+            QTimer::singleShot(path.mid(9).toInt(), &loop, &QEventLoop::quit);
+            loop.exec();
+            response.setStatus(200, "ok");
+            response.write("after the loop", true);
+            return;
+        }
         if (path == "/v1/bare") {
             response.setStatus(404, "404 not found");
             response.write("404 File not found: '<img src=x onerror=alert(1)>'", true);
@@ -970,6 +982,52 @@ void HttpServerTest::connectionsAreCappedAndIdleOnesMakeRoom()
     QVERIFY2(e.answer.startsWith("HTTP/1.1 200 "), e.answer.constData());
     QVERIFY(server->connectionCount() <= cap);
     HttpServer::SetHandlerFactory(nullptr);
+}
+
+void HttpServerTest::handlerWithAnEventLoopKeepsItsConnection()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const auto reset = qScopeGuard([]() { HttpServer::SetHandlerFactory(nullptr); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    // The client closes its side while the handler's loop runs: the request
+    // is not answered a second time, and the connection is not ended under
+    // the handler, which then answers it.
+    const Exchange e = exchange(port,
+        { withPort("GET /v1/loop/400 HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port) }, 0,
+        true);
+    QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+    QVERIFY2(e.answer.startsWith("HTTP/1.1 200 OK\r\n"), e.answer.constData());
+    QVERIFY(e.answer.endsWith("\r\n\r\nafter the loop"));
+    QCOMPARE(e.answer.count("HTTP/1.1 "), 1);
+
+    // A client that is gone before the answer: nothing is written for it,
+    // and the server goes on serving.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const QByteArray request
+        = withPort("GET /v1/loop/300 HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port);
+    QCOMPARE(::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL),
+        ssize_t(request.size()));
+    QTest::qWait(100);
+    const linger abort { 1, 0 };
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(fd);
+    QTest::qWait(400);
+    const Exchange after = exchange(
+        port, withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
+    QVERIFY2(after.answer.startsWith("HTTP/1.1 200 OK\r\n"), after.answer.constData());
+    QElapsedTimer clock;
+    clock.start();
+    while (HttpServer::Instance()->connectionCount() > 0 && clock.elapsed() < 3000)
+        QTest::qWait(10);
+    QCOMPARE(HttpServer::Instance()->connectionCount(), 0);
 }
 
 KIVARA_REGISTER_TEST(HttpServerTest)

@@ -1,7 +1,10 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
+#include "base/prompt/iuserprompt.h"
+#include "base/prompt/scripteduserprompt.h"
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
@@ -84,6 +87,7 @@ private slots:
     void listsLinkToTheirBalances();
     void messagesOfTheDocument();
     void previousYearsReached();
+    void previousYearWithAnotherPasswordIsRefusedUnasked();
     void applicationInfoAndSettingsWithoutToken();
     void dashboardAndChartsAgreeWithTheBalances();
     void scriptsListTheAddons();
@@ -444,6 +448,42 @@ void HttpDocumentsApiTest::previousYearsReached()
     QVERIFY(links.contains("/v1/doc/books.ac2_previous"));
     QCOMPARE(client->get("/v1/doc/books.ac2_previous").status, 200);
     // The previous year was given back when the requests ended.
+    QCOMPARE(books->manager.GetKivCartellaCount(), 2);
+}
+
+void HttpDocumentsApiTest::previousYearWithAnotherPasswordIsRefusedUnasked()
+{
+    {
+        JournalBooks before;
+        QVERIFY(fillHttpBooks(before.motore));
+        DatiBaseCartella data = before.cartella->GetDatiBase();
+        data.password = QStringLiteral("pw");
+        before.cartella->SetDatiBase(data, nullptr);
+        before.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(writeDocumentFile(*before.cartella, books->folder.filePath("books2013.ac2")));
+    }
+    books->motore->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("books2013.ac2");
+    // Someone at the screen who would give the password if asked.
+    auto scripted = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* prompt = scripted.get();
+    prompt->AggiungiPassword(QStringLiteral("pw"));
+    IUserPrompt::Set(std::move(scripted));
+    const auto restore = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
+
+    for (const QByteArray target : { QByteArray("/v1/doc/books.ac2_previous/info/Base/FileName"),
+             QByteArray("/v1/doc/books.ac2_p1/balance/1000/balance") }) {
+        const HttpAnswer answer = client->get(target);
+        QVERIFY2(answer.error.isEmpty(), qPrintable(answer.error));
+        QCOMPARE(answer.status, 403);
+        QVERIFY2(answer.body.contains("'books.ac2_p") || answer.body.contains("'books.ac2_previous'"),
+            answer.body.constData());
+    }
+    QVERIFY(prompt->Domande().isEmpty());
+    QCOMPARE(prompt->RisposteRimaste(), 1);
+    // The list of previous years ends before it.
+    QCOMPARE(
+        docsApiArray(client->get("/v1/doc/books.ac2/previousyears?format=json").body).size(), 0);
+    QVERIFY(prompt->Domande().isEmpty());
     QCOMPARE(books->manager.GetKivCartellaCount(), 2);
 }
 
