@@ -16,6 +16,7 @@
 #include "kivapp/doppiaba/accountingreportdoppia.h"
 #include "kivapp/http/httpdocreference.h"
 
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <memory>
@@ -265,8 +266,10 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
     KivCartella* document = reference.document();
     ContBase* engine = httpEngineOf(document);
 
-    // The summary is made into the document's own VAT report table, the one
-    // the program shows: the last request's period stays there.
+    // A question changes nothing the user sees: the summary is made into a
+    // copy of the book's VAT report table, never into the one the user's
+    // VAT report shows.
+    std::unique_ptr<KDTabDati> own;
     KDTabDati* table = nullptr;
     if (engine && engine->tabRiassuntoIva) {
         const HttpPeriodEntry period = getReqPeriodDates(request, engine);
@@ -276,6 +279,10 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
         parameters.includiMov = false;
         if (!period.start.isEmpty() || !period.end.isEmpty())
             parameters.periodo.SetPeriodo(period.start, period.end);
+        own = std::make_unique<KDTabDati>(*engine->tabRiassuntoIva);
+        KDTabDati* const users = engine->tabRiassuntoIva;
+        engine->tabRiassuntoIva = own.get();
+        const auto putBack = qScopeGuard([engine, users]() { engine->tabRiassuntoIva = users; });
         table = engine->FaiRiassuntoIva(parameters);
     }
     if (format == QLatin1String("json")) {

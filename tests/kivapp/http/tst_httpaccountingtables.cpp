@@ -2,9 +2,11 @@
 #include "base/http/httprequest.h"
 #include "base/tables/contcampo.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
+#include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/http/httprequestmapperv1.h"
 #include "system/cstringconversione.h"
 #include "tests/kivapp/http/httpbooks.h"
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,7 +66,7 @@ private slots:
     void vatCard();
     void journalColumns();
     void journalIsSentWhileItIsMade();
-    void vatReportLeavesItsSummaryInTheBook();
+    void vatReportLeavesTheUsersTableAsItWas();
     void accountingReport();
     void routesAgreeWithTheJournalQueries();
     void pagesAreWellFormedAndTheirLinksAnswer();
@@ -271,31 +274,48 @@ void HttpAccountingTablesTest::journalIsSentWhileItIsMade()
     QVERIFY(!books->document->IsModified());
 }
 
-void HttpAccountingTablesTest::vatReportLeavesItsSummaryInTheBook()
+void HttpAccountingTablesTest::vatReportLeavesTheUsersTableAsItWas()
 {
     KDTabDati* report = books->motore->tabRiassuntoIva;
     QVERIFY(report);
-    const int undoBefore = books->document->GetStoriaUndo().GetUndoCount();
     HttpRequestMapperV1 mapper;
-    // The book's own VAT report table holds the summary of the last request.
+    // What the summary of each period holds, totals only.
+    QMap<QByteArray, QJsonArray> expected;
+    for (const QByteArray period : { "Q1", "all" }) {
+        RiassuntoIva_Parametri parameters;
+        parameters.includiMov = false;
+        parameters.periodo.SetPeriodo(QStringLiteral("20140101"),
+            period == "Q1" ? QStringLiteral("20140331") : QStringLiteral("20141231"));
+        QVERIFY(books->motore->FaiRiassuntoIva(parameters));
+        expected[period] = jsonArray(mapper.tableToJSON(report, QStringList(), false).toUtf8());
+        QVERIFY(!expected[period].isEmpty());
+    }
+    QVERIFY(expected["Q1"] != expected["all"]);
+    // The user's VAT report: the whole year with its transactions.
+    RiassuntoIva_Parametri users;
+    QVERIFY(books->motore->FaiRiassuntoIva(users));
+    const QString shown = mapper.tableToJSON(report, QStringList(), false);
+    const int shownRows = report->GetNrRighe();
+    const int undoBefore = books->document->GetStoriaUndo().GetUndoCount();
+
     for (const QByteArray period : { "Q1", "all" }) {
         const HttpAnswer answer
             = client->get("/v1/doc/books.ac2/vatreport?format=json&period=" + period);
         QCOMPARE(answer.status, 200);
-        QCOMPARE(jsonArray(answer.body),
-            jsonArray(mapper.tableToJSON(report, QStringList(), false).toUtf8()));
+        QCOMPARE(jsonArray(answer.body), expected[period]);
+        // No transaction rows: totals only.
+        for (const QJsonValue& row : jsonArray(answer.body))
+            QVERIFY(member(row, "Date").isEmpty());
+        QCOMPARE(books->motore->tabRiassuntoIva, report);
+        QCOMPARE(report->GetNrRighe(), shownRows);
+        QCOMPARE(mapper.tableToJSON(report, QStringList(), false), shown);
     }
     QCOMPARE(books->document->GetStoriaUndo().GetUndoCount(), undoBefore);
-    const HttpAnswer answer = client->get("/v1/doc/books.ac2/vatreport?format=json&period=Q1");
-    const QJsonArray rows = jsonArray(answer.body);
-    QVERIFY(!rows.isEmpty());
-    QCOMPARE(report->GetNrRighe(), rows.size());
-    // No transaction rows: totals only.
-    for (const QJsonValue& row : rows)
-        QVERIFY(member(row, "Date").isEmpty());
+    QVERIFY(!books->document->IsModified());
     // The page always has its title; views come with navigation.
     const HttpAnswer page = client->get("/v1/doc/books.ac2/vatreport?navigation=true");
     QVERIFY(page.body.contains("<strong>Views: </strong>"));
+    QCOMPARE(mapper.tableToJSON(report, QStringList(), false), shown);
 }
 
 void HttpAccountingTablesTest::accountingReport()
