@@ -199,8 +199,10 @@ KivaraLayout.begin = function (report, stylesheet) {
     return section;
 };
 
+// The page margins are those of the program's accounting reports.
 KivaraLayout.css =
-    ".kv_document { font-size: 10pt; }"
+    "@page { margin: 25mm 20mm 20mm 25mm; }"
+    + ".kv_document { font-size: 10pt; }"
     + ".kv_sender { margin-bottom: 12mm; }"
     + ".kv_sender_name { font-size: 14pt; font-weight: bold; }"
     + ".kv_small { font-size: 8pt; color: #555555; }"

@@ -7,7 +7,6 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "system/cdate.h"
-#include "system/cstart.h"
 #include "system/cstringnumero.h"
 #include "system/setupinternazionale.h"
 #include "ui/dialogs/kivmessagebox.h"
@@ -29,41 +28,6 @@
 namespace {
 
 constexpr int ncdDate = 1010;
-
-// A whole number of days, signs and blanks aside; empty is allowed.
-bool giorniValidi(const QString& testo)
-{
-    if (testo.trimmed().isEmpty())
-        return true;
-    bool ok = false;
-    testo.trimmed().toInt(&ok);
-    return ok;
-}
-
-// An amount as the user writes it: digits with the regional decimal point
-// and grouping, a sign in front; empty is allowed.
-bool importoValido(const QString& testo)
-{
-    if (testo.isEmpty())
-        return true;
-    const QChar decimale = CStart::setupInt ? CStart::setupInt->decimalPoint : QLatin1Char('.');
-    const QChar gruppo
-        = CStart::setupInt ? CStart::setupInt->groupSeparator : QChar(QLatin1Char('\''));
-    bool cifre = false;
-    bool virgola = false;
-    for (int i = 0; i < testo.size(); ++i) {
-        const QChar c = testo.at(i);
-        if (c.isDigit()) {
-            cifre = true;
-        } else if (c == decimale && !virgola) {
-            virgola = true;
-        } else if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0) {
-        } else if (c != gruppo || virgola) {
-            return false;
-        }
-    }
-    return cifre;
-}
 
 } // namespace
 
@@ -268,7 +232,7 @@ bool DlgStampaEstratti::LeggiDatiDialog()
         = modelloClienti && riga >= 0 ? modelloClienti->kivGetKey(riga) : QString();
     parametri.includiSoloFattureAperte = !allInvoicesRadioButton->isChecked();
     parametri.includiSoloFattureScadute = onlyOverdueInvoicesCheckBox->isChecked();
-    parametri.csGiorniFattureScadute = dueDaysLineEdit->text().trimmed();
+    parametri.csGiorniFattureScadute = dueDaysLineEdit->text();
     parametri.scriptFile = gruppoLayout->GetScriptFile();
     parametri.includiAperture = includeOpeningCheckBox->isChecked();
     parametri.escludiSaldiZero = zeroBalanceCheckBox->isChecked();
@@ -279,28 +243,8 @@ bool DlgStampaEstratti::LeggiDatiDialog()
     return true;
 }
 
-bool DlgStampaEstratti::verificaDati()
-{
-    if (!giorniValidi(dueDaysLineEdit->text())) {
-        KivMessageBox::Information(tr("The number of days must be a whole number"), this);
-        dueDaysLineEdit->setFocus();
-        return false;
-    }
-    const QString minimo = balanceLessThanLineEdit->text().trimmed();
-    if (!importoValido(minimo)) {
-        if (!optionsGroupBox->isVisible())
-            VisualizzaDettagli();
-        KivMessageBox::Information(tr("The minimum balance must be an amount"), this);
-        balanceLessThanLineEdit->setFocus();
-        return false;
-    }
-    return true;
-}
-
 void DlgStampaEstratti::accept()
 {
-    if (!verificaDati() || !gruppoLayout->VerificaScelta())
-        return;
     LeggiDatiDialog();
     DlgBase::accept();
 }

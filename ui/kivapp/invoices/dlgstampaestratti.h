@@ -44,8 +44,6 @@ protected slots:
     void VisualizzaDettagli();
 
 private:
-    bool verificaDati();
-
     ContBase* contBase;
     StampaEstratti_Parametri& parametri;
     KivPairModel* modelloClienti = nullptr;

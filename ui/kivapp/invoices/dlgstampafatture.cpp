@@ -177,8 +177,6 @@ void DlgStampaFatture::accept()
             return;
         }
     }
-    if (!gruppoLayout->VerificaScelta())
-        return;
     LeggiDatiDialog();
     DlgBase::accept();
 }

@@ -94,20 +94,6 @@ QString GruppoLayoutStampeClienti::GetScriptFile() const
     return modello && riga >= 0 ? modello->kivGetKey(riga) : QString();
 }
 
-bool GruppoLayoutStampeClienti::VerificaScelta()
-{
-    if (!GetScriptFile().isEmpty())
-        return true;
-    const QString motivo = updater
-        ? tr("The layout apps are being downloaded. Wait until the update has finished, then "
-             "choose a layout.")
-        : tr("Nothing can be printed without a layout app. Choose one, or install one with "
-             "\"Manage apps...\".");
-    KivMessageBox::Information(motivo, this);
-    templateComboBox->setFocus();
-    return false;
-}
-
 void GruppoLayoutStampeClienti::SetUpdateRunning(bool running)
 {
     templateComboBox->setEnabled(!running);
@@ -116,10 +102,20 @@ void GruppoLayoutStampeClienti::SetUpdateRunning(bool running)
 
 void GruppoLayoutStampeClienti::InizializzaFiltri()
 {
-    if (library.GetAddonsByTasks(tasks).isEmpty()) {
+    const QList<IFilter*> addons = library.GetAddonsByTasks(tasks);
+    if (addons.isEmpty()) {
         DownloadFiltri();
         if (updater)
             return;
+    }
+    // With every app of the task switched off the printout could not be
+    // made: they are switched on, up to the first one already on.
+    for (IFilter* addon : addons) {
+        const QString path = addon->GetFilterPath();
+        if (library.IsAddonEnabled(path))
+            break;
+        library.EnableAddon(path, true);
+        library.SaveAddons();
     }
     emit aggiornaDatiDialog();
 }

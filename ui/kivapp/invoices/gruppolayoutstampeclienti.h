@@ -20,8 +20,9 @@ class StampeClienti_Parametri;
 // The layout group of the customer printout dialogs: the installed, enabled
 // layout apps of one printout task to choose from, the app manager, and
 // fetching the apps from the configured portal once the user agrees. An app
-// the user switched off stays off and is not offered. The carrier loads its
-// widgets on aggiornaDatiDialog(). GUI thread only.
+// switched off is not offered; when all of the task's are off, the first
+// look switches them on. The carrier loads its widgets on
+// aggiornaDatiDialog(). GUI thread only.
 class GruppoLayoutStampeClienti : public QGroupBox
 {
     Q_OBJECT
@@ -44,9 +45,6 @@ public:
 
     // The key of the current row, empty when none.
     QString GetScriptFile() const;
-    // A printout is made by its layout app: without one chosen the user is
-    // told why nothing can be printed, and false comes back.
-    bool VerificaScelta();
     bool IsUpdateRunning() const { return !updater.isNull(); }
 
     QComboBox* templateComboBox = nullptr;

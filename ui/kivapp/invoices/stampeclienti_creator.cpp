@@ -30,7 +30,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDomDocument>
 #include <QFile>
 #include <QJSEngine>
 #include <QJsonDocument>
@@ -40,21 +39,6 @@ namespace {
 constexpr int ncdAccount = 1011;
 constexpr int ncdGroup = 1010;
 constexpr int ncdBelongsTo = 1014;
-
-// The installed, enabled app of the task at that path; empty otherwise, so a
-// favourite naming any other file runs nothing.
-QString layoutApp(const QString& path, IFilter::Task task)
-{
-    if (path.isEmpty() || !QFile::exists(path))
-        return QString();
-    const SystemAddonsLibrary library;
-    for (IFilter* addon : library.GetAddonsByTasks(task)) {
-        if (addon->GetFilterPath() == path && library.IsAddonEnabled(path)
-            && addon->GetTask() == task)
-            return path;
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -86,8 +70,8 @@ bool StampeClienti_Creator::CreaDocumento(
     if (IWindowManager* gestore = ToolMgr::GetWinMgr())
         finestra = qobject_cast<KivDataWindow*>(gestore->showKivWindow(cartella));
 
-    const QString script = layoutApp(GetScriptFile(), task());
-    if (script.isEmpty()) {
+    const QString script = GetScriptFile();
+    if (script.isEmpty() || !QFile::exists(script)) {
         propri.append(
             TipoMessaggio(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(GetScriptFile()),
                 QString(), cartella, nullptr, -1, 0));
@@ -160,10 +144,10 @@ ListaContCampo StampeClienti_Creator::Clienti_GetListaConti(ContBase* contBase)
     KDTabDati* tabella = contBase->tabConti;
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
-        if (AppExtention::AppartieneAlGruppo(tabella, i, gruppo, ncdGroup, ncdBelongsTo) >= 0)
-            continue;
         const QString conto = righe->at(i)->CampoDatiGetString(ncdAccount);
-        if (conto.isEmpty())
+        // An account named by the setting is the customer itself.
+        if (conto.isEmpty() || conto == gruppo
+            || AppExtention::AppartieneAlGruppo(tabella, i, gruppo, ncdGroup, ncdBelongsTo) >= 0)
             continue;
         const int voce = lista.entries.FindValueUguale(ClasseListaConti::NcdId, conto);
         if (voce >= 0)
@@ -211,10 +195,7 @@ bool StampaFatture_Creator::ModificaPreferito(IPreferiti& preferiti, QString& id
         }
     }
     DlgStampaFatture dialogo(contBase, record, parent);
-    const bool accettato = salvaPreferito(preferiti, id, dialogo.exec());
-    if (accettato)
-        giaMarcate.clear();
-    return accettato;
+    return salvaPreferito(preferiti, id, dialogo.exec());
 }
 
 void StampaFatture_Creator::caricaGiornale()
@@ -231,19 +212,8 @@ void StampaFatture_Creator::stampato(int, const QString& numero)
 
 void StampaFatture_Creator::fine()
 {
-    if (!record.aggiornaColonnaStampato)
-        return;
-    QStringList nuove;
-    for (const QString& numero : fattureStampate) {
-        if (!giaMarcate.contains(numero))
-            nuove.append(numero);
-    }
-    if (nuove.isEmpty())
-        return;
-    if (builder.GetJournal().ContBase_UpdatePrintedInvoiceField(nuove)) {
-        for (const QString& numero : nuove)
-            giaMarcate.insert(numero);
-    }
+    if (record.aggiornaColonnaStampato && !fattureStampate.isEmpty())
+        builder.GetJournal().ContBase_UpdatePrintedInvoiceField(fattureStampate);
 }
 
 // --- StampaRichiami_Creator -----------------------------------------------------
@@ -261,69 +231,19 @@ bool StampaRichiami_Creator::ModificaPreferito(IPreferiti& preferiti, QString& i
     DlgStampaRichiami dialogo(contBase, record, clienti, parent);
     if (!salvaPreferito(preferiti, id, dialogo.exec()))
         return false;
-    nuovaStampa(true);
+    // The wizard made a new list of reminders: a new printout.
+    registrato = false;
     return true;
 }
 
-// The preview loads its favourite again whenever it lays out; only a
-// different record starts a new printout.
-bool StampaRichiami_Creator::SetParametri(IPreferiti& preferiti, const QString& nome)
-{
-    const QString prima = testoRecord();
-    const bool letto = StampeClienti_Creator::SetParametri(preferiti, nome);
-    if (letto && testoRecord() != prima)
-        nuovaStampa(false);
-    return letto;
-}
-
-void StampaRichiami_Creator::ClearParametri()
-{
-    const QString prima = testoRecord();
-    StampeClienti_Creator::ClearParametri();
-    if (testoRecord() != prima)
-        nuovaStampa(false);
-}
-
-QString StampaRichiami_Creator::testoRecord() const
-{
-    QDomDocument documento;
-    documento.appendChild(documento.importNode(record.ToXml(), true));
-    return documento.toString();
-}
-
-void StampaRichiami_Creator::nuovaStampa(bool conLista)
-{
-    listaPronta = conLista;
-    decisi = false;
-    decisione = QJsonArray();
-    chiaviDecisione.clear();
-    stampati.clear();
-    registrati.clear();
-}
-
+// The reminders are recorded before the journal is read, so that each
+// printed reminder shows its own number; a preview built again records
+// nothing more.
 void StampaRichiami_Creator::caricaGiornale()
 {
-    // Later builds show the reminders decided at the first one.
-    if (!decisi)
-        builder.LoadJournalInvoices();
-}
-
-QJsonArray StampaRichiami_Creator::oggetti()
-{
-    if (decisi)
-        return decisione;
-    if (!listaPronta) {
-        // A favourite run without the wizard: the reminders due today.
-        record.csDataMovRichiamiEsistenti = builder.GetDataUltimoRichiamo();
-        record.csDataNuoviMovRichiami = builder.GetDataNuovoRichiamo();
-        builder.CreaRigaListRichiami();
-        builder.LoadJournalInvoices();
-        listaPronta = true;
-    }
-    decisione = builder.GetRichiamiJson();
-    chiaviDecisione = builder.ChiaviUltimoJson();
-    decisi = true;
-    return decisione;
+    if (!registrato && record.creaNuoviMovRichiami)
+        registrato = builder.AggiungiRegistrazioniRichiami();
+    builder.LoadJournalInvoices();
 }
 
 void StampaRichiami_Creator::primaDegliOggetti(
@@ -331,34 +251,4 @@ void StampaRichiami_Creator::primaDegliOggetti(
 {
     if (record.stampaSommario)
         builder.StampaTabellaRiepilogo(documento, array);
-}
-
-void StampaRichiami_Creator::stampato(int indice, const QString&)
-{
-    if (indice >= 0 && indice < chiaviDecisione.size())
-        stampati.insert(chiaviDecisione.at(indice));
-}
-
-QString StampaRichiami_Creator::chiaveRegistrata(const TipoRiga& riga) const
-{
-    return builder.ChiaveRiga(riga) + QChar(0x1f)
-        + riga.CampoDatiGetString(StampaRichiami::DocInvoice) + QChar(0x1f)
-        + riga.CampoDatiGetString(StampaRichiami::DocType);
-}
-
-void StampaRichiami_Creator::fine()
-{
-    if (!record.creaNuoviMovRichiami || stampati.isEmpty())
-        return;
-    QSet<QString> nuove;
-    const bool registrato = builder.AggiungiRegistrazioniRichiami([&](const TipoRiga& riga) {
-        const QString chiave = chiaveRegistrata(riga);
-        if (!stampati.contains(builder.ChiaveRiga(riga)) || registrati.contains(chiave)
-            || nuove.contains(chiave))
-            return false;
-        nuove.insert(chiave);
-        return true;
-    });
-    if (registrato)
-        registrati += nuove;
 }

@@ -8,7 +8,6 @@
 #include "ui/dialogs/ireportcreator.h"
 
 #include <QJsonArray>
-#include <QSet>
 #include <QStringList>
 
 class ContBase;
@@ -17,7 +16,7 @@ class ListaContCampo;
 // The customer printouts for the print preview: the builder gives one JSON
 // object per statement or invoice, and the layout app chosen in the
 // printout's dialog lays each out through its function "printDocument".
-// Only an installed, enabled app of the printout's task runs. GUI thread.
+// GUI thread.
 class StampeClienti_Creator : public IReportCreator
 {
     Q_OBJECT
@@ -35,7 +34,7 @@ public:
     QString GetScriptFile() const { return parametri().scriptFile; }
 
     // The customer accounts and cost centres offered by the dialogs: those
-    // of the customers' group.
+    // of the customers' group, or the account the setting names.
     static ListaContCampo Clienti_GetListaConti(ContBase* contBase);
 
 protected:
@@ -115,15 +114,12 @@ private:
     StampaFatture_Parametri record;
     StampaFatture builder;
     QStringList fattureStampate;
-    // Marked by an earlier build of this printout: a preview that lays the
-    // same invoices out again marks nothing new.
-    QSet<QString> giaMarcate;
 };
 
-// Payment reminders. A printout decides its reminders once, at its first
-// build, and records as transactions only the reminders laid out, each
-// once: a preview built again shows the same reminders and records
-// nothing new. Opening the wizard again starts a new printout.
+// Payment reminders: the reminders of the record's list, those selected
+// recorded as transactions at the first build of a printout, before the
+// layout; a preview built again records nothing new. Opening the wizard
+// again starts a new printout.
 class StampaRichiami_Creator : public StampeClienti_Creator
 {
     Q_OBJECT
@@ -132,11 +128,6 @@ public:
     explicit StampaRichiami_Creator(ContBase* contBase);
 
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
-    // Another favourite or the initial values start a new printout, whose
-    // reminders are those due at its first build; loading the same record
-    // again keeps the printout.
-    bool SetParametri(IPreferiti& preferiti, const QString& nome) override;
-    void ClearParametri() override;
     StampaRichiami& GetBuilder() { return builder; }
     StampaRichiami_Parametri& GetRecord() { return record; }
 
@@ -145,25 +136,13 @@ protected:
     IFilter::Task task() const override { return IFilter::TASK_REPORT_CUSTOMER_REMINDER; }
     const char* contesto() const override { return "StampaRichiami_Creator"; }
     void caricaGiornale() override;
-    QJsonArray oggetti() override;
+    QJsonArray oggetti() override { return builder.GetRichiamiJson(); }
     bool calcola() const override { return true; }
     void primaDegliOggetti(Report::DocumentNode& documento, const QJsonArray& array) override;
-    void stampato(int indice, const QString& numero) override;
-    void fine() override;
     QList<TipoMessaggio> messaggiBuilder() const override { return builder.GetErrori(); }
 
 private:
-    QString chiaveRegistrata(const TipoRiga& riga) const;
-    void nuovaStampa(bool conLista);
-    QString testoRecord() const;
-
     StampaRichiami_Parametri record;
     StampaRichiami builder;
-    // The wizard built the reminder list of this printout.
-    bool listaPronta = false;
-    bool decisi = false;
-    QJsonArray decisione;
-    QStringList chiaviDecisione;
-    QSet<QString> stampati;
-    QSet<QString> registrati;
+    bool registrato = false;
 };

@@ -64,8 +64,7 @@ TabStampaRichiami3::TabStampaRichiami3(
     connect(templateGroupBox, &GruppoLayoutStampeClienti::aggiornaDatiDialog, this,
         &TabStampaRichiami3::AggiornaDatiDialog);
     templateGroupBox->InizializzaFiltri();
-    if (!templateGroupBox->IsUpdateRunning())
-        AggiornaDatiDialog();
+    AggiornaDatiDialog();
     connect(groupStatementComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &TabStampaRichiami3::AggiornaDatiDialog);
 }
@@ -99,11 +98,6 @@ void TabStampaRichiami3::AggiornaDatiDialog()
              includeOpeningBalanceCheckBox, summaryCheckBox })
         c->setEnabled(perCliente);
     templateGroupBox->RiempiListaTemplates();
-}
-
-bool TabStampaRichiami3::validatePage()
-{
-    return templateGroupBox->VerificaScelta();
 }
 
 bool TabStampaRichiami3::LeggiDatiDialog()

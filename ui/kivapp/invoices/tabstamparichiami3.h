@@ -17,9 +17,6 @@ class TabStampaRichiami3 : public QWizardPage
 public:
     TabStampaRichiami3(ContBase* contBase, StampaRichiami_Parametri& parametri, QWidget* parent);
 
-    // Finish needs a layout app.
-    bool validatePage() override;
-
     GruppoLayoutStampeClienti* templateGroupBox;
     QComboBox* groupStatementComboBox;
     QCheckBox* includeOpenInvoiceCheckBox;

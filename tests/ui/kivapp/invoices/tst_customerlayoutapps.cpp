@@ -19,6 +19,7 @@
 #include "ui/kivapp/invoices/dlgstamparichiami.h"
 #include "ui/kivapp/invoices/gruppolayoutstampeclienti.h"
 #include "ui/kivapp/invoices/stampeclienti_creator.h"
+#include "ui/kivapp/invoices/tabstamparichiami.h"
 #include "ui/kivapp/invoices/tabstamparichiami3.h"
 #include "ui/report/dlgprintpreview2.h"
 
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWizard>
@@ -120,6 +123,22 @@ void confirm(QWidget* modal)
     }
 }
 
+// The leftmost and topmost edge of any word in the PDF, in points.
+QPointF firstWordEdge(const QString& pdf)
+{
+    const QString boxes = PdfTest::run(
+        QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    QPointF edge(1e9, 1e9);
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    auto it = word.globalMatch(boxes);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        edge.setX(qMin(edge.x(), m.captured(1).toDouble()));
+        edge.setY(qMin(edge.y(), m.captured(2).toDouble()));
+    }
+    return edge;
+}
+
 } // namespace CustomerLayoutAppsTestSupport
 
 using namespace CustomerLayoutAppsTestSupport;
@@ -134,8 +153,10 @@ private slots:
     void newUserGetsTheLayoutsOnce();
     void printsFromTheCustomersMenu_data();
     void printsFromTheCustomersMenu();
-    void okWithoutALayoutSaysWhy_data();
-    void okWithoutALayoutSaysWhy();
+    void okWithoutALayoutStoresNone_data();
+    void okWithoutALayoutStoresNone();
+    void oneCustomerNamedByTheSetting_data();
+    void oneCustomerNamedByTheSetting();
 };
 
 // Listed and switched on where no list of apps is yet; after that the
@@ -205,7 +226,9 @@ void CustomerLayoutAppsTest::printsFromTheCustomersMenu_data()
 
 // As a new user would, on a fresh home: the program lists its layouts, the
 // printout's dialog offers its own, Ok; the preview's PDF holds a page for
-// each customer's document with the customer and the open amount.
+// each customer's document with the customer and the open amount, printed
+// inside the margins of the program's accounting reports (25 mm left and
+// top).
 void CustomerLayoutAppsTest::printsFromTheCustomersMenu()
 {
     QFETCH(QString, action);
@@ -234,7 +257,12 @@ void CustomerLayoutAppsTest::printsFromTheCustomersMenu()
     DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
     QVERIFY(preview);
     QTemporaryDir folder;
-    const QString text = previewText(folder.filePath(QStringLiteral("printout.pdf")), preview);
+    const QString pdf = folder.filePath(QStringLiteral("printout.pdf"));
+    const QString text = previewText(pdf, preview);
+    const double margin = 25.0 / 25.4 * 72.0 - 0.5;
+    const QPointF edge = firstWordEdge(pdf);
+    QVERIFY2(edge.x() >= margin && edge.y() >= margin,
+        qPrintable(QStringLiteral("first word at %1, %2 pt").arg(edge.x()).arg(edge.y())));
     QStringList printed;
     for (const QString& page : text.split(QLatin1Char('\f'))) {
         if (!page.trimmed().isEmpty())
@@ -261,7 +289,7 @@ void CustomerLayoutAppsTest::printsFromTheCustomersMenu()
     QCOMPARE(printed, QStringList());
 }
 
-void CustomerLayoutAppsTest::okWithoutALayoutSaysWhy_data()
+void CustomerLayoutAppsTest::okWithoutALayoutStoresNone_data()
 {
     QTest::addColumn<QString>("printout");
     QTest::newRow("statements") << "statements";
@@ -269,9 +297,10 @@ void CustomerLayoutAppsTest::okWithoutALayoutSaysWhy_data()
     QTest::newRow("reminders") << "reminders";
 }
 
-// No layout app at all and no portal to fetch one from: Ok tells why
-// nothing can be printed and the dialog stays open.
-void CustomerLayoutAppsTest::okWithoutALayoutSaysWhy()
+// No layout app at all and no portal to fetch one from: Ok (Finish on the
+// wizard) closes the dialog and stores no layout; the printout then says
+// the file is missing.
+void CustomerLayoutAppsTest::okWithoutALayoutStoresNone()
 {
     QFETCH(QString, printout);
 
@@ -282,6 +311,7 @@ void CustomerLayoutAppsTest::okWithoutALayoutSaysWhy()
     StampaEstratti_Parametri estratti;
     StampaFatture_Parametri fatture;
     StampaRichiami_Parametri richiami;
+    estratti.scriptFile = fatture.scriptFile = richiami.scriptFile = QStringLiteral("/gone.js");
     std::unique_ptr<QDialog> dialog;
     if (printout == QLatin1String("statements"))
         dialog = std::make_unique<DlgStampaEstratti>(b.motore, estratti, clienti, nullptr);
@@ -290,7 +320,6 @@ void CustomerLayoutAppsTest::okWithoutALayoutSaysWhy()
     else
         dialog = std::make_unique<DlgStampaRichiami>(b.motore, richiami, clienti, nullptr);
     QCOMPARE(dialog->findChild<GruppoLayoutStampeClienti*>()->GetScriptFile(), QString());
-    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("noTemplatesLabel"))->isHidden());
 
     QString told;
     answerModal([&](QWidget* modal) {
@@ -303,13 +332,58 @@ void CustomerLayoutAppsTest::okWithoutALayoutSaysWhy()
     });
     dialog->show();
     confirm(dialog.get());
-    QCOMPARE(told,
-        QStringLiteral("Nothing can be printed without a layout app. Choose one, or install one "
-                       "with \"Manage apps...\"."));
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->result(), 0);
-    QVERIFY(estratti.scriptFile.isEmpty() && fatture.scriptFile.isEmpty()
-        && richiami.scriptFile.isEmpty());
+    // The answer's timer runs out here when no box came.
+    QCoreApplication::processEvents();
+    QCOMPARE(told, QString());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const QString stored = printout == QLatin1String("statements") ? estratti.scriptFile
+        : printout == QLatin1String("invoices")                    ? fatture.scriptFile
+                                                                   : richiami.scriptFile;
+    QCOMPARE(stored, QString());
+}
+
+void CustomerLayoutAppsTest::oneCustomerNamedByTheSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("account") << "1100" << QStringList { "1100" };
+    QTest::newRow("cost centre") << ";XY" << QStringList { ";XY" };
+    QTest::newRow("group") << "CUST" << QStringList { "1100", "110", ";XY" };
+    QTest::newRow("unknown") << "9999" << QStringList();
+}
+
+// The customers' setting names a group or an account: an account is that
+// one customer, listed in Print statements and in the reminder wizard.
+void CustomerLayoutAppsTest::oneCustomerNamedByTheSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, listed);
+
+    const CleanAddonFolders clean;
+    CustomerBook b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.Clienti.csGruppo = setting;
+    const ListaContCampo clienti = StampeClienti_Creator::Clienti_GetListaConti(b.motore);
+    QStringList accounts;
+    for (int i = 0; i < clienti.count(); ++i)
+        accounts << clienti.GetReturnValueAtIndex(i);
+    accounts.sort();
+    listed.sort();
+    QCOMPARE(accounts, listed);
+
+    if (listed.size() != 1)
+        return;
+    StampaEstratti_Parametri estratti;
+    estratti.filtraSingoloCliente = true;
+    estratti.csSingoloCliente = listed.first();
+    DlgStampaEstratti statements(b.motore, estratti, clienti, nullptr);
+    auto* combo = statements.findChild<QComboBox*>(QStringLiteral("singleCustomerComboBox"));
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentIndex(), 0);
+    StampaRichiami_Parametri richiami;
+    DlgStampaRichiami wizard(b.motore, richiami, clienti, nullptr);
+    QCOMPARE(wizard.pagina1->singleCustomerComboBox->count(), 1);
 }
 
 KIVARA_REGISTER_TEST(CustomerLayoutAppsTest)

@@ -215,7 +215,7 @@ class StampaRichiamiWindowTest : public QObject
 private slots:
     void wizardPages();
     void previewBuiltThreeTimesRecordsOnce();
-    void onlyRemindersLaidOutAreRecorded();
+    void remindersRecordedBeforeTheLayout();
     void printRemindersFromTheCustomersMenu();
     void layoutAppsFetchedFromTheConfiguredPortal();
 };
@@ -313,9 +313,10 @@ void StampaRichiamiWindowTest::wizardPages()
     QCOMPARE(ticks(secondo.pagina2), (QStringList { "7:1100:1", "8:1100:1" }));
 }
 
-// The strongest check: every reminder reaches the app as its builder makes
-// it, the summary leads, and however often the preview is built the
-// reminders are recorded once, in one undo step.
+// The strongest check: every reminder of the list reaches the app as its
+// builder makes it, the summary leads, and however often the preview is
+// built the reminders are recorded once, in one undo step, before the
+// first layout.
 void StampaRichiamiWindowTest::previewBuiltThreeTimesRecordsOnce()
 {
     const CleanAddonFolders clean;
@@ -325,23 +326,26 @@ void StampaRichiamiWindowTest::previewBuiltThreeTimesRecordsOnce()
     StoriaUndo& storia = b.cartella->GetStoriaUndo();
     const int passi = storia.GetUndoCount();
 
-    // What the builder gives for the book as it is now.
-    StampaRichiami_Parametri attesi;
-    attesi.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
-    StampaRichiami builder(b.motore, attesi);
-    QVERIFY(builder.CreaRigaListRichiami());
-    builder.LoadJournalInvoices();
-    const QJsonArray expected = builder.GetRichiamiJson();
-    QCOMPARE(expected.size(), 2);
-
     StampaRichiami_Creator creator(b.motore);
-    creator.GetRecord().scriptFile = app;
-    creator.GetRecord().raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
+    StampaRichiami_Parametri& record = creator.GetRecord();
+    record.scriptFile = app;
+    record.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
+    QVERIFY(creator.GetBuilder().CreaRigaListRichiami());
     QStringList first;
+    QJsonArray expected;
     for (int volta = 0; volta < 3; ++volta) {
         Report::DocumentNode documento;
         Report::CssStyleSheet stile;
         QVERIFY(creator.CreaDocumento(&documento, &stile, QSizeF(), QtMarginsF()));
+        QCOMPARE(b.reminders(), (QStringList { "9:16.1", "7:16.1", "8:16.1" }));
+        QCOMPARE(storia.GetUndoCount(), passi + 1);
+        if (volta == 0) {
+            // What a builder gives for the book with the reminders recorded.
+            StampaRichiami builder(b.motore, record);
+            builder.LoadJournalInvoices();
+            expected = builder.GetRichiamiJson();
+            QCOMPARE(expected.size(), 2);
+        }
         const QStringList all = texts(documento);
         QCOMPARE(all.value(0), QStringLiteral("Payment Reminder Summary"));
         const QStringList received = withPrefix(all, "JSON ");
@@ -355,57 +359,63 @@ void StampaRichiamiWindowTest::previewBuiltThreeTimesRecordsOnce()
         if (volta == 0)
             first = all;
         QCOMPARE(all, first);
-        QCOMPARE(b.reminders(), (QStringList { "9:16.1", "7:16.1", "8:16.1" }));
-        QCOMPARE(storia.GetUndoCount(), passi + 1);
     }
     QCOMPARE(storia.GetStringUndo(), QStringLiteral("Payment reminder transactions"));
     QVERIFY(storia.UndoOperazione());
     QCOMPARE(b.reminders(), QStringList());
 }
 
-void StampaRichiamiWindowTest::onlyRemindersLaidOutAreRecorded()
+// The selected reminders are recorded before the layout app is looked
+// for, so each printed reminder shows its own number; without a layout
+// file they are recorded all the same. A favourite run without the wizard
+// has no list of reminders: an empty selection.
+void StampaRichiamiWindowTest::remindersRecordedBeforeTheLayout()
 {
     const CleanAddonFolders clean;
-    ReminderBook b;
-    QVERIFY(b.valido());
+    const QStringList tutti { "9:16.1", "7:16.1", "8:16.1" };
+    for (const QString& path : { QString(), QStringLiteral("/nonexistent/none.js") }) {
+        ReminderBook b;
+        QVERIFY(b.valido());
+        StampaRichiami_Creator creator(b.motore);
+        creator.GetRecord().scriptFile = path;
+        QVERIFY(creator.GetBuilder().CreaRigaListRichiami());
+        Report::DocumentNode documento;
+        Report::CssStyleSheet stile;
+        QVERIFY(creator.CreaDocumento(&documento, &stile, QSizeF(), QtMarginsF()));
+        QCOMPARE(texts(documento), QStringList());
+        QCOMPARE(b.reminders(), tutti);
+    }
 
-    // A layout that stops at the second reminder lays out the first alone.
-    QString primo;
+    // A layout that stops at the second reminder: all three are recorded,
+    // and the one printed reads as the first reminder of its invoice.
+    const QString app = installLayout(QStringLiteral("stops"), echoBody(2));
     {
-        const QString app = installLayout(QStringLiteral("stops"), echoBody(2));
+        ReminderBook b;
+        QVERIFY(b.valido());
         StampaRichiami_Creator creator(b.motore);
         creator.GetRecord().scriptFile = app;
+        QVERIFY(creator.GetBuilder().CreaRigaListRichiami());
         Report::DocumentNode documento;
         Report::CssStyleSheet stile;
         QVERIFY(creator.CreaDocumento(&documento, &stile, QSizeF(), QtMarginsF()));
         const QStringList json = withPrefix(texts(documento), "JSON ");
         QCOMPARE(json.size(), 1);
+        QCOMPARE(b.reminders(), tutti);
         const QJsonObject o = QJsonDocument::fromJson(json.at(0).toUtf8()).object();
-        primo = o.value(QLatin1String("items"))
-                    .toArray()
-                    .at(0)
-                    .toObject()
-                    .value(QLatin1String("number"))
-                    .toString()
-            + QStringLiteral(":16.1");
-        QCOMPARE(b.reminders(), QStringList { primo });
+        const QJsonObject item = o.value(QLatin1String("items")).toArray().at(0).toObject();
+        QCOMPARE(item.value(QLatin1String("status")).toString(),
+            QStringLiteral("1. ") + creator.GetBuilder().ParolaRichiamo());
     }
-    // No app of the task, or one switched off: nothing printed or recorded.
-    const QString off = installLayout(QStringLiteral("off"), echoBody());
-    {
-        SystemAddonsLibrary library;
-        library.EnableAddon(off, false);
-        library.SaveAddons();
-    }
-    for (const QString& path : { QString(), off, QStringLiteral("/tmp/none.js") }) {
-        StampaRichiami_Creator creator(b.motore);
-        creator.GetRecord().scriptFile = path;
-        Report::DocumentNode documento;
-        Report::CssStyleSheet stile;
-        QVERIFY(creator.CreaDocumento(&documento, &stile, QSizeF(), QtMarginsF()));
-        QCOMPARE(texts(documento), QStringList());
-        QCOMPARE(b.reminders(), QStringList { primo });
-    }
+
+    ReminderBook b;
+    QVERIFY(b.valido());
+    StampaRichiami_Creator creator(b.motore);
+    creator.GetRecord().scriptFile = app;
+    Report::DocumentNode documento;
+    Report::CssStyleSheet stile;
+    QVERIFY(creator.CreaDocumento(&documento, &stile, QSizeF(), QtMarginsF()));
+    QCOMPARE(texts(documento), QStringList { "Your selection is empty" });
+    QCOMPARE(b.reminders(), QStringList());
 }
 
 // As a person would: Customers > Print payment reminders..., through the
@@ -475,6 +485,8 @@ void StampaRichiamiWindowTest::layoutAppsFetchedFromTheConfiguredPortal()
     ReminderBook b;
     QVERIFY(b.valido());
     StampaRichiami_Parametri p;
+    p.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
+    p.includiAperture = true;
     QString domanda;
     answerModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -488,6 +500,10 @@ void StampaRichiamiWindowTest::layoutAppsFetchedFromTheConfiguredPortal()
     QVERIFY2(domanda.contains(QLatin1String("127.0.0.1")), qPrintable(domanda));
     GruppoLayoutStampeClienti* gruppo = wizard.pagina3->templateGroupBox;
     QVERIFY(gruppo->IsUpdateRunning());
+    // The include boxes show the record during the update too.
+    QVERIFY(wizard.pagina3->includeOpeningBalanceCheckBox->isChecked());
+    QVERIFY(wizard.pagina3->includeOpeningBalanceCheckBox->isEnabled());
+    QVERIFY(!wizard.pagina3->includePayedInvoiceCheckBox->isChecked());
     QVERIFY(QTest::qWaitFor([&]() { return !gruppo->IsUpdateRunning(); }, 20000));
     QCOMPARE(portal.server.paths.value(0).section(QLatin1Char('?'), 0, 0),
         QStringLiteral("/p/apps/apps"));

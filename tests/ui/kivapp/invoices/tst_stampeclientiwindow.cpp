@@ -13,6 +13,7 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/outputs/qtmarginsf.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/deploymentsettings.h"
@@ -197,8 +198,8 @@ class StampeClientiWindowTest : public QObject
 
 private slots:
     void printInvoicesFromTheCustomersMenu();
-    void creatorRunsOnlyItsInstalledApp_data();
-    void creatorRunsOnlyItsInstalledApp();
+    void creatorRunsTheChosenLayoutFile_data();
+    void creatorRunsTheChosenLayoutFile();
     void everyObjectReachesTheLayoutApp();
     void invoiceDialogRules();
     void invoiceFavouriteDefaults();
@@ -257,7 +258,7 @@ void StampeClientiWindowTest::printInvoicesFromTheCustomersMenu()
     QCOMPARE(b.printedMarks(), QStringList());
 }
 
-void StampeClientiWindowTest::creatorRunsOnlyItsInstalledApp_data()
+void StampeClientiWindowTest::creatorRunsTheChosenLayoutFile_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("list");
@@ -289,21 +290,26 @@ void StampeClientiWindowTest::creatorRunsOnlyItsInstalledApp_data()
         << "1-2"
         << "function printDocument(j, r, s) { r.addParagraph('Printed'); }"
         << QStringList { "Printed", "Printed" } << QStringList { "1", "2" } << "";
+    // The record names the file that lays out: wherever it is, whether
+    // switched on or for which task.
     QTest::newRow("outside the Apps folder")
         << "outside"
-        << "1" << echoBody << QStringList() << QStringList() << "File not found: ";
+        << "1" << echoBody << QStringList { "Printed 1 for 1100" } << QStringList { "1" } << "";
     QTest::newRow("switched off") << "off"
+                                  << "1" << echoBody << QStringList { "Printed 1 for 1100" }
+                                  << QStringList { "1" } << "";
+    QTest::newRow("other task") << "statement"
+                                << "1" << echoBody << QStringList { "Printed 1 for 1100" }
+                                << QStringList { "1" } << "";
+    QTest::newRow("missing file") << "missing"
                                   << "1" << echoBody << QStringList() << QStringList()
                                   << "File not found: ";
-    QTest::newRow("other task") << "statement"
-                                << "1" << echoBody << QStringList() << QStringList()
-                                << "File not found: ";
     QTest::newRow("none chosen") << ""
                                  << "1" << echoBody << QStringList() << QStringList()
                                  << "File not found: ";
 }
 
-void StampeClientiWindowTest::creatorRunsOnlyItsInstalledApp()
+void StampeClientiWindowTest::creatorRunsTheChosenLayoutFile()
 {
     QFETCH(QString, which);
     QFETCH(QString, list);
@@ -323,6 +329,8 @@ void StampeClientiWindowTest::creatorRunsOnlyItsInstalledApp()
         path = installLayout(QStringLiteral("statement"), statementTask, body);
     else if (which == QLatin1String("outside"))
         path = installLayout(QStringLiteral("stray"), invoiceTask, body, true, elsewhere.path());
+    else if (which == QLatin1String("missing"))
+        path = elsewhere.filePath(QStringLiteral("gone.js"));
     QCOMPARE(path.isEmpty(), which.isEmpty());
 
     PrintBook b;
@@ -588,55 +596,44 @@ void StampeClientiWindowTest::statementDialogRules()
     minimo->click();
     QVERIFY(importo->isEnabled());
 
-    // Ok refuses what reads as no number and keeps the dialog open.
-    const struct
-    {
-        const char* days;
-        const char* minimum;
-        bool accepted;
-    } checks[] = { { "1.5", "100", false }, { "10", "abc", false }, { "10", "1,,2", false },
-        { " 12 ", "-1'000.50", true } };
-    for (const auto& c : checks) {
-        giorni->setText(QLatin1String(c.days));
-        importo->setText(QLatin1String(c.minimum));
-        bool avvisato = false;
-        if (!c.accepted)
-            answerModal([&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box)
-                    return false;
-                avvisato = true;
-                box->accept();
-                return true;
-            });
-        data->setDate(QDate(2020, 2, 15));
-        QString avviso;
-        if (c.accepted)
-            answerModal([&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box)
-                    return false;
-                avviso = box->text();
-                box->accept();
-                return true;
-            });
-        dialogo.buttonBox()->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(dialogo.result() == QDialog::Accepted, c.accepted);
-        QCOMPARE(avvisato, !c.accepted);
-        if (c.accepted)
-            QCOMPARE(avviso, QStringLiteral("Transaction's date after statement's date"));
-    }
-    QCOMPARE(p.csGiorniFattureScadute, QStringLiteral("12"));
+    // Ok stores the free texts as typed and closes; only a statement date
+    // before the last transaction is told.
+    giorni->setText(QStringLiteral(" 12 "));
+    importo->setText(QStringLiteral("-1'000.50"));
+    data->setDate(QDate(2020, 2, 15));
+    QString avviso;
+    answerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        avviso = box->text();
+        box->accept();
+        return true;
+    });
+    dialogo.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(avviso, QStringLiteral("Transaction's date after statement's date"));
+    QCOMPARE(p.csGiorniFattureScadute, QStringLiteral(" 12 "));
     QCOMPARE(p.csImportoMinimoSaldo, QStringLiteral("-1000.50"));
     QCOMPARE(p.csDataEstratto, QStringLiteral("20200302"));
     QVERIFY(!p.filtraSingoloCliente);
     QVERIFY(!p.includiSoloFattureAperte);
     QVERIFY(p.escludiSaldiInferiori);
     QCOMPARE(p.scriptFile, app);
+
+    // What reads as no number is stored too; the statements read it.
+    giorni->setText(QStringLiteral("1.5"));
+    importo->setText(QStringLiteral("abc"));
+    data->setDate(QDate(2020, 3, 2));
+    dialogo.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(p.csGiorniFattureScadute, QStringLiteral("1.5"));
+    QCOMPARE(p.csImportoMinimoSaldo, CStringNumero::ConvIntImportoToSNum(QStringLiteral("abc")));
 }
 
-// Of three apps of the task the switched-off first stays off and is not
-// offered; apps of other tasks are never offered.
+// Of three apps of the task, the first switched off and the second on, the
+// first look switches the first on and leaves the third as it was; apps of
+// other tasks are never offered.
 void StampeClientiWindowTest::layoutAppsOffered()
 {
     const CleanAddonFolders clean;
@@ -655,10 +652,22 @@ void StampeClientiWindowTest::layoutAppsOffered()
     QStringList offerti;
     for (int i = 0; i < modello->rowCount(); ++i)
         offerti << modello->kivGetKey(i);
-    QCOMPARE(offerti, (QStringList { secondo, terzo }));
+    QCOMPARE(offerti, (QStringList { primo, secondo, terzo }));
     QCOMPARE(combo->currentText(), QStringLiteral("Layout c_third"));
-    QVERIFY(!SystemAddonsLibrary().IsAddonEnabled(primo));
+    QVERIFY(SystemAddonsLibrary().IsAddonEnabled(primo));
     QVERIFY(!child<QLabel>(&dialogo, "noTemplatesLabel")->isVisibleTo(&dialogo));
+
+    // All of the task's apps switched off: all are switched on and offered,
+    // so the printout can be made.
+    for (const QString& path : { primo, secondo, terzo }) {
+        SystemAddonsLibrary library;
+        library.EnableAddon(path, false);
+        library.SaveAddons();
+    }
+    DlgStampaEstratti again(b.motore, p, ListaContCampo(), nullptr);
+    QCOMPARE(child<QComboBox>(&again, "templateComboBox")->count(), 3);
+    for (const QString& path : { primo, secondo, terzo })
+        QVERIFY(SystemAddonsLibrary().IsAddonEnabled(path));
 }
 
 void StampeClientiWindowTest::layoutAppsFetched_data()
