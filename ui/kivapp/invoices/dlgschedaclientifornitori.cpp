@@ -118,7 +118,8 @@ void DlgSchedaClientiFornitori::CreaListaClienti()
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
         const QString conto = righe->at(i)->CampoDatiGetString(ncdAccount);
-        if (conto.isEmpty())
+        // An account named by the setting is the counterparty itself.
+        if (conto.isEmpty() || conto == parametri.csGruppo)
             continue;
         if (AppExtention::AppartieneAlGruppo(tabella, i, parametri.csGruppo, ncdGroup, ncdBelongsTo)
             >= 0)
@@ -145,17 +146,9 @@ void DlgSchedaClientiFornitori::AggiornaDatiDialog()
     else
         openInvoicesRadioButton->setChecked(true);
     groupByAccountCheckBox->setChecked(!parametri.removeGroupbyCustomer);
-    if (modello) {
-        int riga = modello->kivFindRowFromKey(parametri.csSingoloConto);
-        if (riga < 0 && !parametri.csSingoloConto.isEmpty()) {
-            // An account moved out of the group or deleted is kept.
-            modello->kivAddPair(parametri.csSingoloConto,
-                parametri.csSingoloConto + QStringLiteral(" [") + tr("not found")
-                    + QLatin1Char(']'));
-            riga = modello->rowCount() - 1;
-        }
-        singleCustomerComboBox->setCurrentIndex(riga);
-    }
+    if (modello)
+        singleCustomerComboBox->setCurrentIndex(
+            modello->kivFindRowFromKey(parametri.csSingoloConto));
     CmRadioButton();
 }
 

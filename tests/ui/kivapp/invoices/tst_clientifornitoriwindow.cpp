@@ -108,6 +108,7 @@ private slots:
     void settingsRefuseARoundingThatIsNoAmount();
     void invoicesWithoutGroupAsk();
     void onlySelectedCustomerListsTheGroupsAccounts();
+    void storedAccountNoLongerListedIsDropped();
     void suppliersCaptions();
     void invoiceCardOfTheCell();
     void reminderLettersRecordEachReminderOnce();
@@ -304,6 +305,31 @@ void ClientiFornitoriWindowTest::onlySelectedCustomerListsTheGroupsAccounts()
     QVERIFY(clienti.stampaEstratto && !clienti.soloFattureScadute);
     QVERIFY(clienti.filtraSingoloConto);
     QCOMPARE(clienti.csSingoloConto, QStringLiteral("1150"));
+}
+
+// An account no longer among the counterparties shows no selection, and Ok
+// stores no restriction; a setting naming an account lists that account.
+void ClientiFornitoriWindowTest::storedAccountNoLongerListedIsDropped()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    ClientiFornitori_Parametri& clienti = b.motore->datiBaseConta.Clienti;
+    clienti.filtraSingoloConto = true;
+    clienti.csSingoloConto = QStringLiteral("4000");
+    DlgSchedaClientiFornitori dialogo(b.motore, clienti, nullptr);
+    auto* combo = child<QComboBox>(&dialogo, "singleCustomerComboBox");
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->count(), 3);
+    dialogo.accept();
+    QVERIFY(clienti.filtraSingoloConto);
+    QCOMPARE(clienti.csSingoloConto, QString());
+
+    clienti.csGruppo = QStringLiteral("1100");
+    clienti.csSingoloConto = QStringLiteral("1100");
+    DlgSchedaClientiFornitori uno(b.motore, clienti, nullptr);
+    auto* solo = child<QComboBox>(&uno, "singleCustomerComboBox");
+    QCOMPARE(solo->count(), 1);
+    QCOMPARE(solo->currentIndex(), 0);
 }
 
 void ClientiFornitoriWindowTest::suppliersCaptions()
