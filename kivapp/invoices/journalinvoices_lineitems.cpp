@@ -120,7 +120,12 @@ JournalInvoices::Amount JournalInvoices::postingAmount(
     } else {
         read = vat.LeggiValoriDaRigaMov(source);
     }
-    if (!read || vat.csPercIva.isEmpty())
+    if (!read)
+        return result;
+    // Values read without a rate still name the line's VAT code.
+    result.vatCode = vat.csCodIva;
+    result.vatRate = positive(vat.csPercIva);
+    if (vat.csPercIva.isEmpty())
         return result;
     if (vat.importoBaseIs != 0) {
         result.amount = lineItem ? positive(vat.csImponibile)
@@ -132,8 +137,6 @@ JournalInvoices::Amount JournalInvoices::postingAmount(
     }
     if (sign < 0)
         result.amount = CStringNumero::ImportoInvertiSegno(result.amount);
-    result.vatCode = vat.csCodIva;
-    result.vatRate = positive(vat.csPercIva);
 
     if (multiCurrency && accounting->tabConti && !vat.csContoIva.isEmpty()) {
         const RigaList* accounts = accounting->tabConti->GetRigheMap(KDTabDati::ListaBase);

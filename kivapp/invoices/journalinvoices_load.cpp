@@ -369,9 +369,7 @@ void JournalInvoices::ContBase_AddRows_Customers(KDTabDati* accounts)
         TipoRiga row;
         if (found >= 0) {
             const TipoRiga* a = accountRows->at(found);
-            // The id whole: a cost centre's "." is part of its number, and
-            // ".A1" without it would read as the account "A1".
-            customer.insert(QLatin1String(JI::LABEL_NUMBER), id);
+            customer.insert(QLatin1String(JI::LABEL_NUMBER), FormatCustomerId(id));
             customer.insert(QLatin1String(JI::LABEL_ORIGIN_ROW), QString::number(found));
             customer.insert(QLatin1String(JI::LABEL_ORIGIN_TABLE), accounts->GetNameXML());
             for (const auto& c : counterpartyColumns) {

@@ -263,9 +263,9 @@ void JournalInvoicesTest::invoiceOfACostCentre()
         QStringLiteral("100.00"));
     QCOMPARE(invoice.value("billing_info").toObject().value("total_to_pay").toString(),
         QStringLiteral("100.00"));
-    // The cost centre's number keeps its ".".
+    // The customer's number is the id without the cost centre's sign.
     QCOMPARE(invoice.value("customer_info").toObject().value("number").toString(),
-        QStringLiteral(".A1"));
+        QStringLiteral("A1"));
 }
 
 void JournalInvoicesTest::invoiceBelongingToTwoCustomers()
@@ -500,6 +500,9 @@ void JournalInvoicesTest::vatOnLinesAndTransactions()
         { { 1011, "N81" }, { 1015, "1" }, { 1016, "8.10" }, { 1017, "2200" }, { 1018, "1" } });
     LibroContabile::aggiungi(b.motore->tabIvaCod,
         { { 1011, "G81" }, { 1015, "1" }, { 1016, "8.10" }, { 1017, "2200" } });
+    LibroContabile::aggiungi(b.motore->tabIvaCod, { { 1011, "Z00" }, { 1015, "1" } });
+    // A code without a rate still names the line's VAT code.
+    b.riga("20200106", "Exempt line", "6", "1100", "3000", "40", { { 1030, "10" }, { 1111, "Z00" } });
     // VAT due on sales. Net: the amount excludes VAT; gross: it includes it.
     b.riga("20200105", "Net line", "5", "1100", "3000", "100", { { 1030, "10" }, { 1111, "N81" } });
     b.riga("20200105", "Gross line", "5", "1100", "3000", "108.10",
@@ -524,6 +527,16 @@ void JournalInvoicesTest::vatOnLinesAndTransactions()
     const QJsonObject gross = items.at(1).toObject();
     QCOMPARE(gross.value("unit_price").toObject().value("amount_vat_inclusive").toString(),
         QStringLiteral("108.10"));
+    const QJsonObject exempt = content(journal, "1100", "6", "InvoiceDocument")
+                                   .value("items")
+                                   .toArray()
+                                   .at(0)
+                                   .toObject()
+                                   .value("unit_price")
+                                   .toObject();
+    QCOMPARE(exempt.value("vat_code").toString(), QStringLiteral("Z00"));
+    QCOMPARE(exempt.value("vat_rate").toString(), QString());
+    QCOMPARE(exempt.value("amount_vat_inclusive").toString(), QStringLiteral("40.00"));
     QCOMPARE(gross.value("total_amount_vat_exclusive").toString(), QStringLiteral("100.00"));
     QCOMPARE(
         invoice.value("billing_info").toObject().value("total_amount_vat_inclusive").toString(),
