@@ -240,8 +240,10 @@ bool ContDoppia::fillTransaction(
             parte->registra = !partKeptFromPosting(*parte);
     mov.wrnSenzaClasseDare = mov.contoDare.registra && mov.contoDare.classeBilancio == 0;
     mov.wrnSenzaClasseAvere = mov.contoAvere.registra && mov.contoAvere.classeBilancio == 0;
-    mov.conRegistrazioni = !mov.contoDare.csConto.isEmpty() || !mov.contoAvere.csConto.isEmpty()
-        || !mov.contoIva.csConto.isEmpty() || !importo.isEmpty();
+    // Added to what the cost centres already set.
+    mov.conRegistrazioni = mov.conRegistrazioni || !mov.contoDare.csConto.isEmpty()
+        || !mov.contoAvere.csConto.isEmpty() || !mov.contoIva.csConto.isEmpty()
+        || !mov.importoDivisa.isEmpty() || !importo.isEmpty();
     mov.Riempi_DovrebbeRegistrareConti(riga, datiBaseConta);
     mov.wrnContoIvaUsatoAncheNellaReg = conIva && !mov.codIvaSenzaAvviso && mov.contoIva.registra
         && !mov.contoIva.csConto.isEmpty()
@@ -258,12 +260,13 @@ bool ContDoppia::fillTransaction(
         || mov.errCambioInesatto || mov.errDivisaMovNonTrovata || mov.errImportoDivisaBaseDiverso
         || mov.errCambioDivisaBase)
         mov.tipoErrore = 2;
-    mov.Riempi_Fine(posizione, riga, this);
 
     CDecimal differenza;
     CDecimal valore;
-    const bool dare = mov.contoDare.registra && !mov.nonRegistrare;
-    const bool avere = mov.contoAvere.registra && !mov.nonRegistrare;
+    // Before the base checks: a row kept from posting still shows the
+    // difference of the parts it would post.
+    const bool dare = mov.contoDare.registra;
+    const bool avere = mov.contoAvere.registra;
     const bool unTesto = dare && avere && !mov.contoDare.csImporto.isEmpty()
         && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto);
     if (unTesto) {
@@ -277,13 +280,14 @@ bool ContDoppia::fillTransaction(
         if (avere)
             differenza.ImportoSottrai(mov.contoAvere.csImporto);
     }
-    if (mov.contoIva.registra && !mov.nonRegistrare) {
+    if (mov.contoIva.registra) {
         if (mov.contoIva.segnoNegativo)
             differenza.ImportoSottrai(mov.contoIva.csImporto);
         else
             differenza.ImportoAddiziona(mov.contoIva.csImporto);
     }
     mov.importo = differenza;
+    mov.Riempi_Fine(posizione, riga, this);
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
     // A recalculated row holds the credit amounts negated in its posted
     // columns: shared instead of built again.

@@ -6,6 +6,7 @@
 #include "devtools/examples/examplebooks.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cdecimal.h"
 #include "tests/support/managerfixture.h"
 
@@ -110,6 +111,8 @@ private slots:
     void unknownSegmentPostsTheAccountAndNamesTheSegment();
     void oneSidedRowsSayWhy_data();
     void oneSidedRowsSayWhy();
+    void parsedRowFlagsAndDifference_data();
+    void parsedRowFlagsAndDifference();
 
 private:
     QString exampleBook(const QString& name) const
@@ -297,6 +300,54 @@ void ContDoppiaPostingPathsTest::oneSidedRowsSayWhy()
     const QStringList incremental = balances(engine);
     engine->RicalcolaTutto();
     QCOMPARE(balances(engine), incremental);
+    f.mgr->RilasciaKivCartella(books, false);
+}
+
+void ContDoppiaPostingPathsTest::parsedRowFlagsAndDifference_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<bool>("hasPostings");
+    QTest::addColumn<bool>("missingDate");
+    QTest::addColumn<QString>("difference");
+    const QString currencies = QStringLiteral("trading-currencies.ac2");
+    const QString vat = QStringLiteral("company-vat.ac2");
+    // An amount in currency alone is a transaction: it needs its date.
+    QTest::newRow("only amount in currency")
+        << currencies << "1370=GBP;1371=100" << true << true << "0";
+    QTest::newRow("nothing to post") << currencies << "1000=x" << false << false << "0";
+    // A row kept from posting still shows the parts it would post.
+    QTest::newRow("undated one-sided row")
+        << vat << "1350=1020;1352=100;1353=100" << true << true << "100";
+    QTest::newRow("undated balanced row")
+        << vat << "1350=1020;1351=2800;1352=100;1353=100;1354=100" << true << true << "0";
+}
+
+void ContDoppiaPostingPathsTest::parsedRowFlagsAndDifference()
+{
+    QFETCH(QString, book);
+    QFETCH(QString, fields);
+    QFETCH(bool, hasPostings);
+    QFETCH(bool, missingDate);
+    QFETCH(QString, difference);
+    ManagerFixture f;
+    KivCartella* books = f.mgr->LeggiDaFile(exampleBook(book), QString(), false);
+    QVERIFY(books);
+    auto* engine = qobject_cast<ContDoppia*>(books->GetKivAction());
+    QVERIFY(engine);
+    engine->datiBaseConta.DataRegistrazioneObbligatoria = true;
+    TipoRiga riga;
+    for (const QString& field : fields.split(QLatin1Char(';')))
+        riga.CampoDatiSet(field.section(QLatin1Char('='), 0, 0).toInt(),
+            field.section(QLatin1Char('='), 1));
+    TipoMovDoppia mov;
+    const TabDatiPosition where(103, KDTabDati::ListaBase, engine->tabMov->GetNrRighe(), -1,
+        TabDatiPosition::SourceNone);
+    QVERIFY(engine->TipoMov_RiempiTipoMov(where, riga, mov));
+    QCOMPARE(mov.conRegistrazioni, hasPostings);
+    QCOMPARE(mov.errNessunaDataRegistrazione, missingDate);
+    QCOMPARE(mov.nonRegistrare, missingDate);
+    QVERIFY2(mov.importo == CDecimal(difference), qPrintable(mov.importo.GetAsQString(true)));
     f.mgr->RilasciaKivCartella(books, false);
 }
 
