@@ -390,19 +390,20 @@ bool ConvertToContaBase::FaiRiassuntoIvaPeriodo(QTextStream& out)
         return true;
     const ContCampo attributi = tabella->GetAttributi();
 
-    // Without an export period, the file's own dates; a file with neither
-    // accounting dates nor dated transactions has no VAT to break down.
-    // An open start or end takes the file's.
+    // Without an export period, the file's own dates; periods asked of a
+    // file that has no dates to give cannot be made, and the export fails.
+    // An open start or end takes the file's, since sub-periods counted from
+    // no date would be no periods at all.
     const DatiSelezionaPeriodo conta = DatiSelezionaPeriodo::GetPeriodoConta(motore, false);
     DatiSelezionaPeriodo intero = p->periodo;
     if (!intero.SetPeriodoComplessivo(conta, p->periodiAnnoCompleto))
-        return true;
+        return false;
     if (intero.csPeriodo_DataInizio.isEmpty())
         intero.csPeriodo_DataInizio = conta.csPeriodo_DataInizio;
     if (intero.csPeriodo_DataFine.isEmpty())
         intero.csPeriodo_DataFine = conta.csPeriodo_DataFine;
     if (intero.csPeriodo_DataInizio.isEmpty() || intero.csPeriodo_DataFine.isEmpty())
-        return true;
+        return false;
 
     RiassuntoIva_Parametri iva = p->parametriIva;
     ConvertTo_Parametri& scrittura = writer->GetParametri();

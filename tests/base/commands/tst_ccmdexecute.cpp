@@ -277,8 +277,15 @@ void CCmdExecuteDocumentTest::exportFormats()
         QVERIFY(!QFile::exists(nowhere));
     }
 
-    CmdExecute_param whole = command(
+    // The book has no dates to break the VAT report into periods: asked for
+    // them, as by default, the export fails and writes nothing.
+    CmdExecute_param byPeriod = command(
         { "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv", "-cmd_p1=" + jcsv, "-cmd_exit=1" });
+    executor.Execute(byPeriod);
+    QCOMPARE(byPeriod.errorCode, int(CCmdExecute::ERR_CMDFILENONSCRITTO));
+    QVERIFY(!QFile::exists(jcsv));
+    CmdExecute_param whole = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_p2=jcsv",
+        "-cmd_p1=" + jcsv, "-export_include=l", "-cmd_exit=1" });
     executor.Execute(whole);
     QCOMPARE(whole.errorCode, 0);
     // The engine of the book exports the whole accounting file: its own
@@ -295,7 +302,8 @@ void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet_data()
     QTest::addColumn<QStringList>("sheets");
     QTest::newRow("one table") << QStringList { "-cmd_table=Items" } << QStringList { "Items" };
     // The accounting export writes the book's own tables.
-    QTest::newRow("whole book") << QStringList()
+    // Without the VAT report by period, which a book without dates cannot make.
+    QTest::newRow("whole book") << QStringList { "-export_include=l" }
                                 << QStringList { "Accounts", "Totals", "VatCodes", "Journal",
                                        "FileInfo" };
 }

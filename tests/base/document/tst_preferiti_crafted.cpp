@@ -170,7 +170,9 @@ void PreferitiCraftedTest::craftedDeepFavouritesAreRefusedAndTheBookSurvives()
     CmdExecute_param param;
     param.parameters = { { QStringLiteral("cmd_p2"), QStringLiteral("jcsv") },
         { QStringLiteral("cmd_p1"), esportato },
-        { QStringLiteral("export_use_param"), QStringLiteral("1") } };
+        { QStringLiteral("export_use_param"), QStringLiteral("1") },
+        // The book has no dates for a VAT report by period.
+        { QStringLiteral("export_include"), QStringLiteral("l") } };
     param.ExtractParameters_SetVariable();
     QVERIFY(cartella->GetKivAction()->ArchiviaParam(param));
     QVERIFY(QFile::exists(esportato));

@@ -361,19 +361,27 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput_data()
     QTest::addColumn<QString>("outputName");
     QTest::addColumn<bool>("journalBusy");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("include");
     const QString formato = AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).translate(nullptr);
     QTest::newRow("unknown format") << "csv"
-                                    << "book.out" << false << formato.arg(QStringLiteral("csv"));
+                                    << "book.out" << false << formato.arg(QStringLiteral("csv")) << "N";
     QTest::newRow("names are case-sensitive")
         << "JCSV"
-        << "book.out" << false << formato.arg(QStringLiteral("JCSV"));
+        << "book.out" << false << formato.arg(QStringLiteral("JCSV")) << "N";
     QTest::newRow("unwritable output") << "jcsv"
                                        << "missing/folder/book.out" << false
-                                       << AppMsg(AppMsg::ERR_FILENONSCRIVE, -1).translate(nullptr);
+                                       << AppMsg(AppMsg::ERR_FILENONSCRIVE, -1).translate(nullptr) << "N";
     // Another request holds the journal: the account cards cannot be made.
     QTest::newRow("failed export")
         << "jcsv"
-        << "book.out" << true << AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr);
+        << "book.out" << true << AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr)
+        << "N";
+    // VAT periods asked of a file with no accounting dates and no dated
+    // transactions: there is no period to break down.
+    QTest::newRow("VAT periods without dates")
+        << "jcsv"
+        << "book.out" << false << AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr)
+        << "L";
 }
 
 void ConvertToContaBaseTest::failuresLeaveNoOutput()
@@ -382,6 +390,7 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput()
     QFETCH(QString, outputName);
     QFETCH(bool, journalBusy);
     QFETCH(QString, message);
+    QFETCH(QString, include);
     JournalBooks libro;
     QVERIFY(libro.valido());
     QVERIFY(libro.motore->tabRiassuntoIva);
@@ -398,7 +407,7 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput()
     const bool existed = QFile::exists(out);
 
     CmdExecute_param p
-        = exportCommand({ "-cmd_p2=" + format, "-cmd_p1=" + out, "-export_include=N" });
+        = exportCommand({ "-cmd_p2=" + format, "-cmd_p1=" + out, "-export_include=" + include });
     QVERIFY(!libro.motore->ArchiviaParam(p));
     if (journalBusy)
         libro.motore->journalSemaforo.release();
