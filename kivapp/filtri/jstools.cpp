@@ -26,11 +26,13 @@ namespace JsScripts {
 namespace {
 
 // Runs the add-on's code on the engine, with its included files, as far as
-// the function would be called; the add-on and the watchdog limit in
-// `filter` and `timeoutMs`. False when the script cannot run.
+// the function would be called; the add-on's own limit goes to `timeoutMs`
+// unless `ownLimit` is false, when the default holds. False when the script
+// cannot run; `stopped` tells whether the limit ended it.
 bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
     const std::shared_ptr<FileProviderKivara>& provider, const QString& scriptPath,
-    const FilterContext* context, bool showMessages, int& timeoutMs)
+    const FilterContext* context, bool showMessages, int& timeoutMs, bool ownLimit = true,
+    bool* stopped = nullptr)
 {
     const auto critical = [showMessages](const QString& text) {
         if (showMessages)
@@ -50,7 +52,8 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
     if (!filter.IsValid())
         return false;
     JsEngineLimits::Install(engine);
-    timeoutMs = JsWatchdog::timeoutOf(filter.GetParamValue(QStringLiteral("timeout")));
+    timeoutMs = ownLimit ? JsWatchdog::timeoutOf(filter.GetParamValue(QStringLiteral("timeout")))
+                         : JsWatchdog::DefaultTimeoutMs;
 
     kivara.setFileProvider(provider);
     kivara.setScriptId(filter.GetId(), filter.GetFilterPath());
@@ -79,6 +82,8 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
         const JsWatchdog watchdog(&engine, timeoutMs);
         engine.evaluate(text, address);
         if (watchdog.timedOut()) {
+            if (stopped)
+                *stopped = true;
             critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
             return false;
         }
@@ -87,6 +92,8 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
     const JsWatchdog watchdog(&engine, timeoutMs);
     engine.evaluate(code, scriptPath);
     if (watchdog.timedOut()) {
+        if (stopped)
+            *stopped = true;
         critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
         return false;
     }
@@ -143,12 +150,14 @@ QJSValue callJsFunction(QJSEngine& engine, const QString& scriptPath, const QStr
     return result;
 }
 
-bool existsJsFunction(QJSEngine& engine, const QString& scriptPath, const QString& functionName)
+bool existsJsFunction(QJSEngine& engine, const QString& scriptPath, const QString& functionName,
+    bool* stopped)
 {
     const std::shared_ptr<FileProviderKivara> provider = providerFor(scriptPath);
     JsKivaraObject kivara(&engine);
     int timeoutMs = JsWatchdog::DefaultTimeoutMs;
-    if (!prepareScript(engine, kivara, provider, scriptPath, nullptr, false, timeoutMs))
+    if (!prepareScript(
+            engine, kivara, provider, scriptPath, nullptr, false, timeoutMs, false, stopped))
         return false;
     return engine.globalObject().property(functionName).isCallable();
 }
@@ -166,12 +175,14 @@ QJSValue JsTools::CallJsFunction(QJSEngine& engine, QString scriptPath, QString 
     return result;
 }
 
-bool JsTools::ExistsJsFunction(
-    QJSEngine& engine, QString scriptPath, QString functionName, const FilterContext&)
+bool JsTools::ExistsJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
+    const FilterContext&, bool* stopped)
 {
+    if (stopped)
+        *stopped = false;
     bool exists = false;
     return guarded(engine,
-               [&]() { exists = existsJsFunction(engine, scriptPath, functionName); })
+               [&]() { exists = existsJsFunction(engine, scriptPath, functionName, stopped); })
         && exists;
 }
 

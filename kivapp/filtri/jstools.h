@@ -36,9 +36,12 @@ public:
     static QJSValue CallJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
         QList<QJSValue> args, const FilterContext& context);
     // Whether the add-on file defines a callable global of that name; shows
-    // nothing and binds no document.
-    static bool ExistsJsFunction(
-        QJSEngine& engine, QString scriptPath, QString functionName, const FilterContext& context);
+    // nothing and binds no document. The look-up runs the add-on's code under
+    // the default time limit whatever its "@timeout" says, so that looking
+    // never hangs the caller; `stopped`, when given, tells whether the limit
+    // ended it.
+    static bool ExistsJsFunction(QJSEngine& engine, QString scriptPath, QString functionName,
+        const FilterContext& context, bool* stopped = nullptr);
 };
 
 } // namespace JsScripts

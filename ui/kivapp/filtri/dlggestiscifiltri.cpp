@@ -11,6 +11,7 @@
 #include "kivapp/filtri/filteraddonslibrary.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/jswatchdog.h"
 #include "kivapp/filtri/systemaddonslibrary.h"
 #include "portal/addonsupdater.h"
 #include "portal/helpmgr.h"
@@ -303,8 +304,25 @@ void DlgGestisciFiltri::AggiornaControls()
     QJSEngine engine;
     FilterContext context(nullptr, QString(), -1, QString());
     FilterTools::CompletaFilterContext(context, window);
-    settingsFilterButton->setEnabled(JsScripts::JsTools::ExistsJsFunction(
-        engine, path, ScriptFilter::CHANGE_SETTINGS_FUNCTION(), context));
+    settingsFilterButton->setEnabled(hasSettingsFunction(engine, path, context));
+}
+
+bool DlgGestisciFiltri::hasSettingsFunction(
+    QJSEngine& engine, const QString& path, const FilterContext& context)
+{
+    bool stopped = false;
+    const bool exists = JsScripts::JsTools::ExistsJsFunction(
+        engine, path, ScriptFilter::CHANGE_SETTINGS_FUNCTION(), context, &stopped);
+    if (stopped) {
+        const IFilter* addon = m_library ? m_library->GetAddonByPath(path) : nullptr;
+        const QString name = addon ? addon->GetDescrizione() : QFileInfo(path).fileName();
+        KivMessageBox::Information(tr("The app '%1' did not finish loading within %2 seconds: "
+                                      "its parameters cannot be set.")
+                                       .arg(name)
+                                       .arg(JsScripts::JsWatchdog::DefaultTimeoutMs / 1000),
+            this);
+    }
+    return exists && !stopped;
 }
 
 bool DlgGestisciFiltri::taskAllowed(IFilter::Task task) const
@@ -632,8 +650,7 @@ void DlgGestisciFiltri::ModificaParametriFiltro()
     QJSEngine engine;
     FilterContext context(nullptr, QString(), -1, QString());
     FilterTools::CompletaFilterContext(context, window);
-    if (JsScripts::JsTools::ExistsJsFunction(
-            engine, path, ScriptFilter::CHANGE_SETTINGS_FUNCTION(), context))
+    if (hasSettingsFunction(engine, path, context))
         JsScripts::JsTools::CallJsFunction(
             engine, path, ScriptFilter::CHANGE_SETTINGS_FUNCTION(), {}, context);
 }

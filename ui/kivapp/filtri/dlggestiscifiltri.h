@@ -11,7 +11,9 @@
 class AddOnsUpdater;
 class AddonsLibrary;
 class KivCartella;
+class FilterContext;
 class QDialogButtonBox;
+class QJSEngine;
 class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -121,6 +123,9 @@ private:
     bool installDownload(const PendingDownload& pending, const QByteArray& bytes);
     QString destinationFolder() const;
     QString currentPath() const;
+    // Whether the add-on defines its settings function; a look-up the time
+    // limit stopped says so, naming the add-on, and counts as none.
+    bool hasSettingsFunction(QJSEngine& engine, const QString& path, const FilterContext& context);
 
     KivCartella* m_document;
     AddonsLibrary* m_library;

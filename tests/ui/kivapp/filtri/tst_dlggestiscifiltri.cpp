@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -95,6 +96,7 @@ private slots:
     void statesAreWrittenOnlyByOk();
     void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
+    void aSlowAppNeverFreezesItsSelection();
     void dropsOfFilesAndAddresses();
     void editsOnDiskAreFollowed();
 };
@@ -366,6 +368,37 @@ void DlgGestisciFiltriTest::paramsOnlyForAppsSwitchedOn()
     QVERIFY(!dialog.settingsFilterButton->isEnabled());
     // Selecting with a document opened its window.
     QVERIFY(f.manager->findKivWindow(document));
+}
+
+// The look-up of the settings function runs the app's code under the
+// default limit, whatever its own "@timeout" says.
+void DlgGestisciFiltriTest::aSlowAppNeverFreezesItsSelection()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    const QString slow = QDir(userApps()).filePath(QStringLiteral("slow.js"));
+    QVERIFY(writeScript(slow, QStringLiteral("slow"), QStringLiteral("Slow app"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") },
+            { QStringLiteral("timeout"), QStringLiteral("-1") } },
+        QStringLiteral("var end = Date.now() + 8000; while (Date.now() < end) {}\n"
+                       "function settingsDialog() { return 1; }\nfunction exec() {}\n")));
+    {
+        SystemAddonsLibrary library;
+        library.EnableAddon(slow, true);
+        QVERIFY(library.SaveAddons());
+    }
+    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    BoxAnswerer boxes;
+    QElapsedTimer clock;
+    clock.start();
+    dialog.SetSelectedFilter(slow);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 6000, qPrintable(QString::number(elapsed)));
+    QVERIFY(!dialog.settingsFilterButton->isEnabled());
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("'Slow app'")),
+        qPrintable(boxes.texts.first()));
 }
 
 void DlgGestisciFiltriTest::dropsOfFilesAndAddresses()
