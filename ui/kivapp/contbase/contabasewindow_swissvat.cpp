@@ -31,16 +31,12 @@ void prepara(ResocontoIvaChBase& report, KivCartella* cartella)
 
 void ContaBaseWindow::addSwissVatActions()
 {
-    ContBase* motore = GetContBase();
-    const bool conCodiciIva = motore && motore->tabIvaCod;
     riassuntoIvaChAction = reportMenu->addAction(QString());
     riassuntoIvaChAction->setObjectName(QStringLiteral("riassuntoIvaChAction"));
-    riassuntoIvaChAction->setEnabled(conCodiciIva);
     connect(riassuntoIvaChAction, &QAction::triggered, this,
         &ContaBaseWindow::RiassuntoIvaCHVisualizza);
     riassuntoIvaChASaldoAction = reportMenu->addAction(QString());
     riassuntoIvaChASaldoAction->setObjectName(QStringLiteral("riassuntoIvaChASaldoAction"));
-    riassuntoIvaChASaldoAction->setEnabled(conCodiciIva);
     connect(riassuntoIvaChASaldoAction, &QAction::triggered, this,
         &ContaBaseWindow::RiassuntoIvaCHASaldoVisualizza);
 }
@@ -59,8 +55,9 @@ bool ContaBaseWindow::RiassuntoIvaCHVisualizza()
 {
     ContBase* motore = GetContBase();
     KivCartella* cartella = GetKivCartella();
-    if (!motore || !cartella || !motore->tabIvaCod)
+    if (!motore || !cartella)
         return false;
+    // A file without VAT codes gets the form with nothing in it.
     auto report = std::make_shared<ResocontoIvaCh2011>(motore);
     prepara(*report, cartella);
     auto preferiti = QSharedPointer<IPreferiti>::create(
@@ -73,7 +70,7 @@ bool ContaBaseWindow::RiassuntoIvaCHASaldoVisualizza()
 {
     ContBase* motore = GetContBase();
     KivCartella* cartella = GetKivCartella();
-    if (!motore || !cartella || !motore->tabIvaCod)
+    if (!motore || !cartella)
         return false;
     auto report = std::make_shared<ResocontoIvaChASaldo2011>(motore);
     prepara(*report, cartella);

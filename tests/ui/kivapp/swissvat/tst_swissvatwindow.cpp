@@ -60,7 +60,7 @@ private slots:
     void cancelShowsNothing();
     void flatRateReturnFromTheReportsMenu();
     void failedRateScanOpensNothing();
-    void bookWithoutVatCodesHasTheEntriesDisabled();
+    void bookWithoutVatCodesOpensTheReturn();
 };
 
 void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
@@ -205,7 +205,10 @@ void SwissVatWindowTest::failedRateScanOpensNothing()
     QCOMPARE(messaggi.count(), 1);
 }
 
-void SwissVatWindowTest::bookWithoutVatCodesHasTheEntriesDisabled()
+// A file without VAT codes: both entries are there; the effective return
+// opens its dialog and an empty form, the flat-rate scan says the table is
+// missing and opens nothing.
+void SwissVatWindowTest::bookWithoutVatCodesOpensTheReturn()
 {
     OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
     opzioni.tipo = CartellaAppDes(100, 100, 100);
@@ -217,10 +220,27 @@ void SwissVatWindowTest::bookWithoutVatCodesHasTheEntriesDisabled()
     for (const QString& voce : { effettivo, aSaldo }) {
         QAction* azione = reportAction(window, voce);
         QVERIFY(azione);
-        QVERIFY(!azione->isEnabled());
+        QVERIFY(azione->isEnabled());
     }
-    QVERIFY(!window.RiassuntoIvaCHVisualizza());
+    bool dialogo = false;
+    answerModal([&dialogo](QWidget* modal) {
+        auto* d = qobject_cast<DlgIvaCh*>(modal);
+        if (!d)
+            return false;
+        dialogo = true;
+        d->accept();
+        return true;
+    });
+    QVERIFY(window.RiassuntoIvaCHVisualizza());
+    QVERIFY(dialogo);
+    QVERIFY(DlgPrintPreview2::getPreview());
+    DlgPrintPreview2::closePreview();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const int prima = libro.messaggi.GetListaMessaggi().count();
     QVERIFY(!window.RiassuntoIvaCHASaldoVisualizza());
+    QVERIFY(!DlgPrintPreview2::getPreview());
+    QCOMPARE(libro.messaggi.GetListaMessaggi().count(), prima + 1);
 }
 
 KIVARA_REGISTER_TEST(SwissVatWindowTest)
