@@ -62,12 +62,24 @@ void InterrompiScriptEngine::setDeadline(qint64 ms)
     const qint64 at = runningMs() + qMax<qint64>(0, ms);
     if (m_deadline < 0 || at < m_deadline)
         m_deadline = at;
+    installAgent();
+    QTimer::singleShot(int(qMax<qint64>(0, ms)), this, &InterrompiScriptEngine::deadlineCheck);
+}
+
+void InterrompiScriptEngine::installAgent()
+{
     // Another agent (a debugger) is left in place; the timer then serves.
     if (!m_agent && !m_engine.agent()) {
         m_agent = std::make_unique<Agent>(&m_engine, *this);
         m_engine.setAgent(m_agent.get());
     }
-    QTimer::singleShot(int(qMax<qint64>(0, ms)), this, &InterrompiScriptEngine::deadlineCheck);
+}
+
+void InterrompiScriptEngine::InstallaControllo(int processEventsInterval)
+{
+    m_eventsInterval = qMax(0, processEventsInterval);
+    m_lastEvents = m_clock.elapsed();
+    installAgent();
 }
 
 void InterrompiScriptEngine::SetBloccaInput(bool block)
@@ -103,6 +115,14 @@ bool InterrompiScriptEngine::eventFilter(QObject* watched, QEvent* event)
 
 void InterrompiScriptEngine::Controlla()
 {
+    if (m_eventsInterval > 0 && !m_inEvents && !m_interrotto
+        && m_clock.elapsed() - m_lastEvents >= m_eventsInterval) {
+        // A script started by an event handled here checks in again.
+        m_inEvents = true;
+        QCoreApplication::processEvents();
+        m_inEvents = false;
+        m_lastEvents = m_clock.elapsed();
+    }
     if (m_deadline >= 0 && !m_interrotto && runningMs() >= m_deadline)
         Interrompi();
 }

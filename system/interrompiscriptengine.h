@@ -25,6 +25,12 @@ public:
     bool IsInterrotto() const { return m_interrotto; }
     // Called by the agent at each statement and call of the script.
     void Controlla();
+    // Installs the statement check without a deadline, for a run that can be
+    // cancelled later. With an interval, the check also lets pending events
+    // through at least that often: the engine's own interval is kept only
+    // while its steps cost alike, and a loop whose steps grow dearer (one
+    // that keeps allocating) would hold a cancel back for many seconds.
+    void InstallaControllo(int processEventsInterval = 0);
     // While set, the events the engine lets through bring no user input:
     // clicks and keys are dropped, so nothing edits the document under the
     // script. For users without a progress display that filters them.
@@ -39,6 +45,7 @@ public slots:
 
 private:
     void setDeadline(qint64 ms);
+    void installAgent();
     // The time the script has run, without the time its dialogs waited for
     // the user.
     qint64 runningMs() const;
@@ -53,4 +60,7 @@ private:
     qint64 m_deadline = -1;
     bool m_interrotto = false;
     bool m_bloccaInput = false;
+    int m_eventsInterval = 0;
+    qint64 m_lastEvents = 0;
+    bool m_inEvents = false;
 };

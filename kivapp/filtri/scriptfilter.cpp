@@ -499,9 +499,12 @@ bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
 
     WaitToolAccess progress(GetDescrizione(), 1);
     WaitTool* waitTool = progress.GetWaitTool();
-    if (waitTool)
-        QObject::connect(
-            waitTool, &WaitTool::canceled, &watchdog, &InterrompiScriptEngine::Interrompi);
+    // A cancelled script gets 2000 ms to see its steps refused and end itself.
+    if (waitTool) {
+        watchdog.InstallaControllo(500);
+        QObject::connect(waitTool, &WaitTool::canceled, &watchdog,
+            [&watchdog]() { watchdog.InterrompiRitardato(); });
+    }
     const InputFilterScope inputFilter(waitTool);
     // Without a progress service nothing would hold back the user's input.
     if (!waitTool)

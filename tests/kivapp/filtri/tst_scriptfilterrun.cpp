@@ -86,6 +86,8 @@ private slots:
     void endlessLoopsStopAtTheTimeLimit();
     void noLimitRunsToItsEnd();
     void escapeStopsARunWithoutLimit();
+    void escapeLeavesTheScriptItsGraceTime();
+    void escapeStopsAGrowingScriptWithinTheGrace();
     void includesRunOnceInTheirFolders();
     void includeInsideExecReachesItsCaller();
     void missingIncludeNamesTheProviderError();
@@ -223,6 +225,51 @@ void LegacyAddonRunTest::escapeStopsARunWithoutLimit()
     QVERIFY(!run.exec());
     QCOMPARE(run.filter.GetErrorMsg(), QStringLiteral("Script aborted by user"));
     QVERIFY2(run.elapsed < 5000, qPrintable(QString::number(run.elapsed)));
+}
+
+namespace {
+
+void pressEscapeAfter(int ms, QObject& target)
+{
+    QTimer::singleShot(ms, &target, [&target]() {
+        QCoreApplication::postEvent(
+            &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+}
+
+} // namespace
+
+// After Escape the script sees its steps refused and may end itself; it is
+// stopped only 2000 ms later, and the cancel still decides the outcome.
+void LegacyAddonRunTest::escapeLeavesTheScriptItsGraceTime()
+{
+    Run run(addon("function exec() { var p = Kivara.application.progressBar; p.start(100000000);"
+                  " while (p.step()) {}"
+                  " var end = Date.now() + 600; while (Date.now() < end) {}"
+                  " Kivara.document.scriptSaveSettings('ended'); return 'done'; }",
+        "// @timeout = -1\n"));
+    QObject target;
+    pressEscapeAfter(300, target);
+    QVERIFY(!run.exec());
+    QCOMPARE(run.filter.GetErrorMsg(), QStringLiteral("Script aborted by user"));
+    QCOMPARE(run.settings(), QStringLiteral("ended"));
+}
+
+// A script without a time limit whose steps grow dearer (as those of one
+// that keeps allocating do) is stopped within the grace time after Escape,
+// as a plain loop is: the engine alone would not look at the events again
+// before the script ends itself.
+void LegacyAddonRunTest::escapeStopsAGrowingScriptWithinTheGrace()
+{
+    Run run(addon("function exec() { var cheap = Date.now() + 1000; while (Date.now() < cheap) {}"
+                  " var end = Date.now() + 20000;"
+                  " while (Date.now() < end) { new Array(20000).join('x'); } return 'late'; }",
+        "// @timeout = -1\n"));
+    QObject target;
+    pressEscapeAfter(1500, target);
+    QVERIFY(!run.exec());
+    QCOMPARE(run.filter.GetErrorMsg(), QStringLiteral("Script aborted by user"));
+    QVERIFY2(run.elapsed < 1500 + 2000 + 3000, qPrintable(QString::number(run.elapsed)));
 }
 
 void LegacyAddonRunTest::includesRunOnceInTheirFolders()
