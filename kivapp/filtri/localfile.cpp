@@ -79,9 +79,12 @@ QString LocalFile::read()
 bool LocalFile::write(const QString& data, bool append)
 {
     m_errorString.clear();
-    // Writing needs a file the user chose to save: one chosen only to be
-    // read stays as it is.
-    if (!m_access || !m_access->isWriteFileAllowed(m_fileName)) {
+    // A file the user chose in either dialog may be written; the legacy
+    // engine's scripts write only files chosen to be saved.
+    const bool allowed = m_access
+        && (m_legacyTexts ? m_access->isWriteFileAllowed(m_fileName)
+                          : m_access->isReadFileAllowed(m_fileName));
+    if (!allowed) {
         m_errorString = tr("not allowed to write file");
         return false;
     }

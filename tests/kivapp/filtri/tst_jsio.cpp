@@ -83,7 +83,7 @@ class JsIOTest : public QObject
 
 private slots:
     void filesNeverChosenAreRefused();
-    void openedFilesAreReadNotWritten();
+    void openedFilesAreReadAndWritten();
     void savedFilesAreWrittenAndRead();
     void extensionsForWriting_data();
     void extensionsForWriting();
@@ -109,7 +109,7 @@ void JsIOTest::filesNeverChosenAreRefused()
         QStringLiteral("not allowed to read file"));
 }
 
-void JsIOTest::openedFilesAreReadNotWritten()
+void JsIOTest::openedFilesAreReadAndWritten()
 {
     IoEngine e;
     e.writeFile(QStringLiteral("in.csv"), "a;b\n");
@@ -118,11 +118,11 @@ void JsIOTest::openedFilesAreReadNotWritten()
                                    " IO.getLocalFile(n).read()")),
         QStringLiteral("a;b\n"));
     QCOMPARE(e.dialogs->asked.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Choose"));
-    // Chosen to be read, the file stays as it is.
+    // The user chose the file: the script may write it back.
     QCOMPARE(
-        e.text(QStringLiteral("var f = IO.getLocalFile(n); f.write('x') + '|' + f.errorString")),
-        QStringLiteral("false|not allowed to write file"));
-    QCOMPARE(contentOf(e.path(QStringLiteral("in.csv"))), QByteArray("a;b\n"));
+        e.text(QStringLiteral("var f = IO.getLocalFile(n); f.write('c;d\\n') + '|' + f.errorString")),
+        QStringLiteral("true|"));
+    QCOMPARE(contentOf(e.path(QStringLiteral("in.csv"))), QByteArray("c;d\n"));
     // Later file objects of the same engine may read it too.
     QCOMPARE(e.text(QStringLiteral("IO.getLocalFile(n).read().length")), QStringLiteral("4"));
 }
