@@ -133,6 +133,7 @@ private slots:
     void vatCodeRenamedWithUndo();
     void groupRenamedWithUndo();
     void existingValueAsksFirst();
+    void groupCodeHeldOnceAsksFirst();
     void currencyRenamedInTablesAndBaseData();
 };
 
@@ -300,6 +301,32 @@ void ContBaseRenameTest::existingValueAsksFirst()
     QVERIFY(rename(motore, 100, 1, 1011, QStringLiteral("1000")));
     QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
     QCOMPARE(cell(motore->tabMov, 0, 1351), QStringLiteral("1000"));
+}
+
+// A group code that one row holds already is asked about; one that two rows
+// hold is taken over without a question.
+void ContBaseRenameTest::groupCodeHeldOnceAsksFirst()
+{
+    auto cartella = renameBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    const int base = conti->GetNrRighe();
+    set(conti, base, 1010, QStringLiteral("20"));
+    set(conti, base + 1, 1010, QStringLiteral("20"));
+    set(conti, base + 2, 1010, QStringLiteral("30"));
+
+    // Nobody answers: a question would be declined.
+    QVERIFY(rename(motore, 100, 2, 1010, QStringLiteral("20")));
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("20"));
+    QCOMPARE(cell(conti, 0, 1014), QStringLiteral("20"));
+
+    QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("20"));
+    answerContinue(IUserPrompt::RispostaOk);
+    QVERIFY(rename(motore, 100, 2, 1010, QStringLiteral("30")));
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("30"));
+    QCOMPARE(cell(conti, 1, 1014), QStringLiteral("30"));
 }
 
 void ContBaseRenameTest::currencyRenamedInTablesAndBaseData()
