@@ -419,6 +419,13 @@ bool HttpRequestMapperV1::filterJournalTransactions(ContBase* engine, JournalCom
         compute.FilterVatTransactions(query, rows);
     else
         compute.FilterAccountTransactions(query, rows);
+    return filterRows(engine, journal, rows, filter, error);
+}
+
+bool HttpRequestMapperV1::filterRows(ContBase* engine,
+    const QSharedPointer<JournalTransactions>& journal, QList<int>& rows, const QString& filter,
+    QString* error)
+{
     if (filter.isEmpty())
         return true;
     const auto fail = [&](const QString& text) {

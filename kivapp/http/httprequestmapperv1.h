@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ColonnaList;
 class QJsonArray;
 class ContBase;
@@ -232,6 +234,10 @@ private:
     // Rows as a JSON array with "format=json", else the document page.
     void answerDocRows(HttpRequest& request, HttpResponse& response, KivCartella* document,
         const QJsonArray& rows, const QString& section, const QString& title, const QString& body);
+    // Keeps of the journal's rows those for which the filter is not false;
+    // false, with the error, when the filter fails.
+    bool filterRows(ContBase* engine, const QSharedPointer<JournalTransactions>& journal,
+        QList<int>& rows, const QString& filter, QString* error);
     // A balance query that failed: 503 while the journal is busy, else the
     // filter's error.
     void answerQueryError(HttpResponse& response, const QString& error) const;
@@ -271,14 +277,17 @@ private:
     // The journal's rows as the JSON array of tableToJSON, made while it is
     // sent: the text of a large journal is never held whole. The journal
     // (null: no rows) is kept alive until the last row has gone out.
+    // `selected`, when given, holds the rows in place of the journal's own.
     void answerJournalJson(HttpResponse& response, KivCartella* document,
-        const QSharedPointer<JournalTransactions>& journal, const QStringList& shown) const;
+        const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
+        const std::shared_ptr<RigaList>& selected = nullptr) const;
     // The journal page the same way: the page with its menus, the table made
     // while it is sent, the end of the page. False, with nothing written, when
     // the named columns leave the table without any.
     bool answerJournalHtml(HttpResponse& response, KivCartella* document,
         const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
-        const QString& title, const QString& menus, bool navigation) const;
+        const QString& title, const QString& menus, bool navigation,
+        const std::shared_ptr<RigaList>& selected = nullptr) const;
     static void answerText(HttpResponse& response, const QString& text);
     // The value of that name as plain text, or 404 naming it.
     static void answerNamedValue(HttpResponse& response,

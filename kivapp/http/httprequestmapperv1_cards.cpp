@@ -8,7 +8,9 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/journalaccountindex.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
@@ -232,15 +234,42 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
         answerBusy(response);
         return;
     }
+    // The period and the filter choose the lines as on the cards: the
+    // movements of the period for which the filter is not false.
+    std::shared_ptr<RigaList> selected;
+    if (engine) {
+        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
+        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+            return;
+        const QString filter = getReqFilter(request);
+        const bool dated = !period.start.isEmpty() || !period.end.isEmpty();
+        if (journal && (dated || !filter.isEmpty())) {
+            QList<int> lines;
+            const auto index = journal->AccountIndex();
+            const JournalAccountIndex::Period within(period.start, period.end);
+            for (int i = 0; i < journal->lines.count(); ++i) {
+                if (!dated || within.Classify(index->Facts(i)) == 3)
+                    lines << i;
+            }
+            QString error;
+            if (!filterRows(engine, journal, lines, filter, &error)) {
+                answerFilterError(response, error);
+                return;
+            }
+            selected = std::make_shared<RigaList>();
+            for (const int i : qAsConst(lines))
+                selected->listaRighe.push_back(std::make_unique<TipoRiga>(*journal->lines.at(i)));
+        }
+    }
     const QStringList shown = getReqColumns(request, nullptr);
     if (format == QLatin1String("json")) {
-        answerJournalJson(response, document, journal, shown);
+        answerJournalJson(response, document, journal, shown, selected);
         return;
     }
     // The journal's own rows are read, never changed: the writers copy them
     // into their temporary table.
     RigaList none;
-    RigaList* rows = journal ? &journal->lines : &none;
+    RigaList* rows = selected ? selected.get() : journal ? &journal->lines : &none;
     const ColonnaList columns = journal ? journal->columns : ColonnaList();
     QString body;
     if (navigation) {
@@ -249,7 +278,7 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
         body += htmlTemplateMenuTableDataFormatsLinks(url);
     }
     const QString title = QStringLiteral("Document: %1 - Journal").arg(reference.fileName());
-    if (answerJournalHtml(response, document, journal, shown, title, body, navigation))
+    if (answerJournalHtml(response, document, journal, shown, title, body, navigation, selected))
         return;
     body += tableToHtml(document, QStringLiteral("Journal"), columns, rows, shown);
     answerHtml(response, htmlTemplatePage(title, body, navigation));
