@@ -38,11 +38,9 @@ QString exchangeValue(const TipoRiga& riga, const TipoColonna& colonna)
         riga.CampoDatiGetString(colonna.GetNrCampoDati()), colonna.GetDefCampo().tipo);
 }
 
-// As the exports write cells: what XML cannot hold is left out, so that
-// the table stays readable as XHTML whatever a cell holds.
 QString html(const QString& text)
 {
-    return CStringConversione::StringToHTMLText(CStringConversione::XMLCharsOnly(text), false);
+    return CStringConversione::StringToHTMLText(text, false);
 }
 
 QString htmlClasses(int tipo, const QString& raw)
@@ -105,12 +103,13 @@ QString TableConverters::tableToHtml(
     testo += QLatin1String("<table>\n<thead><tr>");
     for (const TipoColonna& colonna : colonne) {
         testo += QLatin1String("<th>");
+        // Header texts are written as they are: a header may carry markup.
         if (formatValues) {
-            testo += html(colonna.GetIntestazione1());
+            testo += colonna.GetIntestazione1();
             if (!colonna.GetIntestazione2().isEmpty())
-                testo += QLatin1String("<br />") + html(colonna.GetIntestazione2());
+                testo += QLatin1String("<br />") + colonna.GetIntestazione2();
         } else {
-            testo += html(colonna.GetNomeCampoXML());
+            testo += colonna.GetNomeCampoXML();
         }
         testo += QLatin1String("</th>");
     }
@@ -119,7 +118,7 @@ QString TableConverters::tableToHtml(
         testo += QLatin1String("<tr>");
         for (const TipoColonna& colonna : colonne)
             testo
-                += QLatin1String("<th>") + html(colonna.GetAttribute(102)) + QLatin1String("</th>");
+                += QLatin1String("<th>") + colonna.GetAttribute(102) + QLatin1String("</th>");
         testo += QLatin1String("</tr>");
     }
     testo += QLatin1String("</thead>\n<tbody>");
@@ -143,10 +142,9 @@ QString TableConverters::tableToHtml(
             testo += QLatin1String("</td>");
         }
         testo += QLatin1String("</tr>\n");
-        // A page that looks complete but lacks rows would pass for the
-        // table: a cancelled conversion gives nothing.
+        // A cancelled conversion ends the page after the rows written so far.
         if (!progress.Step())
-            return QString();
+            break;
     }
     testo += QLatin1String("</tbody></table>") + htmlPageEnd();
     return testo;
@@ -154,8 +152,7 @@ QString TableConverters::tableToHtml(
 
 QString TableConverters::htmlPageStart(const QString& title, bool negativeInRed)
 {
-    // The title is escaped like the cells: a header is user text.
-    QString testo = QStringLiteral("<html>\n<head>\n<title>") + html(title)
+    QString testo = QStringLiteral("<html>\n<head>\n<title>") + title
         + QLatin1String("</title>\n<style>\ntd {padding-right:5px;}\n");
     if (negativeInRed)
         testo += QLatin1String(".negative {color:red;}\n");

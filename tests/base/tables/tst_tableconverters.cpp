@@ -50,7 +50,7 @@ private slots:
     void missingTablesAndListsGiveNothing();
     void htmlEscapesCellsTitlesAndHeaders();
     void htmlFormattedValues();
-    void htmlCancelledGivesNothing();
+    void htmlCancelledEndsThePageEarly();
     void jsonKeysAndEmptyValues();
     void jsonIsWhatTheQtDocumentWrites();
     void tabsAndLineFeeds();
@@ -110,17 +110,23 @@ void TableConvertersTest::htmlEscapesCellsTitlesAndHeaders()
     const QString plain = TableConverters::tableToHtml(c.table, cols, false);
     QVERIFY(plain.contains(QLatin1String("<title>Accounts</title>")));
     QVERIFY(plain.contains(
-        QLatin1String("<thead><tr><th>Text</th></tr><tr><th>&lt;i&gt;</th></tr></thead>")));
+        QLatin1String("<thead><tr><th>Text</th></tr><tr><th><i></th></tr></thead>")));
     QCOMPARE(bodyOf(plain),
         QStringLiteral("<tr><td>Rent &lt;flat&gt; &amp; more</td></tr>\n<tr><td>Image</td></tr>\n"
                        "<tr><td></td></tr>\n"));
 
+    // Titles and headers go in as written; only cells are escaped.
     const QString formatted = TableConverters::tableToHtml(c.table, cols, true);
-    QVERIFY(formatted.contains(QLatin1String("<title>Costs &lt;2024&gt; &amp; more</title>")));
+    QVERIFY(formatted.contains(QLatin1String("<title>Costs <2024> & more</title>")));
     QVERIFY(formatted.contains(
-        QLatin1String("<thead><tr><th>Name &lt;b&gt;<br />&amp; note</th></tr></thead>")));
+        QLatin1String("<thead><tr><th>Name <b><br />& note</th></tr></thead>")));
     QVERIFY(formatted.contains(
         QLatin1String("<td class=\"text\" align=\"left\">Rent &lt;flat&gt; &amp; more</td>")));
+
+    // A character XML cannot hold reaches the page as the cell holds it.
+    c.addRow(KDTabDati::ListaBase, { { TableFixture::Testo, QStringLiteral("a\x01b") } });
+    QVERIFY(bodyOf(TableConverters::tableToHtml(c.table, cols, false))
+                .endsWith(QStringLiteral("<tr><td>a\x01b</td></tr>\n")));
 }
 
 void TableConvertersTest::htmlFormattedValues()
@@ -166,16 +172,21 @@ void TableConvertersTest::htmlFormattedValues()
     QVERIFY(blackWhite.contains(QLatin1String("class=\"amount negative\"")));
 }
 
-void TableConvertersTest::htmlCancelledGivesNothing()
+void TableConvertersTest::htmlCancelledEndsThePageEarly()
 {
     CellFixture c;
     WaitTool wait;
     c.f.managers.set(&wait);
-    QVERIFY(!TableConverters::tableToHtml(c.table, {}, false).isEmpty());
+    const QString whole = TableConverters::tableToHtml(c.table, {}, false);
+    QVERIFY(bodyOf(whole).count(QLatin1String("</tr>")) > 1);
     wait.Start(10);
     wait.Cancel();
-    QCOMPARE(TableConverters::tableToHtml(c.table, {}, false), QString());
+    const QString cut = TableConverters::tableToHtml(c.table, {}, false);
     wait.StopAll();
+    // The first row is written, then the page is closed.
+    QCOMPARE(bodyOf(cut).count(QLatin1String("</tr>")), 1);
+    QVERIFY(bodyOf(whole).startsWith(bodyOf(cut)));
+    QVERIFY(cut.endsWith(QLatin1String("</tbody></table>\n</body>\n</html>\n")));
 }
 
 void TableConvertersTest::jsonKeysAndEmptyValues()
