@@ -147,9 +147,6 @@ bool ContDoppia::EseguiMacroMov_SuCampoImpDivisaBase(
     TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
     importo = positive(importo, GetCartella()->GetDatiBase().GetArrotondaImporto());
     QString cambio;
-    // Without a currency there is nothing to convert: the typed values stay.
-    if (mov.siglaDivisa.isEmpty())
-        return false;
     if (mov.siglaDivisa == datiBaseConta.DivisaBase)
         cambio = QStringLiteral("1");
     else if (mov.errDivisaMovNonTrovata)
@@ -170,8 +167,6 @@ bool ContDoppia::EseguiMacroMov_SuCampoCambio(
     const CArrotonda dodici(12, GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
     cambio = positive(cambio, dodici);
     QString importo;
-    if (mov.siglaDivisa.isEmpty())
-        return false;
     if (mov.siglaDivisa == datiBaseConta.DivisaBase) {
         cambio = QStringLiteral("1");
         Cambio_ArrotondaInDivisaBase(mov.importoDivisa, importo);

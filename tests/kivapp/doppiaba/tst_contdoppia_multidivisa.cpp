@@ -6,6 +6,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
+#include "system/cdecimal.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -56,6 +57,7 @@ private slots:
     void newDatedRateTakesTheCurrentMultiplier();
     void missingCurrencyFieldsAreCompleted_data();
     void missingCurrencyFieldsAreCompleted();
+    void amountAndRateEditsWithoutCurrency();
     void costCentreInAnotherCurrencyIsAnError();
     void accountInCurrencyCannotTakeTheVat();
     void roundingAndClearingForANewYear();
@@ -275,6 +277,37 @@ void ContDoppiaCurrencyTest::missingCurrencyFieldsAreCompleted()
     TipoRiga conto = riga;
     motore->CompletaRiga(100, conto);
     QCOMPARE(conto.contDati.ContentIsSame(riga.contDati), true);
+}
+
+// Without a currency the edited amount or rate is still written back,
+// made positive, with the multiplier and rate of the currency steps.
+void ContDoppiaCurrencyTest::amountAndRateEditsWithoutCurrency()
+{
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    const TabDatiPosition budget(106, 0, 0, 1352, TabDatiPosition::SourceEdit);
+    TipoRiga riga;
+    riga.CampoDatiSet(1010, QStringLiteral("20260110"));
+    riga.CampoDatiSet(1352, QStringLiteral("-50"));
+    QVERIFY(motore->EseguiMacroMov_SuCampoImpDivisaBase(riga, budget, QStringLiteral("-50")));
+    QCOMPARE(riga.CampoDatiGetString(1352), QStringLiteral("50.00"));
+    QVERIFY(riga.CampoDatiGetString(1373).isEmpty());
+
+    const TabDatiPosition transazione(103, 0, 0, 1372, TabDatiPosition::SourceEdit);
+    TipoRiga vuota;
+    vuota.CampoDatiSet(1010, QStringLiteral("20260110"));
+    vuota.CampoDatiSet(1372, QStringLiteral("-1.3"));
+    QVERIFY(motore->EseguiMacroMov_SuCampoCambio(vuota, transazione, QStringLiteral("-1.3")));
+    QCOMPARE(CDecimal(vuota.CampoDatiGetString(1372)), CDecimal(QStringLiteral("1.3")));
+    QVERIFY(vuota.CampoDatiGetString(1352).isEmpty());
+
+    // A transaction with an amount and no currency is in error: unchanged.
+    TipoRiga conImporto;
+    conImporto.CampoDatiSet(1352, QStringLiteral("10"));
+    const TipoRiga prima = conImporto;
+    QVERIFY(!motore->EseguiMacroMov_SuCampoCambio(conImporto, transazione, QStringLiteral("2")));
+    QVERIFY(conImporto.contDati.ContentIsSame(prima.contDati));
 }
 
 void ContDoppiaCurrencyTest::costCentreInAnotherCurrencyIsAnError()
