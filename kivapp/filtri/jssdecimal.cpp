@@ -146,24 +146,18 @@ QString JsSDecimal::roundNearest(const QString& v1, const QString& nearest, cons
     return written(number(v1).ArrotondaNearest(number(nearest), rule), context);
 }
 
-QJSValue JsSDecimal::compare(const QString& v1, const QString& v2)
+int JsSDecimal::compare(const QString& v1, const QString& v2)
 {
     const CDecimal a = number(v1);
     const CDecimal b = number(v2);
-    // A text that is no number has no order: -1 would pass for "smaller".
-    if (!a.IsFinite() || !b.IsFinite())
-        return QJSValue();
     if (b < a)
-        return QJSValue(1);
-    return QJSValue(a == b ? 0 : -1);
+        return 1;
+    return a == b ? 0 : -1;
 }
 
-QJSValue JsSDecimal::sign(const QString& v1)
+int JsSDecimal::sign(const QString& v1)
 {
-    const CDecimal a = number(v1);
-    if (!a.IsFinite())
-        return QJSValue();
-    return QJSValue(a.GetSign());
+    return number(v1).GetSign();
 }
 
 bool JsSDecimal::isZero(const QString& v1)

@@ -39,10 +39,10 @@ public slots:
     QString round(const QString& v1, const QJSValue& context = QJSValue());
     QString roundNearest(
         const QString& v1, const QString& nearest, const QJSValue& context = QJSValue());
-    // 1, 0 or -1; undefined when either is not a number.
-    QJSValue compare(const QString& v1, const QString& v2);
-    // -1, 0 or 1; undefined for a text that is not a number.
-    QJSValue sign(const QString& v1);
+    // 1, 0 or -1; a text that is not a number compares as -1.
+    int compare(const QString& v1, const QString& v2);
+    // -1, 0 or 1; 1 for a text that is not a number.
+    int sign(const QString& v1);
     bool isZero(const QString& v1);
 
 private:

@@ -140,15 +140,13 @@ QString ScriptSDecimal::roundNearest(
     return finalize(CDecimal(x).ArrotondaNearest(CDecimal(nearest), rule), map);
 }
 
-QScriptValue ScriptSDecimal::compare(const QString& x, const QString& y) const
+int ScriptSDecimal::compare(const QString& x, const QString& y) const
 {
     const CDecimal a(x);
     const CDecimal b(y);
-    if (!a.IsFinite() || !b.IsFinite())
-        return QScriptValue(QScriptValue::UndefinedValue);
     if (b < a)
-        return QScriptValue(1);
-    return QScriptValue(a == b ? 0 : -1);
+        return 1;
+    return a == b ? 0 : -1;
 }
 
 bool ScriptSDecimal::isZero(const QString& x) const
@@ -157,12 +155,9 @@ bool ScriptSDecimal::isZero(const QString& x) const
     return a.IsFinite() && a.IsZero();
 }
 
-QScriptValue ScriptSDecimal::sign(const QString& x) const
+int ScriptSDecimal::sign(const QString& x) const
 {
-    const CDecimal a(x);
-    if (!a.IsFinite())
-        return QScriptValue(QScriptValue::UndefinedValue);
-    return QScriptValue(a.GetSign());
+    return CDecimal(x).GetSign();
 }
 
 } // namespace ScriptObjects

@@ -55,12 +55,11 @@ public slots:
     QString round(const QString& x, const QScriptValue& context = QScriptValue()) const;
     QString roundNearest(const QString& x, const QString& nearest,
         const QScriptValue& context = QScriptValue()) const;
-    // 1, 0 or -1; undefined when either is not a number, since -1 or 1
-    // would pass for an order.
-    QScriptValue compare(const QString& x, const QString& y) const;
+    // 1, 0 or -1; a text that is not a number compares as -1.
+    int compare(const QString& x, const QString& y) const;
     bool isZero(const QString& x) const;
-    // -1, 0 or 1; undefined for a text that is not a number.
-    QScriptValue sign(const QString& x) const;
+    // -1, 0 or 1; 1 for a text that is not a number.
+    int sign(const QString& x) const;
 };
 
 } // namespace ScriptObjects

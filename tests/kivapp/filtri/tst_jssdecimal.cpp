@@ -145,9 +145,12 @@ void JsSDecimalTest::comparisonsAndTests()
     QCOMPARE(d.run(QStringLiteral("SDecimal.compare('2', '1.99')")).toInt(), 1);
     QCOMPARE(d.run(QStringLiteral("SDecimal.compare('1.0', '1')")).toInt(), 0);
     QCOMPARE(d.run(QStringLiteral("SDecimal.compare('-1', '1')")).toInt(), -1);
-    // A text that is no number has neither order nor sign.
-    QVERIFY(d.run(QStringLiteral("SDecimal.compare('1', 'x')")).isUndefined());
-    QVERIFY(d.run(QStringLiteral("SDecimal.sign('x')")).isUndefined());
+    // A text that is no number compares as smaller either way, and its sign is 1.
+    QVERIFY(d.run(QStringLiteral("SDecimal.compare('1', 'x')")).isNumber());
+    QCOMPARE(d.run(QStringLiteral("SDecimal.compare('1', 'x')")).toInt(), -1);
+    QCOMPARE(d.run(QStringLiteral("SDecimal.compare('x', '1')")).toInt(), -1);
+    QVERIFY(d.run(QStringLiteral("SDecimal.sign('x')")).isNumber());
+    QCOMPARE(d.run(QStringLiteral("SDecimal.sign('x')")).toInt(), 1);
     QCOMPARE(d.run(QStringLiteral("SDecimal.sign('-0.5')")).toInt(), -1);
     QCOMPARE(d.run(QStringLiteral("SDecimal.sign('0.00')")).toInt(), 0);
     QCOMPARE(d.run(QStringLiteral("SDecimal.sign('3')")).toInt(), 1);

@@ -77,9 +77,12 @@ void ScriptSDecimalTest::decimals_data()
     row("Kivara.SDecimal.min('1', '1.0')", "1.0");
     row("Kivara.SDecimal.compare('2', '10')", "-1");
     row("Kivara.SDecimal.compare('1.0', '1')", "0");
-    row("typeof Kivara.SDecimal.compare('x', '1')", "undefined");
+    row("typeof Kivara.SDecimal.compare('x', '1')", "number");
+    row("Kivara.SDecimal.compare('x', '1')", "-1");
+    row("Kivara.SDecimal.compare('1', 'x')", "-1");
     row("Kivara.SDecimal.sign('-3')", "-1");
-    row("typeof Kivara.SDecimal.sign('abc')", "undefined");
+    row("typeof Kivara.SDecimal.sign('abc')", "number");
+    row("Kivara.SDecimal.sign('abc')", "1");
     row("Kivara.SDecimal.isZero('')", "true");
     row("Kivara.SDecimal.roundNearest('1.234', '0.05')", "1.25");
     row("Kivara.SDecimal.roundNearest('1.234', '0')", "1.234");
