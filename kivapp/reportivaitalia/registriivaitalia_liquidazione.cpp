@@ -231,8 +231,12 @@ QString RegistriIvaItalia::StampaRegistroLiquidazioneParte(
             ->SetAttrTestNode(registro + QStringLiteral("CD_MOV_IVA_IMPORTO_NONDED"));
         StampaImporto(riga, lordo)->SetAttrTestNode(registro + QStringLiteral("COL_AMOUNTLORDO"));
     };
-    const auto rigaVentilazione = [&]() {
+    // In the second pass the row made for the list row becomes the
+    // apportioning row, so it keeps that row's test section.
+    const auto rigaVentilazione = [&](const QString& sezione) {
         auto* riga = new Report::TableRowNode();
+        if (!sezione.isEmpty())
+            riga->SetAttrTestSection(sezione);
         riga->AddCell(
             QStringLiteral("Ventilazione corrispettivi"), QStringLiteral("description"), 1);
         StampaImporto(*riga, imponibileVentilato)
@@ -261,7 +265,7 @@ QString RegistriIvaItalia::StampaRegistroLiquidazioneParte(
 
     if (listaAliquote.count() == 0) {
         if (corrispettivi && !ivaVentilata.isEmpty()) {
-            rigaVentilazione();
+            rigaVentilazione(QString());
             auto* riga = new Report::TableRowNode(QStringLiteral("total"));
             riga->AddCell(QStringLiteral("TOTALI"), QStringLiteral("description"), 1);
             StampaImporto(*riga, imponibileVentilato)
@@ -298,7 +302,7 @@ QString RegistriIvaItalia::StampaRegistroLiquidazioneParte(
             risultato = segno(campo(dati, ncdVatPosted));
             if (corrispettivi) {
                 risultato = CStringNumero::ImportoAddiziona(risultato, ivaVentilata, arrotonda);
-                rigaVentilazione();
+                rigaVentilazione(sezione);
             }
             auto* riga = new Report::TableRowNode();
             if (!corrispettivi)

@@ -20,6 +20,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -191,6 +193,42 @@ void LiquidazioneIvaItaliaTest::sectionsOfTheSettlement()
         QStringLiteral("RIGA TOTALE VENTILAZIONE CORRISPETTIVI IMPOSTA 117.73")));
     QVERIFY(v2.GetTestData().contains(
         "VENTILAZIONE CORRISPETTIVI TOTALE " + CStringNumero::ConvSNumToIntImporto("1000.00")));
+
+    // Receipts with register rows: the row made for the register total
+    // becomes the apportioning row and keeps its test section.
+    IvaItaliaBook d;
+    Liquidazione ld(d);
+    ld.riga("Corrispettivi", "C-NVE", "C22", "22", "-100.00", "-22.00");
+    ld.riga("Corrispettivi", "C-VEN", "CV0", "0", "-1000.00", "");
+    ld.riga("Acquisti", "A-IM-RI", "R22", "22", "245.90", "54.10");
+    ld.registri.AggiornaDatiRegistroCorrispettivi();
+    QVERIFY(ld.registri.listaAliquote.count() > 0);
+    int totale = -1;
+    for (int j = 0; j < ld.registri.listaAliquote.count(); ++j) {
+        const QString gruppo
+            = ld.registri.listaAliquote.listaRighe[size_t(j)]->CampoDatiGetString(JT::JGroup);
+        if (!gruppo.isEmpty() && !gruppo.contains(QLatin1String("L2")))
+            totale = j;
+    }
+    QVERIFY(totale > 0);
+    Report::TableNode t3 { QString() };
+    ld.registri.StampaRegistroLiquidazioneParte(&t3, "Corrispettivi");
+    QStringList sezioni;
+    const std::function<bool(const Report::INode*)> ventilazione = [&](const Report::INode* n) {
+        if (n->GetText() == QLatin1String("Ventilazione corrispettivi"))
+            return true;
+        for (const Report::INode* figlio : n->GetChilds())
+            if (ventilazione(figlio))
+                return true;
+        return false;
+    };
+    for (const Report::INode* riga : t3.GetChilds()) {
+        if (ventilazione(riga)) {
+            const QString* sezione = riga->GetAttribute(Report::INode::ATTR_TEST_SECTION());
+            sezioni << (sezione ? *sezione : QStringLiteral("none"));
+        }
+    }
+    QCOMPARE(sezioni, QStringList { CStringNumero::ConvFromInt(totale) });
 }
 
 void LiquidazioneIvaItaliaTest::settlementGroupsAndAdjustments()
