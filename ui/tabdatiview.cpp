@@ -147,6 +147,21 @@ void TabDatiView::SetKivTableModel(KDTabDati* table)
     connect(tbvVista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &TabDatiView::currentChanged);
     connect(model, &QAbstractItemModel::dataChanged, this, &TabDatiView::modelDataHasChanged);
+    // A reset of the table (a recalculation, a report made again) keeps the
+    // user's place in it.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this]() {
+        const QModelIndex corrente = tbvVista->currentIndex();
+        rigaPrimaDelReset = corrente.isValid() ? corrente.row() : -1;
+        colonnaPrimaDelReset = corrente.isValid() ? corrente.column() : -1;
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this]() {
+        if (rigaPrimaDelReset < 0 || rigaPrimaDelReset >= model->rowCount()
+            || colonnaPrimaDelReset >= model->columnCount())
+            return;
+        tbvVista->selectionModel()->setCurrentIndex(
+            model->index(rigaPrimaDelReset, colonnaPrimaDelReset),
+            QItemSelectionModel::ClearAndSelect);
+    });
     connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::currentChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::headerChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &TabDatiView::aggiornaViste);

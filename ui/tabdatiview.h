@@ -398,6 +398,9 @@ private:
     QPushButton* editFavoriteButton = nullptr;
     QPushButton* refreshReportButton = nullptr;
     KivTableView* tbvVista = nullptr;
+    // The current cell while the model is reset, put back when it still exists.
+    int rigaPrimaDelReset = -1;
+    int colonnaPrimaDelReset = -1;
 
     // The view's commands, in the order of their declaration; the menus
     // Edit, Data and Format, in this order.

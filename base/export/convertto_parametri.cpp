@@ -15,6 +15,14 @@
 
 namespace {
 
+// The document's file-information table, made by its statistics.
+constexpr int IdTabellaFileInfo = 1000;
+
+KDTabDati* fileInformationTable(KivCartella* cartella)
+{
+    return cartella->GetTabDati(IdTabellaFileInfo);
+}
+
 void opzione(const QMap<QString, QString>& valori, const char* chiave, QChar lettera, bool& flag)
 {
     CmdExecute_param::SetBoolFromOptions(valori.value(QLatin1String(chiave)), lettera, flag);
@@ -245,6 +253,10 @@ void ConvertTo_Parametri::InitValues()
             continue;
         AddIncludeItem(t, t->GetId() != 60);
     }
+    // The file information the user has open keeps its rows: only its header
+    // and views are read here.
+    if (!tabella)
+        tabella = fileInformationTable(cartella);
     if (!tabella) {
         StructFaiStatistica info(cartella);
         info.mostraTabella = false;

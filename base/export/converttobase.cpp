@@ -19,6 +19,7 @@
 
 #include <QFileDevice>
 #include <QHash>
+#include <QScopeGuard>
 
 namespace {
 
@@ -164,6 +165,14 @@ bool ConvertToBase::Archivia(QIODevice* device)
         return false;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMsgDisplay(true);
+    // An export reads the book: the recalculation it runs and the work
+    // tables it fills are computed again from the data, so a book that had
+    // nothing to save before still has nothing to save after.
+    const bool eraModificato = !cartella || cartella->IsModified();
+    const auto flagComePrima = qScopeGuard([this, eraModificato]() {
+        if (!eraModificato && cartella->IsModified())
+            cartella->SetModified(false);
+    });
     // Only the formats whose writer exists export; the others say so.
     if (ConverterToBase* made = createWriter(*parametri))
         writer.reset(made);

@@ -13,15 +13,18 @@
 #include "devtools/testregistry.h"
 #include "tests/support/fakemailprogram.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgconverttobase.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
 #include "ui/dialogs/dlgtabbase.h"
 #include "ui/dialogs/iparametrieditor.h"
+#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QListView>
@@ -51,6 +54,7 @@ void storeExportFavourite(
     record.InitValues();
     record.csFileName = fileName;
     record.apriDialogoImpostazioni = false;
+    record.shellExecute = false;
     preferiti.SetParametriPreferito(nome, record);
     preferiti.Salva(false);
 }
@@ -120,6 +124,8 @@ private slots:
     void saveProposesANameInsideTheFolder_data();
     void saveProposesANameInsideTheFolder();
     void mergingTheDocumentsOwnFileSaysSo();
+    void aWholeBookExportLeavesTheBookAsItWas_data();
+    void aWholeBookExportLeavesTheBookAsItWas();
 };
 
 void KivDataWindowComandiTest::favouritesIdsAreCaseSensitive()
@@ -446,6 +452,78 @@ void KivDataWindowComandiTest::mergingTheDocumentsOwnFileSaysSo()
     QCOMPARE(testi, QStringList { QStringLiteral("Impossible to merge file with itself") });
     QVERIFY(!documento->IsModified());
     QCOMPARE(documento->GetStoriaUndo().GetUndoCount(), 0);
+}
+
+void KivDataWindowComandiTest::aWholeBookExportLeavesTheBookAsItWas_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("jcsv") << int(ConvertTo_Parametri::JCsv) << QStringLiteral("all.jcsv");
+    QTest::newRow("html") << int(ConvertTo_Parametri::Html) << QStringLiteral("all.html");
+    QTest::newRow("xml") << int(ConvertTo_Parametri::Xml) << QStringLiteral("all.xml");
+    QTest::newRow("excel") << int(ConvertTo_Parametri::Excel) << QStringLiteral("all.xls");
+}
+
+void KivDataWindowComandiTest::aWholeBookExportLeavesTheBookAsItWas()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, fileName);
+    WindowFixture f;
+    std::unique_ptr<KivCartella> libro = newBooks();
+    ContDoppia* motore = engineOf(libro);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    account(motore->tabConti, 1, QStringLiteral("1020"), QStringLiteral("1"));
+    account(motore->tabConti, 2, QStringLiteral("3000"), QStringLiteral("4"));
+    for (int r = 0; r < 6; ++r)
+        transaction(motore->tabMov, r, QStringLiteral("1020"), QStringLiteral("3000"),
+            QString::number(100 + r));
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeDocumentFile(*libro, path));
+    KivCartella* documento = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY(documento);
+    // The export runs with the options of a favourite the user stored and
+    // saved with the book, "Recheck all" included.
+    storeExportFavourite(documento, tipo, QStringLiteral("all"), fileName);
+    documento->SetModified(false);
+
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    // An open report tab: the file information, its cursor further down.
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::No)->click();
+        else
+            confirmModal(modal);
+    });
+    window->FileInfoVisualizza();
+    TabDatiView* information = window->CurrentTabDatiView();
+    QVERIFY(information && information->GetKivDataUnit()->GetId() == 1000);
+    const QAbstractItemModel* informationModel = information->GetTableView()->model();
+    QVERIFY(informationModel->rowCount() > 12);
+    information->GetTableView()->setCurrentIndex(informationModel->index(12, 1));
+    QCOMPARE(information->GetTableView()->currentIndex().row(), 12);
+    const QString informationText = informationModel->index(12, 1).data().toString();
+    documento->SetModified(false);
+    TabDatiView* transactions = window->ShowKivDataUnit(103, 4, 1352);
+    QVERIFY(transactions);
+    const QModelIndex before = transactions->GetTableView()->currentIndex();
+    QCOMPARE(before.row(), 4);
+    auto* aperto = qobject_cast<ContDoppia*>(documento->GetKivAction());
+    QVERIFY(aperto);
+    const QStringList totals = snapshot(aperto);
+    const int undo = documento->GetStoriaUndo().GetUndoCount();
+
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) { confirmModal(modal); });
+    QVERIFY(window->EsportaFile(QStringLiteral("all"), tipo, KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(QFileInfo(f.doc(fileName)).size() > 0);
+    QCOMPARE(documento->GetStoriaUndo().GetUndoCount(), undo);
+    QCOMPARE(window->CurrentTabDatiView(), transactions);
+    QCOMPARE(transactions->GetTableView()->currentIndex(), before);
+    QCOMPARE(snapshot(aperto), totals);
+    QCOMPARE(information->GetTableView()->currentIndex().row(), 12);
+    QCOMPARE(informationModel->index(12, 1).data().toString(), informationText);
+    QVERIFY(!documento->IsModified());
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowComandiTest)
