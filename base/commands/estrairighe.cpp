@@ -141,11 +141,14 @@ KDTabDati* EstraiRighe::EstraiDaSelezione(KDTabDati* sorgente, int first, int la
     KDTabDati* risultato = selectionTable(sorgente, block);
     if (!risultato)
         return nullptr;
+    // Fresh copies of the source rows, as they stand there: a range is taken
+    // for its contents, not as a marked selection.
     RigaList* lista = risultato->GetRigheMap(RigaList::ListaBase);
-    std::vector<char> tenere(lista->listaRighe.size());
-    for (size_t i = 0; i < tenere.size(); ++i)
-        tenere[i] = int(i) >= first && int(i) <= last;
-    keepRows(*lista, tenere);
+    lista->clear();
+    const RigaList* righe = sorgente->GetRigheMap(RigaList::ListaBase);
+    const int n = righe ? int(righe->listaRighe.size()) : 0;
+    for (int i = qMax(0, first); i <= last && i < n; ++i)
+        lista->AddRiga(*righe->listaRighe[size_t(i)], true);
     return Estrai(risultato);
 }
 

@@ -246,6 +246,13 @@ void EstraiRigheTest::selectedRowsOnly()
 
     result = EstraiRighe(parametri).EstraiDaSelezione(source, 2, 4);
     QCOMPARE(column(result, Number), QStringList({ "2", "5", "4" }));
+    // A range gives plain copies: neither protected nor marked with an origin.
+    for (int i = 0; i < result->GetNrRighe(); ++i) {
+        const TipoRiga* riga = result->GetRigheMap(RigaList::ListaBase)->at(i);
+        QCOMPARE(int(riga->protezione), int(TipoRiga::NonProtetta));
+        QCOMPARE(riga->posizioneOrigine.nrTabella, TipoRiga().posizioneOrigine.nrTabella);
+        QCOMPARE(riga->posizioneOrigine.nrRiga, TipoRiga().posizioneOrigine.nrRiga);
+    }
     result = EstraiRighe(parametri).EstraiDaSelezione(source, 5, 3);
     QVERIFY(result);
     QCOMPARE(result->GetNrRighe(), 0);
