@@ -85,10 +85,9 @@ void expandBorderSide(
     for (const QString& word : words(value)) {
         if (CssColor(&word).Valid())
             out << CssAttribute(color, word);
-        // "none" and "hidden" draw nothing but are still the words that
-        // remove a border; "hidden" also wins every shared table edge.
-        else if (word == CssBaseValue::STR_NONE() || word == QLatin1String("hidden")
-            || CssBorderStyle(&word).Valid())
+        // "none" is no drawing style but still the word that removes a border;
+        // "hidden" is set through the style attributes only.
+        else if (word == CssBaseValue::STR_NONE() || CssBorderStyle(&word).Valid())
             out << CssAttribute(style, word);
         else if (CssBorderWidth(&word).Valid())
             out << CssAttribute(width, word);

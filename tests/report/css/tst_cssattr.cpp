@@ -140,7 +140,8 @@ void CssAttrTest::expansion_data()
         "38=1px 36=solid 37=black 30=1px 28=solid 29=black 42=1px 40=solid 41=black "
         "34=1px 32=solid 33=black");
     row("border-top none", 27, "none", "28=none");
-    row("border-right hidden", 39, "1pt hidden red", "42=1pt 40=hidden 41=red");
+    row("border-right drops hidden", 39, "1pt hidden red", "42=1pt 41=red");
+    row("border drops hidden", 23, "hidden", "");
     row("border-top thin red", 27, "thin red", "30=thin 29=red");
     row("border-top hex colour", 27, "#DDDDDD double", "29=#DDDDDD 28=double");
     row("border-top transparent", 27, "transparent", "29=transparent");

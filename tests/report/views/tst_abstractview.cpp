@@ -343,7 +343,7 @@ void AbstractViewTest::bordersKeepTheWidthTheirStyleGives_data()
     QTest::newRow("no border set: medium, nothing drawn") << "" << 0.5 << 0;
     QTest::newRow("none with a width") << ".box { border-width: 4pt; border-style: none }" << 4.0
                                        << 0;
-    QTest::newRow("hidden") << ".box { border: 3pt hidden red }" << 3.0 << 0;
+    QTest::newRow("hidden") << ".box { border: 3pt red; border-style: hidden }" << 3.0 << 0;
     QTest::newRow("thin solid") << ".box { border: thin solid red }" << 0.25 << 4;
 }
 
