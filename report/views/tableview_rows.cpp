@@ -141,7 +141,8 @@ IView* TableView::Layout(
         context.RemoveMessagesOfTree(captionView);
         delete captionView;
         captionView = nullptr;
-        if (caption && !caption->GetChilds().isEmpty())
+        // An empty caption still takes the room of its margins and padding.
+        if (caption)
             captionView = CreateView(*caption, this);
         if (headView && headView->GetChilds().isEmpty())
             makeSectionRows(headView, table->GetHeader(), nullptr);

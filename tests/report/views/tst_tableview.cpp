@@ -32,6 +32,7 @@ private slots:
     void heavierBorderWinsTheSharedLine();
     void bodyCellBordersCountForTheGridWidth();
     void tableWithoutRowsGetsItsBottomLine();
+    void untitledTableKeepsTheRoomOfItsCaption();
     void partsEndWhereTheRulesSay_data();
     void partsEndWhereTheRulesSay();
     void keptTogetherRowsMoveUnlessTooFewStay_data();
@@ -259,7 +260,8 @@ void TableViewTest::heavierBorderWinsTheSharedLine_data()
         << QStringLiteral("1pt double red") << QStringLiteral("2pt dotted blue")
         << QStringLiteral("dotted 2 #0000ff");
     QTest::newRow("hidden suppresses the line")
-        << QStringLiteral("1pt hidden red") << QStringLiteral("3pt solid blue") << QString();
+        << QStringLiteral("1pt red; border-right-style: hidden") << QStringLiteral("3pt solid blue")
+        << QString();
 }
 
 void TableViewTest::heavierBorderWinsTheSharedLine()
@@ -323,6 +325,23 @@ void TableViewTest::tableWithoutRowsGetsItsBottomLine()
     QCOMPARE(lines.at(1).from, QPointF(23, 1));
     QCOMPARE(lines.at(1).to, QPointF(45, 1));
     QCOMPARE(fixture.Parts(), 1);
+}
+
+// A table printed without a title still keeps the gap its caption rule gives.
+void TableViewTest::untitledTableKeepsTheRoomOfItsCaption()
+{
+    const QString rules = QStringLiteral("tr { height: 20pt } * { border-width: 0 } "
+                                         "caption { margin-top: 12pt; margin-bottom: 2pt }");
+    ReportTableFixture untitled(rules);
+    untitled.AddRow(1);
+    untitled.Run(kWide);
+    ReportTableFixture noRules(QStringLiteral("tr { height: 20pt } * { border-width: 0 }"));
+    noRules.AddRow(1);
+    noRules.Run(kWide);
+    QVERIFY(untitled.table->GetCaption());
+    QVERIFY(untitled.First()->GetCaptionView());
+    QCOMPARE(untitled.First()->GetBodyView()->GetChilds().size(), 1);
+    QCOMPARE(untitled.First()->GetSize().height() - noRules.First()->GetSize().height(), 14.0);
 }
 
 void TableViewTest::partsEndWhereTheRulesSay_data()
