@@ -5,7 +5,7 @@
 #include "report/devices/qtimage.h"
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -116,7 +116,7 @@ QSizeF QtDevice::GetTextMeasure(const IBaseFont* font, const QString& text) cons
     const QFont* qFont = qFontOf(font);
     if (!qFont)
         return QSizeF(0, 0);
-    const QFontMetricsF metrics(*qFont, paintDevice);
+    const QFontMetrics metrics(*qFont, paintDevice);
     const double width = metrics.size(Qt::TextSingleLine, text).width() * 72.0 / dpiX();
     const double height = font->GetSize() > 0 ? font->GetSize() : metrics.height() * 72.0 / dpiY();
     return QSizeF(width, height);
@@ -127,7 +127,7 @@ int QtDevice::GetTextExtend(const IBaseFont* font, const QString& text, double w
     const QFont* qFont = qFontOf(font);
     if (!qFont || !paintDevice)
         return text.length();
-    const QFontMetricsF metrics(*qFont, paintDevice);
+    const QFontMetrics metrics(*qFont, paintDevice);
     const QString elided = metrics.elidedText(text, Qt::ElideRight, int(PointsToLogicalX(width)));
     if (elided == text)
         return text.length();
@@ -142,7 +142,7 @@ double QtDevice::GetTextLeading(const IBaseFont* font) const
     const QFont* qFont = qFontOf(font);
     if (!qFont || !paintDevice)
         return 0;
-    return QFontMetricsF(*qFont, paintDevice).leading() * 72.0 / dpiY();
+    return QFontMetrics(*qFont, paintDevice).leading() * 72.0 / dpiY();
 }
 
 double QtDevice::GetTextBaseLine(const IBaseFont* font) const
@@ -150,7 +150,7 @@ double QtDevice::GetTextBaseLine(const IBaseFont* font) const
     const QFont* qFont = qFontOf(font);
     if (!qFont || !paintDevice)
         return 0;
-    return QFontMetricsF(*qFont, paintDevice).ascent() * 72.0 / dpiY() - 1;
+    return QFontMetrics(*qFont, paintDevice).ascent() * 72.0 / dpiY() - 1;
 }
 
 void QtDevice::DrawText(

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -76,6 +77,7 @@ private slots:
     void fontsCutTheSizeButKeepIt();
     void measuringAgainstThePaintDevice();
     void textExtendCountsKeptCharacters();
+    void textIsMeasuredInWholePixels();
     void textIsDrawnOnItsBaseline();
     void imagesThroughTheProvider();
     void transformationsAndClip();
@@ -137,9 +139,9 @@ void QtDeviceTest::measuringAgainstThePaintDevice()
     // Points either way: about the same width, not 1200 / 72 times wider.
     QVERIFY2(qAbs(atLow - atHigh) < atLow * 0.15,
         qPrintable(QStringLiteral("%1 %2").arg(atLow).arg(atHigh)));
-    const QFontMetricsF metrics(*static_cast<const QFont*>(font->GetHandle()), &high);
-    QCOMPARE(device.GetTextBaseLine(font), metrics.ascent() * 72 / 1200 - 1);
-    QCOMPARE(device.GetTextLeading(font), metrics.leading() * 72 / 1200);
+    const QFontMetrics metrics(*static_cast<const QFont*>(font->GetHandle()), &high);
+    QCOMPARE(device.GetTextBaseLine(font), metrics.ascent() * 72.0 / 1200 - 1);
+    QCOMPARE(device.GetTextLeading(font), metrics.leading() * 72.0 / 1200);
     QCOMPARE(device.PointsToLogicalX(72), 1200.0);
     QCOMPARE(device.LogicalToPoints(QRect(0, 0, 1200, 600)), QRectF(0, 0, 72, 36));
     device.SetPaintDevice(nullptr);
@@ -159,7 +161,7 @@ void QtDeviceTest::textExtendCountsKeptCharacters()
     QVERIFY2(kept > 0 && kept < text.length(), qPrintable(QString::number(kept)));
     QVERIFY(device.GetTextMeasure(font, text.left(kept)).width() <= whole / 2);
     // The characters Qt keeps, not counting its ellipsis.
-    const QFontMetricsF metrics(*static_cast<const QFont*>(font->GetHandle()), &image);
+    const QFontMetrics metrics(*static_cast<const QFont*>(font->GetHandle()), &image);
     const QString elided
         = metrics.elidedText(text, Qt::ElideRight, int(device.PointsToLogicalX(whole / 2)));
     QVERIFY(elided.endsWith(QChar(0x2026)));
@@ -167,6 +169,25 @@ void QtDeviceTest::textExtendCountsKeptCharacters()
     QCOMPARE(device.GetTextExtend(font, text, 0.5), 0);
     // Nothing to measure with: all of it.
     QCOMPARE(device.GetTextExtend(nullptr, text, 1), text.length());
+}
+
+// Printer and preview break lines where the painter's whole-pixel metrics do.
+void QtDeviceTest::textIsMeasuredInWholePixels()
+{
+    QImage image = canvas(96, 10, 10);
+    QtDevice device(&image);
+    IBaseFont* font = device.GetFont(QStringLiteral("DejaVu Sans"), 10, false, false);
+    const QFont& qFont = *static_cast<const QFont*>(font->GetHandle());
+    const QString text = QStringLiteral("Account balance 1,234.56");
+    const double width = device.GetTextMeasure(font, text).width();
+    const QFontMetrics whole(qFont, &image);
+    const QFontMetricsF fractional(qFont, &image);
+    const double fractionalWidth = fractional.size(Qt::TextSingleLine, text).width() * 72 / 96;
+    QVERIFY2(fractionalWidth != whole.size(Qt::TextSingleLine, text).width() * 72.0 / 96,
+        "the sample must measure a fraction of a pixel");
+    QCOMPARE(width, whole.size(Qt::TextSingleLine, text).width() * 72.0 / 96);
+    QCOMPARE(width * 96 / 72, double(qRound(width * 96 / 72)));
+    QCOMPARE(device.GetTextBaseLine(font), whole.ascent() * 72.0 / 96 - 1);
 }
 
 void QtDeviceTest::textIsDrawnOnItsBaseline()
