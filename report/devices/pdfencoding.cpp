@@ -204,9 +204,9 @@ QList<PdfEncoding::Run> PdfEncoding::SplitRuns(const QString& text)
     };
     if (text.isEmpty() || isAscii(text))
         return whole(CentralEurope);
+    // A text goes whole to the first set that holds all of it; only a text
+    // no set holds is cut, so that no character prints as a substitute.
     for (int set = CentralEurope; set <= Korean; ++set) {
-        if (set == Chinese)
-            break;
         if (Encode(text, nullptr, candidate(set).codec))
             return whole(set);
     }

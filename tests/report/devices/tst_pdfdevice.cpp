@@ -207,11 +207,12 @@ void PdfDeviceTest::mixedScriptsPrintEachRunInItsFont()
     const IBaseFont* font = fixture.device.GetFont(QString(), 10, false, false);
     QVERIFY(font);
     const QString greek = QStringLiteral("\u03a9mega ");
-    const QString cyrillic = QStringLiteral("\u0416uk");
-    const QString mixed = greek + cyrillic;
+    // No set holds Greek and Hebrew together.
+    const QString hebrew = QStringLiteral("\u05d0uk");
+    const QString mixed = greek + hebrew;
     // The width of each character is that of the face that prints it.
     const double parts = fixture.device.GetTextMeasure(font, greek).width()
-        + fixture.device.GetTextMeasure(font, cyrillic).width();
+        + fixture.device.GetTextMeasure(font, hebrew).width();
     QVERIFY(qAbs(fixture.device.GetTextMeasure(font, mixed).width() - parts) < 1e-6);
     const double latin = fixture.device.GetTextMeasure(font, QStringLiteral("mega uk")).width();
     QVERIFY(fixture.device.GetTextMeasure(font, mixed).width() < latin * 2);
@@ -220,7 +221,7 @@ void PdfDeviceTest::mixedScriptsPrintEachRunInItsFont()
     QCOMPARE(fixture.device.GetTextExtend(font, mixed, greekWidth + 0.01), greek.size());
     QCOMPARE(fixture.device.GetTextExtend(font, mixed, parts + 1), mixed.size());
     const int partly = fixture.device.GetTextExtend(font, mixed,
-        greekWidth + fixture.device.GetTextMeasure(font, QStringLiteral("\u0416")).width() + 0.01);
+        greekWidth + fixture.device.GetTextMeasure(font, QStringLiteral("\u05d0")).width() + 0.01);
     QCOMPARE(partly, greek.size() + 1);
     // A tab is as wide as a space and drawn as one.
     QCOMPARE(fixture.device.GetTextMeasure(font, QStringLiteral("a\tb")).width(),
@@ -233,10 +234,19 @@ void PdfDeviceTest::mixedScriptsPrintEachRunInItsFont()
     QVERIFY(!content.contains(QLatin1String("GBK-EUC-H")));
     // libHaru writes the bytes above 0x7e as octal escapes.
     QVERIFY(content.contains(QLatin1String("(\\331mega ) Tj")));
-    QVERIFY(content.contains(QLatin1String("(\\306uk) Tj")));
+    QVERIFY(content.contains(QLatin1String("(\\340uk) Tj")));
     // The second run starts where the first ends.
     QVERIFY(hasOperator(content, QStringLiteral("Td"),
         { 10 + greekWidth, -20 - fixture.device.GetTextBaseLine(font) }));
+
+    // A text that one set holds whole is drawn whole in that set's face.
+    DeviceFixture japanese;
+    const IBaseFont* plain = japanese.device.GetFont(QString(), 10, false, false);
+    japanese.device.DrawText(QStringLiteral("\u0396\u03b5\u03c5\u03c2 \u0418\u0432\u0430\u043d"),
+        QRectF(10, 20, 200, 12), plain, Qt::black, false);
+    const QString drawn = japanese.Content();
+    QVERIFY(drawn.contains(QLatin1String("EUC-H")));
+    QCOMPARE(drawn.count(QLatin1String(" Tj")), 1);
 }
 
 void PdfDeviceTest::linesFillsAndTransformationsAreMapped()

@@ -18,11 +18,11 @@ private slots:
     void encoderNamesOfTheSets_data();
     void encoderNamesOfTheSets();
     void missingCodecOrTargetIsHandled();
-    void mixedScriptsAreCutIntoSingleByteRuns_data();
-    void mixedScriptsAreCutIntoSingleByteRuns();
+    void textIsCutOnlyWhenNoSetHoldsIt_data();
+    void textIsCutOnlyWhenNoSetHoldsIt();
 };
 
-void PdfEncodingTest::mixedScriptsAreCutIntoSingleByteRuns_data()
+void PdfEncodingTest::textIsCutOnlyWhenNoSetHoldsIt_data()
 {
     QTest::addColumn<QString>("text");
     // Each run as its text, a colon and its set.
@@ -30,19 +30,22 @@ void PdfEncodingTest::mixedScriptsAreCutIntoSingleByteRuns_data()
     QTest::newRow("latin") << QStringLiteral("Gr\u00fc\u00dfe")
                            << QStringList { "Gr\u00fc\u00dfe:1" };
     QTest::newRow("greek alone") << QStringLiteral("\u03a9mega") << QStringList { "\u03a9mega:4" };
-    QTest::newRow("greek then cyrillic")
-        << QStringLiteral("\u03a9mega \u0416uk") << QStringList { "\u03a9mega :4", "\u0416uk:2" };
-    QTest::newRow("cyrillic, greek, cyrillic") << QStringLiteral(
-        "\u0416a \u03a9b \u0416c") << QStringList { "\u0416a :2", "\u03a9b :4", "\u0416c:2" };
+    QTest::newRow("greek and cyrillic stay whole in a CJK set")
+        << QStringLiteral("\u03a9mega \u0416uk") << QStringList { "\u03a9mega \u0416uk:8" };
+    QTest::newRow("first set holding it all, not the closest language")
+        << QStringLiteral("\u0396\u03b5\u03c5\u03c2 \u0418\u0432\u0430\u043d")
+        << QStringList { "\u0396\u03b5\u03c5\u03c2 \u0418\u0432\u0430\u043d:9" };
     QTest::newRow("chinese alone")
         << QStringLiteral("\u8d44\u4ea7 ab") << QStringList { "\u8d44\u4ea7 ab:8" };
-    QTest::newRow("chinese then greek")
-        << QStringLiteral("\u8d44 x\u03a9y") << QStringList { "\u8d44 x:8", "\u03a9y:4" };
+    QTest::newRow("chinese and greek") << QStringLiteral("\u8d44 x\u03a9y")
+                                       << QStringList { "\u8d44 x\u03a9y:8" };
+    QTest::newRow("greek then hebrew, held by no set")
+        << QStringLiteral("\u03a9mega \u05d0uk") << QStringList { "\u03a9mega :4", "\u05d0uk:5" };
     QTest::newRow("emoji stays with its run") << QStringLiteral("\u03a9\U0001F600 \u0416")
                                               << QStringList { "\u03a9\U0001F600 :4", "\u0416:2" };
 }
 
-void PdfEncodingTest::mixedScriptsAreCutIntoSingleByteRuns()
+void PdfEncodingTest::textIsCutOnlyWhenNoSetHoldsIt()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, runs);
