@@ -157,6 +157,8 @@ Report::TableCellNode* ReportDatiBase::StampaPercentuale(
         cella->AddClass(Report::CssDefaultStyles::CLASS_AMOUNT_ZERO());
     } else {
         cella->SetText(CStringNumero::ConvSNumToIntNum(percentuale) + QLatin1Char('%'));
+        if (CStringNumero::ImportoGetSign(percentuale) < 0)
+            cella->AddClass(QLatin1String(StiliReport::CLASS_NEGATIVE));
     }
     row.AddChild(cella);
     return cella;

@@ -369,7 +369,13 @@ void ReportSezioniTest::dataSourceKindsAndCells()
     QCOMPARE(dati.StampaImporto(row, QStringLiteral("0"))->GetClasses(), QStringList({ "amount" }));
     const Report::TableCellNode* perc = dati.StampaPercentuale(row, QStringLiteral("12.5"));
     QVERIFY(perc->GetText().endsWith(QLatin1Char('%')));
-    QCOMPARE(row.GetChilds().size(), 4);
+    QCOMPARE(perc->GetClasses(), QStringList({ "percentage" }));
+    // Percentages follow the amounts' rules, so style sheets colour them alike.
+    const Report::TableCellNode* down = dati.StampaPercentuale(row, QStringLiteral("-3.5"));
+    QCOMPARE(down->GetClasses(), QStringList({ "percentage", "negative" }));
+    QCOMPARE(dati.StampaPercentuale(row, QString())->GetClasses(),
+        QStringList({ "percentage", "zero" }));
+    QCOMPARE(row.GetChilds().size(), 6);
 
     // A heading whose row is excluded keeps its class and section code only.
     dati.SetClasseIntestazione(QStringLiteral("sec-header"));
