@@ -82,38 +82,31 @@ void CreaListaSerie::CreaLista_Periodi(
     DatiSelezionaPeriodo complessivo = parametri.periodo;
     if (!complessivo.SetPeriodoComplessivo(file->accountingPeriod, parametri.periodiAnnoCompleto))
         return;
-    parametri.periodoComplessivo = complessivo;
-    const QString inizio = complessivo.csPeriodo_DataInizio;
-    const QString fine = complessivo.csPeriodo_DataFine;
-    // An open or reversed period has no sub-periods to count to.
-    if (inizio.isEmpty() || fine.isEmpty() || fine < inizio)
-        return;
     // Stored favourites may hold any length: keep it to what dates can count.
     const int lunghezza = qBound(-maxGiorni, parametri.contiPeriodiNrMesi, maxMesi);
+    parametri.periodoComplessivo = complessivo.GetPeriodoComplessivo(lunghezza, parametri.maxNrPeriodi);
+    const DatiSelezionaPeriodo& totale = parametri.periodoComplessivo;
+    const QString fine = totale.csPeriodo_DataFine;
 
-    // The sub-periods, each one from the day after the previous one ends,
-    // until one reaches the end or the count is reached.
+    // The n-th sub-period inside the overall period, counted on from the
+    // previous one rather than from the start each time.
     QList<DatiSelezionaPeriodo> periodi;
-    QString prossimo = inizio;
-    while (periodi.size() < parametri.maxNrPeriodi) {
+    QString prossimo = totale.csPeriodo_DataInizio;
+    for (int n = 1; n <= parametri.maxNrPeriodi; ++n) {
         DatiSelezionaPeriodo pezzo;
         pezzo.SetDateDaPeriodoNumero(prossimo, lunghezza, 1);
-        if (pezzo.csPeriodo_DataFine.isEmpty() || pezzo.csPeriodo_DataFine < prossimo)
-            break;
-        pezzo.csPeriodID = QString::number(periodi.size() + 1);
+        if (!fine.isEmpty() && fine < pezzo.csPeriodo_DataFine)
+            pezzo.csPeriodo_DataFine = fine;
+        pezzo.csPeriodID = QString::number(n);
         periodi.append(pezzo);
-        if (!(pezzo.csPeriodo_DataFine < fine))
+        if (!(pezzo.csPeriodo_DataFine < fine) || n >= parametri.maxNrPeriodi)
             break;
         const QString seguente = CDate::AggiungiGiorni(pezzo.csPeriodo_DataFine, 1);
+        // Dates past the calendar's end count no further.
         if (seguente.isEmpty() || !(prossimo < seguente))
             break;
         prossimo = seguente;
     }
-    // Whole sub-periods: the last one may reach past the chosen end.
-    if (!periodi.isEmpty())
-        parametri.periodoComplessivo.csPeriodo_DataFine = periodi.last().csPeriodo_DataFine;
-    parametri.periodoComplessivo.periodoSpecificato = true;
-    const DatiSelezionaPeriodo& totale = parametri.periodoComplessivo;
 
     ParametriCalcoloSerie s = serieDi(totale, file->fileCode, origin);
     const QString& segmento = parametri.csSegmentoPeriodi;

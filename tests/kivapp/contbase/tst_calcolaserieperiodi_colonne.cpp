@@ -670,6 +670,26 @@ void CalcolaSeriePeriodiColonneTest::seriesListsByPeriod()
     QCOMPARE(
         lista.GetParametri().periodoComplessivo.csPeriodo_DataFine, QStringLiteral("20260630"));
 
+    // A chosen end inside a quarter: the overall period is the whole
+    // quarters that cover it, and the last sub-period ends with it.
+    motore.Clear();
+    p.csSegmentoPeriodi.clear();
+    p.maxNrPeriodi = 36;
+    const bool anniInteri = p.periodiAnnoCompleto;
+    p.periodiAnnoCompleto = false;
+    p.periodo = periodo("20260101", "20260515");
+    lista.CreaLista(p);
+    riassunto.clear();
+    for (const auto& [n, s] : motore.GetSerie())
+        riassunto << QStringLiteral("%1 %2 %3-%4")
+                         .arg(s.origin)
+                         .arg(s.numeroPeriodo)
+                         .arg(s.periodo.csPeriodo_DataInizio, s.periodo.csPeriodo_DataFine);
+    QCOMPARE(riassunto.mid(0, 3).join(QLatin1Char(',')),
+        QStringLiteral("1 1 20260101-20260331,1 2 20260401-20260630,1 0 20260101-20260630"));
+    p.periodo = periodo("20260101", "20261231");
+    p.periodiAnnoCompleto = anniInteri;
+
     // One 12-month period: no total; no sub-period: the total alone.
     motore.Clear();
     p.csSegmentoPeriodi.clear();
@@ -758,14 +778,22 @@ void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
         for (const auto& [n, s] : motore.GetSerie())
             QVERIFY(s.periodo.csPeriodo_DataInizio <= QStringLiteral("20261231"));
     }
-    // An open period, a reversed one and an unknown kind add nothing.
+    // An open period and a reversed one hold their first day, as one
+    // sub-period that is also the whole; an unknown kind adds nothing.
     for (const DatiSelezionaPeriodo& aperto :
         { periodo("20260101", QString()), periodo("20261231", "20260101") }) {
         motore.Clear();
         p.contiPeriodiNrMesi = -1;
         p.periodo = aperto;
         lista.CreaLista(p);
-        QVERIFY(motore.GetSerie().empty());
+        QCOMPARE(int(motore.GetSerie().size()), 2);
+        const QString giorno = aperto.csPeriodo_DataInizio;
+        for (const auto& [n, s] : motore.GetSerie()) {
+            QCOMPARE(s.numeroPeriodo, 1);
+            QCOMPARE(s.periodo.csPeriodo_DataInizio, giorno);
+            QCOMPARE(s.periodo.csPeriodo_DataFine, giorno);
+        }
+        QCOMPARE(lista.GetParametri().periodoComplessivo.csPeriodo_DataFine, giorno);
     }
     motore.Clear();
     p.tipoSuddivisione = 7;
