@@ -387,9 +387,6 @@ bool CalcolaSeriePeriodi::CreaTabdati()
 {
     if (!journal || !contBase || (!contBase->tabConti && !contBase->tabCategorie))
         return false;
-    // The document's tables are read without a lock: only their own thread may.
-    if (QThread::currentThread() != contBase->GetCartella()->thread())
-        return false;
     if (contBase->tabConti)
         creaTabella(tabConti, TAB_CONTI, tabContiSorgente, journal->accountRows);
     if (contBase->tabCategorie)
@@ -402,6 +399,13 @@ void CalcolaSeriePeriodi::creaTabella(
 {
     KivCartella* cartella = contBase->GetCartella();
     KDTabDati* sorgente = contBase->GetTabConto(idSorgente);
+    // A table belongs to the thread that made it; a run on another thread
+    // (a script's, while the document's waits) makes its own, as every run
+    // refreshes the table completely anyway.
+    if (tabella && tabella->thread() != QThread::currentThread()) {
+        delete tabella;
+        tabella = nullptr;
+    }
     if (!tabella) {
         tabella = new KDTabDati(cartella, id);
         tabella->SetIdTabellaOrigine(idSorgente);

@@ -91,7 +91,7 @@ private slots:
     void accountCurrencyIsNotTotalled();
     void rowFilterRestrictsThePostedLines();
     void segmentRowsAndSegmentRestriction();
-    void otherThreadComputesNothing();
+    void otherThreadComputesWhileTheDocumentWaits();
     void randomBookAgainstTheTransactions();
     void largeAmountsAndManyAccounts_data();
     void largeAmountsAndManyAccounts();
@@ -260,7 +260,9 @@ void CalcolaSeriePeriodiTest::segmentRowsAndSegmentRestriction()
     QCOMPARE(celle(motore, "3000", 3).at(CSP::OFF_AVERE), QStringLiteral("7.00"));
 }
 
-void CalcolaSeriePeriodiTest::otherThreadComputesNothing()
+// A budget formula's report runs on the script thread while the document's
+// thread waits for it: the figures are the same as on the document's thread.
+void CalcolaSeriePeriodiTest::otherThreadComputesWhileTheDocumentWaits()
 {
     JournalBooks b;
     QVERIFY(b.valido());
@@ -269,12 +271,19 @@ void CalcolaSeriePeriodiTest::otherThreadComputesNothing()
     motore.journal = b.journal(parametriJournal());
     ParametriCalcoloSerie anno = serie(QString(), QString());
     motore.AggiungiSerie(anno);
-    std::unique_ptr<QThread> lavoro(QThread::create([&motore] { motore.Esegui(); }));
+    QStringList altroThread;
+    std::unique_ptr<QThread> lavoro(QThread::create([&motore, &altroThread] {
+        motore.Esegui();
+        if (motore.GetTabConti())
+            altroThread = celle(motore, "1000", 1);
+    }));
     lavoro->start();
     QVERIFY(lavoro->wait(10000));
-    QCOMPARE(motore.GetTabConti(), nullptr);
+    QVERIFY(!altroThread.join(QString()).isEmpty());
+    // Run again on this thread, the engine makes tables of its own here.
     motore.Esegui();
-    QVERIFY(motore.GetTabConti());
+    QCOMPARE(motore.GetTabConti()->thread(), QThread::currentThread());
+    QCOMPARE(celle(motore, "1000", 1), altroThread);
 }
 
 // Every account's balance equals the sum of what the transactions wrote to
