@@ -227,7 +227,8 @@ bool AccountingReport::CreaSerie_Segmenti()
     CreaListaSerie_Parametri p = param.paramContiPeriodo;
     if (p.periodo.periodoSpecificato)
         p.periodiAnnoCompleto = false;
-    if (p.contiPeriodiNrMesi == 0 || p.maxNrPeriodi <= 0 || p.nrLivelloSegmento <= 0)
+    // A negative level names no segment: an empty breakdown, not a failure.
+    if (p.contiPeriodiNrMesi == 0 || p.maxNrPeriodi <= 0 || p.nrLivelloSegmento == 0)
         return false;
     const int livello = p.nrLivelloSegmento;
     ClasseListaConti conti;

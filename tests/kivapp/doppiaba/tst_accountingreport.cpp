@@ -165,6 +165,9 @@ void AccountingReportSeriesTest::segmentsOneOrMany()
     QVERIFY(riuscito);
     series({}, true, 0, &riuscito);
     QVERIFY(!riuscito);
+    // A negative level holds no segment: the report is computed, without series.
+    QCOMPARE(series({}, true, -1, &riuscito), QStringList());
+    QVERIFY(riuscito);
 
     // A period breakdown restricted to one segment.
     ProspettoParam p = ReportBooks::parametri();
