@@ -16,7 +16,7 @@ bool AccountingReportCassa::Esegui()
     const LangModule* lingua
         = contBase && contBase->GetCartella() ? contBase->GetCartella()->LangCurrent() : nullptr;
     WaitToolAccess attesa(
-        TipoNomeCampoCrea(ContaText(ContaText::PROSP_CONTI_NOMETAB, -1), lingua).GetIntestazione(),
+        TipoNomeCampoCrea(ContaText(ContaText::PROSP_CONTI_NOMETAB, -1), lingua).GetNomeCampo(),
         1);
     return param.tipoProspetto == 0 && Report_Normale();
 }

@@ -76,7 +76,7 @@ bool AccountingReportDoppia::Esegui()
     const LangModule* lingua
         = contBase && contBase->GetCartella() ? contBase->GetCartella()->LangCurrent() : nullptr;
     WaitToolAccess attesa(
-        TipoNomeCampoCrea(ContaText(ContaText::PROSP_CONTI_NOMETAB, -1), lingua).GetIntestazione(),
+        TipoNomeCampoCrea(ContaText(ContaText::PROSP_CONTI_NOMETAB, -1), lingua).GetNomeCampo(),
         1);
     switch (param.tipoProspetto) {
     case 2:

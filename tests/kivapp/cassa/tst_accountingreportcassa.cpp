@@ -1,7 +1,9 @@
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/accountingreportcassa.h"
 #include "kivapp/doppiaba/accountingreportdoppia.h"
+#include "base/app/waittool.h"
 #include "tests/kivapp/doppiaba/reportbooks.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -14,6 +16,7 @@ class AccountingReportCassaTest : public QObject
 private slots:
     void accountsAndCategoriesAreFiltered();
     void reportsRefuseTheOtherKindOfFile();
+    void progressIsNamedAfterTheResultTable();
 };
 
 void AccountingReportCassaTest::accountsAndCategoriesAreFiltered()
@@ -63,6 +66,32 @@ void AccountingReportCassaTest::reportsRefuseTheOtherKindOfFile()
     // The keep filter of income and expense leaves a double-entry table alone.
     QVERIFY(report.GetTabContiPeriodo());
     QCOMPARE(ReportBooks::righe(report.GetTabContiPeriodo()).count("4000"), 1);
+}
+
+// Both kinds of report show the table name, not its heading, while running.
+void AccountingReportCassaTest::progressIsNamedAfterTheResultTable()
+{
+    WaitTool attesa;
+    ScopedManagers managers;
+    managers.set(&attesa);
+    QStringList nomi;
+    connect(&attesa, &WaitTool::finished, this, [&nomi](const QString& nome) { nomi << nome; });
+
+    JournalBooks cassa(JournalBooks::opzioniEntrateUscite());
+    QVERIFY(cassa.valido());
+    cassa.motore->RicalcolaTutto();
+    AccountingReportCassa entrateUscite(cassa.motore, ReportBooks::parametri());
+    nomi.clear();
+    entrateUscite.Esegui();
+    const QStringList cassaNomi = nomi;
+    ReportBooks libro;
+    QVERIFY(libro.valido());
+    libro.motore->RicalcolaTutto();
+    AccountingReportDoppia doppia(libro.motore, ReportBooks::parametri());
+    nomi.clear();
+    QVERIFY(doppia.Esegui());
+    QCOMPARE(cassaNomi, QStringList({ "AccountsReport" }));
+    QCOMPARE(nomi, QStringList({ "AccountsReport" }));
 }
 
 KIVARA_REGISTER_TEST(AccountingReportCassaTest)
