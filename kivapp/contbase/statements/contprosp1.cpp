@@ -296,8 +296,7 @@ bool ContProsp1::Rinomina(const TabDatiPosition& posizione, const QString& nuovo
 
 bool ContProsp1::Rinomina_Gruppo(Rinomina_Parametri& parametri)
 {
-    // Renaming a code to itself would only ask whether to merge with itself.
-    if (!parametri.IsValoriValidi() || parametri.nuovoValore == parametri.vecchioValore)
+    if (!parametri.IsValoriValidi())
         return false;
     KivCartella* cartella = GetCartella();
     cartella->SysKey_SetSysKeyConValoriVariabili();

@@ -260,6 +260,13 @@ void ContProsp1Test::renameToAnExistingCodeAsksFirst()
     QVERIFY(l.motore->Rinomina(cella(1, 1010), QStringLiteral("H")));
     QCOMPARE(l.cella(0, 1014), QStringLiteral("H"));
     QCOMPARE(domande->Domande().size(), 2);
+    // A rename to the same code goes through the same question and writes
+    // the same values.
+    domande->Aggiungi(si);
+    QVERIFY(l.motore->Rinomina(cella(2, 1010), QStringLiteral(" h ")));
+    QCOMPARE(domande->Domande().size(), 3);
+    QCOMPARE(l.cella(2, 1010), QStringLiteral("H"));
+    QCOMPARE(l.cella(0, 1014), QStringLiteral("H"));
     IUserPrompt::Set(nullptr);
 }
 
