@@ -3,6 +3,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
+#include "base/app/appmsg.h"
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/commands/strutturagruppi.h"
@@ -455,7 +456,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
 {
     KDTabDati* movimenti = contBase->tabMov;
     const RigaList& righe = *movimenti->GetRigheMap(KDTabDati::ListaBase);
-    WaitToolAccess attesa(righe.count());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righe.count());
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
         const TipoRiga& riga = *righe.at(i);
@@ -502,7 +503,7 @@ void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
 void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA()
 {
     RowSteps passo(*this);
-    WaitToolAccess attesa(righeIva.count());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
         passo.takeVatNumber(*riga);
@@ -514,7 +515,7 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
     RowSteps passo(*this);
     if (!passo.movimento)
         return;
-    WaitToolAccess attesa(righeIva.count());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
         TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
@@ -527,7 +528,7 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
 void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 {
     RowSteps passo(*this);
-    WaitToolAccess attesa(righeIva.count());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (auto& riga : righeIva.listaRighe) {
         attesa.Step();
         passo.moveIntoTable(riga, vatCodeOf(*riga));
@@ -538,7 +539,7 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 void RiassuntoIva::prepareRowsInOnePass()
 {
     RowSteps passo(*this);
-    WaitToolAccess attesa(righeIva.count());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
         auto& riga = righeIva.listaRighe[size_t(i)];
@@ -714,7 +715,7 @@ void RiassuntoIva::FaiTotaliFinali_CalcolaRiportoMov()
 {
     RigaList* righe = contBase->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
     RunningBalances saldi(*contBase, arrotonda);
-    WaitToolAccess attesa(righe->count());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righe->count());
     for (auto& riga : righe->listaRighe) {
         attesa.Step();
         saldi.add(*riga);

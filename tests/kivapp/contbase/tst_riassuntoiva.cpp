@@ -1,3 +1,4 @@
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -6,6 +7,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -52,6 +54,16 @@ struct LibroIva : LibroContabile
     QString at(int riga, int ncd) const { return cella(motore->tabRiassuntoIva, riga, ncd); }
 };
 
+// A progress service whose clock runs fast enough that every step reports.
+class EveryStepWaitTool : public WaitTool
+{
+protected:
+    qint64 clockMs() const override { return now += 1000; }
+
+private:
+    mutable qint64 now = 0;
+};
+
 } // namespace
 
 // The VAT summary of a small file, run through the engine's entry point.
@@ -79,6 +91,7 @@ private slots:
     void ratesSortInDecimal();
     void incomeExpenseFile();
     void fileWithoutVatHasNoSummary();
+    void rowStagesShowDataPreparation();
 };
 
 void RiassuntoIvaTest::predefinedLayout()
@@ -557,6 +570,23 @@ void RiassuntoIvaTest::fileWithoutVatHasNoSummary()
     QVERIFY(libro.valido());
     QVERIFY(!libro.motore->tabRiassuntoIva);
     QVERIFY(!libro.motore->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+}
+
+void RiassuntoIvaTest::rowStagesShowDataPreparation()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    EveryStepWaitTool attesa;
+    attesa.SetShowStatusDetails(true);
+    ScopedManagers managers;
+    managers.set(&attesa);
+    QStringList stati;
+    connect(&attesa, &WaitTool::stateChanged, this,
+        [&stati](const QString& stato, int) { stati << stato; });
+    RiassuntoIva_Parametri parametri;
+    QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
+    QVERIFY2(stati.filter(QStringLiteral("Data preparation")).size() >= 3,
+        qPrintable(stati.join(QLatin1Char('\n'))));
 }
 
 KIVARA_REGISTER_TEST(RiassuntoIvaTest)
