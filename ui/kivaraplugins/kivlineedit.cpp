@@ -437,6 +437,9 @@ void KivLineEdit::toolButtonClicked()
     }
     case ButtonClear:
         clear();
+        // clear() is no edit, so the completer would not hear of it.
+        if (kivCompleter)
+            kivCompleter->updateList(QString());
         break;
     default:
         break;

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,6 +122,7 @@ class KivCompleterTest : public QObject
 
 private slots:
     void typingCompletesWithTheTailSelected();
+    void clearButtonShowsTheWholeList();
     void noCompletionWithTheSettingOff();
     void typedCaseIsKeptUnlessTheProposalIsAsked_data();
     void typedCaseIsKeptUnlessTheProposalIsAsked();
@@ -459,6 +461,21 @@ void KivCompleterTest::cellEditorOfTheTableCompletesAndCommits()
     QVERIFY(editor);
     QVERIFY(editor->getKivCompleter());
     QCOMPARE(editor->getKivCompleter()->getListModel()->rowCount(), 2);
+}
+
+void KivCompleterTest::clearButtonShowsTheWholeList()
+{
+    Editing e;
+    e.edit->addButton(KivLineEdit::ButtonClear);
+    QTest::keyClicks(e.edit, QStringLiteral("Xb"));
+    QCOMPARE(e.keys(), QStringList({ "Xbank" }));
+    const int asked = e.engine.asked;
+    QList<QToolButton*> buttons = e.edit->findChildren<QToolButton*>();
+    QCOMPARE(buttons.size(), 1);
+    buttons.first()->click();
+    QVERIFY(e.edit->text().isEmpty());
+    QCOMPARE(e.engine.asked, asked + 1);
+    QCOMPARE(e.keys(), e.engine.accounts);
 }
 
 KIVARA_REGISTER_TEST(KivCompleterTest)
