@@ -41,6 +41,14 @@ ContBase* httpEngineOf(KivCartella* document)
 
 namespace {
 
+// An internal date of a day the calendar has.
+bool isCalendarDay(const QString& date)
+{
+    return !date.isEmpty()
+        && CDate::CreaData(CDate::GetAnno(date), CDate::GetMese(date), CDate::GetGiorno(date))
+        == date;
+}
+
 struct Route
 {
     QRegularExpression pattern;
@@ -288,6 +296,12 @@ HttpPeriodEntry HttpRequestMapperV1::getReqPeriodDates(
         const QStringList dates = period.split(QLatin1Char('/'));
         entry.start = CDate::FromIsoDate(dates.at(0));
         entry.end = CDate::FromIsoDate(dates.at(1));
+        const auto unreadable = [](const QString& text, const QString& date) {
+            return !text.trimmed().isEmpty() && !isCalendarDay(date);
+        };
+        entry.unreadable = unreadable(dates.at(0), entry.start)
+            || unreadable(dates.at(1), entry.end)
+            || (!entry.start.isEmpty() && !entry.end.isEmpty() && entry.start > entry.end);
         return entry;
     }
     if (!engine)
@@ -297,8 +311,22 @@ HttpPeriodEntry HttpRequestMapperV1::getReqPeriodDates(
         entry.end = engine->EndPeriod(QString());
         return entry;
     }
+    // The accounting's own reading of its period codes. It picks a unit
+    // letter and the digits out of any text, so only a code's own form is
+    // given to it ("NONSENSE" would be the first semester); a count of
+    // nought, or days outside the accounting period (M13 or S3 would be
+    // the next year) name no period of this book.
+    static const QRegularExpression code(QStringLiteral("^(?:YTD|[0-9]*[MBQSYWD][0-9]*)$"));
     entry.start = engine->StartPeriod(period);
     entry.end = engine->EndPeriod(period);
+    const QString first = engine->StartPeriod(QString());
+    const QString last = engine->EndPeriod(QString());
+    const QString trimmed = period.trimmed();
+    const bool nought = trimmed.contains(QRegularExpression(QStringLiteral("[0-9]")))
+        && !trimmed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    entry.unreadable = !code.match(trimmed).hasMatch() || nought || !isCalendarDay(entry.start)
+        || !isCalendarDay(entry.end) || entry.start > entry.end
+        || (!first.isEmpty() && entry.start < first) || (!last.isEmpty() && entry.end > last);
     return entry;
 }
 

@@ -36,6 +36,10 @@ struct HttpPeriodEntry
     QString text;
     QString start;
     QString end;
+    // The text names no period of the book: a day the calendar has not, a
+    // range that ends before it begins, or a code the accounting reads to
+    // no dates, to a count below one or to days outside its period.
+    bool unreadable = false;
 };
 
 // The period's name in the program's source language, as the balance

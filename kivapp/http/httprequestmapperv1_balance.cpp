@@ -73,26 +73,6 @@ QString parameter(HttpRequest& request, const char* name)
 
 } // namespace
 
-// A period that names no dates, or a date that is none, is refused rather
-// than read as "no limit".
-static bool badPeriod(const HttpPeriodEntry& entry)
-{
-    const QString text = entry.text.trimmed();
-    if (text.isEmpty())
-        return false;
-    const int slash = text.indexOf(QLatin1Char('/'));
-    if (slash >= 0) {
-        const bool startBad = !text.left(slash).trimmed().isEmpty() && entry.start.isEmpty();
-        const bool endBad = !text.mid(slash + 1).trimmed().isEmpty() && entry.end.isEmpty();
-        return startBad || endBad;
-    }
-    // The period codes of the accounting: "M3", "Q1", "S2", "YTD", "2Q" ...
-    static const QRegularExpression code(
-        QStringLiteral("^(?:[0-9]+[MBQSYWD]|[MQS][0-9]+|YTD|ALL)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return !code.match(text).hasMatch() || (entry.start.isEmpty() && entry.end.isEmpty());
-}
-
 bool httpCheckPeriods(const QList<HttpPeriodEntry>& entries, HttpResponse& response, int maxPeriods)
 {
     if (entries.size() > maxPeriods) {
@@ -102,7 +82,7 @@ bool httpCheckPeriods(const QList<HttpPeriodEntry>& entries, HttpResponse& respo
         return false;
     }
     for (const HttpPeriodEntry& entry : entries) {
-        if (badPeriod(entry)) {
+        if (entry.unreadable) {
             response.setStatus(400, "Bad Request");
             response.setHeader("Content-Type", "text/plain; charset=utf-8");
             response.write(QStringLiteral("400 Bad period: '%1'").arg(entry.text).toUtf8(), true);

@@ -55,6 +55,8 @@ private slots:
     void documentAndRequestErrors();
     void periodsAndProjectionStart_data();
     void periodsAndProjectionStart();
+    void periodsAreReadAsTheAccountingReadsThem_data();
+    void periodsAreReadAsTheAccountingReadsThem();
     void balanceValues_data();
     void balanceValues();
     void balanceJsonForPeriods();
@@ -186,6 +188,64 @@ void HttpAccountingApiTest::periodsAndProjectionStart()
             = requestFor("/v1/doc/books.ac2/projection?projectionstart=" + projection.first);
         QCOMPARE(mapper.getReqProjectionStartDate(r, books->motore), projection.second);
     }
+}
+
+void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem_data()
+{
+    // The book's year is 2014; empty dates: refused with 400.
+    QTest::addColumn<QByteArray>("period");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("bimester") << QByteArray("B2") << "20140301" << "20140430";
+    QTest::newRow("week") << QByteArray("W2") << "20140108" << "20140114";
+    QTest::newRow("year") << QByteArray("Y1") << "20140101" << "20141231";
+    QTest::newRow("day") << QByteArray("D3") << "20140103" << "20140103";
+    QTest::newRow("count first") << QByteArray("2Q") << "20140401" << "20140630";
+    QTest::newRow("year to date") << QByteArray("YTD") << "20140101" << "20141231";
+    QTest::newRow("last day") << QByteArray("D365") << "20141231" << "20141231";
+    QTest::newRow("dates") << QByteArray("2014-02-28/2014-03-31") << "20140228" << "20140331";
+    QTest::newRow("open end") << QByteArray("2014-03-01/") << "20140301" << QString();
+    QTest::newRow("month 13") << QByteArray("M13") << QString() << QString();
+    QTest::newRow("quarter 5") << QByteArray("Q5") << QString() << QString();
+    QTest::newRow("semester 3") << QByteArray("S3") << QString() << QString();
+    QTest::newRow("month 0") << QByteArray("M0") << QString() << QString();
+    QTest::newRow("week 53 into the next year") << QByteArray("W53") << QString() << QString();
+    QTest::newRow("day 366") << QByteArray("D366") << QString() << QString();
+    QTest::newRow("lower case") << QByteArray("q1") << QString() << QString();
+    QTest::newRow("word") << QByteArray("NONSENSE") << QString() << QString();
+    QTest::newRow("sign") << QByteArray("M-1") << QString() << QString();
+    QTest::newRow("no such day") << QByteArray("2017-02-30/2017-03-31") << QString() << QString();
+    QTest::newRow("reversed") << QByteArray("2014-06-30/2014-01-01") << QString() << QString();
+}
+
+void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
+{
+    QFETCH(QByteArray, period);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    const bool readable = !start.isEmpty();
+    const QByteArray query = "period=" + QUrl::toPercentEncoding(period);
+    const HttpAnswer balance
+        = client->get("/v1/doc/books.ac2/balance/1000?format=json&" + query);
+    QCOMPARE(balance.status, readable ? 200 : 400);
+    if (readable) {
+        const QJsonObject object = QJsonDocument::fromJson(balance.body).object();
+        QCOMPARE(object.value("startdate").toString(), start);
+        QCOMPARE(object.value("enddate").toString(), end);
+    } else {
+        QCOMPARE(balance.body, "400 Bad period: '" + period + "'");
+    }
+    // Every route that reads one period reads it alike.
+    for (const QByteArray route : { QByteArray("accountcard/1000"), QByteArray("vatcard/V80"),
+             QByteArray("vatreport"), QByteArray("journal"), QByteArray("accreport") }) {
+        const HttpAnswer answer
+            = client->get("/v1/doc/books.ac2/" + route + "?format=json&" + query);
+        QVERIFY2(answer.status == (readable ? 200 : 400), route.constData());
+    }
+    // In a list each period counts on its own.
+    const HttpAnswer list
+        = client->get("/v1/doc/books.ac2/balance/1000?period=Q1," + QUrl::toPercentEncoding(period));
+    QCOMPARE(list.status, readable ? 200 : 400);
 }
 
 void HttpAccountingApiTest::balanceValues_data()
