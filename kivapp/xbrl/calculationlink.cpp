@@ -19,7 +19,7 @@ void CalculationLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("calculationLink"),
         QStringLiteral("loc"),
-        ExtendedLinkPasses::passPrefix("CalculationLink::ReadChildLocators", filePath), locators,
+        ExtendedLinkPasses::passPrefix("CalculationLink::ReadChildLocators"), locators,
         errors);
 }
 
@@ -27,7 +27,7 @@ void CalculationLink::ReadChildCalculationArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("calculationLink"),
         QStringLiteral("calculationArc"),
-        ExtendedLinkPasses::passPrefix("CalculationLink::ReadChildCalculationArcs", filePath), arcs,
+        ExtendedLinkPasses::passPrefix("CalculationLink::ReadChildCalculationArcs"), arcs,
         errors);
 }
 

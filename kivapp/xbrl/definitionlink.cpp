@@ -19,7 +19,7 @@ void DefinitionLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("definitionLink"),
         QStringLiteral("loc"),
-        ExtendedLinkPasses::passPrefix("DefinitionLink::ReadChildLocators", filePath), locators,
+        ExtendedLinkPasses::passPrefix("DefinitionLink::ReadChildLocators"), locators,
         errors);
 }
 
@@ -27,7 +27,7 @@ void DefinitionLink::ReadChildDefinitionArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("definitionLink"),
         QStringLiteral("definitionArc"),
-        ExtendedLinkPasses::passPrefix("DefinitionLink::ReadChildDefinitionArcs", filePath), arcs,
+        ExtendedLinkPasses::passPrefix("DefinitionLink::ReadChildDefinitionArcs"), arcs,
         errors);
 }
 

@@ -18,12 +18,10 @@ namespace ExtendedLinkPasses {
 // The file whole into `content`; "[path] reason" on failure.
 void readFile(const QString& path, QByteArray& content, QList<TipoMessaggio>& errors);
 
-// The start of a reading pass's message: the pass, then the file, so that
-// a refused linkbase (malformed, an entity bomb) is named.
-inline QString passPrefix(const char* pass, const QString& path)
+// The start of a reading pass's message; the reader's error text follows.
+inline QString passPrefix(const char* pass)
 {
-    return QLatin1Char('[') + QLatin1String(pass) + QStringLiteral("] [") + path
-        + QStringLiteral("] ");
+    return QLatin1Char('[') + QLatin1String(pass) + QStringLiteral("] ");
 }
 
 // Every "roleURI" of every "roleRef"; an error ends the pass silently.

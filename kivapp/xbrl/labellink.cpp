@@ -24,14 +24,14 @@ void LabelLink::ReadChildLocators()
     if (content.isEmpty())
         return;
     ExtendedLinkPasses::readRecords(content, QStringLiteral("labelLink"), QStringLiteral("loc"),
-        ExtendedLinkPasses::passPrefix("LabelLink::ReadChildLocators", filePath), locators, errors);
+        ExtendedLinkPasses::passPrefix("LabelLink::ReadChildLocators"), locators, errors);
 }
 
 void LabelLink::ReadChildLabelArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("labelLink"),
         QStringLiteral("labelArc"),
-        ExtendedLinkPasses::passPrefix("LabelLink::ReadChildLabelArcs", filePath), arcs, errors);
+        ExtendedLinkPasses::passPrefix("LabelLink::ReadChildLabelArcs"), arcs, errors);
 }
 
 void LabelLink::ReadChildLabels()
@@ -41,7 +41,7 @@ void LabelLink::ReadChildLabels()
         return;
     // Labels carry no link role: an element name no link element has.
     ExtendedLinkPasses::walk(content, QString(), QStringLiteral("label"),
-        ExtendedLinkPasses::passPrefix("LabelLink::ReadChildLabels", filePath), errors,
+        ExtendedLinkPasses::passPrefix("LabelLink::ReadChildLabels"), errors,
         [this](QXmlStreamReader& reader, const QString&) { labels.append(Label(reader)); });
 }
 

@@ -19,7 +19,7 @@ void PresentationLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("presentationLink"),
         QStringLiteral("loc"),
-        ExtendedLinkPasses::passPrefix("PresentationLink::ReadChildLocators", filePath), locators,
+        ExtendedLinkPasses::passPrefix("PresentationLink::ReadChildLocators"), locators,
         errors);
 }
 
@@ -27,7 +27,7 @@ void PresentationLink::ReadChildPresentationArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("presentationLink"),
         QStringLiteral("presentationArc"),
-        ExtendedLinkPasses::passPrefix("PresentationLink::ReadChildPresentationArcs", filePath),
+        ExtendedLinkPasses::passPrefix("PresentationLink::ReadChildPresentationArcs"),
         arcs, errors);
 }
 

@@ -16,7 +16,7 @@ ReferenceLink::ReferenceLink(QString path)
 void ReferenceLink::ReadChildLocators()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("referenceLink"), QStringLiteral("loc"),
-        ExtendedLinkPasses::passPrefix("ReferenceLink::ReadChildLocators", filePath), locators,
+        ExtendedLinkPasses::passPrefix("ReferenceLink::ReadChildLocators"), locators,
         errors);
 }
 
@@ -24,7 +24,7 @@ void ReferenceLink::ReadChildReferenceArcs()
 {
     ExtendedLinkPasses::readRecords(content, QStringLiteral("referenceLink"),
         QStringLiteral("referenceArc"),
-        ExtendedLinkPasses::passPrefix("ReferenceLink::ReadChildReferenceArcs", filePath), arcs,
+        ExtendedLinkPasses::passPrefix("ReferenceLink::ReadChildReferenceArcs"), arcs,
         errors);
 }
 

@@ -72,14 +72,6 @@ QString XbrlToAc2::firstValue(const QString& key1, const QString& key2) const
     return GetValuesFromTabScriptParam(key1, key2, QString()).value(0);
 }
 
-void XbrlToAc2::addMissingParameter(const QString& key1, const QString& key2)
-{
-    const QString keys = key2.isEmpty() ? key1 : key1 + QLatin1Char(' ') + key2;
-    listErrors.append(TipoMessaggio(TipoMessaggio::Error,
-        QStringLiteral("Xbrl script parameter missing: %1").arg(keys), QString(),
-        contXbrlProsp->GetCartella(), contXbrlProsp->tabScriptParam, -1, -1));
-}
-
 bool XbrlToAc2::CalculationToChartOfAccounts(KDTabDati* accounts)
 {
     if (!contXbrlProsp || !accounts || !contXbrlProsp->tabCalculation)
@@ -88,18 +80,8 @@ bool XbrlToAc2::CalculationToChartOfAccounts(KDTabDati* accounts)
     const QString netIncomeKey = QStringLiteral("VARIABLE_NETINCOMELOSS");
     const QString balanceRole = firstValue(role, BALANCE_SHEET);
     const QString incomeRole = firstValue(role, INCOME_STATEMENT);
-    const QString netIncome = GetElementName(firstValue(netIncomeKey, QString()));
-    // A chart without its roles or its result account is no chart: say what
-    // is missing and write nothing.
-    if (balanceRole.isEmpty())
-        addMissingParameter(role, BALANCE_SHEET);
-    if (incomeRole.isEmpty())
-        addMissingParameter(role, INCOME_STATEMENT);
-    if (netIncome.isEmpty())
-        addMissingParameter(netIncomeKey, QString());
-    if (balanceRole.isEmpty() || incomeRole.isEmpty() || netIncome.isEmpty())
-        return false;
 
+    // A missing role leaves its block with its title and section rows only.
     RigaList* rows = rowsOf(accounts);
     auto append = [rows](const QString& section, const QString& description) {
         TipoRiga row;
@@ -118,6 +100,9 @@ bool XbrlToAc2::CalculationToChartOfAccounts(KDTabDati* accounts)
     append(QStringLiteral("4"), QString());
     CalculationToChartOfAccounts_AddRows(accounts, incomeRole);
 
+    const QString netIncome = GetElementName(firstValue(netIncomeKey, QString()));
+    if (netIncome.isEmpty())
+        return false;
     const QString incomeRoot = GetElementName(incomeRole);
     bool liabilitiesMarked = false;
     for (int i = 0; i < rows->count(); ++i) {

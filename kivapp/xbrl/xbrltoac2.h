@@ -57,5 +57,4 @@ public:
 
 private:
     QString firstValue(const QString& key1, const QString& key2) const;
-    void addMissingParameter(const QString& key1, const QString& key2);
 };

@@ -114,25 +114,14 @@ QString XbrlToJavascript::ScriptAccountsMapping()
         const QString firstId = ids.value(0);
         const QString secondId = ids.size() > 1 ? ids.at(1) : QString();
         const QString accountText = row->CampoDatiGetString(2720);
-        if (accountText.isEmpty())
-            continue;
-        // An entry without an element would name no property of the add-on.
-        if (firstId.isEmpty()) {
-            listErrors.append(TipoMessaggio(TipoMessaggio::Info,
-                QStringLiteral("Xbrl element missing for account %1").arg(accountText), QString(),
-                cartella, mapping, i, 2740));
-            continue;
-        }
+        // The element ids are resolved before the account is read, so a row
+        // without account still reports its unknown elements.
         Element first;
-        if (!GetElement(firstId, first)) {
+        if (!firstId.isEmpty() && !GetElement(firstId, first)) {
             notFound(firstId, i);
             continue;
         }
         const QString firstBalance = Element::GetBalanceString(first.balance);
-        if (firstBalance == notSpecified) {
-            noBalance(firstId, i);
-            continue;
-        }
         Element second;
         QString secondBalance;
         if (!secondId.isEmpty()) {
@@ -152,6 +141,20 @@ QString XbrlToJavascript::ScriptAccountsMapping()
                 rowMessage(same, i);
                 continue;
             }
+        }
+        if (accountText.isEmpty())
+            continue;
+        // An entry without an element, or with one without balance, would
+        // name no property of the add-on.
+        if (firstId.isEmpty()) {
+            listErrors.append(TipoMessaggio(TipoMessaggio::Info,
+                QStringLiteral("Xbrl element missing for account %1").arg(accountText), QString(),
+                cartella, mapping, i, 2740));
+            continue;
+        }
+        if (firstBalance == notSpecified) {
+            noBalance(firstId, i);
+            continue;
         }
         const qint64 firstAccount = CStringNumero::ConvToi(accountText);
         qint64 lastAccount = firstAccount;

@@ -57,9 +57,12 @@ void XbrlLinksTest::missingFilesGiveTheirMessagesInOrder()
     const QStringList messages = texts(calculation.errors);
     QCOMPARE(messages.size(), 3);
     QVERIFY(messages.at(0).startsWith(QLatin1Char('[') + missing + QStringLiteral("] ")));
+    // A pass's message is its name directly followed by the reader's text.
     QVERIFY(messages.at(1).startsWith(QStringLiteral("[CalculationLink::ReadChildLocators] ")));
     QVERIFY(
         messages.at(2).startsWith(QStringLiteral("[CalculationLink::ReadChildCalculationArcs] ")));
+    for (int i = 1; i < 3; ++i)
+        QVERIFY2(!messages.at(i).contains(missing), qPrintable(messages.at(i)));
     QCOMPARE(calculation.errors.at(0).level, TipoMessaggio::Info);
     QCOMPARE(calculation.errors.at(0).nrRiga, -1);
     QCOMPARE(calculation.errors.at(0).nrColonna, 0);

@@ -55,8 +55,8 @@ class XbrlToAc2Test : public QObject
 
 private slots:
     void refusedTablesAndKinds();
-    void missingParametersWriteNothing_data();
-    void missingParametersWriteNothing();
+    void missingParametersWriteWhatIsThere_data();
+    void missingParametersWriteWhatIsThere();
     void chartFromBothRoles();
     void roleTakesOnlyItsOwnGroups();
 
@@ -140,22 +140,26 @@ void XbrlToAc2Test::refusedTablesAndKinds()
     QVERIFY(!unbound.ConvertTaxonomyToChartOfAccounts(140, book->GetTabDati(100)));
 }
 
-void XbrlToAc2Test::missingParametersWriteNothing_data()
+void XbrlToAc2Test::missingParametersWriteWhatIsThere_data()
 {
     QTest::addColumn<int>("dropped");
-    QTest::addColumn<QStringList>("named");
-    QTest::newRow("none") << -2
-                          << QStringList({ "CALCULATION_ROLE balanceSheet",
-                                 "CALCULATION_ROLE incomeStatement", "VARIABLE_NETINCOMELOSS" });
-    QTest::newRow("balance sheet") << 1 << QStringList({ "CALCULATION_ROLE balanceSheet" });
-    QTest::newRow("income statement") << 2 << QStringList({ "CALCULATION_ROLE incomeStatement" });
-    QTest::newRow("net income") << 3 << QStringList({ "VARIABLE_NETINCOMELOSS" });
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("rows");
+    // The two blocks' title and section rows and two empty rows are six;
+    // the balance sheet adds five rows, the income statement four.
+    QTest::newRow("none") << -2 << false << 6;
+    QTest::newRow("balance sheet") << 1 << true << 10;
+    QTest::newRow("income statement") << 2 << true << 11;
+    QTest::newRow("net income") << 3 << false << 15;
 }
 
-void XbrlToAc2Test::missingParametersWriteNothing()
+// A missing role keeps its block's title rows only; without net income the
+// result is false after both blocks. No case adds a message.
+void XbrlToAc2Test::missingParametersWriteWhatIsThere()
 {
     QFETCH(int, dropped);
-    QFETCH(QStringList, named);
+    QFETCH(bool, result);
+    QFETCH(int, rows);
     QList<Row> params = dropped == -2
         ? QList<Row> { param("CALCULATION_ROLE", "", ""), param("VARIABLE_NETINCOMELOSS", "", "") }
         : allParams();
@@ -165,14 +169,13 @@ void XbrlToAc2Test::missingParametersWriteNothing()
     auto book = accounts();
     QVERIFY(engineOf(doc.get()) && book);
     XbrlToAc2 converter(engineOf(doc.get()));
-    QVERIFY(!converter.ConvertTaxonomyToChartOfAccounts(140, book->GetTabDati(100)));
-    QCOMPARE(book->GetTabDati(100)->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
-    const QList<TipoMessaggio> errors = converter.GetErrors();
-    QCOMPARE(errors.size(), named.size());
-    for (int i = 0; i < named.size(); ++i) {
-        QVERIFY2(errors.at(i).testo.endsWith(named.at(i)), qPrintable(errors.at(i).testo));
-        QCOMPARE(errors.at(i).cartella, doc.get());
-    }
+    KDTabDati* table = book->GetTabDati(100);
+    QCOMPARE(converter.ConvertTaxonomyToChartOfAccounts(140, table), result);
+    QCOMPARE(table->GetRigheMap(KDTabDati::ListaBase)->count(), rows);
+    QVERIFY(converter.GetErrors().isEmpty());
+    // Without net income its account stays an account.
+    if (dropped == 3)
+        QVERIFY(column(table, 1011).contains(QStringLiteral("Profit")));
 }
 
 void XbrlToAc2Test::chartFromBothRoles()

@@ -413,6 +413,13 @@ void XbrlToJavascriptTest::accountsMapping_data()
     } << QStringList { "8" } << "Xbrl elements with the same balance debit. AccountId: 7";
     QTest::newRow("unknown element") << QList<Row> { mapping("7", "", "x", "Nope") }
                                      << QStringList() << "Xbrl element not found: Nope";
+    // The elements are resolved before the account is read.
+    QTest::newRow("unknown element, no account")
+        << QList<Row> { mapping("", "", "x", "Nope") } << QStringList()
+        << "Xbrl element not found: Nope";
+    QTest::newRow("same balance, no account")
+        << QList<Row> { mapping("", "", "x", "Cash;Bank") } << QStringList()
+        << "Xbrl elements with the same balance debit. AccountId: ";
     QTest::newRow("unknown second") << QList<Row> { mapping("7", "", "x", "Cash;Nope") }
                                     << QStringList() << "Xbrl element not found: Nope";
     QTest::newRow("empty element") << QList<Row> { mapping("7", "", "x", ";Loan") } << QStringList()
