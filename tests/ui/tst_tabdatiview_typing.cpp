@@ -14,6 +14,8 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -118,6 +120,8 @@ private slots:
     void typedEqualsWritten_data();
     void typedEqualsWritten();
     void dateEditorShowsTheDateAsTheGridDoes();
+    void amountThatIsNoNumberIsRefused_data();
+    void amountThatIsNoNumberIsRefused();
 };
 
 void TabDatiViewTypingTest::typedEqualsWritten_data()
@@ -228,6 +232,88 @@ void TabDatiViewTypingTest::dateEditorShowsTheDateAsTheGridDoes()
     QString stored;
     table->CampoDatiGet(0, ncd, stored);
     QCOMPARE(stored, QStringLiteral("20240105"));
+}
+
+void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    // A letter O for a zero, a letter before the digits, a sign inside, two
+    // decimal marks: the reading would keep some of the digits.
+    QTest::newRow("letter O for a zero") << "1O00.00" << "1000.00";
+    QTest::newRow("letter before") << "V81" << "1000.00";
+    QTest::newRow("minus inside") << "10-5" << "1000.00";
+    QTest::newRow("two decimal marks") << "1,234.56" << "1000.00";
+    QTest::newRow("currency sign") << "$12" << "1000.00";
+    // The user's form: de_CH groups with an apostrophe and has a point.
+    QTest::newRow("plain") << "250.5" << "250.50";
+    QTest::newRow("grouped") << "1'250.50" << "1250.50";
+    QTest::newRow("expression") << "100+50" << "150.00";
+}
+
+// A typed or pasted amount that is no number in the user's form is refused
+// with a message on the cell, which keeps its value.
+void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const RegionalSetup swiss(QStringLiteral("de_CH"));
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ImpostazioniBase settings;
+    ScopedManagers managers;
+    managers.set(&messages).set(&settings);
+    const auto doc = DocumentBuilder().programEngine().build();
+    QVERIFY(doc);
+    KDTabDati* table = doc->GetTabDati(Transactions);
+    const int ncd = table->GetColonnaNcdByXmlName(QStringLiteral("Amount"));
+    QString amount = QStringLiteral("1000.00");
+    QVERIFY(table->CampoDatiSet(0, ncd, amount));
+    TabDatiView view(table, nullptr);
+    view.resize(1200, 600);
+    view.show();
+    KivTableView* grid = view.GetTableView();
+    KivTableModel* model = view.GetKivTableModel();
+    const QModelIndex cell = model->indexNcd(0, ncd);
+    QVERIFY(cell.isValid());
+    const bool refused = stored == QLatin1String("1000.00");
+    const auto cellMessages = [&] {
+        QStringList out;
+        for (const TipoMessaggio& m : messages.GetListaMessaggi(doc.get()))
+            if (m.nrRiga == 0 && m.nrColonna == ncd)
+                out << m.testo + QLatin1Char(' ') + m.valore;
+        return out;
+    };
+
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QString value;
+    table->CampoDatiGet(0, ncd, value);
+    QCOMPARE(value, stored);
+    const QStringList named = cellMessages();
+    if (refused) {
+        QVERIFY2(named.size() == 1 && named.at(0).contains(typed), qPrintable(named.join('\n')));
+    } else {
+        QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
+    }
+
+    // Pasted, the same.
+    const int namedBefore = cellMessages().size();
+    QString back = QStringLiteral("1000.00");
+    QVERIFY(table->CampoDatiSet(0, ncd, back));
+    const QModelIndex pasteAt = model->indexNcd(0, ncd);
+    QGuiApplication::clipboard()->setText(typed);
+    QModelIndex last;
+    model->pasteFromClipboard(pasteAt, QItemSelection(), last, false);
+    table->CampoDatiGet(0, ncd, value);
+    QCOMPARE(value, stored);
+    QVERIFY2(cellMessages().size() == namedBefore + (refused ? 1 : 0),
+        qPrintable(cellMessages().join('\n')));
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewTypingTest)

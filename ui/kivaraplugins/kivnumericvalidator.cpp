@@ -20,7 +20,10 @@ QValidator::State KivNumericValidator::validate(QString& input, int&) const
         case '/':
             continue;
         default:
-            return Invalid;
+            // Shown as typed, so that the cell's check refuses it with a
+            // message: a dropped keystroke would store another number
+            // without a word.
+            return Intermediate;
         }
     }
     return Acceptable;

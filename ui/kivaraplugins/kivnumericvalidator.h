@@ -4,7 +4,8 @@
 
 // Lets a Number or Amount editor take digits, the system decimal point and
 // the signs of an arithmetic expression; a typed full stop becomes the
-// system decimal point. Never intermediate: a text is acceptable or invalid.
+// system decimal point. Any other character is intermediate, never
+// dropped: the cell's check refuses the text when it is written.
 class KivNumericValidator : public QValidator
 {
     Q_OBJECT

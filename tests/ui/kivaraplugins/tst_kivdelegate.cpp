@@ -153,7 +153,9 @@ void KivDelegateTest::numericValidator()
     KivNumericValidator validator;
     int pos = 0;
     QString text = input;
-    QCOMPARE(validator.validate(text, pos) == QValidator::Acceptable, acceptable);
+    // Other characters stay in the editor, for the cell's check to refuse.
+    QCOMPARE(validator.validate(text, pos),
+        acceptable ? QValidator::Acceptable : QValidator::Intermediate);
     if (input.contains(QLatin1Char('.')))
         QVERIFY(text.contains(QLocale::system().decimalPoint()));
 }
@@ -253,8 +255,11 @@ void KivDelegateTest::editorLimitsFollowTheColumn()
     QTRY_VERIFY(!g.editor());
     g.open(0, 1);
     QVERIFY(qobject_cast<const KivNumericValidator*>(g.editor()->validator()));
+    // A letter is not dropped: it stays for the cell's check to refuse.
     QTest::keyClicks(g.editor(), QStringLiteral("12ab+3"));
-    QCOMPARE(g.editor()->text(), QStringLiteral("12+3"));
+    QCOMPARE(g.editor()->text(), QStringLiteral("12ab+3"));
+    g.editor()->clear();
+    QTest::keyClicks(g.editor(), QStringLiteral("12+3"));
     QTest::keyClick(g.editor(), Qt::Key_Tab);
     QCOMPARE(g.cell(0, Importo), QStringLiteral("15"));
     // Attachment cells ask for their own editor instead.
