@@ -141,14 +141,23 @@ KDTabDati* EstraiRighe::EstraiDaSelezione(KDTabDati* sorgente, int first, int la
     KDTabDati* risultato = selectionTable(sorgente, block);
     if (!risultato)
         return nullptr;
-    // Fresh copies of the source rows, as they stand there: a range is taken
-    // for its contents, not as a marked selection.
+    // The rows of a range are taken as copies the user may edit. They keep
+    // their origin marks: without them a label printed from a range would
+    // name the row's place in the extract instead of its row in the source.
     RigaList* lista = risultato->GetRigheMap(RigaList::ListaBase);
-    lista->clear();
+    std::vector<char> tenere(lista->listaRighe.size());
+    for (size_t i = 0; i < tenere.size(); ++i)
+        tenere[i] = int(i) >= first && int(i) <= last;
+    keepRows(*lista, tenere);
+    // The kept rows are the source's rows from `first` on, in order; each
+    // gets back the protection it has there.
     const RigaList* righe = sorgente->GetRigheMap(RigaList::ListaBase);
-    const int n = righe ? int(righe->listaRighe.size()) : 0;
-    for (int i = qMax(0, first); i <= last && i < n; ++i)
-        lista->AddRiga(*righe->listaRighe[size_t(i)], true);
+    const int inizio = qMax(0, first);
+    for (size_t k = 0; k < lista->listaRighe.size(); ++k) {
+        const TipoRiga* originale = righe ? righe->at(inizio + int(k)) : nullptr;
+        lista->listaRighe[k]->protezione
+            = originale ? originale->protezione : TipoRiga::NonProtetta;
+    }
     return Estrai(risultato);
 }
 

@@ -246,12 +246,11 @@ void EstraiRigheTest::selectedRowsOnly()
 
     result = EstraiRighe(parametri).EstraiDaSelezione(source, 2, 4);
     QCOMPARE(column(result, Number), QStringList({ "2", "5", "4" }));
-    // A range gives plain copies: neither protected nor marked with an origin.
+    // A range gives copies the user may edit, still naming their source rows.
     for (int i = 0; i < result->GetNrRighe(); ++i) {
         const TipoRiga* riga = result->GetRigheMap(RigaList::ListaBase)->at(i);
         QCOMPARE(int(riga->protezione), int(TipoRiga::NonProtetta));
-        QCOMPARE(riga->posizioneOrigine.nrTabella, TipoRiga().posizioneOrigine.nrTabella);
-        QCOMPARE(riga->posizioneOrigine.nrRiga, TipoRiga().posizioneOrigine.nrRiga);
+        QCOMPARE(riga->posizioneOrigine.nrRiga, 2 + i);
     }
     result = EstraiRighe(parametri).EstraiDaSelezione(source, 5, 3);
     QVERIFY(result);
