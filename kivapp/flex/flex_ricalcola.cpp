@@ -21,8 +21,6 @@ namespace {
 constexpr int RowGroup = 3035;
 constexpr int GroupCode = 23000;
 constexpr int SumInCode = 23001;
-// The totals calculator's bound on nesting.
-constexpr int MaxLevel = 99;
 
 // Resumes the view notifications of the tables however the scope ends.
 class ViewsSuspended
@@ -46,19 +44,13 @@ private:
     const QList<KDTabDati*> tables;
 };
 
-// The level after "#T": a decimal number, 0 when there is none, bounded as
-// the totals calculator bounds nesting.
+// The level after "#T": the rest of the text read as a decimal integer, 0
+// when it is not a number.
 int levelOf(const QString& marker)
 {
-    const QStringRef digits = marker.midRef(2).trimmed();
-    int end = 0;
-    while (end < digits.size() && digits.at(end).isDigit() && digits.at(end).unicode() < 128)
-        ++end;
-    if (end == 0)
-        return 0;
-    if (end > 2)
-        return MaxLevel;
-    return qMin(MaxLevel, digits.left(end).toInt());
+    bool ok = false;
+    const int level = marker.midRef(2).toInt(&ok, 10);
+    return ok ? level : 0;
 }
 
 } // namespace
@@ -142,11 +134,14 @@ void Flex::RicalcolaTotali_ConLivelli(KDTabDati* tabella)
         righe->CampoDatiGet(i, RowGroup, testo);
         if (testo.startsWith(QLatin1String("#T"), Qt::CaseInsensitive)) {
             const int livello = levelOf(testo);
-            // The nearest enclosing total below, of a lower level.
+            // The nearest enclosing total below, of a lower level but not
+            // below 0. The map is searched, not every level: a level may be
+            // any integer.
             auto sotto = livelli.lower_bound(livello);
             if (sotto != livelli.begin()) {
                 --sotto;
-                righe->CampoDatiSet(i, SumInCode, sotto->second);
+                if (sotto->first >= 0)
+                    righe->CampoDatiSet(i, SumInCode, sotto->second);
             }
             // Deeper groups below are closed by this total: all of them, so
             // none collects the rows of another group above.

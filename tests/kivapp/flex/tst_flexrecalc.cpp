@@ -85,10 +85,18 @@ void FlexRecalcTest::totalsByLevels_data()
     QTest::newRow("level 3 above level 1")
         << QStringList { "", "#T3", "#T1" } << QStringList { "4", "", "" }
         << QStringList { "4", "4.00", "4.00" };
+    // The level is the whole rest read as a number, else 0; a negative
+    // level has nothing to sum into.
     QTest::newRow("bad markers")
         << QStringList { "", "#T2147483647", "#t-5", "", "#Tx", "other", "#H" }
         << QStringList { "1", "", "", "2", "", "9", "" }
-        << QStringList { "1", "1.00", "1.00", "2", "2.00", "9", "" };
+        << QStringList { "1", "1.00", "", "2", "2.00", "9", "" };
+    QTest::newRow("text after the number is level 0")
+        << QStringList { "", "#T2 Sales", "#T1" } << QStringList { "3", "", "" }
+        << QStringList { "3", "3.00", "" };
+    QTest::newRow("levels above 99 stay apart")
+        << QStringList { "", "#T150", "#T100" } << QStringList { "4", "", "" }
+        << QStringList { "4", "4.00", "4.00" };
     QTest::newRow("no group value") << QStringList { "", "" } << QStringList { "1", "2" }
                                     << QStringList { "1", "2" };
 }
