@@ -372,22 +372,30 @@ void HttpRequestMapperV1::handlerDocPreviousYears(HttpRequest& request, HttpResp
     const bool navigation = getReqShowNavigation(request);
     QJsonArray list;
     QString body = docsTableHead({ QStringLiteral("Name"), QStringLiteral("File") });
-    QSet<KivCartella*> seen { document };
-    // As far back as the document names reach; a file that names a later
-    // one as its previous year ends the list.
+    // The chain is walked once, each file read once: it ends at a file
+    // already listed (by its canonical path), at a year that needs a
+    // password, and after 99 years.
+    QSet<QString> seen { HttpDocReference::CanonicalPath(document) };
+    KivCartella* current = document;
     for (int back = 1; back <= 99; ++back) {
+        bool locked = false;
+        KivCartella* year = HttpDocReference::PreviousYear(current, seen, locked);
+        if (current != document)
+            KivCartMgr::RilasciaRiferimento(current);
+        current = year;
+        if (!year)
+            break;
         const QString yearName
             = name + (back == 1 ? QStringLiteral("_previous") : QStringLiteral("_p%1").arg(back));
-        const HttpDocReference year(yearName);
-        if (!year.document() || seen.contains(year.document()))
-            break;
-        seen.insert(year.document());
+        const QString file = TipoFile::EstraiFileName(year->GetNomeFile(), false);
         list.append(QJsonObject {
-            { QStringLiteral("name"), yearName }, { QStringLiteral("file"), year.fileName() } });
+            { QStringLiteral("name"), yearName }, { QStringLiteral("file"), file } });
         body += docsTableRow(
             { htmlLink(docsTarget(url, { QStringLiteral("doc"), yearName }, navigation), yearName),
-                docsEsc(year.fileName()) });
+                docsEsc(file) });
     }
+    if (current && current != document)
+        KivCartMgr::RilasciaRiferimento(current);
     body += QStringLiteral("</table>");
     answerDocRows(request, response, document, list, QStringLiteral("previousyears"),
         QStringLiteral("Document: %1 - Previous Years").arg(reference.fileName()), body);

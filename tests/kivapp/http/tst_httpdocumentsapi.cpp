@@ -88,6 +88,8 @@ private slots:
     void messagesOfTheDocument();
     void previousYearsReached();
     void previousYearWithAnotherPasswordIsRefusedUnasked();
+    void previousYearsListEachYearOnce_data();
+    void previousYearsListEachYearOnce();
     void applicationInfoAndSettingsWithoutToken();
     void dashboardAndChartsAgreeWithTheBalances();
     void scriptsListTheAddons();
@@ -484,6 +486,49 @@ void HttpDocumentsApiTest::previousYearWithAnotherPasswordIsRefusedUnasked()
     QCOMPARE(
         docsApiArray(client->get("/v1/doc/books.ac2/previousyears?format=json").body).size(), 0);
     QVERIFY(prompt->Domande().isEmpty());
+    QCOMPARE(books->manager.GetKivCartellaCount(), 2);
+}
+
+void HttpDocumentsApiTest::previousYearsListEachYearOnce_data()
+{
+    // Each file names the one before it; the last names an earlier one.
+    QTest::addColumn<int>("years");
+    QTest::addColumn<QString>("lastNames");
+    QTest::newRow("a chain of twelve ending in a cycle of three") << 12 << "y10.ac2";
+    QTest::newRow("back to the open book") << 3 << "books.ac2";
+    QTest::newRow("a file naming itself") << 2 << "y2.ac2";
+    QTest::newRow("the end of the chain") << 4 << "";
+}
+
+void HttpDocumentsApiTest::previousYearsListEachYearOnce()
+{
+    QFETCH(int, years);
+    QFETCH(QString, lastNames);
+    for (int i = 1; i <= years; ++i) {
+        JournalBooks year;
+        year.motore->datiBaseConta.NomeFileAnnoPrecedente
+            = i < years ? QStringLiteral("y%1.ac2").arg(i + 1) : lastNames;
+        year.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(writeDocumentFile(
+            *year.cartella, books->folder.filePath(QStringLiteral("y%1.ac2").arg(i))));
+    }
+    books->motore->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("y1.ac2");
+    // Every request alike, however the documents of the last one were laid out.
+    for (int request = 0; request < 3; ++request) {
+        const HttpAnswer answer = client->get("/v1/doc/books.ac2/previousyears?format=json");
+        QVERIFY2(answer.error.isEmpty(), qPrintable(answer.error));
+        const QJsonArray list = docsApiArray(answer.body);
+        QCOMPARE(list.size(), years);
+        for (int i = 1; i <= years; ++i) {
+            const QJsonObject year = list.at(i - 1).toObject();
+            QCOMPARE(year.value("name").toString(),
+                i == 1 ? QStringLiteral("books.ac2_previous") : QStringLiteral("books.ac2_p%1").arg(i));
+            QCOMPARE(year.value("file").toString(), QStringLiteral("y%1.ac2").arg(i));
+        }
+    }
+    // The names reach as far as the list does, and no further.
+    QCOMPARE(client->get("/v1/doc/books.ac2_p" + QByteArray::number(years)).status, 200);
+    QCOMPARE(client->get("/v1/doc/books.ac2_p" + QByteArray::number(years + 1)).status, 404);
     QCOMPARE(books->manager.GetKivCartellaCount(), 2);
 }
 
