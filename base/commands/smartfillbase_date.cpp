@@ -55,9 +55,11 @@ QString adjustToTyped(const QString& testo, QString d)
     return d;
 }
 
-void addOnce(KivPairModel& model, const QString& testo)
+// Every reading that gives a date is listed, also when an earlier one gave
+// the same.
+void addProposal(KivPairModel& model, const QString& testo)
 {
-    if (!testo.isEmpty() && model.kivFindRowFromKey(testo) < 0)
+    if (!testo.isEmpty())
         model.kivAddPair(testo);
 }
 
@@ -104,11 +106,11 @@ void SmartFillBase::GetSmartFills_ColumnDate(
     if (formato.startsWith(QLatin1Char('y')) && !beginsWithThreeDigits(testo)) {
         const QString giornoPrima = readDate(testo, QStringLiteral("ddmmyyyy"), base);
         if (!giornoPrima.isEmpty())
-            addOnce(model, CStringNumero::ConvSNumToIntDate(giornoPrima, formato));
+            addProposal(model, CStringNumero::ConvSNumToIntDate(giornoPrima, formato));
     }
     const QString data = readDate(testo, formato, base);
     if (!data.isEmpty())
-        addOnce(model, adjustToTyped(testo, CStringNumero::ConvSNumToIntDate(data, formato)));
+        addProposal(model, adjustToTyped(testo, CStringNumero::ConvSNumToIntDate(data, formato)));
     model.setShowOnlyKey(true);
 }
 

@@ -87,10 +87,11 @@ void SmartFillBaseDateTest::proposalsForABaseDate_data()
                                           << QStringList { "15/3.2024" };
     QTest::newRow("today for an empty base") << dayFirst << "dd.mm.yy" << "" << "2"
                                              << QStringList { "2.06.24" };
+    // Both readings are listed, also when they give the same date.
     QTest::newRow("year first, one digit") << yearFirst << "yyyy-mm-dd" << base << "5"
-                                           << QStringList { "2024-03-05" };
+                                           << QStringList { "2024-03-05", "2024-03-05" };
     QTest::newRow("year first, two digits") << yearFirst << "yyyy-mm-dd" << base << "12"
-                                            << QStringList { "2024-03-12" };
+                                            << QStringList { "2024-03-12", "2024-03-12" };
     QTest::newRow("year first, day and month read day first")
         << yearFirst << "yyyy-mm-dd" << base << "5.4"
         << QStringList { "2024-04-05", "2024-05-04" };
@@ -111,6 +112,13 @@ void SmartFillBaseDateTest::proposalsForABaseDate()
     KivPairModel model;
     SmartFillBase::GetSmartFills_ColumnDate(base, typed, model);
     QTEST(keys(model), "expected");
+    // The proposals are appended to what the model holds.
+    QFETCH(QStringList, expected);
+    model.kivAddPair(QStringLiteral("earlier"));
+    SmartFillBase::GetSmartFills_ColumnDate(base, typed, model);
+    QCOMPARE(keys(model), expected + QStringList { QStringLiteral("earlier") } + expected);
+    model.clear();
+    SmartFillBase::GetSmartFills_ColumnDate(base, typed, model);
     // Keys only after every call, also when nothing was proposed.
     QVERIFY(model.showOnlyKey());
     for (int r = 0; r < model.rowCount(); ++r)
