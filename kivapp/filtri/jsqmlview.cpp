@@ -11,18 +11,16 @@
 namespace JsScripts {
 
 JsQmlView::JsQmlView(
-    const QString& title, const QString&, const FilterContext&, const QString&, QWindow* parent)
+    const QString&, const QString&, const FilterContext&, const QString&, QWindow* parent)
     : QQuickView(parent)
     , m_loop(std::make_unique<QEventLoop>())
 {
-    setTitle(title);
 }
 
-JsQmlView::JsQmlView(const QString& title, const QString&, QQmlEngine* engine, QWindow* parent)
+JsQmlView::JsQmlView(const QString&, const QString&, QQmlEngine* engine, QWindow* parent)
     : QQuickView(engine, parent)
     , m_loop(std::make_unique<QEventLoop>())
 {
-    setTitle(title);
 }
 
 JsQmlView::~JsQmlView() = default;
@@ -31,7 +29,7 @@ QString JsQmlView::exec(const QString& args)
 {
     if (m_kivara)
         m_kivara->setArguments(args);
-    setModality(Qt::ApplicationModal);
+    // A plain window: the program goes on while the script waits here.
     show();
     // The script waits for the person here.
     const ScriptWatchdogPause scriptTimeStands;

@@ -32,7 +32,7 @@ void JsQmlViewTest::execWaitsUntilClosedAndGivesTheEmptyText()
     JsQmlView view(QStringLiteral("Title"), QStringLiteral(":/x.qml"),
         FilterContext(nullptr, QString(), -1, QString()), QStringLiteral("x"));
     bool wasShown = false;
-    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowModality modality = Qt::ApplicationModal;
     QTimer::singleShot(0, &view, [&]() {
         wasShown = view.isVisible();
         modality = view.modality();
@@ -40,8 +40,9 @@ void JsQmlViewTest::execWaitsUntilClosedAndGivesTheEmptyText()
     });
     QCOMPARE(view.exec(QStringLiteral("{\"a\":1}")), QString());
     QVERIFY(wasShown);
-    QCOMPARE(modality, Qt::ApplicationModal);
-    QCOMPARE(view.title(), QStringLiteral("Title"));
+    // A plain window with no title of its own: other windows stay usable.
+    QCOMPARE(modality, Qt::NonModal);
+    QCOMPARE(view.title(), QString());
     QCOMPARE(view.result(), QString());
 
     QJSEngine engine;
