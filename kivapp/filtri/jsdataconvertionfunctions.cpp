@@ -86,9 +86,13 @@ QJSValue JsDataConvertionFunctions::mt940ToArray(const QString& data)
     CD_ImportaMovimenti importer(nullptr, QString(), false);
     ListaContCampo list;
     if (!importer.MT940_LeggiMovimenti(data, true, list)) {
-        if (ToolMgr::msgMgr)
+        // As the import reports it: the message is shown even where the
+        // display was switched off.
+        if (ToolMgr::msgMgr) {
+            ToolMgr::msgMgr->SetMsgDisplay(true);
             ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), QString(),
                 static_cast<KivCartella*>(nullptr));
+        }
         return m_engine->newArray(0);
     }
     // Entry 0 names the fields.

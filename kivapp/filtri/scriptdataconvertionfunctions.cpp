@@ -1,5 +1,8 @@
 #include "kivapp/filtri/scriptdataconvertionfunctions.h"
 
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
@@ -44,9 +47,17 @@ QScriptValue ScriptDataConvertionFunctions::mt940ToArray(const QString& data)
     QScriptValue movements = m_engine->newArray();
     CD_ImportaMovimenti importer(nullptr, QString(), false);
     ListaContCampo list;
-    // Messages only where the message list lives.
-    if (!importer.MT940_LeggiMovimenti(data, onGuiThread(), list))
+    // Messages only where the message list lives; a statement without
+    // transactions is reported as the import reports it.
+    const bool showMessages = onGuiThread();
+    if (!importer.MT940_LeggiMovimenti(data, showMessages, list)) {
+        if (showMessages && ToolMgr::msgMgr) {
+            ToolMgr::msgMgr->SetMsgDisplay(true);
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), QString(),
+                static_cast<KivCartella*>(nullptr));
+        }
         return movements;
+    }
     // Entry 0 names the fields.
     for (int i = 1; i < list.count(); ++i) {
         ContCampo entry;

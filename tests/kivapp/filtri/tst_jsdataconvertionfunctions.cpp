@@ -169,6 +169,9 @@ void JsDataConvertionFunctionsTest::mt940StatementAsArrays()
     QCOMPARE(e.text(QStringLiteral("JSON.stringify(Converter.mt940ToArray('no statement'))")),
         QStringLiteral("[]"));
     QVERIFY(!messages.GetListaMessaggi().isEmpty());
+    QCOMPARE(messages.GetListaMessaggi().last().testo, QStringLiteral("Invalid file format"));
+    // The user is told, also with the display switched off before.
+    QVERIFY(messages.IsMsgDisplay());
     QCOMPARE(e.text(QStringLiteral("JSON.stringify(Converter.mt940ToArray(':61:garbage\\n:86:'))"))
                  .left(1),
         QStringLiteral("["));

@@ -1,3 +1,4 @@
+#include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
@@ -158,6 +159,7 @@ class LegacyScriptObjectsTest : public QObject
 private slots:
     void converters_data();
     void converters();
+    void statementWithoutTransactionsIsReported();
     void openedFilesAreOnlyRead();
     void savedFilesAreWrittenWithSafeExtensions_data();
     void savedFilesAreWrittenWithSafeExtensions();
@@ -219,6 +221,18 @@ void LegacyScriptObjectsTest::converters()
     SwissSetup swiss;
     ObjectsEngine e;
     QCOMPARE(e.text(code), expected);
+}
+
+void LegacyScriptObjectsTest::statementWithoutTransactionsIsReported()
+{
+    MsgMgr messages;
+    messages.SetMsgDisplay(false);
+    ObjectsEngine e;
+    e.managers.set(&messages);
+    QCOMPARE(e.text(QStringLiteral("Kivara.Converter.mt940ToArray('').length")), QStringLiteral("0"));
+    QCOMPARE(messages.GetListaMessaggi().size(), 1);
+    QCOMPARE(messages.GetListaMessaggi().first().testo, QStringLiteral("Invalid file format"));
+    QVERIFY(messages.IsMsgDisplay());
 }
 
 void LegacyScriptObjectsTest::openedFilesAreOnlyRead()
