@@ -15,9 +15,14 @@ Kivara.Converter.stringToLines = function (string) {
 
 // A table of the separated text. Outside quotes the first CR or LF met is
 // the line break of the whole text and the other one is ignored; inside
-// quotes a backslash takes the next character as it is; one character
-// right after a closing quote is dropped.
-Kivara.Converter.csvToArray = function (string, separator, textdelim) {
+// quotes a backslash takes the next character as it is. The engines differ
+// after a closing quote: the JavaScript engine drops one character, the
+// legacy engine everything up to the next separator, quote or line break
+// (the legacy engine's global object has "version" and "gc" of its own; it
+// is read when the library is loaded, before any add-on code).
+Kivara.Converter.csvToArray = (function () {
+var skipsToSeparator = typeof version === "function" && typeof gc === "function";
+return function (string, separator, textdelim) {
     if (separator === undefined || separator === null)
         separator = ",";
     if (textdelim === undefined || textdelim === null)
@@ -70,7 +75,8 @@ Kivara.Converter.csvToArray = function (string, separator, textdelim) {
                 inQuote = true;
                 quoteClosed = false;
             } else if (quoteClosed) {
-                quoteClosed = false;
+                if (!skipsToSeparator)
+                    quoteClosed = false;
             } else {
                 value += c;
             }
@@ -83,6 +89,7 @@ Kivara.Converter.csvToArray = function (string, separator, textdelim) {
     }
     return table;
 };
+})();
 
 // A table of fixed-width lines: the pieces of the given lengths.
 Kivara.Converter.flvToArray = function (string, fieldLengths) {

@@ -168,6 +168,17 @@ void ScriptDataConvTest::legacyEngineReadsTheSameFile()
     QVERIFY(!engine.hasUncaughtException());
     QCOMPARE(
         engine.evaluate(QStringLiteral("Kivara.Converter.csvToArray('a,b').length")).toInt32(), 1);
+    // After a closing quote this engine skips up to the next separator,
+    // quote or line break; the JavaScript engine drops one character.
+    QCOMPARE(engine
+                 .evaluate(QStringLiteral(
+                     "JSON.stringify(Kivara.Converter.csvToArray('\"ab\"xyz,c\\n\"d\" e\\nf'))"))
+                 .toString(),
+        QStringLiteral("[[\"ab\",\"c\"],[\"d\"],[\"f\"]]"));
+    LibraryEngine js;
+    QVERIFY(js.loaded);
+    QCOMPARE(js.json(QStringLiteral("Kivara.Converter.csvToArray('\"ab\"xyz,c')")),
+        QStringLiteral("[[\"abyz\",\"c\"]]"));
     QCOMPARE(engine.evaluate(QStringLiteral("Kivara.Converter.changeDateFormat('2013-12-31')"))
                  .toString(),
         QStringLiteral("20131231"));
