@@ -18,7 +18,6 @@
 #include "system/systemmsg.h"
 #include "system/textdef.h"
 #include "ui/dialogs/dlgtextviewer.h"
-#include "ui/dialogs/kivmessagebox.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/tabdatiview.h"
 
@@ -371,9 +370,7 @@ void InvoicesBaseWindow::CalculateInvoice()
         impostazioni->OpenFileLastDirectory = TipoFile::EstraiPath(nome);
     QString testo;
     QString errore;
-    if (!LeggiFileInvoice(nome, testo, errore)) {
-        KivMessageBox::Critical(errore, this);
+    if (!LeggiFileInvoice(nome, testo, errore))
         return;
-    }
     DlgTextViewer::ShowText(QFileInfo(nome).fileName(), calcolata(testo));
 }

@@ -561,18 +561,21 @@ void InvoicesBaseWindowTest::calculateInvoiceFile()
     const QString deep = QDir(dir.path()).filePath(QStringLiteral("deep.json"));
     QVERIFY(addonfiles::write(deep, QByteArray(10000, '[') + QByteArray(10000, ']')));
 
+    // A file that cannot be read (here: over the size read as an invoice)
+    // stops the command without a message and shows nothing.
     const struct
     {
         QString file;
+        int modals;
         std::function<bool(const QString&)> check;
     } cases[] = {
-        { good, [](const QString& t) { return totalToPay(t) == QLatin1String("100.00"); } },
-        { large, [](const QString& t) { return t.contains(QLatin1String("10 MB")); } },
-        { deep, [](const QString& t) { return isErrorReport(t); } },
+        { good, 2, [](const QString& t) { return totalToPay(t) == QLatin1String("100.00"); } },
+        { large, 1, [](const QString& t) { return t.isEmpty(); } },
+        { deep, 2, [](const QString& t) { return isErrorReport(t); } },
     };
     for (const auto& c : cases) {
         auto seen = std::make_shared<QString>();
-        answerEachModal(f.area.get(), 2, [seen, file = c.file](QWidget* modal, int n) {
+        answerEachModal(f.area.get(), c.modals, [seen, file = c.file](QWidget* modal, int n) {
             if (n == 0) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 if (!dialog) {
