@@ -29,12 +29,15 @@
 #include <QPointer>
 #include <QRegExp>
 #include <QResource>
+#include <QSet>
 #include <QScriptEngine>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QThread>
 #include <QVector>
 #include <QtEndian>
+
+#include <zlib.h>
 
 const QString& ScriptFilter::CHANGE_SETTINGS_FUNCTION()
 {
@@ -137,6 +140,76 @@ bool isEntryName(const QByteArray& bytes, qint64 at, qint64 length)
     return !dotsOnly;
 }
 
+// The flags of a file node: how its data is compressed.
+constexpr quint16 CompressedZlib = 0x01;
+constexpr quint16 CompressedZstd = 0x04;
+
+// A zlib entry (the inflated size in 4 bytes, then the stream) inflates to
+// at most `limit` bytes; read in steps of one buffer, so a small entry that
+// inflates to gigabytes costs one buffer and stops at the limit.
+bool zlibInflatesWithin(const QByteArray& bytes, qint64 at, qint64 length, qint64 limit)
+{
+    if (length < 4 || be32(bytes, at) > quint64(limit))
+        return false;
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData() + at + 4));
+    stream.avail_in = uInt(length - 4);
+    QByteArray step(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(step.data());
+        stream.avail_out = uInt(step.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        total += step.size() - qint64(stream.avail_out);
+        if (total > limit)
+            break;
+        // No input left and room to spare: the stream is cut short.
+        if (result == Z_OK && stream.avail_in == 0 && stream.avail_out > 0)
+            break;
+    }
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && total <= limit;
+}
+
+// A zstd entry is inflated into a buffer of the size its frame header
+// declares: that size must be given and within `limit`.
+bool zstdDeclaresWithin(const QByteArray& bytes, qint64 at, qint64 length, qint64 limit)
+{
+    if (length < 6 || qFromLittleEndian<quint32>(bytes.constData() + at) != 0xFD2FB528u)
+        return false;
+    const quint8 descriptor = quint8(bytes.at(int(at + 4)));
+    const int sizeFlag = descriptor >> 6;
+    const bool singleSegment = descriptor & 0x20;
+    const int dictionary[] = { 0, 1, 2, 4 };
+    const int sizeBytes[] = { singleSegment ? 1 : 0, 2, 4, 8 };
+    const qint64 field = at + 5 + (singleSegment ? 0 : 1) + dictionary[descriptor & 0x03];
+    const int n = sizeBytes[sizeFlag];
+    if (n == 0 || !fits(at + length, field, n))
+        return false;
+    quint64 declared = 0;
+    for (int i = n - 1; i >= 0; --i)
+        declared = (declared << 8) | quint8(bytes.at(int(field + i)));
+    if (n == 2)
+        declared += 256;
+    return declared <= quint64(limit);
+}
+
+// The name of a node as its raw UTF-16 units; empty when it does not fit.
+QByteArray nodeName(const QByteArray& bytes, qint64 names, qint64 at)
+{
+    const qint64 size = bytes.size();
+    const qint64 name = names + be32(bytes, at);
+    if (!fits(size, name, 6))
+        return QByteArray();
+    const qint64 length = be16(bytes, name);
+    if (!fits(size, name + 6, length * 2))
+        return QByteArray();
+    return bytes.mid(int(name + 6), int(length * 2));
+}
+
 } // namespace
 
 bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
@@ -193,17 +266,35 @@ bool ScriptFilter::IsValidResourcePackage(const QString& fileName)
             const qint64 first = be32(bytes, at + 10);
             if (count > 0 && (first <= node || count > nodeCount || first > nodeCount - count))
                 return false;
+            // Two entries of one name in a folder: only one of them would
+            // ever be found.
+            QSet<QByteArray> seen;
             for (qint64 child = first; child < first + count; ++child) {
                 if (claimed[int(child)])
                     return false;
                 claimed[int(child)] = true;
                 pending.append(child);
+                const QByteArray name = nodeName(bytes, names, tree + child * nodeSize);
+                if (!name.isEmpty() && seen.contains(name))
+                    return false;
+                seen.insert(name);
             }
         } else {
             if (node == 0)
                 return false;
             const qint64 entry = data + be32(bytes, at + 10);
             if (!fits(size, entry, 4) || !fits(size, entry + 4, be32(bytes, entry)))
+                return false;
+            // A compressed entry is inflated whole when it is opened: one
+            // larger than a script may be is refused before that.
+            const qint64 stored = be32(bytes, entry);
+            if ((flags & (CompressedZlib | CompressedZstd)) && stored > MaxScriptSize)
+                return false;
+            if ((flags & CompressedZstd)
+                && !zstdDeclaresWithin(bytes, entry + 4, stored, MaxScriptSize))
+                return false;
+            if ((flags & CompressedZlib) && !(flags & CompressedZstd)
+                && !zlibInflatesWithin(bytes, entry + 4, stored, MaxScriptSize))
                 return false;
         }
     }

@@ -41,8 +41,8 @@ QString resourceCompiler()
 }
 
 // Compiles the files (name to content) into a binary package; empty on failure.
-QString compilePackage(
-    const QString& folder, const QString& name, const QList<QPair<QString, QByteArray>>& files)
+QString compilePackage(const QString& folder, const QString& name,
+    const QList<QPair<QString, QByteArray>>& files, const QStringList& options = QStringList())
 {
     const QString source = QDir(folder).filePath(name + QStringLiteral(".src"));
     QByteArray qrc = "<RCC><qresource prefix=\"/\">";
@@ -59,7 +59,8 @@ QString compilePackage(
     QProcess rcc;
     rcc.setWorkingDirectory(source);
     rcc.start(
-        resourceCompiler(), { QStringLiteral("--binary"), qrcPath, QStringLiteral("-o"), output });
+        resourceCompiler(),
+        options + QStringList { QStringLiteral("--binary"), qrcPath, QStringLiteral("-o"), output });
     if (!rcc.waitForFinished(30000) || rcc.exitCode() != 0)
         return QString();
     return output;
@@ -98,6 +99,10 @@ private slots:
     void damagedPackagesAreRefused_data();
     void damagedPackagesAreRefused();
     void copiesShareTheMount();
+    void packagesThatInflatePastTheLimitAreRefused_data();
+    void packagesThatInflatePastTheLimitAreRefused();
+    void twoEntriesOfOneNameInAFolderAreRefused_data();
+    void twoEntriesOfOneNameInAFolderAreRefused();
 };
 
 void ScriptFilterTest::taskNames()
@@ -569,6 +574,115 @@ void ScriptFilterTest::damagedPackagesAreRefused()
         QCOMPARE(filter.GetErrorMsg(), QStringLiteral("File not found: ") + broken);
     ScriptFilter inside(broken + QStringLiteral("/main.js"));
     QCOMPARE(inside.GetErrorMsg(), QStringLiteral("File not found: ") + broken + "/main.js");
+}
+
+void ScriptFilterTest::packagesThatInflatePastTheLimitAreRefused_data()
+{
+    QTest::addColumn<QString>("algorithm");
+    QTest::addColumn<qint64>("inflated");
+    QTest::addColumn<bool>("lyingHeader");
+    QTest::addColumn<bool>("valid");
+    const qint64 limit = ScriptFilter::MaxScriptSize;
+    QTest::newRow("zstd within") << "zstd" << limit << false << true;
+    QTest::newRow("zstd past") << "zstd" << limit + 1 << false << false;
+    QTest::newRow("zlib within") << "zlib" << limit << false << true;
+    QTest::newRow("zlib past") << "zlib" << limit + 1 << false << false;
+    // The size a zlib entry declares is no bound: it is inflated in steps.
+    QTest::newRow("zlib declaring less") << "zlib" << limit + 1 << true << false;
+}
+
+// An entry that inflates past what a script may be is refused before the
+// package is mounted, without inflating it whole.
+void ScriptFilterTest::packagesThatInflatePastTheLimitAreRefused()
+{
+    QFETCH(QString, algorithm);
+    QFETCH(qint64, inflated);
+    QFETCH(bool, lyingHeader);
+    QFETCH(bool, valid);
+    if (resourceCompiler().isEmpty())
+        QFAIL("rcc is missing: packages cannot be built");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray big = "// @id = ch.big\n";
+    big += QByteArray(int(inflated) - big.size(), ' ');
+    const QString package = compilePackage(dir.path(), QStringLiteral("big.sqpa"),
+        { { QStringLiteral("main.js"), big } },
+        { QStringLiteral("--compress-algo"), algorithm, QStringLiteral("--threshold"),
+            QStringLiteral("1") });
+    QVERIFY(!package.isEmpty());
+    QByteArray bytes = readAll(package);
+    // Compressed indeed: a small fraction of what it inflates to.
+    QVERIFY2(bytes.size() < inflated / 100, qPrintable(QString::number(bytes.size())));
+    if (lyingHeader) {
+        // The one entry's data: its stored length, then the declared size.
+        const auto get32 = [&bytes](int at) {
+            return quint32((uchar(bytes[at]) << 24) | (uchar(bytes[at + 1]) << 16)
+                | (uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]));
+        };
+        const int tree = int(get32(8));
+        const int data = int(get32(12));
+        const int entry = data + int(get32(tree + 22 + 10));
+        QCOMPARE(quint16((uchar(bytes[tree + 22 + 4]) << 8) | uchar(bytes[tree + 22 + 5])),
+            quint16(0x01));
+        QCOMPARE(qint64(get32(entry + 4)), inflated);
+        bytes[entry + 4] = 0;
+        bytes[entry + 5] = 0;
+        bytes[entry + 6] = 0;
+        bytes[entry + 7] = 16;
+        QVERIFY(write(package, bytes));
+    }
+    QCOMPARE(ScriptFilter::IsValidResourcePackage(package), valid);
+    ScriptFilter filter(package);
+    QCOMPARE(filter.IsValid(), valid);
+    if (!valid)
+        QCOMPARE(filter.GetErrorMsg(), QStringLiteral("File not found: ") + package);
+}
+
+void ScriptFilterTest::twoEntriesOfOneNameInAFolderAreRefused_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("two files") << QStringList { "main.js", "maim.js" } << "maim.js" << "main.js";
+    QTest::newRow("two folders") << QStringList { "main.js", "lib/a.js", "lix/b.js" } << "lix"
+                                 << "lib";
+    // The same name in two folders is two entries.
+    QTest::newRow("one name, two folders")
+        << QStringList { "main.js", "lib/x.js", "lix/x.js" } << "" << "";
+}
+
+void ScriptFilterTest::twoEntriesOfOneNameInAFolderAreRefused()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, renamed);
+    QFETCH(QString, to);
+    if (resourceCompiler().isEmpty())
+        QFAIL("rcc is missing: packages cannot be built");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QList<QPair<QString, QByteArray>> content;
+    for (const QString& file : files)
+        content.append({ file, "// @id = ch." + file.toUtf8() + "\n" });
+    const QString package = compilePackage(dir.path(), QStringLiteral("n.sqpa"), content);
+    QVERIFY(!package.isEmpty());
+    QVERIFY(ScriptFilter::IsValidResourcePackage(package));
+    if (renamed.isEmpty())
+        return;
+    // Names are stored once each as UTF-16: the one renamed takes the other's.
+    QByteArray bytes = readAll(package);
+    const auto utf16 = [](const QString& name) {
+        QByteArray out;
+        for (const QChar c : name)
+            out += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
+        return out;
+    };
+    const int at = bytes.indexOf(utf16(renamed));
+    QVERIFY(at > 0);
+    QCOMPARE(bytes.indexOf(utf16(renamed), at + 1), -1);
+    bytes.replace(at, utf16(to).size(), utf16(to));
+    QVERIFY(write(package, bytes));
+    QVERIFY(!ScriptFilter::IsValidResourcePackage(package));
+    QVERIFY(!ScriptFilter(package).IsValid());
 }
 
 void ScriptFilterTest::copiesShareTheMount()
