@@ -4,6 +4,7 @@
 // same type, and the conversion of the oldest tables through maps of their
 // field numbers. Rows are changed without undo: nobody sees these documents
 // yet.
+#include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/contbase.h"
 
 #include "base/document/datibasecartella.h"
@@ -269,6 +270,9 @@ void ContBase::aggiornaVersion400_Colonne(KivCartella* modello)
         }
     }
     if (scheda && riassunto) {
+        // The template lacks them until its engine adds them.
+        ContBase_CompatibilityOldVersions::ConversioneVersione7_TabMovCreaColonneCartaCredito(
+            qobject_cast<ContBase*>(modello->GetKivAction()));
         for (KDTabDati* t : { mov, riassunto, scheda })
             insertFrom(t, movM, 1142, 1113, true);
     }
@@ -467,6 +471,7 @@ void ContBase::ConvertiVersione300_Dopo()
         mettiMoltiplicatoriInMovimenti();
     ArrotondaImportiTutti();
     DlgBaseModify_AggiornaIntestazioniColDivisaBase(nullptr);
+    ContBase_CompatibilityOldVersions::ConversioneVersione7_TabMovCreaColonneCartaCredito(this);
     AggiornaVersion400_RiprendiTabIvaCod_ImportoBaseIs();
 }
 

@@ -3,6 +3,7 @@
 // taken away, versions set as a reader would.
 #include "base/document/kivcartellareader.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/storage/storagetype.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "devtools/testregistry.h"
@@ -112,6 +113,7 @@ private slots:
     void historyViewOfTheRates();
     void reminderTermsAndInvoiceColumns();
     void creditCardColumns();
+    void oldVersionConversionsAddTheCreditCardColumns();
     void incompatibleIndirectRates_data();
     void incompatibleIndirectRates();
     void missingTablesAreSkipped();
@@ -337,6 +339,37 @@ void ContBaseCompatibilityOldVersionsTest::creditCardColumns()
         QVERIFY(!t->ExistColonna(1113));
         QVERIFY(!t->ExistColonna(1142));
     }
+}
+
+// The conversion of a version-300 file adds both columns to the new file;
+// the version-400 upgrade takes 1142 from the template after its engine
+// made it there.
+void ContBaseCompatibilityOldVersionsTest::oldVersionConversionsAddTheCreditCardColumns()
+{
+    {
+        LibroContabile libro;
+        QVERIFY(libro.valido());
+        ContBase* m = libro.motore;
+        QVERIFY(!m->tabMov->ExistColonna(1113) && !m->tabMov->ExistColonna(1142));
+        m->ConvertiVersione300_Dopo();
+        for (KDTabDati* t : { m->tabMov, m->tabRiassuntoIva, m->tabSchedaConto }) {
+            QVERIFY(t->ExistColonna(1113));
+            QVERIFY(t->ExistColonna(1142));
+        }
+    }
+    FileVecchio vecchio(QStringLiteral("4.0.0"), QStringLiteral("4.0.0"));
+    QVERIFY(vecchio.libro.valido());
+    // The template as the upgrade makes it: a new document without tables.
+    std::unique_ptr<KivCartella> modello
+        = StorageType::CreaDocumentoSenzaTabelle(OpzioniCreaCartella(vecchio.cartella(), 1));
+    QVERIFY(modello);
+    ContBase* m = vecchio.motore();
+    QVERIFY(m->AggiornaVersion400_ConModello(modello.get()));
+    for (KDTabDati* t : { m->tabMov, m->tabRiassuntoIva, m->tabSchedaConto }) {
+        QVERIFY2(t->ExistColonna(1142), qPrintable(QString::number(t->GetId())));
+        QVERIFY(!t->GetColonna(1142).IsVisible());
+    }
+    QVERIFY(modello->GetTabDati(103)->ExistColonna(1142));
 }
 
 void ContBaseCompatibilityOldVersionsTest::incompatibleIndirectRates_data()
