@@ -194,7 +194,8 @@ void AppExtention::EliminaRigheFuoriPeriodo(
 QString AppExtention::CreaQStringPeriodo(const QString& inizio, const QString& fine)
 {
     const auto testo = [](const QString& data) {
-        return data.isEmpty() ? QStringLiteral("...") : CStringNumero::ConvSNumToIntDate(data);
+        const QString mostrata = CStringNumero::ConvSNumToIntDate(data);
+        return mostrata.isEmpty() ? QStringLiteral("...") : mostrata;
     };
     if (inizio == fine)
         return testo(inizio);
@@ -396,8 +397,12 @@ QString AppExtention::CalcolaPercentuale(
     if (base.IsZero())
         return QString();
     const CArrotonda regola(decimali, CArrotonda::ARROT_HALF_UP);
-    const CDecimal percentuale = (CDecimal(valore) / base * CDecimal(100)).Arrotonda(regola);
-    if (limite > 0 && percentuale >= CDecimal(limite))
+    const CDecimal esatta = CDecimal(valore) / base * CDecimal(100);
+    // The limit looks at the whole percentage, whatever the decimals shown.
+    if (limite > 0 && esatta.Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP)) >= CDecimal(limite))
         return QStringLiteral("****");
+    const CDecimal percentuale = esatta.Arrotonda(regola);
+    if (percentuale.IsZero())
+        return QString();
     return percentuale.GetAsQString(regola, true);
 }

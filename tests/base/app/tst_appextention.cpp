@@ -10,6 +10,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "system/cstringnumero.h"
 #include "system/cdecimal.h"
 #include "tests/support/documentbuilder.h"
 
@@ -75,6 +76,8 @@ private slots:
     void rowWithOnlySystemFieldsIsEmptyOfData();
     void percentageOfAReference_data();
     void percentageOfAReference();
+    void periodText_data();
+    void periodText();
 };
 
 void AppExtentionTest::appendsTheBaseColumns()
@@ -327,9 +330,13 @@ void AppExtentionTest::percentageOfAReference_data()
     row("half up", "1", "16", 1, 1000, "6.3");
     row("negative half up", "-1", "16", 1, 1000, "-6.3");
     row("two decimals", "1", "3", 2, 0, "33.33");
-    row("zero value", "0", "50", 1, 1000, "0.0");
+    row("zero value", "0", "50", 1, 1000, "");
+    row("rounds to zero", "0.0004", "1", 1, 1000, "");
+    row("negative rounds to zero", "-0.0004", "1", 1, 1000, "");
     row("limit reached", "10", "1", 1, 1000, "****");
-    row("just below limit", "9.999", "1", 1, 1000, "999.9");
+    // The limit is tested on the whole percentage: 999.9 counts as 1000.
+    row("whole percentage reaches limit", "9.999", "1", 1, 1000, "****");
+    row("just below limit", "9.994", "1", 1, 1000, "999.4");
     row("no limit", "10", "1", 1, 0, "1000.0");
     row("empty value", "", "1", 1, 1000, "");
     row("empty reference", "1", "", 1, 1000, "");
@@ -345,6 +352,29 @@ void AppExtentionTest::percentageOfAReference()
     QFETCH(int, limit);
     QFETCH(QString, expected);
     QCOMPARE(AppExtention::CalcolaPercentuale(value, reference, decimals, limit), expected);
+}
+
+void AppExtentionTest::periodText_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("expected");
+    const QString first = CStringNumero::ConvSNumToIntDate(QStringLiteral("20240101"));
+    const QString last = CStringNumero::ConvSNumToIntDate(QStringLiteral("20241231"));
+    QTest::newRow("year") << "20240101" << "20241231" << first + "\\" + last;
+    QTest::newRow("one day") << "20240101" << "20240101" << first;
+    QTest::newRow("open end") << "20240101" << "" << first + "\\...";
+    QTest::newRow("both empty") << "" << "" << "...";
+    // A date that gives no display text reads as an open end too.
+    QTest::newRow("no date") << "20240101" << "nodate" << first + "\\...";
+    QTest::newRow("neither a date") << "x" << "x" << "...";
+}
+
+void AppExtentionTest::periodText()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QTEST(AppExtention::CreaQStringPeriodo(start, end), "expected");
 }
 
 KIVARA_REGISTER_TEST(AppExtentionTest)
