@@ -169,6 +169,7 @@ void TabDatiView::CreateActions()
     exportXmlAction = newAction("actionExportRowsXml");
     exportOdsAction = newAction("actionExportRowsOds");
     exportTxtAction = newAction("actionExportRowsTxt");
+    exportLatexAction = newAction("actionExportRowsLatex");
     importRowsAction = newAction("actionImportRows");
     columnsSetupAction = newAction("actionColumnsSetup", "campi");
     tablesSetupAction = newAction("actionTablesSetup");
@@ -180,6 +181,7 @@ void TabDatiView::CreateActions()
     connect(exportXmlAction, &QAction::triggered, this, &TabDatiView::RigheEsportaXml);
     connect(exportOdsAction, &QAction::triggered, this, &TabDatiView::RigheEsportaOds);
     connect(exportTxtAction, &QAction::triggered, this, &TabDatiView::RigheEsportaTxt);
+    connect(exportLatexAction, &QAction::triggered, this, &TabDatiView::RigheEsportaLatex);
     connect(importRowsAction, &QAction::triggered, this, &TabDatiView::RigheImporta);
     connect(tablesSetupAction, &QAction::triggered, this, &TabDatiView::ListaTabelleModifica);
 
@@ -326,7 +328,7 @@ void TabDatiView::CreateMenues()
     exportRowsMenu = new QMenu(dataMenu);
     exportRowsMenu->setObjectName(QStringLiteral("menuExportRows"));
     exportRowsMenu->addActions({ exportHtmlAction, exportExcelAction, exportOdsAction,
-        exportXmlAction, exportTxtAction, exportJCsvAction });
+        exportXmlAction, exportTxtAction, exportLatexAction, exportJCsvAction });
     dataMenu->addMenu(exportRowsMenu);
     dataMenu->addAction(importRowsAction);
     dataMenu->addSeparator();
@@ -393,6 +395,7 @@ void TabDatiView::retranslateUi()
     exportXmlAction->setText(exportTo.arg(tr("&Xml")) + ellipsis);
     exportOdsAction->setText(exportTo.arg(tr("&OpenDocument spreadsheet")) + ellipsis);
     exportTxtAction->setText(exportTo.arg(tr("&Txt")) + ellipsis);
+    exportLatexAction->setText(exportTo.arg(tr("&Latex")) + ellipsis);
     importRowsAction->setText(tr("&Import rows..."));
     columnsSetupAction->setText(tr("&Columns setup..."));
     tablesSetupAction->setText(tr("&Tables setup..."));
@@ -453,7 +456,8 @@ void TabDatiView::AggiornaDataActions()
     const bool free = isFree();
     enable({ findAction, findNextAction, findPreviousAction, replaceAction, gotoAction, sortAction,
                exportExcelAction, exportHtmlAction, exportJCsvAction, exportPdfAction,
-               exportXmlAction, exportOdsAction, exportTxtAction, importRowsAction,
+               exportXmlAction, exportOdsAction, exportTxtAction, exportLatexAction,
+               importRowsAction,
                columnsSetupAction,
                tablesSetupAction, extractRowsAction, openInvoiceAction },
         free);

@@ -186,7 +186,7 @@ void TabDatiViewActionsTest::menusHoldTheCommandsInOrder()
         QStringLiteral("Export rows to &Excel..."),
         QStringLiteral("Export rows to &OpenDocument spreadsheet..."),
         QStringLiteral("Export rows to &Xml..."), QStringLiteral("Export rows to &Txt..."),
-        QStringLiteral("Export rows to &JCsv...") };
+        QStringLiteral("Export rows to &Latex..."), QStringLiteral("Export rows to &JCsv...") };
     QCOMPARE(entries(d.menu("menuExportRows")), exports);
     QCOMPARE(d.menu("menuExportRows")->parent(), menus.at(1));
     QCOMPARE(entries(menus.at(2)).join(QLatin1Char(',')),

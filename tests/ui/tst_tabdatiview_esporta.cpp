@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QMenu>
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -494,7 +495,17 @@ void TabDatiViewEsportaTest::latexExportIsACompleteDocument()
     RowsDoc fixture;
     fixture.selectRows({ 3 });
     answerTextDialog(this, QStringLiteral("rows.tex"), 1, true, true);
-    fixture.view->RigheEsportaLatex();
+    // Reached from the Export rows menu, as the other formats are.
+    auto* menu = fixture.view->findChild<QMenu*>(QStringLiteral("menuExportRows"));
+    QVERIFY(menu);
+    QAction* latex = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("actionExportRowsLatex"))
+            latex = action;
+    QVERIFY(latex);
+    QCOMPARE(latex->text(), QStringLiteral("Export rows to &Latex..."));
+    QVERIFY(latex->isEnabled());
+    latex->trigger();
     const QString text = QString::fromUtf8(readAll(fixture.doc(QStringLiteral("rows.tex"))));
     // A report holding the selected row in a tabular of the visible columns,
     // headed by their XML names; the tab of the text is escaped.
