@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 
 #include "base/app/msgcelltyping.h"
+#include "base/app/msgoperation.h"
 #include "base/app/msgtopanel.h"
 #include "base/document/kivdataunit.h"
 #include "base/prompt/imessageprompt.h"
@@ -485,9 +486,16 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
         CSystem::MessageBeep(0);
     if (m_noDialog || !m_msgDisplay || !m_prompt)
         return;
+    const bool aside
+        = MsgCellTyping::IsActive() && m.dataUnit && m.level >= TipoMessaggio::Warning;
+    if (!aside && MsgToPanel::IsActive())
+        return;
+    // One operation, one alert: its other messages wait in the panel.
+    if (!MsgOperation::TakeAlert())
+        return;
     // A box over the grid would take the keys typed after the value: the
     // rows' warnings are shown aside, and typing goes on.
-    if (MsgCellTyping::IsActive() && m.dataUnit && m.level >= TipoMessaggio::Warning) {
+    if (aside) {
         const QPointer<MsgMgr> manager(this);
         m_prompt->ShowMessageWhileTyping(m, [manager]() {
             if (manager && manager->m_msgDisplay)
@@ -495,8 +503,6 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
         });
         return;
     }
-    if (MsgToPanel::IsActive())
-        return;
     if (m_prompt->ShowMessage(m)) {
         m_msgDisplay = false;
         emit MsgDisplayChanged(false);

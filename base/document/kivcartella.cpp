@@ -1,5 +1,6 @@
 #include "base/document/kivcartella.h"
 
+#include "base/app/msgoperation.h"
 #include "base/app/appextention.h"
 #include "base/app/apptext.h"
 #include "base/app/cprogrversion.h"
@@ -244,6 +245,8 @@ void KivCartella::NotifyAllDataUnitReset()
 
 void KivCartella::ChangeNotifyAfterCommand(bool)
 {
+    // The checks after a command tell of many rows at once.
+    const MsgOperation operazione;
     if (kivAction)
         kivAction->ChangeNotifyAfterCommand(true);
 }

@@ -2,6 +2,7 @@
 // cells from it, in the forms of this program and of other programs.
 #include "base/models/kivtablemodel.h"
 
+#include "base/app/msgoperation.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stileriga.h"
@@ -325,6 +326,7 @@ int KivTableModel::pasteFromClipboard(
 {
     if (!table)
         return pasteOk;
+    const MsgOperation operazione;
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!mime)
         return pasteOk;

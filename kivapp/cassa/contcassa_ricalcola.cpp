@@ -3,6 +3,7 @@
 // totals the row processing flagged.
 #include "kivapp/cassa/contcassa.h"
 
+#include "base/app/msgoperation.h"
 #include "base/app/appextention.h"
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
@@ -48,6 +49,7 @@ void emptyColumns(KDTabDati* tabella, const QList<int>& colonne)
 
 void ContCassa::RicalcolaTutto()
 {
+    const MsgOperation operazione;
     KivCartella* cartella = GetCartella();
     QList<KDTabDati*> sospese;
     for (KDTabDati* t : { tabCategorie, tabConti, tabMov, tabIvaCod })

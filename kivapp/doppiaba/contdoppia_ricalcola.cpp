@@ -2,6 +2,7 @@
 // group sums after a command, and the balance checks on the Totals table.
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include "base/app/msgoperation.h"
 #include "base/app/appextention.h"
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
@@ -45,6 +46,7 @@ void emptyColumns(KDTabDati* tabella, std::initializer_list<int> colonne)
 
 void ContDoppia::RicalcolaTutto()
 {
+    const MsgOperation operazione;
     KivCartella* cartella = GetCartella();
     QList<KDTabDati*> sospese;
     for (KDTabDati* t : { tabConti, tabMov, tabTotali, tabIvaCod, tabItems })

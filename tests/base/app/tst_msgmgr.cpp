@@ -2,6 +2,7 @@
 #include "base/app/apptext.h"
 #include "base/app/msgcelltyping.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgoperation.h"
 #include "base/app/msgtopanel.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -108,6 +109,7 @@ private slots:
     void noDialogWhenSwitchedOff();
     void rowWarningsWhileTypingAreShownAside();
     void panelScopeAlertsNothingAndAnnouncesWhatIsListed();
+    void oneOperationShowsOneAlertAndCountsTheRest();
     void workerThreadsShareTheList();
 };
 
@@ -679,6 +681,69 @@ void MsgMgrTest::workerThreadsShareTheList()
         QVERIFY(worker->wait(10000));
     QVERIFY(reads > 0);
     QCOMPARE(mgr.GetListaMessaggi().size(), kThreads * kEach);
+}
+
+void MsgMgrTest::oneOperationShowsOneAlertAndCountsTheRest()
+{
+    MsgMgr mgr;
+    auto prompt = std::make_unique<ScriptedPrompt>();
+    ScriptedPrompt* script = prompt.get();
+    mgr.SetMessagePrompt(std::move(prompt));
+    ScopedManagers managers;
+    managers.set(&mgr);
+    QSignalSpy announced(&mgr, &MsgMgr::MessagesForPanel);
+    {
+        const MsgOperation operazione;
+        for (int i = 0; i < 11; ++i)
+            mgr.Aggiungi(QStringLiteral("duplicate %1").arg(i), docA);
+        {
+            // An inner operation is part of the outer one.
+            const MsgOperation interna;
+            mgr.Aggiungi(QStringLiteral("inner"), docB);
+        }
+        QCOMPARE(announced.count(), 0);
+    }
+    QCOMPARE(script->shown, QStringList { "duplicate 0" });
+    QCOMPARE(announced.count(), 1);
+    const QList<TipoMessaggio> listed = mgr.GetListaMessaggi();
+    QCOMPARE(listed.size(), 13);
+    QCOMPARE(listed.last().testo, QStringLiteral("11 more messages are in the Messages panel"));
+
+    // The next operation alerts again; one with a single message adds no line.
+    {
+        const MsgOperation operazione;
+        mgr.Aggiungi(QStringLiteral("alone"), docA);
+    }
+    QCOMPARE(script->shown, (QStringList { "duplicate 0", "alone" }));
+    QCOMPARE(mgr.GetListaMessaggi().size(), 14);
+    QCOMPARE(announced.count(), 1);
+
+    // While typing, the first row's warning stays beside the grid.
+    {
+        const MsgCellTyping typing;
+        const MsgOperation operazione;
+        for (const char* testo : { "group 1 not found", "group 2 not found" }) {
+            TipoMessaggio m(
+                TipoMessaggio::Error, QLatin1String(testo), QString(), tabDoc, tabA, 1, 2);
+            mgr.Aggiungi(m);
+        }
+    }
+    QCOMPARE(script->aside, QStringList { "group 1 not found" });
+    QCOMPARE(mgr.GetListaMessaggi().last().testo,
+        QStringLiteral("1 more message is in the Messages panel"));
+    QCOMPARE(script->shown.size(), 2);
+
+    // "Don't warn again" in the first alert: the rest are listed all the
+    // same, with no line that would count alerts the user turned off.
+    script->answers = { true };
+    {
+        const MsgOperation operazione;
+        mgr.Aggiungi(QStringLiteral("first"), docA);
+        mgr.Aggiungi(QStringLiteral("second"), docA);
+    }
+    QCOMPARE(script->shown.size(), 3);
+    QCOMPARE(mgr.GetListaMessaggi().last().testo, QStringLiteral("second"));
+    QCOMPARE(announced.count(), 2);
 }
 
 KIVARA_REGISTER_TEST(MsgMgrTest)

@@ -1,4 +1,7 @@
 #include "base/app/infomessages.h"
+#include "base/app/msgmgr.h"
+#include "base/prompt/imessageprompt.h"
+#include "tests/support/scopedmanagers.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
@@ -37,6 +40,7 @@ private slots:
     void multiLineTransactionsAreGrouped();
     void budgetAndPriorYearAreCompared();
     void infoPanelExplainsTheRow();
+    void accountsWithoutTheirGroupAlertOncePerOperation();
 };
 
 void ContDoppiaRowsTest::budgetRowsPostOnlyTheirDifference()
@@ -265,6 +269,61 @@ void ContDoppiaRowsTest::infoPanelExplainsTheRow()
     QCOMPARE(cell(conti, 0, 1026), QStringLiteral("10.00"));
     // Without multi-currency an exchange-rate row tells nothing.
     QVERIFY(!html(105, 0, 1010).contains(QStringLiteral("exchange rate")));
+}
+
+namespace {
+
+class CountingPrompt : public IMessagePrompt
+{
+public:
+    bool ShowMessage(const TipoMessaggio& messaggio) override
+    {
+        shown << messaggio.testo;
+        return false;
+    }
+    QStringList shown;
+};
+
+} // namespace
+
+// A chart typed before its groups: the recheck of a book, and the checks
+// after one more account is stored, tell of every account whose group is
+// missing, in one alert each time and the rest in the message panel.
+void ContDoppiaRowsTest::accountsWithoutTheirGroupAlertOncePerOperation()
+{
+    MsgMgr messages;
+    auto prompt = std::make_unique<CountingPrompt>();
+    CountingPrompt* script = prompt.get();
+    messages.SetMessagePrompt(std::move(prompt));
+    messages.SetSuonoOn(false);
+    ScopedManagers managers;
+    managers.set(&messages);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    messages.SetMsgDisplay(false);
+    const QStringList conti { "1000", "1020", "1030", "2000", "3000", "3010", "4000" };
+    for (int r = 0; r < conti.size(); ++r) {
+        account(motore->tabConti, r, conti.at(r), QStringLiteral("1"));
+        set(motore->tabConti, r, 1014, QStringLiteral("10"));
+    }
+    messages.SetMsgDisplay(true);
+
+    motore->RicalcolaTutto();
+    QCOMPARE(script->shown.size(), 1);
+    QVERIFY2(script->shown.first().contains(QLatin1String("Group not found")),
+        qPrintable(script->shown.first()));
+    const QString more = messages.GetListaMessaggi().last().testo;
+    QVERIFY2(more.contains(QLatin1String("more messages are in the Messages panel")),
+        qPrintable(more));
+
+    messages.SetMsgDisplay(false);
+    set(motore->tabConti, int(conti.size()), 1011, QStringLiteral("5000"));
+    set(motore->tabConti, int(conti.size()), 1014, QStringLiteral("10"));
+    messages.SetMsgDisplay(true);
+    motore->datiBaseConta.DeveRicalcolareTotali = true;
+    cartella->ChangeNotifyAfterCommand(true);
+    QCOMPARE(script->shown.size(), 2);
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaRowsTest)

@@ -1,5 +1,6 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
+#include "base/app/msgoperation.h"
 #include "base/app/appcommonfiletypes.h"
 #include "base/app/apptext.h"
 #include "base/app/toolmgr.h"
@@ -129,6 +130,8 @@ bool ContaBaseWindow::ImportaInContabilita()
     addImportApps(scelta);
     if (scelta.exec() != QDialog::Accepted)
         return false;
+    // An import tells of many rows at once.
+    const MsgOperation operazione;
     importaTipo = scelta.GetTipo();
     if (importaTipo == DlgImportaInContabilita::App) {
         importaApp = scelta.GetApp();
