@@ -103,13 +103,6 @@ void DlgApplicaScript::SaveSettings()
     settings->endGroup();
 }
 
-void DlgApplicaScript::accept()
-{
-    // Ok closes without a close event: what was chosen is kept here too.
-    SaveSettings();
-    DlgBase::accept();
-}
-
 void DlgApplicaScript::closeEvent(QCloseEvent* event)
 {
     SaveSettings();

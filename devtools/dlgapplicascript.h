@@ -39,8 +39,6 @@ public:
     void ReadSettings();
     void SaveSettings();
 
-    void accept() override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -66,7 +66,7 @@ private slots:
     void cancelLeavesTheRecordUnchanged();
     void compareDialogKeepsFiveFoldersAndProposesTheFile();
     void compareBrowseStartsBesideTheResults();
-    void applyScriptDialogFirstTimeAndOkRemembered();
+    void applyScriptDialogStoresOnlyOnClose();
     void folderChooserSwitchesItsMode();
 };
 
@@ -236,6 +236,12 @@ void TestTestRunDialogs::testSetRulesForCompareAndOnlyTested()
     QVERIFY(!dialog.compareOnlyTestedInputFilesCheckBox->isChecked());
     set->setEditText(QString());
     QVERIFY(dialog.compareOnlyTestedInputFilesCheckBox->isChecked());
+
+    // A set typed and confirmed with Return is activated like a chosen one.
+    dialog.compareResultsGroupBox->setChecked(true);
+    set->lineEdit()->setText(QStringLiteral("UNITTEST/;"));
+    QTest::keyClick(set->lineEdit(), Qt::Key_Return);
+    QVERIFY(!dialog.compareResultsGroupBox->isChecked());
 }
 
 void TestTestRunDialogs::resetSetsACompleteTest()
@@ -349,10 +355,29 @@ void TestTestRunDialogs::compareBrowseStartsBesideTheResults()
     }
 }
 
-void TestTestRunDialogs::applyScriptDialogFirstTimeAndOkRemembered()
+void TestTestRunDialogs::applyScriptDialogStoresOnlyOnClose()
 {
     clearTestSettings();
     QTemporaryDir dir;
+    // Ok stores nothing; the window's close control stores both fields.
+    {
+        DlgApplicaScript dialog(nullptr);
+        answerModal([&dir](QWidget* modal) {
+            auto* dlg = qobject_cast<DlgApplicaScript*>(modal);
+            if (!dlg)
+                return false;
+            dlg->scriptLineEdit->setText(dir.filePath(QStringLiteral("ok.js")));
+            dlg->cartellaLineEdit->setText(dir.filePath(QStringLiteral("ok")));
+            dlg->buttonBox->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+    {
+        DlgApplicaScript dialog(nullptr);
+        QCOMPARE(dialog.GetScriptPath(), QString());
+        QCOMPARE(dialog.GetCartellePath(), QString());
+    }
     {
         DlgApplicaScript dialog(nullptr);
         QCOMPARE(dialog.size(), QSize(400, 400));
@@ -364,10 +389,10 @@ void TestTestRunDialogs::applyScriptDialogFirstTimeAndOkRemembered()
                 return false;
             dlg->scriptLineEdit->setText(dir.filePath(QStringLiteral("a.js")));
             dlg->cartellaLineEdit->setText(dir.path());
-            dlg->buttonBox->button(QDialogButtonBox::Ok)->click();
+            dlg->close();
             return true;
         });
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }
     DlgApplicaScript again(nullptr);
     QCOMPARE(again.GetScriptPath(), dir.filePath(QStringLiteral("a.js")));
