@@ -1,6 +1,7 @@
 #include "tests/support/selftestsetup.h"
 
 #include "tests/support/contactsservice.h"
+#include "tests/support/programtranslations.h"
 #include "tests/support/scriptdialogsperson.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@ SelfTestSetup::SelfTestSetup(const QString& name)
         contacts = std::make_unique<ContactsTestAccount>();
     else if (name == QLatin1String("script-dialogs-person"))
         person = std::make_unique<ScriptDialogsPerson>();
+    else if (name == QLatin1String("program-translations"))
+        translations = std::make_unique<ProgramTranslations>();
     else
         known = name.isEmpty();
 }
@@ -38,9 +41,18 @@ QStringList SelfTestSetup::logLines() const
 
 int SelfTestSetup::finish(int result) const
 {
-    if (!contacts && !person)
-        return result;
     QStringList found;
+    if (translations) {
+        if (!translations->isLoaded())
+            found << QStringLiteral("the program's translation files could not be loaded");
+        else if (!translations->missingModules().isEmpty())
+            found << translations->missingModules();
+    }
+    if (!contacts && !person) {
+        for (const QString& problem : found)
+            std::fprintf(stderr, "FAIL!  : set-up of the run: %s\n", qPrintable(problem));
+        return found.isEmpty() ? result : (result ? result : 1);
+    }
     const QStringList lines = logLines();
     if (lines.isEmpty())
         found << QStringLiteral("the run wrote no log");
