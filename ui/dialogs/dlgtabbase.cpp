@@ -134,10 +134,11 @@ bool DlgTabBase::validatePage(int index, bool mostraPagina)
     if (!pagina || pagina->ValuesValid())
         return true;
     if (mostraPagina) {
+        // The last page index stays: the next change validates the page
+        // that was shown before.
         const bool bloccati = tabs->blockSignals(true);
         tabs->setCurrentIndex(index);
         tabs->blockSignals(bloccati);
-        lastTabIndex = index;
     }
     pagina->MostraErrori(this);
     return false;

@@ -212,10 +212,11 @@ bool DlgTreeTabBase::validatePage(int index, bool mostraPagina)
     if (!pagina || pagina->ValuesValid())
         return true;
     if (mostraPagina) {
+        // The last page index stays: the next change validates the page
+        // that was shown before.
         const bool bloccati = pages->blockSignals(true);
         pages->setCurrentIndex(index);
         pages->blockSignals(bloccati);
-        lastTabIndex = index;
     }
     pagina->MostraErrori(this);
     return false;

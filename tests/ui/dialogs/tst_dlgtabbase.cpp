@@ -103,6 +103,7 @@ class DlgTabBaseTest : public QObject
 private slots:
     void invalidSecondPageStopsOk();
     void pageWithoutMessageShowsUndefinedError();
+    void pageChangeAfterAFailedOkValidatesThePageShownBefore();
     void pageClosingDialogValidatesLikeOk();
     void favouritesRowFollowsListSize();
     void treeGroupsPages();
@@ -142,6 +143,48 @@ void DlgTabBaseTest::invalidSecondPageStopsOk()
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(p3->read, 1);
+}
+
+// The invalid page is shown with the tab signals blocked, so the page index
+// of the last change stays where it was.
+void DlgTabBaseTest::pageChangeAfterAFailedOkValidatesThePageShownBefore()
+{
+    int boxes = 0;
+    const auto closeBoxes = [&boxes](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        ++boxes;
+        box->button(QMessageBox::Close)->click();
+        return true;
+    };
+    const auto check = [&boxes, &closeBoxes](auto* dialog) {
+        boxes = 0;
+        auto* p1 = new Page(QStringLiteral("One"), true);
+        auto* p2 = new Page(QStringLiteral("Two"), false);
+        auto* p3 = new Page(QStringLiteral("Three"), true);
+        dialog->addTab(p1);
+        dialog->addTab(p2);
+        dialog->addTab(p3);
+        answerModal(closeBoxes);
+        dialog->accept();
+        QCOMPARE(boxes, 1);
+        QCOMPARE(dialog->currentTabIndex(), 1);
+        const int firstChecks = p1->validated;
+        const int secondChecks = p2->validated;
+        answerModal(closeBoxes);
+        dialog->setCurrentTabIndex(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes, 1);
+        QCOMPARE(p1->validated, firstChecks + 1);
+        QCOMPARE(p2->validated, secondChecks);
+    };
+    TabDialog tabs(nullptr);
+    check(&tabs);
+    if (QTest::currentTestFailed())
+        return;
+    TreeDialog tree(nullptr);
+    check(&tree);
 }
 
 void DlgTabBaseTest::pageWithoutMessageShowsUndefinedError()
