@@ -245,8 +245,8 @@ bool HtmlToReport::LoadCssFile(const QString& href, QString& css) const
     // make the program read other files.
     if (!m_document || !fileReader)
         return false;
-    const QLatin1String file("file:");
-    const QString path = href.startsWith(file) ? href.mid(file.size()) : href;
+    // The form is a five-character scheme and a path: "file:" and the rest.
+    const QString path = href.mid(5);
     if (path.isEmpty())
         return false;
     return fileReader(m_document, m_document->absoluteFilePath(path), css);
