@@ -317,7 +317,7 @@ class ChartTypingTest : public QObject
 
 private slots:
     void chartTypedTopDownShowsTheAlertAsideAndLosesNoKey();
-    void dismissedWarningGivesTheKeysBackToItsCell();
+    void dismissedWarningGivesTheKeysBackToTheGrid();
     void undoAndRedoOfARowInErrorShowTheAlertAside();
 };
 
@@ -400,9 +400,9 @@ void ChartTypingTest::chartTypedTopDownShowsTheAlertAsideAndLosesNoKey()
 }
 
 // A value the table refuses still opens its box. Return closes it once, the
-// grid has the focus again at the cell the value was typed in, and the keys
-// typed next reach that cell.
-void ChartTypingTest::dismissedWarningGivesTheKeysBackToItsCell()
+// grid has the focus again and the Return that committed the value moves on
+// as it does without a box, so the keys typed next reach the grid.
+void ChartTypingTest::dismissedWarningGivesTheKeysBackToTheGrid()
 {
     NewBook b;
     QVERIFY(b.create());
@@ -435,7 +435,11 @@ void ChartTypingTest::dismissedWarningGivesTheKeysBackToItsCell()
             && !receivers.mid(10).join(' ').contains(QLatin1String("Dlg"))
             && !receivers.at(9).startsWith(QLatin1String("Kiv")),
         qPrintable(receivers.join(QLatin1Char(' '))));
-    QCOMPARE(b.cell(Transactions, row, QStringLiteral("Date")), QStringLiteral("20260105"));
+    // The refused date is not stored and the cursor left its cell.
+    QCOMPARE(b.cell(Transactions, row, QStringLiteral("Date")), QString());
+    KivTableModel* model = view->GetKivTableModel();
+    QVERIFY(view->GetTableView()->currentIndex()
+        != model->index(row, model->indexNcd(row, dateNcd).column()));
     QCOMPARE(b.cell(Transactions, row, QStringLiteral("Description")), QStringLiteral("Rent"));
     QVERIFY(view->GetTableView()->hasFocus());
 }

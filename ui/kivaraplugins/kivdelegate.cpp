@@ -286,8 +286,8 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
     if (matchesEntry(keyEvent, kivKeySequence::EndOfBlock)
         || matchesEntry(keyEvent, kivKeySequence::StartOfBlock)) {
         const bool down = matchesEntry(keyEvent, kivKeySequence::EndOfBlock);
-        if (!commitAndClose(editor))
-            emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
+        commitAndClose(editor);
+        emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
         return true;
     }
     const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -299,19 +299,16 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (keyEvent->modifiers() & Qt::AltModifier) {
-            if (!commitAndClose(editor))
-                emit moveCursorRequired(KivTableView::NextDown);
+            commitAndClose(editor);
+            emit moveCursorRequired(KivTableView::NextDown);
             return true;
         }
     }
     if (returnKey || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (macro) {
+        if (macro)
             emit eseguiMacro();
-        } else if (commitAndClose(editor)) {
-            // Interrupted by a box: the cursor stays on the cell it was typed in.
-            keyEvent->accept();
-            return true;
-        }
+        else
+            commitAndClose(editor);
         // Ignored, the key goes on to the view, which moves the cursor.
         keyEvent->ignore();
         return true;

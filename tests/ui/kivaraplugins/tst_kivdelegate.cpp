@@ -124,6 +124,8 @@ private slots:
     void escapeClosesWithoutWriting();
     void moveKeysCommitAndAskForTheNextCell_data();
     void moveKeysCommitAndAskForTheNextCell();
+    void moveKeysGoOnAfterABoxFromTheChecks_data();
+    void moveKeysGoOnAfterABoxFromTheChecks();
     void editorLimitsFollowTheColumn();
     void writingACellEndsTheCopiedArea();
     void scriptRunsOnlyAfterTheUserAgrees_data();
@@ -238,6 +240,58 @@ void KivDelegateTest::moveKeysCommitAndAskForTheNextCell()
         QCOMPARE(moves.count(), 1);
         QCOMPARE(moves.first().at(0).value<KivTableView::selectNextDirection>(),
             KivTableView::selectNextDirection(direction));
+    }
+}
+
+void KivDelegateTest::moveKeysGoOnAfterABoxFromTheChecks_data()
+{
+    moveKeysCommitAndAskForTheNextCell_data();
+    QTest::newRow("tab") << QKeySequence(Qt::Key_Tab) << -1;
+}
+
+// A box opened while the value is written changes nothing of where the key
+// takes the cursor: the same moves are asked for, the same keys reach the view.
+void KivDelegateTest::moveKeysGoOnAfterABoxFromTheChecks()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, direction);
+    QModelIndex withoutBox;
+    for (const bool box : { false, true }) {
+        Grid g;
+        int boxes = 0;
+        if (box) {
+            connect(g.delegate, &QAbstractItemDelegate::commitData, &g.view, [&g, &boxes] {
+                QMessageBox refused(
+                    QMessageBox::Warning, QStringLiteral("Check"), QStringLiteral("refused"),
+                    QMessageBox::Close, &g.view);
+                answerModal([&boxes](QWidget* modal) {
+                    auto* shown = qobject_cast<QMessageBox*>(modal);
+                    if (!shown)
+                        return false;
+                    ++boxes;
+                    shown->button(QMessageBox::Close)->click();
+                    return true;
+                });
+                refused.exec();
+            });
+        }
+        QSignalSpy moves(g.delegate, &KivDelegate::moveCursorRequired);
+        g.open(0, 0);
+        g.editor()->selectAll();
+        QTest::keyClicks(g.editor(), QStringLiteral("moved"));
+        pressKeySequence(g.editor(), keys);
+        QTRY_VERIFY(!g.editor());
+        QCOMPARE(boxes, box ? 1 : 0);
+        QCOMPARE(g.cell(0, Testo), QStringLiteral("moved"));
+        QCOMPARE(moves.count(), direction < 0 ? 0 : 1);
+        if (direction >= 0)
+            QCOMPARE(moves.first().at(0).value<KivTableView::selectNextDirection>(),
+                KivTableView::selectNextDirection(direction));
+        if (!box)
+            withoutBox = g.view.currentIndex();
+        else
+            QCOMPARE(g.view.currentIndex().row() * 100 + g.view.currentIndex().column(),
+                withoutBox.row() * 100 + withoutBox.column());
     }
 }
 
