@@ -72,6 +72,24 @@ bool KDTAdapter::CampoDatiGet(KDTabDati* table, int row, int ncd, QString& out)
     return CampoDatiGet(table, KDTabDati::ListaBase, row, ncd, out);
 }
 
+bool KDTAdapter::CampoDatiGetLegacy(
+    KDTabDati* table, int listId, int row, const QString& column, QString& out)
+{
+    out.clear();
+    const int ncd = table ? table->GetColonnaNcdByXmlName(column) : -1;
+    if (ncd == -1 || !table->ContainsListId(listId) || row < 0)
+        return false;
+    const TabDatiPosition p(table->GetId(), listId, row, ncd, TabDatiPosition::SourceNone);
+    if (!table->CampoDatiGet(p, out)) {
+        out.clear();
+        return false;
+    }
+    const int tipo = table->GetColonna(ncd).GetDefCampo().tipo;
+    if (tipo == TVC_DATA || tipo == TVC_ORA)
+        out = exchangeValue(out, tipo);
+    return true;
+}
+
 QString KDTAdapter::exchangeValue(const QString& internal, int valueType)
 {
     switch (valueType) {

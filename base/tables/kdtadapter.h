@@ -36,6 +36,11 @@ public:
     static bool CampoDatiGet(KDTabDati* table, int row, const QString& column, QString& out);
     static bool CampoDatiGet(KDTabDati* table, int row, int ncd, QString& out);
 
+    // The legacy engine's form of the cell, by XML name: dates and times as
+    // in the exchange form, every other type (attachments too) as stored.
+    static bool CampoDatiGetLegacy(
+        KDTabDati* table, int listId, int row, const QString& column, QString& out);
+
     // The exchange form of an internal cell text of a column of that value type.
     static QString exchangeValue(const QString& internal, int valueType);
 

@@ -253,9 +253,11 @@ QScriptValue Document::value(const QString& tableName, int rowNr, const QString&
         copy.GetVisteList().SetVista(table->GetVisteList().GetListaCampi());
         const RigaList rows = sysKeysForScripts(table);
         copy.SetRighe(&rows);
-        read = JsScripts::KDTAdapter::CampoDatiGet(&copy, rowNr, colName, text);
+        read = JsScripts::KDTAdapter::CampoDatiGetLegacy(
+            &copy, KDTabDati::ListaBase, rowNr, colName, text);
     } else {
-        read = JsScripts::KDTAdapter::CampoDatiGet(table, rowNr, colName, text);
+        read = JsScripts::KDTAdapter::CampoDatiGetLegacy(
+            table, KDTabDati::ListaBase, rowNr, colName, text);
     }
     return read ? QScriptValue(text) : QScriptValue();
 }

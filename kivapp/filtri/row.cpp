@@ -52,7 +52,7 @@ int Row::uniqueId() const
 QScriptValue Row::value(const QString& colName) const
 {
     QString text;
-    if (!JsScripts::KDTAdapter::CampoDatiGet(m_table, m_listId, m_rowNr, colName, text))
+    if (!JsScripts::KDTAdapter::CampoDatiGetLegacy(m_table, m_listId, m_rowNr, colName, text))
         return QScriptValue();
     return QScriptValue(text);
 }

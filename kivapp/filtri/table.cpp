@@ -175,7 +175,7 @@ QScriptValue Table::row(int rowNr)
 QScriptValue Table::value(int rowNr, const QString& colName) const
 {
     QString text;
-    if (!KDTAdapter::CampoDatiGet(m_table, m_listId, rowNr, colName, text))
+    if (!KDTAdapter::CampoDatiGetLegacy(m_table, m_listId, rowNr, colName, text))
         return QScriptValue();
     return QScriptValue(text);
 }

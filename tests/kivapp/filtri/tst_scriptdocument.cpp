@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -80,6 +81,7 @@ class LegacyDocumentObjectsTest : public QObject
 private slots:
     void cursorAndSelection();
     void tablesAndValues();
+    void attachmentsReadAsStored();
     void systemKeysKeepTheirSecret();
     void rounding_data();
     void rounding();
@@ -123,6 +125,28 @@ void LegacyDocumentObjectsTest::tablesAndValues()
     QVERIFY(d.run(QStringLiteral("Kivara.document.value('items', 0, 'Date')")).isUndefined());
     QVERIFY(!d.text(QStringLiteral("Kivara.document.info('Base', 'DecimalsAmounts')")).isEmpty());
     QVERIFY(d.run(QStringLiteral("Kivara.document.info('Base', 'NoSuchEntry')")).isUndefined());
+}
+
+// The legacy engine converts dates and times only: an attachment cell gives
+// its stored JSON, also for a text attachment.
+void LegacyDocumentObjectsTest::attachmentsReadAsStored()
+{
+    LegacyDocument d;
+    KDTabDati* items = d.document->GetTabDati(100);
+    items->AppendColonna(
+        TipoColonna(QStringLiteral("Attachment"), 13, TipoDefCampo(TVC_MIME), 100));
+    CampoMimeType mime;
+    mime.SetAttachment(QStringLiteral("Plain note"), QString());
+    mime.SetAttachmentType(CampoMimeType::ContentTypeText, QString());
+    const QString stored = mime.ToJson();
+    QString value = stored;
+    QVERIFY(items->CampoDatiSet(0, 13, value));
+    QCOMPARE(d.text(QStringLiteral("Kivara.document.table('Items').value(0, 'Attachment')")), stored);
+    QCOMPARE(d.text(QStringLiteral("Kivara.document.value('Items', 0, 'Attachment')")), stored);
+    QCOMPARE(d.text(QStringLiteral("Kivara.document.table('Items').row(0).value('Attachment')")),
+        stored);
+    QCOMPARE(d.text(QStringLiteral("Kivara.document.table('Items').row(0).value('Date')")),
+        QStringLiteral("2024-02-29"));
 }
 
 void LegacyDocumentObjectsTest::systemKeysKeepTheirSecret()
