@@ -2,6 +2,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
+#include "base/app/commandrun.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
@@ -163,6 +164,9 @@ bool ConvertToBase::Archivia(QIODevice* device)
     WaitToolAccess progresso(AppMsg(AppMsg::ESPORTADATI, -1), 2);
     if (!parametri)
         return false;
+    // One command, whatever steps it takes: limits such as the time of the
+    // budget formulas hold for the whole export.
+    const CommandRun run;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMsgDisplay(true);
     // An export reads the book: the recalculation it runs and the work

@@ -5,6 +5,7 @@
 // engines, which the journal's folder may not include.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
+#include "base/app/commandrun.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
@@ -29,6 +30,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
 #include <QScriptEngine>
 
 #include <cmath>
@@ -190,6 +193,16 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
     budget.kivara->LoadJsLibrary(QStringLiteral(":/kivara/kivapp/contbase/budgetfunctions.js"));
     budget.engine.clearExceptions();
 
+    // Within one run of a command (an export builds the journal several
+    // times) a build goes on from what the earlier ones spent and stopped.
+    QVariant* share = CommandRun::Value(QStringLiteral("budgetFormulas/%1")
+            .arg(quintptr(contBase->GetCartella())));
+    if (share && share->isValid()) {
+        const QVariantMap kept = share->toMap();
+        budget.spentMs = kept.value(QStringLiteral("spentMs")).toLongLong();
+        const QStringList stopped = kept.value(QStringLiteral("stopped")).toStringList();
+        budget.stopped = QSet<QString>(stopped.begin(), stopped.end());
+    }
     BudgetEngine* outer = std::exchange(currentBudgetEngine, &budget);
     const QString scriptName = QStringLiteral("documents:")
         + ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET, -1).source();
@@ -216,6 +229,9 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
     }
     Budget_RisolviFormule(budget.engine);
     currentBudgetEngine = outer;
+    if (share)
+        *share = QVariantMap { { QStringLiteral("spentMs"), budget.spentMs },
+            { QStringLiteral("stopped"), QStringList(budget.stopped.values()) } };
     budget.document->setJournal_Budget_RisolviFormule({});
 }
 

@@ -1,3 +1,4 @@
+#include "base/commands/cmdexecute_param.h"
 #include "base/tables/campomimetype.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
@@ -5,6 +6,8 @@
 #include "tests/kivapp/contbase/journal/budgetbooks.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -98,6 +101,7 @@ private slots:
     void endlessFormulaStopsWithoutRunningQueuedEvents();
     void endlessFormulaOfADailyRowStopsOnce();
     void formulasOfABuildShareOneTimeLimit();
+    void formulasOfAnExportShareOneTimeLimit();
     void budgetBalanceOfThePreviousMonth();
     void periodCodes_data();
     void periodCodes();
@@ -339,6 +343,37 @@ void BudgetFormulasTest::formulasOfABuildShareOneTimeLimit()
         QVERIFY(b.messaggiDi(b.motore->tabBudget, row).isEmpty());
     for (int row = 0; row < 4; ++row)
         QCOMPARE(errorType(b.motore->tabBudget, row), 2);
+}
+
+// An export builds the journal more than once (recalculation, journal,
+// accounts by period): the time limit holds for the whole export, and a
+// formula it stopped is not run again by a later build.
+void BudgetFormulasTest::formulasOfAnExportShareOneTimeLimit()
+{
+    const BudgetTotalLimit limit(300);
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    for (int day = 1; day <= 12; ++day)
+        b.budget(expense(QStringLiteral("202601%1").arg(day, 2, 10, QLatin1Char('0')),
+            { { 1066, "while (true) {}" } }));
+    b.motore->RicalcolaTutto();
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("book.jcsv"));
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg(
+        { QStringLiteral("-cmd=export"), QStringLiteral("-cmd_p2=jcsv"), "-cmd_p1=" + out });
+    {
+        const BudgetStopCounter stops;
+        QVERIFY(b.motore->ArchiviaParam(p));
+        QCOMPARE(stops.count(), 1);
+    }
+    QVERIFY(QFileInfo(out).size() > 0);
+    // Each command is a run of its own: the next export has its time again.
+    {
+        const BudgetStopCounter stops;
+        QVERIFY(b.motore->ArchiviaParam(p));
+        QCOMPARE(stops.count(), 1);
+    }
 }
 
 void BudgetFormulasTest::budgetBalanceOfThePreviousMonth()
