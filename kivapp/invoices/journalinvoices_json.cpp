@@ -177,10 +177,9 @@ QJsonObject JournalInvoices::ConvertStringToJson(const QString& text)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        const QString message = error.error != QJsonParseError::NoError
-            ? error.errorString()
-            : QStringLiteral("json is not an object");
-        errors.append(TipoMessaggio(message, QString(), nullptr, nullptr, -1, 0));
+        // A valid document that is no object gets the parser's own text too
+        // ("no error occurred").
+        errors.append(TipoMessaggio(error.errorString(), QString(), nullptr, nullptr, -1, 0));
         return QJsonObject();
     }
     return document.object();

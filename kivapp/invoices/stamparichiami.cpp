@@ -375,15 +375,19 @@ QJsonObject StampaRichiami::voce(
     o.insert(QStringLiteral("debit"), dare);
     o.insert(QStringLiteral("credit"), avere);
     o.insert(QStringLiteral("balance"), saldo);
-    const QString base = journal.multiCurrency ? journal.baseCurrency : valuta;
-    const bool inBase = !journal.multiCurrency || valuta.isEmpty() || valuta == base;
+    // A book of one currency leaves the base-currency keys empty.
+    const bool multi = journal.multiCurrency;
+    const QString base = multi ? journal.baseCurrency : QString();
+    const bool inBase = valuta.isEmpty() || valuta == base;
     const QString conto = riga.CampoDatiGetString(IC::CD_REFCOUNTERPARTY);
     const QString fattura = riga.CampoDatiGetString(IC::CD_REFINVOICE);
     o.insert(QStringLiteral("base_currency"), base);
-    o.insert(QStringLiteral("debit_base_currency"), inBase ? dare : QString());
-    o.insert(QStringLiteral("credit_base_currency"), inBase ? avere : QString());
+    o.insert(QStringLiteral("debit_base_currency"), multi && inBase ? dare : QString());
+    o.insert(QStringLiteral("credit_base_currency"), multi && inBase ? avere : QString());
     o.insert(QStringLiteral("balance_base_currency"),
-        inBase ? saldo : saldiBase.value(JournalBaseSelection::GetInvoiceKey(conto, fattura)));
+        !multi ? QString()
+               : inBase ? saldo
+                        : saldiBase.value(JournalBaseSelection::GetInvoiceKey(conto, fattura)));
     QString stato = riga.CampoDatiGetString(IC::CD_STATUS);
     const QString ultimo = riga.CampoDatiGetString(IC::CD_INVOICELASTREMINDER);
     if (stato.isEmpty() && !ultimo.isEmpty())
@@ -407,9 +411,11 @@ QJsonObject StampaRichiami::voceTotale(
     return o;
 }
 
-// Amounts of different currencies are never added together: the total of
-// items in one currency is in that currency, the total of mixed items is
-// their sum in base currency. The base-currency sums are always given.
+// In a book of one currency the total has no currency and empty
+// base-currency keys. In a multi-currency book amounts of different
+// currencies are never added together: the total of items in one currency
+// is in that currency, the total of mixed items is their sum in base
+// currency, and the base-currency sums are given.
 QJsonObject StampaRichiami::totale(const QJsonArray& voci) const
 {
     const CArrotonda& arrotonda = journal.rounding;
@@ -429,7 +435,14 @@ QJsonObject StampaRichiami::totale(const QJsonArray& voci) const
         somma(avereBase, v, "credit_base_currency");
         somma(saldoBase, v, "balance_base_currency");
     }
-    const QString base = journal.multiCurrency ? journal.baseCurrency : QString();
+    if (!journal.multiCurrency) {
+        QJsonObject o = voceTotale(dare, avere, saldo, QString());
+        for (const char* chiave :
+            { "base_currency", "debit_base_currency", "credit_base_currency", "balance_base_currency" })
+            o.insert(QLatin1String(chiave), QString());
+        return o;
+    }
+    const QString base = journal.baseCurrency;
     QJsonObject o;
     if (valute.size() > 1)
         o = voceTotale(dareBase, avereBase, saldoBase, base);

@@ -138,6 +138,7 @@ private slots:
     void recordingAndRecordedReminders();
     void incomeExpenseBooksHaveNone();
     void remindersByCustomerAndByInvoice();
+    void mixedCurrenciesAreNeverAdded();
     void summaryTable();
 };
 
@@ -422,9 +423,52 @@ void StampaRichiamiTest::remindersByCustomerAndByInvoice()
     const QJsonObject voce
         = dopo.at(0).toObject().value(QLatin1String("items")).toArray().at(1).toObject();
     QCOMPARE(voce.value(QLatin1String("status")).toString(), QStringLiteral("1. reminder"));
-    // A single-currency book gives the base values as the item's own.
-    QCOMPARE(
-        voce.value(QLatin1String("balance_base_currency")).toString(), QStringLiteral("250.00"));
+    // A single-currency book leaves every base-currency key empty and the
+    // total without currency.
+    const QJsonArray voci = dopo.at(0).toObject().value(QLatin1String("items")).toArray();
+    for (const QJsonValue& v : voci) {
+        const QJsonObject item = v.toObject();
+        for (const char* chiave :
+            { "base_currency", "debit_base_currency", "credit_base_currency", "balance_base_currency" }) {
+            QVERIFY(item.contains(QLatin1String(chiave)));
+            QCOMPARE(item.value(QLatin1String(chiave)).toString(), QString());
+        }
+    }
+    QCOMPARE(voci.last().toObject().value(QLatin1String("currency")).toString(), QString());
+}
+
+// In a multi-currency book a customer's items in two currencies are not
+// added into one total: the total is their sum in base currency.
+void StampaRichiamiTest::mixedCurrenciesAreNeverAdded()
+{
+    ReminderBook b;
+    QVERIFY(b.valido());
+    StampaRichiami_Parametri p;
+    p.csDataNuoviMovRichiami = QStringLiteral("20200320");
+    p.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
+    p.includiAperture = true;
+    StampaRichiami builder(b.motore, p);
+    builder.GetJournal().referenceDate = QStringLiteral("20200320");
+    QVERIFY(builder.CreaRigaListRichiami());
+    builder.LoadJournalInvoices();
+    JournalInvoices& journal = builder.GetJournal();
+    journal.multiCurrency = true;
+    journal.baseCurrency = QStringLiteral("CHF");
+    for (const auto& r : journal.rows.listaRighe) {
+        if (r->CampoDatiGetString(InvoiceColumns::CD_REFINVOICE) == QLatin1String("7"))
+            r->CampoDatiSet(InvoiceColumns::CD_CURRENCY, QStringLiteral("EUR"));
+    }
+    QJsonObject smith;
+    for (const QJsonValue& v : builder.GetRichiamiJson())
+        if (v.toObject().value(QLatin1String("customer_info")).toObject().value(QLatin1String("number"))
+            == QLatin1String("1100"))
+            smith = v.toObject();
+    const QJsonArray voci = smith.value(QLatin1String("items")).toArray();
+    QVERIFY(voci.size() >= 2);
+    const QJsonObject totale = voci.last().toObject();
+    // 25 of the opening and 250 EUR of invoice 7 are never 275.
+    QCOMPARE(totale.value(QLatin1String("currency")).toString(), QStringLiteral("CHF"));
+    QVERIFY(totale.value(QLatin1String("balance")).toString() != QLatin1String("275.00"));
 }
 
 void StampaRichiamiTest::summaryTable()
