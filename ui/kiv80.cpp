@@ -64,12 +64,6 @@ kiv80::kiv80(QWidget* parent, Qt::WindowFlags flags)
     m_updateCheck->armStartupChecks();
     if (MsgMgr* messages = ToolMgr::msgMgr)
         connect(messages, &MsgMgr::ShowDebugWindowChanged, this, &kiv80::showDebugOutputWindow);
-    // The find window stays on top of every window: it goes when the user
-    // turns to another program.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationInactive)
-            DlgFindAndReplace::CloseDialog();
-    });
     installApplicationFonts();
 }
 
@@ -280,13 +274,10 @@ void kiv80::createDebugOutputWnd()
 
 void kiv80::closeEvent(QCloseEvent* event)
 {
-    // A preview busy laying out refuses; the program then stays open.
-    if (!DlgPrintPreview2::closePreview()) {
-        event->ignore();
-        return;
-    }
-    // A find or replace still running is asked to stop; the program stays.
-    if (!DlgFindAndReplace::CloseDialog()) {
+    // A find or replace still running is asked to stop, and a preview busy
+    // laying out refuses; either keeps the program open. The preview is asked
+    // only once the find window agreed.
+    if (!DlgFindAndReplace::CloseDialog() || !DlgPrintPreview2::closePreview()) {
         event->ignore();
         return;
     }

@@ -12,6 +12,8 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/documentbuilder.h"
@@ -22,6 +24,7 @@
 #include "ui/kivdatawindow.h"
 #include "ui/panels/dlgfindandreplace.h"
 #include "ui/panels/wdgfindlist.h"
+#include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
@@ -90,7 +93,7 @@ class Kiv80PanelsTest : public QObject
 private slots:
     void findResultsFollowTheActiveDocument();
     void theProgramStaysOpenWhileAReplaceRuns();
-    void theFindWindowGoesWhenTheUserTurnsToAnotherProgram();
+    void theFindWindowStaysWhenTheUserTurnsToAnotherProgram();
     void messagesFiledWithoutAlertsBringTheirPanelForward();
 };
 
@@ -185,19 +188,33 @@ void Kiv80PanelsTest::theProgramStaysOpenWhileAReplaceRuns()
     QVERIFY(dialog);
     dialog->findCombo->setCurrentText(QStringLiteral("x"));
     dialog->replaceCombo->setCurrentText(QStringLiteral("y"));
+    // A preview beside it is asked only once the find window agreed.
+    DlgPrintPreview2* preview = DlgPrintPreview2::showPreview(
+        QSharedPointer<Report::DocumentNode>::create(),
+        QSharedPointer<Report::CssStyleSheet>::create(), QString());
+    QVERIFY(preview);
+    QTest::qWait(50);
+    QVERIFY(preview->isVisible());
     bool closed = true;
-    connect(ToolMgr::waitTool, &WaitTool::started, dialog, [&]() { closed = window->close(); });
+    bool previewShown = false;
+    connect(ToolMgr::waitTool, &WaitTool::started, dialog, [&]() {
+        closed = window->close();
+        previewShown = DlgPrintPreview2::getPreview() && DlgPrintPreview2::getPreview()->isVisible();
+    });
     dialog->replaceAllButton->click();
     QVERIFY(!closed);
+    QVERIFY(previewShown);
     QVERIFY(window->isVisible());
     QCOMPARE(DlgFindAndReplace::instance(), dialog);
     // Afterwards both close.
-    QVERIFY(window->close());
+    QTRY_VERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!DlgFindAndReplace::instance());
+    QVERIFY(!DlgPrintPreview2::getPreview());
 }
 
-void Kiv80PanelsTest::theFindWindowGoesWhenTheUserTurnsToAnotherProgram()
+// The find window stays when the user turns to another program and back.
+void Kiv80PanelsTest::theFindWindowStaysWhenTheUserTurnsToAnotherProgram()
 {
     Program program;
     kiv80 window;
@@ -212,7 +229,7 @@ void Kiv80PanelsTest::theFindWindowGoesWhenTheUserTurnsToAnotherProgram()
     QVERIFY(DlgFindAndReplace::instance());
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!DlgFindAndReplace::instance());
+    QVERIFY(DlgFindAndReplace::instance());
 }
 
 KIVARA_REGISTER_TEST(Kiv80PanelsTest)
