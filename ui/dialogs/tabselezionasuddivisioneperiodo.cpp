@@ -113,8 +113,6 @@ TabSelezionaSuddivisionePeriodo::TabSelezionaSuddivisionePeriodo(
         &TabSelezionaSuddivisionePeriodo::CmSingoloSegmento);
     connect(ui->titoliSegmentiComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &TabSelezionaSuddivisionePeriodo::CmSegmentiTitoli);
-    connect(ui->intestazioneSegmentiComboBox, qOverload<int>(&QComboBox::activated), this,
-        [this]() { intestazioneScelta = true; });
     connect(ui->conColonnaTotaleCheckBox, &QCheckBox::toggled, this,
         &TabSelezionaSuddivisionePeriodo::CmConColTotale);
     connect(ui->periodoAnnoCompletocheckBox, &QCheckBox::toggled, this,
@@ -172,6 +170,15 @@ void TabSelezionaSuddivisionePeriodo::selectHeaderKind()
 
 void TabSelezionaSuddivisionePeriodo::AggiornaDatiDialog()
 {
+    showRecord();
+    // A record read in from another favourite brings its own header kind:
+    // OK must not store the one of the record shown before over it.
+    selectHeaderKind();
+}
+
+// The record in the controls, the header kind left as the user chose it.
+void TabSelezionaSuddivisionePeriodo::showRecord()
+{
     {
         const QSignalBlocker nessuna(ui->suddivisioneNessunaRadioButton);
         const QSignalBlocker periodo(ui->suddivisionePeriodoRadioButton);
@@ -192,10 +199,6 @@ void TabSelezionaSuddivisionePeriodo::AggiornaDatiDialog()
             rowOrFirst(modelloTitoli, QString(livello, QLatin1Char(':'))));
         ui->conTotaleSegCheckBox->setChecked(parametri.colonnaTotaleSegmenti);
     }
-    // Also after a change of favourite, so that OK does not write the header
-    // kind of the record shown before.
-    selectHeaderKind();
-    intestazioneScelta = false;
     AbilitaPeriodoAnnoCompleto();
 }
 
@@ -234,12 +237,8 @@ void TabSelezionaSuddivisionePeriodo::showSegmentControls(bool show)
 
 bool TabSelezionaSuddivisionePeriodo::LeggiDatiDialog()
 {
-    const bool conosciuta = parametri.intestazioneSegmenti >= 0
-        && parametri.intestazioneSegmenti <= intestazioneAltText;
-    if (conosciuta || intestazioneScelta)
-        parametri.intestazioneSegmenti
-            = modelloIntestazioni->kivGetKey(ui->intestazioneSegmentiComboBox->currentIndex())
-                  .toInt();
+    parametri.intestazioneSegmenti
+        = modelloIntestazioni->kivGetKey(ui->intestazioneSegmentiComboBox->currentIndex()).toInt();
     return true;
 }
 
@@ -252,21 +251,21 @@ void TabSelezionaSuddivisionePeriodo::AbilitaPeriodoAnnoCompleto()
 void TabSelezionaSuddivisionePeriodo::CmSuddivisione_Nessuna(bool)
 {
     parametri.tipoSuddivisione = 0;
-    AggiornaDatiDialog();
+    showRecord();
     emit suddivisioneChanged();
 }
 
 void TabSelezionaSuddivisionePeriodo::CmSuddivisione_Periodo(bool)
 {
     parametri.tipoSuddivisione = 1;
-    AggiornaDatiDialog();
+    showRecord();
     emit suddivisioneChanged();
 }
 
 void TabSelezionaSuddivisionePeriodo::CmSuddivisione_Segmenti(bool)
 {
     parametri.tipoSuddivisione = 2;
-    AggiornaDatiDialog();
+    showRecord();
     emit suddivisioneChanged();
 }
 

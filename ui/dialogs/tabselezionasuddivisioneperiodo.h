@@ -72,6 +72,7 @@ private:
     void showPeriodControls(bool show);
     void showSegmentControls(bool show);
     void selectHeaderKind();
+    void showRecord();
     int currentTitleLevel() const;
 
     std::unique_ptr<Ui::TabSelezionaSuddivisionePeriodo> ui;
@@ -85,5 +86,4 @@ private:
     QStandardItemModel* modelloSegmenti;
     // Set once the user picks a header kind: until then a stored kind that
     // this version does not know is kept on OK.
-    bool intestazioneScelta = false;
 };

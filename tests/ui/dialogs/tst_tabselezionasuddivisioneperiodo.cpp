@@ -165,6 +165,7 @@ private slots:
     void levelWithoutChoiceSelectsEverySegment();
     void segmentChecksKeepOtherLevels();
     void headerKindCodeIsStoredAsZero();
+    void headerChoiceSurvivesOtherSubdivisions();
     void untouchedOkGivesTheRecordBack_data();
     void untouchedOkGivesTheRecordBack();
     void fileWithoutTitlesDisablesSegments();
@@ -363,12 +364,12 @@ void TabSelezionaSuddivisionePeriodoTest::headerKindCodeIsStoredAsZero()
     QVERIFY(senza.page->LeggiDatiDialog());
     QCOMPARE(record.intestazioneSegmenti, 0);
 
-    // A kind this version does not know stays until the user picks one.
+    // A kind no entry offers shows Code, and OK stores it.
     record.intestazioneSegmenti = 7;
     Page ignota(b.motore, record);
     QCOMPARE(ignota.intestazioni->currentText(), QStringLiteral("Code"));
     QVERIFY(ignota.page->LeggiDatiDialog());
-    QCOMPARE(record.intestazioneSegmenti, 7);
+    QCOMPARE(record.intestazioneSegmenti, 0);
     Page::choose(ignota.intestazioni, QStringLiteral("Description"));
     QVERIFY(ignota.page->LeggiDatiDialog());
     QCOMPARE(record.intestazioneSegmenti, 1);
@@ -379,6 +380,22 @@ void TabSelezionaSuddivisionePeriodoTest::headerKindCodeIsStoredAsZero()
     QCOMPARE(ignota.intestazioni->currentText(), QStringLiteral("Alternate Text"));
     QVERIFY(ignota.page->LeggiDatiDialog());
     QCOMPARE(record.intestazioneSegmenti, 2);
+}
+
+// Picking another subdivision keeps the header kind the user chose but has
+// not confirmed yet.
+void TabSelezionaSuddivisionePeriodoTest::headerChoiceSurvivesOtherSubdivisions()
+{
+    SegmentBooks b;
+    CreaListaSerie_Parametri record;
+    record.tipoSuddivisione = 2;
+    Page p(b.motore, record);
+    Page::choose(p.intestazioni, QStringLiteral("Description"));
+    p.nessuna->click();
+    p.segmenti->click();
+    QCOMPARE(p.intestazioni->currentText(), QStringLiteral("Description"));
+    QVERIFY(p.page->LeggiDatiDialog());
+    QCOMPARE(record.intestazioneSegmenti, 1);
 }
 
 void TabSelezionaSuddivisionePeriodoTest::untouchedOkGivesTheRecordBack_data()
@@ -415,6 +432,9 @@ void TabSelezionaSuddivisionePeriodoTest::untouchedOkGivesTheRecordBack()
     }
     CreaListaSerie_Parametri atteso = record;
     atteso.nrLivelloSegmento = levelAfter;
+    // A header kind that no entry offers becomes the one shown, Code.
+    if (kind == 2)
+        atteso.intestazioneSegmenti = 0;
     {
         Page p(b.motore, record);
         p.page->AggiornaDatiDialog();

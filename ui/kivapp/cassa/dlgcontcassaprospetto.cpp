@@ -12,10 +12,12 @@ DlgContCassaProspetto::DlgContCassaProspetto(
 {
     setObjectName(QStringLiteral("DlgContCassaProspetto"));
     addTab(new TabContCassaProspetto(contBase, param, this));
-    addTab(new TabSelezionaPeriodo(param.paramContiPeriodo.periodo,
-        DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), this));
+    auto* periodo = new TabSelezionaPeriodo(param.paramContiPeriodo.periodo,
+        DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), this);
+    addTab(periodo);
     auto* suddivisione
         = new TabSelezionaSuddivisionePeriodo(contBase, param.paramContiPeriodo, this);
+    connect(periodo, SIGNAL(periodoChanged()), suddivisione, SLOT(AbilitaPeriodoAnnoCompleto()));
     connect(suddivisione, &TabSelezionaSuddivisionePeriodo::suddivisioneChanged, this,
         &DlgContCassaProspetto::ResetViewsToDefault);
     suddivisione->CreaListaTipiIntestazioneSegmentoSenzaAltText();

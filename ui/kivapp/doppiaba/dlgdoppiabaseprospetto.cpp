@@ -14,9 +14,11 @@ DlgDoppiabaseProspetto::DlgDoppiabaseProspetto(
     setObjectName(QStringLiteral("DlgDoppiabaseProspetto"));
     const DatiSelezionaPeriodo conta = DatiSelezionaPeriodo::GetPeriodoConta(contBase, false);
     addTab(new TabDoppiabaseProspetto(contBase, param, this));
-    addTab(new TabSelezionaPeriodo(param.paramContiPeriodo.periodo, conta, this));
+    auto* periodo = new TabSelezionaPeriodo(param.paramContiPeriodo.periodo, conta, this);
+    addTab(periodo);
     auto* suddivisione
         = new TabSelezionaSuddivisionePeriodo(contBase, param.paramContiPeriodo, this);
+    connect(periodo, SIGNAL(periodoChanged()), suddivisione, SLOT(AbilitaPeriodoAnnoCompleto()));
     suddivisione->CreaListaTipiIntestazioneSegmentoSenzaAltText();
     // The report's columns follow from the subdivision: the saved views no
     // longer fit it.

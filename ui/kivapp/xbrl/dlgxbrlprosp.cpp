@@ -10,9 +10,11 @@ DlgXbrlProsp::DlgXbrlProsp(ContBase* accounting, XbrlDocumentParam& param, QWidg
 {
     setObjectName(QStringLiteral("DlgXbrlProsp"));
     setWindowTitle(GetDlgTitle());
-    addTab(new TabSelezionaPeriodo(param.suddivisione.periodo,
-        DatiSelezionaPeriodo::GetPeriodoConta(accounting, false), this));
+    auto* periodo = new TabSelezionaPeriodo(param.suddivisione.periodo,
+        DatiSelezionaPeriodo::GetPeriodoConta(accounting, false), this);
+    addTab(periodo);
     auto* suddivisione = new TabSelezionaSuddivisionePeriodo(accounting, param.suddivisione, this);
+    connect(periodo, SIGNAL(periodoChanged()), suddivisione, SLOT(AbilitaPeriodoAnnoCompleto()));
     suddivisione->CreaListaTipiIntestazioneSegmentoSenzaAltText();
     addTab(suddivisione);
 }

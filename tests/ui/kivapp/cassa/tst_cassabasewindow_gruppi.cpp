@@ -473,6 +473,13 @@ void CassaBaseWindowGruppiTest::accountingReportPage()
     dialog.findChild<QRadioButton*>(QStringLiteral("suddivisionePeriodoRadioButton"))->click();
     QCOMPARE(param.paramContiPeriodo.tipoSuddivisione, 1);
     QVERIFY(param.paramViste.ToXml().isNull());
+    // With a period chosen the whole-year box stays hidden; it shows again
+    // once the period is the whole file.
+    auto* annoCompleto
+        = dialog.findChild<QCheckBox*>(QStringLiteral("periodoAnnoCompletocheckBox"));
+    QVERIFY(annoCompleto->isHidden());
+    dialog.findChild<QRadioButton*>(QStringLiteral("periodAllRadioButton"))->click();
+    QVERIFY(!annoCompleto->isHidden());
 
     // A record that excludes the accounts opens with them disabled; one
     // naming another table checks neither button.

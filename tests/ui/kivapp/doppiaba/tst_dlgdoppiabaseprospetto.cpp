@@ -273,6 +273,13 @@ void DlgDoppiabaseProspettoTest::subdivisionChangeResetsTheSavedViews()
     child<QRadioButton>(dialog, "suddivisionePeriodoRadioButton")->click();
     QCOMPARE(p.paramContiPeriodo.tipoSuddivisione, 1);
     QVERIFY(p.paramViste.GetXmlNode(100).isNull());
+
+    // The whole-year box follows the period page: hidden once a period is
+    // chosen.
+    QVERIFY(!child<QCheckBox>(dialog, "periodoAnnoCompletocheckBox")->isHidden());
+    child<QRadioButton>(dialog, "periodSelectionRadioButton")->click();
+    QVERIFY(p.paramContiPeriodo.periodo.periodoSpecificato);
+    QVERIFY(child<QCheckBox>(dialog, "periodoAnnoCompletocheckBox")->isHidden());
 }
 
 void DlgDoppiabaseProspettoTest::untouchedDialogHandsBackTheRecord_data()

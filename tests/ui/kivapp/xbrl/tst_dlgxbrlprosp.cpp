@@ -3,6 +3,7 @@
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "ui/kivapp/xbrl/dlgxbrlprosp.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -36,6 +37,16 @@ void DlgXbrlProspTest::periodAndSubdivisionPages()
     QCOMPARE(param.suddivisione.tipoSuddivisione, 0);
     perPeriodo->click();
     QCOMPARE(param.suddivisione.tipoSuddivisione, 1);
+
+    // The whole-year box is for an unspecified period only, and follows the
+    // period page.
+    auto* annoCompleto = pages->widget(1)->findChild<QCheckBox*>(
+        QStringLiteral("periodoAnnoCompletocheckBox"));
+    QVERIFY(annoCompleto);
+    QVERIFY(!annoCompleto->isHidden());
+    pages->widget(0)->findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"))->click();
+    QVERIFY(param.suddivisione.periodo.periodoSpecificato);
+    QVERIFY(annoCompleto->isHidden());
 }
 
 KIVARA_REGISTER_TEST(DlgXbrlProspTest)
