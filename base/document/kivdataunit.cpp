@@ -99,6 +99,11 @@ void KivDataUnit::SetNameXML(const QString& testo)
     nomeXml = CStringConversione::ConvertiPerNomeCampo(testo);
 }
 
+void KivDataUnit::SetNameXMLAsIs(const QString& testo)
+{
+    nomeXml = testo;
+}
+
 void KivDataUnit::SetHeader(const QString& testo)
 {
     intestazione = testo;

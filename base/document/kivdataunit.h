@@ -59,6 +59,8 @@ public:
     // XML name, name, header and second header from the four names.
     void SetName(const TipoNomeCampoCrea& nomi);
     void SetNameXML(const QString& testo);
+    // The XML name exactly as given, for units made for scripts.
+    void SetNameXMLAsIs(const QString& testo);
     void SetHeader(const QString& testo);
     const QString& GetName() const { return nome; }
     const QString& GetNameXML() const { return nomeXml; }

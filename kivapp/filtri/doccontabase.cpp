@@ -152,7 +152,7 @@ QVariantMap DocContaBase::balanceOf(int origin, bool vat, const QString& query,
         origin, query, date(startDate), date(endDate), date(projectionStart));
     const auto filter = rowFilter(extraParam, journal);
     return vat ? ScriptAccountingQueries::vatBalance(journal, param, filter)
-               : ScriptAccountingQueries::balance(journal, param, filter);
+               : ScriptAccountingQueries::balance(journal, param, filter, false);
 }
 
 QScriptValue DocContaBase::cardOf(int origin, bool vat, const QString& query,

@@ -110,7 +110,7 @@ QList<int> ScriptAccountingQueries::selectRows(const QSharedPointer<JournalTrans
 }
 
 QVariantMap ScriptAccountingQueries::balance(const QSharedPointer<JournalTransactions>& journal,
-    Param_JournalCompute_Balance& param, const RowFilter& filter)
+    Param_JournalCompute_Balance& param, const RowFilter& filter, bool currencyKeysAlways)
 {
     QVariantMap result;
     if (!journal)
@@ -119,9 +119,12 @@ QVariantMap ScriptAccountingQueries::balance(const QSharedPointer<JournalTransac
     QList<int> rows = selectRows(journal, param, false, filter);
     const ContCampo record = JournalCompute(journal).Get_AccountBalance(param, rows);
     const bool currency = multiCurrency(*journal);
-    for (const Key& key : balanceKeys)
+    for (const Key& key : balanceKeys) {
+        if (key.currency && !currency && !currencyKeysAlways)
+            continue;
         result.insert(QLatin1String(key.name),
             !key.currency || currency ? valueText(record, key.field) : QString());
+    }
     putProjectionStart(record, 15, result);
     return result;
 }

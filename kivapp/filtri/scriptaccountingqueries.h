@@ -45,9 +45,11 @@ public:
         Param_JournalCompute_Balance& param, bool vat, const RowFilter& filter);
 
     // Every key of the result, zero values as empty texts; the currency
-    // values stay empty outside multi-currency files.
+    // values stay empty outside multi-currency files, where the legacy
+    // engine's object (`currencyKeysAlways` false) has no such keys at all.
     static QVariantMap balance(const QSharedPointer<JournalTransactions>& journal,
-        Param_JournalCompute_Balance& param, const RowFilter& filter);
+        Param_JournalCompute_Balance& param, const RowFilter& filter,
+        bool currencyKeysAlways = true);
     static QVariantMap vatBalance(const QSharedPointer<JournalTransactions>& journal,
         Param_JournalCompute_Balance& param, const RowFilter& filter);
     // Account cards get their carry-forward and totals rows, VAT cards none.

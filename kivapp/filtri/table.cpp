@@ -45,7 +45,8 @@ Table::Table(KivCartella* document, const QString& xmlName, const ColonnaList& c
     , m_listId(KDTabDati::ListaBase)
     , m_owning(true)
 {
-    m_table->SetNameXML(xmlName);
+    // Named as the caller says: a card keeps the account query as passed.
+    m_table->SetNameXMLAsIs(xmlName);
     m_table->GetVisteList().SetVista(columns);
     m_table->SetRighe(&rows);
 }
@@ -60,7 +61,7 @@ Table::Table(KivCartella* document, const QString& xmlName, const ColonnaList& c
     , m_lent(rowsInPlace)
     , m_lentType(rowsInPlace ? rowsInPlace->tipoLista : 0)
 {
-    m_table->SetNameXML(xmlName);
+    m_table->SetNameXMLAsIs(xmlName);
     m_table->GetVisteList().SetVista(columns);
     if (m_lent)
         m_table->SetRighe(std::move(*m_lent));

@@ -11,6 +11,7 @@
 
 #include <QJSEngine>
 #include <QScriptEngine>
+#include <QRegularExpression>
 #include <QTest>
 
 using JsScripts::JsDocContBaseObject;
@@ -117,6 +118,13 @@ QStringList questionsFor(const QStringList& accounts, const QStringList& vatCode
     return code;
 }
 
+// The JavaScript engine's balance always has the currency keys, empty
+// outside multi-currency files; the legacy engine's has them only there.
+QString withoutCurrencyKeys(QString shown)
+{
+    return shown.remove(QRegularExpression(QStringLiteral("[a-z]+Currency=;")));
+}
+
 } // namespace
 
 // The accounting questions of add-ons on the legacy engine.
@@ -146,7 +154,7 @@ void DocContaBaseTest::sameAnswersOnBothEngines()
     for (const QString& code : questions) {
         const QString legacy = engines.onLegacy(code);
         QVERIFY2(!legacy.startsWith(QLatin1String("error")), qPrintable(code + legacy));
-        QCOMPARE(legacy, engines.onJs(code));
+        QCOMPARE(legacy, withoutCurrencyKeys(engines.onJs(code)));
         answered += legacy.size() > 1;
     }
     // Most questions have a non-trivial answer: the comparison is not one of empties.
@@ -172,7 +180,7 @@ void DocContaBaseTest::sameAnswersOnBothEnginesOverABenchmarkBook()
     for (const QString& code : questionsFor(accounts, {})) {
         const QString legacy = engines.onLegacy(code);
         QVERIFY2(!legacy.startsWith(QLatin1String("error")), qPrintable(code + legacy));
-        QCOMPARE(legacy, engines.onJs(code));
+        QCOMPARE(legacy, withoutCurrencyKeys(engines.onJs(code)));
     }
     QVERIFY(engines.onLegacy(QStringLiteral("doc.journal().rowCount")).toInt() > 300);
 }
@@ -239,6 +247,24 @@ void DocContaBaseTest::cardsJournalsAndReportsAsTables()
         QStringLiteral("VatCurrentCard_V80"));
     QCOMPARE(engines.onLegacy(QStringLiteral("doc.currentCard('Gr=1').name")),
         QStringLiteral("CurrentCard_Gr=1"));
+    // Names are the prefix and the argument exactly as passed.
+    QCOMPARE(engines.onLegacy(QStringLiteral("doc.currentCard('1000|1010').name")),
+        QStringLiteral("CurrentCard_1000|1010"));
+    QCOMPARE(engines.onLegacy(QStringLiteral("doc.vatCurrentCard('v-81|x.y').name")),
+        QStringLiteral("VatCurrentCard_v-81|x.y"));
+    QCOMPARE(engines.onLegacy(QStringLiteral("doc.invoicesSuppliers().name")),
+        QStringLiteral("journalSuppliers"));
+    QCOMPARE(engines.onLegacy(QStringLiteral("doc.invoicesCustomers().name")),
+        QStringLiteral("JournalCustomers"));
+    QCOMPARE(engines.onLegacy(QStringLiteral("var seen = ''; doc.currentBalance('1000', '', '',"
+                                             " function (r, i, t) { seen = t.name; return true; });"
+                                             " seen")),
+        QStringLiteral("jornalcalc"));
+    // A file in one currency has no currency figures at all.
+    QCOMPARE(engines.onLegacy(QStringLiteral("var b = doc.currentBalance('1000');"
+                                             " ['openingCurrency' in b, 'amountCurrency' in b,"
+                                             " 'balance' in b].join()")),
+        QStringLiteral("false,false,true"));
     QCOMPARE(engines.onLegacy(QStringLiteral("doc.journal(3).rowCount")), QStringLiteral("0"));
     QVERIFY(engines.onLegacy(QStringLiteral("doc.journal().rowCount")).toInt() > 6);
     // The VAT card has neither carry-forward nor totals rows.
