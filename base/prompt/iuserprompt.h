@@ -54,6 +54,8 @@ public:
         = 0;
     // A critical message with Ok only.
     virtual void Critical(const QString& testo) = 0;
+    // An information message with Ok only; nobody to answer, nothing shown.
+    virtual void Information(const QString& /*testo*/) { }
     // A critical box with its own title and the buttons Abort and Ignore,
     // Ignore the default.
     virtual RispostaAbortIgnore AbortIgnore(const QString& titolo, const QString& testo) = 0;

@@ -93,6 +93,11 @@ void ScriptedUserPrompt::Critical(const QString& testo)
     questions.append(Domanda { TipoCritical, testo, QString() });
 }
 
+void ScriptedUserPrompt::Information(const QString& testo)
+{
+    questions.append(Domanda { TipoInformation, testo, QString() });
+}
+
 IUserPrompt::RispostaAbortIgnore ScriptedUserPrompt::AbortIgnore(
     const QString& titolo, const QString& testo)
 {

@@ -21,7 +21,8 @@ public:
         TipoLista,
         TipoRecover,
         TipoCritical,
-        TipoAbortIgnore
+        TipoAbortIgnore,
+        TipoInformation
     };
 
     struct Risposta
@@ -64,6 +65,7 @@ public:
         const QString& testo, const QString& informativo, const QString& helpId) override;
     // Recorded only: it takes no answer from the script.
     void Critical(const QString& testo) override;
+    void Information(const QString& testo) override;
     // Recorded with the title as the message and the text as the detail.
     RispostaAbortIgnore AbortIgnore(const QString& titolo, const QString& testo) override;
 

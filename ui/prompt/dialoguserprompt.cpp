@@ -62,6 +62,11 @@ IUserPrompt::RispostaRecupero DialogUserPrompt::Recover(
         KivMessageBox::Recover(testo, informativo, helpId, nullptr));
 }
 
+void DialogUserPrompt::Information(const QString& testo)
+{
+    KivMessageBox::Information(testo, nullptr);
+}
+
 void DialogUserPrompt::Critical(const QString& testo)
 {
     KivMessageBox::Critical(testo, nullptr);

@@ -17,5 +17,6 @@ public:
     RispostaRecupero Recover(
         const QString& testo, const QString& informativo, const QString& helpId) override;
     void Critical(const QString& testo) override;
+    void Information(const QString& testo) override;
     RispostaAbortIgnore AbortIgnore(const QString& titolo, const QString& testo) override;
 };

@@ -136,7 +136,7 @@ bool ContaImportaTuttoConverti::Importa(bool showDialog)
     if (!source
         || !(sorgente.cartella()->GetDatiBase().GetTipo() == cartella->GetDatiBase().GetTipo())) {
         sorgente.Rilascia();
-        IUserPrompt::Get()->Critical(AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1).translate(nullptr));
+        IUserPrompt::Get()->Information(AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1).translate(nullptr));
         return false;
     }
 

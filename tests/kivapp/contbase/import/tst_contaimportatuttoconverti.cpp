@@ -453,6 +453,8 @@ void ContaImportaTuttoConvertiTest::incompatibleSourcesRefused()
     QVERIFY(!merge.Importa(true));
     QCOMPARE(questions.shown(),
         QStringList({ "Applications incompatible: impossible to proceed with import or merge." }));
+    // An information box, not a critical one.
+    QCOMPARE(questions.prompt->Domande().first().tipo, ScriptedUserPrompt::TipoInformation);
     QCOMPARE(answers.asked(), 0);
     QCOMPARE(everyTable(destination), before);
     QCOMPARE(destination.undoCount(), 0);
