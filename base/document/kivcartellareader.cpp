@@ -26,3 +26,8 @@ void KivCartellaReader::SetVersioneCompatibilita(const QString& valore)
 {
     cartella.versioneCompatibilita = valore;
 }
+
+void KivCartellaReader::SetAttributi(const ContCampo& valori)
+{
+    cartella.attributi = valori;
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ContCampo;
 class KivCartella;
 
 // The narrow door through which a file reader fills what only a file sets in
@@ -21,6 +22,8 @@ public:
     void SetVersioneUltimoSalvataggio(const QString& valore);
     void SetVersioneMassima(const QString& valore);
     void SetVersioneCompatibilita(const QString& valore);
+    // The document's own field map, replaced as a whole.
+    void SetAttributi(const ContCampo& valori);
 
 private:
     KivCartella& cartella;

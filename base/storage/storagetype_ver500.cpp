@@ -98,9 +98,11 @@ bool StorageType::DatiReadVersion500()
             // Fields 1000 and 1001 are where older programs kept their version.
             if (cartella->GetVersioneUltimoSalvataggio().isEmpty())
                 lettore.SetVersioneUltimoSalvataggio(cc.CampoDatiGetString(1000));
-            for (const ContCampo::Voce campo : cc) {
-                if (campo.ncd != 1000 && campo.ncd != 1001)
-                    cartella->SetAttribute(campo.ncd, campo.valore);
+            {
+                ContCampo attributi = cc;
+                attributi.CampoDatiVuota(1000);
+                attributi.CampoDatiVuota(1001);
+                lettore.SetAttributi(attributi);
             }
             return Esito::Letto;
         case BlockRowList: {
@@ -311,9 +313,12 @@ bool StorageType::DatiWriteVersion500(const RigaList& lista)
     cc.CampoDatiSetInt(9, lista.valoreLista9);
     if (!writeRecord(cc, RecordRowList))
         return false;
+    WaitToolAccess progress(lista.count());
     for (int i = 0; i < lista.count(); ++i) {
         if (!DatiWriteVersion500(*lista.at(i)))
             return false;
+        if (progress.GetWaitTool())
+            progress->Step();
     }
     endBlock();
     return true;

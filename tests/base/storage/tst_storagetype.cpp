@@ -1,5 +1,7 @@
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/document/kivcartellareader.h"
 #include "base/document/opzionicreacartella.h"
@@ -17,6 +19,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -266,6 +269,8 @@ private slots:
     void printSettingsSurviveSaveUndoAndCopy_data();
     void printSettingsSurviveSaveUndoAndCopy();
     void tableWithoutStoredFlagsIsLeftOut();
+    void progressMovesWhileRowsAreWritten();
+    void storedAttributesReplaceTheDocumentsOwn();
     void refusesTruncatedAndFlippedFiles();
     void refusesWrongStorageVersions_data();
     void refusesWrongStorageVersions();
@@ -430,6 +435,52 @@ void StorageTypeTest::tableWithoutStoredFlagsIsLeftOut()
     QCOMPARE(letto->GetKivDataUnitCount(), 2);
     QVERIFY(letto->GetTabDati(111));
     QCOMPARE(letto->GetTabDati(111)->GetNrRighe(), 0);
+}
+
+void StorageTypeTest::progressMovesWhileRowsAreWritten()
+{
+    // Every call sees time go on, so that every step is reported.
+    class TickingWaitTool : public WaitTool
+    {
+    protected:
+        qint64 clockMs() const override { return now += 1000; }
+
+    private:
+        mutable qint64 now = 0;
+    };
+    TickingWaitTool attesa;
+    WaitTool* prima = ToolMgr::waitTool;
+    ToolMgr::waitTool = &attesa;
+    auto cartella = newDocument();
+    cartella->SysKey_CreateUnit();
+    auto* tabella = new KDTabDati(cartella.get(), 110);
+    tabella->SetSalvaConRighe(true);
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < 600; ++i)
+        righe->listaRighe.push_back(std::make_unique<TipoRiga>());
+    cartella->AddKivDataUnit(tabella);
+    QSet<int> valori;
+    connect(&attesa, &WaitTool::stateChanged, this,
+        [&](const QString&, int progresso) { valori.insert(progresso); });
+    const bool scritto = writeDocumentFile(*cartella, path());
+    ToolMgr::waitTool = prima;
+    QVERIFY(scritto);
+    // The table's rows alone span a good part of the thousandths.
+    QVERIFY2(valori.size() > 100, qPrintable(QString::number(valori.size())));
+}
+
+void StorageTypeTest::storedAttributesReplaceTheDocumentsOwn()
+{
+    auto originale = newDocument();
+    originale->SysKey_CreateUnit();
+    originale->SetAttribute(3, QStringLiteral("stored"));
+    QVERIFY(writeDocumentFile(*originale, path()));
+    auto cartella = newDocument();
+    cartella->SetAttribute(9, QStringLiteral("before reading"));
+    QVERIFY(readDocumentFile(*cartella, path()));
+    QCOMPARE(cartella->GetAttribute(3), QStringLiteral("stored"));
+    QVERIFY(cartella->GetAttribute(9).isEmpty());
+    QVERIFY(cartella->GetAttribute(1000).isEmpty());
 }
 
 void StorageTypeTest::refusesTruncatedAndFlippedFiles()
