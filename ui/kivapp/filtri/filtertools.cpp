@@ -359,13 +359,11 @@ bool FilterTools::EseguiEsporta(IFilter* filter, FilterContext& context, KivData
         return true;
     const QString fileName = dialog.FullFileName();
     const QByteArray bytes = filter->Codifica(context.outData);
-    // A failed write leaves any previous file as it was.
+    // A failed write leaves any previous file as it was, and ends the
+    // export without a message.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        KivMessageBox::Critical(
-            AppMsg(AppMsg::ERR_CMDFILENONSCRITTO, -1).addArg(fileName), dialogParent(window));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;
-    }
     if (dialog.DisplayAfterSave()) {
         // Only files the settings call safe open in their application; the
         // add-on chose the extension.

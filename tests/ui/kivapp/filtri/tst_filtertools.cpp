@@ -114,7 +114,7 @@ private slots:
     void withoutACurrentTableNothingIsImported();
     void aDeclinedExportShowsNoDialog();
     void anExportProposesItsNameAndWritesTheBytes();
-    void anExportThatCannotBeWrittenSaysWhere();
+    void anExportThatCannotBeWrittenEndsWithoutAMessage();
     void aFailingCommandShowsItsError();
 };
 
@@ -415,7 +415,7 @@ void FilterToolsTest::anExportProposesItsNameAndWritesTheBytes()
     QCOMPARE(*proposed, QStringLiteral("Test plain.js."));
 }
 
-void FilterToolsTest::anExportThatCannotBeWrittenSaysWhere()
+void FilterToolsTest::anExportThatCannotBeWrittenEndsWithoutAMessage()
 {
     WindowFixture f;
     QTemporaryDir dir;
@@ -438,7 +438,8 @@ void FilterToolsTest::anExportThatCannotBeWrittenSaysWhere()
         confirmModal(modal);
     });
     QVERIFY(!FilterTools::Esegui(run.get(), window));
-    QVERIFY2(critical->contains(target), qPrintable(*critical));
+    QTest::qWait(50);
+    QVERIFY2(critical->isEmpty(), qPrintable(*critical));
     QVERIFY(!QFileInfo::exists(target));
 }
 
