@@ -40,13 +40,7 @@ void MenuAddons::AggiornaMenu()
     KivCartella* document = window ? window->GetKivCartella() : nullptr;
     {
         const SystemAddonsLibrary library;
-        // An entry that can only fail is no entry: the others stay in the
-        // manager, and the layouts in their printouts.
-        QList<IFilter*> addons;
-        for (IFilter* addon : library.GetAddonsByDocTypeAndProperties(document)) {
-            if (FilterTools::IsRunnable(addon))
-                addons << addon;
-        }
+        const QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
         if (!addons.isEmpty()) {
             for (const auto& entry : sortedByDescription(addons)) {
                 if (library.IsAddonEnabled(entry.first))

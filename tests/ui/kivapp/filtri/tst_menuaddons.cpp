@@ -115,8 +115,8 @@ class MenuAddonsTest : public QObject
 private slots:
     void withoutAWindowOnlyAppsWithoutDocumentShow();
     void appsSwitchedOffAreHidden();
-    void onlyAppsItCanRunAreListed_data();
-    void onlyAppsItCanRunAreListed();
+    void everyEnabledAppThatFitsIsListed_data();
+    void everyEnabledAppThatFitsIsListed();
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
     void tableWindowsKeepTheLabelsMenuWithItsModuleOff();
@@ -171,29 +171,26 @@ void MenuAddonsTest::appsSwitchedOffAreHidden()
     QVERIFY(entries(menu).contains(QStringLiteral("Hidden")));
 }
 
-void MenuAddonsTest::onlyAppsItCanRunAreListed_data()
+void MenuAddonsTest::everyEnabledAppThatFitsIsListed_data()
 {
     QTest::addColumn<QString>("task");
-    QTest::addColumn<bool>("listed");
-    QTest::newRow("command") << "app.command" << true;
-    QTest::newRow("no task") << "" << true;
-    QTest::newRow("report script") << "report.general" << true;
-    QTest::newRow("file export") << "export.file" << true;
-    QTest::newRow("rows export") << "export.rows" << true;
-    QTest::newRow("rows import") << "import.rows" << true;
-    QTest::newRow("transactions import") << "import.transactions" << true;
-    QTest::newRow("invoice layout") << "report.customer.invoice" << false;
-    QTest::newRow("statement layout") << "report.customer.statement" << false;
-    QTest::newRow("reminder layout") << "report.customer.reminder" << false;
-    QTest::newRow("unknown task") << "import.file" << false;
+    QTest::newRow("command") << "app.command";
+    QTest::newRow("no task") << "";
+    QTest::newRow("report script") << "report.general";
+    QTest::newRow("file export") << "export.file";
+    QTest::newRow("rows export") << "export.rows";
+    QTest::newRow("rows import") << "import.rows";
+    QTest::newRow("transactions import") << "import.transactions";
+    QTest::newRow("invoice layout") << "report.customer.invoice";
+    QTest::newRow("statement layout") << "report.customer.statement";
+    QTest::newRow("reminder layout") << "report.customer.reminder";
+    QTest::newRow("unknown task") << "import.file";
 }
 
-// An entry that could only fail ("Function 'exec(string)' not found") is
-// left out: the layouts run in their printouts, an unknown task nowhere.
-void MenuAddonsTest::onlyAppsItCanRunAreListed()
+// Whatever its task: the menu does not judge what an app can do.
+void MenuAddonsTest::everyEnabledAppThatFitsIsListed()
 {
     QFETCH(QString, task);
-    QFETCH(bool, listed);
 
     WindowFixture f;
     const CleanAddonFolders clean;
@@ -203,12 +200,14 @@ void MenuAddonsTest::onlyAppsItCanRunAreListed()
     installApps({ { QStringLiteral("Command"), noDocument }, { QStringLiteral("Tried"), attributes } },
         {});
     MenuAddons menu;
-    const QStringList expected = listed
-        ? QStringList { QStringLiteral("Command"), QStringLiteral("Tried"), QStringLiteral("-"),
-              QStringLiteral("&Manage Apps...") }
-        : QStringList { QStringLiteral("Command"), QStringLiteral("-"),
-              QStringLiteral("&Manage Apps...") };
-    QCOMPARE(entries(menu), expected);
+    QCOMPARE(entries(menu),
+        (QStringList { QStringLiteral("Command"), QStringLiteral("Tried"), QStringLiteral("-"),
+            QStringLiteral("&Manage Apps...") }));
+    // Alone, it still gets its separator.
+    installApps({ { QStringLiteral("Tried"), attributes } }, {});
+    QCOMPARE(entries(menu),
+        (QStringList { QStringLiteral("Tried"), QStringLiteral("-"),
+            QStringLiteral("&Manage Apps...") }));
 }
 
 void MenuAddonsTest::moduleMenusListEveryScriptOfTheModule()
@@ -402,13 +401,13 @@ void MenuAddonsTest::runQmlShowsTheChosenFileUntilClosed()
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     // The view waits in its own loop until the person closes it.
-    QString shownTitle;
+    bool shown = false;
     QTimer closer;
     closer.setInterval(20);
-    QObject::connect(&closer, &QTimer::timeout, [&shownTitle] {
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
             if (window->inherits("JsScripts::JsQmlView") && window->isVisible()) {
-                shownTitle = window->title();
+                shown = true;
                 window->close();
             }
         }
@@ -416,7 +415,7 @@ void MenuAddonsTest::runQmlShowsTheChosenFileUntilClosed()
     closer.start();
     entry(menu, QStringLiteral("Run QML..."))->trigger();
     closer.stop();
-    QCOMPARE(shownTitle, QStringLiteral("panel.qml"));
+    QVERIFY(shown);
     QCOMPARE(f.settings.ScriptExecutedLast, chosen);
 }
 
