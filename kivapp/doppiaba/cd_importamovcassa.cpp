@@ -381,10 +381,10 @@ void CD_ImportaMovCassa::ConvertiRighe_InDoppia(RigaList& prepared)
         ConvertiRigaList_Riga(from, cash, to, row, false);
         if (!params.nrDocIniziale.isEmpty())
             row.CampoDatiSet(NcdDoc, params.nrDocIniziale);
-        // Base amounts in the book's rounding, currency amounts in the
-        // rounding of currency amounts.
-        const QString amountText = multiCurrency ? engine->ArrotondaImportoInDivisa(amount.Abs())
-                                                 : engine->ArrotondaImporto(amount.Abs());
+        // The document's amount rounding in several currencies, the base
+        // data's rounding of currency amounts otherwise.
+        const QString amountText = multiCurrency ? engine->ArrotondaImporto(amount.Abs())
+                                                 : engine->ArrotondaImportoInDivisa(amount.Abs());
         const bool negative = amount.GetSign() < 0;
         if (anyCostCentre(centres) && negative && source->datiBaseConta.segnoCCisSegnoImporto) {
             negateCostCentres(centres);

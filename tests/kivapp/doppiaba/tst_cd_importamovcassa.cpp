@@ -127,6 +127,8 @@ private slots:
     void negativeCostCentreFollowsTheAmount();
     void balancesOfTheCashBookAreKept();
     void multiCurrencyPostsInTheAccountsCurrency();
+    void amountTextRounding_data();
+    void amountTextRounding();
     void periodNarrowsTheRows();
     void wrongKindAndCancelChangeNothing();
     void optionsKeptApartFromTheTransactionsImport();
@@ -406,6 +408,43 @@ void CD_ImportaMovCassaTest::multiCurrencyPostsInTheAccountsCurrency()
     QCOMPARE(book.column(103, Credit), QStringList({ "1000", "S" }));
     QCOMPARE(book.column(103, 1370), QStringList({ "EUR", "EUR" }));
     QCOMPARE(book.column(103, 1371).value(0), QStringLiteral("40.00"));
+}
+
+void CD_ImportaMovCassaTest::amountTextRounding_data()
+{
+    QTest::addColumn<bool>("multiCurrency");
+    QTest::addColumn<int>("ncd");
+    QTest::addColumn<QString>("text");
+    // Amounts in 2 decimals, currency amounts in 3.
+    QTest::newRow("one currency: the rounding of currency amounts") << false << 1352 << "10.123";
+    QTest::newRow("several currencies: the document's amount rounding") << true << 1371 << "10.12";
+}
+
+void CD_ImportaMovCassaTest::amountTextRounding()
+{
+    QFETCH(bool, multiCurrency);
+    QFETCH(int, ncd);
+    QFETCH(QString, text);
+    ImportBook cash(cashBook);
+    QVERIFY(cash.valido());
+    ImportBook book(multiCurrency ? CartellaAppDes(100, 120, 100) : doubleEntry);
+    QVERIFY(book.valido());
+    QCOMPARE(book.motore->datiBaseConta.ConMultidivisa, multiCurrency);
+    book.motore->datiBaseConta.ArrotondaDivisa = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
+    QCOMPARE(book.motore->ArrotondaImporto(CDecimal(QStringLiteral("1.2345"))),
+        QStringLiteral("1.23"));
+    CD_ImportaMovCassa import(book.motore, QString());
+    import.source = cash.motore;
+    import.params.contoDestinazione = QStringLiteral("1000");
+    RigaList prepared;
+    TipoRiga row;
+    row.CampoDatiSet(Date, QStringLiteral("20240105"));
+    row.CampoDatiSet(Category, QStringLiteral("S"));
+    row.CampoDatiSet(Income, QStringLiteral("10.1234"));
+    prepared.AddRiga(row, true);
+    import.ConvertiRighe_InDoppia(prepared);
+    QCOMPARE(import.rows.count(), 1);
+    QCOMPARE(import.rows.at(0)->CampoDatiGetString(ncd), text);
 }
 
 void CD_ImportaMovCassaTest::periodNarrowsTheRows()
