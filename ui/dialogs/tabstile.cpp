@@ -324,8 +324,6 @@ void TabStile::AggiornaDatiStile()
              stileComboBox, coloreLabel, cambiaProprietaPushButton, ripristinaProprietaPushButton })
         campo->setEnabled(conParametro);
     proprietaValoreLineEdit->setVisible(!conParametro || parametro->type != ParamStyle::ParamColor);
-    if (!conParametro)
-        coloreLabel->hide();
     if (builder) {
         opzioniLineEdit->setText(builder->GetParamValue(paramOptions));
         stileInlinePlainTextEdit->clear();

@@ -169,6 +169,13 @@ void TabStileTest::colourIsStoredAsLowerCaseHex()
     f.cambia->click();
     QCOMPARE(f.param(4, 2), QStringLiteral("#ff0000"));
     QCOMPARE(campione->text(), QStringLiteral("#ff0000"));
+
+    // With no property chosen the last colour stays in sight, disabled.
+    f.proprieta->setCurrentIndex(-1);
+    QVERIFY(campione->isVisibleTo(f.pagina.get()));
+    QVERIFY(!campione->isEnabled());
+    QVERIFY(!f.cambia->isEnabled());
+    QVERIFY(f.valore->isVisibleTo(f.pagina.get()));
 }
 
 void TabStileTest::cancelledChoicesChangeNothing()
