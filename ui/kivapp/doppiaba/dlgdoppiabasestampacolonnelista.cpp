@@ -182,7 +182,6 @@ void DlgDoppiabaseStampaColonneLista::mostraColori(
     }
     const bool sfondo = colourOk(c.coloreSfondo);
     colori->setBackground(sfondo ? QColor(c.coloreSfondo) : QColor(Qt::transparent));
-    colori->setData(sfondo || !dopoModifica ? c.coloreSfondo : QString(), RuoloSfondo);
 }
 
 QString DlgDoppiabaseStampaColonneLista::GetIntestazioneUnica(const ColonnaReport& c)
@@ -224,13 +223,13 @@ ColonnaReport DlgDoppiabaseStampaColonneLista::GetColonna(int index)
     c.stampaSoloTotale = item->data(RuoloSoloTotale).toBool();
     if (QStandardItem* colori = modello->item(index, 2)) {
         c.coloreTesto = colori->text();
-        const QVariant nome = colori->data(RuoloSfondo);
-        if (nome.isValid()) {
-            c.coloreSfondo = nome.toString();
-        } else {
-            const QColor sfondo = colori->background().color();
-            c.coloreSfondo = sfondo.alpha() == 0 ? QString() : sfondo.name(QColor::HexRgb);
-        }
+        // The background as shown: a name that is no colour is gone, a valid
+        // one becomes "#rrggbb".
+        const QBrush pennello = colori->background();
+        const QColor sfondo = pennello.color();
+        c.coloreSfondo = pennello.style() == Qt::NoBrush || sfondo.alpha() == 0
+            ? QString()
+            : sfondo.name(QColor::HexRgb);
     }
     return c;
 }

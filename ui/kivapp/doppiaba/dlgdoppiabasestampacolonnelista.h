@@ -35,8 +35,6 @@ public:
         RuoloIntestazione3 = Qt::UserRole + 4,
         RuoloTestoPeriodo = Qt::UserRole + 5,
         RuoloSoloTotale = Qt::UserRole + 6,
-        // Of column 2: the background colour's name as stored.
-        RuoloSfondo = Qt::UserRole + 7,
     };
 
     DlgDoppiabaseStampaColonneLista(

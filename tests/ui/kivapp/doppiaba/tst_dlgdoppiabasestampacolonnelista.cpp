@@ -322,6 +322,21 @@ void DlgDoppiabaseStampaColonneListaTest::invalidColourKeptUntilEdited()
     QCOMPARE(editor.model()->item(0, 2)->text(), QString());
     editor.accept();
     QCOMPARE(firstOfBalance(lista).coloreTesto, QString());
+
+    // The background is read back as shown: a name that is no colour is
+    // dropped at once, a colour name is written as "#rrggbb".
+    for (const auto& [stored, back] : { std::pair<QString, QString> { "not a colour", "" },
+             std::pair<QString, QString> { "red", "#ff0000" } }) {
+        for (ColonnaReport& c : lista.listaColonne) {
+            if (c.grColonna == QLatin1String(ColonnaReport::GR_BALANCE)) {
+                c.coloreSfondo = stored;
+                break;
+            }
+        }
+        Editor unchanged(b.motore, lista, QStringLiteral("BALANCE"), nullptr);
+        unchanged.accept();
+        QCOMPARE(firstOfBalance(lista).coloreSfondo, back);
+    }
 }
 
 void DlgDoppiabaseStampaColonneListaTest::removalReachesTheListAtOk()
