@@ -170,7 +170,9 @@ bool MenuAddonsItalia::ReportIvaItaliaDatiContribuente()
         return false;
     preferiti.SetLastPageIndex(dialogo.currentTabIndex());
     preferiti.SetParametriPreferito(id, dati);
-    return preferiti.Salva(true);
+    // Accepted is the answer, also when nothing changed to be saved.
+    preferiti.Salva(true);
+    return true;
 }
 
 bool MenuAddonsItalia::ReportIvaItaliaLibroGiornale(
@@ -190,17 +192,16 @@ bool MenuAddonsItalia::ReportIvaItaliaLibroGiornale(
         const ModificheApplicateConnector relay(&preferiti, &editor, finestra);
         if (!editor.ModificaPreferito(preferiti, nomePreferito, finestra))
             return false;
-        // What the person accepted, also when the favourite was not stored.
-        parametri = *static_cast<SingleEntryJournal_Param*>(editor.GetParametriDlg());
     } else {
         preferiti.SetPreferitoInUso(nomePreferito);
         preferiti.Salva(false);
-        preferiti.GetParametriPreferito(nomePreferito, parametri);
     }
+    // The dialog's OK has stored what the person accepted in the favourite.
+    preferiti.GetParametriPreferito(nomePreferito, parametri);
     KDTabDati* tabella = SingleEntryJournal(motore, parametri).Calcola();
     // The engine has said why in the message panel; nothing to show.
     if (!tabella)
-        return false;
+        return true;
     tabella->SetPreferiti(preferiti.Id(), nomePreferito);
     // Computed rows: the person reads them, the next run replaces them.
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);

@@ -1,6 +1,7 @@
 // The Italy menu of the double-entry windows: which entries each kind of
 // book gets, and the journal book as a read-only table, from the menu and
 // from the window's favourites.
+#include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/undo/storiaundo.h"
@@ -9,11 +10,13 @@
 #include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/dlgsingleentryjournal.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/filtri/menuaddonsitalia.h"
+#include "ui/kivapp/reportivaitalia/dlgivaitaliadaticontribuente.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -112,6 +115,8 @@ private slots:
     void incomeExpenseBooksHaveNoItalyMenu();
     void journalFromTheFavouritesComputesAtOnce();
     void journalFromTheMenuAsksFirst();
+    void aJournalThatGivesNoTableStillSucceeds();
+    void acceptedTaxpayerDataIsASuccess();
 
 private:
     std::unique_ptr<CleanAddonFolders> clean;
@@ -241,6 +246,51 @@ void MenuAddonsItaliaTest::journalFromTheMenuAsksFirst()
     QVERIFY(table->GetNrRighe() > 0);
     for (int r = 0; r < table->GetNrRighe(); ++r)
         QVERIFY(table->IsRigaProtetta(r));
+}
+
+// A stopped computation leaves no table; the command itself succeeded.
+void MenuAddonsItaliaTest::aJournalThatGivesNoTableStillSucceeds()
+{
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    someTransactions(b);
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    MenuAddonsItalia* menu = italyMenu(window);
+    QVERIFY(menu);
+    WaitTool wait;
+    ScopedManagers managers;
+    managers.set(&wait);
+    wait.Start(10);
+    wait.Cancel();
+    QVERIFY(menu->ReportIvaItaliaLibroGiornale(idDefault, {}));
+    wait.StopAll();
+    QVERIFY(!b.cartella->GetTabDati(160));
+}
+
+// OK on the taxpayer data is a success, also when nothing changed.
+void MenuAddonsItaliaTest::acceptedTaxpayerDataIsASuccess()
+{
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    MenuAddonsItalia* menu = italyMenu(window);
+    QVERIFY(menu);
+    for (int i = 0; i < 2; ++i) {
+        bool seen = false;
+        answerModal([&seen](QWidget* modal) {
+            auto* dialog = qobject_cast<DlgIvaItaliaDatiContribuente*>(modal);
+            if (!dialog)
+                return false;
+            seen = true;
+            dialog->accept();
+            // A page that refuses OK would keep the dialog open.
+            if (dialog->isVisible())
+                dialog->reject();
+            return true;
+        });
+        QVERIFY2(menu->ReportIvaItaliaDatiContribuente(), qPrintable(QString::number(i)));
+        QVERIFY(seen);
+    }
 }
 
 KIVARA_REGISTER_TEST(MenuAddonsItaliaTest)
