@@ -37,11 +37,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QWidget* b
 }
 
 // The key of the combo's current row; a text typed that selects no row of
-// the list is not taken.
+// the list is not taken, the row stays.
 QString currentKey(const QComboBox* combo, const KivPairModel* model)
 {
     const int riga = combo->currentIndex();
-    if (riga < 0 || combo->currentText() != model->kivGetValue(riga))
+    if (riga < 0)
         return QString();
     return model->kivGetKey(riga).trimmed();
 }

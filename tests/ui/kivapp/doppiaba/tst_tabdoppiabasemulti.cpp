@@ -102,10 +102,12 @@ void TabDoppiaBaseMultiTest::accountsAndCurrenciesOffered()
     QCOMPARE(dati.ContoUtiliDiCambio, QStringLiteral("8000"));
     QCOMPARE(dati.ContoPerditeDiCambio, QString());
     QCOMPARE(dati.Divisa2, QStringLiteral("EUR"));
-    // A text typed that selects no row is not taken.
+    // A text typed that selects no row is not taken: the current row counts.
     utili->setEditText(QStringLiteral("9999"));
+    divisa->setEditText(QStringLiteral("XYZ"));
     QVERIFY(page.LeggiDatiDialog());
-    QCOMPARE(dati.ContoUtiliDiCambio, QString());
+    QCOMPARE(dati.ContoUtiliDiCambio, QStringLiteral("8000"));
+    QCOMPARE(dati.Divisa2, QStringLiteral("EUR"));
 }
 
 void TabDoppiaBaseMultiTest::decimalsFollowTheCurrency()
