@@ -47,6 +47,18 @@ bool writableTable(const CmdExecute_param& p)
     return table && !table->IsTabProtetta() && table->IsSalvaConRighe() && table->GetId() != 50;
 }
 
+bool isKnownCommand(const QString& command)
+{
+    static const char* const known[] = { "get_lasterror", "set_language", "file_open", "file_close",
+        "file_show", "file_save", "file_saveas", "fileinfo", "calc_simple", "calc_all", "import",
+        "deletelines", "export", "get_cell", "get_line", "get_tableinfo" };
+    for (const char* name : known) {
+        if (command == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
 bool isQuery(const QString& command)
 {
     return command == QLatin1String("get_cell") || command == QLatin1String("get_line")
@@ -165,8 +177,6 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         messages->SetCmdMode(true);
     }
 
-    // A name that matches no command still finds or opens its document, so
-    // the run ends as an empty command would.
     resolveOutputFile(p);
     if (!p.fileName.isEmpty())
         findDocument(p);
@@ -180,6 +190,15 @@ void CCmdExecute::Execute(CmdExecute_param& p)
     }
     if (p.document && !p.handled)
         Execute_Cartella(p);
+    // A misspelt command, a query without its table or an export to a format
+    // nobody writes did nothing: the exit status says so, or a script calling
+    // the program would take it for done.
+    if (p.errorCode == ERR_NONE) {
+        if (!isKnownCommand(p.command))
+            p.SetError(ERR_CMDCOMANDONONVALIDO, p.command);
+        else if (isQuery(p.command) && p.document && !p.handled)
+            p.SetError(ERR_CMDPARAMNONVALIDO, QStringLiteral("cmd_table"));
+    }
 
     if (p.startedFromCommandLine && isQuery(p.command) && p.handled && p.errorCode == ERR_NONE)
         writeLines(
@@ -347,8 +366,9 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
         if (!p.unit && engine) {
             if (engine->ArchiviaParam(p) || p.errorCode != ERR_NONE)
                 return;
-            // A format the engine does not know writes nothing and is no error.
-            if (ConvertTo_Parametri::GetTipoDaStringa(p.param2) != ConvertTo_Parametri::Nessuno)
+            if (ConvertTo_Parametri::GetTipoDaStringa(p.param2) == ConvertTo_Parametri::Nessuno)
+                p.SetError(ERR_CMDPARAMNONVALIDO, p.param2);
+            else
                 failedWrite(p, p.param1.isEmpty() ? document->GetNomeFile() : p.param1);
         } else if (KDTabDati* table = p.GetTabDati()) {
             exportTable(p, *table);
@@ -361,8 +381,10 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
 void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
 {
     const int formato = ConvertTo_Parametri::GetTipoDaStringa(p.param2);
-    if (formato == ConvertTo_Parametri::Nessuno)
+    if (formato == ConvertTo_Parametri::Nessuno) {
+        p.SetError(ERR_CMDPARAMNONVALIDO, p.param2);
         return;
+    }
     ConvertToSingolaTabella esportazione(&table, formato);
     ConvertTo_Parametri* parametri = esportazione.GetParametri();
     parametri->ConvertFrom_Map(p.parameters);

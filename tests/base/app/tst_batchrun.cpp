@@ -214,14 +214,12 @@ void BatchRunTest::commandTable_data()
         << "LineCount\t3\nFieldCount\t2\nTableNameXml\tItems\nTableName\tItems\nTableHeader\tItems"
            "\n"
         << -1;
-    // A query without a table, like a name that is no command, answers
-    // nothing and is no error.
     QTest::newRow("query without a table")
-        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 0
-        << QStringList() << "" << -1;
+        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 4
+        << QStringList { "004: COMMAND ERROR:Parameter not valid: cmd_table" } << "" << -1;
     QTest::newRow("command in another case")
-        << QStringList { "-cmd=File_Open", "-cmd_file=%accented" } << QStringList() << 0
-        << QStringList() << "" << -1;
+        << QStringList { "-cmd=File_Open", "-cmd_file=%accented" } << QStringList() << 2
+        << QStringList { "002: COMMAND ERROR:Command not valid: File_Open" } << "" << -1;
     QTest::newRow("command in another case, missing file")
         << QStringList { "-cmd=File_Open", "-cmd_file=%dir/none.ac2" } << QStringList() << 5
         << QStringList { "005: COMMAND ERROR:File not found: %dir/none.ac2" } << "" << -1;
@@ -270,7 +268,8 @@ void BatchRunTest::commandTable_data()
         << QStringList { "011: COMMAND ERROR:File not written: %plain/out.jcsv" } << "" << -1;
     QTest::newRow("unknown export format")
         << QStringList { "-cmd=export", "-cmd_file=%book", table, "-cmd_p2=csv", "-cmd_p1=x.csv" }
-        << QStringList() << 0 << QStringList() << "" << -1;
+        << QStringList() << 4 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
+        << -1;
     // Where the run must choose the offscreen platform itself, a window
     // would wait for nobody: it ends with its command as with "cmd_exit".
     QTest::newRow("without cmd_exit and without a display")

@@ -86,8 +86,9 @@ void CCmdExecuteDocumentTest::tableQueries_data()
         "-cmd_row=Nope=1" } << "" << 9 << "009: COMMAND ERROR:Comparison column not found";
     QTest::newRow("unknown column") << QStringList { cell, table, "-cmd_column=Nope", "-cmd_row=1" }
                                     << "" << 7 << "007: COMMAND ERROR:Column not found: Nope";
-    // The table queries need a table: without one nothing answers.
-    QTest::newRow("no table") << QStringList { cell, column, "-cmd_row=1" } << "" << 0 << "";
+    // A query that answers nothing says so.
+    QTest::newRow("no table") << QStringList { cell, column, "-cmd_row=1" } << "" << 4
+                              << "004: COMMAND ERROR:Parameter not valid: cmd_table";
     QTest::newRow("unknown table") << QStringList { cell, "-cmd_table=Nope", column, "-cmd_row=1" }
                                    << "" << 6 << "006: COMMAND ERROR:Table not found: Nope";
     QTest::newRow("table info")
@@ -161,16 +162,16 @@ void CCmdExecuteDocumentTest::openAndCloseInBatchRun()
     executor.Execute(missing);
     QCOMPARE(missing.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
 
-    // A name in another case is no command, but the run still opens its file
-    // and closes it again, without an error.
+    // A name in another case is no command: the run still opens its file and
+    // closes it again, and its status says that no command ran.
     CmdExecute_param otherCase = command({ "-cmd=File_Open", "-cmd_file=" + path, "-cmd_exit=1" });
     executor.Execute(otherCase);
-    QCOMPARE(otherCase.errorCode, 0);
+    QCOMPARE(otherCase.errorCode, int(CCmdExecute::ERR_CMDCOMANDONONVALIDO));
     QVERIFY(!otherCase.handled);
     QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(path, false));
     CmdExecute_param otherCaseShown = command({ "-cmd=File_Open", "-cmd_file=" + path });
     executor.Execute(otherCaseShown);
-    QCOMPARE(otherCaseShown.errorCode, 0);
+    QCOMPARE(otherCaseShown.errorCode, int(CCmdExecute::ERR_CMDCOMANDONONVALIDO));
     QCOMPARE(executor.documentsToShow().size(), 1);
     QCOMPARE(f.mgr->RilasciaKivCartella(executor.documentsToShow().first(), false), 0);
     CmdExecute_param otherCaseMissing
@@ -253,14 +254,16 @@ void CCmdExecuteDocumentTest::exportFormats()
         "-cmd_p1=" + f.doc("book.csv"), "-cmd_exit=1" });
     executor.Execute(csv);
     QVERIFY(csv.handled);
-    // A format nobody knows writes nothing and is no error, for the book or a table.
-    QCOMPARE(csv.errorCode, 0);
+    // A format that writes nothing is no success: error 4 names it, for the
+    // book or a table.
+    QCOMPARE(csv.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
+    QVERIFY(csv.errorText.endsWith(QLatin1String("csv")));
     QVERIFY(!QFile::exists(f.doc("book.csv")));
     CmdExecute_param csvTable = command({ "-cmd=export", "-cmd_file=" + path, "-cmd_table=Items",
         "-cmd_p2=csv", "-cmd_p1=" + f.doc("book.csv"), "-cmd_exit=1" });
     executor.Execute(csvTable);
     QVERIFY(csvTable.handled);
-    QCOMPARE(csvTable.errorCode, 0);
+    QCOMPARE(csvTable.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
     QVERIFY(!QFile::exists(f.doc("book.csv")));
 
     // So is an output that cannot be written, of the book or of one table.

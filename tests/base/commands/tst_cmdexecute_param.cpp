@@ -284,8 +284,8 @@ class CCmdExecuteTest : public QObject
     Q_OBJECT
 
 private slots:
-    void unknownCommandDoesNothing_data();
-    void unknownCommandDoesNothing();
+    void unknownCommandIsAnError_data();
+    void unknownCommandIsAnError();
     void fileNotOpened();
     void lastErrorOfPreviousCommand();
     void logFileHoldsError();
@@ -293,22 +293,22 @@ private slots:
     void logFileHoldsMessages();
 };
 
-void CCmdExecuteTest::unknownCommandDoesNothing_data()
+void CCmdExecuteTest::unknownCommandIsAnError_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("other case") << "File_Open";
     QTest::newRow("misspelt") << "file_opn";
 }
 
-void CCmdExecuteTest::unknownCommandDoesNothing()
+void CCmdExecuteTest::unknownCommandIsAnError()
 {
     QFETCH(QString, command);
     CmdExecute_param p;
     p.ExtractParameters_FromRunArg({ "-cmd=" + command, "-cmd_exit=1" });
     CCmdExecute executor;
     executor.Execute(p);
-    QCOMPARE(p.errorCode, 0);
-    QVERIFY(p.errorText.isEmpty());
+    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDCOMANDONONVALIDO));
+    QCOMPARE(p.errorText, "002: COMMAND ERROR:Command not valid: " + command);
     QVERIFY(!p.handled);
     QVERIFY(executor.documentsToShow().isEmpty());
 }
