@@ -151,10 +151,9 @@ void FAssets::CreateAmortisationRows(QString data, bool mensile)
                 supplementare -= importo;
             }
         }
-        const QString testoImporto = CStringNumero::ConvFromNum(importo, arrotonda, false);
-        const QString testoSupplementare
-            = CStringNumero::ConvFromNum(supplementare, arrotonda, false);
-        if (testoImporto.isEmpty() && testoSupplementare.isEmpty())
+        // Booked whenever an unrounded amount is not zero, also a rest that
+        // rounds to nothing.
+        if (importo.IsZero() && supplementare.IsZero())
             continue;
         TipoRiga riga;
         riga.CampoDatiSet(3400, data);
@@ -166,14 +165,14 @@ void FAssets::CreateAmortisationRows(QString data, bool mensile)
             riga.CampoDatiSet(1570, CStringNumero::ConvFromNum(riferimento, arrotonda, false));
         if (!nota.isEmpty())
             riga.CampoDatiSet(103, nota);
-        if (!testoImporto.isEmpty()) {
+        if (!importo.IsZero()) {
             riga.CampoDatiSet(1543, percentuale);
             riga.CampoDatiSet(
                 1509, CStringNumero::ConvFromNum(importo.GetInvertSign(), arrotonda, false));
             riga.CampoDatiSet(1550, changeAmrtNormal);
             nuove.AddRiga(riga, true);
         }
-        if (!testoSupplementare.isEmpty()) {
+        if (!supplementare.IsZero()) {
             TipoRiga seconda = riga;
             seconda.CampoDatiSet(1543, percentuale2);
             seconda.CampoDatiSet(

@@ -576,6 +576,10 @@ void FAssetsTest::amortisationRows_data()
                              << QList<QStringList>({ { "-1000", "35", "20.00", "5000", "" } });
     QTest::newRow("full") << with(on("01", "4000"), 1530, "500") << QString() << false
                           << QList<QStringList>({ { "-3500", "35", "", "", "" } });
+    // A rest below half a cent is still booked, as a row of nothing.
+    QTest::newRow("rest below a cent")
+        << with(on("10", "0.40"), 1543, "1") << QString() << false
+        << QList<QStringList>({ { "", "35", "1.00", "0.40", "" } });
     QTest::newRow("fixed amount limited")
         << with(on("02", "2500"), 1545, "3000") << QString() << false
         << QList<QStringList>({ { "-2500", "35", "", "", "Limited to residual" } });
