@@ -616,10 +616,6 @@ void GContacts_XmlParser::ParseGroupsCommitXml(const QString& result)
 void GContacts_XmlParser::ParseContactsCommitXml(const QString& result)
 {
     QDomDocument doc;
-    if (result.isEmpty()) {
-        emit sigParseError(tr("The service sent an empty answer."), -1, -1);
-        return;
-    }
     if (!parseFeed(result, doc))
         return;
     const QDomElement root = doc.documentElement();

@@ -467,8 +467,15 @@ void GContactsParserTest::createdGroupsJoinTheTable()
     QCOMPARE(groups.at(0)->CampoDatiGetString(Conv::NcdGoogleId), QString());
     QCOMPARE(groups.at(1)->CampoDatiGetString(100), QStringLiteral("New"));
     QCOMPARE(groups.at(1)->CampoDatiGetString(Conv::NcdGoogleId), QStringLiteral("http://x/g/8"));
+    // An empty contacts answer: the XML reader's own message.
     parser.ParseContactsCommitXml(QString());
     QCOMPARE(errors.count(), 1);
+    QDomDocument empty;
+    QString reader;
+    QVERIFY(!empty.setContent(QString(), false, &reader));
+    QCOMPARE(errors.first().at(0).toString(), reader);
+    QCOMPARE(errors.first().at(1).toInt(), -1);
+    QCOMPARE(errors.first().at(2).toInt(), -1);
 }
 
 KIVARA_REGISTER_TEST(GContactsParserTest)
