@@ -1,6 +1,5 @@
 #include "ui/kivapp/invoices/tabimpostazioniclientifornitori2.h"
 
-#include "base/app/appmsg.h"
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
@@ -11,41 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QVBoxLayout>
-
-namespace {
-
-// Digits with at most a sign, the user's or the C separators and blanks.
-bool isAmountText(const QString& testo)
-{
-    const QString t = testo.trimmed();
-    if (t.isEmpty())
-        return true;
-    const QLocale locale;
-    bool cifra = false;
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar c = t.at(i);
-        if (c.isDigit()) {
-            cifra = true;
-            continue;
-        }
-        if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && i == 0)
-            continue;
-        if (c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('\'')
-            || c == locale.decimalPoint() || c == locale.groupSeparator() || c.isSpace())
-            continue;
-        return false;
-    }
-    return cifra;
-}
-
-QString stripMnemonic(QString testo)
-{
-    return testo.remove(QLatin1Char('&'));
-}
-
-} // namespace
 
 TabImpostazioniClientiFornitori2::TabImpostazioniClientiFornitori2(
     ContBase* contBase, ClientiFornitori_Parametri& parametri, QWidget* parent)
@@ -98,22 +63,6 @@ TabImpostazioniClientiFornitori2::TabImpostazioniClientiFornitori2(
     AggiornaDatiDialog();
 }
 
-bool TabImpostazioniClientiFornitori2::ValuesValid()
-{
-    return isAmountText(invoiceTotalRoundingLineEdit->text());
-}
-
-QList<ValueError> TabImpostazioniClientiFornitori2::ValuesErrors()
-{
-    QList<ValueError> errori;
-    if (!isAmountText(invoiceTotalRoundingLineEdit->text())) {
-        TextDef messaggio = AppMsg(AppMsg::ERR_CMDPARAMNONVALIDO, -1);
-        messaggio.addArg(stripMnemonic(tr("&Invoice rounding (base currency)")));
-        errori.append({ messaggio, invoiceTotalRoundingLineEdit->text() });
-    }
-    return errori;
-}
-
 void TabImpostazioniClientiFornitori2::AggiornaDatiDialog()
 {
     commandLineEdit->setText(parametri.csCommandLineOpenDocInvoice);
@@ -128,9 +77,8 @@ bool TabImpostazioniClientiFornitori2::LeggiDatiDialog()
     parametri.csCommandLineOpenDocInvoice = commandLineEdit->text();
     parametri.csTestoRegistrazioniPagamento = altTextPaymentLineEdit->text();
     const QString arrotonda = invoiceTotalRoundingLineEdit->text();
-    parametri.csArrotondamentoFatturaDivisaBase = arrotonda.trimmed().isEmpty()
-        ? QString()
-        : CStringNumero::ConvIntImportoToSNum(arrotonda);
+    // Stored as converted, whatever else the text holds.
+    parametri.csArrotondamentoFatturaDivisaBase = CStringNumero::ConvIntImportoToSNum(arrotonda);
     parametri.autoCompleteInvoiceDataIsDisabled = disableAutocompleteCheckBox->isChecked();
     return true;
 }

@@ -10,8 +10,7 @@ class QLineEdit;
 
 // The "Advanced" page of the customer or supplier settings: the link to the
 // invoice document, the payment text, the invoice rounding and the invoice
-// autocomplete. A rounding that is no amount is refused, naming the field;
-// an empty one is allowed. GUI thread only.
+// autocomplete. GUI thread only.
 class TabImpostazioniClientiFornitori2 : public TabWidgetBase
 {
     Q_OBJECT
@@ -19,9 +18,6 @@ class TabImpostazioniClientiFornitori2 : public TabWidgetBase
 public:
     TabImpostazioniClientiFornitori2(
         ContBase* contBase, ClientiFornitori_Parametri& parametri, QWidget* parent);
-
-    bool ValuesValid() override;
-    QList<ValueError> ValuesErrors() override;
 
 public slots:
     void AggiornaDatiDialog() override;

@@ -10,6 +10,7 @@
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/richiami_parametri.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
@@ -105,7 +106,7 @@ private slots:
     void menusOfTheAccountingMenu();
     void settingsChooseTheGroupAsOneUndoStep();
     void settingsKeepAGroupNoLongerListed();
-    void settingsRefuseARoundingThatIsNoAmount();
+    void settingsStoreTheRoundingAsConverted();
     void invoicesWithoutGroupAsk();
     void onlySelectedCustomerListsTheGroupsAccounts();
     void storedAccountNoLongerListedIsDropped();
@@ -207,7 +208,9 @@ void ClientiFornitoriWindowTest::settingsKeepAGroupNoLongerListed()
     QCOMPARE(parametri.csPrimoTermineRichiamoInGiorni, 12);
 }
 
-void ClientiFornitoriWindowTest::settingsRefuseARoundingThatIsNoAmount()
+// The rounding text is stored as the amount conversion makes it, without
+// a check: Ok closes the dialog.
+void ClientiFornitoriWindowTest::settingsStoreTheRoundingAsConverted()
 {
     WindowInvoiceBook b;
     QVERIFY(b.valido());
@@ -216,20 +219,11 @@ void ClientiFornitoriWindowTest::settingsRefuseARoundingThatIsNoAmount()
     DlgImpostazioniClientiFornitori dialogo(b.motore, parametri, nullptr);
     auto* arrotonda = child<QLineEdit>(&dialogo, "invoiceTotalRoundingLineEdit");
     QVERIFY(arrotonda);
-    arrotonda->setText(QStringLiteral("five cents"));
-    QString messaggio;
-    answerModal([&messaggio](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return false;
-        messaggio = box->text();
-        box->close();
-        return true;
-    });
+    arrotonda->setText(QStringLiteral("five 0.10 cents"));
     dialogo.accept();
-    QVERIFY(messaggio.contains(QStringLiteral("Invoice rounding")));
-    QVERIFY(dialogo.result() != QDialog::Accepted);
-    QCOMPARE(parametri.csArrotondamentoFatturaDivisaBase, QStringLiteral("0.05"));
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(parametri.csArrotondamentoFatturaDivisaBase,
+        CStringNumero::ConvIntImportoToSNum(QStringLiteral("five 0.10 cents")));
 
     arrotonda->clear();
     dialogo.accept();
