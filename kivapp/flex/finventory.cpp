@@ -5,8 +5,15 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "kivapp/flex/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+#include <QHash>
 
 namespace {
 
@@ -68,12 +75,18 @@ KDTabDati* FInventory::CreateTabDatiItems(int id, const TextDef& nome)
     tabella->NrCampoChiaveSet(100);
     tabella->SetOrdineVisualizzazione(1);
     const Stili nessuno;
+    // What an item register needs: its unit, price, opening stock and the
+    // stock the journal's movements leave, which the recalculation computes.
     tabella->GetVisteList().SetVista(colonne(tabella,
         { { 100, nessuno }, { 3011, nessuno }, { 3031, nessuno }, { 102, nessuno },
+            { NcdUnit, nessuno }, { NcdUnitPrice, nessuno }, { NcdQuantityBegin, nessuno },
+            { NcdQuantityBalance, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) },
             { 103, nessuno }, { 3306, nessuno }, { 3052, nessuno }, { 3350, nessuno },
             { 3352, nessuno }, { 200, nessuno }, { 201, nessuno } }));
-    AddVistaPredefined(tabella, 1, { 100, 3305, 3331, 3057, 3350, 103, 3352 }, 0);
-    AddVistaPredefined(tabella, 3, { 100, 3305, 3307 }, 0);
+    AddVistaPredefined(tabella, 1,
+        { 100, 102, NcdUnit, NcdUnitPrice, NcdQuantityBegin, NcdQuantityBalance, 3350, 103, 3352 },
+        0);
+    AddVistaPredefined(tabella, 3, { 100, 102 }, 0);
     AddVistaPredefined(tabella, 2, {}, 0);
     return tabella;
 }
@@ -86,9 +99,10 @@ KDTabDati* FInventory::CreateTabDatiJournal(int id, const TextDef& nome)
     const Stili nessuno;
     tabella->GetVisteList().SetVista(colonne(tabella,
         { { 100, nessuno }, { 3400, nessuno }, { 101, Stili(0x20) }, { 3802, nessuno },
-            { 3803, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) }, { 103, nessuno },
-            { 200, nessuno }, { 201, nessuno } }));
-    const QList<int> base { 3400, 3802, 3803, 103 };
+            { 3803, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) },
+            { NcdQuantity, nessuno }, { 103, nessuno }, { 200, nessuno }, { 201, nessuno } }));
+    // A movement's quantity: positive in, negative out.
+    const QList<int> base { 3400, 3802, 3803, NcdQuantity, 103 };
     AddVistaPredefined(tabella, 1, base, 0);
     AddVistaPredefined(tabella, 3, base, 0);
     AddVistaPredefined(tabella, 2, {}, 0);
@@ -116,6 +130,37 @@ void FInventory::RicalcolaTutto()
 {
     CreateAutocompleteList();
     Flex::RicalcolaTutto();
+    RicalcolaGiacenze();
+}
+
+void FInventory::RicalcolaGiacenze()
+{
+    if (!tabItems || !tabJournal || !tabItems->ExistColonna(NcdQuantityBalance))
+        return;
+    QHash<QString, CDecimal> movimenti;
+    const RigaList* giornale = tabJournal->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; giornale && i < giornale->count(); ++i) {
+        const TipoRiga& riga = *giornale->at(i);
+        const QString articolo = riga.CampoDatiGetString(NcdItemId);
+        const QString quantita = riga.CampoDatiGetString(NcdQuantity);
+        if (!articolo.isEmpty() && !quantita.isEmpty())
+            movimenti[articolo] += CStringNumero::ConvToDecimal(quantita);
+    }
+    RigaList* articoli = tabItems->GetRigheMap(KDTabDati::ListaBase);
+    const CArrotonda quattroDecimali(4, CArrotonda::ARROT_HALF_UP);
+    for (int i = 0; articoli && i < articoli->count(); ++i) {
+        TipoRiga& riga = *articoli->listaRighe[size_t(i)];
+        const QString id = riga.CampoDatiGetString(100);
+        const QString inizio = riga.CampoDatiGetString(NcdQuantityBegin);
+        QString giacenza;
+        if (!id.isEmpty() && (!inizio.isEmpty() || movimenti.contains(id))) {
+            CDecimal somma = CStringNumero::ConvToDecimal(inizio);
+            somma += movimenti.value(id);
+            giacenza = CStringNumero::ConvFromNum(somma, quattroDecimali, true);
+        }
+        if (riga.CampoDatiSetIfDifferent(NcdQuantityBalance, giacenza))
+            tabItems->NotifyViewFieldDataChanged(i, NcdQuantityBalance);
+    }
 }
 
 bool FInventory::VerifyLettoTuttoDaFile()

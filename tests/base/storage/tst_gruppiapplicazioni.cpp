@@ -8,6 +8,9 @@
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QDir>
@@ -61,6 +64,8 @@ private slots:
     void createsLogicOnlyForKnownTypes();
     void factory_data();
     void factory();
+    void everyTemplateHoldsTheColumnsItsViewsName_data();
+    void everyTemplateHoldsTheColumnsItsViewsName();
     void groupsAndTypeLists();
     void properties_data();
     void properties();
@@ -138,6 +143,58 @@ void GruppiApplicazioniTest::factory()
     QCOMPARE(doc.GetAttribute(2000),
         tipo == CartellaAppDes(135, 100, 0) ? QStringLiteral("DICHIVA") : QString());
     QCOMPARE(lista.GetListaMessaggi().size(), messaggi);
+}
+
+void GruppiApplicazioniTest::everyTemplateHoldsTheColumnsItsViewsName_data()
+{
+    factory_data();
+}
+
+// A new document of every type: each of its tables has columns a user can
+// type into, and each view shows some of them and names no column the table
+// lacks.
+void GruppiApplicazioniTest::everyTemplateHoldsTheColumnsItsViewsName()
+{
+    QFETCH(CartellaAppDes, tipo);
+    QFETCH(QString, motore);
+    if (motore.isEmpty() || motore == QLatin1String("QtTsFiles") || motore == QLatin1String("AppSystem"))
+        return;
+    MsgMgr messaggi;
+    ScopedManagers managers;
+    managers.set(&messaggi);
+    std::unique_ptr<KivCartella> documento = DocumentBuilder(options(tipo)).programEngine().build();
+    QVERIFY(documento);
+    QStringList faults;
+    for (KDTabDati* tabella : documento->GetTabDatiList(false, false)) {
+        if (!tabella->IsVisibile())
+            continue;
+        const QString nome = tabella->GetNameXML();
+        const ColonneVisteContainer& viste = tabella->GetVisteList();
+        const ColonnaList& campi = viste.GetListaCampi();
+        bool scrivibile = false;
+        for (int i = 0; i < campi.length(); ++i) {
+            const TipoColonna c = campi.GetColonnaAtPosition(i);
+            scrivibile |= c.IsVisible() && !c.IsDiSistemaProtetto();
+        }
+        if (!scrivibile)
+            faults << nome + QStringLiteral(": no column to type into");
+        for (int v = 0; v < viste.CountViste(); ++v) {
+            const ColonnaList vista = viste.GetVistaAt(v);
+            int mostrate = 0;
+            for (int i = 0; i < vista.length(); ++i) {
+                const TipoColonna c = vista.GetColonnaAtPosition(i);
+                if (!campi.NcdExist(c.GetNrCampoDati()))
+                    faults << QStringLiteral("%1 view %2: column %3 missing")
+                                  .arg(nome)
+                                  .arg(vista.GetNrVista())
+                                  .arg(c.GetNrCampoDati());
+                mostrate += c.IsVisible();
+            }
+            if (mostrate == 0)
+                faults << QStringLiteral("%1 view %2 shows nothing").arg(nome).arg(vista.GetNrVista());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void GruppiApplicazioniTest::groupsAndTypeLists()
