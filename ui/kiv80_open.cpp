@@ -21,6 +21,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
 #include "ui/kivdatawindow.h"
+#include "ui/panels/dlgfindandreplace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +30,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -141,36 +141,30 @@ void kiv80::open()
 
 void kiv80::installApp(QUrl url)
 {
-    const QString local = url.toLocalFile();
-    const bool localFile = !local.isEmpty() && QFileInfo(local).isFile();
-    // A web address is asked about, naming host and file, by the dialog's
-    // one checked download path.
-    if (localFile
-        && !KivMessageBox::Continue(
+    if (!KivMessageBox::Continue(
             tr("Do you want to install the app '%1'?").arg(url.toString()), nullptr))
         return;
     auto* dialog = new DlgGestisciFiltri(IFilter::TASK_ALL, nullptr, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
-    if (localFile)
+    const QString local = url.toLocalFile();
+    if (!local.isEmpty() && QFileInfo(local).isFile()) {
         dialog->AggiungiFiltro(local, url.toString());
-    else
-        dialog->AggiungiFiltroDaUrl(url);
+        return;
+    }
+    // The manager fetches code from the web only over a checked connection
+    // and after its own question; when it gives up, nothing is left open.
+    connect(dialog, &DlgGestisciFiltri::downloadHandled, dialog,
+        [dialog, url](const QUrl& handled, bool installed) {
+            if (!installed && handled == url)
+                dialog->close();
+        });
+    dialog->AggiungiFiltroDaUrl(url);
 }
 
 QString kiv80::resourceCompilerPath()
 {
-    const QStringList candidates {
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("rcc")),
-        QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath))
-            .absoluteFilePath(QStringLiteral("rcc"))
-    };
-    for (const QString& candidate : candidates) {
-        const QFileInfo info(candidate);
-        if (info.isFile() && info.isExecutable())
-            return candidate;
-    }
-    return QString();
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("rcc"));
 }
 
 void kiv80::compileResourceFile(QString fileName)
@@ -190,10 +184,8 @@ void kiv80::compileResourceFile(QString fileName)
 
     const QString compiler = resourceCompilerPath();
     QString result;
-    if (compiler.isEmpty()) {
-        result = tr("QRC compiler not found: %1")
-                     .arg(QDir(QCoreApplication::applicationDirPath())
-                              .absoluteFilePath(QStringLiteral("rcc")));
+    if (!QFileInfo::exists(compiler)) {
+        result = tr("QRC compiler not found: %1").arg(compiler);
     } else {
         QProcess process;
         process.start(
@@ -297,8 +289,6 @@ void kiv80::dropEvent(QDropEvent* event)
             open(local);
             continue;
         }
-        if (!local.isEmpty())
-            continue;
         const QString name = urlFileName(url);
         if (lastSuffix(name) == CProgrVersion::GetFileExtentionApps()) {
             installApp(url);
@@ -312,22 +302,11 @@ void kiv80::dropEvent(QDropEvent* event)
     event->accept();
 }
 
-// The user is asked first, naming the host; the file lands in a folder of
-// this run only, which no other user can read and which goes at the end.
+// The file lands in a folder of this run only, which no other user can read
+// and which goes at the end, rather than under a guessable name in the shared
+// temporary folder.
 void kiv80::downloadAndOpen(const QUrl& url)
 {
-    if (url.scheme() != QLatin1String("https")) {
-        if (ToolMgr::msgMgr) {
-            ToolMgr::msgMgr->Aggiungi(
-                tr("Only secure (https) addresses are downloaded: %1").arg(url.toDisplayString()),
-                nullptr);
-        }
-        return;
-    }
-    if (!KivMessageBox::Continue(
-            tr("Download the file '%1' from %2 and open it?").arg(urlFileName(url), url.host()),
-            this))
-        return;
     if (!m_downloadDir) {
         m_downloadDir = std::make_unique<QTemporaryDir>();
         if (!m_downloadDir->isValid()) {
@@ -356,6 +335,13 @@ bool kiv80::eventFilter(QObject* object, QEvent* event)
         }
         break;
     }
+    case QEvent::ApplicationStateChange:
+        // The find window stays on top of every window: it goes when the
+        // user turns to another program.
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState()
+            == Qt::ApplicationInactive)
+            DlgFindAndReplace::CloseDialog();
+        break;
     case QEvent::FileOpen:
         open(static_cast<QFileOpenEvent*>(event)->file());
         return true;

@@ -20,6 +20,7 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/localhttpsserver.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/regionalsetup.h"
 #include "ui/dialogs/dlginputboxlista.h"
@@ -28,6 +29,7 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
+#include "cloud/filedownloader.h"
 #include "ui/kivdatawindow.h"
 #include "ui/kivkeysequence.h"
 #include "ui/panels/wdgmessagelist.h"
@@ -46,6 +48,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -55,6 +58,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -195,6 +199,7 @@ private slots:
     void namesThatAreNoDocuments_data();
     void namesThatAreNoDocuments();
     void dropsThatOpenNothing();
+    void droppedLinksGoThroughTheDownloader();
     void desktopEntryAndFileType();
     void screenshotToolWritesPreviewOfActiveDocument();
     void recheckShortcutRunsTheRecheck_data();
@@ -768,8 +773,9 @@ void Kiv80Test::documentBuiltInMemoryShows()
 
 void Kiv80Test::resourceCollectionIsCompiled()
 {
-    if (kiv80::resourceCompilerPath().isEmpty())
-        QFAIL("the resource compiler is installed with Qt's tools");
+    const QString compiler = kiv80::resourceCompilerPath();
+    QCOMPARE(compiler,
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("rcc")));
     Program program;
     auto window = makeWindow();
     const QTemporaryDir dir;
@@ -782,6 +788,19 @@ void Kiv80Test::resourceCollectionIsCompiled()
     qrc.write("<RCC><qresource prefix=\"/\"><file>app.js</file></qresource></RCC>\n");
     qrc.close();
 
+    // The compiler shipped beside the program: Qt's own stands in for the
+    // test, put there only for its length.
+    const bool placed = !QFileInfo::exists(compiler);
+    const auto removeCompiler = qScopeGuard([placed, &compiler] {
+        if (placed)
+            QFile::remove(compiler);
+    });
+    if (placed) {
+        const QString shipped
+            = QDir(QLibraryInfo::location(QLibraryInfo::BinariesPath)).absoluteFilePath("rcc");
+        QFile::remove(compiler);
+        QVERIFY2(QFile::link(shipped, compiler), qPrintable(compiler));
+    }
     QString result;
     answerModalRepeatedly(2, [&result](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -834,6 +853,33 @@ void Kiv80Test::compileCancelledAtOverwrite()
     QCOMPARE(boxes, 2);
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("old"));
+
+    // Without a compiler beside the program the result box says where it
+    // was looked for.
+    if (QFileInfo::exists(kiv80::resourceCompilerPath()))
+        return;
+    QVERIFY(existing.remove());
+    QString result;
+    int asked = 0;
+    answerModalRepeatedly(2, [&result, &asked](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        ++asked;
+        if (box->button(QMessageBox::Ok)) {
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            result = box->text();
+            box->button(QMessageBox::Close)->click();
+        }
+        return true;
+    });
+    window->open(qrc.fileName());
+    QCOMPARE(asked, 2);
+    QVERIFY2(result.contains(
+                 QStringLiteral("QRC compiler not found: ") + kiv80::resourceCompilerPath()),
+        qPrintable(result));
+    QVERIFY(!QFileInfo::exists(existing.fileName()));
 }
 
 void Kiv80Test::namesThatAreNoDocuments_data()
@@ -915,10 +961,6 @@ void Kiv80Test::dropsThatOpenNothing()
             QUrl(QStringLiteral("ftp://example.org/")) });
     QCOMPARE(ToolMgr::msgMgr->GetListaMessaggi().size(), before);
 
-    // A book link in clear is refused without being fetched.
-    dropUrls(*window, { QUrl(QStringLiteral("http://example.org/ledger.ac2")) });
-    QVERIFY(ToolMgr::msgMgr->GetListaMessaggi().last().testo.contains(QStringLiteral("https")));
-
     // A thousand missing files: only the first ones are looked at.
     QList<QUrl> many;
     for (int i = 0; i < 1000; ++i)
@@ -929,6 +971,67 @@ void Kiv80Test::dropsThatOpenNothing()
     QVERIFY(clock.elapsed() < 5000);
     QCoreApplication::processEvents();
     QVERIFY(!asked);
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+}
+
+// A dropped book link is fetched by the program's downloader and opened once
+// it has arrived, with no question; the downloader's own rules apply, so a
+// link in clear is refused by it without being fetched.
+void Kiv80Test::droppedLinksGoThroughTheDownloader()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const QString lastFolder = ToolMgr::impostazioniBase->OpenFileLastDirectory;
+    const auto forget = qScopeGuard([lastFolder] {
+        FileDownloader::deleteInstance();
+        ToolMgr::impostazioniBase->OpenFileLastDirectory = lastFolder;
+    });
+    const OutsideTempFolder dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("served.ac2"));
+    {
+        const auto doc = DocumentBuilder().programEngine().build();
+        QVERIFY(doc);
+        doc->GetDatiBase().intestazione1 = QStringLiteral("Served & Co");
+        QVERIFY(writeDocumentFile(*doc, book));
+    }
+    QFile served(book);
+    QVERIFY(served.open(QIODevice::ReadOnly));
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("200 OK", served.readAll());
+    // Any question would be recorded and closed; there should be none.
+    QStringList boxes;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&boxes] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            boxes << (box ? box->text() : modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    watcher.start(20);
+    dropUrls(*window,
+        { QUrl(QStringLiteral("https://127.0.0.1:%1/files/ledger.ac2").arg(server.serverPort())) });
+    QTRY_COMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
+    QCOMPARE(window->windowManager()->listKivWindows().size(), 1);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+
+    dropUrls(*window, { QUrl(QStringLiteral("http://127.0.0.1:1/ledger.ac2")) });
+    QTest::qWait(100);
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+
+    // An app from the web is asked about first, as one from a file is.
+    dropUrls(*window, { QUrl(QStringLiteral("https://127.0.0.1:1/app.sqpa")) });
+    QTRY_COMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(QStringLiteral("Do you want to install the app")),
+        qPrintable(boxes.first()));
+    watcher.stop();
+    window->windowManager()->closeAllKivWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
 }
 

@@ -93,7 +93,7 @@ class Kiv80PanelsTest : public QObject
 private slots:
     void findResultsFollowTheActiveDocument();
     void theProgramStaysOpenWhileAReplaceRuns();
-    void theFindWindowStaysWhenTheUserTurnsToAnotherProgram();
+    void theFindWindowGoesWhenTheUserTurnsToAnotherProgram();
     void messagesFiledWithoutAlertsBringTheirPanelForward();
 };
 
@@ -213,8 +213,9 @@ void Kiv80PanelsTest::theProgramStaysOpenWhileAReplaceRuns()
     QVERIFY(!DlgPrintPreview2::getPreview());
 }
 
-// The find window stays when the user turns to another program and back.
-void Kiv80PanelsTest::theFindWindowStaysWhenTheUserTurnsToAnotherProgram()
+// The program's filter sees the application turn inactive and closes the
+// find window; turning active again leaves it.
+void Kiv80PanelsTest::theFindWindowGoesWhenTheUserTurnsToAnotherProgram()
 {
     Program program;
     kiv80 window;
@@ -225,11 +226,13 @@ void Kiv80PanelsTest::theFindWindowStaysWhenTheUserTurnsToAnotherProgram()
     QVERIFY(alphaWindow);
     actionNamed(window, QStringLiteral("Find..."))->trigger();
     QVERIFY(DlgFindAndReplace::instance());
-    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QApplicationStateChangeEvent active(Qt::ApplicationActive);
+    QCoreApplication::sendEvent(qApp, &active);
     QVERIFY(DlgFindAndReplace::instance());
-    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QCoreApplication::sendEvent(qApp, &inactive);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(DlgFindAndReplace::instance());
+    QVERIFY(!DlgFindAndReplace::instance());
 }
 
 KIVARA_REGISTER_TEST(Kiv80PanelsTest)
