@@ -12,6 +12,7 @@
 #include "base/prompt/unattendedscope.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -49,6 +50,7 @@ const int kStreamPartBytes = 256 * 1024;
 // lower, so that the program's own files (saves, backups, the log) can
 // always be opened whatever clients do.
 const int kMaxConnections = 256;
+
 // After the system refused to hand over a connection (no file left),
 // accepting resumes after this pause: not never, and not in a busy loop.
 const int kAcceptPauseMs = 100;
@@ -64,9 +66,14 @@ int connectionLimit()
 class Connection;
 
 // Hands each accepted connection's descriptor to a connection of its own,
-// and keeps their number below the limit: when it is reached, the oldest
-// connection that is still waiting for its request makes room; when every
-// one is busy answering, the newcomer is turned away with 503.
+// and keeps their number below the limit: when it is reached, the
+// connection that has been quiet the longest while waiting for its request
+// (nothing sent, or part of a request) makes room, so that a flood of
+// clients that send nothing cannot push out one that has sent its request.
+// Only a connection accepted before the events last came round may go: the
+// system hands over a crowd of connections in one go, and a request that
+// came in among them is read before any of them can push it out. When none
+// can make room, the newcomer is turned away with 503.
 class Listener : public QTcpServer
 {
 public:
@@ -89,6 +96,9 @@ private:
     const int limit;
     // In the order they were accepted.
     std::list<Connection*> open;
+    // Counts the times the events came round while connections came in.
+    quint64 turns = 0;
+    bool turnPending = false;
 };
 
 // Reads one request from its connection and answers it, on the socket
@@ -118,6 +128,7 @@ public:
         idleTimer.setSingleShot(true);
         connect(&idleTimer, &QTimer::timeout, this, &Connection::close);
         idleTimer.start(kIdleTimeoutMs);
+        quiet.start();
         quietTimer.setSingleShot(true);
         connect(&quietTimer, &QTimer::timeout, this, &Connection::close);
     }
@@ -130,9 +141,15 @@ public:
             listener->closed(this);
     }
 
-    // Nothing of a request has come yet.
-    bool isIdle() const { return phase == Phase::Head && head.isEmpty(); }
     bool isWaitingForRequest() const { return phase == Phase::Head; }
+    // Since the accept or the last bytes of the request.
+    qint64 quietMs() const { return quiet.elapsed(); }
+    // The listener's turn when it was accepted.
+    quint64 acceptedTurn = 0;
+
+    // What the client sent before its accept is taken at once: a request
+    // that waited behind a crowd is read before the crowd can push it out.
+    void start() { read(); }
 
     void close()
     {
@@ -185,6 +202,7 @@ private:
     {
         switch (phase) {
         case Phase::Head:
+            quiet.restart();
             head.append(data, int(size));
             readHead();
             break;
@@ -368,6 +386,7 @@ private:
     QSocketNotifier writable;
     QTimer idleTimer;
     QTimer quietTimer;
+    QElapsedTimer quiet;
     Phase phase = Phase::Head;
     bool peerClosed = false;
     bool answerBody = true;
@@ -405,30 +424,40 @@ bool Listener::makeRoom()
 {
     if (count() < limit)
         return true;
-    const auto oldest = [this](bool idleOnly) {
-        return std::find_if(open.begin(), open.end(), [idleOnly](Connection* c) {
-            return idleOnly ? c->isIdle() : c->isWaitingForRequest();
-        });
-    };
-    auto victim = oldest(true);
-    if (victim == open.end())
-        victim = oldest(false);
-    if (victim == open.end())
+    Connection* victim = nullptr;
+    for (Connection* c : open) {
+        if (c->isWaitingForRequest() && c->acceptedTurn < turns
+            && (!victim || c->quietMs() > victim->quietMs()))
+            victim = c;
+    }
+    if (!victim)
         return false;
-    (*victim)->close();
+    victim->close();
     return count() < limit;
 }
 
 void Listener::incomingConnection(qintptr descriptor)
 {
     const int fd = int(descriptor);
+    if (!turnPending) {
+        turnPending = true;
+        QTimer::singleShot(0, this, [this]() {
+            ++turns;
+            turnPending = false;
+        });
+    }
     if (!makeRoom()) {
         static const QByteArray busy = HttpRequest::Response("503 Service Unavailable", true);
         (void)::send(fd, busy.constData(), size_t(busy.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(fd);
         return;
     }
-    open.push_back(new Connection(fd, serverPort(), token, server, this));
+    auto* connection = new Connection(fd, serverPort(), token, server, this);
+    connection->acceptedTurn = turns;
+    open.push_back(connection);
+    char first = 0;
+    if (::recv(fd, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
+        connection->start();
 }
 
 // 256 bits from the system's generator, as hexadecimal text.

@@ -77,9 +77,10 @@ public:
     // The connections open now, from their accept to their close.
     int connectionCount() const;
     // At most this many are open at once: when the limit is reached, the
-    // oldest still waiting for its request is closed to make room, and a
-    // newcomer finding every one busy gets 503. Well below the process's
-    // file limit.
+    // one quiet the longest while waiting for its request is closed to make
+    // room (never one accepted since the events last came round, which may
+    // not have been read yet), and a newcomer that finds none gets 503.
+    // Well below the process's file limit.
     static int maxConnections();
 
     // Serves a connected stream socket as the listener serves the

@@ -16,9 +16,10 @@
 // A crowd of idle clients in a child process of its own, so that their
 // files count against the child and not against the server that is
 // flooded: they connect to a loopback port, send nothing and stay until
-// the flood is stopped (or at most `lifeSeconds`). The child uses system
-// calls only, and nothing that allocates, as a child of a threaded
-// process must. Main thread of the test or benchmark.
+// the flood is stopped (or at most `lifeSeconds`); with `reopen` each one
+// the server drops connects again at once. The child uses system calls
+// only, and nothing that allocates, as a child of a threaded process must.
+// Main thread of the test or benchmark.
 class ConnectionFlood
 {
 public:
@@ -26,7 +27,7 @@ public:
 
     // Starts the crowd: `count` clients (fewer when the child's file limit
     // cannot be raised so far), in waves that each wait for their accept.
-    bool start(quint16 port, int count, int lifeSeconds = 30)
+    bool start(quint16 port, int count, int lifeSeconds = 30, bool reopen = false)
     {
         int report[2];
         int stop[2];
@@ -43,7 +44,8 @@ public:
         if (child == 0) {
             ::close(report[0]);
             ::close(stop[1]);
-            runChild(port, std::min(count, int(MaxClients)), report[1], stop[0], lifeSeconds);
+            runChild(port, std::min(count, int(MaxClients)), report[1], stop[0], lifeSeconds,
+                reopen);
         }
         ::close(report[1]);
         ::close(stop[0]);
@@ -85,7 +87,7 @@ public:
 
 private:
     [[noreturn]] static void runChild(
-        quint16 port, int count, int reportFd, int stopFd, int lifeSeconds)
+        quint16 port, int count, int reportFd, int stopFd, int lifeSeconds, bool reopen)
     {
         ::alarm(unsigned(lifeSeconds));
         // Nothing of the parent stays open here, its listening socket least
@@ -105,7 +107,6 @@ private:
             ::getrlimit(RLIMIT_NOFILE, &limit);
             count = std::min<int>(count, int(limit.rlim_cur) - 64);
         }
-        static int fds[MaxClients];
         static pollfd waiting[MaxClients];
         sockaddr_in address {};
         address.sin_family = AF_INET;
@@ -150,11 +151,54 @@ private:
             }
         }
         (void)::write(reportFd, &connected, sizeof connected);
+        if (reopen)
+            reopenDropped(address, count, stopFd);
         // Idle until told to go: the parent closes its end.
         char byte;
         while (::read(stopFd, &byte, 1) < 0 && errno == EINTR) { }
         ::_exit(0);
     }
+
+    // Until the parent closes its end: every client the server closed (or
+    // refused) connects again, sending nothing.
+    static void reopenDropped(const sockaddr_in& address, int count, int stopFd)
+    {
+        static pollfd watched[MaxClients + 1];
+        char buffer[4096];
+        for (;;) {
+            watched[0] = { stopFd, POLLIN, 0 };
+            for (int i = 0; i < count; ++i)
+                watched[i + 1] = { fds[i], POLLIN, 0 };
+            if (::poll(watched, nfds_t(count + 1), 100) < 0 && errno != EINTR)
+                return;
+            if (watched[0].revents != 0)
+                return;
+            for (int i = 0; i < count; ++i) {
+                const short events = watched[i + 1].revents;
+                if (fds[i] >= 0 && events == 0)
+                    continue;
+                bool dropped = fds[i] < 0 || (events & (POLLERR | POLLNVAL)) != 0;
+                while (!dropped) {
+                    const ssize_t n = ::recv(fds[i], buffer, sizeof buffer, 0);
+                    if (n > 0)
+                        continue;
+                    dropped = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+                    break;
+                }
+                if (!dropped)
+                    continue;
+                if (fds[i] >= 0)
+                    ::close(fds[i]);
+                fds[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                if (fds[i] >= 0)
+                    (void)::connect(
+                        fds[i], reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            }
+        }
+    }
+
+    // The child's clients.
+    static inline int fds[MaxClients];
 
     pid_t child = -1;
     int reportFd = -1;

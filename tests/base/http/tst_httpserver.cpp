@@ -4,6 +4,7 @@
 #include "base/http/httpresponse.h"
 #include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
+#include "tests/support/connectionflood.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QElapsedTimer>
@@ -173,6 +174,7 @@ private slots:
     void streamedBodyGoesOutAsItIsMade();
     void connectionsAreCappedAndIdleOnesMakeRoom();
     void handlerWithAnEventLoopKeepsItsConnection();
+    void crowdThatComesBackCannotPushOutARequest();
 
 private:
     HttpServer::HandlerFactory programHandler;
@@ -1028,6 +1030,35 @@ void HttpServerTest::handlerWithAnEventLoopKeepsItsConnection()
     while (HttpServer::Instance()->connectionCount() > 0 && clock.elapsed() < 3000)
         QTest::qWait(10);
     QCOMPARE(HttpServer::Instance()->connectionCount(), 0);
+}
+
+void HttpServerTest::crowdThatComesBackCannotPushOutARequest()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const auto reset = qScopeGuard([]() { HttpServer::SetHandlerFactory(nullptr); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const int cap = HttpServer::maxConnections();
+    // More clients than the server holds, sending nothing, each one the
+    // server drops connecting again at once.
+    ConnectionFlood flood;
+    QVERIFY(flood.start(port, cap + 150, 30, true));
+    QElapsedTimer clock;
+    clock.start();
+    while (flood.connected() < 0 && clock.elapsed() < 20000)
+        QTest::qWait(5);
+    QVERIFY(flood.connected() > cap);
+    const QByteArray request
+        = withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port);
+    int answered = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Exchange e = exchange(port, request);
+        answered += e.error.isEmpty() && e.answer.startsWith("HTTP/1.1 200 OK\r\n") ? 1 : 0;
+    }
+    QVERIFY(HttpServer::Instance()->connectionCount() <= cap);
+    flood.stopAll();
+    QCOMPARE(answered, 8);
 }
 
 KIVARA_REGISTER_TEST(HttpServerTest)

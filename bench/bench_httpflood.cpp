@@ -1,0 +1,144 @@
+// Prints how many proper requests of the document API are answered while a
+// flood of clients without the token holds the server's connections: about
+// 1,000 idle clients, each one the server drops connecting again at once,
+// and 50 balance requests with the token, one after another, each given 5 s
+// for its answer. Meant for a Release build (`make bench`); "--smoke" runs
+// a smaller flood and fewer requests so that the test run notices a
+// benchmark that stopped working.
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/http/httpserver.h"
+#include "base/storage/kivcartmgr.h"
+#include "bench/doppiabooks.h"
+#include "kivapp/http/httprequestmapper.h"
+#include "tests/support/connectionflood.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+// One request with the token on a connection of its own, from a client in
+// a thread of its own that sends as soon as it is connected, as another
+// program would; true when a complete 200 answer came back within the
+// time. The server answers in this thread, so the wait runs its events.
+bool answered(quint16 port, const QByteArray& token, const QByteArray& target, int waitMs)
+{
+    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:"
+        + QByteArray::number(port) + "\r\nAuthorization: Bearer " + token + "\r\n\r\n";
+    QByteArray answer;
+    std::atomic<bool> done { false };
+    std::thread client([&]() {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval timeout { waitMs / 1000, (waitMs % 1000) * 1000 };
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL)
+                == ssize_t(request.size())) {
+            char buffer[4096];
+            for (;;) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    break;
+                answer.append(buffer, int(n));
+            }
+        }
+        ::close(fd);
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < waitMs + 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    client.join();
+    const int bodyStart = answer.indexOf("\r\n\r\n") + 4;
+    return answer.startsWith("HTTP/1.1 200 ") && bodyStart > 4
+        && answer.contains("Content-Length: " + QByteArray::number(answer.size() - bodyStart));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int clients = smoke ? 400 : 1000;
+    const int requests = smoke ? 10 : 50;
+
+    KivCartMgr manager;
+    ToolMgr::cartMgr = &manager;
+    QTemporaryDir folder;
+    QRandomGenerator rng(42);
+    DoppiaBooks books;
+    if (!makeDoppiaBooks(books, 20, 500, rng)) {
+        std::fprintf(stderr, "the double-entry file could not be created\n");
+        return 1;
+    }
+    books.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    books.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    books.motore->RicalcolaTutto();
+    books.cartella->GetTipoFile().SetNomeFile(folder.filePath(QStringLiteral("bench.ac2")));
+    KivCartella* document = books.cartella.release();
+    manager.AddKivCartella(document);
+    document->ReferenceAdd();
+
+    HttpRequestMapper::Register();
+    HttpServer* server = HttpServer::Instance();
+    server->setPort(0);
+    if (!server->Start()) {
+        std::fprintf(stderr, "the web server did not start\n");
+        return 1;
+    }
+    const quint16 port = server->serverPort();
+    const QByteArray target = "/v1/doc/bench.ac2/balance/1000/balance";
+    // The journal is built before the flood: the figure is the server's.
+    if (!answered(port, server->accessToken(), target, 60000)) {
+        std::fprintf(stderr, "the balance was not answered without a flood\n");
+        return 1;
+    }
+
+    ConnectionFlood flood;
+    if (!flood.start(port, clients, smoke ? 60 : 120, true)) {
+        std::fprintf(stderr, "the flood did not start\n");
+        return 1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (flood.connected() < 0 && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int crowd = flood.connected();
+    int ok = 0;
+    clock.restart();
+    for (int i = 0; i < requests; ++i)
+        ok += answered(port, server->accessToken(), target, 5000) ? 1 : 0;
+    const qint64 requestsMs = clock.elapsed();
+    const int held = server->connectionCount();
+    flood.stopAll();
+
+    std::printf("document API under a flood of %d clients without the token, each one dropped "
+                "connecting again (%d connections held, at most %d)\n",
+        crowd, held, HttpServer::maxConnections());
+    std::printf("  %d of %d proper requests answered during the flood, in %lld ms\n", ok,
+        requests, static_cast<long long>(requestsMs));
+    HttpServer::ReleaseInstance();
+    ToolMgr::cartMgr = nullptr;
+    return ok > 0 ? 0 : 1;
+}
