@@ -398,8 +398,12 @@ bool TipoFileImporta::ReadBytes(const QString& fileName, QByteArray& bytes, bool
         return false;
     }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file there but not to be opened is reported as one not found.
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (messages)
+            messages->Aggiungi(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1), fileName, nullptr);
         return false;
+    }
     bytes = file.read(MaxFileBytes + 1);
     // Grown since it was measured.
     if (bytes.size() > MaxFileBytes) {

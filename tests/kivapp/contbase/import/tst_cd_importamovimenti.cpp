@@ -13,8 +13,12 @@
 #include "tests/support/regionalsetup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(LibroContabile::Riga)
 
@@ -78,6 +82,19 @@ QStringList texts(const MsgMgr& messages)
         out << m.testo + QLatin1Char('=') + m.valore;
     return out;
 }
+
+// File permissions checked as an unprivileged user while it lives, so that
+// a run as root finds closed files closed. Linux: the file-system user of
+// the thread only.
+struct UnprivilegedFiles
+{
+    UnprivilegedFiles()
+        : previous(int(setfsuid(geteuid() == 0 ? 65534 : geteuid())))
+    {
+    }
+    ~UnprivilegedFiles() { setfsuid(uid_t(previous)); }
+    int previous;
+};
 
 // Installs a scripted "Import to accounting" for one test.
 struct PromptScope
@@ -165,6 +182,30 @@ void CD_ImportaMovimentiTest::missingFileIsReported()
     QCOMPARE(texts(book.messaggi),
         QStringList {
             QString(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1)) + QLatin1Char('=') + missing });
+    QVERIFY(book.messaggi.IsMsgDisplay());
+
+    // There, but not to be opened: reported the same way.
+    QVERIFY(QFile::setPermissions(dir.path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    const QString locked = dir.filePath(QStringLiteral("locked.txt"));
+    QVERIFY(writeFile(locked, "Date\tDescription\n20240101\tx\n"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    book.messaggi.SetMsgDisplay(false);
+    CD_Importa closed(book.motore, locked, false);
+    bool read = true;
+    {
+        // Root reads any file: the check is made as another user.
+        const UnprivilegedFiles asOther;
+        QVERIFY(QFileInfo(locked).isFile());
+        QVERIFY(!QFile(locked).open(QIODevice::ReadOnly));
+        read = closed.ReadDataInListaCC(lines);
+    }
+    QVERIFY(!read);
+    QCOMPARE(lines.count(), 1);
+    QCOMPARE(texts(book.messaggi).value(1),
+        QString(SystemMsg(SystemMsg::ERR_FILENONTROVATO, -1)) + QLatin1Char('=') + locked);
     QVERIFY(book.messaggi.IsMsgDisplay());
 }
 
