@@ -146,10 +146,10 @@ void ExportHostileTableTest::pdfShowsTheRowsInOrder()
         QVERIFY2(at >= from, qPrintable(QString::fromUtf8(word) + QLatin1Char('\n') + text));
         from = at;
     }
-    // Latin letters after a Greek or Cyrillic one print in the face of their
-    // own run, not as full-width forms. The reader gives the Greek face's
-    // glyph "Omega" as the ohm sign, the same letter.
-    QString read = text;
+    // Only a CJK set holds Greek and Cyrillic together, so the whole text is
+    // drawn in it; the reader gives that face's Latin letters as full-width
+    // forms and a Greek face's "Omega" as the ohm sign, the same letters.
+    QString read = text.normalized(QString::NormalizationForm_KC);
     read.replace(QChar(0x2126), QChar(0x03a9));
     QVERIFY2(read.contains(QString::fromUtf8("\xce\xa9mega \xd0\x96uk")), qPrintable(text));
     // The view's landscape A4 pages.
