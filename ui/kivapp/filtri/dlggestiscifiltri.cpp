@@ -1,7 +1,6 @@
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
 
 #include "base/app/appcommonfiletypes.h"
-#include "base/app/cprogrversion.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
@@ -132,27 +131,17 @@ bool isFilterLibrary(QFlags<IFilter::Task> flags)
     return flags.testFlag(IFilter::TASK_IMPORT_TRANSACTIONS);
 }
 
-// The last segment of a downloaded name, without separators, ".." or a
-// leading dot; empty when nothing usable is left or the extension is not
-// that of a script or a package.
-QString cleanDownloadName(const QString& raw)
+// The address's file name, or "Download" when it has none. The name is
+// taken after the last separator, so it stays inside the apps folder.
+QString downloadName(const QUrl& url)
 {
-    QString name = raw;
-    const int separator = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    QString name = url.fileName(QUrl::FullyDecoded);
+    const int separator
+        = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     if (separator >= 0)
         name = name.mid(separator + 1);
-    name.remove(QStringLiteral(".."));
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    for (const QChar c : qAsConst(name)) {
-        if (c.category() == QChar::Other_Control || c == QLatin1Char(':'))
-            return QString();
-    }
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (QFileInfo(name).completeBaseName().isEmpty()
-        || !(suffix == QLatin1String("js") || suffix == QLatin1String("rcc")
-            || suffix == CProgrVersion::GetFileExtentionApps()))
-        return QString();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("Download");
     return name;
 }
 
@@ -432,12 +421,7 @@ void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha25
         refuse(tr("Only secure (https) addresses are installed."));
         return;
     }
-    const QString name = cleanDownloadName(url.fileName(QUrl::FullyDecoded));
-    if (name.isEmpty()) {
-        refuse(tr("The address names no app file (.js, .%1 or .rcc).")
-                   .arg(CProgrVersion::GetFileExtentionApps()));
-        return;
-    }
+    const QString name = downloadName(url);
     // Cancel is the default: unattended, nothing is fetched.
     if (!KivMessageBox::Continue(
             tr("Do you want to install the app '%1' from %2?").arg(name, url.host()),
@@ -535,9 +519,8 @@ bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QB
         QFile::remove(path);
         return false;
     }
-    // Recorded at once: an app fetched from the web stays off until the
-    // user switches it on, also when this dialog is cancelled.
-    m_library->SaveAddons();
+    // Written to the list by Ok; without it the file is found in the apps
+    // folder next time and arrives switched off all the same.
     return true;
 }
 

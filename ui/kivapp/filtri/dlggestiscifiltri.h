@@ -50,12 +50,14 @@ public:
 // (2: every add-on), each with its on/off box. Installs from a local file,
 // where it lies, switched on; from a web address (typed, dropped or handed
 // over) only through one checked path: https, a question naming host and
-// file, the catalogue's digest when given, the package size cap, a clean
-// name with a script or package extension, written whole or not at all
-// and installed switched off. Removes, shows details, reveals the file,
-// runs the settings function of an add-on that is switched on, follows
-// edits on disk and updates from the portal. Changes stay in the dialog's
-// library until Ok saves them. GUI thread.
+// file, the catalogue's digest when given, the package size cap, saved in
+// the apps folder under the address's file name ("Download" without one),
+// written whole or not at all and installed switched off. Removes, shows
+// details, reveals the file, runs the settings function of an add-on that
+// is switched on (looking for it runs the add-on's code, which a download
+// switched off must not do), follows edits on disk and updates from the
+// portal. Changes stay in the dialog's library until Ok saves them. GUI
+// thread.
 class DlgGestisciFiltri : public DlgBase, public Ui::DlgGestisciFiltri
 {
     Q_OBJECT

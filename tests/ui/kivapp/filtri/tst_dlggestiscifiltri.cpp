@@ -79,6 +79,14 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+// Every file of the apps folder but its list, hidden ones too.
+QStringList appFiles()
+{
+    QStringList files = QDir(userApps()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(QStringLiteral("apps.cfg"));
+    return files;
+}
+
 } // namespace
 
 // Installing, removing and switching add-ons in the installed-apps dialog.
@@ -97,6 +105,7 @@ private slots:
     void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
     void aSlowAppNeverFreezesItsSelection();
+    void aDownloadSwitchedOffDoesNotRunWhenSelected();
     void dropsOfFilesAndAddresses();
     void editsOnDiskAreFollowed();
 };
@@ -125,9 +134,12 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
     QTest::newRow("catalogue digest that does not match")
         << "/app.js" << ok << QByteArray(64, '0') << false << yes << true << "";
     QTest::newRow("parent folder in the name")
-        << "/a/..%2F..%2F.evil.js" << ok << QByteArray() << false << yes << true << "evil.js";
-    QTest::newRow("not a script or package name")
-        << "/app.exe" << ok << QByteArray() << false << yes << false << "";
+        << "/a/..%2F..%2F.evil.js" << ok << QByteArray() << false << yes << true << ".evil.js";
+    // Saved under the address's name whatever its extension, or "Download".
+    QTest::newRow("any file name") << "/app.exe" << ok << QByteArray() << false << yes << true
+                                   << "app.exe";
+    QTest::newRow("no file name") << "/" << ok << QByteArray() << false << yes << true
+                                  << "Download";
     QTest::newRow("empty") << "/app.js" << LocalHttpsServer::httpReply("200 OK", "")
                            << QByteArray() << false << yes << true << "";
     QTest::newRow("binary") << "/app.js"
@@ -185,7 +197,7 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
         QTest::qWait(50);
         QVERIFY(server.paths.isEmpty());
     }
-    const QStringList files = filesIn(userApps()).filter(QStringLiteral(".js"));
+    const QStringList files = appFiles();
     if (installedAs.isEmpty()) {
         QVERIFY2(files.isEmpty(), qPrintable(files.join(',')));
         QCOMPARE(dialog.filtersListWidget->count(), 0);
@@ -200,13 +212,16 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
     QListWidgetItem* item = dialog.filtersListWidget->item(0);
     QCOMPARE(item->data(Qt::UserRole).toString(), installed);
     QCOMPARE(item->data(Qt::UserRole + 2).toString(), url.toString());
-    // Switched off, and so recorded before any Ok.
+    // Switched off; the list is written by Ok only.
     QCOMPARE(item->checkState(), Qt::Unchecked);
+    QVERIFY(listFile().isEmpty());
+    dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
     SystemAddonsLibrary stored;
     QVERIFY(stored.GetAddonByPath(installed));
     QVERIFY(!stored.IsAddonEnabled(installed));
     // Nothing was written beside the apps folder.
     QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../evil.js"))));
+    QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../.evil.js"))));
 }
 
 void DlgGestisciFiltriTest::aFileInstalledTwiceIsOneEntry()
@@ -399,6 +414,51 @@ void DlgGestisciFiltriTest::aSlowAppNeverFreezesItsSelection()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("'Slow app'")),
         qPrintable(boxes.texts.first()));
+}
+
+// Looking for the settings function runs the add-on's code. A download
+// arrives switched off and is selected at once: looking then would run
+// code from the web before the user switched it on.
+void DlgGestisciFiltriTest::aDownloadSwitchedOffDoesNotRunWhenSelected()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK",
+        script({ { QStringLiteral("id"), QStringLiteral("web.ran") },
+                   { QStringLiteral("description"), QStringLiteral("Web") },
+                   { QStringLiteral("task"), QStringLiteral("app.command") } },
+            QStringLiteral("Kivara.application.addMessage('top level ran');\n"
+                           "function settingsDialog() {}\nfunction exec() {}\n")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/web.js").arg(server.serverPort()));
+    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    dialog.AggiungiFiltroDaUrl(url, QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(handled.last().at(1).toBool(), true);
+    const auto ran = [&f]() {
+        for (const TipoMessaggio& m : f.messages.GetListaMessaggi()) {
+            if (m.testo.contains(QLatin1String("top level ran")))
+                return true;
+        }
+        return false;
+    };
+    QListWidgetItem* item = dialog.filtersListWidget->currentItem();
+    QVERIFY(item);
+    QCOMPARE(item->checkState(), Qt::Unchecked);
+    QVERIFY(!dialog.settingsFilterButton->isEnabled());
+    QVERIFY(!ran());
+    // Switched on by the user, it is looked at and its settings offered.
+    item->setCheckState(Qt::Checked);
+    dialog.filtersListWidget->setCurrentRow(-1);
+    dialog.SetSelectedFilter(item->data(Qt::UserRole).toString());
+    QVERIFY(dialog.settingsFilterButton->isEnabled());
+    QVERIFY(ran());
 }
 
 void DlgGestisciFiltriTest::dropsOfFilesAndAddresses()
