@@ -10,6 +10,9 @@
 #include "ui/kiv80.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivunitview.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
 
 #include <QAction>
 #include <QEvent>
@@ -27,6 +30,7 @@ class PayrollBaseWindowTest : public QObject
 private slots:
     void opensFromFileOpen();
     void fileOpensInItsWindowAndItsCommandsRecalculate();
+    void aRowOfTheNewFileGetsItsTotalWithItsOperators();
 };
 
 void PayrollBaseWindowTest::fileOpensInItsWindowAndItsCommandsRecalculate()
@@ -124,6 +128,45 @@ void PayrollBaseWindowTest::opensFromFileOpen()
         QCOMPARE(menus.first()->title(), QStringLiteral("P&1"));
     }
     ToolMgr::Stop();
+}
+
+// The new file's Formula table as a user fills it: the amounts in the
+// columns of its first view, the operators in the Script view that shows
+// them. Without operators a row has no total, as the recalculation rules
+// say; with them "Recalculate Formula" gives 5,000 x 1 x 1.
+void PayrollBaseWindowTest::aRowOfTheNewFileGetsItsTotalWithItsOperators()
+{
+    WindowFixture f;
+    KivCartella* document = f.add(DocumentBuilder(CartellaAppDes(400, 200, 100)).programEngine());
+    QVERIFY(document);
+    auto* window = qobject_cast<PayrollBaseWindow*>(f.manager->showKivWindow(document));
+    QVERIFY(window && window->GetPayroll());
+    KDTabDati* formula = window->GetPayroll()->GetTabFormula();
+    QVERIFY(formula);
+    const ColonnaList base = formula->GetVisteList().GetVista(1);
+    const ColonnaList script = formula->GetVisteList().GetVista(10);
+    for (const int ncd : { P::ncdBaseAmount, P::ncdQuantityNumber, P::ncdFactorNumber })
+        QVERIFY(base.GetColonnaByNcd(ncd).IsVisible());
+    for (const int ncd : { P::ncdQuantityOperator, P::ncdFactorOperator }) {
+        QVERIFY(!base.GetColonnaByNcd(ncd).IsVisible());
+        QVERIFY(script.GetColonnaByNcd(ncd).IsVisible());
+    }
+    const auto type = [formula](int ncd, const QString& text) {
+        QString value = text;
+        return formula->CampoDatiSet(0, ncd, value);
+    };
+    QVERIFY(type(P::ncdIdBase, QStringLiteral("SALARY")));
+    QVERIFY(type(P::ncdBaseAmount, QStringLiteral("5000")));
+    QVERIFY(type(P::ncdQuantityNumber, QStringLiteral("1")));
+    QVERIFY(type(P::ncdFactorNumber, QStringLiteral("1")));
+    QAction* recalculate = window->GetApplicationMenus().first()->actions().first();
+    recalculate->trigger();
+    QVERIFY(PayrollDocument::field(formula, 0, P::ncdTotalAmount).isEmpty());
+
+    QVERIFY(type(P::ncdQuantityOperator, QStringLiteral("*")));
+    QVERIFY(type(P::ncdFactorOperator, QStringLiteral("*")));
+    recalculate->trigger();
+    QCOMPARE(PayrollDocument::field(formula, 0, P::ncdTotalAmount).toDouble(), 5000.0);
 }
 
 KIVARA_REGISTER_TEST(PayrollBaseWindowTest)
