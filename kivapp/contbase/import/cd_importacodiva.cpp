@@ -67,8 +67,9 @@ bool CD_ImportaCodIva::Importa_CodIva()
     bool changed = false;
     if (params.opAggNuovi)
         changed = Importa_CodIva_AggiungiNuovi();
-    // An import that brought no row never empties the table.
-    if (params.opRimpiazzaRighe && rows.count() > 0)
+    // Asked to replace, the table takes the rows imported, none included:
+    // one step of the history takes it back.
+    if (params.opRimpiazzaRighe)
         changed = Importa_CodIva_RimpiazzaRighe();
     if (!changed)
         return false;

@@ -56,7 +56,7 @@ private slots:
     void replaceAllRowsKeepsTheImportedOrder();
     void addingNothingStillLeavesOneUndoStep();
     void cancelledDialogChangesNothing();
-    void importWithoutRowsNeverReplaces();
+    void importWithoutRowsReplacesWithAnEmptyTable();
     void unreadableTextEndsBeforeTheDialog();
     void bookWithoutVatCodesIsRefused();
     void accountingFileAndTextAgree();
@@ -197,7 +197,7 @@ void CD_ImportaCodIvaTest::cancelledDialogChangesNothing()
     QVERIFY(!book.motore->datiBaseConta.DeveRicalcolareTutto);
 }
 
-void CD_ImportaCodIvaTest::importWithoutRowsNeverReplaces()
+void CD_ImportaCodIvaTest::importWithoutRowsReplacesWithAnEmptyTable()
 {
     OutsideTempFolder folder;
     QVERIFY(folder.isValid());
@@ -208,21 +208,26 @@ void CD_ImportaCodIvaTest::importWithoutRowsNeverReplaces()
     const QString header = folder.filePath(QStringLiteral("header.txt"));
     QVERIFY(writeText(header, "VatCode\tDescription\n"));
 
-    ImportBook book(withVat);
-    book.add(110, { { VatCode, "V1" }, { Description, "Sales" } });
-    const QStringList before = book.dump(110);
     for (const bool fromFile : { true, false }) {
+        ImportBook book(withVat);
+        book.add(110, { { VatCode, "V1" }, { Description, "Sales" } });
+        const QStringList before = book.dump(110);
         ImportPrompt answers;
         answers.accept<ImportaCodIva_Parametri>([](ImportaCodIva_Parametri& p) {
             p.opAggNuovi = false;
             p.opRimpiazzaRighe = true;
         });
         CD_ImportaCodIva import(book.motore, fromFile ? file : header, false);
-        QVERIFY(!(fromFile ? import.Importa_CodIva_AC2() : import.ImportaTxtColHeader()));
+        QVERIFY(fromFile ? import.Importa_CodIva_AC2() : import.ImportaTxtColHeader());
         QCOMPARE(answers.asked(), 1);
+        // The replacement asked for, in one step that takes it back.
+        QCOMPARE(book.dump(110), QStringList());
+        QVERIFY(book.motore->datiBaseConta.DeveRicalcolareTutto);
+        QCOMPARE(book.undoCount(), 1);
+        QCOMPARE(book.cartella->GetStoriaUndo().GetStringUndo(), QStringLiteral("Import VAT Codes"));
+        QVERIFY(book.cartella->GetStoriaUndo().UndoOperazione());
         QCOMPARE(book.dump(110), before);
     }
-    QCOMPARE(book.undoCount(), 0);
 }
 
 void CD_ImportaCodIvaTest::unreadableTextEndsBeforeTheDialog()
