@@ -7,6 +7,7 @@
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
+#include "base/commands/findmgr.h"
 #include "base/document/statisticscolumns.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
@@ -52,6 +53,8 @@ void KivCartella::Chiudi()
     RemoveFileAutobackup();
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->ClearList(this, true);
+    if (ToolMgr::findMgr)
+        ToolMgr::findMgr->ClearList(this);
     emit CartellaDeleted();
 }
 

@@ -40,6 +40,8 @@ bool KivCartella::CopyAllFrom(KivCartella* altra)
 {
     if (!altra)
         return false;
+    // Open memorized-text and archive edits go back to their tables first.
+    altra->SalvaRigheEsempi();
     for (KivDataUnit* unit : units) {
         if (KivDataUnit* origine = altra->GetKivDataUnit(unit->GetId()))
             unit->CopyAllFrom(origine);
@@ -85,6 +87,7 @@ KivCartella* KivCartella::CreateNuovaKivCartellaUguale()
     nuova->CopiaDatiBase(this, 0);
     nuova->datiBase.hashMethod
         = static_cast<int>(HashCalcola::ConvertToSecureAlgorithm(nuova->datiBase.hashMethod));
+    nuova->ConvertiNuova_CreaTabDatiUserDefined(this);
     nuova->CopyAllFrom(this);
     return nuova;
 }

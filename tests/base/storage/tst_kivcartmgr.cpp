@@ -2,11 +2,15 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
+#include "base/commands/findmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -50,6 +54,8 @@ private slots:
     void timerIsRunning();
     void releaseIgnoresForeignDocuments();
     void sameDocumentCopy();
+    void sameDocumentCopyTakesUserTablesAndOpenEdits();
+    void closedDocumentLeavesNoFindResults();
     void changedSettingsReachOpenDocuments();
 
 private:
@@ -274,6 +280,62 @@ void KivCartMgrTest::sameDocumentCopy()
     QVERIFY(copy->GetTabDati(100) && copy->GetTabDati(101) && copy->SysKey_GetUnit());
     QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
     QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+}
+
+void KivCartMgrTest::sameDocumentCopyTakesUserTablesAndOpenEdits()
+{
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    QVERIFY(doc);
+    QVERIFY(doc->CreateTabDatiDocuments());
+    KDTabDati* utente = doc->CreateTabDatiUserDefined(QStringLiteral("Extra"), QStringLiteral("Extra"));
+    QVERIFY(utente);
+    utente->RigaAppend();
+    const int campo = utente->GetVisteList().GetListaCampi().GetColonnaAtPosition(0).GetNrCampoDati();
+    QString valore = QStringLiteral("kept");
+    QVERIFY(utente->CampoDatiSet(0, campo, valore));
+    // A memorized text typed in its copy table, not yet stored back.
+    KDTabDati* esempi = doc->CreateTabDatiEsempi(100);
+    QVERIFY(esempi);
+    if (esempi->GetNrRighe() == 0)
+        esempi->RigaAppend();
+    const int campoEsempi
+        = esempi->GetVisteList().GetListaCampi().GetColonnaAtPosition(0).GetNrCampoDati();
+    valore = QStringLiteral("template");
+    QVERIFY(esempi->CampoDatiSet(0, campoEsempi, valore));
+    esempi->SetModified(true);
+    const int lista = esempi->GetIdListaCopia();
+
+    KivCartella* copy = doc->CreateNuovaKivCartellaUguale();
+    QVERIFY(copy);
+    QVERIFY(copy->GetTabDati(KivCartella::IdTabellaDocuments));
+    KDTabDati* copiaUtente = copy->GetTabDati(utente->GetId());
+    QVERIFY(copiaUtente);
+    QCOMPARE(copiaUtente->GetNameXML(), QStringLiteral("Extra"));
+    QString letto;
+    copiaUtente->CampoDatiGet(0, campo, letto);
+    QCOMPARE(letto, QStringLiteral("kept"));
+    const RigaList* memorizzati = copy->GetTabDati(100)->GetRigheMap(lista);
+    QVERIFY(memorizzati);
+    QVERIFY(memorizzati->count() > 0);
+    QCOMPARE(memorizzati->at(0)->CampoDatiGetString(campoEsempi), QStringLiteral("template"));
+    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+}
+
+void KivCartMgrTest::closedDocumentLeavesNoFindResults()
+{
+    FindMgr finds;
+    ScopedManagers slot;
+    slot.set(&finds);
+    KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    KivCartella* other = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
+    finds.Aggiungi(TipoMessaggio(QStringLiteral("a"), QString(), doc, nullptr, 0, 10));
+    finds.Aggiungi(TipoMessaggio(QStringLiteral("b"), QString(), other, nullptr, 0, 10));
+    doc->Chiudi();
+    QVERIFY(finds.GetListaMessaggi(doc).isEmpty());
+    QCOMPARE(finds.GetListaMessaggi(other).size(), 1);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(other, true), 0);
 }
 
 void KivCartMgrTest::changedSettingsReachOpenDocuments()
