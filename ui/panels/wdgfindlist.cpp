@@ -66,24 +66,23 @@ void WdgFindList::appendRow(qulonglong id, const TipoMessaggio& result)
     countTimer.start();
 }
 
-// A result of another document than the filtered one would show without
-// its document's name, as if it were of the filtered one: it gets no row.
+// Every result added gets a row, whatever the filter; the next rebuild
+// keeps only the filtered document's.
 void WdgFindList::addMessage(qulonglong msgId)
 {
     if (!ToolMgr::findMgr)
         return;
-    const TipoMessaggio result = ToolMgr::findMgr->GetMessaggio(msgId);
-    if (filtro && result.cartella != filtro)
-        return;
-    appendRow(msgId, result);
+    appendRow(msgId, ToolMgr::findMgr->GetMessaggio(msgId));
 }
 
-// Without a filter the results of every document show, each with its
-// document's name, the same as those added later.
+// Without a filter (no active document) the panel stays empty until
+// results are added.
 void WdgFindList::aggiorna()
 {
-    setUpdatesEnabled(false);
     clear();
+    if (!filtro)
+        return;
+    setUpdatesEnabled(false);
     countTimer.start();
     if (FindMgr* finds = ToolMgr::findMgr) {
         const auto list = finds->GetListaMessaggiConId(filtro);

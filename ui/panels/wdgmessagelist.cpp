@@ -117,12 +117,8 @@ void WdgMessageList::connectMessages()
     MsgMgr* messages = ToolMgr::msgMgr;
     if (!messages || !messageConnections.isEmpty())
         return;
-    messageConnections << connect(messages, &MsgMgr::MessageAdded, this, [this](qulonglong id) {
-        addMessage(id);
-        // Single additions bring the newest message into sight.
-        if (!bloccato)
-            scrollToBottom();
-    });
+    messageConnections << connect(
+        messages, &MsgMgr::MessageAdded, this, &WdgMessageList::addMessage);
     messageConnections << connect(
         messages, &MsgMgr::MessageDeleted, this, &WdgMessageList::deleteMessage);
     messageConnections << connect(

@@ -93,8 +93,8 @@ class WdgFindListTest : public QObject
     Q_OBJECT
 
 private slots:
-    void aResultOfAnotherDocumentGetsNoRow();
-    void withoutFilterEveryResultNamesItsDocument();
+    void aResultOfAnotherDocumentGetsARowUntilTheRebuild();
+    void withoutFilterTheRebuildLeavesThePanelEmpty();
     void clearAll_data();
     void clearAll();
     void findAgain();
@@ -104,31 +104,36 @@ private slots:
     void randomSequencesKeepTheRowsOfTheList();
 };
 
-void WdgFindListTest::aResultOfAnotherDocumentGetsNoRow()
+void WdgFindListTest::aResultOfAnotherDocumentGetsARowUntilTheRebuild()
 {
     Panel p;
     p.list->setFiltroCartella(p.docs.at(0));
     p.add(1, 2);
-    QCOMPARE(p.list->count(), 0);
+    QCOMPARE(p.list->count(), 1);
+    QVERIFY(!p.rows().at(0).contains(QStringLiteral("Book1")));
     p.add(0, 3);
+    QCOMPARE(p.list->count(), 2);
+    p.list->aggiorna();
     QCOMPARE(p.rows(), p.expected());
     QCOMPARE(p.list->count(), 1);
     QVERIFY(!p.rows().at(0).contains(QStringLiteral("Book0")));
 }
 
-void WdgFindListTest::withoutFilterEveryResultNamesItsDocument()
+void WdgFindListTest::withoutFilterTheRebuildLeavesThePanelEmpty()
 {
     Panel p;
     p.add(0, 1);
     p.add(1, 2);
-    p.list->setFiltroCartella(p.docs.at(2));
-    QCOMPARE(p.list->count(), 0);
+    p.list->setFiltroCartella(p.docs.at(1));
+    QCOMPARE(p.list->count(), 1);
     p.list->setFiltroCartella(nullptr);
-    QCOMPARE(p.list->count(), 2);
+    QCOMPARE(p.list->count(), 0);
+    // Results added afterwards show, each with its document's name.
     p.add(2, 3);
-    QCOMPARE(p.rows(), p.expected());
-    QVERIFY(p.rows().at(0).contains(QStringLiteral("Book0")));
-    QVERIFY(p.rows().at(2).contains(QStringLiteral("Book2")));
+    p.add(0, 4);
+    QCOMPARE(p.list->count(), 2);
+    QVERIFY(p.rows().at(0).contains(QStringLiteral("Book2")));
+    QVERIFY(p.rows().at(1).contains(QStringLiteral("Book0")));
 }
 
 void WdgFindListTest::clearAll_data()
@@ -241,18 +246,21 @@ void WdgFindListTest::copyPutsTheSelectedLines()
     QCOMPARE(p.list->copyAction()->text(), QStringLiteral("Copy"));
 }
 
-// Random results, deletions, clearings and filter switches: the rows are
-// always the stored results of the filter, in order, with a valid current
-// row.
+// Random results, deletions, clearings and filter switches: every added
+// result gets a row, a deleted one loses it, and a rebuild shows the stored
+// results of the filter (none without one); the current row stays valid.
 void WdgFindListTest::randomSequencesKeepTheRowsOfTheList()
 {
     Panel p;
     QRandomGenerator random(92);
-    // Deleted through the signal alone, as the limit drops them.
-    QSet<qulonglong> dropped;
-    // A rebuild shows every stored result again.
-    QObject::connect(
-        p.list->model(), &QAbstractItemModel::modelReset, [&dropped]() { dropped.clear(); });
+    QList<qulonglong> expected;
+    const auto rebuild = [&p, &expected]() {
+        expected.clear();
+        if (KivCartella* filtro = p.list->filtroCartella())
+            for (const auto& entry : p.finds.GetListaMessaggiConId(filtro))
+                expected.append(entry.first);
+    };
+    QObject::connect(&p.finds, &FindMgr::MessagesCleared, rebuild);
     for (int step = 0; step < 600; ++step) {
         const int doc = int(random.bounded(3));
         switch (random.bounded(7)) {
@@ -260,12 +268,13 @@ void WdgFindListTest::randomSequencesKeepTheRowsOfTheList()
         case 1:
         case 2:
             p.add(doc, int(random.bounded(5)));
+            expected.append(p.finds.GetListaMessaggiConId(nullptr).last().first);
             break;
         case 3:
             if (p.list->count() > 0) {
                 const int r = int(random.bounded(p.list->count()));
                 const qulonglong id = p.list->item(r)->data(WdgFindList::IdRole).toULongLong();
-                dropped.insert(id);
+                expected.removeAll(id);
                 emit p.finds.MessageDeleted(id);
             }
             break;
@@ -273,19 +282,18 @@ void WdgFindListTest::randomSequencesKeepTheRowsOfTheList()
             if (random.bounded(4) == 0)
                 p.finds.ClearList(random.bounded(2) ? p.docs.at(doc) : nullptr);
             break;
-        case 5:
-            p.list->setFiltroCartella(random.bounded(4) == 0 ? nullptr : p.docs.at(doc));
+        case 5: {
+            KivCartella* nuovo = random.bounded(4) == 0 ? nullptr : p.docs.at(doc);
+            const bool cambia = nuovo != p.list->filtroCartella();
+            p.list->setFiltroCartella(nuovo);
+            if (cambia)
+                rebuild();
             break;
+        }
         case 6:
             if (p.list->count() > 0)
                 p.list->setCurrentRow(int(random.bounded(p.list->count())));
             break;
-        }
-        KivCartella* filtro = p.list->filtroCartella();
-        QList<qulonglong> expected;
-        for (const auto& entry : p.finds.GetListaMessaggiConId(filtro)) {
-            if (!dropped.contains(entry.first))
-                expected.append(entry.first);
         }
         QList<qulonglong> shown;
         for (int r = 0; r < p.list->count(); ++r)
@@ -293,6 +301,7 @@ void WdgFindListTest::randomSequencesKeepTheRowsOfTheList()
         QCOMPARE(shown, expected);
         QVERIFY(p.list->currentRow() >= -1 && p.list->currentRow() < p.list->count());
     }
+    p.list->setFiltroCartella(p.docs.at(0));
     p.list->aggiorna();
     QCOMPARE(p.rows(), p.expected());
 }

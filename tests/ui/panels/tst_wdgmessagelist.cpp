@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -137,6 +138,7 @@ private slots:
     void theRowOfEachDocumentIsRemembered_data();
     void theRowOfEachDocumentIsRemembered();
     void theSameDocumentAgainKeepsTheList();
+    void aNewMessageLeavesTheViewWhereItIs();
     void deletedMessagesLeaveTheirRows();
     void nothingChangesWhileALongOperationRuns();
     void aBurstOfMessagesSignalsTheCountOnce();
@@ -244,6 +246,22 @@ void WdgMessageListTest::theRowOfEachDocumentIsRemembered()
     p.list->setFiltroCartella(p.docs.at(2));
     p.list->setFiltroCartella(p.docs.at(1));
     QCOMPARE(p.list->currentRow(), -1);
+}
+
+// A user reading older messages is not moved to the end by new ones.
+void WdgMessageListTest::aNewMessageLeavesTheViewWhereItIs()
+{
+    Panel p;
+    for (int i = 0; i < 40; ++i)
+        p.add(QStringLiteral("m%1").arg(i), 0);
+    p.list->setFiltroCartella(p.docs.at(0));
+    p.list->scrollToTop();
+    const int top = p.list->verticalScrollBar()->value();
+    p.add(QStringLiteral("newest"), 0);
+    p.add(QStringLiteral("elsewhere"), 1);
+    QCOMPARE(p.list->count(), 41);
+    QCOMPARE(p.list->verticalScrollBar()->value(), top);
+    QVERIFY(p.list->viewport()->rect().contains(p.list->visualItemRect(p.list->item(0))));
 }
 
 void WdgMessageListTest::theSameDocumentAgainKeepsTheList()
@@ -361,7 +379,9 @@ void WdgMessageListTest::helpLinkOnlyWithAHelpTopic()
         return delegate->helpRect(option, p.list->model()->index(row, 0));
     };
 
-    // The link is drawn after the text of the row with a topic only.
+    // The link is drawn after the text of the row with a topic only, once
+    // the view has laid its rows out.
+    p.list->doItemsLayout();
     const QImage shown = p.list->viewport()->grab().toImage();
     const auto plain = [&shown](const QRect& rect) {
         const QRect inside = rect & shown.rect();
