@@ -144,12 +144,7 @@ void kiv80::zoomPercChanged()
     else if (source && source == m_zoomOutAct)
         zoom = zoomStepDown(zoom);
     settings->Zoom = qBound(20, zoom, 400);
-    // The slider that was moved keeps its place: set back from the rounded
-    // zoom it would step under the user's hand.
-    if (source && source == m_zoomSlider)
-        m_zoomEdit->setText(QString::number(settings->Zoom));
-    else
-        updateZoomEditor();
+    updateZoomEditor();
     if (m_winMgr)
         m_winMgr->RifareZoom();
     if (source && source == m_zoomSlider)
@@ -223,10 +218,6 @@ void kiv80::progressBarHide(const QString& operation)
     m_progressDelayTimer.stop();
     m_progress->hide();
     if (m_infoTimer.isActive())
-        return;
-    // An untitled step is the program's own work, not a command the person
-    // gave: there is nothing to name.
-    if (operation.trimmed().isEmpty())
         return;
     const bool canceled = ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
     const QString text = canceled ? tr("'%1' canceled.", "'Operation' canceled.").arg(operation)
