@@ -3,7 +3,6 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
-#include "base/prompt/iuserprompt.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrlconst.h"
 #include "kivapp/xbrl/xbrldocumentparam.h"
@@ -20,19 +19,6 @@
 #include <QtDebug>
 
 namespace {
-
-// The question asked before the first download of a load.
-class XbrlDownloadQuestion : public TextDef
-{
-public:
-    explicit XbrlDownloadQuestion(const QString& host)
-        : TextDef("XbrlTemplate", -1)
-    {
-        setRow("XBRL_ASK_DOWNLOAD", "The taxonomy names files on %1. Download them from there?",
-            nullptr, true);
-        addArg(host);
-    }
-};
 
 QString tr(const char* text)
 {
@@ -93,7 +79,6 @@ void XbrlTemplate::Clear()
     givenUp.clear();
     loadedKeys.clear();
     entryFolders.clear();
-    consent = RemoteConsent::NotAsked;
     documentCount = 0;
     documentLimitReported = false;
     for (int i = schemas.size() - 1; i >= 0; --i)
@@ -133,26 +118,14 @@ void XbrlTemplate::addError(const QString& text)
     errors.append(XbrlXml::message(text));
 }
 
+// A taxonomy is data: the files it names are fetched without a question.
+// The message names the location only; the reason goes to the log.
 void XbrlTemplate::giveUp(const QString& location, const QString& reason)
 {
     givenUp.insert(locationKey(location));
-    addError(QStringLiteral("XbrlTemplate: downloadError from ") + location
-        + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
-}
-
-bool XbrlTemplate::mayDownload(const QString& location)
-{
-    if (consent == RemoteConsent::NotAsked) {
-        const QString host = QUrl(location).host();
-        consent
-            = IUserPrompt::Get()->Question(XbrlDownloadQuestion(host)) == IUserPrompt::RispostaYes
-            ? RemoteConsent::Allowed
-            : RemoteConsent::Refused;
-    }
-    if (consent == RemoteConsent::Allowed)
-        return true;
-    giveUp(location, tr("Downloads were not allowed."));
-    return false;
+    if (!reason.isEmpty())
+        qWarning().noquote() << "XbrlTemplate:" << location << reason;
+    addError(QStringLiteral("XbrlTemplate: downloadError from ") + location);
 }
 
 void XbrlTemplate::LoadSchema(QString location)
@@ -190,8 +163,6 @@ void XbrlTemplate::LoadSchema(QString location, QByteArray data)
         return;
     }
     if (data.isEmpty() && IsRemote(location)) {
-        if (!mayDownload(location))
-            return;
         auto* downloader = new XbrlSchemaDownloader(this);
         downloads.insert(location, downloader);
         downloader->download(location);

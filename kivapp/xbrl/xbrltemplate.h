@@ -27,8 +27,8 @@ class XbrlSchemaDownloader;
 // messages. A location is a local path or an "http://" or "https://" URL,
 // kept as written; two texts naming one file or URL are one document. Downloads run on the event
 // loop, so Load may return while they are pending; the indexes are built once, after the last one.
-// Each location is requested once per load; the first remote one asks the
-// user, and without a yes nothing is fetched. GUI thread.
+// Each location is requested once per load, without a question: a taxonomy
+// is data. GUI thread.
 class XbrlTemplate : public QObject
 {
     Q_OBJECT
@@ -115,16 +115,13 @@ signals:
     void loaded();
 
 private:
-    enum class RemoteConsent { NotAsked, Allowed, Refused };
 
     // One file or URL named by different texts ("a/../b.xsd", "b.xsd") is
     // one document: loaded once, fetched once, given up once.
     static QString locationKey(const QString& location);
     bool isLoaded(const QString& location) const;
     bool isPending(const QString& location) const;
-    // False, with the download-error message, when the location may not be
-    // fetched; asks the user the first time.
-    bool mayDownload(const QString& location);
+    // The download-error message for the location; it is not asked for again.
     void giveUp(const QString& location, const QString& reason);
     void addError(const QString& text);
     // A missing local file named by a locator, looked for below the folder
@@ -135,7 +132,6 @@ private:
     QSet<QString> givenUp;
     QSet<QString> loadedKeys;
     QStringList entryFolders;
-    RemoteConsent consent = RemoteConsent::NotAsked;
     int includeDepth = 0;
     bool inLoad = false;
     int documentCount = 0;

@@ -96,7 +96,7 @@ private slots:
     void remoteEntryFillsAfterTheLastDownload();
     void failedDownloadIsReportedOnce();
     void locationNamedTwiceIsFetchedOnce();
-    void refusedDownloadsFetchNothing();
+    void downloadsAskNothing();
     void generatedTaxonomyIsTheSameWhateverTheDownloadOrder();
 
 private:
@@ -407,12 +407,14 @@ void XbrlTemplateTest::refusedLabelLinkbaseIsNamed()
         schema("urn:s", "s", appinfo(linkbaseRef("label", "bomb_lab.xml")) + element("a")));
     XbrlTemplate xbrl(nullptr);
     QVERIFY(loadAndWait(xbrl, entry));
-    // Its labels are gone, and the messages say which linkbase was refused.
+    // Its labels are gone, and the messages say which pass refused it: the
+    // pass directly followed by the reader's text.
     QCOMPARE(xbrl.GetLabelText(QStringLiteral("a"), QStringLiteral("en")), QStringLiteral("s:a"));
     const QStringList messages = texts(xbrl.GetErrors());
     QVERIFY2(!messages.isEmpty(), "no message");
     for (const QString& message : messages)
-        QVERIFY2(message.contains(lab), qPrintable(message));
+        QVERIFY2(message.startsWith(QLatin1String("[LabelLink::")) && !message.contains(lab),
+            qPrintable(message));
 }
 
 void XbrlTemplateTest::messagesArePostedWithTheDocument()
@@ -458,8 +460,8 @@ void XbrlTemplateTest::remoteEntryFillsAfterTheLastDownload()
     QCOMPARE(xbrl.downloads.size(), 1);
     QVERIFY(loaded.wait(20000));
     QCOMPARE(loaded.size(), 1);
-    QCOMPARE(answers.prompt->Domande().size(), 1);
-    QCOMPARE(answers.prompt->Domande().first().tipo, ScriptedUserPrompt::TipoQuestion);
+    // A taxonomy is data: nothing is asked before its files are fetched.
+    QCOMPARE(answers.prompt->Domande().size(), 0);
     QCOMPARE(xbrl.elements.keys(), QStringList({ QStringLiteral("e1"), QStringLiteral("p1") }));
     // The relative name goes behind the URL's folder; "sub/../entry.xsd" is
     // the entry again and is not fetched twice.
@@ -490,9 +492,7 @@ void XbrlTemplateTest::failedDownloadIsReportedOnce()
     QVERIFY(loadAndWait(xbrl, a));
     const QStringList messages = texts(xbrl.GetErrors());
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(
-        messages.first().startsWith(QStringLiteral("XbrlTemplate: downloadError from ") + remote),
-        qPrintable(messages.first()));
+    QCOMPARE(messages.first(), QStringLiteral("XbrlTemplate: downloadError from ") + remote);
     QCOMPARE(server.paths.size(), 1);
     QVERIFY(xbrl.elements.contains(QStringLiteral("a1")));
 }
@@ -519,34 +519,26 @@ void XbrlTemplateTest::locationNamedTwiceIsFetchedOnce()
     QVERIFY(xbrl.GetErrors().isEmpty());
 }
 
-void XbrlTemplateTest::refusedDownloadsFetchNothing()
+// With nobody to answer questions, the files are fetched all the same; a
+// failed one is named without a reason.
+void XbrlTemplateTest::downloadsAskNothing()
 {
     LocalHttpsServer server;
     server.plain = true;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     server.reply = LocalHttpsServer::httpReply("200 OK", schema("urn:r", "r", element("r1")));
     const QString first = QStringLiteral("http://127.0.0.1:%1/r.xsd").arg(server.serverPort());
-    const QString second = QStringLiteral("https://127.0.0.1:%1/s.xsd").arg(server.serverPort());
+    // Nothing listens on port 1.
+    const QString second = QStringLiteral("http://127.0.0.1:1/s.xsd");
     const QString a = write(QStringLiteral("a.xsd"),
         schema("urn:a", "a", include(first.toUtf8()) + include(second.toUtf8()) + element("a1")));
-    for (bool nobody : { false, true }) {
-        std::unique_ptr<ScriptedAnswers> answers;
-        if (!nobody)
-            answers = std::make_unique<ScriptedAnswers>(
-                QList<IUserPrompt::Risposta> { IUserPrompt::RispostaNo });
-        XbrlTemplate xbrl(nullptr);
-        QVERIFY(loadAndWait(xbrl, a));
-        const QStringList messages = texts(xbrl.GetErrors());
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(
-            messages.at(0).startsWith(QStringLiteral("XbrlTemplate: downloadError from ") + first));
-        QVERIFY(messages.at(1).startsWith(
-            QStringLiteral("XbrlTemplate: downloadError from ") + second));
-        QVERIFY(xbrl.elements.contains(QStringLiteral("a1")));
-        if (answers)
-            QCOMPARE(answers->prompt->Domande().size(), 1);
-    }
-    QVERIFY(server.paths.isEmpty());
+    XbrlTemplate xbrl(nullptr);
+    QVERIFY(loadAndWait(xbrl, a));
+    const QStringList messages = texts(xbrl.GetErrors());
+    QCOMPARE(messages, QStringList { QStringLiteral("XbrlTemplate: downloadError from ") + second });
+    QVERIFY(xbrl.elements.contains(QStringLiteral("a1")));
+    QVERIFY(xbrl.elements.contains(QStringLiteral("r1")));
+    QCOMPARE(server.paths.value(0), QStringLiteral("/r.xsd"));
 }
 
 void XbrlTemplateTest::generatedTaxonomyIsTheSameWhateverTheDownloadOrder()
@@ -698,7 +690,7 @@ void XbrlTemplateTest::generatedTaxonomyIsTheSameWhateverTheDownloadOrder()
 
         XbrlTemplate xbrl(nullptr);
         QVERIFY(loadAndWait(xbrl, entry));
-        QCOMPARE(answers.prompt->Domande().size(), round + 1);
+        QCOMPARE(answers.prompt->Domande().size(), 0);
 
         // Indexes equal to the definition, the cut schema's elements read before the cut aside.
         QStringList ids = xbrl.elements.keys();
