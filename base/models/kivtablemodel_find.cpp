@@ -1,7 +1,7 @@
 // Find and replace over the cells of the table model.
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/appmsg.h"
+#include "base/app/apptext.h"
 #include "base/app/tipomessaggio.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
@@ -94,7 +94,8 @@ int KivTableModel::testoFindAll(StruFindReplace& request, const QRect& area, boo
             columns.append(column);
     }
     KivCartella* cartella = document();
-    WaitToolAccess progress(AppMsg(AppMsg::PREPARADATI, -1), range.height());
+    WaitToolAccess progress(
+        AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), range.bottom() - range.top());
     std::unique_ptr<ContenitoreUndo> container;
     OperazioneUndo* op = nullptr;
     QSet<int> savedRows;
@@ -153,6 +154,9 @@ bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, b
     auto matches = [&](int row, int position) {
         return campoContieneTesto(row, vista.GetColonnaAtPosition(position), request);
     };
+    // Shown for a long search; it is not advanced.
+    const WaitToolAccess progress(
+        AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), range.bottom() - range.top());
     const int step = backwards ? -1 : 1;
     int row = request.startRow;
     int column = request.startColumn + step;

@@ -1,6 +1,7 @@
 #include "base/app/apptext.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/waittool.h"
 #include "base/commands/findmgr.h"
 #include "base/commands/strufindreplace.h"
 #include "base/models/kivtablemodel.h"
@@ -96,6 +97,7 @@ private slots:
     void comparedForm_data();
     void comparedForm();
     void findAllListsEveryMatch();
+    void searchesShowTheirProgressText();
     void replaceAllIsOneStepAndLeavesBlockedCells();
     void replaceAllWithoutUndoStillReplaces();
     void replaceOneCell();
@@ -209,6 +211,26 @@ void KivTableModelFindTest::findAllListsEveryMatch()
     QCOMPARE(d.model->testoFindAll(r, QRect(0, 1, 4, 2), false), 1);
     QCOMPARE(d.undo().GetUndoCount(), 0);
     QVERIFY(!d.doc->IsModified());
+}
+
+// Both searches open a progress display with the waiting text.
+void KivTableModelFindTest::searchesShowTheirProgressText()
+{
+    FindDoc d({ "cash", "bank", "cash box" });
+    WaitTool wait;
+    ScopedManagers managers;
+    managers.set(&wait);
+    QStringList shown;
+    connect(&wait, &WaitTool::stateChanged, this,
+        [&shown](const QString& text, int) { shown << text; });
+    StruFindReplace r = request(QStringLiteral("cash"));
+    QCOMPARE(d.model->testoFindAll(r, QRect(), false), 2);
+    QCOMPARE(shown, QStringList({ "Preparing data: please wait" }));
+    shown.clear();
+    r.startRow = 0;
+    r.startColumn = 0;
+    QVERIFY(d.model->testoFindNext(r, QRect(), false));
+    QCOMPARE(shown, QStringList({ "Preparing data: please wait" }));
 }
 
 void KivTableModelFindTest::replaceAllIsOneStepAndLeavesBlockedCells()
