@@ -29,7 +29,8 @@ QPointer<DlgFindAndReplace> DlgFindAndReplace::dlgInstance;
 
 namespace {
 
-// The history's entries with the newest on top, then the text itself.
+// The history's entries with the newest on top, then the text itself on
+// top of them, also when the history holds it already.
 void fillCombo(QComboBox* combo, const QStringList& history, const QString& text)
 {
     combo->clear();
@@ -37,12 +38,8 @@ void fillCombo(QComboBox* combo, const QStringList& history, const QString& text
         if (!entry.isEmpty())
             combo->insertItem(0, entry);
     }
-    if (!text.isEmpty()) {
-        const int at = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        if (at >= 0)
-            combo->removeItem(at);
+    if (!text.isEmpty())
         combo->insertItem(0, text);
-    }
     combo->setCurrentIndex(0);
 }
 

@@ -351,6 +351,15 @@ void DlgFindAndReplaceTest::historyKeepsEachTextOnceNewestOnTop()
     QCOMPARE(finds, (QStringList { "a7", "a3", "a5" }));
     QCOMPARE(dialog->findCombo->currentText(), QStringLiteral("a7"));
     QCOMPARE(dialog->replaceCombo->itemText(0), QStringLiteral("A3"));
+    // A current text the history holds is listed again on top; the history
+    // itself keeps it once.
+    t.goTo(3);
+    QCOMPARE(t.open(true), dialog);
+    finds.clear();
+    for (int i = 0; i < dialog->findCombo->count(); ++i)
+        finds.append(dialog->findCombo->itemText(i));
+    QCOMPARE(finds, (QStringList { "a3", "a3", "a5" }));
+    QCOMPARE(ToolMgr::GetDatiFind().findHistory, (QStringList { "a5", "a3" }));
 
     // The lists keep every search of the session, the oldest first.
     for (int i = 0; i < 25; ++i) {
