@@ -944,8 +944,10 @@ QString CDecimal::GetAsQString(const CArrotonda& rule, bool showZero) const
         if (!showZero)
             return QString();
         const int d = rule.decimals();
-        // Beyond the table a rule rounds to whole numbers, and so prints its zero.
-        if (d == 0 || d >= kDigits)
+        // A count no rule really holds (read from outside) would make a text
+        // of any length: it prints as a whole zero.
+        constexpr int maxZeroDecimals = 4096;
+        if (d == 0 || d > maxZeroDecimals)
             return QStringLiteral("0");
         QString text = QStringLiteral("0.");
         if (d > 0)

@@ -73,7 +73,9 @@ void CDecimalRoundingTest::roundedText_data()
     QTest::newRow("zero, flag") << "-0.00" << 2 << up << true << "0.00";
     QTest::newRow("zero, flag, no decimals") << "0" << 0 << up << true << "0";
     QTest::newRow("zero, flag, negative decimals") << "0" << -2 << up << true << "0.";
-    QTest::newRow("zero, flag, decimals beyond the table")
+    QTest::newRow("zero, flag, forty decimals")
+        << "0" << 40 << up << true << "0." + QString(40, QLatin1Char('0'));
+    QTest::newRow("zero, flag, decimals no rule holds")
         << "0" << std::numeric_limits<int>::max() << up << true << "0";
     QTest::newRow("rounds to zero, flag") << "0.001" << 2 << up << true << "0";
     QTest::newRow("rounds to negative zero") << "-0.001" << 2 << up << false << "";
