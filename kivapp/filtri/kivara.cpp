@@ -171,13 +171,18 @@ void Kivara::include(const QString& jsFile)
     const bool pushed = jsFile.contains(QLatin1Char('/'));
     if (pushed)
         m_includeFolders.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    // The included declarations land in the global scope, where the caller
-    // finds them, also inside a function: the engine adds no variables to a
-    // running function's scope, and evaluated in the slot's own context they
-    // would be lost.
+    // The included file sees the caller's this. Its declarations land in
+    // the global scope, where the caller finds them also inside a function:
+    // given the caller's activation, a function compiled to look its free
+    // names up globally (as under a time limit's statement check) would not
+    // find them.
+    QScriptContext* caller = m_engine->currentContext()
+        ? m_engine->currentContext()->parentContext()
+        : nullptr;
+    const QScriptValue callerThis = caller ? caller->thisObject() : m_engine->globalObject();
     QScriptContext* context = m_engine->pushContext();
     context->setActivationObject(m_engine->globalObject());
-    context->setThisObject(m_engine->globalObject());
+    context->setThisObject(callerThis);
     LoadJsLibrary(device, path);
     m_engine->popContext();
     if (pushed)

@@ -171,6 +171,11 @@ void KivaraRootTest::includedFunctionsReachTheCaller()
     QCOMPARE(r.text(QStringLiteral("function run() { Kivara.include('f.js'); return triple(2); }"
                                    " run()")),
         QStringLiteral("6"));
+    // A file included from a method sees the method's this and scope.
+    r.provider->files.insert(QStringLiteral("t.js"), "var seen = this.name;");
+    QCOMPARE(r.text(QStringLiteral("var obj = { name: 'o', load: function () {"
+                                   " Kivara.include('t.js'); return seen; } }; obj.load()")),
+        QStringLiteral("o"));
     // At top level the declarations become global.
     RootEngine top;
     top.withProvider();

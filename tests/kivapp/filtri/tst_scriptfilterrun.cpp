@@ -295,6 +295,12 @@ void LegacyAddonRunTest::includeInsideExecReachesItsCaller()
         QStringLiteral("lib/c.js"), "var label = 'six '; function twice(n) { return 2 * n; }");
     QVERIFY2(run.exec(), qPrintable(run.filter.GetErrorMsg()));
     QCOMPARE(run.context.outData, QStringLiteral("six 6"));
+    // Included from a method, the file sees the method's this.
+    Run method(addon("var o = { n: 'm', f: function () { Kivara.include('t.js'); return seen; } };"
+                     "\nfunction exec() { return o.f(); }"));
+    method.writeFile(QStringLiteral("t.js"), "var seen = this.n;");
+    QVERIFY2(method.exec(), qPrintable(method.filter.GetErrorMsg()));
+    QCOMPARE(method.context.outData, QStringLiteral("m"));
 }
 
 void LegacyAddonRunTest::missingIncludeNamesTheProviderError()
