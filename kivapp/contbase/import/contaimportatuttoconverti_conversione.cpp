@@ -63,7 +63,9 @@ QChar costCentrePrefix(int column)
 QString ContaImportaTuttoConverti::lookUp(
     const QMap<QString, QString>& map, const QString& reference)
 {
-    return map.value(reference.toUpper());
+    // As written: where ids may be in lower case, two ids differing only in
+    // case are two accounts.
+    return map.value(reference);
 }
 
 void ContaImportaTuttoConverti::CreaListaColonnePerAlias(KDTabDati* table, KivPairModel& list)
@@ -98,7 +100,7 @@ void ContaImportaTuttoConverti::FillMap_ConversionInfoInSource(const RigaList& r
             = column >= 0 ? cleanMatch(row.CampoDatiGetString(column), prefix) : QString();
         if (match.isEmpty())
             continue;
-        conversionMap.insert(account.toUpper(), prefix + match);
+        conversionMap.insert(account, prefix + match);
     }
 }
 

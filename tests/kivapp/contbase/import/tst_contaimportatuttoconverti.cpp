@@ -147,6 +147,7 @@ private slots:
     void matchesKeptInTheSource_data();
     void matchesKeptInTheSource();
     void matchesKeptInTheDestination();
+    void accountsDifferingInCaseKeepTheirMatches();
     void accountReferencesConverted_data();
     void accountReferencesConverted();
     void costCentreReferencesConverted_data();
@@ -272,18 +273,19 @@ void ContaImportaTuttoConvertiTest::matchesKeptInTheSource_data()
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("match");
     QTest::addColumn<QString>("mapped");
+    // The key is the account as written, the match upper-cased.
     QTest::newRow("cost centre") << ".a1"
                                  << "b1"
-                                 << ".A1=.B1";
+                                 << ".a1=.B1";
     QTest::newRow("prefix already written") << ".a1"
                                             << ".b1"
-                                            << ".A1=.B1";
+                                            << ".a1=.B1";
     QTest::newRow("every prefix character removed") << ".c"
                                                     << "1.5"
-                                                    << ".C=.15";
+                                                    << ".c=.15";
     QTest::newRow("segment") << ":s1"
                              << " x1 "
-                             << ":S1=:X1";
+                             << ":s1=:X1";
     QTest::newRow("account") << "1000"
                              << "4000"
                              << "1000=4000";
@@ -321,12 +323,31 @@ void ContaImportaTuttoConvertiTest::matchesKeptInTheDestination()
         MatchColumn);
     QCOMPARE(mapDump(merge.conversionMap),
         QStringList({ ".P1=.P2", ".Q1=.P2", "1000=2000", "1001=2000", "ABC=2200" }));
-    // A source account written in lower case converts all the same.
+    // References are looked up as written: a source account in lower case
+    // does not meet the upper-cased key.
     TipoRiga row = rowOf({ { Debit, "abc" }, { Credit, "1001" } });
     merge.Converti_Movimenti_ConvertiConto(row, Debit, merge.conversionMap);
     merge.Converti_Movimenti_ConvertiConto(row, Credit, merge.conversionMap);
-    QCOMPARE(row.CampoDatiGetString(Debit), QStringLiteral("2200"));
+    QCOMPARE(row.CampoDatiGetString(Debit), QStringLiteral("abc"));
     QCOMPARE(row.CampoDatiGetString(Credit), QStringLiteral("2000"));
+}
+
+// Where ids may be in lower case, accounts differing only in case keep
+// their own matches.
+void ContaImportaTuttoConvertiTest::accountsDifferingInCaseKeepTheirMatches()
+{
+    ImportBook book(doubleEntry);
+    ContaImportaTuttoConverti merge(book.motore, QStringLiteral("other.ac2"));
+    merge.FillMap_ConversionInfoInSource(
+        rowsOf({ { { Account, "a1" }, { MatchColumn, "5000" } },
+            { { Account, "A1" }, { MatchColumn, "6000" } } }),
+        MatchColumn);
+    QCOMPARE(mapDump(merge.conversionMap), QStringList({ "A1=6000", "a1=5000" }));
+    TipoRiga row = rowOf({ { Debit, "a1" }, { Credit, "A1" } });
+    merge.Converti_Movimenti_ConvertiConto(row, Debit, merge.conversionMap);
+    merge.Converti_Movimenti_ConvertiConto(row, Credit, merge.conversionMap);
+    QCOMPARE(row.CampoDatiGetString(Debit), QStringLiteral("5000"));
+    QCOMPARE(row.CampoDatiGetString(Credit), QStringLiteral("6000"));
 }
 
 void ContaImportaTuttoConvertiTest::accountReferencesConverted_data()
@@ -341,7 +362,10 @@ void ContaImportaTuttoConvertiTest::accountReferencesConverted_data()
                                << "[4000]";
     QTest::newRow("plain") << "1000"
                            << "4000";
+    // Looked up as written: "a1" is not "A1".
     QTest::newRow("written in lower case") << "a1"
+                                           << "a1";
+    QTest::newRow("written in upper case") << "A1"
                                            << "Z9";
     QTest::newRow("no match") << "2000"
                               << "2000";
@@ -377,8 +401,10 @@ void ContaImportaTuttoConvertiTest::costCentreReferencesConverted_data()
                               << "W";
     QTest::newRow("other level") << 1022 << "X"
                                  << "X";
-    QTest::newRow("cost centre 2") << 1021 << "x"
+    QTest::newRow("cost centre 2") << 1021 << "X"
                                    << "V";
+    QTest::newRow("cost centre in lower case") << 1021 << "x"
+                                               << "x";
     QTest::newRow("no cost centre column") << int(Debit) << "X"
                                            << "X";
 }
@@ -695,7 +721,7 @@ void ContaImportaTuttoConvertiTest::matchesInEitherFileGiveTheSameBookAndOneUndo
     ImportBook source(doubleEntry);
     addMatchColumn(source, QStringLiteral("NewNumber"));
     const QList<QPair<QString, QString>> chart = { { "1000", "A100" }, { "1001", "a100" },
-        { "1020", "A120" }, { "3000", "A300" }, { ".p1", "q1" } };
+        { "1020", "A120" }, { "3000", "A300" }, { ".P1", "q1" } };
     for (const auto& a : chart)
         source.add(100, { { Account, a.first }, { MatchColumn, a.second } });
     source.table(100)
@@ -708,7 +734,7 @@ void ContaImportaTuttoConvertiTest::matchesInEitherFileGiveTheSameBookAndOneUndo
         ->CampoDatiSet(Opening, QStringLiteral("20.00"));
     source.add(103,
         { { Date, "20240105" }, { Debit, "1000" }, { Credit, "3000" }, { Amount, "50.00" },
-            { Cc1, "p1" } });
+            { Cc1, "P1" } });
     source.add(103,
         { { Date, "20240106" }, { Debit, "1001" }, { Credit, "1020" }, { Amount, "7.00" },
             { Cc1, "-P1" } });
@@ -832,10 +858,11 @@ void ContaImportaTuttoConvertiTest::incomeExpenseCategoriesConverted()
     addMatchColumn(source, QStringLiteral("NewNumber"));
     source.table(101)->AppendColonna(
         TipoColonna(QStringLiteral("NewCategory"), MatchColumn, TipoDefCampo(TVC_TESTO), 300));
-    source.add(100, { { Account, "Bank" }, { Opening, "50.00" }, { MatchColumn, "B1" } });
-    source.add(101, { { Account, "Food" }, { Budget, "30.00" }, { MatchColumn, "F1" } });
+    // Ids as a book of upper-case ids holds them.
+    source.add(100, { { Account, "BANK" }, { Opening, "50.00" }, { MatchColumn, "B1" } });
+    source.add(101, { { Account, "FOOD" }, { Budget, "30.00" }, { MatchColumn, "F1" } });
     source.add(103,
-        { { Date, "20240105" }, { IeAccount, "Bank" }, { Category, "Food" },
+        { { Date, "20240105" }, { IeAccount, "BANK" }, { Category, "FOOD" },
             { Expenses, "12.00" } });
     const QString file = folder.filePath(QStringLiteral("other.ac2"));
     QVERIFY(source.save(file));
