@@ -18,6 +18,7 @@
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/kiv80.h"
 #include "ui/panels/dlgimpostazionibase.h"
+#include "ui/panels/tabsviluppatori.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,29 +268,10 @@ void TestMenuTest::showTestMenuOnTheDeveloperTabChangesNoMenu()
     window.createUi();
     const QStringList menus = menusOf(window);
     QVERIFY(!menus.isEmpty());
-    QAction* options = nullptr;
-    for (QAction* candidate : window.findChildren<QAction*>()) {
-        if (candidate->text() == QLatin1String("&Program options..."))
-            options = candidate;
-    }
-    QVERIFY(options);
+    // The request reaches the program but builds no menu.
     QSignalSpy requests(TestMgr::instance(), &TestMgr::ShowTestMenuRequested);
-    bool pressed = false;
-    answerModal([&pressed](QWidget* modal) {
-        auto* dialog = qobject_cast<DlgImpostazioniBase*>(modal);
-        if (!dialog)
-            return false;
-        dialog->ShowTabDevelopper();
-        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("btnShowTestMenu"));
-        if (!button || button->text() != QLatin1String("Show test menu") || !button->isEnabled())
-            return false;
-        button->click();
-        pressed = true;
-        dialog->reject();
-        return true;
-    });
-    options->trigger();
-    QVERIFY(pressed);
+    TabSviluppatori page(nullptr);
+    page.ShowTestMenuPressed();
     QCOMPARE(requests.count(), 1);
     QCOMPARE(requests.first().first().toBool(), true);
     QCOMPARE(menusOf(window), menus);

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -23,10 +22,6 @@ TabSviluppatori::TabSviluppatori(QWidget* parent)
     chkScreenshot->setObjectName(QStringLiteral("chkEnableScreenshot"));
     auto* groupLayout = new QVBoxLayout(grpDeveloper);
     groupLayout->addWidget(chkScreenshot);
-    // Asks for the test menu, which nothing builds: the request is all it does.
-    auto* btnShowTestMenu = new QPushButton(grpDeveloper);
-    btnShowTestMenu->setObjectName(QStringLiteral("btnShowTestMenu"));
-    groupLayout->addWidget(btnShowTestMenu, 0, Qt::AlignLeft);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grpDeveloper);
     layout->addStretch();
@@ -37,7 +32,6 @@ TabSviluppatori::TabSviluppatori(QWidget* parent)
     connect(
         grpDeveloper, &QGroupBox::toggled, this, &TabSviluppatori::EnableDeveloperOptionsToggled);
     connect(chkScreenshot, &QCheckBox::toggled, this, &TabSviluppatori::EnableScreenshotToggled);
-    connect(btnShowTestMenu, &QPushButton::clicked, this, &TabSviluppatori::ShowTestMenuPressed);
 }
 
 void TabSviluppatori::AggiornaDatiDialog()
@@ -55,8 +49,6 @@ void TabSviluppatori::retranslateUi()
     grpDeveloper->setTitle(tr("Developer options"));
     chkScreenshot->setText(
         tr("Enable screenshot (%1)").arg(kivKeySequence::toString(kivKeySequence::Screenshot)));
-    if (auto* button = findChild<QPushButton*>(QStringLiteral("btnShowTestMenu")))
-        button->setText(tr("Show test menu"));
 }
 
 void TabSviluppatori::EnableDeveloperOptionsToggled(bool checked)

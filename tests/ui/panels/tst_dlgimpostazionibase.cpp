@@ -551,6 +551,10 @@ void DlgImpostazioniBaseTest::developerPageWritesAtOnce()
     QSignalSpy menu(TestMgr::instance(), &TestMgr::ShowTestMenuRequested);
     page.ShowTestMenuPressed();
     QCOMPARE(menu.count(), 1);
+    // The page offers no control of its own for the test menu.
+    for (const QPushButton* button : page.findChildren<QPushButton*>())
+        QVERIFY2(button->text() != QLatin1String("Show test menu"), qPrintable(button->text()));
+    QVERIFY(!page.findChild<QWidget*>(QStringLiteral("btnShowTestMenu")));
 }
 
 void DlgImpostazioniBaseTest::developerOptionsRebuildTheShortcut()
