@@ -1,8 +1,8 @@
 #include "ui/panels/programlibraries.h"
 
+#include "base/http/httpserver.h"
+
 #include <hpdf.h>
-#include <sodium.h>
-#include <zlib.h>
 
 QString ProgramLibrary::notice() const
 {
@@ -20,15 +20,9 @@ QList<ProgramLibrary> ProgramLibraries::list()
             QStringLiteral("ZLIB/LIBPNG license"),
             QStringLiteral("Copyright (C) 1999-2006 Takeshi Kanno, "
                            "Copyright (C) 2007-2009 Antony Dovgal") },
-        { QStringLiteral("libsodium"), QString::fromLatin1(sodium_version_string()),
-            QStringLiteral("ISC license"), QStringLiteral("Copyright (c) 2013-2017 Frank Denis") },
-        // Linked statically and without a version call: the version is the
-        // one built in.
-        { QStringLiteral("Intel Decimal Floating-Point Math Library"),
-            QStringLiteral("2.0 Update 2"), QStringLiteral("BSD 3-Clause license"),
-            QStringLiteral("Copyright (c) 2011-2018 Intel Corporation") },
-        { QStringLiteral("zlib"), QString::fromLatin1(zlibVersion()),
-            QStringLiteral("zlib license"),
-            QStringLiteral("Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler") },
+        // The HTTP server library, by the version it reports.
+        { QStringLiteral("QtWebApp"), HttpServer::Version(),
+            QStringLiteral("GNU LGPL license version 3.0"),
+            QStringLiteral("Copyright (C) 2017 Stefan Frings") },
     };
 }

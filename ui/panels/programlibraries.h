@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-// The libraries the program links, in the order the about box names them:
+// The libraries the about box and the system information name, in order:
 // each with the version in use at run time, the licence its package states
 // and its authors' copyright. One list for the about box and the system
 // information, so that the two never disagree.

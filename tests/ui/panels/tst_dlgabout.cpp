@@ -1,6 +1,7 @@
 #include "base/app/cprogrversion.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
+#include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/modalanswer.h"
@@ -14,8 +15,6 @@
 #include <QTest>
 
 #include <hpdf.h>
-#include <sodium.h>
-#include <zlib.h>
 
 class DlgAboutTest : public QObject
 {
@@ -38,12 +37,9 @@ void DlgAboutTest::noticesInOrderWithRunTimeVersions()
             .arg(QString::fromLatin1(qVersion())),
         QStringLiteral("This software uses LibHaru %1 under the terms of the ZLIB/LIBPNG license, ")
             .arg(QString::fromLatin1(HPDF_GetVersion())),
-        QStringLiteral("This software uses libsodium %1 under the terms of the ISC license, ")
-            .arg(QString::fromLatin1(sodium_version_string())),
-        QStringLiteral("This software uses Intel Decimal Floating-Point Math Library 2.0 Update 2 "
-                       "under the terms of the BSD 3-Clause license, "),
-        QStringLiteral("This software uses zlib %1 under the terms of the zlib license, ")
-            .arg(QString::fromLatin1(zlibVersion())),
+        QStringLiteral("This software uses QtWebApp %1 under the terms of the GNU LGPL license "
+                       "version 3.0, ")
+            .arg(HttpServer::Version()),
     };
     int from = text.indexOf(QLatin1String("<p style=\"font-size:small;\">"));
     QVERIFY(from > 0);
@@ -56,7 +52,6 @@ void DlgAboutTest::noticesInOrderWithRunTimeVersions()
     QCOMPARE(text.count(QLatin1String("This software uses ")), starts.size());
     QCOMPARE(text.count(QLatin1String(". This software uses ")), starts.size() - 1);
     QVERIFY(text.endsWith(QLatin1String(".</p>")));
-    QVERIFY(!text.contains(QLatin1String("QtWebApp")));
 }
 
 void DlgAboutTest::versionLineHasNoBetaText()

@@ -2,6 +2,7 @@
 #include "base/app/cprogrversion.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
+#include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/regionalsetup.h"
@@ -18,8 +19,6 @@
 #include <QTreeView>
 
 #include <hpdf.h>
-#include <sodium.h>
-#include <zlib.h>
 
 namespace {
 
@@ -268,14 +267,12 @@ void TabSystemInfoTest::librariesWithRunTimeVersions()
     const QStringList lines = page.copiedLines();
     const int libraries = lines.indexOf(QStringLiteral("Libraries"));
     QVERIFY(libraries > 0);
-    QCOMPARE(lines.mid(libraries + 1, 6),
+    QCOMPARE(lines.mid(libraries + 1, 4),
         QStringList({ QStringLiteral("   Qt Framework:\t") + QString::fromLatin1(qVersion()),
             QStringLiteral("   Qt Architecture:\t") + QSysInfo::buildAbi(),
             QStringLiteral("   LibHaru:\t") + QString::fromLatin1(HPDF_GetVersion()),
-            QStringLiteral("   libsodium:\t") + QString::fromLatin1(sodium_version_string()),
-            QStringLiteral("   Intel Decimal Floating-Point Math Library:\t2.0 Update 2"),
-            QStringLiteral("   zlib:\t") + QString::fromLatin1(zlibVersion()) }));
-    QVERIFY(lines.value(libraries + 7).startsWith(QLatin1String("   Library path:\t")));
+            QStringLiteral("   QtWebApp:\t") + HttpServer::Version() }));
+    QVERIFY(lines.value(libraries + 5).startsWith(QLatin1String("   Library path:\t")));
 }
 
 void TabSystemInfoTest::passwordArgumentIsHidden_data()
