@@ -12,18 +12,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-class LocalOnlyTextEdit : public QTextEdit
-{
-public:
-    using QTextEdit::QTextEdit;
-
-    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
-};
-
-} // namespace
-
 DlgHelpPageViewer::DlgHelpPageViewer(QWidget* parent)
     : DlgBase(parent)
 {
@@ -32,7 +20,7 @@ DlgHelpPageViewer::DlgHelpPageViewer(QWidget* parent)
     setWindowTitle(tr("Help"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    textEdit = new LocalOnlyTextEdit(this);
+    textEdit = new QTextEdit(this);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setReadOnly(true);
     textEdit->setUndoRedoEnabled(false);

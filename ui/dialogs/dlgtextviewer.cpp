@@ -36,16 +36,6 @@
 
 namespace {
 
-// A browser that never loads anything for the page: remote images and
-// style sheets of a shown document stay unfetched.
-class LocalOnlyBrowser : public QTextBrowser
-{
-public:
-    using QTextBrowser::QTextBrowser;
-
-    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
-};
-
 QString decodedUpToZero(const QByteArray& bytes)
 {
     const int zero = bytes.indexOf('\0');
@@ -77,7 +67,7 @@ void DlgTextViewer::buildForm()
     setWindowTitle(tr("Document"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    textEdit = new LocalOnlyBrowser(this);
+    textEdit = new QTextBrowser(this);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setReadOnly(true);
     layout->addWidget(textEdit);

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,7 +107,7 @@ private slots:
     void copyGivesHtmlAndPlainText();
     void windowStateIsKeptAndCheckedAgainstTheDesktop();
     void noPrinterAddsTheMessage();
-    void remoteImagesAreNotFetched();
+    void localResourcesAreShown();
     void helpPageViewer();
 };
 
@@ -290,19 +291,35 @@ void DlgTextViewerTest::noPrinterAddsTheMessage()
     QCOMPARE(m.texts().size(), 2);
 }
 
-void DlgTextViewerTest::remoteImagesAreNotFetched()
+// The toolkit's browsers load what a shown page names on this computer (a
+// local image, a program resource); nothing is fetched from the network.
+void DlgTextViewerTest::localResourcesAreShown()
 {
     ViewerManagers m;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("dot.png"));
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QVERIFY(dot.save(image));
+    const QUrl local = QUrl::fromLocalFile(image);
+    const QUrl remote(QStringLiteral("http://127.0.0.1:9/x.png"));
+    const QString page = QStringLiteral("<p>a<img src=\"%1\"><img src=\"%2\"></p>")
+                             .arg(remote.toString(), local.toString());
+
     DlgTextViewer viewer(nullptr);
-    viewer.SetText(QStringLiteral("<p>a<img src=\"http://127.0.0.1:9/x.png\">"
-                                  "<img src=\"file:///etc/hostname\"></p>"));
+    viewer.SetText(page);
     auto* browser = viewer.findChild<QTextBrowser*>(QStringLiteral("textEdit"));
     QVERIFY(browser);
-    QVERIFY(!browser
-                 ->loadResource(
-                     QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hostname")))
-                 .isValid());
+    QVERIFY(browser->loadResource(QTextDocument::ImageResource, local).isValid());
+    QVERIFY(!browser->loadResource(QTextDocument::ImageResource, remote).isValid());
     QVERIFY(browser->toPlainText().startsWith(QLatin1Char('a')));
+
+    DlgHelpPageViewer help(nullptr);
+    help.SetHtml(page);
+    auto* text = help.findChild<QTextEdit*>(QStringLiteral("textEdit"));
+    QVERIFY(text);
+    QVERIFY(text->document()->resource(QTextDocument::ImageResource, local).isValid());
 }
 
 void DlgTextViewerTest::helpPageViewer()
