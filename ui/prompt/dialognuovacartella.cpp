@@ -23,7 +23,10 @@ bool DialogNuovaCartella::CreaNuova(const ListaContCampo& esempi, Scelta& scelta
 bool DialogNuovaCartella::ImpostazioniNuova(OpzioniCreaCartella& opzioni, bool soloLingua)
 {
     DlgKivCartellaImpostazioniNuova dialogo(opzioni, QApplication::activeWindow());
-    dialogo.SetSoloLingua(soloLingua);
+    // Only conversions hide the decimals; otherwise the rows stay as the
+    // document type shows them.
+    if (soloLingua)
+        dialogo.SetSoloLingua(true);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     opzioni = dialogo.GetOpzioni();

@@ -1,5 +1,6 @@
 #include "base/app/appmsg.h"
 #include "base/document/opzionicreacartella.h"
+#include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
 #include "devtools/testregistry.h"
@@ -161,6 +162,11 @@ void DocumentManagerDialogsTest::outlineEditsOptions()
         auto* decimali = modal->findChild<QSpinBox*>(QStringLiteral("decimalsAmountsSpinBox"));
         QVERIFY(decimali);
         QCOMPARE(decimali->value(), 2);
+        // A new file of a type without foreign currencies shows no row for
+        // their decimals.
+        QVERIFY(decimali->isVisibleTo(modal));
+        QVERIFY(!modal->findChild<QSpinBox*>(QStringLiteral("decimalsForeignCurrencySpinBox"))
+                     ->isVisibleTo(modal));
         decimali->setValue(4);
         const QList<QCheckBox*> boxes = modal->findChildren<QCheckBox*>();
         for (QCheckBox* box : boxes)
@@ -168,6 +174,7 @@ void DocumentManagerDialogsTest::outlineEditsOptions()
         modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     OpzioniCreaCartella opzioni(CartellaAppDes(100, 110, 100));
+    QVERIFY(!GruppiApplicazioni::IsCartellaMultiDivisa(opzioni.tipo));
     DialogNuovaCartella dialogs;
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
     QCOMPARE(opzioni.decimaliImporto, 4);
