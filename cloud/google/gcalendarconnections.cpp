@@ -22,8 +22,8 @@ QUrl GCalendarConnections::CalendarAddress()
     return ServiceAddress(QStringLiteral("CalendarAddress"));
 }
 
-GCalendarConnections::GCalendarConnections(QObject* parent)
-    : GoogleConnections(parent, FeedsScope(),
+GCalendarConnections::GCalendarConnections(QObject* parent, const QString& email)
+    : GoogleConnections(parent, email, FeedsScope(),
         CalendarAddress(), tr("No calendar service is set up."))
 {
 }

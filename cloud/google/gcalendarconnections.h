@@ -20,7 +20,7 @@ public:
     // Empty without a valid https address.
     static QUrl CalendarAddress();
 
-    explicit GCalendarConnections(QObject* parent);
+    GCalendarConnections(QObject* parent, const QString& email);
 
     void DownloadCalendars(const QDateTime& since);
     void DownloadCalendarList(const QDateTime& since);

@@ -40,7 +40,7 @@ GContacts_TabManager::GContacts_TabManager(
     : tabContacts(contacts)
     , tabGroups(groups)
     , parser(contacts, groups, email)
-    , connections(this)
+    , connections(this, email)
 {
     connect(&parser, &GContacts_XmlParser::sigParseError, this, &GContacts_TabManager::GoogleParserError);
     connect(&connections, &GContactsConnections::sigErrorOccured, this,

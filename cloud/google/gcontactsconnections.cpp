@@ -22,8 +22,8 @@ QUrl GContactsConnections::ContactsAddress()
     return ServiceAddress(QStringLiteral("ContactsAddress"));
 }
 
-GContactsConnections::GContactsConnections(QObject* parent)
-    : GoogleConnections(parent, FeedsScope(),
+GContactsConnections::GContactsConnections(QObject* parent, const QString& email)
+    : GoogleConnections(parent, email, FeedsScope(),
         ContactsAddress(), tr("No contacts service is set up."))
 {
 }

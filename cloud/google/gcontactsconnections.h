@@ -20,7 +20,7 @@ public:
     // Empty without a valid https address.
     static QUrl ContactsAddress();
 
-    explicit GContactsConnections(QObject* parent);
+    GContactsConnections(QObject* parent, const QString& email);
 
     void DownloadGroups(const QDateTime& since);
     void DownloadContacts(const QDateTime& since);

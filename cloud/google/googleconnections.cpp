@@ -45,16 +45,19 @@ QUrl GoogleConnections::ServiceAddress(const QString& key)
     return address;
 }
 
-GoogleConnections::GoogleConnections(
-    QObject* parent, const QString& scope, const QUrl& base, const QString& notSetUp)
+GoogleConnections::GoogleConnections(QObject* parent, const QString& email,
+    const QString& scope, const QUrl& base, const QString& notSetUp)
     : CloudBase(parent)
     , base(base)
-    , oauth(this, scope)
+    , oauth(this, email, scope)
     , notSetUp(notSetUp)
 {
     connect(&oauth, &GoogleOAuth2::loginDone, this, [this]() {
         loginRunning = false;
-        emit sigLoginDone();
+        if (loginAwaited) {
+            loginAwaited = false;
+            emit sigLoginDone();
+        }
     });
     connect(&oauth, &GoogleOAuth2::loginFailed, this, [this](const QString& message) {
         loginRunning = false;
@@ -67,19 +70,28 @@ GoogleConnections::GoogleConnections(
 void GoogleConnections::LoginSucceeded()
 {
     loginRunning = false;
-    if (isAuthenticated())
+    if (isAuthenticated() && loginAwaited) {
+        loginAwaited = false;
         emit sigLoginDone();
+    }
+}
+
+bool GoogleConnections::IsLoggedIn() const
+{
+    // A token set by another way of signing in counts until it is forgotten.
+    return !accessToken.isEmpty() || oauth.IsLoggedIn();
 }
 
 void GoogleConnections::DoLogin()
 {
-    if (loginRunning)
+    if (IsLoggedIn() || loginRunning)
         return;
     if (base.isEmpty()) {
         emit sigErrorOccured(notSetUp);
         return;
     }
     loginRunning = true;
+    loginAwaited = true;
     if (signInStore())
         signInStore()(this);
     else
@@ -88,7 +100,7 @@ void GoogleConnections::DoLogin()
 
 void GoogleConnections::DoTestLogin()
 {
-    if (isAuthenticated())
+    if (IsLoggedIn())
         return;
     QString error;
     const QString token = GoogleTestLogin::RefreshToken(&error);
@@ -96,8 +108,12 @@ void GoogleConnections::DoTestLogin()
         emit sigErrorOccured(error);
         return;
     }
+    if (base.isEmpty()) {
+        emit sigErrorOccured(notSetUp);
+        return;
+    }
     oauth.SetRefreshToken(token);
-    DoLogin();
+    oauth.Login();
 }
 
 void GoogleConnections::ForceNextLoginDialog()
@@ -114,9 +130,10 @@ QString GoogleConnections::token() const
 
 bool GoogleConnections::checkSignedIn()
 {
-    if (isAuthenticated())
+    if (IsLoggedIn())
         return true;
     emit sigErrorOccured(tr("Session expired, retry!"));
+    ForceNextLoginDialog();
     return false;
 }
 

@@ -16,7 +16,9 @@
 // in the Authorization header only, kept in memory, and the reading of
 // every answer: a network error, an HTTP status of 300 or more, an empty or
 // oversized answer ends in sigErrorOccured and an empty body. A 401 forgets
-// the token. GUI thread only.
+// the token. The account's e-mail is the sign-in's login hint. After the
+// token's expiry a request says the session expired and forgets both
+// tokens. GUI thread only.
 class GoogleConnections : public CloudBase
 {
     Q_OBJECT
@@ -34,16 +36,19 @@ public:
     static QString FeedsScope() { return QStringLiteral("https://www.google.com/m8/feeds/"); }
 
     // `notSetUp` is the message of a sign-in without the service's address.
-    GoogleConnections(
-        QObject* parent, const QString& scope, const QUrl& base, const QString& notSetUp);
+    GoogleConnections(QObject* parent, const QString& email, const QString& scope,
+        const QUrl& base, const QString& notSetUp);
 
     bool isAuthenticated() const { return !token().isEmpty(); }
     void SetAccessToken(const QString& token) { accessToken = token; }
     void LoginSucceeded();
-    // Starts the sign-in unless one is running.
+    // Starts the sign-in unless logged in or one is running; sigLoginDone
+    // follows.
     void DoLogin();
-    // Signs in as the developer tests' account, without the browser.
+    // Signs in as the developer tests' account, without the browser; no
+    // sigLoginDone follows.
     void DoTestLogin();
+    bool IsLoggedIn() const;
     // Forgets both tokens: the next sign-in goes through the browser.
     void ForceNextLoginDialog();
     void SetTimeout(int milliseconds) { timeout = milliseconds; }
@@ -54,7 +59,8 @@ signals:
     void sigLoginDone();
 
 protected:
-    // False with "Session expired, retry!" when no token is held.
+    // False with "Session expired, retry!" when not logged in, forgetting
+    // both tokens.
     bool checkSignedIn();
     QNetworkRequest request(const QUrl& url) const;
     // Sends and labels the request with its reply type.
@@ -74,5 +80,7 @@ private:
     QString notSetUp;
     QString accessToken;
     bool loginRunning = false;
+    // A DoLogin waits for its sigLoginDone.
+    bool loginAwaited = false;
     int timeout = 30000;
 };

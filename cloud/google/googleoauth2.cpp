@@ -63,9 +63,10 @@ void GoogleOAuth2::SetLoginDialog(LoginDialog dialog)
     loginDialogStore() = std::move(dialog);
 }
 
-GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& scope)
+GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QString& scope)
     : QObject(parent)
     , deployment(ReadDeployment())
+    , loginHint(loginHint)
     , network(new QNetworkAccessManager(this))
     , flow(new QOAuth2AuthorizationCodeFlow(network, this))
 {
@@ -84,6 +85,7 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& scope)
                 QString::fromLatin1(base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256))));
             parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
             parameters->insert(QStringLiteral("access_type"), QStringLiteral("offline"));
+            parameters->insert(QStringLiteral("login_hint"), this->loginHint);
         } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
             // Qt hands the code percent-encoded; the token service wants it plain.
             const QString code = parameters->value(QStringLiteral("code")).toString();
@@ -215,6 +217,7 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
         if (ms <= 0) {
             // Too short to be used safely: expired at once.
             loggedIn = false;
+            accessToken.clear();
             emit loginFailed(tr("The sign-in gave a token that expires at once."));
             return;
         }

@@ -16,7 +16,9 @@ class QNetworkAccessManager;
 // AuthorizationAddress, TokenAddress, ClientId and, if wanted,
 // ClientSecret; https only). The person signs in in the system browser;
 // the answer comes back to a handler on 127.0.0.1 only, with PKCE (S256)
-// and the flow's state checked. Tokens live in memory. A held refresh
+// and the flow's state checked; the account's e-mail goes with the consent
+// address as login hint, so the service preselects that account. Tokens
+// live in memory; the expiry only clears the logged-in flag. A held refresh
 // token signs in without the browser. GUI thread only.
 class GoogleOAuth2 : public QObject
 {
@@ -38,12 +40,12 @@ public:
     using LoginDialog = std::function<void(GoogleOAuth2* oauth)>;
     static void SetLoginDialog(LoginDialog dialog);
 
-    explicit GoogleOAuth2(QObject* parent, const QString& scope);
+    GoogleOAuth2(QObject* parent, const QString& loginHint, const QString& scope);
     ~GoogleOAuth2() override;
 
     void SetRefreshToken(const QString& token);
     QString RefreshToken() const;
-    QString AccessToken() const { return loggedIn ? accessToken : QString(); }
+    QString AccessToken() const { return accessToken; }
     bool IsLoggedIn() const { return loggedIn; }
     // The milliseconds until the held token counts as expired; -1 without a timer.
     int ExpiryInterval() const { return expiry.isActive() ? expiry.interval() : -1; }
@@ -65,6 +67,7 @@ private:
     void fail(const QString& message);
 
     Deployment deployment;
+    QString loginHint;
     QNetworkAccessManager* network;
     QOAuth2AuthorizationCodeFlow* flow;
     QOAuthHttpServerReplyHandler* handler = nullptr;

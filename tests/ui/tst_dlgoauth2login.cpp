@@ -48,7 +48,7 @@ void DlgOauth2LoginTest::cancelEndsTheSignIn()
     BrowserSignIn f;
     CountedDialogs dialogs;
     f.browser.hold = true;
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
     oauth.Login();
@@ -80,7 +80,7 @@ void DlgOauth2LoginTest::closesWhenTheBrowserAnswers()
     BrowserSignIn f;
     CountedDialogs dialogs;
     f.browser.hold = true;
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
     oauth.Login();
@@ -98,7 +98,7 @@ void DlgOauth2LoginTest::heldRefreshTokenShowsNoDialog()
 {
     BrowserSignIn f;
     CountedDialogs dialogs;
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     oauth.SetRefreshToken(f.service.refreshToken);
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     oauth.Login();

@@ -40,7 +40,7 @@ void GCalendarConnectionsTest::requestsAndReplyTypes()
         c->SetAccessToken(service.token);
         c->LoginSucceeded();
     });
-    GCalendarConnections calendar(nullptr);
+    GCalendarConnections calendar(nullptr, QString());
     QSignalSpy login(&calendar, &GoogleConnections::sigLoginDone);
     calendar.DoLogin();
     GoogleConnections::SetSignIn(nullptr);
@@ -104,7 +104,7 @@ void GCalendarConnectionsTest::signedOutSendsNothing()
     LocalHttpsServer::TrustTestCertificate trust;
     QVERIFY(service.start());
     DeploymentSettings deployment("Google/CalendarAddress", service.address());
-    GCalendarConnections calendar(nullptr);
+    GCalendarConnections calendar(nullptr, QString());
     QSignalSpy errors(&calendar, &GoogleConnections::sigErrorOccured);
     calendar.DownloadCalendarList(QDateTime());
     calendar.DownloadCalendars(QDateTime());
@@ -116,7 +116,7 @@ void GCalendarConnectionsTest::signedOutSendsNothing()
 
     // Without a calendar address in the deployment there is nothing to sign in to.
     DeploymentSettings none("Google/CalendarAddress", "http://127.0.0.1:1/");
-    GCalendarConnections plain(nullptr);
+    GCalendarConnections plain(nullptr, QString());
     QSignalSpy plainErrors(&plain, &GoogleConnections::sigErrorOccured);
     plain.DoLogin();
     QCOMPARE(plainErrors.count(), 1);

@@ -1,3 +1,4 @@
+#include "cloud/google/gcontactsconnections.h"
 #include "cloud/google/googleoauth2.h"
 #include "devtools/testregistry.h"
 #include "tests/support/contactsservice.h"
@@ -19,12 +20,14 @@ private slots:
     void refusedSignIns_data();
     void refusedSignIns();
     void missingDeploymentSaysSo();
+    void connectionLogsInOnceAndExpires();
+    void testLoginAnnouncesNothing();
 };
 
 void GoogleOAuth2Test::signsInThroughTheBrowser()
 {
     Fixture f;
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QStringLiteral("me@example.org"), "scope-1");
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     oauth.Login();
     QVERIFY(done.wait(10000));
@@ -35,6 +38,8 @@ void GoogleOAuth2Test::signsInThroughTheBrowser()
     const QUrlQuery asked(f.browser.opened.first());
     QCOMPARE(asked.queryItemValue("code_challenge_method"), QStringLiteral("S256"));
     QCOMPARE(asked.queryItemValue("client_id"), QStringLiteral("client-1"));
+    // The account's e-mail preselects the account on the consent page.
+    QCOMPARE(asked.queryItemValue("login_hint", QUrl::FullyDecoded), QStringLiteral("me@example.org"));
     QVERIFY(asked.queryItemValue("redirect_uri", QUrl::FullyDecoded).startsWith("http://127.0.0.1:"));
     QCOMPARE(f.service.tokenRequests.size(), 1);
     QVERIFY(!f.service.tokenRequests.first().queryItemValue("code_verifier").isEmpty());
@@ -52,7 +57,7 @@ void GoogleOAuth2Test::heldRefreshTokenSkipsTheBrowser()
 {
     Fixture f;
     f.service.expiresIn.clear();
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     oauth.SetRefreshToken(f.service.refreshToken);
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     oauth.Login();
@@ -71,7 +76,7 @@ void GoogleOAuth2Test::lifetimeBeyondTheTimerIsHeldToIt()
 {
     Fixture f;
     f.service.expiresIn = QStringLiteral("9223372036854775807");
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     oauth.SetRefreshToken(f.service.refreshToken);
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     oauth.Login();
@@ -129,7 +134,7 @@ void GoogleOAuth2Test::refusedSignIns()
             q.removeAllQueryItems("state");
             q.addQueryItem("state", "forged");
         };
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
     QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
     oauth.Login();
@@ -157,11 +162,59 @@ void GoogleOAuth2Test::missingDeploymentSaysSo()
     DeploymentSettings deployment("Google/AuthorizationAddress", "http://127.0.0.1:1/o/oauth2/auth");
     deployment.set("Google/TokenAddress", "https://127.0.0.1:1/o/oauth2/token");
     deployment.set("Google/ClientId", "client-1");
-    GoogleOAuth2 oauth(nullptr, "scope-1");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
     QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
     oauth.Login();
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), QStringLiteral("No contacts service is set up."));
+}
+
+// A connection logged in does not sign in again; after the token's expiry
+// a request says the session expired and forgets both tokens, so the next
+// sign-in goes through the consent page.
+void GoogleOAuth2Test::connectionLogsInOnceAndExpires()
+{
+    Fixture f;
+    f.service.expiresIn = QStringLiteral("121");
+    GContactsConnections connections(nullptr, QStringLiteral("me@example.org"));
+    QSignalSpy login(&connections, &GoogleConnections::sigLoginDone);
+    QSignalSpy errors(&connections, &GoogleConnections::sigErrorOccured);
+    connections.DoLogin();
+    QVERIFY(login.wait(10000));
+    QCOMPARE(QUrlQuery(f.browser.opened.value(0)).queryItemValue("login_hint", QUrl::FullyDecoded),
+        QStringLiteral("me@example.org"));
+    connections.DoLogin();
+    QTest::qWait(300);
+    QCOMPARE(login.count(), 1);
+    QCOMPARE(f.service.tokenRequests.size(), 1);
+    QCOMPARE(errors.count(), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!connections.OAuth().IsLoggedIn(), 5000);
+    QVERIFY(connections.isAuthenticated());
+    const int sent = f.service.requests.size();
+    connections.DownloadGroups(QDateTime());
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Session expired, retry!"));
+    QVERIFY(!connections.isAuthenticated());
+    QVERIFY(connections.OAuth().RefreshToken().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(f.service.requests.size(), sent);
+}
+
+// The developers' test login signs in without the browser and without
+// sigLoginDone.
+void GoogleOAuth2Test::testLoginAnnouncesNothing()
+{
+    ContactsTestAccount account;
+    GContactsConnections connections(nullptr, account.service.account);
+    QSignalSpy login(&connections, &GoogleConnections::sigLoginDone);
+    QSignalSpy done(&connections.OAuth(), &GoogleOAuth2::loginDone);
+    connections.DoTestLogin();
+    QVERIFY(done.wait(10000));
+    QVERIFY(connections.IsLoggedIn());
+    QCoreApplication::processEvents();
+    QCOMPARE(login.count(), 0);
+    QVERIFY(account.browser.opened.isEmpty());
 }
 
 KIVARA_REGISTER_TEST(GoogleOAuth2Test)
