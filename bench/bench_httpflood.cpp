@@ -136,8 +136,8 @@ int main(int argc, char** argv)
     std::printf("document API under a flood of %d clients without the token, each one dropped "
                 "connecting again (%d connections held, at most %d)\n",
         crowd, held, HttpServer::maxConnections());
-    std::printf("  %d of %d proper requests answered during the flood, in %lld ms\n", ok,
-        requests, static_cast<long long>(requestsMs));
+    std::printf("  %d of %d proper requests answered during the flood, in %lld ms\n", ok, requests,
+        static_cast<long long>(requestsMs));
     HttpServer::ReleaseInstance();
     ToolMgr::cartMgr = nullptr;
     return ok > 0 ? 0 : 1;

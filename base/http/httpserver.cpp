@@ -50,7 +50,6 @@ const int kStreamPartBytes = 256 * 1024;
 // lower, so that the program's own files (saves, backups, the log) can
 // always be opened whatever clients do.
 const int kMaxConnections = 256;
-
 // After the system refused to hand over a connection (no file left),
 // accepting resumes after this pause: not never, and not in a busy loop.
 const int kAcceptPauseMs = 100;

@@ -27,8 +27,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static T refuse(T answer)
+    template <typename T> static T refuse(T answer)
     {
         UnattendedScope::NoteRefused();
         return answer;

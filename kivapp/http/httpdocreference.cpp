@@ -65,8 +65,7 @@ QString HttpDocReference::CanonicalPath(KivCartella* document)
     return canonical.isEmpty() ? QFileInfo(name).absoluteFilePath() : canonical;
 }
 
-KivCartella* HttpDocReference::PreviousYear(
-    KivCartella* current, QSet<QString>& seen, bool& locked)
+KivCartella* HttpDocReference::PreviousYear(KivCartella* current, QSet<QString>& seen, bool& locked)
 {
     locked = false;
     auto* engine = current ? dynamic_cast<ContBase*>(current->GetKivAction()) : nullptr;

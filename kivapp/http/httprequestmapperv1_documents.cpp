@@ -388,8 +388,8 @@ void HttpRequestMapperV1::handlerDocPreviousYears(HttpRequest& request, HttpResp
         const QString yearName
             = name + (back == 1 ? QStringLiteral("_previous") : QStringLiteral("_p%1").arg(back));
         const QString file = TipoFile::EstraiFileName(year->GetNomeFile(), false);
-        list.append(QJsonObject {
-            { QStringLiteral("name"), yearName }, { QStringLiteral("file"), file } });
+        list.append(
+            QJsonObject { { QStringLiteral("name"), yearName }, { QStringLiteral("file"), file } });
         body += docsTableRow(
             { htmlLink(docsTarget(url, { QStringLiteral("doc"), yearName }, navigation), yearName),
                 docsEsc(file) });

@@ -149,17 +149,17 @@ bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella*
     bool ended = false;
     response.setBodySource(
         [writer, journal, selected, more, ended, tail](QByteArray& part) mutable {
-        if (ended)
+            if (ended)
+                return true;
+            if (!more) {
+                part += tail.toUtf8();
+                ended = true;
+                return true;
+            }
+            QString text;
+            more = writer->next(text, 64 * 1024);
+            part += xmlReferences(text).toUtf8();
             return true;
-        if (!more) {
-            part += tail.toUtf8();
-            ended = true;
-            return true;
-        }
-        QString text;
-        more = writer->next(text, 64 * 1024);
-        part += xmlReferences(text).toUtf8();
-        return true;
-    });
+        });
     return true;
 }

@@ -44,8 +44,8 @@ public:
         if (child == 0) {
             ::close(report[0]);
             ::close(stop[1]);
-            runChild(port, std::min(count, int(MaxClients)), report[1], stop[0], lifeSeconds,
-                reopen);
+            runChild(
+                port, std::min(count, int(MaxClients)), report[1], stop[0], lifeSeconds, reopen);
         }
         ::close(report[1]);
         ::close(stop[0]);

@@ -997,8 +997,7 @@ void HttpServerTest::handlerWithAnEventLoopKeepsItsConnection()
     // is not answered a second time, and the connection is not ended under
     // the handler, which then answers it.
     const Exchange e = exchange(port,
-        { withPort("GET /v1/loop/400 HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port) }, 0,
-        true);
+        { withPort("GET /v1/loop/400 HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port) }, 0, true);
     QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
     QVERIFY2(e.answer.startsWith("HTTP/1.1 200 OK\r\n"), e.answer.constData());
     QVERIFY(e.answer.endsWith("\r\n\r\nafter the loop"));
@@ -1022,8 +1021,8 @@ void HttpServerTest::handlerWithAnEventLoopKeepsItsConnection()
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     ::close(fd);
     QTest::qWait(400);
-    const Exchange after = exchange(
-        port, withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
+    const Exchange after
+        = exchange(port, withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port));
     QVERIFY2(after.answer.startsWith("HTTP/1.1 200 OK\r\n"), after.answer.constData());
     QElapsedTimer clock;
     clock.start();

@@ -196,14 +196,22 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem_data()
     QTest::addColumn<QByteArray>("period");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
-    QTest::newRow("bimester") << QByteArray("B2") << "20140301" << "20140430";
-    QTest::newRow("week") << QByteArray("W2") << "20140108" << "20140114";
-    QTest::newRow("year") << QByteArray("Y1") << "20140101" << "20141231";
-    QTest::newRow("day") << QByteArray("D3") << "20140103" << "20140103";
-    QTest::newRow("count first") << QByteArray("2Q") << "20140401" << "20140630";
-    QTest::newRow("year to date") << QByteArray("YTD") << "20140101" << "20141231";
-    QTest::newRow("last day") << QByteArray("D365") << "20141231" << "20141231";
-    QTest::newRow("dates") << QByteArray("2014-02-28/2014-03-31") << "20140228" << "20140331";
+    QTest::newRow("bimester") << QByteArray("B2") << "20140301"
+                              << "20140430";
+    QTest::newRow("week") << QByteArray("W2") << "20140108"
+                          << "20140114";
+    QTest::newRow("year") << QByteArray("Y1") << "20140101"
+                          << "20141231";
+    QTest::newRow("day") << QByteArray("D3") << "20140103"
+                         << "20140103";
+    QTest::newRow("count first") << QByteArray("2Q") << "20140401"
+                                 << "20140630";
+    QTest::newRow("year to date") << QByteArray("YTD") << "20140101"
+                                  << "20141231";
+    QTest::newRow("last day") << QByteArray("D365") << "20141231"
+                              << "20141231";
+    QTest::newRow("dates") << QByteArray("2014-02-28/2014-03-31") << "20140228"
+                           << "20140331";
     QTest::newRow("open end") << QByteArray("2014-03-01/") << "20140301" << QString();
     QTest::newRow("month 13") << QByteArray("M13") << QString() << QString();
     QTest::newRow("quarter 5") << QByteArray("Q5") << QString() << QString();
@@ -225,8 +233,7 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
     QFETCH(QString, end);
     const bool readable = !start.isEmpty();
     const QByteArray query = "period=" + QUrl::toPercentEncoding(period);
-    const HttpAnswer balance
-        = client->get("/v1/doc/books.ac2/balance/1000?format=json&" + query);
+    const HttpAnswer balance = client->get("/v1/doc/books.ac2/balance/1000?format=json&" + query);
     QCOMPARE(balance.status, readable ? 200 : 400);
     if (readable) {
         const QJsonObject object = QJsonDocument::fromJson(balance.body).object();
@@ -243,8 +250,8 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
         QVERIFY2(answer.status == (readable ? 200 : 400), route.constData());
     }
     // In a list each period counts on its own.
-    const HttpAnswer list
-        = client->get("/v1/doc/books.ac2/balance/1000?period=Q1," + QUrl::toPercentEncoding(period));
+    const HttpAnswer list = client->get(
+        "/v1/doc/books.ac2/balance/1000?period=Q1," + QUrl::toPercentEncoding(period));
     QCOMPARE(list.status, readable ? 200 : 400);
 }
 

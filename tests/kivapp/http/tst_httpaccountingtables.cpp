@@ -289,8 +289,8 @@ void HttpAccountingTablesTest::journalReadsItsPeriodAndFilter_data()
                                     << "2014-06-30" << QString();
     QTest::newRow("dates") << QByteArray("period=2014-08-01/2014-12-31") << "2014-08-01"
                            << "2014-12-31" << QString();
-    QTest::newRow("filter") << QByteArray("filter=row.value('Description')==='Marzo'")
-                            << QString() << QString() << "Marzo";
+    QTest::newRow("filter") << QByteArray("filter=row.value('Description')==='Marzo'") << QString()
+                            << QString() << "Marzo";
     QTest::newRow("both") << QByteArray("period=Q1&filter=row.value('Description')==='Marzo'")
                           << "2014-01-01"
                           << "2014-03-31"
@@ -303,8 +303,7 @@ void HttpAccountingTablesTest::journalReadsItsPeriodAndFilter()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, description);
-    const QJsonArray all
-        = jsonArray(client->get("/v1/doc/books.ac2/journal?format=json").body);
+    const QJsonArray all = jsonArray(client->get("/v1/doc/books.ac2/journal?format=json").body);
     QVERIFY(!all.isEmpty());
     // The lines the query names, from the whole journal: movements of the
     // period (no opening lines), of that description.
@@ -344,8 +343,8 @@ void HttpAccountingTablesTest::journalRefusesABadFilterOrPeriod_data()
 {
     QTest::addColumn<QByteArray>("query");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("undefined name") << QByteArray("filter=nosuchname")
-                                    << QByteArray("400 Filter error: 'ReferenceError");
+    QTest::newRow("undefined name")
+        << QByteArray("filter=nosuchname") << QByteArray("400 Filter error: 'ReferenceError");
     QTest::newRow("syntax") << QByteArray("filter=(") << QByteArray("400 Filter error: 'Syntax");
     QTest::newRow("period") << QByteArray("period=nonsense")
                             << QByteArray("400 Bad period: 'nonsense'");

@@ -472,13 +472,14 @@ void HttpDocumentsApiTest::previousYearWithAnotherPasswordIsRefusedUnasked()
     IUserPrompt::Set(std::move(scripted));
     const auto restore = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
 
-    for (const QByteArray target : { QByteArray("/v1/doc/books.ac2_previous/info/Base/FileName"),
-             QByteArray("/v1/doc/books.ac2_p1/balance/1000/balance") }) {
-        const HttpAnswer answer = client->get(target);
-        QVERIFY2(answer.error.isEmpty(), qPrintable(answer.error));
-        QCOMPARE(answer.status, 403);
-        QVERIFY2(answer.body.contains("'books.ac2_p") || answer.body.contains("'books.ac2_previous'"),
-            answer.body.constData());
+    for (const QByteArray name : { QByteArray("books.ac2_previous"), QByteArray("books.ac2_p1") }) {
+        for (const QByteArray route : { QByteArray("/info/Base/FileName"),
+                 QByteArray("/balance/1000/balance") }) {
+            const HttpAnswer answer = client->get("/v1/doc/" + name + route);
+            QVERIFY2(answer.error.isEmpty(), qPrintable(answer.error));
+            QCOMPARE(answer.status, 403);
+            QCOMPARE(answer.body, "403 Previous year protected by a password: '" + name + "'");
+        }
     }
     QVERIFY(prompt->Domande().isEmpty());
     QCOMPARE(prompt->RisposteRimaste(), 1);
@@ -522,7 +523,8 @@ void HttpDocumentsApiTest::previousYearsListEachYearOnce()
         for (int i = 1; i <= years; ++i) {
             const QJsonObject year = list.at(i - 1).toObject();
             QCOMPARE(year.value("name").toString(),
-                i == 1 ? QStringLiteral("books.ac2_previous") : QStringLiteral("books.ac2_p%1").arg(i));
+                i == 1 ? QStringLiteral("books.ac2_previous")
+                       : QStringLiteral("books.ac2_p%1").arg(i));
             QCOMPARE(year.value("file").toString(), QStringLiteral("y%1.ac2").arg(i));
         }
     }
