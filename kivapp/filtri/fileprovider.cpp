@@ -354,20 +354,17 @@ bool ProtocolDataProvider::ReadDataDevice(const QString& rest, QByteArray& out)
         return false;
     }
     const QByteArray payload = rest.mid(comma + 1).toLatin1();
+    // Both decodings are lenient: line breaks in base64 are skipped, and a
+    // '%' too near the end to start an escape stays as it is.
     if (rest.left(comma).contains(QLatin1String(";base64"))) {
-        const auto decoded = QByteArray::fromBase64Encoding(
-            payload, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded) {
-            lastError = tr("Invalid base64 data");
-            return false;
-        }
-        out = *decoded;
+        out = QByteArray::fromBase64(payload);
         return true;
     }
-    // An escape must be '%' and two hexadecimal digits.
-    for (int i = payload.indexOf('%'); i >= 0; i = payload.indexOf('%', i + 1)) {
-        if (i + 2 >= payload.size() || !isxdigit(uchar(payload.at(i + 1)))
-            || !isxdigit(uchar(payload.at(i + 2)))) {
+    // The decoder would turn a '%' before two characters that are not
+    // hexadecimal digits into a made-up byte.
+    for (int i = payload.indexOf('%'); i >= 0 && i + 2 < payload.size();
+         i = payload.indexOf('%', i + 1)) {
+        if (!isxdigit(uchar(payload.at(i + 1))) || !isxdigit(uchar(payload.at(i + 2)))) {
             lastError = tr("Invalid escape in data url");
             return false;
         }

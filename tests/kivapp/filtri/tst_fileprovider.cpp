@@ -140,12 +140,13 @@ void FileProviderTest::dataReferences_data()
                                     "!Error reading device 'data:', Invalid data url scheme");
     QTest::newRow("base64") << "data:text/plain;base64,SGVsbG8=" << QByteArray("Hello");
     QTest::newRow("BASE64 is text") << "data:text/plain;BASE64,SGVsbG8=" << QByteArray("SGVsbG8=");
-    QTest::newRow("broken base64") << "data:;base64,SGV$sbG8"
-                                   << QByteArray("!Error reading device 'data:;base64,SGV$sbG8', "
-                                                 "Invalid base64 data");
-    QTest::newRow("broken escape")
-        << "data:,50%"
-        << QByteArray("!Error reading device 'data:,50%', Invalid escape in data url");
+    QTest::newRow("line-wrapped base64") << "data:;base64,SGVs\r\nbG8="
+                                         << QByteArray("Hello");
+    QTest::newRow("base64 with stray characters") << "data:;base64,SGV$sbG8"
+                                                  << QByteArray("Hello");
+    QTest::newRow("lone trailing percent") << "data:,50%" << QByteArray("50%");
+    QTest::newRow("percent and one character at the end") << "data:,50%4" << QByteArray("50%4");
+    // Decoded, it would give a byte the reference never named.
     QTest::newRow("bad hex")
         << "data:,%zz1"
         << QByteArray("!Error reading device 'data:,%zz1', Invalid escape in data url");
