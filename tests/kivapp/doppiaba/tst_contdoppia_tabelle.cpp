@@ -446,8 +446,11 @@ void ContDoppiaTablesTest::transactionsValueRules()
         { 1371, "-5", true, "5.00" },
         { 1372, "-1", false, "" },
         { 1373, "-100", true, "-100.000000000000" },
-        { 1372, "1.1234567890123456", true, "1.123456789012" },
+        // A rate typed in a row of the base currency is 1; one of a currency
+        // without rates is kept as typed, to its 12 decimals.
+        { 1372, "1.5", true, "1" },
         { 1370, "usd", true, "USD" },
+        { 1372, "1.1234567890123456", true, "1.123456789012" },
         { 1350, "x1", true, "X1" },
     };
     for (const auto& c : casi) {

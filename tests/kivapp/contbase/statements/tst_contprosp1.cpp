@@ -246,7 +246,8 @@ void ContProsp1Test::renameToAnExistingCodeAsksFirst()
 {
     Layout l;
     QVERIFY(l.tabella);
-    l.righe({ { { 1012, "a" }, { 1014, "G" } }, { { 1010, "G" } }, { { 1010, "H" } } });
+    l.righe({ { { 1012, "a" }, { 1014, "G" } }, { { 1010, "G" } }, { { 1010, "H" } },
+        { { 1010, "K" } } });
     auto scripted = std::make_unique<ScriptedUserPrompt>();
     ScriptedUserPrompt* domande = scripted.get();
     domande->AggiungiAnnulla(ScriptedUserPrompt::TipoContinue);
@@ -260,12 +261,12 @@ void ContProsp1Test::renameToAnExistingCodeAsksFirst()
     QVERIFY(l.motore->Rinomina(cella(1, 1010), QStringLiteral("H")));
     QCOMPARE(l.cella(0, 1014), QStringLiteral("H"));
     QCOMPARE(domande->Domande().size(), 2);
-    // A rename to the same code goes through the same question and writes
-    // the same values.
+    // A rename to the same code, which one row holds, goes through the same
+    // question and writes the same values.
     domande->Aggiungi(si);
-    QVERIFY(l.motore->Rinomina(cella(2, 1010), QStringLiteral(" h ")));
+    QVERIFY(l.motore->Rinomina(cella(3, 1010), QStringLiteral(" k ")));
     QCOMPARE(domande->Domande().size(), 3);
-    QCOMPARE(l.cella(2, 1010), QStringLiteral("H"));
+    QCOMPARE(l.cella(3, 1010), QStringLiteral("K"));
     QCOMPARE(l.cella(0, 1014), QStringLiteral("H"));
     IUserPrompt::Set(nullptr);
 }
