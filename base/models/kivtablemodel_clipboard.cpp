@@ -178,11 +178,12 @@ void KivTableModel::copyToClipboard(int rowFrom, int rowTo, int colFrom, int col
             plain += text;
             first = false;
 
-            html += QStringLiteral("<td style='font-family:%1;font-size:%2;")
+            // Spreadsheets read these styles by their exact text.
+            html += QStringLiteral("<td style='font-family:%1;font-size:%2")
                         .arg(font.family())
                         .arg(font.pointSize());
             if (bold)
-                html += QLatin1String("font-weight:bold;");
+                html += QLatin1String(";font-weight:bold;");
             if (italic)
                 html += QLatin1String(";font-style:italic;");
             html += QLatin1String("'>") + CStringConversione::StringToHTMLText(display, amount)

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,6 +166,13 @@ void KivTableModelClipboardTest::copyWritesEveryFormat()
     QCOMPARE(clip()->text(), QStringLiteral("A\tB\nC\tD"));
     QVERIFY(!clip()->html().contains(QStringLiteral("secret")));
     QVERIFY(clip()->html().startsWith(QStringLiteral("<html><body><table><tr><td style=")));
+    // A plain cell names its family and size only, with no closing ';'.
+    const QFont font = d.model->data(d.model->index(0, 0), Qt::FontRole).value<QFont>();
+    QVERIFY(font.weight() < 58 && font.style() == QFont::StyleNormal);
+    QVERIFY2(clip()->html().contains(QStringLiteral("<td style='font-family:%1;font-size:%2'>A</td>")
+                                         .arg(font.family())
+                                         .arg(font.pointSize())),
+        qPrintable(clip()->html()));
     QVERIFY(!clip()->hasFormat(QStringLiteral("FullColumns")));
     QCOMPARE(clip()->data(QStringLiteral("kivTableId")),
         QByteArray::number(d.model->clipboardIdentity()));
