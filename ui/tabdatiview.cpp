@@ -46,6 +46,7 @@ TabDatiView::TabDatiView(KDTabDati* table, QWidget* parent)
     connect(
         refreshReportButton, &QPushButton::clicked, this, &TabDatiView::preferitiAggiornaClicked);
     uiStyleKivara::instance()->setKivStyle(tbvVista, QStringLiteral("tableView.qss"));
+    tbvVista->installEventFilter(this);
     SetKivTableModel(table);
     CreateActions();
     CreateMenues();

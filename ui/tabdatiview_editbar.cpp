@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -249,6 +250,13 @@ bool TabDatiView::editBarKeyPress(QKeyEvent* event)
 
 bool TabDatiView::eventFilter(QObject* watched, QEvent* event)
 {
+    // A double click on a floating tool bar button would run its action a
+    // second time.
+    if (event->type() == QEvent::MouseButtonDblClick && floatingToolbar
+        && qobject_cast<QToolButton*>(watched) && watched->parent() == floatingToolbar) {
+        event->accept();
+        return true;
+    }
     // The type first: a bar being destroyed still sends its last events.
     if (event->type() != QEvent::KeyPress || !isVisible() || !editBar || watched != editBar)
         return false;

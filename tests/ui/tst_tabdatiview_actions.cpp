@@ -26,6 +26,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -150,6 +152,7 @@ private slots:
     void goToCommandsReachTheirRows();
     void floatingBarOffersTheAttachmentCommands();
     void floatingBarDrawsNoTextOverTheCells();
+    void floatingBarButtonRunsOncePerDoubleClick();
     void inItsWindowTheViewLendsItsMenusAndRunsFavourites();
 };
 
@@ -507,6 +510,53 @@ void TabDatiViewActionsTest::floatingBarOffersTheAttachmentCommands()
     QVERIFY(!d.action("actionCard")->isVisible());
     QVERIFY(d.action("actionExternalEditor")->isVisible());
     QVERIFY(!shown(1, 0));
+}
+
+// The second click of a double click on a bar button is filtered out, so
+// the command does not run twice.
+void TabDatiViewActionsTest::floatingBarButtonRunsOncePerDoubleClick()
+{
+    constexpr int ColM = 12;
+    ActionsDoc d;
+    d.table->AppendColonna(TipoColonna(QStringLiteral("M"), ColM, TipoDefCampo(TVC_MIME), 300));
+    d.table->NotifyViewResetTable();
+    d.view->show();
+    auto* delegate = d.view->findChild<KivDelegate*>();
+    QVERIFY(delegate);
+    d.setCurrent(1, 2);
+    bool show = true;
+    emit delegate->paintedCurrentIndex(show);
+    QVERIFY(show);
+    auto* bar = d.view->findChild<QToolBar*>(QStringLiteral("floatingToolbar"));
+    QVERIFY(bar);
+    bar->show();
+    QAction* editor = d.action("actionExternalEditor");
+    QVERIFY(editor->isVisible() && editor->isEnabled());
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(editor));
+    QVERIFY(button);
+    // Each run asks for the kind of document; the question is turned down.
+    int asked = 0;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&asked] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++asked;
+            dialog->reject();
+        }
+    });
+    watcher.start(10);
+    QSignalSpy runs(editor, &QAction::triggered);
+    // Press and release, then the second press as the window system sends
+    // it, a double click, and its release.
+    const QPoint centre = button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, centre);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, centre, button->mapToGlobal(centre),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &twice);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::qWait(50);
+    watcher.stop();
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(asked, 1);
 }
 
 // The bar beside the current cell shows small icons, also where no icon
