@@ -506,7 +506,6 @@ const Voce voci[] = {
     { "CASHFLOW_COLUMN_OUT", "Out" },
     { "SINGLEENTRYJOURNAL_RIGAAPERTURA", "Opening amount" },
     { "DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET", "_budget.js" },
-    { "UNDO_CREAREGRICHIAMI", "Payment reminder transactions" },
 };
 
 } // namespace

@@ -432,7 +432,6 @@ public:
         CASHFLOW_COLUMN_OUT = 421,
         SINGLEENTRYJOURNAL_RIGAAPERTURA = 422,
         DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET = 423,
-        UNDO_CREAREGRICHIAMI = 424,
     };
 
     // An id outside the enumeration gives an empty text.

@@ -19,6 +19,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/langmodule.h"
+#include "system/textdef.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -47,6 +48,18 @@ QDate giorno(const QString& data)
 {
     return CDate::ToQDate(data);
 }
+
+// The undo entry of the recorded reminders names its own action.
+class ReminderUndoText : public TextDef
+{
+public:
+    ReminderUndoText()
+        : TextDef("StampaRichiami", -1)
+    {
+        setRow("UNDO_CREAREGRICHIAMI",
+            QT_TRANSLATE_NOOP("StampaRichiami", "Payment reminder transactions"));
+    }
+};
 
 } // namespace
 
@@ -277,8 +290,7 @@ bool StampaRichiami::AggiungiRegistrazioniRichiami_Doppia(
             copia.CampoDatiVuota(campo);
         scelte.AddRiga(copia, true);
     }
-    return Richiami::RegistraRighe(
-        contBase, scelte, ContaText(ContaText::UNDO_CREAREGRICHIAMI, -1));
+    return Richiami::RegistraRighe(contBase, scelte, ReminderUndoText());
 }
 
 // --- JSON --------------------------------------------------------------------

@@ -209,8 +209,11 @@ void TipoContiBaseTest::messagesCarryTheirKeys()
     QCOMPARE(ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET, -1).source(),
         QStringLiteral("_budget.js"));
     QCOMPARE(ContaText(ContaText::CAPTION_GIORNALE, -1).helpId(), QString());
-    QVERIFY(ContaText(ContaText::TextId(425), -1).isEmpty());
-    QCOMPARE(ContaText(ContaText::TextId(425), -1).id(), QString());
+    // The catalogue ends at 423.
+    for (const int id : { 424, 425 }) {
+        QVERIFY(ContaText(ContaText::TextId(id), -1).isEmpty());
+        QCOMPARE(ContaText(ContaText::TextId(id), -1).id(), QString());
+    }
 }
 
 KIVARA_REGISTER_TEST(TipoContiBaseTest)
