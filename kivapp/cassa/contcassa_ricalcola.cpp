@@ -129,7 +129,7 @@ void ContCassa::RicalcolaTutto()
     if (interrotto) {
         datiBaseConta.DeveRicalcolareTutto = true;
         if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::RICALCOLOINTER, -1), cartella);
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::RICALCOLOINTER, -1), nullptr);
     } else {
         RicalcolaSemplice(false);
         journal.clear();

@@ -222,12 +222,16 @@ void ContCassaRecalculationTest::interruptedRecalculationKeepsAsking()
     QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
     QVERIFY(cellOf(motore->tabConti, 0, 1026).isEmpty());
     QVERIFY(cellOf(motore->tabConti, 0, 1025).isEmpty());
-    QStringList ids;
+    // The message belongs to no document: clearing the file's list keeps it.
+    const QString interrotto = AppMsg(AppMsg::RICALCOLOINTER, -1).translate(nullptr);
+    QStringList delFile;
     for (const TipoMessaggio& m : messaggi.GetListaMessaggi(file.get()))
-        ids << m.testo;
-    QCOMPARE(ids.size(), 1);
-    QCOMPARE(messaggi.GetListaMessaggi(file.get()).first().testo,
-        AppMsg(AppMsg::RICALCOLOINTER, -1).translate(nullptr));
+        delFile << m.testo;
+    QVERIFY(!delFile.contains(interrotto));
+    int senzaDocumento = 0;
+    for (const TipoMessaggio& m : messaggi.GetListaMessaggi())
+        senzaDocumento += m.testo == interrotto && !m.cartella;
+    QCOMPARE(senzaDocumento, 1);
 
     motore->RicalcolaTutto();
     QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
