@@ -161,8 +161,8 @@ bool ContDoppia::CreaRegistrazioni_DiffCambio(Parametri_CalcolaDiffCambio& param
     RigaList lista;
     CreaRegistrazioni_DiffCambio_CreaLista(param, lista);
     if (lista.count() == 0) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(DoppiaMsg(DoppiaMsg::CAMBI_NESSUNADIFFERENZA, -1), cartella);
+        if (IUserPrompt* utente = IUserPrompt::Get())
+            utente->Information(DoppiaMsg(DoppiaMsg::CAMBI_NESSUNADIFFERENZA, -1).translate(nullptr));
         return true;
     }
     StoriaUndo& storia = cartella->GetStoriaUndo();

@@ -173,17 +173,24 @@ void ContDoppiaExchangeDifferenceTest::nothingToBookChangesNothing()
     QCOMPARE(motore->tabMov->GetNrRighe(), righe);
     QCOMPARE(cartella->GetStoriaUndo().GetUndoCount(), undoPrima);
     const QString nessuna = DoppiaMsg(DoppiaMsg::CAMBI_NESSUNADIFFERENZA, -1).translate(nullptr);
+    // Said in an information box, whether messages are shown or not.
     int avvisi = 0;
     for (const TipoMessaggio& m : messaggi->GetListaMessaggi())
         avvisi += m.testo == nessuna ? 1 : 0;
-    QCOMPARE(avvisi, 1);
+    QCOMPARE(avvisi, 0);
+    QCOMPARE(utente->Domande().size(), 1);
+    QCOMPARE(int(utente->Domande().first().tipo), int(ScriptedUserPrompt::TipoInformation));
+    QCOMPARE(utente->Domande().first().messaggio, nessuna);
 
     // Running twice with nothing changed in between asks nothing.
     set(motore->tabCambi, 0, 1014, QStringLiteral("0.5"));
     QVERIFY(motore->CreaRegistrazioni_DiffCambio(param));
     QVERIFY(motore->CreaRegistrazioni_DiffCambio(param));
     QCOMPARE(differenceRows(motore).size(), 1);
-    QVERIFY(utente->Domande().isEmpty());
+    // The last run finds nothing left to book and says so again.
+    QCOMPARE(utente->Domande().size(), 2);
+    for (const ScriptedUserPrompt::Domanda& d : utente->Domande())
+        QCOMPARE(int(d.tipo), int(ScriptedUserPrompt::TipoInformation));
 }
 
 void ContDoppiaExchangeDifferenceTest::counterAccountsOfTheAccount_data()
