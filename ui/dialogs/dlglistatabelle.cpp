@@ -384,9 +384,9 @@ bool DlgListaTabelle::tableNameInUse(int tableId, const QString& nome, bool xml)
 }
 
 bool DlgListaTabelle::renameView(
-    const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nome)
+    const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nome, bool checked)
 {
-    if (!record.viste.NuovoNomeVistaValido(nome, viewNr)) {
+    if (checked && !record.viste.NuovoNomeVistaValido(nome, viewNr)) {
         post(tr("Name is empty or already exists"));
         return false;
     }
@@ -482,8 +482,8 @@ void DlgListaTabelle::TreeViewItemChanged(QStandardItem* item)
 
     if (nr < 0) {
         if (!testo.isEmpty() && testo != record.nome) {
-            if (!KivCartella::IsTabellaUtente(tabella->GetId())
-                || tableNameInUse(tabella->GetId(), testo, false)) {
+            // A name shown is no key: two tables may share it.
+            if (!KivCartella::IsTabellaUtente(tabella->GetId())) {
                 post(tr("Name is empty or already exists"));
                 mostra(record.nome, record.nomeXml);
                 return;
@@ -760,11 +760,11 @@ bool DlgListaTabelle::LeggiDatiDialog()
     const bool xmlInSospeso
         = editNomeXml->isEnabled() && editNomeXml->isModified() && !nomeXml.isEmpty();
     if (vistaNr < 0) {
-        if (nomeInSospeso && nome != record.nome && item) {
-            item->setText(nome);
-            GetTabella(record, tabellaId, nullptr);
-            if (record.nome != nome)
-                return false;
+        // A pending name is taken as typed; only the XML names, by which the
+        // program finds tables and views, are checked.
+        if (nomeInSospeso && nome != record.nome) {
+            record.nome = nome;
+            AggiornaMapTabelleModificate(tabella, record, CosaNome);
         }
         if (xmlInSospeso && nomeXml != record.nomeXml && item) {
             item->setData(nomeXml, RuoloNomeXml);
@@ -780,9 +780,8 @@ bool DlgListaTabelle::LeggiDatiDialog()
         return true;
     }
     const int nr = vistaNr;
-    if (nomeInSospeso && nome != record.viste.GetVista(nr).GetNomeVista()
-        && !renameView(tabella, record, nr, nome))
-        return false;
+    if (nomeInSospeso && nome != record.viste.GetVista(nr).GetNomeVista())
+        renameView(tabella, record, nr, nome, false);
     if (xmlInSospeso && nomeXml != record.viste.GetVista(nr).GetNomeVistaXML()
         && !setViewXmlName(tabella, record, nr, nomeXml))
         return false;

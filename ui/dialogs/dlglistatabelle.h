@@ -65,7 +65,8 @@ private:
     QStandardItem* currentItem() const;
     // Renames a view of the record, its XML name following when free;
     // false, with the message, when another view has the name.
-    bool renameView(const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nome);
+    bool renameView(const KDTabDati* tabella, StruTabella& record, int viewNr,
+        const QString& nome, bool checked = true);
     bool setViewXmlName(
         const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nomeXml);
     // Another listed table already carrying the name or XML name.

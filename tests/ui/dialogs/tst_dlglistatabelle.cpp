@@ -578,13 +578,13 @@ void DlgListaTabelleTest::tableNamesAndHeaders()
     s.finish("headerEdit", QStringLiteral("Purchase orders"));
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(20000).intestazione,
         QStringLiteral("Purchase orders"));
-    // Another table's name, in any case, is refused.
+    // Another table's name is taken: names are not checked. Its XML name,
+    // by which the program finds the table, is refused.
     s.finish("nameEdit", QStringLiteral("LAST"));
-    QCOMPARE(book.texts(), QStringList { NameMsg });
-    QCOMPARE(s.item(20000)->text(), QStringLiteral("Orders"));
+    QVERIFY(book.texts().isEmpty());
+    QCOMPARE(s.dialog.GetMapTabelleModificate().at(20000).nome, QStringLiteral("LAST"));
     s.finish("xmlNameEdit", QStringLiteral("journal"));
-    QCOMPARE(book.texts(), (QStringList { NameMsg, XmlMsg }));
-    QVERIFY(s.dialog.GetMapTabelleModificate().at(20000).nome.isEmpty());
+    QCOMPARE(book.texts(), (QStringList { XmlMsg }));
     s.select(100);
     s.finish("headerEdit", QStringLiteral("Chart"));
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(100).intestazione, QStringLiteral("Chart"));
@@ -594,19 +594,16 @@ void DlgListaTabelleTest::okChecksPendingNames()
 {
     Book book;
     Setup s(book, 100, 2);
-    // Typed, not left: Ok checks it and stays open.
+    // Typed, not left: Ok takes the name as it stands, without the checks of
+    // a finished edit.
     QLineEdit* name = s.get<QLineEdit>("nameEdit");
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("base"));
     s.dialog.accept();
-    QVERIFY(s.dialog.isVisible());
-    QCOMPARE(book.texts(), QStringList { NameMsg });
-    name->selectAll();
-    QTest::keyClicks(name, QStringLiteral("Totals"));
-    s.dialog.accept();
     QVERIFY(!s.dialog.isVisible());
     QCOMPARE(s.dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(s.views(100).GetVista(2).GetNomeVista(), QStringLiteral("Totals"));
+    QVERIFY(book.texts().isEmpty());
+    QCOMPARE(s.views(100).GetVista(2).GetNomeVista(), QStringLiteral("base"));
 
     Setup t(book, 20000, -1);
     QLineEdit* tableName = t.get<QLineEdit>("nameEdit");
