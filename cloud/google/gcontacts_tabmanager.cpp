@@ -68,13 +68,15 @@ void GContacts_TabManager::setSysKey(const QString& name, const QString& value)
         c->SysKey_SetValue(value, keySection, keyGroup, name);
 }
 
+// Each operation that waited for the sign-in resumes after it, once.
 bool GContacts_TabManager::loginGuard(void (GContacts_TabManager::*resume)())
 {
-    disconnect(resumeConnection);
-    if (connections.isAuthenticated())
+    if (connections.isAuthenticated()) {
+        disconnect(&connections, &GContactsConnections::sigLoginDone, this, resume);
         return true;
-    resumeConnection = connect(&connections, &GContactsConnections::sigLoginDone, this, resume,
-        Qt::QueuedConnection);
+    }
+    connect(&connections, &GContactsConnections::sigLoginDone, this, resume,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connections.DoLogin();
     return false;
 }
@@ -128,7 +130,6 @@ void GContacts_TabManager::DeleteAll()
         return;
     tabContacts->GetRigheMap(RigaList::ListaBase)->clear();
     selection = parser.RetrieveModifiedContacts();
-    sendUnderWay = true;
     queue = parser.GetXmlToDeleteAllGroups();
     postGroups();
 }
@@ -171,12 +172,10 @@ void GContacts_TabManager::endRun()
 void GContacts_TabManager::GoogleGotReply(int type, const QString& reply)
 {
     if (type == GContactsConnections::ContactsFeed || type == GContactsConnections::GroupsFeed) {
+        // A feed that failed came empty: the download waits, and the next
+        // one starts afresh.
         if (!downloading)
             return;
-        if (reply.isEmpty()) {
-            endRun();
-            return;
-        }
         replies.insert(type, reply);
         if (replies.value(GContactsConnections::GroupsFeed).isEmpty()
             || replies.value(GContactsConnections::ContactsFeed).isEmpty())
@@ -232,10 +231,8 @@ void GContacts_TabManager::GoogleGotReply(int type, const QString& reply)
     recordUndo();
     const QStringList results = queue;
     queue.clear();
-    for (const QString& r : results) {
-        if (!r.isEmpty())
-            parser.ParseContactsCommitXml(r);
-    }
+    for (const QString& r : results)
+        parser.ParseContactsCommitXml(r);
     sendUnderWay = false;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(errorMark ? tr("Contacts sent with errors.") : tr("Contacts sent successfully."),
@@ -250,7 +247,9 @@ void GContacts_TabManager::GoogleConnectionError(const QString& error)
     emit sigError(error);
     if (errorsShown)
         IUserPrompt::Get()->Critical(error);
-    // A failed request of a send marks it as sent with errors.
+    // A failed request of a send marks it as sent with errors: a group
+    // batch that failed comes back empty, which its parsing ignores, and
+    // the send would otherwise read as successful.
     errorMark = true;
 }
 

@@ -75,5 +75,4 @@ private:
     int pendingContacts = 0;
     GContacts_XmlParser parser;
     GContactsConnections connections;
-    QMetaObject::Connection resumeConnection;
 };

@@ -101,8 +101,10 @@ class GContactsTabManagerTest : public QObject
 
 private slots:
     void downloadThenSend();
-    void failedRequestsEndTheRun_data();
-    void failedRequestsEndTheRun();
+    void failedFeedKeepsTheDownloadWaiting_data();
+    void failedFeedKeepsTheDownloadWaiting();
+    void failedGroupBatchIsNoSuccess();
+    void everyWaitingOperationResumes();
     void cancelledCommitPostsNothing();
     void completeDownloadBringsEverythingBack();
     void deleteAllEmptiesTheAccount();
@@ -178,7 +180,7 @@ void GContactsTabManagerTest::downloadThenSend()
     QCOMPARE(f.signIns, 1);
 }
 
-void GContactsTabManagerTest::failedRequestsEndTheRun_data()
+void GContactsTabManagerTest::failedFeedKeepsTheDownloadWaiting_data()
 {
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QByteArray>("answer");
@@ -189,7 +191,9 @@ void GContactsTabManagerTest::failedRequestsEndTheRun_data()
                                 << LocalHttpsServer::httpReply("401 Unauthorized", "no");
 }
 
-void GContactsTabManagerTest::failedRequestsEndTheRun()
+// A feed that failed is reported and the download waits: nothing is
+// merged and no end is announced; the next download starts afresh.
+void GContactsTabManagerTest::failedFeedKeepsTheDownloadWaiting()
 {
     QFETCH(QString, failing);
     QFETCH(QByteArray, answer);
@@ -197,8 +201,11 @@ void GContactsTabManagerTest::failedRequestsEndTheRun()
     QVERIFY(f.book);
     f.service.addContact(person("Ada", "Rossi"));
     f.service.override = [&](const QString& request) { return request == failing ? answer : QByteArray(); };
-    QVERIFY(f.run([&] { f.sync->StartDownload(); }));
-    QCOMPARE(f.criticals().size(), 1);
+    QSignalSpy finished(f.sync.get(), &IContactsSync::Finished);
+    f.sync->StartDownload();
+    QVERIFY(QTest::qWaitFor([&] { return f.criticals().size() == 1; }, 30000));
+    QTest::qWait(300);
+    QCOMPARE(finished.count(), 0);
     QVERIFY2(f.criticals().first().startsWith("Connection error ("), qPrintable(f.criticals().first()));
     QVERIFY(f.criticals().first().contains("/m8/feeds/"));
     QVERIFY(!f.criticals().first().contains("token"));
@@ -208,6 +215,49 @@ void GContactsTabManagerTest::failedRequestsEndTheRun()
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
     QVERIFY(f.rowNamed("Ada") >= 0);
     QCOMPARE(f.signIns, failing.contains("contacts") && answer.contains("401") ? 2 : 1);
+}
+
+// A group batch that failed marks the send, which then posts no contacts:
+// it is never announced as sent successfully.
+void GContactsTabManagerTest::failedGroupBatchIsNoSuccess()
+{
+    Fixture f;
+    QVERIFY(f.book);
+    setRows(f.contacts(), { { { Conv::NcdFirstName, "Ada" }, { Conv::NcdGroupsId, "Club" } } });
+    f.service.override = [](const QString& request) {
+        return request.startsWith("POST /m8/feeds/groups")
+            ? LocalHttpsServer::httpReply("500 Internal Server Error", "oops")
+            : QByteArray();
+    };
+    QVERIFY(f.run([&] { f.sync->StartSend(false); }));
+    QVERIFY(f.service.requests.contains("POST /m8/feeds/groups/default/full/batch"));
+    QVERIFY(!f.service.requests.contains("POST /m8/feeds/contacts/default/full/batch"));
+    QVERIFY(!f.messageTexts().contains(QStringLiteral("Contacts sent successfully.")));
+}
+
+// Every operation that waited for the sign-in resumes after it.
+void GContactsTabManagerTest::everyWaitingOperationResumes()
+{
+    Fixture f;
+    QVERIFY(f.book);
+    f.service.addContact(person("Ada", "Rossi"));
+    setRows(f.contacts(), { { { Conv::NcdFirstName, "Bea" } } });
+    GoogleConnections* pending = nullptr;
+    GContactsConnections::SetSignIn([&](GoogleConnections* c) {
+        ++f.signIns;
+        pending = c;
+    });
+    QSignalSpy finished(f.sync.get(), &IContactsSync::Finished);
+    f.sync->StartSend(false);
+    f.sync->StartDownload();
+    QVERIFY(pending);
+    QCOMPARE(f.signIns, 1);
+    QVERIFY(f.service.requests.isEmpty());
+    pending->SetAccessToken(f.service.token);
+    pending->LoginSucceeded();
+    QVERIFY(QTest::qWaitFor([&] { return finished.count() == 2; }, 30000));
+    QVERIFY(f.service.requests.contains("POST /m8/feeds/contacts/default/full/batch"));
+    QVERIFY(f.service.requests.contains("GET /m8/feeds/contacts/default/full"));
 }
 
 void GContactsTabManagerTest::cancelledCommitPostsNothing()
