@@ -1,8 +1,10 @@
 #include "ui/prompt/scriptformloader.h"
 
+#include "base/app/pr2app.h"
 #include "kivapp/filtri/xmlreadcheck.h"
 
 #include <QBuffer>
+#include <QIcon>
 #include <QIODevice>
 #include <QUiLoader>
 #include <QWidget>
@@ -29,7 +31,9 @@ QObject* LoadScriptForm(QIODevice* device, bool& invalid)
     QWidget* form = loader.load(&buffer);
     if (!form)
         return nullptr;
-    // The form's window shows a title bar with a close button only.
+    // The program's icon, also over one the form declares; a title bar
+    // with a close button only.
+    form->setWindowIcon(Pr2App::GetWindowIcon());
     form->setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     invalid = false;

@@ -3,7 +3,12 @@
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/prompt/dialogscriptdialogs.h"
 
+#include "base/app/pr2app.h"
+
 #include <QBuffer>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -24,6 +29,7 @@ private slots:
     void textsShowInTheViewer();
     void formsAreBuiltFromDesignerFiles_data();
     void formsAreBuiltFromDesignerFiles();
+    void formsTakeTheProgramsIcon();
 };
 
 void DialogScriptDialogsTest::inputsGiveWhatWasEntered()
@@ -174,6 +180,35 @@ void DialogScriptDialogsTest::formsAreBuiltFromDesignerFiles()
     QVERIFY(edit);
     QCOMPARE(edit->text(), childText);
     QVERIFY(!widget->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+// Also a form that declares an icon of its own shows the program's.
+void DialogScriptDialogsTest::formsTakeTheProgramsIcon()
+{
+    const QIcon program = Pr2App::GetWindowIcon();
+    QVERIFY(!program.isNull());
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("own.png"));
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(own, "PNG"));
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<ui version=\"4.0\"><class>Form</class>"
+                       "<widget class=\"QWidget\" name=\"Form\">"
+                       "<property name=\"windowIcon\"><iconset><normaloff>"
+        + own.toUtf8() + "</normaloff></iconset></property></widget></ui>";
+    DialogScriptDialogs dialogs;
+    QBuffer device(&bytes);
+    bool invalid = true;
+    std::unique_ptr<QObject> form(dialogs.CreateForm(&device, invalid));
+    QVERIFY(form);
+    auto* widget = qobject_cast<QWidget*>(form.get());
+    QVERIFY(widget);
+    const QImage shown = widget->windowIcon().pixmap(16, 16).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    QCOMPARE(shown,
+        program.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(shown != red);
 }
 
 KIVARA_REGISTER_TEST(DialogScriptDialogsTest)
