@@ -222,14 +222,43 @@ void KivCartella::SetModified(bool valore)
 {
     assertGuiThread();
     modificato = valore;
+    modificatoFuoriUnita = valore;
     if (valore) {
         tempoUltimaModifica = ToolMgr::GetSecondsFromStart();
     } else {
         tempoUltimaModifica = 0;
         for (KivDataUnit* unit : units)
             unit->SetModified(false);
+        storiaUndo.SegnaStatoSalvato();
     }
     emit CartellaModified(modificato);
+}
+
+void KivCartella::SetModifiedByUnit()
+{
+    assertGuiThread();
+    const bool fuori = modificatoFuoriUnita;
+    SetModified(true);
+    modificatoFuoriUnita = fuori;
+}
+
+void KivCartella::UpdateModifiedAfterUndo()
+{
+    bool modificata = modificatoFuoriUnita;
+    for (const KivDataUnit* unit : qAsConst(units)) {
+        const bool salvata = unit->IsSalvaConRighe() || unit->IsSalvaSenzaRighe()
+            || unit->GetId() == KivDataUnit::IdTabellaTesti;
+        modificata |= salvata && unit->IsModified();
+    }
+    if (modificata) {
+        SetModifiedByUnit();
+        return;
+    }
+    // As saved again, without marking a save: redoing leads away from it.
+    modificato = false;
+    modificatoFuoriUnita = false;
+    tempoUltimaModifica = 0;
+    emit CartellaModified(false);
 }
 
 void KivCartella::SetReadOnly()

@@ -245,9 +245,11 @@ void OperazioneUndo::UndoOperazione_UnitHeader()
 void OperazioneUndo::UndoOperazione_Finale()
 {
     if (tabella) {
+        // Back to the table's state before the command: where that was the
+        // saved state of every unit, the document is as saved again.
         tabella->SetModified(modificato);
         if (KivCartella* documento = tabella->GetCartella())
-            documento->SetModified(true);
+            documento->UpdateModifiedAfterUndo();
     } else if (cartella) {
         cartella->SetModified(true);
     }

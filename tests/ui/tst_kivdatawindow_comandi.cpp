@@ -9,7 +9,9 @@
 #include "base/export/convertto_parametri.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
+#include "base/models/kivtablemodel.h"
 #include "base/tables/tiporiga.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/fakemailprogram.h"
 #include "tests/support/filedialoganswer.h"
@@ -126,6 +128,7 @@ private slots:
     void mergingTheDocumentsOwnFileSaysSo();
     void aWholeBookExportLeavesTheBookAsItWas_data();
     void aWholeBookExportLeavesTheBookAsItWas();
+    void undoingBackToTheSavedStateLeavesTheBookUnmodified();
 };
 
 void KivDataWindowComandiTest::favouritesIdsAreCaseSensitive()
@@ -524,6 +527,54 @@ void KivDataWindowComandiTest::aWholeBookExportLeavesTheBookAsItWas()
     QCOMPARE(information->GetTableView()->currentIndex().row(), 12);
     QCOMPARE(informationModel->index(12, 1).data().toString(), informationText);
     QVERIFY(!documento->IsModified());
+}
+
+// Typed in the grid of a saved book, undone, redone, undone again: the book
+// is modified exactly while it differs from its file. A change of another
+// kind since the save keeps it modified through the undo.
+void KivDataWindowComandiTest::undoingBackToTheSavedStateLeavesTheBookUnmodified()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    QVERIFY(documento);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    TabDatiView* vista = window->ShowKivDataUnit(103, 0, 0);
+    QVERIFY(vista);
+    KivTableModel* model = vista->GetKivTableModel();
+    const int colonna = model->indexNcd(0, 1012).column();
+    QVERIFY(colonna >= 0);
+    QVERIFY(!documento->IsModified());
+    StoriaUndo& storia = documento->GetStoriaUndo();
+    const auto type = [&](int riga, const QString& testo) {
+        QString valore = testo;
+        return model->setCampoDati(riga, colonna, valore, true);
+    };
+
+    QVERIFY(type(0, QStringLiteral("Rent")));
+    QVERIFY(type(1, QStringLiteral("Phone")));
+    QVERIFY(documento->IsModified());
+    QVERIFY(storia.UndoOperazione());
+    QVERIFY(documento->IsModified());
+    QVERIFY(storia.UndoOperazione());
+    QVERIFY(!documento->IsModified());
+    QVERIFY(storia.RedoOperazione());
+    QVERIFY(documento->IsModified());
+    QVERIFY(storia.UndoOperazione());
+    QVERIFY(!documento->IsModified());
+
+    // The book's properties changed since the save: undoing a typed cell
+    // leaves that change to be saved.
+    documento->SetModified(true);
+    QVERIFY(type(0, QStringLiteral("Rent")));
+    QVERIFY(storia.UndoOperazione());
+    QVERIFY(documento->IsModified());
+
+    // Saved with a change in it, then undone past the save: modified.
+    QVERIFY(type(0, QStringLiteral("Office")));
+    QVERIFY(documento->Salva());
+    QVERIFY(!documento->IsModified());
+    QVERIFY(storia.UndoOperazione());
+    QVERIFY(documento->IsModified());
 }
 
 KIVARA_REGISTER_TEST(KivDataWindowComandiTest)
