@@ -155,8 +155,6 @@ void TabDatiView::CreateActions()
         const IPreferiti favourites = engine->EstraiRighe_Preferiti(QStringLiteral("EstraiRighe"));
         extractAction->SetDefaultAction(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
             favourites.GetDescrPreferitoDefault());
-    } else {
-        extractAction->setEnabled(false);
     }
     sortAction = new ActionPreferiti(table,
         QStringLiteral("OrdinaRighe_") + QString::number(table ? table->GetId() : 0), this);
@@ -445,9 +443,6 @@ void TabDatiView::AggiornaEditActions()
                unprotectRowsAction },
         free);
     pasteRowsAction->setEnabled(rowsCopied());
-    QString macroText;
-    executeAction->setEnabled(free && EseguiMacroEnabled(macroText));
-    executeAction->setToolTip(macroText);
     AggiornaUndoRedoActions();
 }
 
@@ -461,9 +456,9 @@ void TabDatiView::AggiornaDataActions()
                columnsSetupAction,
                tablesSetupAction, extractRowsAction, openInvoiceAction },
         free);
+    extractAction->setEnabled(free);
     KDTabDati* table = GetTabDati();
     KivAction* engine = table ? table->GetKivAction() : nullptr;
-    extractAction->setEnabled(free && engine);
 
     const QModelIndex current = tbvVista->currentIndex();
     bool renamable = false;

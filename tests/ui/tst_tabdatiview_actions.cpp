@@ -257,7 +257,8 @@ void TabDatiViewActionsTest::longOperationDisablesAllButInsertCopiedRows()
 
     const char* freeOnly[] = { "actionCut", "actionCopy", "actionPaste", "actionInsertCopiedCells",
         "actionSelectAll", "actionDeleteRows", "actionFind", "actionGoTo", "actionSortRows",
-        "actionExportRowsPdf", "actionStyleDefault", "actionPageBreak", "actionExtractRows" };
+        "actionExportRowsPdf", "actionStyleDefault", "actionPageBreak", "actionExtractRows",
+        "actionExecuteCommand", "actionExtractAndSortRows" };
     d.wait.Start(QStringLiteral("busy"), 10);
     QVERIFY(d.wait.Running());
     for (const char* name : freeOnly)
