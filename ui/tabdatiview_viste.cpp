@@ -15,6 +15,7 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
+#include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
 #include "ui/kivaraplugins/kivtableview.h"
 
@@ -235,6 +236,20 @@ void TabDatiView::setVista(int nrVista)
         now.append(model->retrieveColonna(i));
     const int j = positionOfVisibleOrdinal(now, ordinal);
     SetCurrentPosition(Posizione(j >= 0 ? j : model->getLastVisibleColumn(), row));
+    // The copied cells' frame belongs to the view they were copied in; whole
+    // copied rows are framed in every view.
+    if (delegate && copiedArea.nrVista != -1) {
+        if (copiedArea.nrVista == nrVista) {
+            delegate->setCopiedCells(copiedArea.firstColumn, copiedArea.lastColumn,
+                copiedArea.firstRow, copiedArea.lastRow);
+        } else if (copiedArea.nrVista == -2) {
+            delegate->setCopiedCells(qMax(tbvVista->columnAt(0), 0),
+                model->getLastVisibleColumn(), copiedArea.firstRow, copiedArea.lastRow);
+        } else {
+            delegate->resetCopiedCells();
+        }
+        tbvVista->viewport()->update();
+    }
 }
 
 void TabDatiView::ShowVista(int nrVista)

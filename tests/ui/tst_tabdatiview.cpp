@@ -11,6 +11,7 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
+#include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
@@ -116,6 +117,7 @@ private slots:
     void widthsInPixels_data();
     void widthsInPixels();
     void switchingViewsKeepsTheVisibleColumn();
+    void copiedFrameBelongsToTheViewItWasCopiedIn();
     void narrowedColumnHidesInOneUndoStep();
     void resizedColumnStoresItsWidth();
     void newBookShowsHeadersDatesAndSignsWhole();
@@ -194,6 +196,20 @@ void TabDatiViewTest::switchingViewsKeepsTheVisibleColumn()
     d.view->ShowVista(2);
     QCOMPARE(d.grid()->currentIndex().column(), d.model()->getLastVisibleColumn());
     QCOMPARE(d.grid()->currentIndex().row(), 5);
+}
+
+void TabDatiViewTest::copiedFrameBelongsToTheViewItWasCopiedIn()
+{
+    ViewDoc d;
+    KivDelegate* delegate = d.view->GetKivDelegate();
+    const int first = d.model()->getNrVistaAttuale();
+    d.view->SetCurrentPosition(Posizione(0, 1));
+    d.view->EditCopy();
+    QVERIFY(delegate->hasCopiedCells());
+    d.view->ShowVista(4);
+    QVERIFY(!delegate->hasCopiedCells());
+    d.view->ShowVista(first);
+    QVERIFY(delegate->hasCopiedCells());
 }
 
 void TabDatiViewTest::narrowedColumnHidesInOneUndoStep()
