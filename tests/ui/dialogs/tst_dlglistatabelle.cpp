@@ -585,6 +585,15 @@ void DlgListaTabelleTest::tableNamesAndHeaders()
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(20000).nome, QStringLiteral("LAST"));
     s.finish("xmlNameEdit", QStringLiteral("journal"));
     QCOMPARE(book.texts(), (QStringList { XmlMsg }));
+    // Taken, a shared XML name hides one of the tables from every look-up
+    // by XML name (files, scripts, batch commands): rows meant for "Last"
+    // would go into Orders.
+    {
+        Book other;
+        other.table(20000)->SetNameXML(other.table(21998)->GetNameXML());
+        QCOMPARE(other.doc->GetKivDataUnitFromNameXml(other.table(21998)->GetNameXML(), false),
+            static_cast<KivDataUnit*>(other.table(20000)));
+    }
     s.select(100);
     s.finish("headerEdit", QStringLiteral("Chart"));
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(100).intestazione, QStringLiteral("Chart"));
