@@ -3,6 +3,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
+#include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/app/toolmgr.h"
@@ -239,6 +240,10 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
     const bool whole = report.refusedCount == 0 && unknown.isEmpty();
     if (righe.count() == 0)
         return whole;
+    // Asked for ("-cmd_op=A"), the document's logic completes the rows
+    // before they are inserted.
+    if (parametri.autocompleteValues && cartella->GetKivAction())
+        cartella->GetKivAction()->CompletaRigaList(tabella->GetId(), righe);
     return cartella->TabDatiAggiungiRigheConUndoEConNotify(
                tabella, righe, p.recordUndo, AppText(AppText::UNDO_RIGHEIMPORTA, -1))
         && whole;

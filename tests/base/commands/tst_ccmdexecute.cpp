@@ -45,6 +45,7 @@ private slots:
     void exportOpenDocumentSpreadsheet();
     void importAndExportOneTable();
     void importTakesOnlyWholeValues();
+    void importCompletesRowsOnlyWhenAsked();
     void documentFoundByExactPathOnly_data();
     void documentFoundByExactPathOnly();
     void protectedBook_data();
@@ -406,6 +407,51 @@ void CCmdExecuteDocumentTest::importAndExportOneTable()
 
 // Four transactions as a user writes them: each value is stored as written or
 // named with its row, column and text, and the run does not end as a success.
+// "-cmd_op=A" lets the document's logic complete the imported rows (a VAT
+// book takes the VAT code of the accounts); without it the rows are
+// inserted as the file gives them.
+void CCmdExecuteDocumentTest::importCompletesRowsOnlyWhenAsked()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows,
+        "Date\tDoc\tAccountDebit\tAccountCredit\tAmount\n20240105\t1\t4000\t1000\t108.00\n"));
+    for (const bool asked : { false, true }) {
+        const QString path = f.doc(asked ? QStringLiteral("asked.ac2") : QStringLiteral("plain.ac2"));
+        {
+            std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+            QVERIFY(libro);
+            KDTabDati* accounts = libro->GetTabDati(100);
+            KDTabDati* codes = libro->GetTabDati(110);
+            QVERIFY(accounts && codes && accounts->ExistColonna(1042));
+            for (const auto& account : { QStringList { "1000", "" }, QStringList { "4000", "V8" } }) {
+                TipoRiga riga;
+                riga.CampoDatiSet(1011, account.at(0));
+                riga.CampoDatiSet(1042, account.at(1));
+                accounts->GetRigheMap(KDTabDati::ListaBase)->AddRiga(riga, true);
+            }
+            TipoRiga code;
+            code.CampoDatiSet(1011, QStringLiteral("V8"));
+            code.CampoDatiSet(1016, QStringLiteral("8.00"));
+            codes->GetRigheMap(KDTabDati::ListaBase)->AddRiga(code, true);
+            QVERIFY(writeDocumentFile(*libro, path));
+        }
+        CCmdExecute executor;
+        QStringList args { "-cmd=import", "-cmd_file=" + path, "-cmd_table=Transactions",
+            "-cmd_p1=" + rows, "-cmd_exit=1" };
+        if (asked)
+            args << QStringLiteral("-cmd_op=A");
+        CmdExecute_param import = command(args);
+        executor.Execute(import);
+        QCOMPARE(import.errorCode, 0);
+        CmdExecute_param get = command({ "-cmd=get_cell", "-cmd_file=" + path,
+            "-cmd_table=Transactions", "-cmd_column=VatCode", "-cmd_row=Doc=1", "-cmd_exit=1" });
+        executor.Execute(get);
+        QCOMPARE(get.errorCode, 0);
+        QCOMPARE(get.answer, asked ? QStringLiteral("V8") : QString());
+    }
+}
+
 void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
 {
     RegionalSetup regional(QStringLiteral("de_CH"));
