@@ -380,8 +380,7 @@ bool ContBase::EseguiMacroMov_SuCampoCodIva(const TabDatiPosition& p, const QStr
     const bool negativo = importo.startsWith(QLatin1Char('-'));
     if (negativo)
         importo.remove(0, 1);
-    if (!testo.isEmpty())
-        riga.CampoDatiSet(1111, testo.toUpper());
+    riga.CampoDatiSet(1111, testo.toUpper());
     TipoMovCalcIva calcolo(this);
     if (!calcolo.CalcolaImportiIva(riga, importo))
         return false;

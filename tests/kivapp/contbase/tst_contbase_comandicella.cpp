@@ -237,6 +237,11 @@ void ContBaseComandiCellaTest::vatOnAmount()
     QVERIFY(libro.run(103, 0, 1111, QStringLiteral("G77")));
     QCOMPARE(libro.mov(0, 1352), QStringLiteral("-107.70"));
     QVERIFY(!libro.run(103, 0, 1111, QStringLiteral("T100")));
+    // An empty text is the code asked for: no VAT can be computed, the row
+    // stays as it is.
+    QVERIFY(!libro.run(103, 0, 1111, QString()));
+    QCOMPARE(libro.mov(0, 1352), QStringLiteral("-107.70"));
+    QCOMPARE(libro.mov(0, 1111), QStringLiteral("G77"));
     LibroContabile::aggiungi(mov, {});
     QVERIFY(!libro.run(103, 1, 1111, QStringLiteral("G77")));
 }
