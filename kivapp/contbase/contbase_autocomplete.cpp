@@ -158,11 +158,6 @@ void ContBase::GetSmartFills(const TabDatiPosition& posizione, const QString& te
         if (!tabella)
             return;
         ParamAddToListBox r(mainRows(tabella), filtro, ncdChiave, NcdDescrizione);
-        // A group row never belongs to itself: proposing its own group for
-        // its Gr would only complete a group typed before it exists into an
-        // error.
-        if (c == 1013 || c == 1014)
-            r.rigaEsclusa = riga;
         r.ncdDisabilitato = ncdDisabilita;
         r.tutteLeRighe = true;
         if (!escluso.isNull())

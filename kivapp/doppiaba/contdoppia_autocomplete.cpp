@@ -97,6 +97,11 @@ void ContDoppia::GetSmartFills(const TabDatiPosition& posizione, const QString& 
             r.tutteLeRighe = true;
             SmartFillBase::TrovaRighe(r, model);
         }
+    } else if (t == 100 && c == 1042 && tabIvaCod) {
+        // Every VAT code, disabled ones too.
+        ParamAddToListBox r(mainRows(tabIvaCod), filtro, 1011, 1012);
+        r.tutteLeRighe = true;
+        SmartFillBase::TrovaRighe(r, model);
     } else if (t == 100 && c == 4) {
         GetSmartFills_Sezione(filtro, 0, 0, model);
     } else if (t == 100 && c == 1062) {
@@ -198,8 +203,7 @@ void ContDoppia::smartFillsRates(KDTabDati* tabella, int nrRiga, KivPairModel& m
             continue;
         const TipoRiga* altra = righe.at(i);
         if (altra->CampoDatiGetString(1370) != divisa
-            || altra->CampoDatiGetString(1373) != moltiplicatore
-            || altra->CampoDatiGetString(1372).isEmpty())
+            || altra->CampoDatiGetString(1373) != moltiplicatore)
             continue;
         const QString dataAltra = rateDate(*altra);
         if (!data.isEmpty() && dataAltra == data) {

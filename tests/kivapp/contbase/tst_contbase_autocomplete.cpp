@@ -130,10 +130,10 @@ void ContBaseAutocompleteTest::accountsAndSegments()
     QCOMPARE(libro.keys(cell(103, 0, 1021), QStringLiteral("p")), QStringList {});
     // Groups: not the commented ones; unfiltered when the editor asks for all.
     QCOMPARE(libro.keys(cell(100, 0, 1014), QStringLiteral("X"), -1, false), QStringList { "G1" });
-    // A group row is not offered as its own Gr: its group would complete a
-    // Gr typed before that group exists into an error.
+    // The edited group row is offered too; the table checks tell of a group
+    // in itself.
     QCOMPARE(libro.cella(libro.motore->tabConti, 10, 1010), QStringLiteral("G1"));
-    QCOMPARE(libro.keys(cell(100, 10, 1014), QStringLiteral("G"), -1, false), QStringList {});
+    QCOMPARE(libro.keys(cell(100, 10, 1014), QStringLiteral("G"), -1, false), QStringList { "G1" });
 }
 
 void ContBaseAutocompleteTest::vatCodes()
@@ -145,7 +145,8 @@ void ContBaseAutocompleteTest::vatCodes()
     QCOMPARE(libro.keys(codice, QStringLiteral("-V")), QStringList { "-V8" });
     QCOMPARE(libro.keys(cell(103, 0, 1110), QString()), QStringList { "EX" });
     QCOMPARE(libro.keys(cell(103, 0, 1110), QStringLiteral("A1 ")), QStringList { "A1 EX" });
-    QCOMPARE(libro.keys(cell(100, 0, 1042), QString()), (QStringList { ":EX", "V8" }));
+    // Double entry: the accounts' VAT code lists every code, disabled too.
+    QCOMPARE(libro.keys(cell(100, 0, 1042), QString()), (QStringList { ":EX", "V2", "V8" }));
 
     // Without a VAT codes table: the texts already used in the column.
     LibroContabile::aggiungi(libro.motore->tabMov, { { 1111, QStringLiteral("OLD") } });

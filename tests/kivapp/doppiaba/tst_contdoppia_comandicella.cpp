@@ -143,6 +143,21 @@ void ContDoppiaCellCommandsTest::proposedRates()
     SmartFillAttribute a;
     m->GetSmartFillsAttribute(at(103, 1, 1372), a);
     QVERIFY(a.completion);
+
+    // The latest comparable transaction wins whatever its rate, also none.
+    RigaList* righe = mov->GetRigheMap(KDTabDati::ListaBase);
+    TipoRiga senzaCambio;
+    senzaCambio.CampoDatiSet(1010, QStringLiteral("20260105"));
+    senzaCambio.CampoDatiSet(1370, QStringLiteral("USD"));
+    senzaCambio.CampoDatiSet(1373, righe->at(0)->CampoDatiGetString(1373));
+    righe->AddRiga(senzaCambio, true);
+    KivPairModel ultima;
+    m->GetSmartFills(at(103, 1, 1372), QString(), 0, true, ultima);
+    QCOMPARE(ultima.kivGetKeys({}).size(), 3);
+    QCOMPARE(ultima.kivGetKeys({}).last(), QString());
+    QCOMPARE(ultima.kivGetValue(2),
+        QStringLiteral("Table %1 as %2")
+            .arg(mov->GetHeader(), CStringNumero::ConvSNumToIntDate(QStringLiteral("20260105"))));
 }
 
 void ContDoppiaCellCommandsTest::noRatesWithoutCurrency()
