@@ -129,11 +129,9 @@ void IPreferiti::GetListaPreferiti(KivPairModel& model, bool tutti, bool segnaDi
             testo += dialogo;
         voci.append({ idDefault(), testo });
     }
-    std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(a.second, b.second) < 0;
-    });
     for (const auto& voce : voci)
         model.kivAddPair(voce.first, voce.second);
+    model.sort(1, Qt::AscendingOrder);
 }
 
 int IPreferiti::GetPreferitiCount() const

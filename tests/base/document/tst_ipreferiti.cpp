@@ -88,6 +88,14 @@ void IPreferitiTest::menuEntries_data()
     QTest::newRow("hidden ones listed when all are asked")
         << QStringList { QStringLiteral("A"), QStringLiteral("H") } << QStringLiteral("H") << true
         << false << QStringList { QStringLiteral("A=A"), QStringLiteral("H=H (Default)") };
+    // Case-insensitive by code unit, whatever the locale.
+    QTest::newRow("order of names")
+        << QStringList { QStringLiteral("b"), QStringLiteral("Z"), QString::fromUtf8("Éa"),
+               QStringLiteral("A") }
+        << QString() << false << false
+        << QStringList { QStringLiteral("A=A"), QStringLiteral("b=b"),
+               def + QStringLiteral("=Composition (Default)"), QStringLiteral("Z=Z"),
+               QString::fromUtf8("Éa=Éa") };
     QTest::newRow("stored default favourite")
         << QStringList { def, QStringLiteral("Z") } << QString() << false << false
         << QStringList { def + QStringLiteral("=Composition (Default)"), QStringLiteral("Z=Z") };
