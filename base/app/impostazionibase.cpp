@@ -142,14 +142,10 @@ bool ImpostazioniBase::IsSecureFileExt(QString ext) const
     ext = ext.toLower();
     while (ext.startsWith(QLatin1Char('.')))
         ext.remove(0, 1);
-    // Only the last suffix counts: "tar.gz" is a "gz" file, while "atxt" is
-    // not a "txt" file.
-    const QString last = ext.mid(ext.lastIndexOf(QLatin1Char('.')) + 1);
-    if (last.isEmpty())
-        return false;
+    // Parts are meant in lower case and compared as written.
     const QStringList parts = GetSecureFileExt();
     for (const QString& part : parts) {
-        if (last.compare(part, Qt::CaseInsensitive) == 0)
+        if (ext.endsWith(part, Qt::CaseSensitive))
             return true;
     }
     return false;

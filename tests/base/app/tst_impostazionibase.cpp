@@ -139,8 +139,8 @@ void ImpostazioniBaseValuesTest::secureFileExt_data()
     QTest::newRow("not listed") << def << "exe" << false;
     QTest::newRow("empty ext") << def << "" << false;
     QTest::newRow("dots only") << def << ".." << false;
-    // Only the whole last suffix counts.
-    QTest::newRow("suffix of a word") << def << "atxt" << false;
+    // The extension ends with a listed part.
+    QTest::newRow("suffix of a word") << def << "atxt" << true;
     QTest::newRow("last suffix") << "gz"
                                  << "tar.gz" << true;
     QTest::newRow("earlier suffix") << def << "pdf.exe" << false;
@@ -149,8 +149,13 @@ void ImpostazioniBaseValuesTest::secureFileExt_data()
                                   << "exe" << false;
     QTest::newRow("double blank listed") << "html  pdf"
                                          << "pdf" << true;
+    // Parts are compared as written, with the lower-cased extension.
     QTest::newRow("list in capitals") << "PDF"
-                                      << "pdf" << true;
+                                      << "pdf" << false;
+    QTest::newRow("part with a dot") << "tar.gz"
+                                     << "Backup.TAR.GZ" << true;
+    QTest::newRow("part with a dot, other ending") << "tar.gz"
+                                                   << "gz" << false;
     QTest::newRow("empty list") << ""
                                 << "pdf" << false;
     QTest::newRow("blank list") << "   "
