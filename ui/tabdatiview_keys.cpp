@@ -103,14 +103,14 @@ void TabDatiView::TableBeforeKeyPress(beforeQKeyEvent& beforeEvent)
         beforeEvent.handled = true;
         return;
     }
-    // Also the keys a cell editor hands back to the table.
-    if (matchesEntry(event, kivKeySequence::CopyPreviousCell)) {
-        CampoRiprendiDaSopra();
-        beforeEvent.handled = true;
-        return;
-    }
+    // Copy from above over the whole selection, then on to the right with
+    // only the new cell selected.
     if (matchesEntry(event, kivKeySequence::CopyPreviousCellAdvance)) {
-        CampoRiprendiDaSopraPoiNext();
+        CampoRiprendiDaSopra();
+        tbvVista->selectNextCell(KivTableView::NextRight);
+        const QModelIndex next = tbvVista->currentIndex();
+        tbvVista->clearSelection();
+        tbvVista->setCurrentIndex(next);
         beforeEvent.handled = true;
         return;
     }

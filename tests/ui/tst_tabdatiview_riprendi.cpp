@@ -13,6 +13,7 @@
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlgstileriga.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivkeysequence.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
@@ -198,6 +199,7 @@ private slots:
     void refusalsChangeNothing();
     void bottomLineAppendsARowAndKeepsTheSelection();
     void copyThenNextMovesRight();
+    void ctrlShift4CopiesTheSelectionThenMovesRight();
     void rename_data();
     void rename();
     void renameIsNotOfferedWhereTheEngineRefuses();
@@ -288,6 +290,27 @@ void TabDatiViewRiprendiTest::copyThenNextMovesRight()
     d.view->CampoRiprendiDaSopraPoiNext();
     QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
     QCOMPARE(d.grid()->currentIndex(), d.model()->index(0, 1));
+}
+
+// The key copies from above over the whole selection as one step, then moves
+// right with only the new cell selected.
+void TabDatiViewRiprendiTest::ctrlShift4CopiesTheSelectionThenMovesRight()
+{
+    CellDoc d;
+    const int steps = d.undoSteps();
+    d.select(4, 1, 6, 2);
+    d.grid()->setFocus();
+    const QKeySequence keys = kivKeySequence::get(kivKeySequence::CopyPreviousCellAdvance);
+    QTest::keyClick(d.grid(), Qt::Key(keys[0] & ~Qt::KeyboardModifierMask),
+        Qt::KeyboardModifiers(keys[0] & Qt::KeyboardModifierMask));
+    for (int r = 4; r <= 6; ++r) {
+        QCOMPARE(d.cell(r, ColA), QStringLiteral("a3"));
+        QCOMPARE(d.cell(r, ColB), QStringLiteral("b3"));
+    }
+    QCOMPARE(d.undoSteps(), steps + 1);
+    QCOMPARE(d.grid()->currentIndex(), d.model()->index(4, 2));
+    QCOMPARE(d.grid()->selectionModel()->selectedIndexes(),
+        QModelIndexList({ d.model()->index(4, 2) }));
 }
 
 void TabDatiViewRiprendiTest::rename_data()
