@@ -73,15 +73,23 @@ QJsonObject totalsObject(
     return row;
 }
 
+// A text that does not parse is not a number: every amount computed from it
+// is written empty, and so counts as zero in the sums that read it.
+CDecimal numberOrNaN(const QJsonValue& value, bool* invalid)
+{
+    const CDecimal n = JI::ReadNumber(value, invalid);
+    return *invalid ? CDecimal(value.toString()) : n;
+}
+
 } // namespace
 
-// A bad number text is kept as written and counts as zero; the caller is
-// told through BadNumbers().
+// The caller is told of a bad number text through BadNumbers(); the text
+// itself is kept as written.
 CDecimal JsonInvoiceItem::number(const QJsonObject& object, const char* k)
 {
     bool invalid = false;
     const QJsonValue value = object.value(key(k));
-    const CDecimal n = JI::ReadNumber(value, &invalid);
+    const CDecimal n = numberOrNaN(value, &invalid);
     if (invalid)
         m_badNumbers.append({ QString::fromLatin1(k), value.toString() });
     return n;
@@ -93,13 +101,19 @@ CDecimal JsonInvoiceItem::CalcolaDiscountedAmount(CDecimal price) const
         return price;
     const QJsonObject discount = m_object.value(key(JI::LABEL_DISCOUNT)).toObject();
     if (discount.contains(key(JI::LABEL_PERCENT))) {
-        const CDecimal p = JI::ReadNumber(discount.value(key(JI::LABEL_PERCENT))).Abs();
+        bool invalid = false;
+        const CDecimal p = numberOrNaN(discount.value(key(JI::LABEL_PERCENT)), &invalid).Abs();
+        if (invalid)
+            return p;
         if (p < dec("100"))
             return product(price, difference(dec("1"), quotient(p, dec("100"))));
         return CDecimal();
     }
     if (discount.contains(key(JI::LABEL_AMOUNT))) {
-        const CDecimal a = JI::ReadNumber(discount.value(key(JI::LABEL_AMOUNT))).Abs();
+        bool invalid = false;
+        const CDecimal a = numberOrNaN(discount.value(key(JI::LABEL_AMOUNT)), &invalid).Abs();
+        if (invalid)
+            return a;
         if (a < price)
             return difference(price, a);
         return CDecimal();
@@ -234,7 +248,7 @@ void JSonInvoice::Calcola()
     auto readBilling = [this](const QJsonObject& object, const char* k) {
         bool invalid = false;
         const QJsonValue value = object.value(key(k));
-        const CDecimal n = ReadNumber(value, &invalid);
+        const CDecimal n = numberOrNaN(value, &invalid);
         if (invalid)
             m_invalidNumbers.append({ -1, QString(), QString::fromLatin1(k), value.toString() });
         return n;

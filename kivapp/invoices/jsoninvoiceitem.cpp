@@ -112,11 +112,18 @@ bool JsonInvoiceItem::HasDiscount() const
 {
     if (!m_object.contains(key(JI::LABEL_DISCOUNT)))
         return false;
+    // A text that is no number is no zero: the discount is there, and what
+    // it gives is no number.
     const QJsonObject discount = m_object.value(key(JI::LABEL_DISCOUNT)).toObject();
+    const auto notZero = [&discount](const char* k) {
+        bool invalid = false;
+        const CDecimal n = JI::ReadNumber(discount.value(key(k)), &invalid);
+        return invalid || !n.IsZero();
+    };
     if (discount.contains(key(JI::LABEL_PERCENT)))
-        return !JI::ReadNumber(discount.value(key(JI::LABEL_PERCENT))).IsZero();
+        return notZero(JI::LABEL_PERCENT);
     if (discount.contains(key(JI::LABEL_AMOUNT)))
-        return !JI::ReadNumber(discount.value(key(JI::LABEL_AMOUNT))).IsZero();
+        return notZero(JI::LABEL_AMOUNT);
     return false;
 }
 

@@ -93,7 +93,7 @@ private slots:
     void percentDiscountRowsAndSummaries();
     void noItems();
     void calculatingTwiceGivesTheSameText();
-    void unreadableNumbersCountAsZero();
+    void unreadableNumbersGiveEmptyAmounts();
     void numbersWrittenAsJsonNumbers();
 };
 
@@ -434,17 +434,22 @@ void JSonInvoiceCalculationTest::calculatingTwiceGivesTheSameText()
     QCOMPARE(again.toJsonString(QJsonDocument::Indented).count(QLatin1Char('\n')) > 10, true);
 }
 
-void JSonInvoiceCalculationTest::unreadableNumbersCountAsZero()
+// A number text that does not parse is not a number: every amount computed
+// from it is written empty and counts as zero in the sums.
+void JSonInvoiceCalculationTest::unreadableNumbersGiveEmptyAmounts()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
+    for (int i = 0; i < 4; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
     JSonInvoice invoice(
         invoiceText({ R"({"number":"1","unit_price":{"amount_vat_exclusive":"12,50"}})",
             R"({"number":"2","quantity":"two","unit_price":{"amount_vat_exclusive":"3"}})",
-            R"({"number":"3","unit_price":{"amount_vat_exclusive":"5"}})" }));
+            R"({"number":"3","unit_price":{"amount_vat_exclusive":"5"}})",
+            R"({"number":"4","unit_price":{"amount_vat_exclusive":"100","vat_rate":"abc"}})",
+            R"({"number":"5","discount":{"percent":"x"},"unit_price":{"amount_vat_exclusive":"10"}})" }));
     invoice.Calcola();
     const QJsonArray items = invoice.getJsonObject().value("items").toArray();
-    // The text stays as written, so that nobody loses what was typed.
+    // The text stays as written: the invoices document stores the
+    // calculated invoice, and nobody loses what was typed.
     QCOMPARE(items.at(0)
                  .toObject()
                  .value("unit_price")
@@ -453,9 +458,12 @@ void JSonInvoiceCalculationTest::unreadableNumbersCountAsZero()
                  .toString(),
         QStringLiteral("12,50"));
     QCOMPARE(items.at(1).toObject().value("quantity").toString(), QStringLiteral("two"));
+    const QStringList expected { " /  / ", " /  / ", "5.00 /  / 5.00", "100.00 /  / ", " /  / " };
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(totals(items.at(i).toObject()), expected.at(i));
     QCOMPARE(invoice.GetInvoiceAmountVatIncl().GetAsQString(), QStringLiteral("5.00"));
     QVERIFY(!invoice.Error());
-    QCOMPARE(invoice.InvalidNumbers().size(), 2);
+    QCOMPARE(invoice.InvalidNumbers().size(), 4);
     QCOMPARE(invoice.InvalidNumbers().at(0).item, 0);
     QCOMPARE(invoice.InvalidNumbers().at(0).itemNumber, QStringLiteral("1"));
     QCOMPARE(invoice.InvalidNumbers().at(0).key, QStringLiteral("amount_vat_exclusive"));
