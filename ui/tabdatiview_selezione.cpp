@@ -251,6 +251,9 @@ void TabDatiView::RecuperaInfo(InfoMessages& info)
     KDTabDati* table = GetTabDati();
     if (!table)
         return;
+    QString macroText;
+    if (EseguiMacroEnabled(macroText))
+        info.AddInfo(macroText, QString());
     const TipoColonna colonna = currentColumn();
     if (KivAction* action = table->GetKivAction()) {
         action->RecuperaInfo(info,

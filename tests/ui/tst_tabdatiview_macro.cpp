@@ -6,6 +6,7 @@
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/app/infomessages.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
@@ -225,6 +226,17 @@ void TabDatiViewMacroTest::enablingFollowsTheEngine()
     d.grid()->setCurrentIndex(d.model()->index(0, 0));
     QVERIFY(d.view->EseguiMacroEnabled(text));
     QCOMPARE(text, QStringLiteral("Fill the row"));
+    // The information panel names the cell's command first.
+    InfoMessages info;
+    d.view->RecuperaInfo(info);
+    QVERIFY(info.count() >= 1);
+    QCOMPARE(info.at(0).descr, QStringLiteral("Fill the row"));
+    QVERIFY(info.at(0).amount1.isEmpty());
+    d.grid()->setCurrentIndex(d.model()->index(0, 1));
+    InfoMessages none;
+    d.view->RecuperaInfo(none);
+    for (int i = 0; i < none.count(); ++i)
+        QVERIFY(none.at(i).descr != QLatin1String("Fill the row"));
 }
 
 void TabDatiViewMacroTest::commandNamesTheViewItComesFrom()
