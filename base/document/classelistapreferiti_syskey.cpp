@@ -1,15 +1,11 @@
 // Loading and storing favourites lists in a document's system keys.
 #include "base/document/classelistapreferiti.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -41,15 +37,8 @@ ClasseListaPreferiti::ClasseListaPreferiti(KivCartella* cartella, const QString&
 
 void ClasseListaPreferiti::readFromDocument(KivCartella* cartella, const QString& id)
 {
+    // A damaged text leaves the list empty; the next store replaces it.
     FromString(savedText(cartella, id));
-    if (erroreLettura.isEmpty() || !ToolMgr::msgMgr)
-        return;
-    const QString messaggio = QCoreApplication::translate("ClasseListaPreferiti",
-        "The saved favourites \"%1\" of this file are damaged and cannot be used; "
-        "saving favourites for it replaces them. (%2)")
-                                  .arg(id, erroreLettura);
-    TipoMessaggio avviso(TipoMessaggio::Warning, messaggio, QString(), cartella, nullptr, 0, 0);
-    ToolMgr::msgMgr->Aggiungi(avviso);
 }
 
 void ClasseListaPreferiti::Inizializza_ConPredefinito(

@@ -58,7 +58,7 @@ class PreferitiStorageTest : public QObject
 private slots:
     void storeAndReload();
     void storeWithUndoStep();
-    void damagedStoredListIsReportedAndKept();
+    void damagedStoredListIsSilentlyEmptyAndKept();
     void initialiseAppliesTheStoredFavourite();
     void copyListsBetweenDocuments();
     void withoutDocumentNothingHappens();
@@ -141,7 +141,7 @@ void PreferitiStorageTest::storeWithUndoStep()
     QCOMPARE(int(ClasseListaPreferiti(cartella.get(), id).NumeroDiPreferiti), 3);
 }
 
-void PreferitiStorageTest::damagedStoredListIsReportedAndKept()
+void PreferitiStorageTest::damagedStoredListIsSilentlyEmptyAndKept()
 {
     MsgMgr messaggi;
     ScopedManagers managers;
@@ -159,10 +159,7 @@ void PreferitiStorageTest::damagedStoredListIsReportedAndKept()
 
     QCOMPARE(int(lista.NumeroDiPreferiti), 0);
     QVERIFY(!lista.GetErroreLettura().isEmpty());
-    const QList<TipoMessaggio> elenco = messaggi.GetListaMessaggi(cartella.get());
-    QCOMPARE(elenco.size(), 1);
-    QVERIFY(elenco.first().testo.contains(id));
-    QCOMPARE(elenco.first().level, TipoMessaggio::Warning);
+    QVERIFY(messaggi.GetListaMessaggi().isEmpty());
     // Reading changed nothing: the damaged text is still there to repair.
     QCOMPARE(stored(*cartella, id), danneggiato);
     QVERIFY(!cartella->IsModified());
