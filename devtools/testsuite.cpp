@@ -1,5 +1,7 @@
 #include "devtools/testsuite.h"
 
+#include <QFileInfo>
+
 TestSuite* TestSuite::testSuite = nullptr;
 TestSuite* TestSuite::testSuiteUi = nullptr;
 
@@ -34,4 +36,11 @@ void TestSuite::deleteInstances()
 bool TestSuite::execTests(const QString&, ITestLogger*)
 {
     return true;
+}
+
+QString TestSuite::testFile(const QString& relative) const
+{
+    if (!m_generatedDir.isEmpty() && QFileInfo::exists(m_generatedDir + relative))
+        return m_generatedDir + relative;
+    return m_testBaseDir + relative;
 }

@@ -29,6 +29,13 @@ public:
     // base folder that is set ends with a separator.
     QString getTestBaseDir() const { return m_testBaseDir; }
     void setTestBaseDir(const QString& dir) { m_testBaseDir = dir; }
+    // The folder the build writes compiled test files into (add-on packages),
+    // with the same "unittest/..." layout; empty when there is none.
+    QString getGeneratedDir() const { return m_generatedDir; }
+    void setGeneratedDir(const QString& dir) { m_generatedDir = dir; }
+    // A test file by its path under the base folder: the build's copy when it
+    // made one, otherwise the file of the base folder.
+    QString testFile(const QString& relative) const;
 
     // Run nothing and log nothing: true.
     bool execTests(const QString& filter, ITestLogger* logger);
@@ -40,4 +47,5 @@ private:
 
     QString m_name;
     QString m_testBaseDir;
+    QString m_generatedDir;
 };

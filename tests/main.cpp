@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     ProgramSetup::registerServices();
     TestSuite::getInstance()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
     TestSuite::getInstanceUi()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
+    TestSuite::getInstance()->setGeneratedDir(QStringLiteral(KIVARA_TEST_GENERATED_DIR));
+    TestSuite::getInstanceUi()->setGeneratedDir(QStringLiteral(KIVARA_TEST_GENERATED_DIR));
 
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <TestClass> [QtTest options]\n", argv[0]);

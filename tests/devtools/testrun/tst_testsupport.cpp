@@ -12,6 +12,7 @@
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,7 @@ class TestTestSupport : public QObject
 
 private slots:
     void twoSuitesWithTheirNames();
+    void compiledTestPackagesAreTakenFromTheBuildFolder();
     void suitesRunNothingAndLogNothing_data();
     void suitesRunNothingAndLogNothing();
     void initAndCleanUpRestoreTheRegionalSettings();
@@ -127,11 +129,15 @@ void TestTestSupport::twoSuitesWithTheirNames()
     QVERIFY(TestSuite::getInstanceUi() != unit);
     const QString base = unit->getTestBaseDir();
     const QString uiBase = TestSuite::getInstanceUi()->getTestBaseDir();
+    const QString generated = unit->getGeneratedDir();
     TestSuite::deleteInstances();
     // A fresh suite has an empty base folder: test paths stay relative.
     QCOMPARE(TestSuite::getInstance()->getTestBaseDir(), QString());
+    QCOMPARE(TestSuite::getInstance()->getGeneratedDir(), QString());
     TestSuite::getInstance()->setTestBaseDir(base);
     TestSuite::getInstanceUi()->setTestBaseDir(uiBase);
+    TestSuite::getInstance()->setGeneratedDir(generated);
+    TestSuite::getInstanceUi()->setGeneratedDir(generated);
 }
 
 void TestTestSupport::suitesRunNothingAndLogNothing_data()
@@ -268,6 +274,29 @@ void TestTestSupport::decimalsPrintTheirUnroundedText()
     std::unique_ptr<char[]> printed(toString(decimal));
     QCOMPARE(QString::fromUtf8(printed.get()), text);
     QCOMPARE(QString::fromUtf8(printed.get()), decimal.GetAsQString(false));
+}
+
+// The add-on packages the script self-tests read are build outputs: the
+// build writes them into its own folder, and the suites find them there
+// while every other test file comes from the checkout.
+void TestTestSupport::compiledTestPackagesAreTakenFromTheBuildFolder()
+{
+    const TestSuite* suite = TestSuite::getInstance();
+    const QString generated = suite->getGeneratedDir();
+    QVERIFY(!generated.isEmpty());
+    QVERIFY2(!generated.startsWith(suite->getTestBaseDir()), qPrintable(generated));
+    for (const char* package : { "unittest/scripts/ch.kivara.test.script.include.rcc",
+             "unittest/scripts/ch.kivara.test.script.resources.rcc",
+             "unittest/scripts/ch.kivara.test.script.resources.sqpa",
+             "unittest/scripts/ch.kivara.test.script.resources.script.sqpa",
+             "unittest/scripts/ch.kivara.test.script.createqml2.rcc" }) {
+        const QString relative = QString::fromLatin1(package);
+        QVERIFY2(QFileInfo::exists(generated + relative), package);
+        QCOMPARE(suite->testFile(relative), generated + relative);
+    }
+    const QString script = QStringLiteral("unittest/scripts/ch.kivara.test.script.include.js");
+    QCOMPARE(suite->testFile(script), suite->getTestBaseDir() + script);
+    QVERIFY(QFileInfo::exists(suite->testFile(script)));
 }
 
 KIVARA_REGISTER_TEST(TestTestSupport)

@@ -21,7 +21,7 @@ namespace {
 
 QString testFile(const char* relative)
 {
-    return TestSuite::getInstance()->getTestBaseDir() + QString::fromUtf8(relative);
+    return TestSuite::getInstance()->testFile(QString::fromUtf8(relative));
 }
 
 FilterContext emptyContext()
@@ -233,7 +233,7 @@ void TestScriptFilter::testEseguiErrori()
 
 void TestScriptFilter::runFileOnBothEngines(const QString& relativePath)
 {
-    const QString path = TestSuite::getInstance()->getTestBaseDir() + relativePath;
+    const QString path = TestSuite::getInstance()->testFile(relativePath);
     QVERIFY(QFile::exists(path));
     FilterContext context = emptyContext();
     ScriptFilter legacy(path);

@@ -18,7 +18,7 @@ namespace {
 
 QString testFile(const char* relative)
 {
-    return TestSuite::getInstance()->getTestBaseDir() + QString::fromUtf8(relative);
+    return TestSuite::getInstance()->testFile(QString::fromUtf8(relative));
 }
 
 const QString title = QStringLiteral("Title");
