@@ -158,13 +158,13 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
         first = 1;
         headerColumns = header.QueryMaxNcdUsed();
         for (int i = 1; i <= headerColumns; ++i) {
-            const QString name = header.CampoDatiGetString(i).trimmed();
+            // The XML name of a column, as written.
+            const QString name = header.CampoDatiGetString(i);
             // "$$$" marks a column the file leaves out on purpose.
             if (name == QLatin1String("$$$"))
                 continue;
             int ncd = 0;
-            if (!campi.NomeCampoXMLGetNcd(name, ncd, false)
-                && !campi.NomeCampoGetNcd(name, ncd, false))
+            if (!campi.NomeCampoXMLGetNcd(name, ncd, false))
                 ncd = 0;
             if (ncd > 0)
                 mappa.insert(i, ncd);
@@ -225,10 +225,8 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
                     def.ConvertiPerOutputXML(cell.internal, language));
             riga->CampoDatiSet(ncd, cell.internal);
         }
-        // A line whose every value was refused adds no empty row; a blank
-        // line of the text is an empty row.
-        if (riga->contDati.QueryMaxNcdUsed() > 0 || fields.isEmpty())
-            righe.listaRighe.push_back(std::move(riga));
+        // A line whose values were all refused stays a row, as a blank line.
+        righe.listaRighe.push_back(std::move(riga));
     }
     report.finish();
     // A script that calls the program learns from the exit status that the

@@ -46,6 +46,7 @@ private slots:
     void importAndExportOneTable();
     void importTakesOnlyWholeValues();
     void importCompletesRowsOnlyWhenAsked();
+    void importMapsXmlNamesAsWrittenAndKeepsEveryLine();
     void documentFoundByExactPathOnly_data();
     void documentFoundByExactPathOnly();
     void protectedBook_data();
@@ -450,6 +451,46 @@ void CCmdExecuteDocumentTest::importCompletesRowsOnlyWhenAsked()
         QCOMPARE(get.errorCode, 0);
         QCOMPARE(get.answer, asked ? QStringLiteral("V8") : QString());
     }
+}
+
+// The header names the columns by their XML names as written (not their
+// display names, not trimmed); a line whose values were all refused is a
+// row all the same.
+void CCmdExecuteDocumentTest::importMapsXmlNamesAsWrittenAndKeepsEveryLine()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    {
+        std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+        QVERIFY(libro);
+        QVERIFY(writeDocumentFile(*libro, path));
+    }
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows,
+        "Date\t Doc\tInvoice\tDescription\tAmount\n"
+        "20240105\t1\tF1\tfirst\t10.00\n"
+        "\t2\tF2\t\tx\n"
+        "20240107\t3\tF3\tthird\t30.00\n"));
+    const QString log = f.doc(QStringLiteral("run.log"));
+    CCmdExecute executor;
+    CmdExecute_param import = command({ "-cmd=import", "-cmd_file=" + path,
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
+    executor.Execute(import);
+    const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
+    for (const char* line : { "Column not found:  Doc\r\n", "Column not found: Invoice\r\n" })
+        QVERIFY2(written.contains(QLatin1String(line)), qPrintable(written));
+    QStringList descriptions;
+    for (int row = 1; row <= 8; ++row) {
+        CmdExecute_param get = command({ "-cmd=get_cell", "-cmd_file=" + path,
+            "-cmd_table=Transactions", "-cmd_column=Description",
+            "-cmd_row=" + QString::number(row), "-cmd_exit=1" });
+        executor.Execute(get);
+        if (get.errorCode != 0)
+            break;
+        descriptions << get.answer;
+    }
+    QVERIFY2(descriptions.size() >= 3, qPrintable(descriptions.join('|')));
+    QCOMPARE(descriptions.mid(descriptions.size() - 3), QStringList({ "first", "", "third" }));
 }
 
 void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
