@@ -131,20 +131,9 @@ void TabDatiView::LinkAdd()
     const QString chosen = QFileDialog::getOpenFileName(this, QString(), start, filter);
     if (chosen.isEmpty())
         return;
-    // The dialog's filter can be typed over: only secure files are linked.
-    if (ToolMgr::impostazioniBase
-        && !ToolMgr::impostazioniBase->IsSecureFileExt(TipoFile::EstraiEstensione(chosen))) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                chosen, QString(AppMsg(AppMsg::CANNOTOPENLINK_UNSECUREEXT, -1)), nullptr);
-        return;
-    }
-    if (model->isEmptyBottomLine(row)) {
-        table->RigaAppendSePossibileConUndo(NcdDocLink);
-        const QModelIndex cell = model->index(row, tbvVista->currentIndex().column());
-        tbvVista->clearSelection();
-        tbvVista->setCurrentIndex(cell);
-    }
+    // A link to a file of another kind is refused when it is opened.
+    if (model->isEmptyBottomLine(row))
+        addNewLine();
     cartella->SysKey_SetValue(TipoFile::EstraiPath(chosen), linkSection(), linkGroup(), QString());
     storeLink(cartella->relativeFilePath(chosen));
 }

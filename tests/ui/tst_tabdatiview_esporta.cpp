@@ -712,6 +712,13 @@ void TabDatiViewLinkTest::linkOnTheBottomLineAddsARow()
     fixture.view->LinkAdd();
     QCOMPARE(fixture.table->GetNrRighe(), rows + 1);
     QCOMPARE(fixture.column(fixture.table, ColLink).last(), QStringLiteral("new.pdf"));
+    // The new line takes the cursor to its first visible column.
+    KivTableModel* model = fixture.view->GetKivTableModel();
+    QCOMPARE(fixture.view->GetTableView()->currentIndex().row(), rows);
+    int firstVisible = 0;
+    while (fixture.view->GetTableView()->isColumnHidden(firstVisible))
+        ++firstVisible;
+    QCOMPARE(fixture.view->GetTableView()->currentIndex(), model->index(rows, firstVisible));
     QString folder;
     fixture.book->SysKey_GetValue(
         folder, QStringLiteral("CONTA"), QStringLiteral("LINKDOC_LASTDIR"), QString());
