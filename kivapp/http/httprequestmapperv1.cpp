@@ -352,14 +352,44 @@ QList<HttpPeriodEntry> HttpRequestMapperV1::getReqPeriodDatesArray(
     return entries;
 }
 
+HttpPeriodEntry HttpRequestMapperV1::getReqProjectionStart(
+    HttpRequest& request, ContBase* engine) const
+{
+    HttpPeriodEntry entry;
+    entry.text = parameter(request, "projectionstart");
+    if (entry.text.isEmpty() || !engine)
+        return entry;
+    if (entry.text.at(0).isDigit()) {
+        entry.start = CDate::FromIsoDate(entry.text);
+        entry.unreadable = !isCalendarDay(entry.start);
+    } else {
+        // Read as a period is, so that M13 is no day of the next year; a
+        // range or an empty reading gives no day to start from.
+        const HttpPeriodEntry period = getReqPeriodDates(entry.text, engine);
+        entry.start = period.start;
+        entry.unreadable = period.unreadable || !isCalendarDay(entry.start);
+    }
+    if (entry.unreadable)
+        entry.start.clear();
+    entry.end = entry.start;
+    return entry;
+}
+
 QString HttpRequestMapperV1::getReqProjectionStartDate(HttpRequest& request, ContBase* engine) const
 {
-    const QString text = parameter(request, "projectionstart");
-    if (text.isEmpty() || !engine)
-        return QString();
-    if (text.at(0).isDigit())
-        return CDate::FromIsoDate(text);
-    return engine->StartPeriod(text);
+    return getReqProjectionStart(request, engine).start;
+}
+
+bool HttpRequestMapperV1::readProjectionStart(
+    HttpRequest& request, ContBase* engine, HttpResponse& response, QString& date) const
+{
+    const HttpPeriodEntry entry = getReqProjectionStart(request, engine);
+    date = entry.start;
+    if (!entry.unreadable)
+        return true;
+    answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
+        QStringLiteral("400 Bad projection start: '%1'").arg(entry.text));
+    return false;
 }
 
 // URL helpers.

@@ -98,6 +98,9 @@ public:
     HttpPeriodEntry getReqPeriodDates(HttpRequest& request, ContBase* engine) const;
     QList<HttpPeriodEntry> getReqPeriodDatesArray(HttpRequest& request, ContBase* engine) const;
     QString getReqProjectionStartDate(HttpRequest& request, ContBase* engine) const;
+    // The "projectionstart" parameter as a one-day entry (start and end the
+    // day, empty when it cannot be read or is absent).
+    HttpPeriodEntry getReqProjectionStart(HttpRequest& request, ContBase* engine) const;
 
     // URL helpers; URL texts are without "/v1", path parts counted from
     // "doc" as part 0.
@@ -270,6 +273,10 @@ private:
     // groups, classes and combined queries are taken as they are. The cards
     // do not ask: a card that selects no line is its totals row alone.
     bool checkAccount(ContBase* engine, const QString& item, HttpResponse& response) const;
+    // The projection start into `date`; false, with 400 naming it, for a
+    // parameter that names no day of the book.
+    bool readProjectionStart(
+        HttpRequest& request, ContBase* engine, HttpResponse& response, QString& date) const;
     // The computed journal is being rebuilt or was cut short: 503.
     static bool journalBusy(ContBase* engine, QSharedPointer<JournalTransactions>& journal);
 

@@ -214,8 +214,9 @@ void HttpRequestMapperV1::answerAccountBalance(HttpRequest& request, HttpRespons
     const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
     if (!httpCheckPeriods(periods, response, MaxPeriods))
         return;
-    const QString projectionStart
-        = originType == 3 ? getReqProjectionStartDate(request, engine) : QString();
+    QString projectionStart;
+    if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
+        return;
     const auto failed = [&](const QString& error) {
         if (busy)
             answerBusy(response);
@@ -339,8 +340,9 @@ void HttpRequestMapperV1::answerVatBalance(HttpRequest& request, HttpResponse& r
         answerNotAccounting(response, reference.fileName());
         return;
     }
-    const QString projectionStart
-        = originType == 3 ? getReqProjectionStartDate(request, engine) : QString();
+    QString projectionStart;
+    if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
+        return;
     const QString filter = getReqFilter(request);
     const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
     if (!httpCheckPeriods(periods, response, MaxPeriods))

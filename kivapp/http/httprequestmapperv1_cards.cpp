@@ -85,8 +85,8 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
             answerBusy(response);
             return;
         }
-        if (originType == 3)
-            projectionStart = getReqProjectionStartDate(request, engine);
+        if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
+            return;
         if (journal && (originType != 3 || !projectionStart.isEmpty())) {
             JournalCompute compute(journal);
             Param_JournalCompute_Balance query;

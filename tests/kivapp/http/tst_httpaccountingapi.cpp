@@ -57,6 +57,8 @@ private slots:
     void periodsAndProjectionStart();
     void periodsAreReadAsTheAccountingReadsThem_data();
     void periodsAreReadAsTheAccountingReadsThem();
+    void projectionStartIsReadAsThePeriodIs_data();
+    void projectionStartIsReadAsThePeriodIs();
     void balanceValues_data();
     void balanceValues();
     void balanceJsonForPeriods();
@@ -253,6 +255,54 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
     const HttpAnswer list = client->get(
         "/v1/doc/books.ac2/balance/1000?period=Q1," + QUrl::toPercentEncoding(period));
     QCOMPARE(list.status, readable ? 200 : 400);
+}
+
+void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs_data()
+{
+    // The book's year is 2014; an empty date: refused with 400.
+    QTest::addColumn<QByteArray>("projection");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("month") << QByteArray("M10") << "2014-10-01";
+    QTest::newRow("quarter") << QByteArray("Q2") << "2014-04-01";
+    QTest::newRow("week") << QByteArray("W2") << "2014-01-08";
+    QTest::newRow("all") << QByteArray("all") << "2014-01-01";
+    QTest::newRow("iso date") << QByteArray("2014-07-01") << "2014-07-01";
+    QTest::newRow("month 13") << QByteArray("M13") << QString();
+    QTest::newRow("semester 3") << QByteArray("S3") << QString();
+    QTest::newRow("month 0") << QByteArray("M0") << QString();
+    QTest::newRow("lower case") << QByteArray("q1") << QString();
+    QTest::newRow("word") << QByteArray("NONSENSE") << QString();
+    QTest::newRow("no such day") << QByteArray("2014-02-30") << QString();
+    QTest::newRow("not a date") << QByteArray("2014-xx") << QString();
+    QTest::newRow("range") << QByteArray("/2014-07-01") << QString();
+}
+
+void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs()
+{
+    QFETCH(QByteArray, projection);
+    QFETCH(QString, date);
+    const bool readable = !date.isEmpty();
+    const QByteArray query = "projectionstart=" + QUrl::toPercentEncoding(projection);
+    const QByteArray refused = "400 Bad projection start: '" + projection + "'";
+    const HttpAnswer value
+        = client->get("/v1/doc/books.ac2/projection/1000/projectionstart?" + query);
+    QCOMPARE(value.status, readable ? 200 : 400);
+    QCOMPARE(value.body, readable ? date.toUtf8() : refused);
+    // Every route that reads a projection start reads it alike.
+    for (const QByteArray route : { QByteArray("projection/1000"), QByteArray("projection/1000/balance"),
+             QByteArray("vatprojection/V80"), QByteArray("vatprojection/V80/amount"),
+             QByteArray("projectioncard/1000") }) {
+        for (const QByteArray format : { QByteArray("json"), QByteArray("html") }) {
+            const HttpAnswer answer
+                = client->get("/v1/doc/books.ac2/" + route + "?format=" + format + "&" + query);
+            QVERIFY2(answer.status == (readable ? 200 : 400), route.constData());
+            if (!readable)
+                QCOMPARE(answer.body, refused);
+        }
+    }
+    // The other routes do not read it.
+    QCOMPARE(client->get("/v1/doc/books.ac2/balance/1000/balance?" + query).status, 200);
+    QCOMPARE(client->get("/v1/doc/books.ac2/accountcard/1000?" + query).status, 200);
 }
 
 void HttpAccountingApiTest::balanceValues_data()
