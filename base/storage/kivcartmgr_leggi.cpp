@@ -181,13 +181,10 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
         QString errore;
         std::unique_ptr<KivCartella> convertita(StorageType::DatiReadVersion200_Start(
             nome, interattivo, password, riconosciuto, errore));
-        if (!convertita) {
-            if (riconosciuto) {
-                refuseReason(interattivo, errore, nome);
-                return nullptr;
-            }
-            return readOtherFormat(nome, interattivo, motivoHeader);
-        }
+        // A version-2 file that fails may still be a foreign format; its own
+        // reason is the one given when nothing reads it.
+        if (!convertita)
+            return readOtherFormat(nome, interattivo, riconosciuto ? errore : motivoHeader);
         return finishOpen(std::move(convertita), nome, QString(), segnalaReadOnly, interattivo,
             rimuoviDaRecenti, false, temporaneo);
     }

@@ -292,6 +292,7 @@ private slots:
     void firstSaveOfConvertedFileKeepsBackup();
     void damagedOldFilesAreRefused_data();
     void damagedOldFilesAreRefused();
+    void unreadableVersion2FileIsTriedAsForeignFormat();
 
 private:
     ScriptedNuovaCartellaDlg* dialog = nullptr;
@@ -917,6 +918,24 @@ void StorageTypeOldVersionsTest::damagedOldFilesAreRefused()
             f.mgr->RilasciaKivCartella(doc, false);
         }
     }
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void StorageTypeOldVersionsTest::unreadableVersion2FileIsTriedAsForeignFormat()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("cut.ac2"));
+    const QByteArray bytes = version2DoubleEntry();
+    QVERIFY(writeBytes(path, bytes.left(bytes.size() / 2)));
+    QStringList tentati;
+    KivCartMgr::SetLeggiAltriFormati([&](const QString& nome) -> KivCartella* {
+        tentati << nome;
+        return nullptr;
+    });
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false, true, false, false, true);
+    KivCartMgr::SetLeggiAltriFormati({});
+    QVERIFY(!doc);
+    QCOMPARE(tentati.size(), 1);
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
 }
 
