@@ -6,7 +6,6 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 
-
 namespace {
 
 QString sysKeySection()
