@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int status = statuses[(data[0] >> 3) % 6];
     const QByteArray body(reinterpret_cast<const char*>(data + 1), int(size - 1));
 
-    GoogleOAuth2 oauth(nullptr, QStringLiteral("https://www.google.com/m8/feeds/"));
+    GoogleOAuth2 oauth(nullptr, QString(), QStringLiteral("https://www.google.com/m8/feeds/"));
     // A held refresh token signs in without the browser: the answer is the
     // token endpoint's.
     oauth.SetRefreshToken(QStringLiteral("held"));
