@@ -97,19 +97,12 @@ bool QtTarArchive::Open()
     if (!m_handle->gz) {
         if (fd >= 0)
             ::close(fd);
-        m_lastError = QStringLiteral("failed to open file '%1'").arg(m_fileName);
-        Close();
+        // Without a stream zlib has no text of its own to give.
+        m_lastError.clear();
         return false;
     }
-
-    if (readEntryList())
-        return true;
-    // A damaged archive leaves nothing half-read behind.
-    const QString error = m_lastError;
-    m_handle->entries.clear();
-    Close();
-    m_lastError = error;
-    return false;
+    // On damage the entries read before it stay, with the stream rewound.
+    return readEntryList();
 }
 
 void QtTarArchive::Close()

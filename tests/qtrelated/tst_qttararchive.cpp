@@ -42,6 +42,7 @@ private slots:
     void readsEntries();
     void rejectsDamagedArchives_data();
     void rejectsDamagedArchives();
+    void entriesBeforeTheDamageStay();
     void readEntryErrorsKeepTheReaderUsable();
     void reopeningRereadsTheList();
     void parsesOctalSizes_data();
@@ -244,11 +245,28 @@ void QtTarArchiveReaderTest::rejectsDamagedArchives()
         QVERIFY(!reader.GetLastError().isEmpty());
     else
         QCOMPARE(reader.GetLastError(), error);
-    // Nothing of a damaged archive is offered.
-    QCOMPARE(reader.EntryCount(), 0ul);
+    // What is offered of a damaged archive is whole or refused.
     QByteArray data;
-    QVERIFY(!reader.ReadEntry(QStringLiteral("a.txt"), data));
-    QVERIFY(data.isEmpty());
+    if (reader.ReadEntry(QStringLiteral("a.txt"), data))
+        QCOMPARE(data, bytesOf(3000, 'a'));
+    else
+        QVERIFY(data.isEmpty());
+}
+
+void QtTarArchiveReaderTest::entriesBeforeTheDamageStay()
+{
+    TarFixtureWriter valid;
+    valid.addFile("a.txt", bytesOf(3000, 'a'));
+    valid.addFile("b.txt", "b");
+    const QString path = writeArchive(QStringLiteral("noend.tar"), valid.body());
+    QVERIFY(!path.isEmpty());
+    QtTarArchive reader(path);
+    QVERIFY(!reader.Open());
+    QCOMPARE(reader.GetLastError(), QStringLiteral("invalid block size"));
+    QCOMPARE(reader.GetEntryList(), (QStringList { "a.txt", "b.txt" }));
+    QByteArray data;
+    QVERIFY(reader.ReadEntry(QStringLiteral("b.txt"), data));
+    QCOMPARE(data, QByteArray("b"));
 }
 
 void QtTarArchiveReaderTest::readEntryErrorsKeepTheReaderUsable()
