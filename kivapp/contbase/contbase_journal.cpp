@@ -4,7 +4,6 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
-#include "kivapp/contbase/contatext.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 
@@ -55,8 +54,6 @@ QSharedPointer<JournalTransactions> ContBase::GetJournalTransactions(
 
 IPreferiti ContBase::SingleEntryJournal_Preferiti() const
 {
-    KivCartella* cartella = GetCartella();
-    const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
-    return IPreferiti(cartella, QStringLiteral("SingleEntryJournal"),
-        ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL, -1).translate(lingua));
+    return IPreferiti(GetCartella(), QStringLiteral("SingleEntryJournal"),
+        tr("Single entry journal"));
 }

@@ -1,3 +1,4 @@
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/colonnalist.h"
@@ -12,6 +13,7 @@
 #include "tests/support/translationfiles.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include <memory>
@@ -98,6 +100,7 @@ private slots:
     void tablePointersAfterReading();
     void clearSectionCodes();
     void clearFeatureData();
+    void singleEntryJournalFavouritesTitle();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -385,6 +388,25 @@ void ContBaseEngineTest::clearFeatureData()
     QCOMPARE(riga.CampoDatiGetString(1349), QStringLiteral("1"));
     QCOMPARE(riga.CampoDatiGetString(1500), QStringLiteral("1"));
     QVERIFY(!riga.IsCampoDatiUsed(1350, 1420, 1499));
+}
+
+// The title is translated as the engine's own text, not as a catalogue text.
+void ContBaseEngineTest::singleEntryJournalFavouritesTitle()
+{
+    const QString qm = compileTranslation(m_dir->path(), QStringLiteral("journaltitle"),
+        QStringLiteral("de_DE"),
+        { { QStringLiteral("ContBase"), QStringLiteral("Single entry journal"), QString(),
+              { QStringLiteral("Engine title") } },
+            { QStringLiteral("ContaText"), QStringLiteral("Single entry journal"), QString(),
+                { QStringLiteral("Catalogue title") } } });
+    QVERIFY(!qm.isEmpty());
+    QTranslator traduttore;
+    QVERIFY(traduttore.load(qm));
+    QCoreApplication::installTranslator(&traduttore);
+    Documento doc;
+    const QString titolo = doc.motore->SingleEntryJournal_Preferiti().Descrizione();
+    QCoreApplication::removeTranslator(&traduttore);
+    QCOMPARE(titolo, QStringLiteral("Engine title"));
 }
 
 KIVARA_REGISTER_TEST(ContBaseEngineTest)
