@@ -18,12 +18,8 @@
 void TabDatiView::RigaCalcolaAltezza()
 {
     const QList<int> rows = tbvVista->getRowsInSelection();
-    if (rows.isEmpty()) {
-        const int current = currentRow();
-        if (current >= 0)
-            rowHeightsWorker(current, current, false);
+    if (rows.isEmpty())
         return;
-    }
     const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
     rowHeightsWorker(*first, *last, false);
 }

@@ -139,10 +139,14 @@ void TabDatiView::RigheCopyAction()
         return;
     }
     ClipboardAreaReset();
-    const QModelIndex topLeft
-        = selection.topLeftIndex().isValid() ? selection.topLeftIndex() : tbvVista->currentIndex();
-    if (!topLeft.isValid())
+    const QModelIndex topLeft = selection.topLeftIndex();
+    if (selection.ranges().isEmpty() || !topLeft.isValid()) {
+        // Nothing selected: the buffer is filled with no rows.
+        if (CopiaRigheBuffer* buffer = ToolMgr::GetCopyRigheBuffer())
+            buffer->clear();
+        pasteRowsAction->setEnabled(false);
         return;
+    }
     const int lastRow = selection.bottomRightIndex().isValid() ? selection.bottomRightIndex().row()
                                                                : topLeft.row();
     copiedArea = { -2, topLeft.row(), lastRow, qMax(tbvVista->columnAt(0), 0),
@@ -236,14 +240,13 @@ void TabDatiView::RigheProtezioneImposta(TipoRiga::TipoProtezione toSet)
         postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, nullptr);
         return;
     }
-    QModelIndex start = selection.topLeftIndex();
-    if (!start.isValid())
-        start = tbvVista->currentIndex();
-    if (!start.isValid())
+    // Nothing selected: no rows to change.
+    const QModelIndex start = selection.topLeftIndex();
+    if (selection.ranges().isEmpty() || !start.isValid())
         return;
     const int first = start.row();
-    int count = selection.ranges().isEmpty() ? 1 : selection.rowCount();
-    if (!selection.isRowSelection() || selection.ranges().isEmpty()) {
+    int count = selection.rowCount();
+    if (!selection.isRowSelection()) {
         const QString prompt
             = toSet == TipoRiga::NonProtetta ? tr("Rows to unprotect") : tr("Rows to protect");
         if (!InputDialog::InputInt(prompt, count, 0, model->rowCount() - first, this))

@@ -97,6 +97,12 @@ void TabDatiViewAltezzeTest::currentRowFitsItsTextInOneUndoStep()
 
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
+
+    // With nothing selected there is no row to fit.
+    d.grid()->clearSelection();
+    d.view->RigaCalcolaAltezza();
+    QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
+    QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps);
 }
 
 void TabDatiViewAltezzeTest::allRowsThenResetKeepTheFlagInTheRows()

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QInputDialog>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -194,6 +196,7 @@ private slots:
     void duplicatePutsCopiesBelowTheBlock();
     void pasteCarriesFieldsByXmlNameOnly();
     void protectAndUnprotectStopAtLockedRows();
+    void withoutASelectionRowCommandsChangeNothing();
     void refusalsChangeNothing();
     void actionsRunTheCommands();
 };
@@ -368,6 +371,40 @@ void TabDatiViewRigheTest::protectAndUnprotectStopAtLockedRows()
     d.view->RigheProtezioneTogliere();
     QVERIFY(!d.table->IsRigaProtetta(2) && !d.table->IsRigaProtetta(3));
     QCOMPARE(d.undoText(), QStringLiteral("Unprotect rows"));
+}
+
+// With nothing selected there are no rows to protect or copy: the cursor's
+// row is not taken instead, and no count is asked.
+void TabDatiViewRigheTest::withoutASelectionRowCommandsChangeNothing()
+{
+    RowsDoc d;
+    d.selectRows(0, 1);
+    d.view->RigheCopyAction();
+    QVERIFY(!d.buffer.isEmpty());
+    const QStringList before = d.rows();
+    const int steps = d.doc->GetStoriaUndo().GetUndoCount();
+    KivTableView* grid = d.view->GetTableView();
+    grid->setCurrentIndex(d.model()->index(2, 1));
+    grid->clearSelection();
+    QVERIFY(grid->selectionModel()->selection().isEmpty());
+    bool asked = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    watcher.start(10);
+    d.view->RigheProtezioneMettere();
+    d.view->RigheProtezioneTogliere();
+    d.view->RigheCopyAction();
+    QTest::qWait(30);
+    watcher.stop();
+    QVERIFY(!asked);
+    QCOMPARE(d.rows(), before);
+    QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps);
+    QVERIFY(d.buffer.isEmpty());
 }
 
 void TabDatiViewRigheTest::refusalsChangeNothing()
