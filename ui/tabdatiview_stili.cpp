@@ -146,14 +146,10 @@ void TabDatiView::TogglePageBreak()
 {
     if (!model)
         return;
-    // Only the topmost of the whole rows selected, however many there are.
-    int row = tbvVista->currentIndex().row();
+    // Only the first of the whole rows selected, in the order they were
+    // selected, however many there are.
     const QModelIndexList rows = tbvVista->GetSelectedRows();
-    if (!rows.isEmpty()) {
-        row = rows.first().row();
-        for (const QModelIndex& index : rows)
-            row = qMin(row, index.row());
-    }
+    const int row = rows.isEmpty() ? tbvVista->currentIndex().row() : rows.first().row();
     if (row < 0)
         return;
     model->setNewPageStart(row, !model->isNewPageStart(row));

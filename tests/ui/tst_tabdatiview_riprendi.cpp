@@ -512,6 +512,18 @@ void TabDatiViewStiliTest::pageBreakOfTheFirstSelectedRowOnly()
     d.grid()->selectionModel()->clearSelection();
     d.view->TogglePageBreak();
     QVERIFY(!d.model()->isNewPageStart(2));
+
+    // Rows picked out of order: the first one picked, not the topmost.
+    QItemSelectionModel* selection = d.grid()->selectionModel();
+    selection->clearSelection();
+    selection->select(d.model()->index(5, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(d.model()->index(2, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(d.grid()->GetSelectedRows().first().row(), 5);
+    d.view->TogglePageBreak();
+    QVERIFY(d.model()->isNewPageStart(5));
+    QVERIFY(!d.model()->isNewPageStart(2));
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewRiprendiTest)
