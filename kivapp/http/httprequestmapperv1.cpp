@@ -39,6 +39,14 @@ ContBase* httpEngineOf(KivCartella* document)
     return document ? dynamic_cast<ContBase*>(document->GetKivAction()) : nullptr;
 }
 
+QString httpItemAfter(const QString& item, const QString& prefix)
+{
+    if (!item.startsWith(prefix, Qt::CaseInsensitive))
+        return QString();
+    QString rest = item;
+    return rest.remove(prefix, Qt::CaseInsensitive);
+}
+
 namespace {
 
 // An internal date of a day the calendar has.
@@ -759,4 +767,96 @@ bool HttpRequestMapperV1::checkDocument(const HttpDocReference& reference, HttpR
         return false;
     }
     return true;
+}
+
+ContBase* HttpRequestMapperV1::checkAccountingDocument(
+    const HttpDocReference& reference, HttpResponse& response, const QByteArray& reason) const
+{
+    if (!checkDocument(reference, response, reason))
+        return nullptr;
+    ContBase* engine = httpEngineOf(reference.document());
+    if (!engine)
+        answerNotAccounting(response, reference.fileName());
+    return engine;
+}
+
+bool HttpRequestMapperV1::readPeriod(
+    const QString& text, ContBase* engine, HttpResponse& response, HttpPeriodEntry& period) const
+{
+    period = getReqPeriodDates(text, engine);
+    return httpCheckPeriods({ period }, response, MaxPeriods);
+}
+
+bool HttpRequestMapperV1::readPeriod(
+    HttpRequest& request, ContBase* engine, HttpResponse& response, HttpPeriodEntry& period) const
+{
+    return readPeriod(parameter(request, "period"), engine, response, period);
+}
+
+bool HttpRequestMapperV1::readPeriods(HttpRequest& request, ContBase* engine,
+    HttpResponse& response, QList<HttpPeriodEntry>& periods) const
+{
+    periods = getReqPeriodDatesArray(request, engine);
+    return httpCheckPeriods(periods, response, MaxPeriods);
+}
+
+void HttpRequestMapperV1::insertPeriod(QJsonObject& object, const HttpPeriodEntry& period)
+{
+    object.insert(QStringLiteral("startdate"), period.start);
+    object.insert(QStringLiteral("enddate"), period.end);
+    object.insert(QStringLiteral("periodstring"), httpPeriodText(period.start, period.end));
+}
+
+bool HttpRequestMapperV1::readJournal(
+    ContBase* engine, HttpResponse& response, QSharedPointer<JournalTransactions>& journal) const
+{
+    journal = getJournalTransactions(engine);
+    if (!journalBusy(engine, journal))
+        return true;
+    answerBusy(response);
+    return false;
+}
+
+bool HttpRequestMapperV1::selectCardLines(HttpRequest& request, HttpResponse& response,
+    ContBase* engine, JournalCompute& compute, Param_JournalCompute_Balance& query, bool vat,
+    const HttpPeriodEntry& period, QList<int>& lines)
+{
+    if (!period.start.isEmpty() || !period.end.isEmpty())
+        query.SetDate(engine, period.start, period.end);
+    QString error;
+    if (!filterJournalTransactions(engine, compute, query, vat, lines, getReqFilter(request), &error)) {
+        answerQueryError(response, error);
+        return false;
+    }
+    query.addCarryForwardRow = true;
+    query.addTotalsRow = true;
+    return true;
+}
+
+void HttpRequestMapperV1::answerQueryError(HttpResponse& response, const QString& error) const
+{
+    if (busy)
+        answerBusy(response);
+    else
+        answerFilterError(response, error);
+}
+
+QString HttpRequestMapperV1::htmlMenusDocAccount(
+    KivCartella* document, const QString& item, const QString& url) const
+{
+    return htmlTemplateMenuDocAccountsList(
+               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+        + htmlTemplateMenuDocSegmentsList(
+            document, item, urlDocSectionItem(url, QStringLiteral("$1")))
+        + htmlTemplateMenuDocGroupsList(document, httpItemAfter(item, QStringLiteral("Gr=")),
+            urlDocSectionItem(url, QStringLiteral("Gr=$1")))
+        + htmlTemplateMenuDocClassList(document, httpItemAfter(item, QStringLiteral("BClass=")),
+            urlDocSectionItem(url, QStringLiteral("BClass=$1")));
+}
+
+QString HttpRequestMapperV1::htmlMenusDocVat(
+    KivCartella* document, const QString& item, const QString& url) const
+{
+    return htmlTemplateMenuDocVatCodesList(
+        document, item, urlDocSectionItem(url, QStringLiteral("$1")));
 }

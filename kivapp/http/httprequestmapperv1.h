@@ -46,6 +46,10 @@ struct HttpPeriodEntry
 // answers give it in "periodstring".
 QString httpPeriodText(const QString& start, const QString& end);
 
+// The item with every prefix removed (any letter case) when it begins with
+// it, else empty: the group or classes an item names, for the menus.
+QString httpItemAfter(const QString& item, const QString& prefix);
+
 // The accounting engine of a document; null for none or another engine.
 ContBase* httpEngineOf(KivCartella* document);
 
@@ -251,16 +255,71 @@ private:
     // The tables a request may read: the visible ones, never the system keys.
     static QList<KDTabDati*> servedTables(KivCartella* document);
 
+    // What the account and the VAT balance routes do their own way.
+    struct BalanceKind
+    {
+        bool (HttpRequestMapperV1::*compute)(ContCampo& out, ContBase* engine, int originType,
+            const QString& query, const QString& start, const QString& end,
+            const QString& projectionStart, const QString& filter, QString* error);
+        bool (*value)(ContCampo& fields, const QString& name, QString& out);
+        QJsonObject (*json)(ContCampo& fields);
+        void (HttpRequestMapperV1::*table)(
+            QTextStream& out, const ContCampo& fields, const QString& url) const;
+        // The item's menus of the page.
+        QString (HttpRequestMapperV1::*menus)(
+            KivCartella* document, const QString& item, const QString& url) const;
+        // An account that does not exist is refused (404).
+        bool checksAccount;
+        // The projection start is read, and refused, before the periods.
+        bool projectionStartFirst;
+        // The JSON of one period names its dates.
+        bool datedJson;
+    };
+    static const BalanceKind AccountBalances;
+    static const BalanceKind VatBalances;
+
     // What a handler of the balance, card and interest routes varies.
-    void answerAccountBalance(HttpRequest& request, HttpResponse& response, int originType,
-        const QString& section, const QString& title);
+    void answerBalance(HttpRequest& request, HttpResponse& response, const BalanceKind& kind,
+        int originType, const QString& section, const QString& title);
+    // The plain value or JSON of the balances; false, with `fields` the
+    // balances of the one period, when the page is to be written.
+    bool answerBalanceData(HttpRequest& request, HttpResponse& response, const BalanceKind& kind,
+        ContBase* engine, int originType, const QList<HttpPeriodEntry>& periods,
+        const QString& projectionStart, ContCampo& fields);
     void answerAccountCard(HttpRequest& request, HttpResponse& response, int originType,
         const QString& section, const QString& tableName, const QString& title);
-    void answerVatBalance(HttpRequest& request, HttpResponse& response, int originType,
-        const QString& section, const QString& title);
     void answerInterest(
         HttpRequest& request, HttpResponse& response, int originType, const QString& section);
     void answerDescription(HttpRequest& request, HttpResponse& response, bool vat);
+
+    // The accounting engine of the document, or null with the answer of a
+    // document not served or of one that is no accounting file written.
+    ContBase* checkAccountingDocument(const HttpDocReference& reference, HttpResponse& response,
+        const QByteArray& reason) const;
+    // The period of the text, or of the request's "period", or its list;
+    // false with the 400 answer written when it names no period.
+    bool readPeriod(const QString& text, ContBase* engine, HttpResponse& response,
+        HttpPeriodEntry& period) const;
+    bool readPeriod(
+        HttpRequest& request, ContBase* engine, HttpResponse& response, HttpPeriodEntry& period) const;
+    bool readPeriods(HttpRequest& request, ContBase* engine, HttpResponse& response,
+        QList<HttpPeriodEntry>& periods) const;
+    // "startdate", "enddate" and "periodstring" of the period.
+    static void insertPeriod(QJsonObject& object, const HttpPeriodEntry& period);
+    // The computed journal into `journal`; false, with 503 written, while it
+    // is being rebuilt.
+    bool readJournal(ContBase* engine, HttpResponse& response,
+        QSharedPointer<JournalTransactions>& journal) const;
+    // The lines of a card: the query dated by the period, the rows the
+    // request's filter keeps, the carry-forward and totals rows asked for.
+    // False with the error answer written.
+    bool selectCardLines(HttpRequest& request, HttpResponse& response, ContBase* engine,
+        JournalCompute& compute, Param_JournalCompute_Balance& query, bool vat,
+        const HttpPeriodEntry& period, QList<int>& lines);
+    // The menus of an account item: accounts, segments, groups, classes;
+    // of a VAT item: the VAT codes.
+    QString htmlMenusDocAccount(KivCartella* document, const QString& item, const QString& url) const;
+    QString htmlMenusDocVat(KivCartella* document, const QString& item, const QString& url) const;
 
     // Checks of the request that every route shares; false when an error
     // answer was written.

@@ -65,13 +65,9 @@ void HttpRequestMapperV1::handlerDocVatCodesList(HttpRequest& request, HttpRespo
 void HttpRequestMapperV1::answerDocList(HttpRequest& request, HttpResponse& response, DocList list)
 {
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
+    if (!checkAccountingDocument(reference, response, "404 not found"))
         return;
     KivCartella* document = reference.document();
-    if (!httpEngineOf(document)) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
     const QList<DocListEntry> entries = docListEntries(document, list);
     if (getReqDataFormat(request) == QLatin1String("json")) {
         QJsonArray array;
@@ -129,14 +125,10 @@ void HttpRequestMapperV1::answerDocList(HttpRequest& request, HttpResponse& resp
 void HttpRequestMapperV1::handlerDocPeriod(HttpRequest& request, HttpResponse& response)
 {
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
+    ContBase* const engine = checkAccountingDocument(reference, response, "404 not found");
+    if (!engine)
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
     const QString start = engine->StartPeriod(QString());
     const QString end = engine->EndPeriod(QString());
     const QString value = getReqItem(request);
@@ -156,8 +148,7 @@ void HttpRequestMapperV1::handlerDocPeriod(HttpRequest& request, HttpResponse& r
         for (const QString& code : appPeriodCodes())
             entries << getReqPeriodDates(code, engine);
     } else {
-        entries = getReqPeriodDatesArray(request, engine);
-        if (!httpCheckPeriods(entries, response, MaxPeriods))
+        if (!readPeriods(request, engine, response, entries))
             return;
     }
     QJsonArray periods;

@@ -57,15 +57,6 @@ QString field(const ContCampo& fields, int ncd)
     return text;
 }
 
-// The item's group or classes for the menus, when the item names them.
-QString itemAfter(const QString& item, const QString& prefix)
-{
-    if (!item.startsWith(prefix, Qt::CaseInsensitive))
-        return QString();
-    QString rest = item;
-    return rest.remove(prefix, Qt::CaseInsensitive);
-}
-
 QString parameter(HttpRequest& request, const char* name)
 {
     return QString::fromUtf8(request.getParameter(name));
@@ -171,239 +162,100 @@ void HttpRequestMapperV1::printVatBalancesTable(
     out << "</table>";
 }
 
+const HttpRequestMapperV1::BalanceKind HttpRequestMapperV1::AccountBalances = {
+    &HttpRequestMapperV1::getAccountBalances,
+    &HttpRequestMapperV1::getBalanceValue,
+    &HttpRequestMapperV1::getBalancesJSON,
+    &HttpRequestMapperV1::printBalancesTable,
+    &HttpRequestMapperV1::htmlMenusDocAccount,
+    true,
+    false,
+    true,
+};
+
+const HttpRequestMapperV1::BalanceKind HttpRequestMapperV1::VatBalances = {
+    &HttpRequestMapperV1::getVatBalances,
+    &HttpRequestMapperV1::getVatBalanceValue,
+    &HttpRequestMapperV1::getVatBalancesJSON,
+    &HttpRequestMapperV1::printVatBalancesTable,
+    &HttpRequestMapperV1::htmlMenusDocVat,
+    false,
+    true,
+    false,
+};
+
 void HttpRequestMapperV1::handlerDocAccountCurrentBalance(
     HttpRequest& request, HttpResponse& response)
 {
-    answerAccountBalance(request, response, 1, QStringLiteral("balance"),
+    answerBalance(request, response, AccountBalances, 1, QStringLiteral("balance"),
         QStringLiteral("Document: %1 - Current Balance - %2"));
 }
 
 void HttpRequestMapperV1::handlerDocAccountBudgetBalance(
     HttpRequest& request, HttpResponse& response)
 {
-    answerAccountBalance(request, response, 2, QStringLiteral("budget"),
+    answerBalance(request, response, AccountBalances, 2, QStringLiteral("budget"),
         QStringLiteral("Document: %1 - Budget Balance - %2"));
 }
 
 void HttpRequestMapperV1::handlerDocAccountProjectionBalance(
     HttpRequest& request, HttpResponse& response)
 {
-    answerAccountBalance(request, response, 3, QStringLiteral("projection"),
+    answerBalance(request, response, AccountBalances, 3, QStringLiteral("projection"),
         QStringLiteral("Document: %1 - Projection Balance - %2"));
-}
-
-void HttpRequestMapperV1::answerAccountBalance(HttpRequest& request, HttpResponse& response,
-    int originType, const QString& section, const QString& title)
-{
-    const QString item = getReqItem(request);
-    const QString value = getReqValue(request);
-    const QString url = getReqUrl(request);
-    const QString format = getReqDataFormat(request);
-    const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
-        return;
-    KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
-    if (!checkAccount(engine, item, response))
-        return;
-    const QString filter = getReqFilter(request);
-    const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
-    if (!httpCheckPeriods(periods, response, MaxPeriods))
-        return;
-    QString projectionStart;
-    if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
-        return;
-    const auto failed = [&](const QString& error) {
-        if (busy)
-            answerBusy(response);
-        else
-            answerFilterError(response, error);
-    };
-
-    if (periods.size() > 1) {
-        QJsonObject outer;
-        for (const HttpPeriodEntry& entry : periods) {
-            ContCampo balances;
-            QString error;
-            if (!getAccountBalances(balances, engine, originType, item, entry.start, entry.end,
-                    projectionStart, filter, &error)) {
-                failed(error);
-                return;
-            }
-            QJsonObject inner;
-            if (!value.isEmpty()) {
-                QString text;
-                if (!getBalanceValue(balances, value, text)) {
-                    answer(response, 404, "404 not found", QByteArray(),
-                        QStringLiteral("404 Value not found: '%1'").arg(value));
-                    return;
-                }
-                inner.insert(value, text);
-            } else {
-                inner = getBalancesJSON(balances);
-            }
-            inner.insert(QStringLiteral("startdate"), entry.start);
-            inner.insert(QStringLiteral("enddate"), entry.end);
-            inner.insert(QStringLiteral("periodstring"), httpPeriodText(entry.start, entry.end));
-            outer.insert(entry.text, inner);
-        }
-        answerJson(response, outer);
-        return;
-    }
-
-    const HttpPeriodEntry entry = periods.value(0);
-    ContCampo balances;
-    QString error;
-    if (!getAccountBalances(balances, engine, originType, item, entry.start, entry.end,
-            projectionStart, filter, &error)) {
-        failed(error);
-        return;
-    }
-    if (!value.isEmpty()) {
-        QString text;
-        if (getBalanceValue(balances, value, text))
-            answerText(response, text);
-        else
-            answer(response, 404, "404 not found", QByteArray(),
-                QStringLiteral("404 Value not found: '%1'").arg(value));
-        return;
-    }
-    if (format == QLatin1String("json")) {
-        QJsonObject object = getBalancesJSON(balances);
-        object.insert(QStringLiteral("startdate"), entry.start);
-        object.insert(QStringLiteral("enddate"), entry.end);
-        object.insert(QStringLiteral("periodstring"), httpPeriodText(entry.start, entry.end));
-        answerJson(response, object);
-        return;
-    }
-
-    QString body;
-    QTextStream out(&body);
-    out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
-        << htmlTemplateMenuDocAccountsList(
-               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
-        << htmlTemplateMenuDocSegmentsList(
-               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
-        << htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
-               urlDocSectionItem(url, QStringLiteral("Gr=$1")))
-        << htmlTemplateMenuDocClassList(document, itemAfter(item, QStringLiteral("BClass=")),
-               urlDocSectionItem(url, QStringLiteral("BClass=$1")));
-    if (!item.isEmpty()) {
-        out << htmlTemplateMenuPeriodWithSequences(document, parameter(request, "period"), url);
-        if (originType == 3)
-            out << htmlTemplateMenuProjectionStart(
-                document, parameter(request, "projectionstart"), url);
-        out << htmlTemplateMenuTableDataFormatsLinks(url);
-        if (originType != 3 || !projectionStart.isEmpty())
-            printBalancesTable(out, balances, url);
-    }
-    out.flush();
-    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, true));
 }
 
 void HttpRequestMapperV1::handlerDocVatCurrentBalance(HttpRequest& request, HttpResponse& response)
 {
-    answerVatBalance(request, response, 1, QStringLiteral("vatbalance"),
+    answerBalance(request, response, VatBalances, 1, QStringLiteral("vatbalance"),
         QStringLiteral("Document: %1 - Vat Current Balance - %2"));
 }
 
 void HttpRequestMapperV1::handlerDocVatBudgetBalance(HttpRequest& request, HttpResponse& response)
 {
-    answerVatBalance(request, response, 2, QStringLiteral("vatbudget"),
+    answerBalance(request, response, VatBalances, 2, QStringLiteral("vatbudget"),
         QStringLiteral("Document: %1 - Vat Budget Balance - %2"));
 }
 
 void HttpRequestMapperV1::handlerDocVatProjectionBalance(
     HttpRequest& request, HttpResponse& response)
 {
-    answerVatBalance(request, response, 3, QStringLiteral("vatprojection"),
+    answerBalance(request, response, VatBalances, 3, QStringLiteral("vatprojection"),
         QStringLiteral("Document: %1 - Vat Projection Balance - %2"));
 }
 
-void HttpRequestMapperV1::answerVatBalance(HttpRequest& request, HttpResponse& response,
-    int originType, const QString& section, const QString& title)
+void HttpRequestMapperV1::answerBalance(HttpRequest& request, HttpResponse& response,
+    const BalanceKind& kind, int originType, const QString& section, const QString& title)
 {
     const QString item = getReqItem(request);
-    const QString value = getReqValue(request);
     const QString url = getReqUrl(request);
-    const QString format = getReqDataFormat(request);
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
+    ContBase* const engine = checkAccountingDocument(reference, response, "404 not found");
+    if (!engine)
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
+    if (kind.checksAccount && !checkAccount(engine, item, response))
         return;
-    }
     QString projectionStart;
-    if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
-        return;
-    const QString filter = getReqFilter(request);
-    const QList<HttpPeriodEntry> periods = getReqPeriodDatesArray(request, engine);
-    if (!httpCheckPeriods(periods, response, MaxPeriods))
-        return;
-    const auto failed = [&](const QString& error) {
-        if (busy)
-            answerBusy(response);
-        else
-            answerFilterError(response, error);
+    const auto readProjection = [&]() {
+        return originType != 3 || readProjectionStart(request, engine, response, projectionStart);
     };
-
-    if (periods.size() > 1) {
-        QJsonObject outer;
-        for (const HttpPeriodEntry& entry : periods) {
-            ContCampo fields;
-            QString error;
-            if (!getVatBalances(fields, engine, originType, item, entry.start, entry.end,
-                    projectionStart, filter, &error)) {
-                failed(error);
-                return;
-            }
-            QJsonObject inner;
-            if (!value.isEmpty()) {
-                QString text;
-                getVatBalanceValue(fields, value, text);
-                inner.insert(value, text);
-            } else {
-                inner = getVatBalancesJSON(fields);
-            }
-            inner.insert(QStringLiteral("startdate"), entry.start);
-            inner.insert(QStringLiteral("enddate"), entry.end);
-            inner.insert(QStringLiteral("periodstring"), httpPeriodText(entry.start, entry.end));
-            outer.insert(entry.text, inner);
-        }
-        answerJson(response, outer);
+    if (kind.projectionStartFirst && !readProjection())
         return;
-    }
-
-    const HttpPeriodEntry entry = periods.value(0);
+    QList<HttpPeriodEntry> periods;
+    if (!readPeriods(request, engine, response, periods))
+        return;
+    if (!kind.projectionStartFirst && !readProjection())
+        return;
     ContCampo fields;
-    QString error;
-    if (!getVatBalances(fields, engine, originType, item, entry.start, entry.end, projectionStart,
-            filter, &error)) {
-        failed(error);
+    if (answerBalanceData(
+            request, response, kind, engine, originType, periods, projectionStart, fields))
         return;
-    }
-    if (!value.isEmpty()) {
-        QString text;
-        getVatBalanceValue(fields, value, text);
-        answerText(response, text);
-        return;
-    }
-    if (format == QLatin1String("json")) {
-        answerJson(response, getVatBalancesJSON(fields));
-        return;
-    }
+
     QString body;
     QTextStream out(&body);
     out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
-        << htmlTemplateMenuDocVatCodesList(
-               document, item, urlDocSectionItem(url, QStringLiteral("$1")));
+        << (this->*kind.menus)(document, item, url);
     if (!item.isEmpty()) {
         out << htmlTemplateMenuPeriodWithSequences(document, parameter(request, "period"), url);
         if (originType == 3)
@@ -411,10 +263,75 @@ void HttpRequestMapperV1::answerVatBalance(HttpRequest& request, HttpResponse& r
                 document, parameter(request, "projectionstart"), url);
         out << htmlTemplateMenuTableDataFormatsLinks(url);
         if (originType != 3 || !projectionStart.isEmpty())
-            printVatBalancesTable(out, fields, url);
+            (this->*kind.table)(out, fields, url);
     }
     out.flush();
     answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, true));
+}
+
+bool HttpRequestMapperV1::answerBalanceData(HttpRequest& request, HttpResponse& response,
+    const BalanceKind& kind, ContBase* engine, int originType,
+    const QList<HttpPeriodEntry>& periods, const QString& projectionStart, ContCampo& fields)
+{
+    const QString item = getReqItem(request);
+    const QString value = getReqValue(request);
+    const QString filter = getReqFilter(request);
+    const auto compute = [&](const HttpPeriodEntry& entry, ContCampo& out) {
+        QString error;
+        if ((this->*kind.compute)(out, engine, originType, item, entry.start, entry.end,
+                projectionStart, filter, &error))
+            return true;
+        answerQueryError(response, error);
+        return false;
+    };
+    const auto valueNotFound = [&]() {
+        answer(response, 404, "404 not found", QByteArray(),
+            QStringLiteral("404 Value not found: '%1'").arg(value));
+    };
+
+    if (periods.size() > 1) {
+        QJsonObject outer;
+        for (const HttpPeriodEntry& entry : periods) {
+            ContCampo balances;
+            if (!compute(entry, balances))
+                return true;
+            QJsonObject inner;
+            if (!value.isEmpty()) {
+                QString text;
+                if (!kind.value(balances, value, text)) {
+                    valueNotFound();
+                    return true;
+                }
+                inner.insert(value, text);
+            } else {
+                inner = kind.json(balances);
+            }
+            insertPeriod(inner, entry);
+            outer.insert(entry.text, inner);
+        }
+        answerJson(response, outer);
+        return true;
+    }
+
+    const HttpPeriodEntry entry = periods.value(0);
+    if (!compute(entry, fields))
+        return true;
+    if (!value.isEmpty()) {
+        QString text;
+        if (kind.value(fields, value, text))
+            answerText(response, text);
+        else
+            valueNotFound();
+        return true;
+    }
+    if (getReqDataFormat(request) == QLatin1String("json")) {
+        QJsonObject object = kind.json(fields);
+        if (kind.datedJson)
+            insertPeriod(object, entry);
+        answerJson(response, object);
+        return true;
+    }
+    return false;
 }
 
 void HttpRequestMapperV1::handlerDocAccountCurrentInterest(
@@ -435,17 +352,13 @@ void HttpRequestMapperV1::answerInterest(
     const QString item = getReqItem(request);
     const QString url = getReqUrl(request);
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
+    ContBase* const engine = checkAccountingDocument(reference, response, "404 not found");
+    if (!engine)
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
     // An account that does not exist selects no rows: its interest is zero.
-    const HttpPeriodEntry period = getReqPeriodDates(request, engine);
-    if (!httpCheckPeriods({ period }, response, MaxPeriods))
+    HttpPeriodEntry period;
+    if (!readPeriod(request, engine, response, period))
         return;
     const QString rate = getReqInterest(request);
     const QString filter = getReqFilter(request);
@@ -453,10 +366,7 @@ void HttpRequestMapperV1::answerInterest(
     QString error;
     if (!getAccountInterest(
             result, engine, originType, item, period.start, period.end, rate, filter, &error)) {
-        if (busy)
-            answerBusy(response);
-        else
-            answerFilterError(response, error);
+        answerQueryError(response, error);
         return;
     }
     if (!rate.isEmpty() && !item.isEmpty()) {
@@ -466,14 +376,7 @@ void HttpRequestMapperV1::answerInterest(
     QString body;
     QTextStream out(&body);
     out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
-        << htmlTemplateMenuDocAccountsList(
-               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
-        << htmlTemplateMenuDocSegmentsList(
-               document, item, urlDocSectionItem(url, QStringLiteral("$1")))
-        << htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
-               urlDocSectionItem(url, QStringLiteral("Gr=$1")))
-        << htmlTemplateMenuDocClassList(document, itemAfter(item, QStringLiteral("BClass=")),
-               urlDocSectionItem(url, QStringLiteral("BClass=$1")));
+        << htmlMenusDocAccount(document, item, url);
     if (!item.isEmpty())
         out << htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
     out << htmlTemplateMenuInterestRates(
@@ -499,14 +402,10 @@ void HttpRequestMapperV1::answerDescription(HttpRequest& request, HttpResponse& 
     const QString column = getReqValue(request);
     const QString url = getReqUrl(request);
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "not found"))
+    ContBase* const engine = checkAccountingDocument(reference, response, "not found");
+    if (!engine)
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
     if (!item.isEmpty()) {
         QString text;
         if (getJournalTransactions(engine)) {
@@ -521,12 +420,11 @@ void HttpRequestMapperV1::answerDescription(HttpRequest& request, HttpResponse& 
     const QString links = urlRemoveQueryItem(url, QStringLiteral("navigation"));
     QString body = htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false));
     if (vat) {
-        body += htmlTemplateMenuDocVatCodesList(
-            document, item, urlDocSectionItem(links, QStringLiteral("$1")));
+        body += htmlMenusDocVat(document, item, links);
     } else {
         body += htmlTemplateMenuDocAccountsList(
             document, item, urlDocSectionItem(links, QStringLiteral("$1")));
-        body += htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
+        body += htmlTemplateMenuDocGroupsList(document, httpItemAfter(item, QStringLiteral("Gr=")),
             urlDocSectionItem(links, QStringLiteral("Gr=$1")));
     }
     const QString title = vat ? QStringLiteral("Document: %1 - Vat description - %2")

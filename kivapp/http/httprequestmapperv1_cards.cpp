@@ -25,14 +25,6 @@
 
 namespace {
 
-QString itemAfter(const QString& item, const QString& prefix)
-{
-    if (!item.startsWith(prefix, Qt::CaseInsensitive))
-        return QString();
-    QString rest = item;
-    return rest.remove(prefix, Qt::CaseInsensitive);
-}
-
 QString parameter(HttpRequest& request, const char* name)
 {
     return QString::fromUtf8(request.getParameter(name));
@@ -75,16 +67,14 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
     ColonnaList columns;
     QString projectionStart;
     if (engine) {
-        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
-        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+        HttpPeriodEntry period;
+        if (!readPeriod(request, engine, response, period))
             return;
+        // Without an item the journal is not asked for: no 503 while it is
+        // rebuilt, unlike the VAT card.
         QSharedPointer<JournalTransactions> journal;
-        if (!item.isEmpty())
-            journal = getJournalTransactions(engine);
-        if (journal && journal->IsInterrupted()) {
-            answerBusy(response);
+        if (!item.isEmpty() && !readJournal(engine, response, journal))
             return;
-        }
         if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
             return;
         if (journal && (originType != 3 || !projectionStart.isEmpty())) {
@@ -92,22 +82,11 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
             Param_JournalCompute_Balance query;
             query.originType = originType;
             query.query = item;
-            if (!period.start.isEmpty() || !period.end.isEmpty())
-                query.SetDate(engine, period.start, period.end);
             if (originType == 3)
                 query.projectionStart = projectionStart;
             QList<int> lines;
-            QString error;
-            if (!filterJournalTransactions(
-                    engine, compute, query, false, lines, getReqFilter(request), &error)) {
-                if (busy)
-                    answerBusy(response);
-                else
-                    answerFilterError(response, error);
+            if (!selectCardLines(request, response, engine, compute, query, false, period, lines))
                 return;
-            }
-            query.addCarryForwardRow = true;
-            query.addTotalsRow = true;
             rows = compute.Get_AccountCard(query, lines);
             columns = journal->columns;
         }
@@ -121,14 +100,7 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
     QTextStream out(&body);
     if (navigation) {
         out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
-            << htmlTemplateMenuDocAccountsList(
-                   document, item, urlDocSectionItem(url, QStringLiteral("$1")))
-            << htmlTemplateMenuDocSegmentsList(
-                   document, item, urlDocSectionItem(url, QStringLiteral("$1")))
-            << htmlTemplateMenuDocGroupsList(document, itemAfter(item, QStringLiteral("Gr=")),
-                   urlDocSectionItem(url, QStringLiteral("Gr=$1")))
-            << htmlTemplateMenuDocClassList(document, itemAfter(item, QStringLiteral("BClass=")),
-                   urlDocSectionItem(url, QStringLiteral("BClass=$1")));
+            << htmlMenusDocAccount(document, item, url);
     }
     if (!item.isEmpty()) {
         if (navigation) {
@@ -163,33 +135,20 @@ void HttpRequestMapperV1::handlerDocVatCard(HttpRequest& request, HttpResponse& 
     RigaList rows;
     ColonnaList columns;
     if (engine) {
-        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
-        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+        HttpPeriodEntry period;
+        if (!readPeriod(request, engine, response, period))
             return;
-        QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
-        if (journal && journal->IsInterrupted()) {
-            answerBusy(response);
+        QSharedPointer<JournalTransactions> journal;
+        if (!readJournal(engine, response, journal))
             return;
-        }
         if (!item.isEmpty() && journal) {
             JournalCompute compute(journal);
             Param_JournalCompute_Balance query;
             query.originType = 1;
             query.query = item;
-            query.addCarryForwardRow = true;
-            query.addTotalsRow = true;
-            if (!period.start.isEmpty() || !period.end.isEmpty())
-                query.SetDate(engine, period.start, period.end);
             QList<int> lines;
-            QString error;
-            if (!filterJournalTransactions(
-                    engine, compute, query, true, lines, getReqFilter(request), &error)) {
-                if (busy)
-                    answerBusy(response);
-                else
-                    answerFilterError(response, error);
+            if (!selectCardLines(request, response, engine, compute, query, true, period, lines))
                 return;
-            }
             rows = compute.Get_VatCard(query, lines);
             columns = journal->columns;
         }
@@ -204,8 +163,7 @@ void HttpRequestMapperV1::handlerDocVatCard(HttpRequest& request, HttpResponse& 
     QTextStream out(&body);
     if (navigation) {
         out << htmlTemplateMenuDoc(document, QStringLiteral("vatcard"), urlStartDir(url, 3, false))
-            << htmlTemplateMenuDocVatCodesList(
-                   document, item, urlDocSectionItem(url, QStringLiteral("$1")));
+            << htmlMenusDocVat(document, item, url);
     }
     if (!item.isEmpty()) {
         if (navigation)
@@ -229,17 +187,15 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
         return;
     KivCartella* document = reference.document();
     ContBase* engine = httpEngineOf(document);
-    QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
-    if (journal && journal->IsInterrupted()) {
-        answerBusy(response);
+    QSharedPointer<JournalTransactions> journal;
+    if (!readJournal(engine, response, journal))
         return;
-    }
     // The period and the filter choose the lines as on the cards: the
     // movements of the period for which the filter is not false.
     std::shared_ptr<RigaList> selected;
     if (engine) {
-        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
-        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+        HttpPeriodEntry period;
+        if (!readPeriod(request, engine, response, period))
             return;
         const QString filter = getReqFilter(request);
         const bool dated = !period.start.isEmpty() || !period.end.isEmpty();
@@ -301,8 +257,8 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
     std::unique_ptr<KDTabDati> own;
     KDTabDati* table = nullptr;
     if (engine && engine->tabRiassuntoIva) {
-        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
-        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+        HttpPeriodEntry period;
+        if (!readPeriod(request, engine, response, period))
             return;
         RiassuntoIva_Parametri parameters;
         parameters.includiMov = false;
@@ -352,8 +308,8 @@ void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpR
 
     std::unique_ptr<AccountingReportDoppia> report;
     if (engine && engine->IsDoppia()) {
-        const HttpPeriodEntry period = getReqPeriodDates(request, engine);
-        if (!httpCheckPeriods({ period }, response, MaxPeriods))
+        HttpPeriodEntry period;
+        if (!readPeriod(request, engine, response, period))
             return;
         ProspettoParam parameters;
         if (!period.start.isEmpty() || !period.end.isEmpty())

@@ -35,14 +35,6 @@ const char* const boardColours[] = { "#4e79a7", "#f28e2b", "#e15759", "#59a14f" 
 
 } // namespace
 
-void HttpRequestMapperV1::answerQueryError(HttpResponse& response, const QString& error) const
-{
-    if (busy)
-        answerBusy(response);
-    else
-        answerFilterError(response, error);
-}
-
 bool HttpRequestMapperV1::dashboardFigures(ContBase* engine, const HttpPeriodEntry& period,
     QList<QPair<QString, QString>>& figures, HttpResponse& response)
 {
@@ -81,19 +73,15 @@ bool HttpRequestMapperV1::dashboardFigures(ContBase* engine, const HttpPeriodEnt
 void HttpRequestMapperV1::handlerDocDashboard(HttpRequest& request, HttpResponse& response)
 {
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
+    ContBase* const engine = checkAccountingDocument(reference, response, "404 not found");
+    if (!engine)
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
     const QString periodText = QString::fromUtf8(request.getParameter("period"));
     // The whole accounting period unless one is asked for.
-    HttpPeriodEntry period
-        = getReqPeriodDates(periodText.isEmpty() ? QStringLiteral("ALL") : periodText, engine);
-    if (!httpCheckPeriods({ period }, response, MaxPeriods))
+    HttpPeriodEntry period;
+    if (!readPeriod(
+            periodText.isEmpty() ? QStringLiteral("ALL") : periodText, engine, response, period))
         return;
     QList<QPair<QString, QString>> figures;
     if (!dashboardFigures(engine, period, figures, response))
@@ -105,9 +93,8 @@ void HttpRequestMapperV1::handlerDocDashboard(HttpRequest& request, HttpResponse
     }
     const QString periodString = httpPeriodText(period.start, period.end);
     if (getReqDataFormat(request) == QLatin1String("json")) {
-        QJsonObject object { { QStringLiteral("startdate"), period.start },
-            { QStringLiteral("enddate"), period.end },
-            { QStringLiteral("periodstring"), periodString } };
+        QJsonObject object;
+        insertPeriod(object, period);
         for (const auto& figure : figures)
             object.insert(figure.first, figure.second);
         answerJson(response, object);
@@ -143,14 +130,10 @@ void HttpRequestMapperV1::handlerDocDashboard(HttpRequest& request, HttpResponse
 void HttpRequestMapperV1::handlerDocCharts(HttpRequest& request, HttpResponse& response)
 {
     const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
+    ContBase* const engine = checkAccountingDocument(reference, response, "404 not found");
+    if (!engine)
         return;
     KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-    if (!engine) {
-        answerNotAccounting(response, reference.fileName());
-        return;
-    }
     // amounts[class][month]
     QList<QStringList> amounts;
     QList<HttpPeriodEntry> months;
