@@ -10,9 +10,10 @@
 
 namespace {
 
+// As the table converters write a page: cells escaped, headers as they are.
 QString html(const QString& text)
 {
-    return CStringConversione::StringToHTMLText(CStringConversione::XMLCharsOnly(text), false);
+    return CStringConversione::StringToHTMLText(text, false);
 }
 
 } // namespace
@@ -38,10 +39,10 @@ bool TableHtmlWriter::next(QString& out, int maxChars)
     if (nextRow < 0) {
         out += QLatin1String("<table>\n<thead><tr>");
         for (const TipoColonna& colonna : qAsConst(chosen))
-            out += QLatin1String("<th>") + html(colonna.GetNomeCampoXML()) + QLatin1String("</th>");
+            out += QLatin1String("<th>") + colonna.GetNomeCampoXML() + QLatin1String("</th>");
         out += QLatin1String("</tr><tr>");
         for (const TipoColonna& colonna : qAsConst(chosen))
-            out += QLatin1String("<th>") + html(colonna.GetAttribute(102)) + QLatin1String("</th>");
+            out += QLatin1String("<th>") + colonna.GetAttribute(102) + QLatin1String("</th>");
         out += QLatin1String("</tr></thead>\n<tbody>");
         nextRow = 0;
     }

@@ -158,7 +158,8 @@ bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella*
             }
             QString text;
             more = writer->next(text, 64 * 1024);
-            part += xmlReferences(text).toUtf8();
+            // As the pages answered whole: what XML cannot hold is left out.
+            part += CStringConversione::XMLCharsOnly(xmlReferences(text)).toUtf8();
             return true;
         });
     return true;
