@@ -55,7 +55,8 @@ JsTableObject::JsTableObject(KivCartella* document, const QString& xmlName,
     , m_listId(KDTabDati::ListaBase)
     , m_ownsTable(true)
 {
-    m_table->SetNameXML(xmlName);
+    // Named as the caller says: a card keeps the account query as passed.
+    m_table->SetNameXMLAsIs(xmlName);
     m_table->GetVisteList().SetVista(columns);
     m_table->SetRighe(&rows);
 }

@@ -223,6 +223,14 @@ void JsDocContBaseObjectTest::cardsAndTheirFramingRows()
     b.run(QStringLiteral("var c = doc.currentCard('1000', '2026-02-01', '2026-03-31');"
                          " var last = c.rowCount - 1;"));
     QCOMPARE(b.text(QStringLiteral("c.name")), QStringLiteral("CurrentCard_1000"));
+    // The prefix and the argument exactly as passed.
+    QCOMPARE(b.text(QStringLiteral("doc.currentCard('1000|1010').name")),
+        QStringLiteral("CurrentCard_1000|1010"));
+    QCOMPARE(b.text(QStringLiteral("doc.vatCurrentCard('v-81|x.y').name")),
+        QStringLiteral("VatCurrentCard_v-81|x.y"));
+    QCOMPARE(b.text(QStringLiteral("var seen = ''; doc.currentBalance('1000', '', '',"
+                                   " function (r, i, t) { seen = t.name; return true; }); seen")),
+        QStringLiteral("jornalcalc"));
     QCOMPARE(b.text(QStringLiteral("c.rowCount")), QStringLiteral("5"));
     QCOMPARE(b.text(QStringLiteral("c.value(0, 'JOperationType')")), QStringLiteral("2"));
     QCOMPARE(b.text(QStringLiteral("c.value(0, 'JBalance')")), QStringLiteral("470.00"));
