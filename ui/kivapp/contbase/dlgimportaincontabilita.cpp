@@ -1,5 +1,7 @@
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 
+#include "base/document/kivcartella.h"
+#include "kivapp/filtri/addonslibrary.h"
 #include "kivapp/filtri/filteraddonslibrary.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
 #include "ui/kivapp/filtri/imenuaddons.h"
@@ -9,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -39,7 +42,16 @@ DlgImportaInContabilita::DlgImportaInContabilita(
     auto* riga = new QHBoxLayout;
     riga->addWidget(tipo, 1);
     riga->addWidget(manageAppsButton);
-    form->addRow(tr("&Import"), riga);
+    // A label with a buddy: its ampersand marks the shortcut to the list.
+    auto* etichetta = new QLabel(tr("&Import"), this);
+    etichetta->setObjectName(QStringLiteral("tipoLabel"));
+    etichetta->setBuddy(tipo);
+    form->addRow(etichetta, riga);
+    missingAppsLabel = new QLabel(this);
+    missingAppsLabel->setObjectName(QStringLiteral("missingAppsLabel"));
+    missingAppsLabel->setWordWrap(true);
+    missingAppsLabel->hide();
+    form->addRow(missingAppsLabel);
     clipboard = new QCheckBox(tr("From &clipboard"), this);
     clipboard->setObjectName(QStringLiteral("clipboard"));
     clipboard->setChecked(daClipboard);
@@ -88,6 +100,31 @@ void DlgImportaInContabilita::riempiApps(const QString& scelta)
             && compito != IFilter::TASK_UNKNOWN)
             apps << addon;
     }
+    // The apps of these tasks that only the book's properties keep out.
+    const QStringList proprieta = document
+        ? AddonsLibrary::PropertyNames(document->GetDatiBase().proprietaAddons)
+        : QStringList();
+    QStringList mancanti;
+    for (IFilter* addon : library.GetAddonsByDocType(document)) {
+        const IFilter::Task compito = addon->GetTask();
+        if (apps.contains(addon) || !library.IsAddonEnabled(addon) || !addon->IsValid()
+            || (tasks & compito) != compito || compito == IFilter::TASK_UNKNOWN)
+            continue;
+        QStringList richieste;
+        for (const QString& nome :
+            AddonsLibrary::PropertyNames(addon->GetParamValue(QStringLiteral("docproperties")))) {
+            if (!proprieta.contains(nome))
+                richieste << nome;
+        }
+        if (!richieste.isEmpty())
+            mancanti << tr("%1 needs the app properties %2 of the book.")
+                            .arg(addon->GetDescrizione().toHtmlEscaped(),
+                                richieste.join(QStringLiteral("; ")).toHtmlEscaped());
+    }
+    if (!mancanti.isEmpty())
+        mancanti << tr("They are set in the file properties, tab Other, \"Apps properties\".");
+    missingAppsLabel->setText(mancanti.join(QStringLiteral("<br>")));
+    missingAppsLabel->setVisible(!mancanti.isEmpty());
     const QString voluta = scelta.isEmpty() ? corrente : scelta;
     for (const auto& app : IMenuAddons::sortedByDescription(apps)) {
         tipo->addItem(app.second, int(App));

@@ -7,6 +7,7 @@
 class KivCartella;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // The first question of the accounting window's import: what the text
@@ -60,6 +61,9 @@ public:
     bool GetUtf8() const;
 
     QPushButton* manageAppsButton = nullptr;
+    // Says which installed import apps the list leaves out for the
+    // properties the book lacks, and where those are set; hidden otherwise.
+    QLabel* missingAppsLabel = nullptr;
 
 private:
     void riempiApps(const QString& scelta);

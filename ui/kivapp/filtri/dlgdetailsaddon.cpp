@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -121,6 +122,10 @@ DlgDetailsAddon::DlgDetailsAddon(AddonsLibrary* library, IFilter* addon, QWidget
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     AggiornaDatiDialog();
+    // Wrapped values need the height of all their lines at the dialog's
+    // width: the minimum size of the layout counts one line each.
+    if (layout() && layout()->hasHeightForWidth())
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }
 
 DlgDetailsAddon::~DlgDetailsAddon() = default;

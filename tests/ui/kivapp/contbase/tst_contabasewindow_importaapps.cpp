@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QListWidget>
@@ -179,6 +180,7 @@ private slots:
     void cleanup() { IImportaMovPrompt::Set(nullptr); }
     void appInstalledFromAFileImportsItsRowsInOneStep();
     void theAppsOfTheBooksTablesAreOffered();
+    void anAppWantingPropertiesTheBookLacksIsNamedWithWhereToSetThem();
 };
 
 // As a user would: Import to accounting, Manage apps..., Add from file, Ok;
@@ -310,6 +312,53 @@ void ContaBaseWindowImportaAppsTest::theAppsOfTheBooksTablesAreOffered()
     kinds->setCurrentIndex(kinds->findText(QStringLiteral("import.accounts")));
     QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("utf8"))->isEnabled());
     QVERIFY(dialog.GetApp().endsWith(QLatin1String("import.accounts.js")));
+}
+
+// Installed and switched on, but for books with properties this one lacks:
+// the dialog names the app, the properties and where they are set; once the
+// book has them the app is in the list and the line is gone. The list's
+// label reads "Import" with its shortcut, not an ampersand.
+void ContaBaseWindowImportaAppsTest::anAppWantingPropertiesTheBookLacksIsNamedWithWhereToSetThem()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("vatapp.js"));
+    auto attributes = header(QStringLiteral("import.transactions"));
+    attributes.append({ QStringLiteral("docproperties"), QStringLiteral("vatreport;swiss") });
+    QVERIFY(writeScript(path, QStringLiteral("test.vatapp"), QStringLiteral("VAT statement import"),
+        attributes, bankApp));
+    {
+        FilterAddonsLibrary library;
+        library.NewAddon(path, QString(), QString());
+        library.EnableAddon(path, true);
+        library.SaveAddons();
+    }
+    Book book;
+    QVERIFY(book.valido());
+    book.cartella->GetDatiBase().proprietaAddons = QStringLiteral("swiss");
+    for (const bool withProperties : { false, true }) {
+        if (withProperties)
+            book.cartella->GetDatiBase().proprietaAddons = QStringLiteral("swiss;vatreport");
+        DlgImportaInContabilita dialog(
+            DlgImportaInContabilita::MovimentiConIntestazione, false, true, nullptr);
+        dialog.AggiungiApps(IFilter::TASK_IMPORT_TRANSACTIONS, book.cartella.get(), QString());
+        auto* kinds = dialog.findChild<QComboBox*>(QStringLiteral("tipo"));
+        QCOMPARE(offered(kinds).contains(QStringLiteral("VAT statement import")), withProperties);
+        QLabel* missing = dialog.missingAppsLabel;
+        QVERIFY(missing);
+        QCOMPARE(missing->isHidden(), withProperties);
+        if (!withProperties) {
+            const QString text = missing->text();
+            QVERIFY2(text.contains(QLatin1String("VAT statement import")), qPrintable(text));
+            QVERIFY2(text.contains(QLatin1String("vatreport")), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("swiss")), qPrintable(text));
+            QVERIFY2(text.contains(QLatin1String("Apps properties")), qPrintable(text));
+        }
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("tipoLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->buddy(), kinds);
+        QCOMPARE(label->text(), QStringLiteral("&Import"));
+    }
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowImportaAppsTest)

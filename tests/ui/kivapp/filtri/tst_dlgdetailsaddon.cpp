@@ -3,6 +3,7 @@
 #include "tests/support/addonfiles.h"
 #include "ui/kivapp/filtri/dlgdetailsaddon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ class DlgDetailsAddonTest : public QObject
 private slots:
     void rowsOnlyForDeclaredAttributes();
     void switchedOffOpensCheckedAndOkSaves();
+    void wrappedValuesShowAllTheirLines();
 };
 
 void DlgDetailsAddonTest::rowsOnlyForDeclaredAttributes()
@@ -106,6 +108,42 @@ void DlgDetailsAddonTest::switchedOffOpensCheckedAndOkSaves()
     QVERIFY(dialog.disableCheckBox->isChecked());
     dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
     QVERIFY(QFileInfo::exists(listFilePath()));
+}
+
+// A long description and properties list wrap over several lines: each
+// value label gets the height of all of them inside the dialog.
+void DlgDetailsAddonTest::wrappedValuesShowAllTheirLines()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.js"));
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    const QString description = words.join(QLatin1Char(' '));
+    QVERIFY(writeScript(path, QStringLiteral("long.app"), description,
+        { { QStringLiteral("task"), QStringLiteral("export.file") },
+            { QStringLiteral("docproperties"),
+                QStringLiteral("first;second;third;fourth;fifth sixth seventh eighth ninth tenth "
+                               "eleventh twelfth thirteenth fourteenth fifteenth") } }));
+    SystemAddonsLibrary library;
+    IFilter* app = library.NewAddon(path, description, QString());
+    QVERIFY(app);
+    DlgDetailsAddon dialog(&library, app, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    for (QLabel* value : { dialog.descriptionValueLabel, dialog.docpropertiesValueLabel }) {
+        QVERIFY(!value->isHidden());
+        const int needed = value->heightForWidth(value->width());
+        QVERIFY2(needed > value->fontMetrics().lineSpacing() * 2, qPrintable(value->objectName()));
+        QVERIFY2(value->height() >= needed,
+            qPrintable(QStringLiteral("%1: %2 of %3")
+                           .arg(value->objectName())
+                           .arg(value->height())
+                           .arg(needed)));
+        QVERIFY(value->geometry().bottom() < dialog.buttonBox->geometry().top());
+    }
 }
 
 KIVARA_REGISTER_TEST(DlgDetailsAddonTest)
