@@ -192,14 +192,14 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
         break;
     case TVC_NUMERO:
     case TVC_IMPORTO:
-        read = internalFirst ? readInternalNumber(text, value) || readRegionalNumber(text, value)
-                             : readRegionalNumber(text, value) || readInternalNumber(text, value);
+        // Each file type has its one form; a value in another is refused
+        // whole, not read in part.
+        read = internalFirst ? readInternalNumber(text, value) : readRegionalNumber(text, value);
         if (!read)
             cell.error = ERRCD_VALNUMERICO;
         break;
     case TVC_DATA:
-        read = internalFirst ? readInternalDate(text, value) || readRegionalDate(text, value)
-                             : readRegionalDate(text, value) || readInternalDate(text, value);
+        read = internalFirst ? readInternalDate(text, value) : readRegionalDate(text, value);
         if (!read)
             cell.error = ERRCD_DATAINESATTA;
         break;

@@ -523,6 +523,11 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
     const QStringList expected {
         "Column not found: Bogus",
         "[Transactions: Row 3, Column Amount] \"12x.5\" Must be a numeric value (rows.txt, line 3)",
+        // A text file takes the values in their XML form: the typed form is
+        // refused whole, not read in part.
+        "[Transactions: Row 4, Column Date] \"03.03.17\" Invalid date (rows.txt, line 4)",
+        "[Transactions: Row 4, Column Amount] \"1'234.50\" Must be a numeric value (rows.txt, "
+        "line 4)",
         "[Transactions: Row 5, Column Amount] \"2017-03-04\" Must be a numeric value (rows.txt, "
         "line 5)",
         "[Transactions: Row 6, Column Date] \"2017-13-05\" Invalid date (rows.txt, line 6)",
@@ -536,8 +541,8 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
     // What was taken is stored as written; the rows stay, without the
     // values refused.
     const QList<QPair<QString, QString>> cells { { "Doc=1", "20170301" }, { "Doc=2", "20170302" },
-        { "Doc=3", "20170303" }, { "Doc=4", "20170304" }, { "Doc=5", "" } };
-    const QStringList amounts { "1234.50", "", "1234.50", "", "12.35" };
+        { "Doc=3", "" }, { "Doc=4", "20170304" }, { "Doc=5", "" } };
+    const QStringList amounts { "1234.50", "", "", "", "12.35" };
     for (int i = 0; i < cells.size(); ++i) {
         for (const QString& column : { QStringLiteral("Date"), QStringLiteral("Amount") }) {
             CmdExecute_param get
@@ -552,7 +557,7 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
 
     // The same file written whole imports without a word.
     QVERIFY(cartmgrtest::writeBytes(
-        rows, "Date\tDoc\tAmount\n2017-03-01\t6\t10\n20170302\t7\t0.5\n01.02.2017\t8\t1'000\n"));
+        rows, "Date\tDoc\tAmount\n2017-03-01\t6\t10\n20170302\t7\t0.5\n2017-02-01\t8\t1000\n"));
     CmdExecute_param clean = command({ "-cmd=import", "-cmd_file=" + path,
         "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
     executor.Execute(clean);

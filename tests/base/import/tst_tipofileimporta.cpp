@@ -133,6 +133,14 @@ void TipoFileImportaTest::fileTypes()
         = TipoFileImporta::ReadValue(TipoDefCampo(TVC_DATA), inFile, type, nullptr);
     QVERIFY(cell.read);
     QCOMPARE(cell.internal, internal);
+    // Only the form of its type: the other form is refused, not guessed.
+    const bool xmlForm = type == 1 || type == 0;
+    const QString other = xmlForm ? QStringLiteral("31.01.2023") : QStringLiteral("2023-01-31");
+    QVERIFY(!TipoFileImporta::ReadValue(TipoDefCampo(TVC_DATA), other, type, nullptr).read);
+    // The typed amount of de_CH: read as typed, refused as XML.
+    const TipoFileImporta::CellValue number = TipoFileImporta::ReadValue(
+        TipoDefCampo(TVC_IMPORTO), QStringLiteral("1'234.50"), type, nullptr);
+    QCOMPARE(number.read, !xmlForm);
 }
 
 void TipoFileImportaTest::storedRecordReadsBackFieldByField()
