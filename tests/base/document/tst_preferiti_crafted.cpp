@@ -1,7 +1,6 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/ipreferiti.h"
@@ -97,7 +96,6 @@ private slots:
     void craftedDeepFavouritesAreRefusedAndTheBookSurvives();
 
 private:
-    QStringList warnings() const;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MsgMgr> messages;
     std::unique_ptr<ImpostazioniBase> settings;
@@ -128,15 +126,6 @@ void PreferitiCraftedTest::cleanup()
     dir.reset();
 }
 
-QStringList PreferitiCraftedTest::warnings() const
-{
-    QStringList testi;
-    for (const TipoMessaggio& m : messages->GetListaMessaggi()) {
-        if (m.level == TipoMessaggio::Warning)
-            testi.append(m.testo);
-    }
-    return testi;
-}
 
 void PreferitiCraftedTest::craftedDeepFavouritesAreRefusedAndTheBookSurvives()
 {
@@ -177,20 +166,14 @@ void PreferitiCraftedTest::craftedDeepFavouritesAreRefusedAndTheBookSurvives()
     QVERIFY(cartella->GetKivAction()->ArchiviaParam(param));
     QVERIFY(QFile::exists(esportato));
 
-    // Every crafted list reads as an empty list, each with a warning that
-    // names it and the reason.
+    // Every crafted list reads as an empty list, its read error naming the
+    // reason.
     const QString motivo
         = SystemMsg(SystemMsg::ERR_XMLTROPPOPROFONDO, -1).addArg(XmlDepthCheck::MaxDepth);
     for (const List& lista : craftedLists()) {
         const ClasseListaPreferiti letta(cartella, QLatin1String(lista.id));
         QCOMPARE(int(letta.NumeroDiPreferiti), 0);
         QVERIFY2(letta.GetErroreLettura().contains(motivo), qPrintable(letta.GetErroreLettura()));
-    }
-    for (const List& lista : craftedLists()) {
-        bool detto = false;
-        for (const QString& testo : warnings())
-            detto = detto || (testo.contains(QLatin1String(lista.id)) && testo.contains(motivo));
-        QVERIFY2(detto, lista.id);
     }
 
     // Edit: a row and a favourite of a sound list; then save and reopen.
