@@ -53,13 +53,14 @@ void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool q
             line += c;
             continue;
         }
-        // A line break inside quotes belongs to the value.
-        if (inQuotes) {
-            line += c;
-            continue;
-        }
         if (i + 1 < text.size() && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
             ++i;
+        // A line break inside quotes becomes one blank: values hold no
+        // control characters.
+        if (inQuotes) {
+            line += QLatin1Char(' ');
+            continue;
+        }
         ContCampo campi;
         campi.ConvFromString(line, separator, quotes);
         m_items.append(campi);

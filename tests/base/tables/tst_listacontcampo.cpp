@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -82,12 +83,12 @@ void ListaContCampoTest::convFromString_data()
     QTest::newRow("pairs are one break")
         << "a\r\nb\n\rc\rd" << false << QStringList { "a", "b", "c", "d" };
     QTest::newRow("pair then a lone break") << "a\r\n\nb" << false << QStringList { "a", "", "b" };
-    QTest::newRow("quoted break stays in its value")
-        << "\"x\ny\";z\nw" << true << QStringList { "x\ny;z", "w" };
-    QTest::newRow("quoted pair stays whole") << "\"a\r\nb\"" << true << QStringList { "a\r\nb" };
+    QTest::newRow("quoted break becomes a blank")
+        << "\"x\ny\";z\nw" << true << QStringList { "x y;z", "w" };
+    QTest::newRow("quoted pair becomes one blank") << "\"a\r\nb\"" << true << QStringList { "a b" };
     QTest::newRow("doubled quotes and a break in one value")
         << "\"say \"\"hi\"\"\nagain\";1\nb;2" << true
-        << QStringList { "say \"hi\"\nagain;1", "b;2" };
+        << QStringList { "say \"hi\" again;1", "b;2" };
     QTest::newRow("escaped quote keeps the line")
         << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen", "b;c" };
     QTest::newRow("break ends the entry without quotes")
@@ -135,7 +136,8 @@ void ListaContCampoTest::separatedTextRoundTrip()
 }
 
 // Values made of the characters that matter to the format: quotes, the
-// escape, separators of every kind and line breaks, each read back whole.
+// escape, separators of every kind and line breaks, each read back whole but
+// for the line breaks, which values do not hold.
 void ListaContCampoTest::randomValuesSurviveWriteAndRead()
 {
     const QString alphabet = QStringLiteral("ab \",;\t\\\r\n\u00e9");
@@ -154,8 +156,12 @@ void ListaContCampoTest::randomValuesSurviveWriteAndRead()
                     for (int n = random.bounded(0, 8); n > 0; --n)
                         value += alphabet.at(random.bounded(alphabet.size()));
                     campi.CampoDatiSet(ncd, value);
-                    // Line breaks inside a value come back as they were.
-                    values << value;
+                    // A line break inside a value (a pair counts as one)
+                    // comes back as one blank.
+                    QString atteso = value;
+                    atteso.replace(QRegularExpression(QStringLiteral("\r\n|\n\r|\r|\n")),
+                        QStringLiteral(" "));
+                    values << atteso;
                 }
                 lista.AddContCampo(campi);
                 expected << values;
