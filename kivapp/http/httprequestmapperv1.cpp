@@ -549,26 +549,36 @@ bool HttpRequestMapperV1::filterRows(ContBase* engine,
     return true;
 }
 
+bool HttpRequestMapperV1::queryRows(ContBase* engine, Param_JournalCompute_Balance& query,
+    const QString& start, const QString& end, bool vat, const QString& filter, QString* error,
+    const std::function<void(JournalCompute&, QList<int>&)>& result)
+{
+    QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
+    if (!journal)
+        return false;
+    JournalCompute compute(journal);
+    query.SetDate(engine, start, end);
+    QList<int> rows;
+    if (!filterJournalTransactions(engine, compute, query, vat, rows, filter, error))
+        return false;
+    result(compute, rows);
+    return true;
+}
+
 bool HttpRequestMapperV1::getAccountBalances(ContCampo& out, ContBase* engine, int originType,
     const QString& account, const QString& start, const QString& end,
     const QString& projectionStart, const QString& filter, QString* error)
 {
     out = ContCampo();
-    QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
-    if (!journal)
-        return false;
-    JournalCompute compute(journal);
     Param_JournalCompute_Balance query;
     query.originType = originType;
     query.query = account;
-    query.SetDate(engine, start, end);
     query.projectionStart = projectionStart;
     query.bClass = 0;
-    QList<int> rows;
-    if (!filterJournalTransactions(engine, compute, query, false, rows, filter, error))
-        return false;
-    out = compute.Get_AccountBalance(query, rows);
-    return true;
+    return queryRows(engine, query, start, end, false, filter, error,
+        [&](JournalCompute& compute, QList<int>& rows) {
+            out = compute.Get_AccountBalance(query, rows);
+        });
 }
 
 bool HttpRequestMapperV1::getAccountInterest(QString& out, ContBase* engine, int originType,
@@ -576,19 +586,13 @@ bool HttpRequestMapperV1::getAccountInterest(QString& out, ContBase* engine, int
     const QString& filter, QString* error)
 {
     out.clear();
-    QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
-    if (!journal)
-        return false;
-    JournalCompute compute(journal);
     Param_JournalCompute_Balance query;
     query.originType = originType;
     query.query = account;
-    query.SetDate(engine, start, end);
-    QList<int> rows;
-    if (!filterJournalTransactions(engine, compute, query, false, rows, filter, error))
-        return false;
-    out = compute.Get_AccountInterest(query, rows, rate);
-    return true;
+    return queryRows(engine, query, start, end, false, filter, error,
+        [&](JournalCompute& compute, QList<int>& rows) {
+            out = compute.Get_AccountInterest(query, rows, rate);
+        });
 }
 
 bool HttpRequestMapperV1::getVatBalances(ContCampo& out, ContBase* engine, int originType,
@@ -596,20 +600,14 @@ bool HttpRequestMapperV1::getVatBalances(ContCampo& out, ContBase* engine, int o
     const QString& projectionStart, const QString& filter, QString* error)
 {
     out = ContCampo();
-    QSharedPointer<JournalTransactions> journal = getJournalTransactions(engine);
-    if (!journal)
-        return false;
-    JournalCompute compute(journal);
     Param_JournalCompute_Balance query;
     query.originType = originType;
     query.query = vatQuery;
-    query.SetDate(engine, start, end);
     query.projectionStart = projectionStart;
-    QList<int> rows;
-    if (!filterJournalTransactions(engine, compute, query, true, rows, filter, error))
-        return false;
-    out = compute.Get_VatBalance(query, rows);
-    return true;
+    return queryRows(engine, query, start, end, true, filter, error,
+        [&](JournalCompute& compute, QList<int>& rows) {
+            out = compute.Get_VatBalance(query, rows);
+        });
 }
 
 // Statistics.

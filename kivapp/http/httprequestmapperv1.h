@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class ColonnaList;
@@ -286,7 +287,8 @@ private:
     bool answerBalanceData(HttpRequest& request, HttpResponse& response, const BalanceKind& kind,
         ContBase* engine, int originType, const QList<HttpPeriodEntry>& periods,
         const QString& projectionStart, ContCampo& fields);
-    void answerAccountCard(HttpRequest& request, HttpResponse& response, int originType,
+    // The account, budget, projection and VAT cards.
+    void answerCard(HttpRequest& request, HttpResponse& response, bool vat, int originType,
         const QString& section, const QString& tableName, const QString& title);
     void answerInterest(
         HttpRequest& request, HttpResponse& response, int originType, const QString& section);
@@ -306,6 +308,12 @@ private:
         QList<HttpPeriodEntry>& periods) const;
     // "startdate", "enddate" and "periodstring" of the period.
     static void insertPeriod(QJsonObject& object, const HttpPeriodEntry& period);
+    // The journal rows that the query over the dates and the filter select,
+    // given to `result` with the computation over them; false as
+    // filterJournalTransactions.
+    bool queryRows(ContBase* engine, Param_JournalCompute_Balance& query, const QString& start,
+        const QString& end, bool vat, const QString& filter, QString* error,
+        const std::function<void(JournalCompute&, QList<int>&)>& result);
     // The computed journal into `journal`; false, with 503 written, while it
     // is being rebuilt.
     bool readJournal(ContBase* engine, HttpResponse& response,

@@ -34,23 +34,29 @@ QString parameter(HttpRequest& request, const char* name)
 
 void HttpRequestMapperV1::handlerDocAccountCard(HttpRequest& request, HttpResponse& response)
 {
-    answerAccountCard(request, response, 1, QStringLiteral("accountcard"),
+    answerCard(request, response, false, 1, QStringLiteral("accountcard"),
         QStringLiteral("AccountCard"), QStringLiteral("Document: %1 - Account Card - %2"));
 }
 
 void HttpRequestMapperV1::handlerDocBudgetCard(HttpRequest& request, HttpResponse& response)
 {
-    answerAccountCard(request, response, 2, QStringLiteral("budgetcard"),
+    answerCard(request, response, false, 2, QStringLiteral("budgetcard"),
         QStringLiteral("BudgetCard"), QStringLiteral("Document: %1 - Budget Card : %2"));
 }
 
 void HttpRequestMapperV1::handlerDocProjectionCard(HttpRequest& request, HttpResponse& response)
 {
-    answerAccountCard(request, response, 3, QStringLiteral("projectioncard"),
+    answerCard(request, response, false, 3, QStringLiteral("projectioncard"),
         QStringLiteral("ProjectionCard"), QStringLiteral("Document: %1 - Projection Card : %2"));
 }
 
-void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& response,
+void HttpRequestMapperV1::handlerDocVatCard(HttpRequest& request, HttpResponse& response)
+{
+    answerCard(request, response, true, 1, QStringLiteral("vatcard"), QStringLiteral("VatCard"),
+        QStringLiteral("Document: %1 - Vat Card - %2"));
+}
+
+void HttpRequestMapperV1::answerCard(HttpRequest& request, HttpResponse& response, bool vat,
     int originType, const QString& section, const QString& tableName, const QString& title)
 {
     const QString item = getReqItem(request);
@@ -70,14 +76,14 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
         HttpPeriodEntry period;
         if (!readPeriod(request, engine, response, period))
             return;
-        // Without an item the journal is not asked for: no 503 while it is
-        // rebuilt, unlike the VAT card.
+        // An account card without an item does not ask for the journal: no
+        // 503 while it is rebuilt, unlike the VAT card.
         QSharedPointer<JournalTransactions> journal;
-        if (!item.isEmpty() && !readJournal(engine, response, journal))
+        if ((vat || !item.isEmpty()) && !readJournal(engine, response, journal))
             return;
         if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
             return;
-        if (journal && (originType != 3 || !projectionStart.isEmpty())) {
+        if (!item.isEmpty() && journal && (originType != 3 || !projectionStart.isEmpty())) {
             JournalCompute compute(journal);
             Param_JournalCompute_Balance query;
             query.originType = originType;
@@ -85,9 +91,9 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
             if (originType == 3)
                 query.projectionStart = projectionStart;
             QList<int> lines;
-            if (!selectCardLines(request, response, engine, compute, query, false, period, lines))
+            if (!selectCardLines(request, response, engine, compute, query, vat, period, lines))
                 return;
-            rows = compute.Get_AccountCard(query, lines);
+            rows = vat ? compute.Get_VatCard(query, lines) : compute.Get_AccountCard(query, lines);
             columns = journal->columns;
         }
     }
@@ -100,7 +106,8 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
     QTextStream out(&body);
     if (navigation) {
         out << htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, false))
-            << htmlMenusDocAccount(document, item, url);
+            << (vat ? htmlMenusDocVat(document, item, url)
+                    : htmlMenusDocAccount(document, item, url));
     }
     if (!item.isEmpty()) {
         if (navigation) {
@@ -117,63 +124,6 @@ void HttpRequestMapperV1::answerAccountCard(HttpRequest& request, HttpResponse& 
         }
     }
     out.flush();
-    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, navigation));
-}
-
-void HttpRequestMapperV1::handlerDocVatCard(HttpRequest& request, HttpResponse& response)
-{
-    const QString item = getReqItem(request);
-    const QString url = getReqUrl(request);
-    const bool navigation = getReqShowNavigation(request);
-    const QString format = getReqDataFormat(request);
-    const HttpDocReference reference(getReqDoc(request));
-    if (!checkDocument(reference, response, "404 not found"))
-        return;
-    KivCartella* document = reference.document();
-    ContBase* engine = httpEngineOf(document);
-
-    RigaList rows;
-    ColonnaList columns;
-    if (engine) {
-        HttpPeriodEntry period;
-        if (!readPeriod(request, engine, response, period))
-            return;
-        QSharedPointer<JournalTransactions> journal;
-        if (!readJournal(engine, response, journal))
-            return;
-        if (!item.isEmpty() && journal) {
-            JournalCompute compute(journal);
-            Param_JournalCompute_Balance query;
-            query.originType = 1;
-            query.query = item;
-            QList<int> lines;
-            if (!selectCardLines(request, response, engine, compute, query, true, period, lines))
-                return;
-            rows = compute.Get_VatCard(query, lines);
-            columns = journal->columns;
-        }
-    }
-    const QStringList shown = getReqColumns(request, nullptr);
-    if (format == QLatin1String("json")) {
-        answerJsonText(response,
-            tableToJSON(document, QStringLiteral("VatCard"), columns, &rows, shown, false));
-        return;
-    }
-    QString body;
-    QTextStream out(&body);
-    if (navigation) {
-        out << htmlTemplateMenuDoc(document, QStringLiteral("vatcard"), urlStartDir(url, 3, false))
-            << htmlMenusDocVat(document, item, url);
-    }
-    if (!item.isEmpty()) {
-        if (navigation)
-            out << htmlTemplateMenuPeriod(document, parameter(request, "period"), url)
-                << htmlTemplateMenuJournalViews(document, parameter(request, "columns"), url)
-                << htmlTemplateMenuTableDataFormatsLinks(url);
-        out << tableToHtml(document, QStringLiteral("VatCard"), columns, &rows, shown);
-    }
-    out.flush();
-    const QString title = QStringLiteral("Document: %1 - Vat Card - %2");
     answerHtml(response, htmlTemplatePage(title.arg(reference.fileName(), item), body, navigation));
 }
 
