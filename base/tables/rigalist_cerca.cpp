@@ -2,6 +2,7 @@
 #include "base/tables/rigalist.h"
 
 #include "base/app/apptext.h"
+#include "base/document/kivcartella.h"
 #include "base/tables/tipochiave.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
@@ -257,8 +258,6 @@ void RigaList::SetNamesStandard(KivCartella* document)
     }
     const AppText text(static_cast<AppText::TextId>(id), -1);
     nomeXml = CStringConversione::ConvertiPerNomeCampo(text.source());
-    // Documents do not carry a language of their own yet: the program's
-    // current language stands in for the document's.
     if (document)
-        nome = text;
+        nome = document->GetLocalizedString(text);
 }

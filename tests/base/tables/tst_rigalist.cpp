@@ -1,9 +1,14 @@
+#include "base/document/kivcartella.h"
+#include "base/document/opzionicreacartella.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipochiave.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/hashcalcola.h"
+#include "system/languagedll.h"
+#include "tests/support/translationfiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,6 +56,7 @@ private slots:
     void chainedHash();
     void standardNames_data();
     void standardNames();
+    void standardNamesInTheDocumentsLanguage();
 };
 
 void RigaListTest::uniqueNumbers()
@@ -448,6 +454,29 @@ void RigaListTest::standardNames()
     lista.SetNamesStandard(nullptr);
     QCOMPARE(lista.nomeXml, xml);
     QCOMPARE(lista.nome, name);
+}
+
+// A document names its lists in its own language, not the program's.
+void RigaListTest::standardNamesInTheDocumentsLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    de.append({ QStringLiteral("AppText"), QStringLiteral("Base"), QString(),
+        { QStringLiteral("Basis") } });
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
+    QVERIFY(!qm.isEmpty());
+    QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+    OpzioniCreaCartella o;
+    o.lingua = QLocale(QLocale::German, QLocale::Germany);
+    KivCartella cartella(o);
+    RigaList lista;
+    lista.tipoLista = RigaList::ListaBase;
+    lista.SetNamesStandard(&cartella);
+    LanguageDll::ReleaseInstance();
+    QCOMPARE(lista.nome, QStringLiteral("Basis"));
+    QCOMPARE(lista.nomeXml, QStringLiteral("Base"));
 }
 
 KIVARA_REGISTER_TEST(RigaListTest)
