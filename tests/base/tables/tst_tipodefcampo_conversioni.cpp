@@ -80,10 +80,11 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                     << "1234.50";
     QTest::newRow("amount german") << 2 << german << "1.234,5"
                                    << "1234.5";
-    QTest::newRow("amount cut to its number") << 2 << none << "12abc"
-                                              << "12";
+    // No number in the user's form: kept as typed, for the check to refuse.
+    QTest::newRow("amount with letters") << 2 << none << "12abc"
+                                         << "12abc";
     QTest::newRow("subtraction alone is no expression") << 1 << none << "5-3"
-                                                        << "5";
+                                                        << "5-3";
     QTest::newRow("expression") << 2 << none << "1.1+4*(1/5 - 3)"
                                 << "-10.1";
     QTest::newRow("expression with equals") << 1 << none << "=10/4"
