@@ -57,6 +57,28 @@ QString field(const ContCampo& fields, int ncd)
     return text;
 }
 
+template <std::size_t N>
+QJsonObject valuesJson(const ContCampo& fields, const BalanceValue (&values)[N])
+{
+    QJsonObject object;
+    for (const BalanceValue& value : values)
+        object.insert(QLatin1String(value.name), field(fields, value.field));
+    return object;
+}
+
+// The rows of a values table, each label linked to its one value.
+template <std::size_t N>
+void printValueRows(QTextStream& out, const HttpRequestMapperV1& mapper, const ContCampo& fields,
+    const QString& base, const BalanceValue (&values)[N])
+{
+    for (const BalanceValue& value : values) {
+        out << "<tr><td>"
+            << mapper.htmlLink(
+                   mapper.urlSetDir(base, 4, QLatin1String(value.name)), QLatin1String(value.label))
+            << "</td><td>" << field(fields, value.field).toHtmlEscaped() << "</td></tr>";
+    }
+}
+
 QString parameter(HttpRequest& request, const char* name)
 {
     return QString::fromUtf8(request.getParameter(name));
@@ -102,10 +124,7 @@ bool HttpRequestMapperV1::getBalanceValue(ContCampo& balances, const QString& na
 
 QJsonObject HttpRequestMapperV1::getBalancesJSON(ContCampo& balances)
 {
-    QJsonObject object;
-    for (const BalanceValue& value : kBalanceValues)
-        object.insert(QLatin1String(value.name), field(balances, value.field));
-    return object;
+    return valuesJson(balances, kBalanceValues);
 }
 
 void HttpRequestMapperV1::printBalancesTable(
@@ -113,11 +132,7 @@ void HttpRequestMapperV1::printBalancesTable(
 {
     const QString base = urlRemoveQueryItem(url, QStringLiteral("navigation"));
     out << "<table><tr><th>Description</th><th>Value</th></tr>";
-    for (const BalanceValue& value : kBalanceValues) {
-        out << "<tr><td>"
-            << htmlLink(urlSetDir(base, 4, QLatin1String(value.name)), QLatin1String(value.label))
-            << "</td><td>" << field(balances, value.field).toHtmlEscaped() << "</td></tr>";
-    }
+    printValueRows(out, *this, balances, base, kBalanceValues);
     const QString projection = field(balances, 15);
     if (!projection.isEmpty()) {
         out << "<tr><td>"
@@ -131,10 +146,7 @@ void HttpRequestMapperV1::printBalancesTable(
 
 QJsonObject HttpRequestMapperV1::getVatBalancesJSON(ContCampo& fields)
 {
-    QJsonObject object;
-    for (const BalanceValue& value : kVatValues)
-        object.insert(QLatin1String(value.name), field(fields, value.field));
-    return object;
+    return valuesJson(fields, kVatValues);
 }
 
 bool HttpRequestMapperV1::getVatBalanceValue(ContCampo& fields, const QString& name, QString& value)
@@ -154,11 +166,7 @@ void HttpRequestMapperV1::printVatBalancesTable(
 {
     const QString base = urlRemoveQueryItem(url, QStringLiteral("navigation"));
     out << "<table><tr><th>Description</th><th>Value</th></tr>";
-    for (const BalanceValue& value : kVatValues) {
-        out << "<tr><td>"
-            << htmlLink(urlSetDir(base, 4, QLatin1String(value.name)), QLatin1String(value.label))
-            << "</td><td>" << field(fields, value.field).toHtmlEscaped() << "</td></tr>";
-    }
+    printValueRows(out, *this, fields, base, kVatValues);
     out << "</table>";
 }
 
