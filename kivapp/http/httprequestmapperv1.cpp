@@ -683,8 +683,8 @@ void HttpRequestMapperV1::answerText(HttpResponse& response, const QString& text
     answer(response, 200, "ok", "text/plain; charset=utf-8", text);
 }
 
-void HttpRequestMapperV1::answerNamedValue(HttpResponse& response,
-    const QList<QPair<QString, QString>>& values, const QString& name)
+void HttpRequestMapperV1::answerNamedValue(
+    HttpResponse& response, const QList<QPair<QString, QString>>& values, const QString& name)
 {
     for (const auto& value : values) {
         if (value.first == name) {
@@ -822,7 +822,8 @@ bool HttpRequestMapperV1::selectCardLines(HttpRequest& request, HttpResponse& re
     if (!period.start.isEmpty() || !period.end.isEmpty())
         query.SetDate(engine, period.start, period.end);
     QString error;
-    if (!filterJournalTransactions(engine, compute, query, vat, lines, getReqFilter(request), &error)) {
+    if (!filterJournalTransactions(
+            engine, compute, query, vat, lines, getReqFilter(request), &error)) {
         answerQueryError(response, error);
         return false;
     }

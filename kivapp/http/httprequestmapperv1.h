@@ -296,14 +296,14 @@ private:
 
     // The accounting engine of the document, or null with the answer of a
     // document not served or of one that is no accounting file written.
-    ContBase* checkAccountingDocument(const HttpDocReference& reference, HttpResponse& response,
-        const QByteArray& reason) const;
+    ContBase* checkAccountingDocument(
+        const HttpDocReference& reference, HttpResponse& response, const QByteArray& reason) const;
     // The period of the text, or of the request's "period", or its list;
     // false with the 400 answer written when it names no period.
     bool readPeriod(const QString& text, ContBase* engine, HttpResponse& response,
         HttpPeriodEntry& period) const;
-    bool readPeriod(
-        HttpRequest& request, ContBase* engine, HttpResponse& response, HttpPeriodEntry& period) const;
+    bool readPeriod(HttpRequest& request, ContBase* engine, HttpResponse& response,
+        HttpPeriodEntry& period) const;
     bool readPeriods(HttpRequest& request, ContBase* engine, HttpResponse& response,
         QList<HttpPeriodEntry>& periods) const;
     // "startdate", "enddate" and "periodstring" of the period.
@@ -326,7 +326,8 @@ private:
         const HttpPeriodEntry& period, QList<int>& lines);
     // The menus of an account item: accounts, segments, groups, classes;
     // of a VAT item: the VAT codes.
-    QString htmlMenusDocAccount(KivCartella* document, const QString& item, const QString& url) const;
+    QString htmlMenusDocAccount(
+        KivCartella* document, const QString& item, const QString& url) const;
     QString htmlMenusDocVat(KivCartella* document, const QString& item, const QString& url) const;
 
     // Checks of the request that every route shares; false when an error
@@ -368,8 +369,8 @@ private:
         const std::shared_ptr<RigaList>& selected = nullptr) const;
     static void answerText(HttpResponse& response, const QString& text);
     // The value of that name as plain text, or 404 naming it.
-    static void answerNamedValue(HttpResponse& response,
-        const QList<QPair<QString, QString>>& values, const QString& name);
+    static void answerNamedValue(
+        HttpResponse& response, const QList<QPair<QString, QString>>& values, const QString& name);
     static void answerBusy(HttpResponse& response);
     static void answerNotAccounting(HttpResponse& response, const QString& name);
     static void answerFilterError(HttpResponse& response, const QString& error);

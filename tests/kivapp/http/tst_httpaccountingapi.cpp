@@ -289,9 +289,9 @@ void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs()
     QCOMPARE(value.status, readable ? 200 : 400);
     QCOMPARE(value.body, readable ? date.toUtf8() : refused);
     // Every route that reads a projection start reads it alike.
-    for (const QByteArray route : { QByteArray("projection/1000"), QByteArray("projection/1000/balance"),
-             QByteArray("vatprojection/V80"), QByteArray("vatprojection/V80/amount"),
-             QByteArray("projectioncard/1000") }) {
+    for (const QByteArray route : { QByteArray("projection/1000"),
+             QByteArray("projection/1000/balance"), QByteArray("vatprojection/V80"),
+             QByteArray("vatprojection/V80/amount"), QByteArray("projectioncard/1000") }) {
         for (const QByteArray format : { QByteArray("json"), QByteArray("html") }) {
             const HttpAnswer answer
                 = client->get("/v1/doc/books.ac2/" + route + "?format=" + format + "&" + query);
