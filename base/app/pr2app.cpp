@@ -88,50 +88,6 @@ QImage transparentImage(int width, int height)
     return image;
 }
 
-// The desktop theme's name for an action icon the program has no image of;
-// empty when the theme has no fitting icon.
-QString freedesktopIconName(QLatin1String name)
-{
-    static const struct
-    {
-        const char* program;
-        const char* theme;
-    } names[] = {
-        { "new", "document-new" },
-        { "open", "document-open" },
-        { "save", "document-save" },
-        { "print", "document-print" },
-        { "preview", "document-print-preview" },
-        { "page_setup", "document-page-setup" },
-        { "file_properties", "document-properties" },
-        { "properties", "preferences-system" },
-        { "sendbyemail", "mail-send" },
-        { "pdfex", "x-office-document" },
-        { "cut", "edit-cut" },
-        { "copy", "edit-copy" },
-        { "paste", "edit-paste" },
-        { "undo", "edit-undo" },
-        { "redo", "edit-redo" },
-        { "find", "edit-find" },
-        { "findnext", "go-down" },
-        { "ricopia", "go-bottom" },
-        { "rigaadd", "list-add" },
-        { "campi", "view-list" },
-        { "rectutto", "view-refresh" },
-        { "help", "help-browser" },
-        { "zoomin", "zoom-in" },
-        { "zoomout", "zoom-out" },
-        { "nextwin", "go-next" },
-        { "prevwin", "go-previous" },
-        { "cascadewin", "window-new" },
-    };
-    for (const auto& entry : names) {
-        if (name == QLatin1String(entry.program))
-            return QLatin1String(entry.theme);
-    }
-    return QString();
-}
-
 } // namespace
 
 void Pr2App::SetStandardDirectoryForTest(int id, const QString& folder)
@@ -213,11 +169,6 @@ QIcon Pr2App::GetActionIcons(QLatin1String name)
     const QString unsized = base + QLatin1String(".png");
     if (QFile::exists(unsized))
         icon.addFile(unsized);
-    if (icon.isNull()) {
-        const QString themeName = freedesktopIconName(name);
-        if (!themeName.isEmpty())
-            icon = QIcon::fromTheme(themeName);
-    }
     return icon;
 }
 

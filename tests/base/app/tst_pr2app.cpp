@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -154,6 +155,31 @@ void Pr2AppResourcesTest::icons()
 
     QVERIFY(Pr2App::GetActionIcons(QLatin1String("no_such_icon")).isNull());
     QVERIFY(Pr2App::GetActionIcons(QLatin1String("")).isNull());
+
+    // No image of its own: no icon, even where the desktop theme has one.
+    QTemporaryDir temi;
+    QVERIFY(temi.isValid());
+    QDir radice(temi.path());
+    QVERIFY(radice.mkpath(QStringLiteral("prova/16x16/actions")));
+    {
+        QFile indice(radice.filePath(QStringLiteral("prova/index.theme")));
+        QVERIFY(indice.open(QIODevice::WriteOnly));
+        indice.write("[Icon Theme]\nName=prova\nDirectories=16x16/actions\n\n"
+                     "[16x16/actions]\nSize=16\nType=Fixed\n");
+    }
+    QImage punto(16, 16, QImage::Format_ARGB32);
+    punto.fill(Qt::red);
+    QVERIFY(punto.save(radice.filePath(QStringLiteral("prova/16x16/actions/document-new.png"))));
+    const QStringList percorsi = QIcon::themeSearchPaths();
+    const QString tema = QIcon::themeName();
+    QIcon::setThemeSearchPaths({ temi.path() });
+    QIcon::setThemeName(QStringLiteral("prova"));
+    const bool temaTrovato = !QIcon::fromTheme(QStringLiteral("document-new")).isNull();
+    const bool senzaImmagine = Pr2App::GetActionIcons(QLatin1String("new")).isNull();
+    QIcon::setThemeSearchPaths(percorsi);
+    QIcon::setThemeName(tema);
+    QVERIFY(temaTrovato);
+    QVERIFY(senzaImmagine);
 }
 
 void Pr2AppResourcesTest::pixmaps()
