@@ -234,14 +234,16 @@ void ContBase::AggiornaListaFattureAperte()
     listaFattureAperteValida = false;
     const ClientiFornitori_Parametri* lati[] = { &datiBaseConta.Clienti, &datiBaseConta.Fornitori };
     bool completa = false;
+    bool incompleta = false;
     for (const ClientiFornitori_Parametri* parametri : lati) {
         if (parametri->csGruppo.isEmpty())
             continue;
         ClientiFornitori registro(this, *parametri);
         listaFattureAperte.AddRighe(registro.GetRigaListOpenInvoices(), true);
-        // A busy journal leaves the list incomplete: it is made again later.
+        // A busy journal leaves the list incomplete: its rows are completed
+        // all the same, but it is not kept as valid and is made again later.
         if (!registro.journalComplete())
-            return;
+            incompleta = true;
         completa = true;
     }
     const auto conPuntoEVirgola = [](QString testo) {
@@ -262,7 +264,7 @@ void ContBase::AggiornaListaFattureAperte()
                 + conPuntoEVirgola(riga->CampoDatiGetString(JournalTransactions::JAccountCurrency))
                 + riga->CampoDatiGetString(JournalTransactions::JAmountAccountCurrency));
     }
-    listaFattureAperteValida = completa;
+    listaFattureAperteValida = completa && !incompleta;
 }
 
 void ContBase::AggiornaMapFatture()
