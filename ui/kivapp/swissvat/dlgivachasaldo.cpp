@@ -3,6 +3,7 @@
 #include "kivapp/swissvat/resocontoivachasaldo2011.h"
 #include "portal/helpmgr.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
+#include "ui/kivapp/swissvat/dlgivach.h"
 #include "ui/kivapp/swissvat/tabivachasaldo.h"
 
 #include <QDoubleSpinBox>
@@ -18,6 +19,12 @@ DlgIvaChASaldo::DlgIvaChASaldo(ResocontoIvaChASaldo2011* report,
     opzioni = new TabIvaChASaldo(record, this);
     addTab(opzioni);
     addTab(new TabSelezionaPeriodo(record.periodo, intero, this));
+    lingua = aggiungiLinguaModulo(*this, report);
+}
+
+void DlgIvaChASaldo::completaDatiLeggiDialog()
+{
+    applicaLinguaModulo(lingua, report);
 }
 
 QString DlgIvaChASaldo::GetDlgTitle()

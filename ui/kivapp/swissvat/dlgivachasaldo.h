@@ -3,6 +3,7 @@
 #include "ui/dialogs/dlgtabbase.h"
 
 class DatiSelezionaPeriodo;
+class QComboBox;
 class ResocontoIvaChASaldo2011;
 class ResocontoIvaChASaldoParam;
 class TabIvaChASaldo;
@@ -24,17 +25,19 @@ public:
     void DisabilitaAliquota1_2010();
     void DisabilitaAliquota2_2010();
     TabIvaChASaldo* paginaOpzioni() const { return opzioni; }
+    QComboBox* sceltaLingua() const { return lingua; }
 
 public slots:
     void helpRequested() override;
 
 protected:
     void inizializzaDatiAggiornaDialog() override { }
-    void completaDatiLeggiDialog() override { }
+    void completaDatiLeggiDialog() override;
 
 private:
     void disabilita(int aliquota);
 
     ResocontoIvaChASaldo2011* report;
     TabIvaChASaldo* opzioni;
+    QComboBox* lingua;
 };

@@ -2,6 +2,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/swissvat/resocontoivach2011.h"
 #include "kivapp/swissvat/resocontoivachasaldoparam.h"
+#include "system/langmodule.h"
 #include "tests/kivapp/swissvat/swissvatbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
@@ -14,6 +15,7 @@
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -61,6 +63,8 @@ private slots:
     void flatRateReturnFromTheReportsMenu();
     void failedRateScanOpensNothing();
     void bookWithoutVatCodesOpensTheReturn();
+    void formPrintsInTheLanguageChosenInItsDialog_data();
+    void formPrintsInTheLanguageChosenInItsDialog();
 };
 
 void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
@@ -245,3 +249,70 @@ void SwissVatWindowTest::bookWithoutVatCodesOpensTheReturn()
 
 KIVARA_REGISTER_TEST(SwissVatWindowTest)
 #include "tst_swissvatwindow.moc"
+
+void SwissVatWindowTest::formPrintsInTheLanguageChosenInItsDialog_data()
+{
+    QTest::addColumn<bool>("aSaldoMetodo");
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("versione");
+    QTest::newRow("effective, French") << false << "fr"
+                                       << QString::fromUtf8("Déclaration TVA (méthode effective)")
+                                       << "Version 20160601ef_fr";
+    QTest::newRow("effective, Italian") << false << "it"
+                                        << "Dichiarazione IVA (metodo sull'effettivo)"
+                                        << "Versione 20160601ef_it";
+    QTest::newRow("effective, German") << false << "de" << "MWST-Abrechnung (effektive Methode)"
+                                       << "Version 20160601ef_de";
+    QTest::newRow("flat rate, French")
+        << true << "fr"
+        << QString::fromUtf8("Déclaration TVA (selon taux de la dette fiscale nette/taux forfaitaires)")
+        << "Version 20160601sa_fr";
+}
+
+// The book's language is English, which has no form: the dialog offers
+// German first, and the form prints in the language picked there, named so
+// in its version.
+void SwissVatWindowTest::formPrintsInTheLanguageChosenInItsDialog()
+{
+    QFETCH(bool, aSaldoMetodo);
+    QFETCH(QString, codice);
+    QFETCH(QString, titolo);
+    QFETCH(QString, versione);
+    SwissVatBook b;
+    QVERIFY(b.valido());
+    QVERIFY(b.cartella->LangCurrent());
+    QCOMPARE(b.cartella->LangCurrent()->LocaleName().left(2), QStringLiteral("en"));
+    PreviewCloser chiusura;
+    const QString vat = aSaldoMetodo ? QStringLiteral("S1") : QStringLiteral("D8");
+    b.codice(vat, aSaldoMetodo ? QStringLiteral("200;321") : QStringLiteral("200;301"),
+        aSaldoMetodo ? QStringLiteral("0") : QStringLiteral("8.00"), true);
+    b.vendita(QStringLiteral("20260110"), QStringLiteral("1080.00"), vat);
+    b.ricalcola();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* azione = reportAction(window, aSaldoMetodo ? aSaldo : effettivo);
+    QVERIFY(azione);
+    QString offerta;
+    answerModal([&](QWidget* modal) {
+        auto* dialogo = qobject_cast<DlgTabBase*>(modal);
+        if (!qobject_cast<DlgIvaCh*>(modal) && !qobject_cast<DlgIvaChASaldo*>(modal))
+            return false;
+        auto* scelta = dialogo->findChild<QComboBox*>(QStringLiteral("linguaModulo"));
+        if (!scelta)
+            return false;
+        offerta = scelta->currentData().toString();
+        scelta->setCurrentIndex(scelta->findData(codice));
+        dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    azione->trigger();
+    QCOMPARE(offerta, QStringLiteral("de"));
+    QVERIFY(DlgPrintPreview2::getPreview());
+    QTRY_VERIFY(pagesShown());
+    QTemporaryDir dir;
+    const QString testo = previewText(dir.filePath(QStringLiteral("lingua.pdf")));
+    for (const QString& atteso : { titolo, versione })
+        QVERIFY2(testo.contains(atteso), qPrintable(atteso + QStringLiteral("\n") + testo));
+    if (codice != QLatin1String("de"))
+        QVERIFY2(!testo.contains(QStringLiteral("Ziffer")), qPrintable(testo));
+}
