@@ -17,7 +17,9 @@
 #include "base/export/convertertoods.h"
 #include "base/export/convertertoxml.h"
 #include "base/export/convertto_parametri.h"
+#include "base/export/odspackage.h"
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QHash>
 #include <QScopeGuard>
@@ -198,8 +200,21 @@ bool ConvertToBase::Archivia(QIODevice* device)
     }
     if (progresso.GetWaitTool())
         progresso->Step();
-    if (FaiTutto(device))
+    if (parametri->tipo == ConvertTo_Parametri::Ods) {
+        // The writer gives the content document; a spreadsheet program
+        // opens it only inside its package.
+        QBuffer contenuto;
+        contenuto.open(QIODevice::WriteOnly);
+        if (FaiTutto(&contenuto)) {
+            const QByteArray pacchetto = OdsPackage::Write(contenuto.data());
+            if (!pacchetto.isEmpty() && device->write(pacchetto) == pacchetto.size())
+                return true;
+            reportFailure(cartella, AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1), device);
+            return false;
+        }
+    } else if (FaiTutto(device)) {
         return true;
+    }
     // A cancelled export is the user's choice, not a failure to report.
     if (!ToolMgr::waitTool || !ToolMgr::waitTool->CancelPending())
         reportFailure(cartella, AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1), device);

@@ -2,6 +2,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "base/export/odspackage.h"
 #include "devtools/testregistry.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
@@ -75,7 +76,7 @@ void KivDataWindowEsportaXmlTest::hostileCellsGiveReadableFiles_data()
     QTest::newRow("own XML") << "ArchiviaXml"
                              << "hostile.xml";
     QTest::newRow("OpenDocument spreadsheet") << "ArchiviaOds"
-                                              << "hostile.ods.xml";
+                                              << "hostile.ods";
 }
 
 void KivDataWindowEsportaXmlTest::hostileCellsGiveReadableFiles()
@@ -101,7 +102,12 @@ void KivDataWindowEsportaXmlTest::hostileCellsGiveReadableFiles()
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
     QVERIFY(window);
 
-    const QByteArray bytes = exportThroughTheWindow(f, window, entry, file);
+    QByteArray bytes = exportThroughTheWindow(f, window, entry, file);
+    // The spreadsheet's content document, read from its package.
+    if (file.endsWith(QLatin1String(".ods"))) {
+        const QList<QPair<QString, QByteArray>> entries = OdsPackage::Read(bytes);
+        bytes = entries.isEmpty() ? QByteArray() : entries.last().second;
+    }
     QVERIFY(!bytes.isEmpty());
     const QString errors = xmlcheck::errors(bytes);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));

@@ -1,4 +1,5 @@
 #include "base/commands/ccmdexecute.h"
+#include "base/export/odspackage.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
@@ -313,16 +314,16 @@ void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet_data()
                                        "FileInfo" };
 }
 
-// "ods" names the OpenDocument spreadsheet: a content document that a
-// strict parser reads whole, the Items sheet holding every value in its
-// own type.
+// "ods" names the OpenDocument spreadsheet: a package whose content
+// document a strict parser reads whole, the Items sheet holding every value
+// in its own type.
 void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet()
 {
     QFETCH(QStringList, args);
     QFETCH(QStringList, sheets);
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
-    const QString out = f.doc(QStringLiteral("book.ods.xml"));
+    const QString out = f.doc(QStringLiteral("book.ods"));
     QVERIFY(writeItemsBook(path, 3));
     CmdExecute_param p = command(QStringList { "-cmd=export", "-cmd_file=" + path, "-cmd_p2=ods",
                                      "-cmd_p1=" + out, "-cmd_exit=1" }
@@ -330,7 +331,12 @@ void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet()
     CCmdExecute().Execute(p);
     QCOMPARE(p.errorCode, 0);
 
-    const QByteArray written = cartmgrtest::readBytes(out);
+    const QList<QPair<QString, QByteArray>> entries
+        = OdsPackage::Read(cartmgrtest::readBytes(out));
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.first().first, QStringLiteral("mimetype"));
+    QCOMPARE(entries.last().first, QStringLiteral("content.xml"));
+    const QByteArray written = entries.last().second;
     QXmlStreamReader xml(written);
     const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
     const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");

@@ -1,6 +1,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
 #include "base/export/convertertoods.h"
+#include "base/export/odspackage.h"
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"
 #include "tests/support/scopedmanagers.h"
@@ -72,9 +73,21 @@ struct Content
     QList<Sheet> sheets;
 };
 
-Content parse(const QByteArray& bytes)
+// The content document of an exported package; other bytes as they are.
+QByteArray unpacked(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("PK"))
+        return bytes;
+    for (const auto& entry : OdsPackage::Read(bytes))
+        if (entry.first == QLatin1String("content.xml"))
+            return entry.second;
+    return QByteArray();
+}
+
+Content parse(const QByteArray& package)
 {
     Content content;
+    const QByteArray bytes = unpacked(package);
     QXmlStreamReader xml(bytes);
     bool inStyles = false;
     while (!xml.atEnd()) {
@@ -188,7 +201,26 @@ void ConverterToOdsTest::noTableNoDocument()
 void ConverterToOdsTest::twoTablesOneBody()
 {
     Book book;
-    const QByteArray bytes = book.exportAll(ConvertTo_Parametri::Ods);
+    const QByteArray package = book.exportAll(ConvertTo_Parametri::Ods);
+    // A package a spreadsheet program opens: "mimetype" first, stored, its
+    // type readable at byte 38; then the manifest and the content.
+    QVERIFY(package.startsWith("PK"));
+    QCOMPARE(package.mid(30, 8), QByteArray("mimetype"));
+    QCOMPARE(package.mid(38, 46), QByteArray(OdsPackage::MimeType()));
+    QStringList compressed;
+    const QList<QPair<QString, QByteArray>> entries = OdsPackage::Read(package, &compressed);
+    QStringList names;
+    for (const auto& entry : entries)
+        names << entry.first;
+    QCOMPARE(names, (QStringList { "mimetype", "META-INF/manifest.xml", "content.xml" }));
+    QCOMPARE(entries.at(0).second, QByteArray(OdsPackage::MimeType()));
+    QVERIFY(!compressed.contains(QStringLiteral("mimetype")));
+    const QByteArray manifest = entries.at(1).second;
+    QVERIFY2(xmlcheck::errors(manifest).isEmpty(), manifest.constData());
+    QVERIFY(manifest.contains("manifest:full-path=\"/\""));
+    QVERIFY(manifest.contains(
+        "manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\""));
+    const QByteArray bytes = entries.at(2).second;
     QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     const QString errors = xmlcheck::errors(bytes);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -362,7 +394,7 @@ void ConverterToOdsTest::roundTripOfEveryValueType()
         { { ColDate, QStringLiteral("20241231") }, { ColDescription, hostile },
             { ColAmount, QStringLiteral("-0.05") }, { ColTime, QStringLiteral("000000000") },
             { ColBool, QStringLiteral("1") }, { ColNumber, QStringLiteral("-7") } });
-    const QByteArray bytes = book.exportTable(book.transactions, ConvertTo_Parametri::Ods);
+    const QByteArray bytes = unpacked(book.exportTable(book.transactions, ConvertTo_Parametri::Ods));
     const QString errors = xmlcheck::errors(bytes);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     const Content content = parse(bytes);
