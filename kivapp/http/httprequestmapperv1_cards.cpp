@@ -192,9 +192,6 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
 
 void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse& response)
 {
-    const QString url = getReqUrl(request);
-    const bool navigation = getReqShowNavigation(request);
-    const QString format = getReqDataFormat(request);
     const HttpDocReference reference(getReqDoc(request));
     if (!checkDocument(reference, response, "not found", QStringLiteral(".")))
         return;
@@ -220,36 +217,16 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
         const auto putBack = qScopeGuard([engine, users]() { engine->tabRiassuntoIva = users; });
         table = engine->FaiRiassuntoIva(parameters);
     }
-    if (format == QLatin1String("json")) {
-        if (table)
-            answerJsonText(response, tableToJSON(table, getReqColumns(request, table), false));
-        else
-            answer(response, 404, "not found", QByteArray(),
-                QStringLiteral("404 No VAT report: '%1'").arg(reference.fileName()));
-        return;
-    }
-    QString body;
-    if (navigation)
-        body += htmlTemplateMenuDoc(
-            document, QStringLiteral("vatreport"), urlStartDir(url, 3, true));
-    if (table) {
-        if (navigation) {
-            body += htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
-            body += htmlTemplateMenuTableViews(table, parameter(request, "view"), url);
-            body += htmlTemplateMenuTableDataFormatsLinks(url);
-        }
-        body += tableToHtml(table, getReqColumns(request, table));
-    }
-    const QString title = QStringLiteral("Document: %1 - Vat Report");
-    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName()), body, true));
+    // The page has its top links even without navigation.
+    answerReport(request, response, document, table != nullptr, table, QStringLiteral("vatreport"),
+        QString(), QStringLiteral("Document: %1 - Vat Report").arg(reference.fileName()), true,
+        "not found", QStringLiteral("404 No VAT report: '%1'").arg(reference.fileName()));
 }
 
 void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpResponse& response)
 {
     const QString subdivision = parameter(request, "subdivision");
     const QString url = getReqUrl(request);
-    const bool navigation = getReqShowNavigation(request);
-    const QString format = getReqDataFormat(request);
     const HttpDocReference reference(getReqDoc(request));
     if (!checkDocument(reference, response, "404 not found"))
         return;
@@ -280,28 +257,38 @@ void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpR
         report->Esegui();
     }
     KDTabDati* table = report ? report->GetTabContiPeriodo() : nullptr;
-    if (format == QLatin1String("json")) {
-        if (report)
+    answerReport(request, response, document, report != nullptr, table, QStringLiteral("accreport"),
+        htmlTemplateMenuSubdivision(document, subdivision, url),
+        QStringLiteral("Document: %1 - Accounting Report").arg(reference.fileName()),
+        getReqShowNavigation(request), "404 not found",
+        QStringLiteral("404 Not a double-entry file: '%1'").arg(reference.fileName()));
+}
+
+void HttpRequestMapperV1::answerReport(HttpRequest& request, HttpResponse& response,
+    KivCartella* document, bool made, KDTabDati* table, const QString& section, const QString& menu,
+    const QString& title, bool pageNavigation, const QByteArray& noneReason, const QString& none)
+{
+    const QString url = getReqUrl(request);
+    const bool navigation = getReqShowNavigation(request);
+    if (getReqDataFormat(request) == QLatin1String("json")) {
+        if (made)
             answerJsonText(response, tableToJSON(table, getReqColumns(request, table), false));
         else
-            answer(response, 404, "404 not found", QByteArray(),
-                QStringLiteral("404 Not a double-entry file: '%1'").arg(reference.fileName()));
+            answer(response, 404, noneReason, QByteArray(), none);
         return;
     }
     QString body;
     if (navigation)
-        body += htmlTemplateMenuDoc(
-            document, QStringLiteral("accreport"), urlStartDir(url, 3, true));
-    if (report) {
+        body += htmlTemplateMenuDoc(document, section, urlStartDir(url, 3, true));
+    if (made) {
         if (navigation) {
             body += htmlTemplateMenuPeriod(document, parameter(request, "period"), url);
-            body += htmlTemplateMenuSubdivision(document, subdivision, url);
+            body += menu;
             body += htmlTemplateMenuTableViews(table, parameter(request, "view"), url);
             body += htmlTemplateMenuTableDataFormatsLinks(url);
         }
         if (table)
             body += tableToHtml(table, getReqColumns(request, table));
     }
-    const QString title = QStringLiteral("Document: %1 - Accounting Report");
-    answerHtml(response, htmlTemplatePage(title.arg(reference.fileName()), body, navigation));
+    answerHtml(response, htmlTemplatePage(title, body, pageNavigation));
 }
