@@ -293,11 +293,13 @@ QString HttpRequestMapperV1::htmlTemplateMenuDocVatCodesList(
     return line + QStringLiteral("</p>");
 }
 
-QString HttpRequestMapperV1::htmlTemplateMenuPeriod(
-    KivCartella* document, QString current, QString url) const
+namespace {
+
+// The period menu's line: All, the months, quarters, semesters and the
+// year to date, with `more` after them.
+QString periodMenu(const HttpRequestMapperV1& mapper, const QList<Entry>& more,
+    const QString& current, const QString& url)
 {
-    if (!document)
-        return QString();
     QList<Entry> entries { { QStringLiteral("All"), QStringLiteral("ALL") } };
     for (int m = 1; m <= 12; ++m)
         entries << Entry { QStringLiteral("M%1").arg(m), QStringLiteral("M%1").arg(m) };
@@ -305,10 +307,21 @@ QString HttpRequestMapperV1::htmlTemplateMenuPeriod(
         entries << Entry { QStringLiteral("Q%1").arg(q), QStringLiteral("Q%1").arg(q) };
     entries << Entry { QStringLiteral("S1"), QStringLiteral("S1") }
             << Entry { QStringLiteral("S2"), QStringLiteral("S2") }
-            << Entry { QStringLiteral("YTD"), QStringLiteral("YTD") };
-    return menuLine(*this, QStringLiteral("Period: "), entries, current, [&](const QString& value) {
-        return urlSetQueryItem(url, QStringLiteral("period"), value);
-    });
+            << Entry { QStringLiteral("YTD"), QStringLiteral("YTD") } << more;
+    return menuLine(
+        mapper, QStringLiteral("Period: "), entries, current, [&](const QString& value) {
+            return mapper.urlSetQueryItem(url, QStringLiteral("period"), value);
+        });
+}
+
+} // namespace
+
+QString HttpRequestMapperV1::htmlTemplateMenuPeriod(
+    KivCartella* document, QString current, QString url) const
+{
+    if (!document)
+        return QString();
+    return periodMenu(*this, {}, current, url);
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuPeriodWithSequences(
@@ -316,21 +329,12 @@ QString HttpRequestMapperV1::htmlTemplateMenuPeriodWithSequences(
 {
     if (!document)
         return QString();
-    QList<Entry> entries { { QStringLiteral("All"), QStringLiteral("ALL") } };
-    for (int m = 1; m <= 12; ++m)
-        entries << Entry { QStringLiteral("M%1").arg(m), QStringLiteral("M%1").arg(m) };
-    for (int q = 1; q <= 4; ++q)
-        entries << Entry { QStringLiteral("Q%1").arg(q), QStringLiteral("Q%1").arg(q) };
-    entries << Entry { QStringLiteral("S1"), QStringLiteral("S1") }
-            << Entry { QStringLiteral("S2"), QStringLiteral("S2") }
-            << Entry { QStringLiteral("YTD"), QStringLiteral("YTD") }
-            << Entry { QStringLiteral("All Months"),
-                   QStringLiteral("M1,M2,M3,M4,M5,M6,M7,M8,M9,M10,M11,M12,ALL") }
-            << Entry { QStringLiteral("All Quartals"), QStringLiteral("Q1,Q2,Q3,Q4,ALL") }
-            << Entry { QStringLiteral("All Semesters"), QStringLiteral("S1,S2,ALL") };
-    return menuLine(*this, QStringLiteral("Period: "), entries, current, [&](const QString& value) {
-        return urlSetQueryItem(url, QStringLiteral("period"), value);
-    });
+    return periodMenu(*this,
+        { { QStringLiteral("All Months"),
+              QStringLiteral("M1,M2,M3,M4,M5,M6,M7,M8,M9,M10,M11,M12,ALL") },
+            { QStringLiteral("All Quartals"), QStringLiteral("Q1,Q2,Q3,Q4,ALL") },
+            { QStringLiteral("All Semesters"), QStringLiteral("S1,S2,ALL") } },
+        current, url);
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuProjectionStart(
