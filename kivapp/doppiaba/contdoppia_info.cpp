@@ -206,8 +206,18 @@ void ContDoppia::RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posi
         break;
     }
 
-    for (const TipoMovBaseConto* parte : { &movimento.contoDare, &movimento.contoAvere,
-             &movimento.contoIva, &movimento.cc1, &movimento.cc2, &movimento.cc3 })
+    RecuperaInfoMov_Conto(info, posizione, movimento.contoDare);
+    RecuperaInfoMov_Conto(info, posizione, movimento.contoAvere);
+    // An account card row posted on one side only names its other side.
+    if (posizione.nrTabella == 120 && !movimento.nonRegistrare
+        && (!movimento.contoDare.registra || !movimento.contoAvere.registra)) {
+        TipoMovBaseConto contropartita;
+        contropartita.AssegnaConto(
+            this, SchedaConto_PulisciContoCtrp(riga.CampoDatiGetString(1355)), true);
+        RecuperaInfoMov_Conto(info, posizione, contropartita);
+    }
+    for (const TipoMovBaseConto* parte :
+        { &movimento.contoIva, &movimento.cc1, &movimento.cc2, &movimento.cc3 })
         RecuperaInfoMov_Conto(info, posizione, *parte);
     if (datiBaseConta.ConIva && movimento.nrRigaCodIva >= 0)
         info.AddValueInfo(movimento.csCodIva, cellText(tabIvaCod, movimento.nrRigaCodIva, 1012),

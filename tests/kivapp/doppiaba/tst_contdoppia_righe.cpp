@@ -269,6 +269,23 @@ void ContDoppiaRowsTest::infoPanelExplainsTheRow()
     QCOMPARE(cell(conti, 0, 1026), QStringLiteral("10.00"));
     // Without multi-currency an exchange-rate row tells nothing.
     QVERIFY(!html(105, 0, 1010).contains(QStringLiteral("exchange rate")));
+
+    // An account card row of one side names its contra account.
+    account(conti, 3, QStringLiteral("4000"), QStringLiteral("3"));
+    set(conti, 3, 1012, QStringLiteral("Office costs"));
+    KDTabDati* scheda = motore->tabSchedaConto;
+    QVERIFY(scheda);
+    TipoRiga carta;
+    carta.CampoDatiSet(1010, QStringLiteral("20260105"));
+    carta.CampoDatiSet(1350, QStringLiteral("1000"));
+    carta.CampoDatiSet(1352, QStringLiteral("10"));
+    carta.CampoDatiSet(1353, QStringLiteral("10"));
+    carta.CampoDatiSet(1355, QStringLiteral("4000"));
+    scheda->GetRigheMap(KDTabDati::ListaBase)->AddRiga(carta, true);
+    const int ultima = scheda->GetNrRighe() - 1;
+    const QString card = html(120, ultima, 1350);
+    QVERIFY2(card.contains(QStringLiteral("Office costs")), qPrintable(card));
+    QVERIFY(!html(103, 0, 1350).contains(QStringLiteral("Office costs")));
 }
 
 namespace {
