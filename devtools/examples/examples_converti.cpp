@@ -123,18 +123,9 @@ bool Examples::StartConvertiFile(const QString& percorso, bool keepData)
         mgr->RilasciaKivCartella(vecchio, false);
         return true;
     }
+    // The merge's base-data copy takes over period, currencies and customer
+    // settings; the new file keeps its own options, lock and report maps.
     nuovo->MergeDati(vecchio, false, false, 1, false);
-    // The merge copies the document's base data only: the accounting base
-    // data (period, currencies, customer settings) would be lost.
-    auto* contaVecchia = qobject_cast<ContBase*>(vecchio->GetKivAction());
-    auto* contaNuova = qobject_cast<ContBase*>(nuovo->GetKivAction());
-    if (contaVecchia && contaNuova) {
-        contaNuova->datiBaseConta = contaVecchia->datiBaseConta;
-        contaNuova->report1Margini = contaVecchia->report1Margini;
-        contaNuova->report1Testi = contaVecchia->report1Testi;
-        contaNuova->report1Variabili = contaVecchia->report1Variabili;
-        contaNuova->report1Stile = contaVecchia->report1Stile;
-    }
     mgr->RilasciaKivCartella(vecchio, false);
     Examples esempio(nuovo);
     esempio.ConvertiEsempio(keepData);

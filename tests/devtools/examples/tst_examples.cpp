@@ -468,6 +468,7 @@ void ExamplesTest::converterMovesYearsUnlessDataIsKept()
         conta->datiBaseConta.DataInizio = QStringLiteral("20150101");
         conta->datiBaseConta.DataFine = QStringLiteral("20151231");
         conta->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni = 10;
+        conta->report1Testi.CampoDatiSet(1, QStringLiteral("old report text"));
         doc->GetDatiBase().intestazione1 = QStringLiteral("Books 2015/2016");
         TipoRiga riga;
         riga.CampoDatiSet(1010, QStringLiteral("20150312"));
@@ -497,6 +498,8 @@ void ExamplesTest::converterMovesYearsUnlessDataIsKept()
         QCOMPARE(data, sposta ? QStringLiteral("20170312") : QStringLiteral("20150312"));
         // Reminder terms go back to their default either way.
         QCOMPARE(conta->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni, 30);
+        // The report maps are the new file's own.
+        QVERIFY(conta->report1Testi.CampoDatiGetString(1).isEmpty());
         f.mgr->RilasciaKivCartella(doc, false);
     }
 }
