@@ -295,6 +295,22 @@ QString HttpRequestMapperV1::htmlTemplateMenuDocVatCodesList(
 
 namespace {
 
+// A menu line whose entries set one query item of the URL, each after a
+// " | ", the current one plain; `end` closes the line.
+QString queryMenuLine(const HttpRequestMapperV1& mapper, const QString& label,
+    const QList<Entry>& entries, const QString& current, const QString& url, const QString& item,
+    const QString& end)
+{
+    QString line = QStringLiteral("<p><strong>") + label + QStringLiteral("</strong>");
+    for (const Entry& entry : entries) {
+        line += QStringLiteral(" | ");
+        line += entry.value == current
+            ? esc(entry.label)
+            : mapper.htmlLink(mapper.urlSetQueryItem(url, item, entry.value), entry.label);
+    }
+    return line + end;
+}
+
 // The period menu's line: All, the months, quarters, semesters and the
 // year to date, with `more` after them.
 QString periodMenu(const HttpRequestMapperV1& mapper, const QList<Entry>& more,
@@ -364,16 +380,11 @@ QString HttpRequestMapperV1::htmlTemplateMenuProjectionStart(
 
 QString HttpRequestMapperV1::htmlTemplateMenuInterestRates(QString current, QString url) const
 {
-    QString line = QStringLiteral("<p><strong>Interest rate: </strong>");
     const QList<Entry> entries { { QStringLiteral("Debit 10%"), QStringLiteral("10") },
         { QStringLiteral("Credit -10%"), QStringLiteral("-10") } };
-    for (const Entry& entry : entries) {
-        line += QStringLiteral(" | ");
-        line += entry.value == current
-            ? esc(entry.label)
-            : htmlLink(urlSetQueryItem(url, QStringLiteral("rate"), entry.value), entry.label);
-    }
-    return line + QStringLiteral("</p>");
+    // Without the closing " | " of the other lines of this form.
+    return queryMenuLine(*this, QStringLiteral("Interest rate: "), entries, current, url,
+        QStringLiteral("rate"), QStringLiteral("</p>"));
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuSubdivision(
@@ -381,20 +392,13 @@ QString HttpRequestMapperV1::htmlTemplateMenuSubdivision(
 {
     if (!httpEngineOf(document))
         return QString();
-    QString line = QStringLiteral("<p><strong>Subdivision: </strong>");
     const QList<Entry> entries { { QStringLiteral("None"), QString() },
         { QStringLiteral("Month"), QStringLiteral("M") },
         { QStringLiteral("Quarter"), QStringLiteral("Q") },
         { QStringLiteral("Semester"), QStringLiteral("S") },
         { QStringLiteral("Year"), QStringLiteral("Y") } };
-    for (const Entry& entry : entries) {
-        line += QStringLiteral(" | ");
-        line += entry.value == current
-            ? esc(entry.label)
-            : htmlLink(
-                urlSetQueryItem(url, QStringLiteral("subdivision"), entry.value), entry.label);
-    }
-    return line + QStringLiteral(" | </p>");
+    return queryMenuLine(*this, QStringLiteral("Subdivision: "), entries, current, url,
+        QStringLiteral("subdivision"), QStringLiteral(" | </p>"));
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuJournalViews(
@@ -411,16 +415,10 @@ QString HttpRequestMapperV1::htmlTemplateMenuJournalViews(
     if (engine && engine->datiBaseConta.ConIva)
         base << QStringLiteral("JVatCodeWithoutSign") << QStringLiteral("JVatTaxable");
     // Kept a paragraph of its own, so the page stays well formed.
-    QString line = QStringLiteral("<p><strong>View: </strong>");
     const QList<Entry> entries { { QStringLiteral("All"), QString() },
         { QStringLiteral("Base"), base.join(QLatin1Char(',')) } };
-    for (const Entry& entry : entries) {
-        line += QStringLiteral(" | ");
-        line += entry.value == current
-            ? esc(entry.label)
-            : htmlLink(urlSetQueryItem(url, QStringLiteral("columns"), entry.value), entry.label);
-    }
-    return line + QStringLiteral(" | </p>");
+    return queryMenuLine(*this, QStringLiteral("View: "), entries, current, url,
+        QStringLiteral("columns"), QStringLiteral(" | </p>"));
 }
 
 QString HttpRequestMapperV1::htmlTemplateMenuTableViews(
