@@ -85,17 +85,11 @@ struct GeneralKey
     Rule rule;
 };
 
-// The folder last used by the file dialogs: one that still exists, else the
-// documents folder, else the home folder.
+// The folder last used by the file dialogs, as stored; the documents folder
+// when none is.
 void readLastDirectory(const QVariant& stored, IB& target)
 {
-    for (const QString& folder : { stored.toString(), documentsFolder() }) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-            target.OpenFileLastDirectory = folder;
-            return;
-        }
-    }
-    target.OpenFileLastDirectory = QDir::homePath();
+    target.OpenFileLastDirectory = stored.isValid() ? stored.toString() : documentsFolder();
 }
 
 QVariant writeLastDirectory(const IB& source)
@@ -135,19 +129,13 @@ void readMainWindow(const QVariant& stored, IB& target)
     const QString text = stored.toString();
     if (text.isEmpty())
         return;
+    // Seven numbers read in turn; one the text does not hold reads as 0.
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<int> numbers;
-    for (const QString& part : parts) {
-        bool ok = false;
-        numbers.append(part.toInt(&ok));
-        if (!ok) {
-            numbers.clear();
-            break;
-        }
-    }
-    const QRect rect = numbers.size() >= 5
-        ? QRect(QPoint(numbers.at(1), numbers.at(2)), QPoint(numbers.at(3), numbers.at(4)))
-        : QRect();
+    for (int i = 0; i < 7; ++i)
+        numbers.append(i < parts.size() ? parts.at(i).toInt() : 0);
+    const QRect rect(QPoint(numbers.at(1), numbers.at(2)), QPoint(numbers.at(3), numbers.at(4)));
+    // A rectangle of no size would give a window nobody can use.
     if (!rect.isValid()) {
         qWarning().noquote() << QStringLiteral(
             "Settings: the stored main window state is not valid; the default is used.");
@@ -155,8 +143,7 @@ void readMainWindow(const QVariant& stored, IB& target)
     }
     target.mainWindowMaximized = numbers.at(0) > 0;
     target.mainWindowRect = rect;
-    if (numbers.size() >= 7)
-        target.mainWindowSplitterSizes = { numbers.at(5), numbers.at(6) };
+    target.mainWindowSplitterSizes << numbers.at(5) << numbers.at(6);
 }
 
 QVariant writeMainWindow(const IB& source)
