@@ -368,9 +368,10 @@ void ChartTypingTest::chartTypedTopDownShowsTheAlertAsideAndLosesNoKey()
     QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Description")), QStringLiteral("Bank"));
     QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Gr")), QStringLiteral("10"));
 
-    // The groups; one of them belongs to a group typed after it.
+    // The groups; one of them belongs to a group typed after it, whose code
+    // starts no other code: the Gr cell proposes every group, its own row's too.
     const QList<Cells> groupRows {
-        { { "Group", "10" }, { "Description", "Liquid assets" }, { "Gr", "1" } },
+        { { "Group", "10" }, { "Description", "Liquid assets" }, { "Gr", "A" } },
         { { "Group", "20" }, { "Description", "Short-term debts" } },
         { { "Group", "30" }, { "Description", "Expenses" } },
         { { "Group", "40" }, { "Description", "Revenue" } },
@@ -378,9 +379,9 @@ void ChartTypingTest::chartTypedTopDownShowsTheAlertAsideAndLosesNoKey()
     for (const Cells& row : groupRows)
         QVERIFY(typeRow(row));
     const int liquid = bottomRow(accounts) - 4;
-    QCOMPARE(b.cell(Accounts, liquid, QStringLiteral("Gr")), QStringLiteral("1"));
+    QCOMPARE(b.cell(Accounts, liquid, QStringLiteral("Gr")), QStringLiteral("A"));
     QCOMPARE(accounts->GetTipoErroreRiga(liquid), TipoRiga::ErroreErrore);
-    QVERIFY(typeRow({ { "Group", "1" }, { "Description", "Assets" } }));
+    QVERIFY(typeRow({ { "Group", "A" }, { "Description", "Assets" } }));
 
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
     QVERIFY2(!typist.receivers.join(' ').contains(QLatin1String("Dlg")),
