@@ -129,11 +129,19 @@ void readMainWindow(const QVariant& stored, IB& target)
     const QString text = stored.toString();
     if (text.isEmpty())
         return;
-    // Seven numbers read in turn; one the text does not hold reads as 0.
+    // Seven numbers read in turn; one the text does not hold reads as 0. A
+    // text with something else than numbers is not read.
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<int> numbers;
-    for (int i = 0; i < 7; ++i)
-        numbers.append(i < parts.size() ? parts.at(i).toInt() : 0);
+    for (int i = 0; i < 7; ++i) {
+        bool ok = true;
+        numbers.append(i < parts.size() ? parts.at(i).toInt(&ok) : 0);
+        if (!ok) {
+            qWarning().noquote() << QStringLiteral(
+                "Settings: the stored main window state is not valid; the default is used.");
+            return;
+        }
+    }
     const QRect rect(QPoint(numbers.at(1), numbers.at(2)), QPoint(numbers.at(3), numbers.at(4)));
     // A rectangle of no size would give a window nobody can use.
     if (!rect.isValid()) {

@@ -474,9 +474,7 @@ void ImpostazioniBaseProfileTest::mainWindow_data()
     QTest::newRow("grown by earlier runs")
         << "0 10 20 829 619 0 0 0 0" << false << given << QList<int> { 0, 0 };
     QTest::newRow("empty") << "" << false << def << QList<int>();
-    QTest::newRow("a number that is none reads as 0")
-        << "1 ten 20 829 619" << true << QRect(QPoint(0, 20), QPoint(829, 619))
-        << QList<int> { 0, 0 };
+    QTest::newRow("not numbers") << "1 ten 20 829 619" << false << def << QList<int>();
     QTest::newRow("too few numbers") << "1 10 20" << false << def << QList<int>();
     QTest::newRow("right of left") << "0 500 20 100 619" << false << def << QList<int>();
 }
@@ -488,7 +486,8 @@ void ImpostazioniBaseProfileTest::mainWindow()
     QFETCH(QRect, rect);
     QFETCH(QList<int>, splitter);
     storeValues(ImpostazioniBase::General, { { QStringLiteral("MainWindow"), stored } });
-    if (QTest::currentDataTag() == QLatin1String("too few numbers")
+    if (QTest::currentDataTag() == QLatin1String("not numbers")
+        || QTest::currentDataTag() == QLatin1String("too few numbers")
         || QTest::currentDataTag() == QLatin1String("right of left"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("main window")));
     ImpostazioniBase s;
