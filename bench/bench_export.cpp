@@ -1,6 +1,6 @@
 // Prints what the table exports cost on the double-entry book with VAT of
 // 100,000 transactions: the Transactions table as own XML, JCsv and text,
-// the same as OpenDocument spreadsheet content (65,536 rows at most),
+// the same as an OpenDocument spreadsheet (65,536 rows at most),
 // the whole book as own XML with its tables, the accounts and the VAT
 // report by quarter (no journal, no cards), 60,000 rows as a workbook,
 // 100,000 rows as a page and 1,000 rows as PDF. Each figure is the wall
@@ -12,6 +12,7 @@
 #include "base/export/convertertotxt.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
+#include "base/export/odspackage.h"
 #include "bench/doppiabooks.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
@@ -39,18 +40,36 @@ double peakMb()
 }
 
 // The number of elements of that name; -1 when the file is no XML.
-int countElements(const QString& path, const QString& name)
+int countElementsIn(const QByteArray& bytes, const QString& name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(bytes);
     int count = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name)
             ++count;
     }
     return xml.hasError() ? -1 : count;
+}
+
+int countElements(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return countElementsIn(file.readAll(), name);
+}
+
+// The elements of the content document of an OpenDocument package.
+int countContentElements(const QString& path, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const auto& entry : OdsPackage::Read(file.readAll())) {
+        if (entry.first == QLatin1String("content.xml"))
+            return countElementsIn(entry.second, name);
+    }
+    return -1;
 }
 
 int countLines(const QString& path)
@@ -155,10 +174,11 @@ int main(int argc, char** argv)
                     && writer.WriteAll(d, books.cartella.get());
             },
             [&](const QString& f) { return countLines(f) >= rows; } },
-        { "Transactions as OpenDocument content", 1.5, std::min(rows, 65536),
+        { "Transactions as OpenDocument spreadsheet", 1.5, std::min(rows, 65536),
             [&](QIODevice* d) { return exportTable(mov, ConvertTo_Parametri::Ods, rows, d); },
             [&](const QString& f) {
-                return countElements(f, QStringLiteral("table-row")) == std::min(rows, 65536) + 11;
+                return countContentElements(f, QStringLiteral("table-row"))
+                    == std::min(rows, 65536) + 11;
             } },
         { "Whole book as own XML, by quarter", 3, rows,
             [&](QIODevice* d) {
