@@ -28,6 +28,20 @@ MarksDefinition::MarksDefinition()
     reset();
 }
 
+MarksDefinition::MarksDefinition(const MarksDefinition& other)
+    : QObject()
+    , m_marks(other.m_marks)
+    , m_highestId(other.m_highestId)
+{
+}
+
+MarksDefinition& MarksDefinition::operator=(const MarksDefinition& other)
+{
+    m_marks = other.m_marks;
+    m_highestId = other.m_highestId;
+    return *this;
+}
+
 void MarksDefinition::reset()
 {
     m_highestId = 0;
@@ -73,7 +87,8 @@ void MarksDefinition::editMark(
 
 void MarksDefinition::deleteMark(int id)
 {
-    m_marks.remove(id);
+    if (m_marks.remove(id) > 0)
+        emit markDeleted(id);
 }
 
 void MarksDefinition::merge(const MarksDefinition& other)

@@ -3,21 +3,24 @@
 #include "base/document/marksdetails.h"
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 
 // The row marks of a document: mark id to colours. Rows carry only the id;
 // marks are shared by colour, so one pair of colours has one id. Id 0 is
 // always defined, without colours, and stands for a row without mark.
-// A plain value: copies carry the marks and the highest id.
-class MarksDefinition
+// Copies carry the marks and the highest id, not the connections.
+class MarksDefinition : public QObject
 {
+    Q_OBJECT
+
 public:
     // Keeps a damaged or hostile text from filling memory.
     static constexpr int MaxMarks = 100000;
 
     MarksDefinition();
-    MarksDefinition(const MarksDefinition&) = default;
-    MarksDefinition& operator=(const MarksDefinition&) = default;
+    MarksDefinition(const MarksDefinition& other);
+    MarksDefinition& operator=(const MarksDefinition& other);
 
     // Only id 0, without colours; the highest id back to 0.
     void reset();
@@ -32,7 +35,8 @@ public:
     // An id that is not defined changes nothing.
     void editMark(int id, const QColor& fore, const QColor& background, const QString& description);
     // The highest id is not lowered, so the id is not handed out again while
-    // the list lives. An id that is not defined changes nothing.
+    // the list lives. An id that is not defined changes nothing and tells
+    // nobody.
     void deleteMark(int id);
     // Adds the marks of the other list whose colours are not here yet, under
     // new ids of this list.
@@ -45,6 +49,9 @@ public:
     // more than MaxMarks marks): the list then stays reset. Colours read for
     // id 0 are dropped.
     bool fromString(const QString& text);
+
+signals:
+    void markDeleted(int id);
 
 private:
     QMap<int, MarksDetails> m_marks;

@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <limits>
@@ -208,9 +209,12 @@ void MarksDefinitionTest::idsReadFromTextAreNotReused()
 void MarksDefinitionTest::deletedIdsAndRoundTrip()
 {
     MarksDefinition list;
+    QSignalSpy deleted(&list, &MarksDefinition::markDeleted);
     QCOMPARE(list.findOrAdd(mark(Qt::red, {})), 1);
     QCOMPARE(list.findOrAdd(mark(Qt::blue, {})), 2);
     list.deleteMark(2);
+    QCOMPARE(deleted.size(), 1);
+    QCOMPARE(deleted.first().first().toInt(), 2);
     QVERIFY(!list.exists(2));
     QVERIFY(!list.getMarkDetails(2).isValid());
     QCOMPARE(nextId(list), 3);
@@ -225,6 +229,7 @@ void MarksDefinitionTest::deletedIdsAndRoundTrip()
     const QString text = list.toString();
     list.deleteMark(42);
     QCOMPARE(list.toString(), text);
+    QCOMPARE(deleted.size(), 1);
     QCOMPARE(list.findOrAdd(mark(Qt::blue, {})), 3);
 }
 
