@@ -87,16 +87,7 @@ void ContBase::SysKey_SetVaribiliConValoriSysKey()
     RigaList* chiavi = systemKeysOf(GetCartella());
     if (!chiavi)
         return;
-    // The engine's own flags follow from the document type, not the keys.
-    const bool conIva = datiBaseConta.ConIva;
-    const bool multi = datiBaseConta.ConMultidivisa;
-    const int tipo = datiBaseConta.TipoContabilita;
-    const bool semplice = datiBaseConta.Semplice;
     datiBaseConta.SysKey_SetVaribiliConValoriSysKey(*chiavi);
-    datiBaseConta.ConIva = conIva;
-    datiBaseConta.ConMultidivisa = multi;
-    datiBaseConta.TipoContabilita = tipo;
-    datiBaseConta.Semplice = semplice;
     // The customer and supplier settings may have changed with the keys.
     listaFattureAperteValida = false;
     mapFattureValida = false;

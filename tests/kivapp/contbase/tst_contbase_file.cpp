@@ -24,6 +24,7 @@ private slots:
     void mergeDecidesPerTable();
     void mergeUnlocksLockedTransactions();
     void creationOptionsFollowTheFile();
+    void kindFlagsStayThroughAKeyRead();
     void roundingTypeReachesCurrencyAmounts();
     void versionCompatibility_data();
     void versionCompatibility();
@@ -163,6 +164,25 @@ void ContBaseFileTest::creationOptionsFollowTheFile()
     altra.conTabArticoli = true;
     senza.motore->GetOpzioniCreazione(altra);
     QVERIFY(!altra.conTabArticoli);
+}
+
+// The flags of the book's kind come from its document type: reading the
+// system keys, which do not hold them, leaves them as they are.
+void ContBaseFileTest::kindFlagsStayThroughAKeyRead()
+{
+    LibroContabile libro(LibroContabile::opzioniDoppiaIva());
+    QVERIFY(libro.valido());
+    DatiBaseConta& dati = libro.motore->datiBaseConta;
+    libro.motore->SysKey_SetSysKeyConValoriVariabili();
+    const bool conIva = dati.ConIva;
+    const int tipo = dati.TipoContabilita;
+    dati.ConMultidivisa = true;
+    dati.Semplice = true;
+    libro.motore->SysKey_SetVaribiliConValoriSysKey();
+    QVERIFY(dati.ConMultidivisa);
+    QVERIFY(dati.Semplice);
+    QCOMPARE(dati.ConIva, conIva);
+    QCOMPARE(dati.TipoContabilita, tipo);
 }
 
 void ContBaseFileTest::roundingTypeReachesCurrencyAmounts()
