@@ -10,9 +10,8 @@
 #include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
 #include "base/storage/kivcartmgr.h"
-#include "bench/doppiabooks.h"
+#include "bench/servedbook.h"
 #include "bench/peakmemory.h"
-#include "kivapp/http/httprequestmapper.h"
 #include "tests/support/connectionflood.h"
 
 #include <QCoreApplication>
@@ -105,26 +104,11 @@ int main(int argc, char** argv)
     ToolMgr::cartMgr = &manager;
     QTemporaryDir folder;
     QRandomGenerator rng(42);
-    DoppiaBooks books;
-    if (!makeDoppiaBooks(books, accounts, transactions, rng)) {
-        std::fprintf(stderr, "the double-entry file could not be created\n");
+    KivCartella* document
+        = serveDoppiaBook(manager, QDir(folder.path()), accounts, transactions, rng);
+    if (!document)
         return 1;
-    }
-    books.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
-    books.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
-    books.motore->RicalcolaTutto();
-    books.cartella->GetTipoFile().SetNomeFile(folder.filePath(QStringLiteral("bench.ac2")));
-    KivCartella* document = books.cartella.release();
-    manager.AddKivCartella(document);
-    document->ReferenceAdd();
-
-    HttpRequestMapper::Register();
     HttpServer* server = HttpServer::Instance();
-    server->setPort(0);
-    if (!server->Start()) {
-        std::fprintf(stderr, "the web server did not start\n");
-        return 1;
-    }
     QNetworkAccessManager network;
     int status = 0;
     // The first request builds the computed journal; it is timed apart.

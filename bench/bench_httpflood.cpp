@@ -6,11 +6,9 @@
 // a smaller flood and fewer requests so that the test run notices a
 // benchmark that stopped working.
 #include "base/app/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
 #include "base/storage/kivcartmgr.h"
-#include "bench/doppiabooks.h"
-#include "kivapp/http/httprequestmapper.h"
+#include "bench/servedbook.h"
 #include "tests/support/connectionflood.h"
 
 #include <QCoreApplication>
@@ -87,26 +85,9 @@ int main(int argc, char** argv)
     ToolMgr::cartMgr = &manager;
     QTemporaryDir folder;
     QRandomGenerator rng(42);
-    DoppiaBooks books;
-    if (!makeDoppiaBooks(books, 20, 500, rng)) {
-        std::fprintf(stderr, "the double-entry file could not be created\n");
+    if (!serveDoppiaBook(manager, QDir(folder.path()), 20, 500, rng))
         return 1;
-    }
-    books.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
-    books.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
-    books.motore->RicalcolaTutto();
-    books.cartella->GetTipoFile().SetNomeFile(folder.filePath(QStringLiteral("bench.ac2")));
-    KivCartella* document = books.cartella.release();
-    manager.AddKivCartella(document);
-    document->ReferenceAdd();
-
-    HttpRequestMapper::Register();
     HttpServer* server = HttpServer::Instance();
-    server->setPort(0);
-    if (!server->Start()) {
-        std::fprintf(stderr, "the web server did not start\n");
-        return 1;
-    }
     const quint16 port = server->serverPort();
     const QByteArray target = "/v1/doc/bench.ac2/balance/1000/balance";
     // The journal is built before the flood: the figure is the server's.
