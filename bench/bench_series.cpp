@@ -4,7 +4,7 @@
 // Release build (`make bench`); "--smoke" runs a small file so that the test
 // run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 
 #include <QCoreApplication>
 

@@ -19,7 +19,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 
 #include <QFileDialog>

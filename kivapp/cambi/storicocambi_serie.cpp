@@ -11,8 +11,8 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/cambimsg.h"
-#include "kivapp/contbase/cambitext.h"
+#include "kivapp/contbase/texts/cambimsg.h"
+#include "kivapp/contbase/texts/cambitext.h"
 
 #include <QDir>
 #include <QFileInfo>

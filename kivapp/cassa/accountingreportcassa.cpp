@@ -4,7 +4,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/cassa/contcassa.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 
 AccountingReportCassa::AccountingReportCassa(ContBase* contBase, const ProspettoParam& param)
     : AccountingReport(contBase, param)

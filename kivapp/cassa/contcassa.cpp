@@ -7,7 +7,7 @@
 #include "base/storage/cartellaappdes.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
-#include "kivapp/contbase/cassatext.h"
+#include "kivapp/contbase/texts/cassatext.h"
 
 #include <QCoreApplication>
 

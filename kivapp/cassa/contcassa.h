@@ -5,7 +5,7 @@
 
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/tipomovbaseconto.h"
+#include "kivapp/contbase/rowparse/tipomovbaseconto.h"
 
 #include <QHash>
 

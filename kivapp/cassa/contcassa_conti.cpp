@@ -12,8 +12,8 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/cassatext.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/cassatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 
 #include <initializer_list>
 

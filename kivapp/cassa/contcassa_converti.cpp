@@ -19,7 +19,7 @@
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "system/cstringnumero.h"
 
 #include <memory>

@@ -7,8 +7,8 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/cassatext.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/cassatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 
 #include <QList>
 #include <QPair>

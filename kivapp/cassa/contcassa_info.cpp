@@ -12,9 +12,9 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/cassamsg.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/cassamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/cstringnumero.h"
 
 

@@ -9,8 +9,8 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/cassatext.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/cassatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
 
 #include <initializer_list>

@@ -14,7 +14,7 @@
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

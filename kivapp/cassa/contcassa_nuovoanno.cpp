@@ -14,8 +14,8 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
 #include "kivapp/cassa/tipoconticassa.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/statements/reportsempliceopzioni.h"
 

@@ -11,8 +11,8 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/contatext.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/statements/reportsemplicetext.h"
 
 #include <memory>

@@ -11,7 +11,7 @@
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/journalprogress.h"
 
 using JT = JournalTransactions;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kivapp/contbase/tipomovbase.h"
-#include "kivapp/contbase/tipomovbaseconto.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbaseconto.h"
 #include "system/cdecimal.h"
 
 #include <QString>

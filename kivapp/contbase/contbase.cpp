@@ -6,7 +6,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "system/langmodule.h"

@@ -5,7 +5,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/datibaseconta.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 

@@ -13,9 +13,9 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/contatext.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 

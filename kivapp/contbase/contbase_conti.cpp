@@ -7,8 +7,8 @@
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
-#include "kivapp/contbase/tipomovbaseconto.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbaseconto.h"
 #include "system/cstringnumero.h"
 
 #include <algorithm>

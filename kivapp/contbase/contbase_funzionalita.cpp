@@ -18,7 +18,7 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/contcolumns.h"
 #include "kivapp/contbase/tipocontibase.h"

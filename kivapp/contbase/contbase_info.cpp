@@ -6,12 +6,12 @@
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
-#include "kivapp/contbase/tiporigacodiva.h"
-#include "kivapp/contbase/tiporigaitems.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tiporigacodiva.h"
+#include "kivapp/contbase/rowparse/tiporigaitems.h"
 #include "system/cstringnumero.h"
 
 #include <QKeySequence>

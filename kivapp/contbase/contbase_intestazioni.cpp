@@ -5,7 +5,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
-#include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/texts/doppiatext.h"
 
 #include <initializer_list>
 #include <memory>

@@ -5,9 +5,9 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "system/cstringnumero.h"
 
 bool ContBase::ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(

@@ -9,9 +9,9 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
-#include "kivapp/contbase/riassuntoiva.h"
+#include "kivapp/contbase/vatsummary/riassuntoiva.h"
 
 #include <initializer_list>
 

@@ -6,8 +6,8 @@
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 

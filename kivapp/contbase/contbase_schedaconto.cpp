@@ -15,7 +15,7 @@
 #include "base/tables/stileriga.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"

@@ -9,7 +9,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/dativerificablocco.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"

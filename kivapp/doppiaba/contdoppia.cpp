@@ -10,8 +10,8 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
-#include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/texts/doppiatext.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/texts/doppiatext.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "kivapp/invoices/clientifornitoritext.h"
 #include "system/cstringnumero.h"

@@ -18,7 +18,7 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

@@ -5,8 +5,8 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 

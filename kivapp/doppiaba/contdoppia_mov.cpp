@@ -9,9 +9,9 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
-#include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/texts/doppiatext.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"

@@ -18,7 +18,7 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 
 #include <QList>

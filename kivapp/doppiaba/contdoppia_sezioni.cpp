@@ -12,10 +12,10 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/contatext.h"
-#include "kivapp/contbase/doppiamsg.h"
-#include "kivapp/contbase/doppiatext.h"
-#include "kivapp/contbase/strutturapianoconti.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiatext.h"
+#include "kivapp/contbase/chart/strutturapianoconti.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"

@@ -6,7 +6,7 @@
 #include "kivapp/contbase/statements/reportcalcolaserie.h"
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
-#include "kivapp/contbase/strutturapianoconti.h"
+#include "kivapp/contbase/chart/strutturapianoconti.h"
 
 #include <QList>
 #include <QObject>

@@ -14,7 +14,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "kivapp/doppiaba/contdoppia.h"

@@ -7,7 +7,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"

@@ -5,7 +5,7 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
-#include "kivapp/contbase/riassuntoiva.h"
+#include "kivapp/contbase/vatsummary/riassuntoiva.h"
 #include "kivapp/doppiaba/accountingreportdoppia.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/scriptaccountingqueries.h"

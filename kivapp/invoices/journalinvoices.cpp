@@ -6,7 +6,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/invoices/clientifornitoritext.h"
 #include "kivapp/invoices/invoicecolumns.h"
 

@@ -7,7 +7,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/clientifornitorimsg.h"
 #include "kivapp/invoices/invoicecolumns.h"

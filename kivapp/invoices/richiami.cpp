@@ -5,7 +5,7 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

@@ -4,7 +4,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/swissvat/resocontoivachdialoghi.h"
 #include "system/cstringnumero.h"

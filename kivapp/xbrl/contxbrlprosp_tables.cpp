@@ -12,7 +12,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/xbrltext.h"
+#include "kivapp/contbase/texts/xbrltext.h"
 #include "kivapp/xbrl/xbrlconst.h"
 
 #include <initializer_list>

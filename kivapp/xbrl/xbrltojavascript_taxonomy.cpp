@@ -3,7 +3,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/xbrlmsg.h"
+#include "kivapp/contbase/texts/xbrlmsg.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrltablerows.h"
 #include "system/cstringnumero.h"

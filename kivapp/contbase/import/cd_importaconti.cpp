@@ -16,9 +16,9 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importasorgente.h"
 
 namespace {

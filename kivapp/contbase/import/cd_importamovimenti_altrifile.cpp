@@ -8,10 +8,10 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importasorgente.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "system/cdecimal.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "base/app/toolmgr.h"
 #include "base/import/tipofileimporta.h"
 #include "base/tables/listacontcampo.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"

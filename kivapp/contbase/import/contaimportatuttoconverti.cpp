@@ -12,10 +12,10 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/cassamsg.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/cassamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importasorgente.h"
 #include "system/cdecimal.h"
 

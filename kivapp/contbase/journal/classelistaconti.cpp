@@ -4,7 +4,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/tipocampoconparti.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/tipocontibase.h"
 
 #include <map>

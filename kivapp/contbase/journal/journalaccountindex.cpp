@@ -2,7 +2,7 @@
 
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 

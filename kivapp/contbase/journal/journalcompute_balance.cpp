@@ -3,7 +3,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/stileriga.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalaccountindex.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"

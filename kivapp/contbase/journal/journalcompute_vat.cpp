@@ -2,8 +2,8 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 

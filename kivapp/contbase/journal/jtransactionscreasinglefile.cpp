@@ -5,11 +5,11 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalprogress.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "system/carrotonda.h"
 #include "system/cstringnumero.h"
 

@@ -6,9 +6,9 @@
 #include "base/document/parametridlgfields.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/cstringnumero.h"
 
 #include <QDomElement>

@@ -13,7 +13,7 @@
 #include "kivapp/contbase/report/stylecolor3.h"
 #include "kivapp/contbase/report/stylecolor4.h"
 #include "kivapp/contbase/report/styledefault.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "system/xmlserialiser.h"

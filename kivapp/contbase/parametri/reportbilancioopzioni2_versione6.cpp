@@ -5,7 +5,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "kivapp/contbase/parametri/contcampoxml.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/xmlserialiser.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "base/document/parametridlgfields.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/contcampoxml.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni2_versione6.h"
@@ -16,7 +16,7 @@
 #include "kivapp/contbase/report/stylecolor3.h"
 #include "kivapp/contbase/report/stylecolor4.h"
 #include "kivapp/contbase/report/styledefault.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/xmlserialiser.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
 #include "base/tables/strurigheestrai.h"
-#include "kivapp/contbase/listacolonnereport.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "kivapp/contbase/parametri/crealistaserie_parametri.h"
 #include "kivapp/contbase/report/datistilereport.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/report/parametrireport.h"
 
 #include "base/tables/contcampo.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"
 
 #include "base/tables/contcampo.h"
-#include "kivapp/contbase/contatext.h"
-#include "kivapp/contbase/doppiatext.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/texts/doppiatext.h"
 
 #include <iterator>
 #include <utility>

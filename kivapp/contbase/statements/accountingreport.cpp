@@ -9,10 +9,10 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
-#include "kivapp/contbase/listacolonnereport.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/tipocontibase.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/tables/strurigheestrai.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 

@@ -12,8 +12,8 @@
 #include "base/tables/stileriga.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/tipocontibase.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/parametricalcoloserie.h"
+#include "kivapp/contbase/periodseries/parametricalcoloserie.h"
 #include "system/carrotonda.h"
 
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "base/app/tipomessaggio.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
 
 #include <QString>

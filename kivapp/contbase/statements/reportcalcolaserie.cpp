@@ -4,14 +4,14 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/ireportitem.h"
 #include "kivapp/contbase/report/parametrireport.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "kivapp/contbase/tipocontibase.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/app/tipomessaggio.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 
 #include <QList>
 #include <QObject>

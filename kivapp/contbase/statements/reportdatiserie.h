@@ -5,7 +5,7 @@
 // stored texts as they are. Engine, style and breakdown are not owned; the
 // column list is an owned copy. GUI thread only.
 #pragma once
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "kivapp/contbase/report/reportdatibase.h"
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
 
 #include <QString>

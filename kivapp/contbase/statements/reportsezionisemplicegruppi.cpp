@@ -3,7 +3,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/cassamsg.h"
+#include "kivapp/contbase/texts/cassamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"

@@ -8,7 +8,7 @@
 #include "kivapp/contbase/statements/reportdatisemplicegruppi.h"
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
-#include "kivapp/contbase/strutturapianocontisemplice.h"
+#include "kivapp/contbase/chart/strutturapianocontisemplice.h"
 
 #include <QList>
 #include <QObject>

@@ -9,7 +9,7 @@
 #include "base/tables/stileriga.h"
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"

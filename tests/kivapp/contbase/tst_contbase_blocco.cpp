@@ -9,7 +9,7 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/dativerificablocco.h"
 #include "tests/kivapp/cassa/cassafixture.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"

@@ -1,8 +1,8 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/tipomovbase.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
 #include <QRandomGenerator>

@@ -4,10 +4,10 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/contamsg.h"
-#include "kivapp/contbase/tipomovbase.h"
-#include "kivapp/contbase/tiporigacodiva.h"
-#include "kivapp/contbase/tiporigaitems.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/rowparse/tiporigacodiva.h"
+#include "kivapp/contbase/rowparse/tiporigaitems.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
 #include <QTest>

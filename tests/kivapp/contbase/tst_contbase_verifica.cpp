@@ -6,7 +6,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/parametri/parametri_controllaconta.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"

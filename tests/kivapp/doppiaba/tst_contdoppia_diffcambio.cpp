@@ -6,7 +6,7 @@
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/doppiaba/parametri_calcoladiffcambio.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"

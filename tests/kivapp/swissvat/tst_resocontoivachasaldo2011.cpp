@@ -1,6 +1,6 @@
 #include "base/document/ipreferiti.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/swissvat/resocontoivach2011.h"
 #include "kivapp/swissvat/resocontoivachasaldo2011.h"
 #include "kivapp/swissvat/resocontoivachdialoghi.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/cassa/tabcontcassastampacolonnecategorie.h"
 
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 
 #include <QPushButton>
 

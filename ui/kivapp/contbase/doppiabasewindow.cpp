@@ -6,7 +6,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/contbase/statements/accountingreport.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"

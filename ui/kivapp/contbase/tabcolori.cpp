@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/tabcolori.h"
 
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 
 #include <QColor>
 #include <QColorDialog>

@@ -2,7 +2,7 @@
 
 #include "base/document/kivcartella.h"
 #include "kivapp/cassa/contcassa.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampacolonnelista.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "system/cstringnumero.h"

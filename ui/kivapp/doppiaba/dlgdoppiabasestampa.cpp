@@ -2,7 +2,7 @@
 
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "ui/dialogs/tabmargini.h"
 #include "ui/dialogs/tabselezionaperiodo.h"

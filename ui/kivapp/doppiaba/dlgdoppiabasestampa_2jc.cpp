@@ -3,7 +3,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
 #include "ui/dialogs/tabmargini.h"

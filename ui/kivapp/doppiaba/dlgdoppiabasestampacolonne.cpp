@@ -4,9 +4,9 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/listacolonnereport.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "system/langmodule.h"
 
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/listacolonnereport.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampacolonne.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampacolonneprop.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampacolonneintestazioni.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "ui/dialogs/dlgbase.h"
 
 #include <QList>

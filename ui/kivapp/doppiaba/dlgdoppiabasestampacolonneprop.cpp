@@ -1,6 +1,6 @@
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampacolonneprop.h"
 
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "ui/kivapp/contbase/tabcolori.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampacolonneintestazioni.h"
 

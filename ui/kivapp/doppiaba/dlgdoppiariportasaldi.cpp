@@ -4,7 +4,7 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"

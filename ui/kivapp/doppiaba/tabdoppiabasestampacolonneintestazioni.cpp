@@ -2,7 +2,7 @@
 
 #include "base/models/kivpairmodel.h"
 #include "base/tables/contcampo.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ui/kivapp/filtri/menuaddonsdatev.h"
 
 #include "base/document/kivcartella.h"
-#include "kivapp/contbase/contatext.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/filtri/resourceaddonslibrary.h"
 #include "ui/kivdatawindow.h"

@@ -1,7 +1,7 @@
 #include "devtools/testunit/kivapp/contbase/cb_calciva_test.h"
 
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/tipomovcalciva.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/doppiamsg.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importaconti.h"
 #include "tests/kivapp/contbase/import/importbook.h"
 #include "devtools/outsidetempfolder.h"

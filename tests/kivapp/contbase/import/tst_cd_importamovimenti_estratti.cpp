@@ -3,7 +3,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/scopedmanagers.h"

@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/journal/journalaccountindex.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"

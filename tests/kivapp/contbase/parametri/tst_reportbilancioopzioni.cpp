@@ -3,7 +3,7 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
-#include "kivapp/contbase/reportbilanciotext.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 

@@ -1,6 +1,6 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/contamsg.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "kivapp/contbase/report/reportitembase.h"

@@ -1,6 +1,6 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/cassamsg.h"
+#include "kivapp/contbase/texts/cassamsg.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/istylebuilder.h"
 #include "kivapp/contbase/report/parametrireport.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kivapp/cassa/contcassa.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 

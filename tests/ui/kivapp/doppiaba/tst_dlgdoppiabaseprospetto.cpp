@@ -1,7 +1,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/statements/contprosp1.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/doppiaba/reportbooks.h"

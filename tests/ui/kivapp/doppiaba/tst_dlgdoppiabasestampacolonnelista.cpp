@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/listacolonnereport.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/ui/kivapp/doppiaba/gruppibooks.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampacolonne.h"

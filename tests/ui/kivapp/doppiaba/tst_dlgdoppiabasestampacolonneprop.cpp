@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/colonnareport.h"
+#include "kivapp/contbase/periodseries/colonnareport.h"
 #include "tests/support/modalanswer.h"
 #include "ui/kivapp/contbase/tabcolori.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampacolonneprop.h"

@@ -1,0 +1,603 @@
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
+
+#include "base/document/kivcartella.h"
+#include "base/tables/fieldinplace.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/tipocontibase.h"
+#include "system/cdecimal.h"
+#include "system/cdecimalratio.h"
+#include "system/cstringnumero.h"
+
+#include <optional>
+
+namespace {
+
+CDecimal hundred()
+{
+    return CDecimal(100);
+}
+
+QString textOf(const CDecimal& x, const CArrotonda& arrotonda)
+{
+    return x.GetAsQString(arrotonda, false);
+}
+
+CDecimal dec(const QString& testo)
+{
+    return CStringNumero::ConvToDecimal(testo);
+}
+
+// An amount's text with the value it reads back as, so that a text just
+// made is not parsed again.
+struct Importo
+{
+    QString testo;
+    CDecimal valore;
+};
+
+Importo importoDi(const QString& testo)
+{
+    return { testo, dec(testo) };
+}
+
+Importo arrotondato(const CDecimal& x, const CArrotonda& arrotonda)
+{
+    return { textOf(x, arrotonda), x.ArrotondaComeCella(arrotonda) };
+}
+
+// A value the exact integer way rounded: its text is its own.
+Importo giaArrotondato(const CDecimal& x, const CArrotonda& arrotonda)
+{
+    return { textOf(x, arrotonda), x };
+}
+
+// x to the nearest multiple of the step (none for an empty or zero step),
+// then to the rounding; zero gives the empty text.
+Importo alPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
+{
+    return arrotondato(
+        passo.isEmpty() ? x : x.ArrotondaNearest(CDecimal(passo), arrotonda), arrotonda);
+}
+
+// The conversions, each on an amount with its value and a rate worked out
+// beforehand; the texts' forms of the public conversions below.
+void lordoSenzaCommissione(const Importo& importo, const QString& percCC, Importo& lordo,
+    QString& commissione, const CArrotonda& arrotonda)
+{
+    commissione.clear();
+    lordo = importo;
+    if (importo.testo.isEmpty() || percCC.isEmpty())
+        return;
+    const CDecimal perc = dec(percCC);
+    if (perc <= CDecimal())
+        return;
+    const CDecimal& a = importo.valore;
+    const CDecimal f = CDecimal(1) - perc / hundred();
+    const CDecimal g = f > CDecimal() ? a / f : CDecimal();
+    lordo = arrotondato(g, arrotonda);
+    commissione = textOf(g - a, arrotonda);
+}
+
+void ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo& iva,
+    Importo& imponibile, const CArrotonda& arrotonda, const QString& passo)
+{
+    iva = Importo();
+    imponibile = lordo;
+    if (lordo.testo.isEmpty() || r.perc.isEmpty() || r.lordo.IsZero())
+        return;
+    const CDecimal& g = lordo.valore;
+    CDecimal esatta;
+    if (passo.isEmpty() && LessQuotientArrotonda(g, r.lordo, arrotonda, esatta))
+        iva = giaArrotondato(esatta, arrotonda);
+    else
+        iva = alPasso(g - g / r.lordo, arrotonda, passo);
+    imponibile = arrotondato(g - iva.valore, arrotonda);
+}
+
+void ivaDaImponibile(const Importo& imponibile, const TipoMovCalcIva::Aliquota& r, Importo& iva,
+    Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
+{
+    iva = Importo();
+    lordo = imponibile;
+    if (imponibile.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
+        return;
+    const CDecimal& t = imponibile.valore;
+    iva = alPasso(t * r.netto, arrotonda, passo);
+    lordo = arrotondato(t + iva.valore, arrotonda);
+}
+
+void imponibileDaIva(const Importo& iva, const TipoMovCalcIva::Aliquota& r, Importo& imponibile,
+    Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
+{
+    imponibile = Importo();
+    lordo = Importo();
+    if (iva.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
+        return;
+    const CDecimal& v = iva.valore;
+    imponibile = alPasso(v / r.netto, arrotonda, passo);
+    lordo = arrotondato(v + imponibile.valore, arrotonda);
+}
+
+void ivaDeducibile(const Importo& iva, const QString& percNonDeducibile, Importo& deducibile,
+    const CArrotonda& arrotonda, const QString& passo)
+{
+    deducibile = iva;
+    if (iva.testo.isEmpty() || percNonDeducibile.isEmpty())
+        return;
+    const CDecimal p = dec(percNonDeducibile).Abs();
+    if (p.IsZero())
+        return;
+    const CDecimal x = iva.valore * (hundred() - p) / hundred();
+    deducibile = x.IsZero() ? Importo() : alPasso(x, arrotonda, passo);
+}
+
+// The row fields that a calculation writes, with the record's member.
+struct CampoRiga
+{
+    int ncd;
+    QString TipoMovCalcIva::*valore;
+};
+
+// In ascending field order: a row is compared in one walk.
+const CampoRiga campiScritti[] = {
+    { 1100, &TipoMovCalcIva::csImponibile },
+    { 1112, &TipoMovCalcIva::csPercIva },
+    { 1114, &TipoMovCalcIva::csContoIva },
+    { 1115, &TipoMovCalcIva::csImportoIva },
+    { 1116, &TipoMovCalcIva::csPercNonDeducibile },
+    { 1117, &TipoMovCalcIva::csImportoIvaContabilizzata },
+    { 1119, &TipoMovCalcIva::csPercivaEffettiva },
+    { 1121, &TipoMovCalcIva::csImportoRegContoCompleto },
+    { 1122, &TipoMovCalcIva::csImportoRegContoSenzaIva },
+    { 1124, &TipoMovCalcIva::csSegnoNegativoIva },
+    { 1125, &TipoMovCalcIva::csIvaMaggioreImporto },
+    { 1126, &TipoMovCalcIva::csImportoIvaIndetraibile },
+    { 1130, &TipoMovCalcIva::csIvaDovuta },
+    { 1131, &TipoMovCalcIva::csImportoBaseIs },
+    { 1141, &TipoMovCalcIva::csArrotondamentoMinimo },
+    { 1142, &TipoMovCalcIva::csImportoCommissioneCC },
+    { 1144, &TipoMovCalcIva::csPercIvaAlLordo },
+};
+
+// Emptied when a calculation cannot be made; 1131, 1116 and 1125 follow
+// their own rules.
+const int campiVuotati[]
+    = { 1112, 1119, 1100, 1115, 1142, 1124, 1126, 1117, 1114, 1130, 1141, 1144, 1121, 1122 };
+
+} // namespace
+
+TipoMovCalcIva::TipoMovCalcIva(ContBase* contBase)
+    : contBase(contBase)
+{
+    if (contBase && contBase->GetCartella())
+        arrotondaImporti = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    arrotondaPerc = CArrotonda(2, arrotondaImporti.roundType());
+}
+
+void TipoMovCalcIva::AzzeraValori(bool tutti)
+{
+    errCodiceIvaNonTrovato = false;
+    errCodIvaDisabilitato = false;
+    errIvaMaggioreImportoReg = false;
+    righeScritte = false;
+    codIvaInverti = false;
+    codIvaDovuta = false;
+    segnoNegativoIva = false;
+    importoBaseIs = 0;
+    nrRigaCodIva = -1;
+    if (!tutti)
+        return;
+    for (QString* t : { &csPercCC, &csImportoCommissioneCC, &csPercNonDeducibile,
+             &csImportoIvaIndetraibile, &csImportoIvaContabilizzata, &csImponibile, &csImportoLordo,
+             &csImportoIva, &csPercIva, &csPercIvaPerCalcolo, &csPercivaEffettiva,
+             &csPercIvaAlLordo, &csCodIva, &csContoIva, &csImportoBaseIs, &csIvaDovuta,
+             &csSegnoNegativoIva, &csArrotondamentoMinimo, &csImportoPositivo,
+             &csImportoRegContoCompleto, &csImportoRegContoSenzaIva, &csIvaMaggioreImporto })
+        t->clear();
+}
+
+bool TipoMovCalcIva::withCodesTable() const
+{
+    return contBase && contBase->tabIvaCod;
+}
+
+QString TipoMovCalcIva::testo(const CDecimal& valore) const
+{
+    return textOf(valore, arrotondaImporti);
+}
+
+TipoMovCalcIva::Aliquota TipoMovCalcIva::Aliquota::Di(const QString& perc)
+{
+    Aliquota r;
+    r.perc = perc;
+    if (perc.isEmpty())
+        return r;
+    const CDecimal quota = dec(perc) / hundred();
+    r.lordo = (CDecimal(1) + quota).Abs();
+    r.netto = quota.Abs();
+    return r;
+}
+
+const TipoMovCalcIva::Aliquota& TipoMovCalcIva::aliquotaPerCalcolo()
+{
+    if (aliquota.perc != csPercIvaPerCalcolo)
+        aliquota = Aliquota::Di(csPercIvaPerCalcolo);
+    return aliquota;
+}
+
+TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
+    const ContBase& contBase, const QString& codice)
+{
+    CodeValues v;
+    v.codIva = TipoContiBase::ContoCommentato_Rimuovi(codice);
+    if (v.codIva.isEmpty())
+        return v;
+    v.inverti = TipoContiBase::ContabilitaTrasformaInCC(v.codIva, QChar());
+    KDTabDati* tabIva = contBase.tabIvaCod;
+    if (!tabIva->GetNrRiga(1011, v.codIva, v.nrRiga)) {
+        v.nrRiga = -1;
+        v.nonTrovato = true;
+        return v;
+    }
+    const auto campo = [&](int ncd) {
+        QString valore;
+        tabIva->CampoDatiGet(v.nrRiga, ncd, valore);
+        return valore;
+    };
+    v.disabilitato = CStringNumero::ConvToi(campo(1027)) == 2;
+    v.senzaAvviso = !campo(1020).isEmpty();
+    const DatiBaseConta& datiBase = contBase.datiBaseConta;
+    v.percIva = campo(1016);
+    v.percIvaAlLordo = campo(1019);
+    v.contoIva = campo(1017);
+    if (v.contoIva.isEmpty())
+        v.contoIva = datiBase.ContoIva;
+    v.ivaDovuta = campo(1015);
+    v.arrotondamentoMinimo = campo(1021);
+    if (v.arrotondamentoMinimo.isEmpty())
+        v.arrotondamentoMinimo = datiBase.RoundingIva;
+    v.importoBaseIs = campo(1018);
+    v.percIvaPerCalcolo = v.percIva;
+    if (!v.percIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(v.percIvaAlLordo, v.percIva, v.percIvaPerCalcolo, CArrotonda());
+    v.aliquota = Aliquota::Di(v.percIvaPerCalcolo);
+    return v;
+}
+
+const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
+    QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice)
+{
+    auto trovato = kept.constFind(codice);
+    if (trovato == kept.cend())
+        trovato = kept.insert(codice, ValoriCodice(contBase, codice));
+    return *trovato;
+}
+
+bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
+{
+    std::optional<CodeValues> letti;
+    if (!keptCodes)
+        letti = ValoriCodice(*contBase, codice);
+    const CodeValues* v = letti ? &*letti : &ValoriCodice(*keptCodes, *contBase, codice);
+    csCodIva = v->codIva;
+    if (csCodIva.isEmpty())
+        return false;
+    codIvaInverti = v->inverti;
+    nrRigaCodIva = v->nrRiga;
+    if (v->nonTrovato) {
+        errCodiceIvaNonTrovato = true;
+        return false;
+    }
+    if (v->disabilitato) {
+        errCodIvaDisabilitato = true;
+        return false;
+    }
+    csPercIva = v->percIva;
+    csPercIvaAlLordo = v->percIvaAlLordo;
+    csContoIva = v->contoIva;
+    csIvaDovuta = v->ivaDovuta;
+    csArrotondamentoMinimo = v->arrotondamentoMinimo;
+    codIvaDovuta = !csIvaDovuta.isEmpty();
+    csPercIvaPerCalcolo = v->percIvaPerCalcolo;
+    aliquota = v->aliquota;
+    tipo = v->importoBaseIs;
+    return true;
+}
+
+bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
+{
+    if (!withCodesTable())
+        return false;
+    QString tipo;
+    if (!readCode(fieldInPlace(riga, 1111), tipo))
+        return false;
+    csPercCC = fieldInPlace(riga, 1113);
+    csPercNonDeducibile = fieldInPlace(riga, 1116);
+    csImportoBaseIs
+        = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs ? fieldInPlace(riga, 1131) : tipo;
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    return true;
+}
+
+bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const QString& codice)
+{
+    if (!withCodesTable())
+        return false;
+    if (!readCode(codice, csImportoBaseIs))
+        return false;
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    return true;
+}
+
+bool TipoMovCalcIva::LeggiValoriDaRigaMov(const TipoRiga& riga)
+{
+    AzzeraValori(true);
+    csCodIva = riga.CampoDatiGetString(1111);
+    if (!csCodIva.isEmpty())
+        codIvaInverti = TipoContiBase::ContabilitaTrasformaInCC(csCodIva, QChar());
+    for (const CampoRiga& c : campiScritti) {
+        if (c.ncd != 1116)
+            this->*c.valore = riga.CampoDatiGetString(c.ncd);
+    }
+    csPercIvaPerCalcolo = csPercIva;
+    if (!csPercIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
+    codIvaDovuta = !csIvaDovuta.isEmpty();
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    return true;
+}
+
+void TipoMovCalcIva::CompletaValoriLetti()
+{
+    if (!csCodIva.isEmpty())
+        codIvaInverti = TipoContiBase::ContabilitaTrasformaInCC(csCodIva, QChar());
+    codIvaDovuta = !csIvaDovuta.isEmpty();
+    if (!csImportoBaseIs.isEmpty())
+        importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
+    csPercIvaPerCalcolo = csPercIva;
+    if (!csPercIvaAlLordo.isEmpty())
+        CalcolaPercIvaPerCalcolo(csPercIvaAlLordo, csPercIva, csPercIvaPerCalcolo, arrotondaPerc);
+}
+
+bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
+{
+    // A text that is no number counts as no amount: nothing of it reaches
+    // the row or the totals.
+    csImportoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)
+        ? CStringNumero::ImportoSetSegnoPositivo(importo)
+        : QString();
+    const Importo positivo = importoDi(csImportoPositivo);
+    const Aliquota& r = aliquotaPerCalcolo();
+    const QString& passo = csArrotondamentoMinimo;
+    Importo lordo;
+    Importo imponibile;
+    Importo iva;
+    switch (importoBaseIs) {
+    case 0:
+        lordoSenzaCommissione(positivo, csPercCC, lordo, csImportoCommissioneCC, arrotondaImporti);
+        ivaDaLordo(lordo, r, iva, imponibile, arrotondaImporti, passo);
+        break;
+    case 1:
+        imponibile = positivo;
+        ivaDaImponibile(imponibile, r, iva, lordo, arrotondaImporti, passo);
+        break;
+    case 2:
+        iva = positivo;
+        imponibileDaIva(iva, r, imponibile, lordo, arrotondaImporti, passo);
+        break;
+    default:
+        // Nothing calculated: the texts stay as they are.
+        iva = importoDi(csImportoIva);
+        break;
+    }
+    if (importoBaseIs >= 0 && importoBaseIs <= 2) {
+        csImportoLordo = lordo.testo;
+        csImponibile = imponibile.testo;
+        csImportoIva = iva.testo;
+    }
+    if (positivo.valore < iva.valore) {
+        csImportoIva.clear();
+        csImponibile.clear();
+        errIvaMaggioreImportoReg = true;
+        return false;
+    }
+    Importo contabilizzata;
+    ivaDeducibile(iva, csPercNonDeducibile, contabilizzata, arrotondaImporti, passo);
+    csImportoIvaContabilizzata = contabilizzata.testo;
+    // Calculated amounts hold their values; a kept text is read again, with
+    // its warning.
+    const bool calcolati = importoBaseIs >= 0 && importoBaseIs <= 2;
+    csImportoIvaIndetraibile = calcolati
+        ? testo(iva.valore - contabilizzata.valore)
+        : CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
+    Importo completo;
+    switch (importoBaseIs) {
+    case 0:
+        completo = positivo;
+        break;
+    case 1:
+        completo = arrotondato(positivo.valore + iva.valore, arrotondaImporti);
+        break;
+    case 2:
+        completo = iva;
+        break;
+    default:
+        completo = importoDi(csImportoRegContoCompleto);
+        break;
+    }
+    csImportoRegContoCompleto = completo.testo;
+    // From the unsigned recoverable VAT, before the sign is applied.
+    csImportoRegContoSenzaIva = testo(completo.valore - contabilizzata.valore);
+    if (codIvaDovuta != codIvaInverti)
+        segnoNegativoIva = true;
+    if (segnoNegativoIva) {
+        csSegnoNegativoIva = QStringLiteral("1");
+        for (QString* t :
+            { &csPercIva, &csImportoIva, &csImportoIvaContabilizzata, &csImportoIvaIndetraibile })
+            *t = CStringNumero::ImportoSetSegnoNegativo(*t);
+    }
+    csPercivaEffettiva = csPercIva;
+    if (!csImportoIva.isEmpty() && !csImponibile.isEmpty()) {
+        // A VAT calculated here is not zero and its text was made negative
+        // above; a VAT amount as given may no longer read as one.
+        const bool ivaCalcolata = importoBaseIs == 0 || importoBaseIs == 1;
+        const CDecimal v = !ivaCalcolata ? dec(csImportoIva)
+            : segnoNegativoIva           ? iva.valore.Abs().GetInvertSign()
+                                         : iva.valore;
+        const CDecimal t = ivaCalcolata ? imponibile.valore : dec(csImponibile);
+        CDecimal esatta;
+        csPercivaEffettiva = PercentOfArrotonda(v, t, arrotondaPerc, esatta)
+            ? textOf(esatta, arrotondaPerc)
+            : textOf(v / t * hundred(), arrotondaPerc);
+    }
+    if (codIvaInverti)
+        csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
+{
+    if (!withCodesTable())
+        return false;
+    if (LeggiValoriDaTabCodIva(riga) && CalcolaImportiIva_Calcola(importo)) {
+        righeScritte = ScriviValoriInRigaMov(riga);
+        return true;
+    }
+    if (errIvaMaggioreImportoReg)
+        csIvaMaggioreImporto = QStringLiteral("1");
+    righeScritte = VuotaValoriInRigaMov(riga);
+    return false;
+}
+
+bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
+{
+    // A row recalculated unchanged holds every text already.
+    const ContCampo& dati = riga.contDati;
+    auto campo = dati.lowerBound(campiScritti[0].ncd);
+    const auto fine = dati.end();
+    bool uguali = true;
+    for (const CampoRiga& c : campiScritti) {
+        while (campo != fine && campo->ncd < c.ncd)
+            ++campo;
+        const QString& valore = this->*c.valore;
+        if (campo != fine && campo->ncd == c.ncd ? campo->valore != valore : !valore.isEmpty()) {
+            uguali = false;
+            break;
+        }
+    }
+    if (uguali)
+        return false;
+    for (const CampoRiga& c : campiScritti)
+        riga.CampoDatiSet(c.ncd, this->*c.valore);
+    return true;
+}
+
+bool TipoMovCalcIva::VuotaValoriInRigaMov(TipoRiga& riga)
+{
+    // Every field emptied lies in this range: a row without VAT holds none.
+    if (csIvaMaggioreImporto.isEmpty() && !riga.contDati.HasNcdInRange(1100, 1144))
+        return false;
+    const bool conCodice = !csCodIva.isEmpty();
+    const bool vuota1131
+        = !(contBase && contBase->datiBaseConta.utenteModificaIvaImportoBaseIs && conCodice);
+    const bool vuota1116 = !conCodice;
+    bool cambiata = false;
+    for (const int ncd : campiVuotati)
+        cambiata |= riga.CampoDatiSetIfDifferent(ncd, QString());
+    if (vuota1131)
+        cambiata |= riga.CampoDatiSetIfDifferent(1131, QString());
+    if (vuota1116)
+        cambiata |= riga.CampoDatiSetIfDifferent(1116, QString());
+    cambiata |= riga.CampoDatiSetIfDifferent(1125, csIvaMaggioreImporto);
+    return cambiata;
+}
+
+bool TipoMovCalcIva::CalcolaImportoLordoIvaSenzaTrattCC(const QString& importo,
+    const QString& percCC, QString& lordo, QString& commissione, CArrotonda arrotonda)
+{
+    commissione.clear();
+    lordo = importo;
+    if (importo.isEmpty() || percCC.isEmpty())
+        return true;
+    Importo calcolato;
+    lordoSenzaCommissione(importoDi(importo), percCC, calcolato, commissione, arrotonda);
+    lordo = calcolato.testo;
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImponibileIvaDaImportoLordo(const QString& lordo, const QString& perc,
+    QString& iva, QString& imponibile, CArrotonda arrotonda, const QString& passo)
+{
+    iva.clear();
+    imponibile = lordo;
+    if (lordo.isEmpty() || perc.isEmpty())
+        return true;
+    Importo i;
+    Importo t;
+    ivaDaLordo(importoDi(lordo), Aliquota::Di(perc), i, t, arrotonda, passo);
+    iva = i.testo;
+    imponibile = t.testo;
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImponibile(const QString& imponibile,
+    const QString& perc, QString& iva, QString& lordo, CArrotonda arrotonda, const QString& passo)
+{
+    iva.clear();
+    lordo = imponibile;
+    if (imponibile.isEmpty() || perc.isEmpty())
+        return true;
+    Importo i;
+    Importo l;
+    ivaDaImponibile(importoDi(imponibile), Aliquota::Di(perc), i, l, arrotonda, passo);
+    iva = i.testo;
+    lordo = l.testo;
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImportoIva(const QString& iva, const QString& perc,
+    QString& imponibile, QString& lordo, CArrotonda arrotonda, const QString& passo)
+{
+    imponibile.clear();
+    lordo.clear();
+    if (iva.isEmpty() || perc.isEmpty())
+        return true;
+    Importo t;
+    Importo l;
+    imponibileDaIva(importoDi(iva), Aliquota::Di(perc), t, l, arrotonda, passo);
+    imponibile = t.testo;
+    lordo = l.testo;
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaImportoIvaDeducibileDaImportoIva(const QString& iva,
+    const QString& percNonDeducibile, QString& deducibile, CArrotonda arrotonda,
+    const QString& passo)
+{
+    deducibile = iva;
+    if (iva.isEmpty() || percNonDeducibile.isEmpty())
+        return true;
+    Importo d;
+    ivaDeducibile(importoDi(iva), percNonDeducibile, d, arrotonda, passo);
+    deducibile = d.testo;
+    return true;
+}
+
+bool TipoMovCalcIva::CalcolaPercIvaPerCalcolo(
+    const QString& percAlLordo, const QString& perc, QString& percPerCalcolo, CArrotonda)
+{
+    percPerCalcolo = perc;
+    if (percAlLordo.isEmpty() || perc.isEmpty())
+        return true;
+    const CDecimal r = dec(perc);
+    if (CDecimal() < r && r < hundred())
+        percPerCalcolo = (r / (hundred() - r) * hundred()).GetAsQString(false);
+    else
+        percPerCalcolo.clear();
+    return true;
+}

@@ -1,7 +1,0 @@
-#include "kivapp/contbase/tiporigacodiva.h"
-
-void TipoRigaCodIva::AzzeraValori()
-{
-    // The defaults are those of clear(): no error, no row, no system code.
-    *this = TipoRigaCodIva();
-}
