@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -55,33 +56,56 @@ public:
             return {};
         return { ValueError { AppMsg(AppMsg::ERR_DATAINESATTA, -1), QStringLiteral("31.02.2024") } };
     }
-    void AggiornaDatiDialog() override { ++refilled; }
+    void AggiornaDatiDialog() override
+    {
+        ++refilled;
+        if (log)
+            *log << QStringLiteral("refill ") + windowTitle();
+    }
     bool LeggiDatiDialog() override
     {
         ++read;
+        if (log)
+            *log << QStringLiteral("read ") + windowTitle();
         return true;
     }
 
     bool valid;
     bool withMessage;
+    QStringList* log = nullptr;
     int validated = 0;
     int refilled = 0;
     int read = 0;
 };
 
-class TabDialog : public DlgTabBase
+// A dialog on either page container that records its two hooks, in the
+// same list its pages may record into.
+template<class Base>
+class OptionsDialog : public Base
 {
 public:
-    using DlgTabBase::DlgTabBase;
+    using Base::Base;
     QString GetDlgTitle() override { return QStringLiteral("Options"); }
+
+    QStringList log;
+
+protected:
+    void completaDatiLeggiDialog() override { log << QStringLiteral("completa"); }
+    void inizializzaDatiAggiornaDialog() override { log << QStringLiteral("inizializza"); }
 };
 
-class TreeDialog : public DlgTreeTabBase
+using TabDialog = OptionsDialog<DlgTabBase>;
+using TreeDialog = OptionsDialog<DlgTreeTabBase>;
+
+int pageCount(TabDialog& dialog)
 {
-public:
-    using DlgTreeTabBase::DlgTreeTabBase;
-    QString GetDlgTitle() override { return QStringLiteral("Options"); }
-};
+    return dialog.tabWidget()->count();
+}
+
+int pageCount(TreeDialog& dialog)
+{
+    return dialog.stack()->count();
+}
 
 std::unique_ptr<KivCartella> documento()
 {
@@ -108,6 +132,7 @@ private slots:
     void favouritesRowFollowsListSize();
     void treeGroupsPages();
     void treeOkReadsPagesTwice();
+    void bothContainersKeepFavouritesAlike();
     void listChooserKeysAndTexts();
     void saveDialogNamesRelativeToBase_data();
     void saveDialogNamesRelativeToBase();
@@ -291,6 +316,87 @@ void DlgTabBaseTest::treeOkReadsPagesTwice()
     dialog.addTab(page);
     dialog.accept();
     QCOMPARE(page->read, 2);
+}
+
+// Apply, refilling, read only, the stored last page and a favourite chosen
+// in the combo behave the same on the tab and on the tree container.
+void DlgTabBaseTest::bothContainersKeepFavouritesAlike()
+{
+    const auto check = [](auto* dialog) {
+        auto cartella = documento();
+        IPreferiti store(cartella.get(), QStringLiteral("Report"), QStringLiteral("Report"));
+        ParametriDlgXML record;
+        auto* p1 = new Page(QStringLiteral("One"), true);
+        auto* p2 = new Page(QStringLiteral("Two"), false);
+        p1->log = &dialog->log;
+        p2->log = &dialog->log;
+        dialog->addTab(p1);
+        dialog->addTab(p2);
+        QCOMPARE(dialog->NomePreferito(QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)),
+            QStringLiteral("Composition"));
+        QVERIFY(dialog->GetIdPreferito().isEmpty());
+
+        const QString idDefault = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+        dialog->addTabPreferito(store, idDefault, record);
+        dialog->addTabPreferito(store, idDefault, record);
+        QCOMPARE(pageCount(*dialog), 3);
+        QVERIFY(dialog->tabPreferito());
+        QCOMPARE(dialog->NomePreferito(QStringLiteral("Yearly")), QStringLiteral("Yearly"));
+        QCOMPARE(dialog->currentTabIndex(), 0);
+
+        // Apply reads every page without validating any and keeps the dialog open.
+        QSignalSpy applied(dialog, SIGNAL(applicaClicked()));
+        dialog->log.clear();
+        store.SetParametriPreferito(QStringLiteral("Yearly"), record);
+        dialog->tabPreferito()->CaricaPreferito(QStringLiteral("Yearly"));
+        dialog->log.clear();
+        dialog->buttonBox()->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(dialog->log,
+            (QStringList { QStringLiteral("read One"), QStringLiteral("read Two"),
+                QStringLiteral("completa") }));
+        QCOMPARE(p2->validated, 0);
+        QCOMPARE(dialog->result(), 0);
+        QVERIFY(dialog->rigaPreferiti()->inserted());
+        QCOMPARE(dialog->GetIdPreferito(), QStringLiteral("Yearly"));
+
+        // Choosing the default in the combo keeps the pages' values under the
+        // favourite left and refills the pages from the one chosen.
+        KivComboBox* combo = dialog->rigaPreferiti()->combo();
+        const int row = dialog->rigaPreferiti()->model()->kivFindRowFromKey(idDefault);
+        QVERIFY(row >= 0);
+        dialog->log.clear();
+        emit combo->activated(row);
+        QCOMPARE(dialog->log,
+            (QStringList { QStringLiteral("read One"), QStringLiteral("read Two"),
+                QStringLiteral("completa"), QStringLiteral("inizializza"),
+                QStringLiteral("refill One"), QStringLiteral("refill Two") }));
+        QCOMPARE(dialog->GetIdPreferito(), idDefault);
+
+        // Read only disables the other pages, also after a change of page.
+        TabPreferito* favourites = dialog->tabPreferito();
+        favourites->findChild<QCheckBox*>(QStringLiteral("readOnlyCheckBox"))->setChecked(true);
+        dialog->AggiornaSoloLettura();
+        QVERIFY(!p1->isEnabled());
+        QVERIFY(!p2->isEnabled());
+        QVERIFY(favourites->isEnabled());
+        p2->valid = true;
+        dialog->setCurrentTabIndex(1);
+        QVERIFY(!p1->isEnabled());
+
+        // Accepting on the favourites page stores -1 as the last page.
+        dialog->setCurrentTabIndex(-1);
+        QCOMPARE(dialog->currentTabIndex(), -1);
+        dialog->accept();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->tabPreferito()->GetLastTabIndex(), -1);
+    };
+    TabDialog tabs(nullptr);
+    check(&tabs);
+    if (QTest::currentTestFailed())
+        return;
+    TreeDialog tree(nullptr);
+    check(&tree);
 }
 
 void DlgTabBaseTest::listChooserKeysAndTexts()
