@@ -7,9 +7,9 @@
 // and one balance through a filter function over an account's lines.
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
-#include "kivapp/filtri/doccontabase.h"
-#include "kivapp/filtri/jsdoccontabaseobject.h"
-#include "kivapp/filtri/jstableobject.h"
+#include "kivapp/filtri/scriptobjects/doccontabase.h"
+#include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
+#include "kivapp/filtri/jsscripts/jstableobject.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,9 +10,9 @@
 
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/contcampo.h"
-#include "kivapp/filtri/addonslibrary.h"
-#include "kivapp/filtri/scriptfilter.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/addonslibrary.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 // whether a text gives one.
 #include "fuzz/fuzzsupport.h"
 
-#include "kivapp/filtri/jsxml.h"
-#include "kivapp/filtri/scriptxml.h"
-#include "kivapp/filtri/xmlreadcheck.h"
+#include "kivapp/filtri/jsscripts/jsxml.h"
+#include "kivapp/filtri/scriptobjects/scriptxml.h"
+#include "kivapp/filtri/core/xmlreadcheck.h"
 
 #include <QJSEngine>
 #include <QScriptEngine>

@@ -1,8 +1,8 @@
 #include "portal/addonsupdater.h"
 
-#include "kivapp/filtri/addonsupdaterfactory.h"
-#include "kivapp/filtri/filteraddonslibrary.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/addonsupdaterfactory.h"
+#include "kivapp/filtri/addons/filteraddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "portal/kivaraportal.h"
 #include "portal/networkreplymapper.h"
 #include "portal/rss2file.h"

@@ -5,7 +5,7 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
-#include "kivapp/filtri/filteraddonslibrary.h"
+#include "kivapp/filtri/addons/filteraddonslibrary.h"
 #include "portal/kivaraportal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"

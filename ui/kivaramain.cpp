@@ -4,7 +4,7 @@
 #include "base/app/toolmgr.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/prompt/imainwindow.h"
-#include "kivapp/filtri/builtinapps.h"
+#include "kivapp/filtri/addons/builtinapps.h"
 #include "system/cstart.h"
 #include "ui/kiv80.h"
 #include "ui/programsetup.h"

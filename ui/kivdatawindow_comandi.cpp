@@ -16,7 +16,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "base/undo/contenitoreundo.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "ui/desktoptool.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/dlgkivcartellaimpostazionibase.h"

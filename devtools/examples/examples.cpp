@@ -25,8 +25,8 @@
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
-#include "kivapp/filtri/jstableobject.h"
-#include "kivapp/filtri/jstestresults.h"
+#include "kivapp/filtri/jsscripts/jstableobject.h"
+#include "kivapp/filtri/core/jstestresults.h"
 #include "system/cdate.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "devtools/testrun/testloggerdifferenceswritervisitor.h"
 
-#include "kivapp/filtri/jstestresults.h"
+#include "kivapp/filtri/core/jstestresults.h"
 
 #include <QJsonDocument>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The entries by which the program reaches the library of add-ons' Qt Quick windows.
-#include "kivapp/filtri/dlgqmlview.h"
-#include "kivapp/filtri/jsqmlview.h"
+#include "kivapp/filtri/scriptobjects/dlgqmlview.h"
+#include "kivapp/filtri/jsscripts/jsqmlview.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
 
 #include <type_traits>

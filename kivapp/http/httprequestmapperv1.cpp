@@ -11,7 +11,7 @@
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
-#include "kivapp/filtri/table.h"
+#include "kivapp/filtri/scriptobjects/table.h"
 #include "kivapp/http/httpdocreference.h"
 #include "kivapp/http/httpurl.h"
 #include "system/cdate.h"

@@ -7,7 +7,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofile.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/http/httpdocreference.h"
 #include "kivapp/http/httpurl.h"
 

@@ -9,7 +9,7 @@
 #include "report/document/documentnode.h"
 #include "report/tabdati/htmltoreport.h"
 #include "ui/dialogs/kivmessagebox.h"
-#include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"

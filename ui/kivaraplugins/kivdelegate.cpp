@@ -7,7 +7,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "base/tables/smartfillattribute.h"
-#include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/jsscripts/jstools.h"
 #include "platform/inputspecials.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/kivmessagebox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivapp/filtri/ijsguiprompt.h"
+#include "kivapp/filtri/jsscripts/ijsguiprompt.h"
 
 // Answers the script dialogs with the program's input boxes, message boxes,
 // period dialog, text viewer, help and print preview, over the active window.

@@ -1,6 +1,6 @@
 #include "ui/prompt/scriptdebugger.h"
 
-#include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "ui/prompt/scriptformloader.h"
 
 #include "base/app/pr2app.h"
-#include "kivapp/filtri/xmlreadcheck.h"
+#include "kivapp/filtri/core/xmlreadcheck.h"
 
 #include <QBuffer>
 #include <QIcon>

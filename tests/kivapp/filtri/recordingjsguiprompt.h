@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivapp/filtri/ijsguiprompt.h"
+#include "kivapp/filtri/jsscripts/ijsguiprompt.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 

@@ -2,7 +2,7 @@
 #include "base/tables/campomimetype.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
-#include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/jsscripts/jstools.h"
 #include "tests/kivapp/contbase/journal/budgetbooks.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrldocumentparam.h"
 #include "kivapp/xbrl/xbrltojavascript.h"

@@ -4,7 +4,7 @@
 #include "base/tables/campomimetype.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/jstools.h"
+#include "kivapp/filtri/jsscripts/jstools.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"

@@ -1,7 +1,7 @@
 #include "base/app/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/prompt/scriptdebugger.h"
 

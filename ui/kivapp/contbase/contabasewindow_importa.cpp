@@ -10,7 +10,7 @@
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
-#include "kivapp/filtri/filteraddonslibrary.h"
+#include "kivapp/filtri/addons/filteraddonslibrary.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/filtri/filtertools.h"
 

@@ -3,7 +3,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/parametri/parametri_controllaconta.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "ui/dialogs/tabwidgetbase.h"
 
 #include <QCheckBox>

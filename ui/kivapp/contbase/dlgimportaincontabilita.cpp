@@ -1,8 +1,8 @@
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 
 #include "base/document/kivcartella.h"
-#include "kivapp/filtri/addonslibrary.h"
-#include "kivapp/filtri/filteraddonslibrary.h"
+#include "kivapp/filtri/addons/addonslibrary.h"
+#include "kivapp/filtri/addons/filteraddonslibrary.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
 #include "ui/kivapp/filtri/imenuaddons.h"
 

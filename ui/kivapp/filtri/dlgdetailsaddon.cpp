@@ -1,7 +1,7 @@
 #include "ui/kivapp/filtri/dlgdetailsaddon.h"
 
-#include "kivapp/filtri/addonslibrary.h"
-#include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/addons/addonslibrary.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

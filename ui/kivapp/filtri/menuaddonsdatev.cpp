@@ -3,7 +3,7 @@
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "ui/kivdatawindow.h"
 #include "ui/tabdatiview.h"
 

@@ -6,7 +6,7 @@
 #include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "kivapp/flex/strustampaetichette.h"
 #include "system/langmodule.h"
 #include "ui/dialogs/actionpreferiti.h"

@@ -8,7 +8,7 @@
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "kivapp/contbase/statements/singleentryjournal.h"
 #include "kivapp/doppiaba/contdoppia.h"
-#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"
 #include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/modificheapplicateconnector.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/filtri/menuaddonsresource.h"
 
-#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
 

@@ -11,7 +11,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/jsscriptfilter.h"
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/flex/flextext.h"
 #include "kivapp/invoices/invoices.h"
 #include "kivapp/invoices/jsoninvoice.h"

@@ -2,7 +2,7 @@
 
 #include "base/tables/listacontcampo.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 
 #include <QGroupBox>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
-#include "kivapp/filtri/fileproviderkivara.h"
+#include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 
 #include <QImage>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/jsscriptfilter.h"
-#include "kivapp/filtri/scriptfilter.h"
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 

@@ -4,9 +4,9 @@
 #include "devtools/testsuite.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/iscriptdialogs.h"
-#include "kivapp/filtri/jsscriptfilter.h"
-#include "kivapp/filtri/scriptfilter.h"
-#include "kivapp/filtri/scriptui.h"
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptui.h"
 #include "ui/prompt/dialogscriptdialogs.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/filtri/filteraddonslibrary.h"
+#include "kivapp/filtri/addons/filteraddonslibrary.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/addonfiles.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"

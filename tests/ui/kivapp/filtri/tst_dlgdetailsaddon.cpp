@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "tests/support/addonfiles.h"
 #include "ui/kivapp/filtri/dlgdetailsaddon.h"
 

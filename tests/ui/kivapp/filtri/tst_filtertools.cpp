@@ -5,7 +5,7 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/jsscriptfilter.h"
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "base/storage/kivcartmgr.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/documentfile.h"

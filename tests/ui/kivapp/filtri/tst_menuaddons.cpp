@@ -1,6 +1,6 @@
 #include "base/app/impostazionibase.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "tests/kivapp/flex/addressbook.h"
 #include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
 #include "tests/support/addonfiles.h"

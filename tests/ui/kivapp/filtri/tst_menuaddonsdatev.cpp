@@ -4,7 +4,7 @@
 #include "base/models/kivtablemodel.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/addonfiles.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"

@@ -6,7 +6,7 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/filtri/systemaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/invoices/jsoninvoice.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "portal/addonsupdater.h"

@@ -1,0 +1,158 @@
+#include "kivapp/filtri/core/scriptaccountingtools.h"
+
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/tiporiga.h"
+#include "kivapp/cambi/storicocambi.h"
+#include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
+#include "kivapp/doppiaba/contdoppia.h"
+#include "system/carrotonda.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+
+#include "system/scriptwatchdogpause.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+ContBase* accounting(KivCartella* document)
+{
+    return document ? qobject_cast<ContBase*>(document->GetKivAction()) : nullptr;
+}
+
+// A zero amount reads as no value.
+QString amountText(const QString& text)
+{
+    return text.isEmpty() || CDecimal(text).IsZero() ? QString() : text;
+}
+
+void release(KivCartella* document)
+{
+    if (ToolMgr::cartMgr)
+        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
+    else
+        document->ReferenceRemove();
+}
+
+// The previous year of one file with a reference for the caller, or null.
+KivCartella* previousOf(KivCartella* document)
+{
+    ContBase* engine = accounting(document);
+    KivCartMgr* mgr = ToolMgr::cartMgr;
+    if (!engine || !mgr)
+        return nullptr;
+    const QString& nome = engine->datiBaseConta.NomeFileAnnoPrecedente;
+    if (nome.isEmpty())
+        return nullptr;
+    // Resolved as the engine resolves it: against the file's folder, never
+    // by a loose match of base names that could pick another company.
+    QString percorso = document->absoluteFilePath(nome);
+    if (!QFileInfo::exists(percorso))
+        percorso = document->PathCartella_Cambia(percorso);
+    if (!QFileInfo::exists(percorso))
+        return nullptr;
+    // The user opened it, so it is theirs to read, password or not.
+    if (KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, false)) {
+        if (aperto != document && GruppiApplicazioni::IsSameTypeForMerge(document, aperto))
+            return aperto;
+        release(aperto);
+        return nullptr;
+    }
+    // The engine opens it, asking for its password where it has one of its
+    // own (nobody to answer means no), and keeps it open with its other
+    // previous years.
+    const ScriptWatchdogPause scriptTimeStands;
+    KivCartella* precedente = engine->GetCartAnnoPrec(false, true);
+    if (precedente)
+        precedente->ReferenceAdd();
+    return precedente;
+}
+
+} // namespace
+
+QString ScriptAccountingTools::startPeriod(KivCartella* document, const QString& period)
+{
+    ContBase* engine = accounting(document);
+    return engine ? CDate::ToIsoDate(engine->StartPeriod(period)) : QString();
+}
+
+QString ScriptAccountingTools::endPeriod(KivCartella* document, const QString& period)
+{
+    ContBase* engine = accounting(document);
+    return engine ? CDate::ToIsoDate(engine->EndPeriod(period)) : QString();
+}
+
+KivCartella* ScriptAccountingTools::previousYear(KivCartella* document, int years)
+{
+    if (years <= 0 || !document)
+        return nullptr;
+    QSet<KivCartella*> visti { document };
+    KivCartella* corrente = document;
+    corrente->ReferenceAdd();
+    for (int i = 0; i < years; ++i) {
+        KivCartella* precedente = previousOf(corrente);
+        release(corrente);
+        if (!precedente)
+            return nullptr;
+        if (visti.contains(precedente)) {
+            release(precedente);
+            return nullptr;
+        }
+        visti.insert(precedente);
+        corrente = precedente;
+    }
+    return corrente;
+}
+
+bool ScriptAccountingTools::exchangeRate(
+    KivCartella* document, const QString& currency, const QString& date, QString& rate)
+{
+    rate.clear();
+    ContBase* engine = accounting(document);
+    ContDoppia* doppia = engine ? engine->GetContDoppia() : nullptr;
+    if (!doppia || !doppia->datiBaseConta.ConMultidivisa)
+        return false;
+    TipoRiga riga;
+    if (!doppia->Cambio_Storico_TrovaRiga(currency, date, riga))
+        return false;
+    const CArrotonda arrotonda(12, document->GetDatiBase().GetArrotondaImporto().roundType());
+    return StoricoCambi::Cambio_CambiaInDivisaBase(arrotonda, riga, QStringLiteral("1"), rate);
+}
+
+QVariantMap ScriptAccountingTools::vatAmountsCalc(KivCartella* document, const QString& vatCode,
+    const QString& amount, const QString& percentNonDeductible)
+{
+    QVariantMap result;
+    ContBase* engine = accounting(document);
+    if (!engine || !engine->datiBaseConta.ConIva)
+        return result;
+    TipoMovCalcIva calcolo(engine);
+    const QString importo
+        = amount.isEmpty() ? QString() : CDecimal(amount).GetAsQString(calcolo.arrotondaImporti);
+    const CArrotonda dueDecimali(2, calcolo.arrotondaImporti.roundType());
+    const QString percentuale = amountText(percentNonDeductible.isEmpty()
+            ? QString()
+            : CDecimal(percentNonDeductible).GetAsQString(dueDecimali));
+    if (!calcolo.LeggiValoriDaTabCodIva(vatCode))
+        return result;
+    calcolo.csPercNonDeducibile = percentuale;
+    if (!calcolo.CalcolaImportiIva_Calcola(importo))
+        return result;
+    QString imponibile = amountText(calcolo.csImponibile);
+    if (imponibile.startsWith(QLatin1Char('-')))
+        imponibile.remove(0, 1);
+    if (calcolo.segnoNegativoIva && !imponibile.isEmpty())
+        imponibile.prepend(QLatin1Char('-'));
+    result.insert(QStringLiteral("vatAmount"), amountText(calcolo.csImportoIva));
+    result.insert(QStringLiteral("vatTaxable"), imponibile);
+    result.insert(QStringLiteral("vatRate"), amountText(calcolo.csPercIva));
+    result.insert(QStringLiteral("vatNotDeductible"), amountText(calcolo.csImportoIvaIndetraibile));
+    result.insert(QStringLiteral("vatPosted"), amountText(calcolo.csImportoIvaContabilizzata));
+    result.insert(QStringLiteral("vatAccount"), calcolo.csContoIva);
+    return result;
+}

@@ -1,0 +1,234 @@
+#include "kivapp/filtri/jsscripts/jskivaraobject.h"
+
+#include "base/app/cprogrversionnum.h"
+#include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/jsscripts/jsapplicationobject.h"
+#include "kivapp/filtri/jsscripts/jsconsole.h"
+#include "kivapp/filtri/jsscripts/jsdataconvertionfunctions.h"
+#include "kivapp/filtri/jsscripts/jsdocumentobject.h"
+#include "kivapp/filtri/jsscripts/jsgui.h"
+#include "kivapp/filtri/jsscripts/jsio.h"
+#include "kivapp/filtri/jsscripts/jsreportengine.h"
+#include "kivapp/filtri/jsscripts/jsscript.h"
+#include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jsscripts/jsscripttest.h"
+#include "kivapp/filtri/jsscripts/jssdecimal.h"
+#include "kivapp/filtri/jsscripts/jsxml.h"
+#include "system/hashcalcola.h"
+
+#include <QFile>
+#include <QJSEngine>
+
+namespace JsScripts {
+
+namespace {
+
+// Counts a call that came from a script for its duration.
+struct ScriptCall
+{
+    explicit ScriptCall(int& counter)
+        : counter(counter)
+    {
+        ++counter;
+    }
+    ~ScriptCall() { --counter; }
+    int& counter;
+};
+
+} // namespace
+
+JsKivaraObject::JsKivaraObject(QJSEngine* engine)
+    : QObject(engine)
+    , m_engine(engine)
+{
+    if (!engine)
+        return;
+    QJSValue global = engine->globalObject();
+    global.setProperty(QStringLiteral("Kivara"), engine->newQObject(this));
+    global.setProperty(QStringLiteral("Test"), engine->newObject());
+
+    m_application = new JsApplicationObject(engine);
+    m_applicationValue = engine->newQObject(m_application);
+    m_converter = new JsDataConvertionFunctions(engine);
+    m_converterValue = engine->newQObject(m_converter);
+    m_console = new JsConsole(engine);
+    m_consoleValue = engine->newQObject(m_console);
+    m_gui = new JsGui(engine);
+    m_guiValue = engine->newQObject(m_gui);
+    m_io = new JsIO(engine);
+    m_ioValue = engine->newQObject(m_io);
+    m_report = new JsReportEngine(engine);
+    m_reportValue = engine->newQObject(m_report);
+    m_sdecimal = new JsSDecimal(engine);
+    m_sdecimalValue = engine->newQObject(m_sdecimal);
+    m_script = new JsScript(engine);
+    m_scriptValue = engine->newQObject(m_script);
+    m_test = new JsScriptTest(engine);
+    m_testValue = engine->newQObject(m_test);
+    // No Qt parent: the engine's garbage collector owns it, and the value
+    // kept here keeps it alive.
+    m_xml = new JsXml(engine);
+    m_xmlValue = engine->newQObject(m_xml);
+
+    loadJsLibrary(QStringLiteral(":/kivara/kivapp/filtri/scriptdataconv.js"));
+}
+
+JsKivaraObject::~JsKivaraObject() = default;
+
+QString JsKivaraObject::getApiVersion()
+{
+    return QStringLiteral("1.0");
+}
+
+QJSValue JsKivaraObject::getDocument() const
+{
+    return m_document ? m_documentValue : QJSValue();
+}
+
+JsDocumentObject* JsKivaraObject::setKivCartella(KivCartella* document)
+{
+    m_document = document;
+    m_documentObject = m_application ? m_application->createDocument(document) : nullptr;
+    if (m_documentObject)
+        m_documentObject->setFileProvider(m_fileProvider);
+    m_documentValue = m_documentObject && m_engine ? m_engine->newQObject(m_documentObject)
+                                                   : QJSValue(QJSValue::NullValue);
+    emit documentChanged();
+    return m_documentObject;
+}
+
+JsDocumentObject* JsKivaraObject::createDocument(KivCartella* document)
+{
+    JsDocumentObject* oggetto = m_application ? m_application->createDocument(document) : nullptr;
+    if (oggetto)
+        oggetto->setFileProvider(m_fileProvider);
+    return oggetto;
+}
+
+void JsKivaraObject::setScriptId(const QString& id, const QString& path)
+{
+    if (m_application)
+        m_application->setScriptId(id);
+    if (m_report)
+        m_report->setScriptPath(path);
+}
+
+void JsKivaraObject::setFilter(IFilter* filter)
+{
+    if (m_script)
+        m_script->setFilter(filter);
+}
+
+void JsKivaraObject::setTestLogger(JsTestLogger* logger)
+{
+    if (m_test)
+        m_test->setLogger(logger);
+}
+
+void JsKivaraObject::setFileProvider(std::shared_ptr<IFileProvider> provider)
+{
+    m_fileProvider = provider;
+    if (m_report)
+        m_report->setFileProvider(provider);
+    if (m_application)
+        m_application->setFileProvider(provider);
+    if (m_gui)
+        m_gui->setFileProvider(provider);
+    if (m_script)
+        m_script->setFileProvider(provider);
+    if (m_documentObject)
+        m_documentObject->setFileProvider(provider);
+    if (m_io)
+        m_io->setFileProvider(provider);
+}
+
+void JsKivaraObject::setArguments(const QString& text)
+{
+    m_args = text;
+    emit argsChanged();
+}
+
+void JsKivaraObject::reportToScript(const QString& text)
+{
+    // Raised as an error object: a text holding quotes never runs as code.
+    if (m_engine && m_scriptCalls > 0)
+        m_engine->throwError(text);
+}
+
+void JsKivaraObject::include(const QString& jsFile)
+{
+    const ScriptCall call(m_scriptCalls);
+    if (!m_fileProvider) {
+        reportToScript(QStringLiteral("fileProvider undefined"));
+        return;
+    }
+    QString path = jsFile;
+    if (!jsFile.contains(QLatin1Char(':')) && !m_includeFolders.isEmpty())
+        path = m_includeFolders.last() + QLatin1Char('/') + jsFile;
+    QIODevice* device = m_fileProvider->GetDevice(path);
+    if (!device) {
+        reportToScript(m_fileProvider->ErrorString());
+        return;
+    }
+    const int slash = jsFile.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        m_includeFolders.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    const QString fileName = m_fileProvider->ToLocalFile(path, QString());
+    loadJsLibrary(device, fileName);
+    if (slash >= 0)
+        m_includeFolders.removeLast();
+}
+
+int JsKivaraObject::compareVersion(const QString& v1, const QString& v2)
+{
+    return CProgrVersionNum(v1).Compare(CProgrVersionNum(v2));
+}
+
+bool JsKivaraObject::loadJsLibrary(const QString& path)
+{
+    if (!m_engine)
+        return false;
+    if (!QFile::exists(path)) {
+        JsScriptMsg msg(JsScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, -1);
+        msg.addArg(path);
+        reportToScript(msg);
+        return false;
+    }
+    QFile file(path);
+    return loadJsLibrary(&file, path);
+}
+
+bool JsKivaraObject::loadJsLibrary(QIODevice* device, const QString& fileName)
+{
+    if (!m_engine)
+        return false;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
+        || !device->isReadable()) {
+        JsScriptMsg msg(JsScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN, -1);
+        msg.addArg(fileName);
+        msg.addArg(device ? device->errorString() : QStringLiteral("device is undefined"));
+        reportToScript(msg);
+        return false;
+    }
+    return loadJsLibrary(QString::fromUtf8(device->readAll()), fileName);
+}
+
+bool JsKivaraObject::loadJsLibrary(const QString& code, const QString& fileName)
+{
+    if (!m_engine)
+        return false;
+    if (code.isEmpty())
+        return true;
+    const QString digest = HashCalcola::hashString(code, QCryptographicHash::Md5);
+    if (m_loadedLibraries.contains(digest))
+        return true;
+    // Recorded first: a library that includes itself, or failed, is not run again.
+    m_loadedLibraries.insert(digest);
+    // A thrown value that is no error object would pass for a completion
+    // value: after a final statement of its own a library that ran to its
+    // end gives undefined.
+    const QJSValue result = m_engine->evaluate(code + QStringLiteral("\n;void 0;"), fileName, 1);
+    return !result.isError() && result.isUndefined();
+}
+
+} // namespace JsScripts

@@ -1,0 +1,177 @@
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
+
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/app/waittoolpauser.h"
+#include "kivapp/filtri/fileaccess/fileproviderkivara.h"
+#include "kivapp/filtri/jsscripts/jsdocumentobject.h"
+#include "kivapp/filtri/jsscripts/jsenginelimits.h"
+#include "kivapp/filtri/jsscripts/jskivaraobject.h"
+#include "kivapp/filtri/jsscripts/jswatchdog.h"
+#include "kivapp/filtri/scriptmsg.h"
+#include "system/scriptmemoryguard.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+bool cancelPending()
+{
+    return ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
+}
+
+} // namespace
+
+JsScriptFilter::JsScriptFilter(const QString& path)
+    : ScriptFilter(path)
+{
+}
+
+JsScriptFilter::JsScriptFilter(const QString& text, const QString& rootFolder)
+    : ScriptFilter(text, rootFolder)
+{
+}
+
+JsScriptFilter::~JsScriptFilter() = default;
+
+bool JsScriptFilter::Esegui(FilterContext& context)
+{
+    bool ok = false;
+    // The engine goes with the frame it was made in, before the run is told
+    // to have failed: after an allocation failure it is used no more.
+    if (RunScriptGuardedAgainstMemory([&]() { ok = runOnOwnEngine(context); }))
+        return ok;
+    context.outData.clear();
+    SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                 .addArg(JsScripts::JsEngineLimits::OutOfMemoryText()));
+    return false;
+}
+
+bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
+{
+    ClearError();
+    context.outData.clear();
+
+    if (!CheckApiVersion(JsScripts::JsKivaraObject::getApiVersion()))
+        return false;
+    // Documents and dialogs belong to the GUI thread.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_MAIN_THREAD));
+        return false;
+    }
+
+    QJSEngine engine;
+    JsScripts::JsEngineLimits::Install(engine);
+    const int timeout = IsDebuggingEnabled() ? -1
+                                             : appliedTimeOut(JsScripts::JsWatchdog::timeoutOf(
+                                                 GetParamValue(QStringLiteral("timeout"))));
+    // Declared after the engine: it is stopped before the engine goes.
+    JsScripts::JsWatchdog watchdog(&engine, timeout);
+
+    WaitToolAccess progress(GetDescrizione(), 1);
+    std::unique_ptr<WaitToolPauser> pauser;
+    if (IsDebuggingEnabled())
+        pauser = std::make_unique<WaitToolPauser>();
+
+    auto provider = std::make_shared<FileProviderKivara>(nullptr);
+    provider->SetKivCartella(context.cartella);
+    provider->SetScriptRootPath(GetRootFolder());
+
+    auto* root = new JsScripts::JsKivaraObject(&engine);
+    root->setFilter(this);
+    root->setScriptId(GetId(), GetFilterPath());
+    root->setFileProvider(provider);
+    root->setTestLogger(context.jsTestLogger);
+    if (JsScripts::JsDocumentObject* document = root->setKivCartella(context.cartella)) {
+        document->setCursor(context.cursorTable, context.cursorRow, context.cursorColumn);
+        document->setSelection(context.selectionTop, context.selectionBottom);
+    }
+
+    QStringList included;
+    for (const QString& name : GetIncludedScripts(GetScriptText())) {
+        if (!IncludeScript(root, provider.get(), name, QString(), included))
+            return false;
+    }
+
+    // An interrupted evaluation shows as a thrown error too, so the time
+    // limit is asked first. `thrown` is undefined when nothing was thrown;
+    // a thrown plain value ("throw 'x'") fails the run like an Error.
+    auto failed = [&](const QJSValue& thrown) {
+        if (watchdog.timedOut()) {
+            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+            return true;
+        }
+        if (thrown.isError()) {
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                         .addArg(thrown.property(QStringLiteral("message")).toString()),
+                thrown.property(QStringLiteral("lineNumber")).toInt());
+            return true;
+        }
+        if (!thrown.isUndefined()) {
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION).addArg(thrown.toString()));
+            return true;
+        }
+        if (cancelPending()) {
+            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_USER));
+            return true;
+        }
+        return false;
+    };
+
+    // Ending on a statement of its own, a script that ran through gives
+    // undefined; anything else is what it threw.
+    if (failed(engine.evaluate(
+            GetScriptText() + QStringLiteral("\n;void 0;"), GetFilterPath(), 1)))
+        return false;
+
+    QJSValue global = engine.globalObject();
+    if (!global.property(QStringLiteral("exec")).isCallable()) {
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND));
+        return false;
+    }
+    if (GetInputFormat() == INPUT_FORMAT_DOCUMENT) {
+        JsScripts::JsDocumentObject* input
+            = context.inDocument ? root->createDocument(context.inDocument) : nullptr;
+        global.setProperty(QStringLiteral("inData"),
+            input ? engine.newQObject(input) : QJSValue(QJSValue::UndefinedValue));
+    } else {
+        global.setProperty(QStringLiteral("inData"), QJSValue(context.inData));
+    }
+
+    // A call gives back what the function threw like a result: the guard
+    // tells the two apart.
+    const QJSValue result = engine.evaluate(
+        QStringLiteral("(function () { try { return { value: exec(inData) }; } "
+                       "catch (e) { return { thrown: e }; } })()"),
+        GetFilterPath(), 1);
+    if (failed(result.isError() ? result : result.property(QStringLiteral("thrown"))))
+        return false;
+    context.outData = result.property(QStringLiteral("value")).toString();
+    if (context.outData.startsWith(QLatin1String("@Error:"))) {
+        // Add-ons may return texts that the program's translations know.
+        const QByteArray source = context.outData.mid(7).trimmed().toUtf8();
+        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                     .addArg(QCoreApplication::translate("ScriptFilter", source.constData())));
+        return false;
+    }
+    return true;
+}
+
+bool JsScriptFilter::IncludeScript(JsScripts::JsKivaraObject* root, IFileProvider* provider,
+    const QString& fileName, const QString& relativeFolder, QStringList& included)
+{
+    if (!root)
+        return false;
+    return IncludeLibrary(provider, fileName, relativeFolder, included,
+        [root](const QString& text, const QString& localFile) {
+            return root->loadJsLibrary(text, localFile);
+        });
+}

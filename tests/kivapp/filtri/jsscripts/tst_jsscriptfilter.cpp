@@ -1,0 +1,440 @@
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "devtools/testregistry.h"
+#include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/iscriptdialogs.h"
+#include "kivapp/filtri/jsscripts/jsenginelimits.h"
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
+#include "tests/kivapp/filtri/recordingjsguiprompt.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTranslator>
+
+#include <thread>
+
+using JsScripts::IJsGuiPrompt;
+
+namespace {
+
+const QString header = QStringLiteral("// @id = ch.test.js\n// @api = 1.0\n");
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Knows one error text of add-ons.
+class ErrorTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "ScriptFilter") == 0 && qstrcmp(source, "No accounts found") == 0)
+            return QStringLiteral("Keine Konten gefunden");
+        return QString();
+    }
+};
+
+// The person answers the question a while after it was asked.
+constexpr int kAnswerDelayMs = 1000;
+
+class SlowJsAnswer : public RecordingJsGuiPrompt
+{
+public:
+    bool showQuestion(const QString& title, const QString& text) override
+    {
+        QThread::msleep(kAnswerDelayMs);
+        return RecordingJsGuiPrompt::showQuestion(title, text);
+    }
+};
+
+class SlowLegacyAnswer : public IScriptDialogs
+{
+public:
+    bool GetDouble(const QString&, const QString&, double, double, double, int, double&) override
+    {
+        return false;
+    }
+    bool GetInt(const QString&, const QString&, int, int, int, int, int&) override { return false; }
+    bool GetItem(
+        const QString&, const QString&, const QStringList&, int, bool, QString&) override
+    {
+        return false;
+    }
+    bool GetText(const QString&, const QString&, const QString&, QString&) override
+    {
+        return false;
+    }
+    bool GetPeriod(const QString&, Period&) override { return false; }
+    void ShowInformation(const QString&, const QString&) override { }
+    bool ShowQuestion(const QString&, const QString&) override
+    {
+        QThread::msleep(kAnswerDelayMs);
+        return true;
+    }
+    void ShowText(
+        const QString&, const QString&, const QString&, const QString&, const QString&) override
+    {
+    }
+    void ShowHelp(const QString&) override { }
+    QObject* CreateForm(QIODevice*, bool& invalid) override
+    {
+        invalid = false;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class JsScriptFilterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsTheEntryFunction_data();
+    void runsTheEntryFunction();
+    void anErrorReplyIsTranslated();
+    void aTimeLimitStopsEndlessScripts_data();
+    void aTimeLimitStopsEndlessScripts();
+    void aCancelIsNoticedWhenTheScriptHasEnded();
+    void librariesAreEvaluatedOnceAlsoInCycles();
+    void aMissingLibraryNamesItself();
+    void aRunOffTheMainThreadIsRefused();
+    void readingErrorsStandUntilTheFirstRun();
+    void timeWaitingForAnAnswerIsNotTheScripts_data();
+    void timeWaitingForAnAnswerIsNotTheScripts();
+    void aScriptOutOfMemoryEndsWithItsError_data();
+    void aScriptOutOfMemoryEndsWithItsError();
+};
+
+void JsScriptFilterTest::runsTheEntryFunction_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("output");
+    // A part of the error text; empty when the run succeeds.
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("input returned")
+        << header + QStringLiteral("function exec(inData) { return inData; }")
+        << QStringLiteral("a\tb\n1\t2") << true << QStringLiteral("a\tb\n1\t2") << QString()
+        << -1;
+    QTest::newRow("constant")
+        << header + QStringLiteral("function exec(inData) { return 'done'; }") << QString()
+        << true << QStringLiteral("done") << QString() << -1;
+    QTest::newRow("lower api")
+        << QStringLiteral("// @id = x\n// @api = 0.9\nfunction exec() { return 'ok'; }")
+        << QString() << true << QStringLiteral("ok") << QString() << -1;
+    QTest::newRow("no api") << QStringLiteral("// @id = x\nfunction exec() { return 'ok'; }")
+                            << QString() << true << QStringLiteral("ok") << QString() << -1;
+    QTest::newRow("newer api")
+        << QStringLiteral("// @id = x\n// @api = 9.1\nthrow new Error('evaluated');\n")
+        << QString() << false << QString()
+        << QStringLiteral("Script requires API version 9.1.\nApplication API Version is 1.0.")
+        << -1;
+    QTest::newRow("error reply")
+        << header + QStringLiteral("function exec() { return '@Error: Date missing '; }")
+        << QString() << false << QStringLiteral("@Error: Date missing ")
+        << QStringLiteral("Script exception: Date missing.") << -1;
+    QTest::newRow("thrown error")
+        << header + QStringLiteral("function exec() {\n  throw new Error('Broken input');\n}")
+        << QString() << false << QString() << QStringLiteral("Broken input") << 4;
+    QTest::newRow("missing array method")
+        << header + QStringLiteral("function exec() {\n  var a = [];\n  a.noSuchMethod();\n}")
+        << QString() << false << QString() << QStringLiteral("noSuchMethod") << 5;
+    QTest::newRow("top-level error")
+        << header + QStringLiteral("var x = ;\nfunction exec() { return 'x'; }") << QString()
+        << false << QString() << QStringLiteral("Script exception:") << 3;
+    // A thrown plain value is a failure too, not the script's answer.
+    QTest::newRow("thrown text")
+        << header + QStringLiteral("function exec() { throw 'boom'; }") << QString() << false
+        << QString() << QStringLiteral("Script exception: boom") << -1;
+    QTest::newRow("top-level thrown text")
+        << header + QStringLiteral("throw 'early';\nfunction exec() { return 'x'; }") << QString()
+        << false << QString() << QStringLiteral("early") << -1;
+    QTest::newRow("no exec") << header + QStringLiteral("var x = 1;") << QString() << false
+                             << QString() << QStringLiteral("Function 'exec(string)' not found")
+                             << -1;
+    QTest::newRow("timeout attribute not a number")
+        << header + QStringLiteral("// @timeout = soon\nfunction exec() { return 'ok'; }")
+        << QString() << true << QStringLiteral("ok") << QString() << -1;
+}
+
+void JsScriptFilterTest::runsTheEntryFunction()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, input);
+    QFETCH(bool, ok);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QFETCH(int, line);
+
+    JsScriptFilter filter(script, QString());
+    FilterContext context(input, nullptr, QString(), -1, QString());
+    context.outData = QStringLiteral("left over");
+    QCOMPARE(filter.Esegui(context), ok);
+    QCOMPARE(context.outData, output);
+    QCOMPARE(filter.GetErrorLine(), line);
+    if (error.isEmpty()) {
+        QVERIFY(filter.GetErrorMsg().isEmpty());
+        return;
+    }
+    QVERIFY2(filter.GetErrorMsg().contains(error), qPrintable(filter.GetErrorMsg()));
+    if (line >= 0)
+        QVERIFY2(filter.GetErrorMsg().endsWith(QStringLiteral("Line: %1").arg(line)),
+            qPrintable(filter.GetErrorMsg()));
+    // The same object runs again from a clean state.
+    JsScriptFilter again(header + QStringLiteral("function exec() { return 'fine'; }"), QString());
+    FilterContext next(nullptr, QString(), -1, QString());
+    QVERIFY(again.Esegui(next));
+    QVERIFY(again.GetErrorMsg().isEmpty());
+}
+
+void JsScriptFilterTest::anErrorReplyIsTranslated()
+{
+    ErrorTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    JsScriptFilter filter(
+        header + QStringLiteral("function exec() { return '@Error:No accounts found'; }"),
+        QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    const bool ran = filter.Esegui(context);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(!ran);
+    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script exception: Keine Konten gefunden."));
+    QCOMPARE(context.outData, QStringLiteral("@Error:No accounts found"));
+}
+
+void JsScriptFilterTest::aTimeLimitStopsEndlessScripts_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("top level") << header
+            + QStringLiteral("// @timeout = 200\nwhile (true) {}\nfunction exec() { return 1; }");
+    QTest::newRow("entry function")
+        << header + QStringLiteral("// @timeout = 200\nfunction exec() { for (;;) {} }");
+}
+
+void JsScriptFilterTest::aTimeLimitStopsEndlessScripts()
+{
+    QFETCH(QString, script);
+    JsScriptFilter filter(script, QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!filter.Esegui(context));
+    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script aborted by timeout"));
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(context.outData.isEmpty());
+}
+
+void JsScriptFilterTest::aCancelIsNoticedWhenTheScriptHasEnded()
+{
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    // The user's cancel came in while an operation around the run was on.
+    WaitToolAccess outer(QStringLiteral("outer"), 1);
+    waitTool.Cancel();
+    // Busy for a while: the run is not cut short by the cancel.
+    JsScriptFilter filter(header
+            + QStringLiteral("var t = Date.now(); while (Date.now() - t < 300) {}\n"
+                             "function exec() { return 'x'; }"),
+        QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!filter.Esegui(context));
+    QVERIFY(clock.elapsed() >= 300);
+    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script aborted by user"));
+    QVERIFY(context.outData.isEmpty());
+}
+
+void JsScriptFilterTest::librariesAreEvaluatedOnceAlsoInCycles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString counter
+        = QStringLiteral("if (typeof runs === 'undefined') var runs = {};\n"
+                         "runs['%1'] = (runs['%1'] || 0) + 1;\n");
+    QVERIFY(write(dir.filePath(QStringLiteral("lib/a.js")),
+        (QStringLiteral("// @includejs = b.js\n") + counter.arg(QStringLiteral("a"))).toUtf8()));
+    QVERIFY(write(dir.filePath(QStringLiteral("lib/b.js")),
+        (QStringLiteral("// @includejs = a.js\n") + counter.arg(QStringLiteral("b"))).toUtf8()));
+    const QString main = header
+        + QStringLiteral("// @includejs = lib/a.js\n// @includejs = lib/b.js\n"
+                         "function exec() { return runs.a + ',' + runs.b; }\n");
+    QVERIFY(write(dir.filePath(QStringLiteral("main.js")), main.toUtf8()));
+
+    JsScriptFilter filter(dir.filePath(QStringLiteral("main.js")));
+    FilterContext context(nullptr, QString(), -1, QString());
+    QVERIFY2(filter.Esegui(context), qPrintable(filter.GetErrorMsg()));
+    QCOMPARE(context.outData, QStringLiteral("1,1"));
+}
+
+void JsScriptFilterTest::aMissingLibraryNamesItself()
+{
+    QTemporaryDir dir;
+    QVERIFY(write(dir.filePath(QStringLiteral("main.js")),
+        (header + QStringLiteral("// @includejs = gone.js\nfunction exec() { return 1; }"))
+            .toUtf8()));
+    JsScriptFilter filter(dir.filePath(QStringLiteral("main.js")));
+    FilterContext context(nullptr, QString(), -1, QString());
+    QVERIFY(!filter.Esegui(context));
+    QVERIFY2(filter.GetErrorMsg().startsWith(QStringLiteral("File not found: gone.js (")),
+        qPrintable(filter.GetErrorMsg()));
+    QCOMPARE(filter.GetErrorLine(), -1);
+}
+
+void JsScriptFilterTest::aRunOffTheMainThreadIsRefused()
+{
+    JsScriptFilter filter(header + QStringLiteral("function exec() { return 'x'; }"), QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    bool ran = true;
+    std::thread worker([&]() { ran = filter.Esegui(context); });
+    worker.join();
+    QVERIFY(!ran);
+    QVERIFY(filter.GetErrorMsg().contains(QStringLiteral("main thread")));
+    QVERIFY(context.outData.isEmpty());
+}
+
+void JsScriptFilterTest::readingErrorsStandUntilTheFirstRun()
+{
+    JsScriptFilter filter(QStringLiteral("/nowhere/addon.js"));
+    QVERIFY(filter.GetErrorMsg().contains(QStringLiteral("/nowhere/addon.js")));
+    FilterContext context(nullptr, QString(), -1, QString());
+    QVERIFY(!filter.Esegui(context));
+    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Function 'exec(string)' not found"));
+}
+
+
+
+
+void JsScriptFilterTest::timeWaitingForAnAnswerIsNotTheScripts_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("answer kept") << false << "" << "";
+    QTest::newRow("legacy engine, answer kept") << true << "" << "";
+    // The limit runs again once the answer is in.
+    QTest::newRow("endless after the answer")
+        << false << "while (true) {}" << "Script aborted by timeout";
+    QTest::newRow("legacy engine, endless after the answer")
+        << true << "while (true) {}" << "Script aborted by timeout";
+}
+
+// The person took longer than the script's limit to answer its question:
+// the run was stopped and the answer lost.
+void JsScriptFilterTest::timeWaitingForAnAnswerIsNotTheScripts()
+{
+    QFETCH(bool, legacy);
+    QFETCH(QString, after);
+    QFETCH(QString, error);
+    IJsGuiPrompt::Set(std::make_unique<SlowJsAnswer>());
+    IScriptDialogs::Set(std::make_unique<SlowLegacyAnswer>());
+    const QString script = header
+        + QStringLiteral("// @timeout = 300\n"
+                         "function exec() { var yes = Kivara.Ui.showQuestion('Go on?', 'Sure?');\n"
+                         "%1\nreturn yes ? 'answered yes' : 'answered no'; }")
+              .arg(after);
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(script, QString());
+    else
+        filter = std::make_unique<JsScriptFilter>(script, QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = filter->Esegui(context);
+    IJsGuiPrompt::Set(nullptr);
+    IScriptDialogs::Set(nullptr);
+    QVERIFY(clock.elapsed() >= kAnswerDelayMs);
+    if (error.isEmpty()) {
+        QVERIFY2(ran, qPrintable(filter->GetErrorMsg()));
+        QCOMPARE(context.outData, QStringLiteral("answered yes"));
+    } else {
+        QVERIFY(!ran);
+        QCOMPARE(filter->GetErrorMsg(), error);
+    }
+}
+
+void JsScriptFilterTest::aScriptOutOfMemoryEndsWithItsError_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    const QString repeat = QStringLiteral(
+        "function exec() { var rows = Kivara.document.tableNames.length;\n"
+        "var s = 'x'.repeat(%1); return (s + s).length + rows; }");
+    // The bound refuses the text before it is made.
+    QTest::newRow("text beyond the bound")
+        << false << 0 << repeat.arg(QStringLiteral("1<<29"))
+        << "Script exception: Invalid string length.";
+    // Past the engine's own limit its allocation fails: that ended the program.
+    QTest::newRow("text beyond the engine's limit")
+        << false << (1 << 30) << repeat.arg(QStringLiteral("1<<30"))
+        << "Script exception: out of memory.";
+    QTest::newRow("legacy engine")
+        << true << 0 << repeat.arg(QStringLiteral("1<<29"))
+        << "Script exception: TypeError: Result of expression ''x'.repeat' [undefined] is not a "
+           "function.";
+}
+
+// A script that asks for more memory than a text can hold ends with its
+// error; the document is as it was and the program goes on.
+void JsScriptFilterTest::aScriptOutOfMemoryEndsWithItsError()
+{
+    QFETCH(bool, legacy);
+    QFETCH(int, bound);
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+
+    std::unique_ptr<KivCartella> document = DocumentBuilder()
+                                                .programEngine()
+                                                .table(9001, QStringLiteral("Items"))
+                                                .row({ { 10, QStringLiteral("1000") } })
+                                                .build();
+    QVERIFY(document);
+    const bool modified = document->IsModified();
+    JsScripts::JsEngineLimits::SetMaxStringLength(bound);
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(header + script, QString());
+    else
+        filter = std::make_unique<JsScriptFilter>(header + script, QString());
+    FilterContext context(document.get(), QString(), -1, QString());
+    const bool ran = filter->Esegui(context);
+    JsScripts::JsEngineLimits::SetMaxStringLength(0);
+    QVERIFY(!ran);
+    QVERIFY2(filter->GetErrorMsg().startsWith(error), qPrintable(filter->GetErrorMsg()));
+    QVERIFY(context.outData.isEmpty());
+    QCOMPARE(document->IsModified(), modified);
+    QCOMPARE(document->GetTabDati(9001)->GetNrRighe(), 1);
+
+    // The next script runs on an engine of its own.
+    JsScriptFilter next(header + QStringLiteral("function exec() { return 'x'.repeat(3); }"),
+        QString());
+    FilterContext again(document.get(), QString(), -1, QString());
+    QVERIFY2(next.Esegui(again), qPrintable(next.GetErrorMsg()));
+    QCOMPARE(again.outData, QStringLiteral("xxx"));
+}
+
+KIVARA_REGISTER_TEST(JsScriptFilterTest)
+
+#include "tst_jsscriptfilter.moc"
