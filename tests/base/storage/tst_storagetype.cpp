@@ -279,6 +279,7 @@ private slots:
     void documentEndsAtRecordBelowItsLevel();
     void emptyBlockTakesTheRecordsAfterIt_data();
     void emptyBlockTakesTheRecordsAfterIt();
+    void tableThatLostBothFlagsKeepsWhatItHolds();
     void failedSaveKeepsOldFile();
 
 private:
@@ -710,6 +711,43 @@ void StorageTypeTest::emptyBlockTakesTheRecordsAfterIt()
     QVERIFY2(letto, qPrintable(errore));
     QVERIFY(!letto->GetTabDati(105));
     QVERIFY(letto->SysKey_GetUnit());
+}
+
+void StorageTypeTest::tableThatLostBothFlagsKeepsWhatItHolds()
+{
+    RecordWriter w(path());
+    w.control(0, 1102);
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("50"));
+    // Neither stored flag: one table with rows, one with views alone.
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("105"));
+    w.control(2, 1102);
+    w.record(3, 1, 3, QStringLiteral("1"));
+    w.control(3, 1103);
+    w.record(4, 2, 1010, QStringLiteral("a row"));
+    w.control(1, 1111);
+    w.control(2, 1110);
+    w.record(3, 1, 1, QStringLiteral("106"));
+    w.control(2, 1106);
+    w.control(3, 1104);
+    w.record(4, 1, 2, QStringLiteral("1"));
+    w.bare(1, 9999);
+    QVERIFY(w.close());
+    QString errore;
+    auto letto = load(path(), &errore);
+    QVERIFY2(letto, qPrintable(errore));
+    KDTabDati* conRighe = letto->GetTabDati(105);
+    QVERIFY(conRighe);
+    QCOMPARE(conRighe->GetNrRighe(), 1);
+    QVERIFY(conRighe->IsSalvaConRighe());
+    QVERIFY(!conRighe->IsSalvaSenzaRighe());
+    KDTabDati* senzaRighe = letto->GetTabDati(106);
+    QVERIFY(senzaRighe);
+    QVERIFY(!senzaRighe->IsSalvaConRighe());
+    QVERIFY(senzaRighe->IsSalvaSenzaRighe());
 }
 
 void StorageTypeTest::failedSaveKeepsOldFile()

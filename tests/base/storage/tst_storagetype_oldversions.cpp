@@ -5,6 +5,7 @@
 #include "base/storage/tipofileparsecver2.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
+#include "base/tables/defstrutabstampa.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
@@ -258,6 +259,94 @@ QByteArray version2ReportLayout()
     return w.bytes();
 }
 
+// The blocks of one document of version 400 or 300 with every field their
+// readers take in their own way: a table 103 with three row lists and two
+// views, a table that lost both stored flags, the system keys and a table
+// block without any record of its own.
+QByteArray oldBlocks(OldVersionWriter::Layout layout)
+{
+    OldVersionWriter w(layout);
+    w.header(100, 110).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103)
+        .rec(1, { { 10, "Head" }, { 11, "Sub" }, { 20, "3" }, { 21, "17" }, { 25, "6" } })
+        .close();
+    w.open(1115).rec(1).close();
+    w.open(1111);
+    w.open(1110)
+        .rec(1,
+            { { 1, "103" }, { 2, "Transactions" }, { 3, "TransXML" }, { 10, "1" }, { 21, "4" },
+                { 22, "5" }, { 23, "6" }, { 24, "7" } })
+        .close();
+    w.rec(1, { { 1, "11" }, { 2, "1" } });
+    w.open(1102).rec(1, { { 2, "3" }, { 3, "1" } });
+    w.open(1103)
+        .rec(1, { { 3, "2" }, { 5, "4" }, { 6, "9" }, { 8, "5" } })
+        .rec(2, { { 10, "main a" } })
+        .rec(3, { { 10, "=1" } })
+        .rec(4, { { 10, "note" } })
+        .rec(5, { { 10, "bold" } })
+        .close();
+    w.open(1103).rec(1, { { 3, "1" }, { 6, "2" } }).rec(2, { { 10, "main b" } }).close();
+    w.close();
+    w.open(1102).rec(1, { { 2, "1" }, { 3, "2" } });
+    w.open(1103).rec(1, { { 6, "1" } }).rec(2, { { 10, "template" } }).close();
+    w.close();
+    w.open(1102).rec(1, { { 3, "3" } });
+    w.open(1103).rec(1, { { 6, "1" } }).rec(2, { { 10, "archive" } }).close();
+    w.close();
+    w.open(1106).rec(1, { { 1, "30" } });
+    w.open(1104).rec(1, { { 1, "Base" }, { 2, "2" }, { 3, "1" }, { 4, "BaseXML" } });
+    Fields opzioni;
+    for (int i = 1; i <= 12; ++i)
+        opzioni.append({ i, "1" });
+    w.open(1111).rec(1, { { 4, "1" } }).rec(3, opzioni).close();
+    w.open(1105)
+        .rec(1, { { 1, "Date" }, { 10, "130" }, { 16, "DateXML" }, { 17, "1" } })
+        .open(1110)
+        .rec(1, { { 4, "8" } })
+        .close()
+        .close();
+    w.open(1105).rec(1, { { 1, "Text" }, { 10, "11" } }).close();
+    w.close();
+    w.open(1104).rec(1, { { 1, "Other" }, { 2, "30" } }).close();
+    w.close();
+    w.close();
+    w.open(1111).open(1110).rec(1, { { 1, "110" } }).close();
+    w.open(1102).rec(1, { { 3, "1" } });
+    w.open(1103).rec(1, { { 6, "1" } }).rec(2, { { 10, "kept" } }).close();
+    w.close().close();
+    w.open(1111).open(1110).rec(1, { { 1, "50" }, { 10, "1" } }).close().close();
+    w.open(1111).rec(7, { { 1, "nothing of its own" } }).close();
+    w.rec(9999);
+    w.close();
+    return w.bytes();
+}
+
+// Reads the blocks of an old file into `cartella` as they stand, before any
+// upgrade; the stream's reason in `errore` when that fails.
+bool readOldBlocks(
+    const QString& path, bool version300, KivCartella& cartella, QString& errore)
+{
+    TipoFileParsec file(path);
+    StruFileHeader header;
+    bool letto = file.Open(TipoFile::OpenRead) && StorageType::ReadStuctFileHeader(file, header);
+    if (letto) {
+        file.SetStorageVersion(int(header.versioneStorage));
+        StorageType storage(file, &cartella);
+        letto = file.ReadNextStru()
+            && (version300 ? storage.DatiReadVersion300() : storage.DatiReadVersion400());
+    }
+    errore = file.GetErrorText();
+    return letto;
+}
+
+QString rowText(const RigaList& lista, int riga)
+{
+    QString valore;
+    lista.CampoDatiGet(riga, 10, valore);
+    return valore;
+}
+
 } // namespace
 
 // Documents of the older storage versions (2, 300, 400) open through the
@@ -293,6 +382,10 @@ private slots:
     void damagedOldFilesAreRefused_data();
     void damagedOldFilesAreRefused();
     void unreadableVersion2FileIsTriedAsForeignFormat();
+    void oldBlocksReadAsTheirVersionStoresThem_data();
+    void oldBlocksReadAsTheirVersionStoresThem();
+    void oldTableWithoutItsUnitIsRefused_data();
+    void oldTableWithoutItsUnitIsRefused();
 
 private:
     ScriptedNuovaCartellaDlg* dialog = nullptr;
@@ -937,6 +1030,133 @@ void StorageTypeOldVersionsTest::unreadableVersion2FileIsTriedAsForeignFormat()
     QVERIFY(!doc);
     QCOMPARE(tentati.size(), 1);
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void StorageTypeOldVersionsTest::oldBlocksReadAsTheirVersionStoresThem_data()
+{
+    QTest::addColumn<bool>("version300");
+    QTest::newRow("version 400") << false;
+    QTest::newRow("version 300") << true;
+}
+
+void StorageTypeOldVersionsTest::oldBlocksReadAsTheirVersionStoresThem()
+{
+    QFETCH(bool, version300);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blocks.ac2"));
+    QVERIFY(writeBytes(path,
+        oldBlocks(version300 ? OldVersionWriter::Ver300 : OldVersionWriter::Ver400)));
+    const std::unique_ptr<KivCartella> cartella = DocumentBuilder().build();
+    QString errore;
+    QVERIFY2(readOldBlocks(path, version300, *cartella, errore), qPrintable(errore));
+
+    QCOMPARE(cartella->GetTabellaIniziale(), 103);
+    const DatiBaseCartella& dati = cartella->GetDatiBase();
+    QCOMPARE(dati.intestazione1, QStringLiteral("Head"));
+    QCOMPARE(dati.intestazione2, QStringLiteral("Sub"));
+    QCOMPARE(dati.GetArrotondaImporto().decimals(), 3);
+    QCOMPARE(dati.password, QStringLiteral("17"));
+    QCOMPARE(dati.stileDefault, version300 ? 17 : 6);
+    // The block without a record of its own adds nothing; the system keys
+    // of version 300 are left to the converted document.
+    QCOMPARE(cartella->GetKivDataUnitCount(), version300 ? 2 : 3);
+    QCOMPARE(bool(cartella->GetTabDati(50)), !version300);
+
+    KDTabDati* tabella = cartella->GetTabDati(103);
+    QVERIFY(tabella);
+    QCOMPARE(tabella->GetName(), QStringLiteral("Transactions"));
+    QCOMPARE(tabella->GetNameXML() == QStringLiteral("TransXML"), !version300);
+    QVERIFY(tabella->IsSalvaConRighe());
+    QVERIFY(!tabella->IsSalvaSenzaRighe());
+    QVERIFY(tabella->IsVisibile());
+    QCOMPARE(tabella->GetIdTabellaSeguita(), 4);
+    QCOMPARE(tabella->GetIdTabellaCopia(), 5);
+    QCOMPARE(tabella->GetIdTabellaOrigine(), 6);
+    QCOMPARE(tabella->GetOrdineVisualizzazione(), 7);
+    QCOMPARE(tabella->NrCampoChiaveGet(), 11);
+    QVERIFY(tabella->IsTabProtetta());
+
+    // Version 400 places its lists by their type and drops type 3; version
+    // 300 by their order: templates, rows, nothing more.
+    QCOMPARE(tabella->GetRigheMapId(), (QList<int> { 1, 2 }));
+    const RigaList& primi = *tabella->GetRigheMap(version300 ? 2 : KDTabDati::ListaBase);
+    const RigaList& secondi = *tabella->GetRigheMap(version300 ? KDTabDati::ListaBase : 2);
+    QCOMPARE(primi.count(), 2);
+    QCOMPARE(rowText(primi, 0), QStringLiteral("main a"));
+    QCOMPARE(rowText(primi, 1), QStringLiteral("main b"));
+    QCOMPARE(primi.tipoLista, version300 ? 2 : int(KDTabDati::ListaBase));
+    // The counter never lags behind the stored row numbers.
+    QCOMPARE(primi.nrUnicoUltimo, 9);
+    QCOMPARE(secondi.count(), 1);
+    QCOMPARE(rowText(secondi, 0), QStringLiteral("template"));
+    QCOMPARE(secondi.nrUnicoUltimo, 1);
+    const TipoRiga& riga = *primi.at(0);
+    QCOMPARE(riga.nrUnico, 9);
+    QCOMPARE(riga.protezione, TipoRiga::TipoProtezione(0));
+    QCOMPARE(primi.at(1)->protezione, TipoRiga::TipoProtezione(1));
+    QCOMPARE(riga.stileNr, version300 ? StorageType::RowStyleFromOld(4) : 4);
+    QCOMPARE(riga.valore8, version300 ? 0 : 5);
+    QCOMPARE(riga.contFormule.CampoDatiGetString(10), QStringLiteral("=1"));
+    QVERIFY(riga.contNotes.isEmpty());
+    QVERIFY(riga.contFormati.isEmpty());
+
+    const ColonneVisteContainer& viste = tabella->GetVisteList();
+    QCOMPARE(viste.CountViste(), 2);
+    QCOMPARE(viste.GetDefaultNrVista(), 30);
+    QVERIFY(viste.VistaExist(12));
+    const ColonnaList vista = viste.GetVista(12);
+    QCOMPARE(vista.GetNomeVista(), QStringLiteral("Base"));
+    QCOMPARE(vista.IsVisibile(), version300);
+    QVERIFY(viste.VistaExist(30));
+    QVERIFY(viste.GetVista(30).IsVisibile());
+    // Record 3 of these versions held nine flags: the later three keep
+    // their defaults.
+    const DefStruTabStampa stampa = vista.GetDefStruTabStampa();
+    const DefStruTabStampa iniziale;
+    QVERIFY(stampa.stOrizzontale);
+    QVERIFY(stampa.stIntApp && stampa.stNumRiga && stampa.stGriglia);
+    QCOMPARE(stampa.largeFont, iniziale.largeFont);
+    QCOMPARE(stampa.pageBreak, iniziale.pageBreak);
+    QCOMPARE(stampa.stAsScreen, iniziale.stAsScreen);
+    QCOMPARE(vista.length(), 2);
+    const TipoColonna data = vista.GetColonnaAtPosition(0);
+    QCOMPARE(data.GetNomeCampo(), QStringLiteral("Date"));
+    QCOMPARE(data.GetNrCampoDati(), version300 ? 514 : 130);
+    QCOMPARE(data.GetNomeCampoXML(), version300 ? QString() : QStringLiteral("DateXML"));
+    QVERIFY(!data.IsExcludeFromPrint());
+    QCOMPARE(data.GetDefCampo().lunMax, 8);
+    QCOMPARE(vista.GetColonnaAtPosition(1).GetNrCampoDati(), 11);
+
+    // A table that lost both stored flags keeps its rows through a save.
+    KDTabDati* senzaFlag = cartella->GetTabDati(110);
+    QVERIFY(senzaFlag);
+    QVERIFY(senzaFlag->IsSalvaConRighe());
+    QCOMPARE(senzaFlag->GetRigheMap(version300 ? 2 : KDTabDati::ListaBase)->count(), 1);
+}
+
+void StorageTypeOldVersionsTest::oldTableWithoutItsUnitIsRefused_data()
+{
+    oldBlocksReadAsTheirVersionStoresThem_data();
+}
+
+void StorageTypeOldVersionsTest::oldTableWithoutItsUnitIsRefused()
+{
+    QFETCH(bool, version300);
+    OldVersionWriter w(version300 ? OldVersionWriter::Ver300 : OldVersionWriter::Ver400);
+    w.header(100, 110).open(1102);
+    w.open(1111).rec(1, { { 1, "11" } });
+    w.open(1102).rec(1, { { 3, "1" } });
+    w.open(1103).rec(1, { { 6, "1" } }).rec(2, { { 10, "orphan" } }).close();
+    w.close().close();
+    w.rec(9999).close();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orphan.ac2"));
+    QVERIFY(writeBytes(path, w.bytes()));
+    const std::unique_ptr<KivCartella> cartella = DocumentBuilder().build();
+    QString errore;
+    QVERIFY(!readOldBlocks(path, version300, *cartella, errore));
+    QVERIFY2(errore.contains(QStringLiteral("Damaged table near offset")), qPrintable(errore));
+    QCOMPARE(cartella->GetKivDataUnitCount(), 0);
 }
 
 KIVARA_REGISTER_TEST(StorageTypeOldVersionsTest)
