@@ -1,7 +1,9 @@
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -49,6 +51,20 @@ struct CacheBooks : InvoiceBooks
     int senzaFattura = -1;
 };
 
+// The key and the proposal of each invoice row as "key|proposal"; a row
+// without invoice number, whose fields are not touched, as "-".
+QStringList keysAndProposals(const RigaList& lista)
+{
+    QStringList testi;
+    for (const auto& r : lista.listaRighe) {
+        if (r->CampoDatiGetString(1031).isEmpty())
+            testi << QStringLiteral("-");
+        else
+            testi << r->CampoDatiGetString(903) + QLatin1Char('|') + r->CampoDatiGetString(904);
+    }
+    return testi;
+}
+
 } // namespace
 
 // The engine's caches of open invoices and of all invoices, and the
@@ -61,6 +77,7 @@ private slots:
     void openInvoiceListWithKeyAndProposal();
     void listFollowsTheNextChange();
     void withoutGroupsNothingIsCached();
+    void listReadFromAnIncompleteJournalIsCompletedButNotKept();
     void invoiceOfARow_data();
     void invoiceOfARow();
     void copiedRowFindsItsInvoice();
@@ -124,6 +141,56 @@ void ContBaseInvoicesTest::withoutGroupsNothingIsCached()
     QVERIFY(!b.motore->listaFattureAperteValida);
     QCOMPARE(b.chiave(b.motore->tabMov, b.fattura101), (QStringList { "none", "", "101" }));
     QVERIFY(b.motore->mapFatture.isEmpty() && !b.motore->mapFattureValida);
+}
+
+// The suppliers' journal is cancelled, as Escape does, while it is made
+// after the customers' invoices are in the list; then the journal is busy.
+// Either read gives every invoice its key and proposal, and neither is kept:
+// the next read makes the list again.
+void ContBaseInvoicesTest::listReadFromAnIncompleteJournalIsCompletedButNotKept()
+{
+    CacheBooks b;
+    QVERIFY(b.valido());
+    b.riga("20200215", "Supplier invoice 501", "501", "4000", "2000", "80");
+    b.recalc();
+    // The suppliers ask for previous years, the customers not: the
+    // customers' journal does not serve them, a second one is made.
+    b.motore->datiBaseConta.Clienti.journalParam.includiAnnoPrecedente = false;
+    b.motore->datiBaseConta.Fornitori.journalParam.includiAnnoPrecedente = true;
+    b.motore->datiBaseConta.Fornitori.journalParam.maxNrAnniPrecedenti = 1;
+    const QStringList clienti { "101[1100]|[1100];Smith Ltd;Invoice 101;150.00",
+        "104[1100]|[1100];Smith Ltd;Invoice 104;300.00", "-", "-",
+        "C1[;XY]|[;XY];XY project;Project;40.00", "-" };
+
+    WaitTool attesa;
+    ScopedManagers servizi;
+    servizi.set(&attesa);
+    bool annullato = false;
+    const QMetaObject::Connection annulla
+        = QObject::connect(&attesa, &WaitTool::started, &attesa, [&]() {
+              if (b.motore->journalSemaforo.available() == 0
+                  && b.motore->listaFattureAperte.count() > 0) {
+                  annullato = true;
+                  attesa.Cancel();
+              }
+          });
+    const RigaList annullata = b.motore->GetListaFattureAperte();
+    QObject::disconnect(annulla);
+    QVERIFY(annullato);
+    QCOMPARE(keysAndProposals(annullata), clienti);
+    QVERIFY(!b.motore->listaFattureAperteValida);
+
+    // Busy: both sides get the spare journal, with no invoice at all.
+    QVERIFY(b.motore->journalSemaforo.tryAcquire());
+    const RigaList occupata = b.motore->GetListaFattureAperte();
+    b.motore->journalSemaforo.release();
+    QCOMPARE(occupata.count(), 0);
+    QVERIFY(!b.motore->listaFattureAperteValida);
+
+    const RigaList intera = b.motore->GetListaFattureAperte();
+    QVERIFY(b.motore->listaFattureAperteValida);
+    const QStringList fornitori { "501[2000]|[2000];Acme;Supplier invoice 501;-80.00", "-" };
+    QCOMPARE(keysAndProposals(intera), clienti + fornitori);
 }
 
 void ContBaseInvoicesTest::invoiceOfARow_data()
