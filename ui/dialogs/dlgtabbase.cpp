@@ -23,12 +23,6 @@ DlgTabBase::DlgTabBase(QWidget* parent)
     mainLayout->addLayout(bottom);
 }
 
-void DlgTabBase::addTab(TabWidgetBase* page)
-{
-    if (page)
-        addTab(page, page->windowTitle());
-}
-
 void DlgTabBase::addTab(TabWidgetBase* page, const QString& label)
 {
     if (!page)

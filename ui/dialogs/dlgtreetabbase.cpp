@@ -1,16 +1,8 @@
 #include "ui/dialogs/dlgtreetabbase.h"
 
-#include "base/app/apptext.h"
-#include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
-#include "portal/helpmgr.h"
-#include "ui/dialogs/rigapreferiti.h"
 #include "ui/dialogs/tabpreferito.h"
-#include "ui/kivaraplugins/kivcombobox.h"
-#include "ui/screencapture.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -23,20 +15,18 @@ constexpr int RuoloPagina = Qt::UserRole;
 
 DlgTreeTabBase::DlgTreeTabBase(QWidget* parent)
     : DlgBase(parent)
+    , treeView(new QTreeView(this))
+    , model(new QStandardItemModel(treeView))
+    , pages(new QStackedWidget(this))
+    , pagine(this, pages)
 {
     resize(480, 280);
-    treeView = new QTreeView(this);
     treeView->setHeaderHidden(true);
     treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     treeView->setSelectionMode(QAbstractItemView::SingleSelection);
     treeView->setMinimumWidth(200);
-    model = new QStandardItemModel(treeView);
     treeView->setModel(model);
-    pages = new QStackedWidget(this);
-    buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    mainLayout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     auto* left = new QWidget(splitter);
     auto* leftLayout = new QVBoxLayout(left);
@@ -46,20 +36,11 @@ DlgTreeTabBase::DlgTreeTabBase(QWidget* parent)
     splitter->addWidget(pages);
     splitter->setStretchFactor(0, 30);
     splitter->setStretchFactor(1, 70);
+    QVBoxLayout* mainLayout = pagine.mainLayout();
     mainLayout->addWidget(splitter);
-    mainLayout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DlgTreeTabBase::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &DlgTreeTabBase::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, &DlgTreeTabBase::helpRequested);
-    connect(buttons, &QDialogButtonBox::clicked, this, &DlgTreeTabBase::buttonClicked);
-    connect(pages, &QStackedWidget::currentChanged, this, &DlgTreeTabBase::currentTabChanged);
+    mainLayout->addWidget(pagine.buttonBox());
     connect(treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &DlgTreeTabBase::evSelChange_TreeItem);
-}
-
-TabWidgetBase* DlgTreeTabBase::page(int index) const
-{
-    return qobject_cast<TabWidgetBase*>(pages->widget(index));
 }
 
 void DlgTreeTabBase::appendItem(QStandardItem* item, int depth)
@@ -89,22 +70,16 @@ void DlgTreeTabBase::closeGroup()
         groupStack.removeLast();
 }
 
-void DlgTreeTabBase::addTab(TabWidgetBase* page)
-{
-    if (page)
-        addTab(page, page->windowTitle());
-}
-
 void DlgTreeTabBase::addTab(TabWidgetBase* page, const QString& label)
 {
     if (!page)
         return;
     const bool bloccati = treeView->selectionModel()->blockSignals(true);
-    adding = true;
+    pagine.setAdding(true);
     const int index = pages->addWidget(page);
     connect(this, &QDialog::accepted, page, &TabWidgetBase::LeggiDatiDialog);
     connect(page, &TabWidgetBase::chiudiDialog, this, &DlgTreeTabBase::accept);
-    adding = false;
+    pagine.setAdding(false);
     auto* item = new QStandardItem(label);
     item->setData(index, RuoloPagina);
     const int depth = groupStack.size();
@@ -121,32 +96,13 @@ void DlgTreeTabBase::addTab(TabWidgetBase* page, const QString& label)
 
 void DlgTreeTabBase::addTabPreferito(IPreferiti& store, const QString& id, ParametriDlgXML& record)
 {
-    if (paginaPreferiti)
+    TabPreferito* pagina = pagine.creaPaginaPreferiti(store, id, record, "DlgTreeTabBase");
+    if (!pagina)
         return;
-    riga = new RigaPreferiti(mainLayout, this, "DlgTreeTabBase");
-    connect(riga->combo(), qOverload<int>(&QComboBox::activated), this,
-        &DlgTreeTabBase::currentFavoritoChanged);
-    paginaPreferiti = new TabPreferito(store, id, record, this);
-    connect(paginaPreferiti, &TabPreferito::favoritoReimpostato, this,
-        &DlgTreeTabBase::aggiornaDatiDialog);
-    connect(paginaPreferiti, &TabPreferito::leggiDatiDialogRequest, this,
-        &DlgTreeTabBase::leggiDatiDialog);
-    addTab(paginaPreferiti, QCoreApplication::translate("DlgTreeTabBase", "Composition"));
-    buttons->setStandardButtons(buttons->standardButtons() | QDialogButtonBox::Apply);
+    addTab(pagina, QCoreApplication::translate("DlgTreeTabBase", "Composition"));
+    pagine.addApply();
     AggiornaComboBoxPreferiti();
     AggiornaSoloLettura();
-}
-
-int DlgTreeTabBase::currentTabIndex()
-{
-    if (paginaPreferiti && pages->currentWidget() == paginaPreferiti)
-        return -1;
-    return pages->currentIndex();
-}
-
-QString DlgTreeTabBase::GetIdPreferito()
-{
-    return paginaPreferiti ? paginaPreferiti->IdPreferitoCorrente() : QString();
 }
 
 QModelIndex DlgTreeTabBase::findPageItem(const QModelIndex& parent, int index) const
@@ -165,10 +121,11 @@ QModelIndex DlgTreeTabBase::findPageItem(const QModelIndex& parent, int index) c
 void DlgTreeTabBase::setCurrentTabIndex(int index)
 {
     if (index == -1) {
-        if (!paginaPreferiti)
+        TabPreferito* pagina = pagine.tabPreferito();
+        if (!pagina)
             return;
-        index = pages->indexOf(paginaPreferiti);
-        pages->setCurrentWidget(paginaPreferiti);
+        index = pages->indexOf(pagina);
+        pages->setCurrentWidget(pagina);
     } else {
         pages->setCurrentIndex(index);
     }
@@ -198,136 +155,9 @@ void DlgTreeTabBase::evSelChange_TreeItem(const QModelIndex& current)
         pages->setCurrentIndex(index);
 }
 
-QString DlgTreeTabBase::NomePreferito(const QString& id) const
-{
-    if (id != QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT))
-        return id;
-    return paginaPreferiti ? paginaPreferiti->NomePreferitoDefault()
-                           : QString(AppText(AppText::PREFERITI_COMPOSIZIONE, -1));
-}
-
-bool DlgTreeTabBase::validatePage(int index, bool mostraPagina)
-{
-    TabWidgetBase* pagina = page(index);
-    if (!pagina || pagina->ValuesValid())
-        return true;
-    if (mostraPagina) {
-        // The last page index stays: the next change validates the page
-        // that was shown before.
-        const bool bloccati = pages->blockSignals(true);
-        pages->setCurrentIndex(index);
-        pages->blockSignals(bloccati);
-    }
-    pagina->MostraErrori(this);
-    return false;
-}
-
-void DlgTreeTabBase::accept()
-{
-    for (int i = 0; i < pages->count(); ++i) {
-        if (!validatePage(i, true))
-            return;
-    }
-    leggiDatiDialog();
-    if (paginaPreferiti) {
-        paginaPreferiti->SetLastTabIndex(currentTabIndex());
-        paginaPreferiti->SalvaParametriPreferito();
-        paginaPreferiti->SalvaPreferiti();
-    }
-    // Every page also reads its widgets again through accepted().
-    DlgBase::accept();
-}
-
-void DlgTreeTabBase::leggiDatiDialog()
-{
-    for (int i = 0; i < pages->count(); ++i) {
-        if (TabWidgetBase* pagina = page(i))
-            pagina->LeggiDatiDialog();
-    }
-    completaDatiLeggiDialog();
-}
-
-void DlgTreeTabBase::completaDatiLeggiDialog() { }
-
-void DlgTreeTabBase::inizializzaDatiAggiornaDialog() { }
-
-void DlgTreeTabBase::aggiornaDatiDialog()
-{
-    inizializzaDatiAggiornaDialog();
-    for (int i = 0; i < pages->count(); ++i) {
-        if (TabWidgetBase* pagina = page(i))
-            pagina->AggiornaDatiDialog();
-    }
-    AggiornaComboBoxPreferiti();
-    AggiornaSoloLettura();
-}
-
-void DlgTreeTabBase::AggiornaComboBoxPreferiti()
-{
-    if (riga && paginaPreferiti)
-        riga->aggiorna(*paginaPreferiti);
-}
-
-void DlgTreeTabBase::AggiornaSoloLettura()
-{
-    const bool soloLettura = paginaPreferiti && paginaPreferiti->SoloLettura();
-    for (int i = 0; i < pages->count(); ++i) {
-        if (pages->widget(i) != paginaPreferiti)
-            pages->widget(i)->setEnabled(!soloLettura);
-    }
-}
-
-void DlgTreeTabBase::buttonClicked(QAbstractButton* button)
-{
-    if (!paginaPreferiti || buttons->standardButton(button) != QDialogButtonBox::Apply)
-        return;
-    leggiDatiDialog();
-    paginaPreferiti->SalvaParametriPreferito();
-    paginaPreferiti->SalvaPreferiti();
-    AggiornaComboBoxPreferiti();
-    emit applicaClicked();
-}
-
-void DlgTreeTabBase::currentTabChanged(int index)
-{
-    if (adding)
-        return;
-    if (lastTabIndex != -1)
-        validatePage(lastTabIndex, false);
-    if (paginaPreferiti && pages->widget(index) != paginaPreferiti)
-        AggiornaSoloLettura();
-    lastTabIndex = index;
-}
-
-void DlgTreeTabBase::currentFavoritoChanged(int row)
-{
-    if (!paginaPreferiti || !riga)
-        return;
-    const QString key = riga->model()->kivGetKey(row);
-    if (key.isEmpty())
-        return;
-    leggiDatiDialog();
-    paginaPreferiti->SalvaParametriPreferito();
-    paginaPreferiti->CaricaPreferito(key);
-}
-
 void DlgTreeTabBase::showEvent(QShowEvent* event)
 {
     setWindowTitle(GetDlgTitle());
     DlgBase::showEvent(event);
 }
 
-void DlgTreeTabBase::createDocImage()
-{
-    ScreenCapture capture;
-    QWidget* corrente = pages->currentWidget();
-    capture.createDocImageDialog(this,
-        corrente ? QString::fromLatin1(corrente->metaObject()->className()) : className(), true);
-}
-
-void DlgTreeTabBase::helpRequested()
-{
-    QWidget* corrente = pages->currentWidget();
-    HelpMgr::ShowTopic(className() + QStringLiteral("::")
-        + (corrente ? QString::fromLatin1(corrente->metaObject()->className()) : QString()));
-}

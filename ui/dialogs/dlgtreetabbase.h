@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/dlgbase.h"
+#include "ui/dialogs/dlgpages.h"
 #include "ui/dialogs/idlgtab.h"
 
 #include <QMap>
@@ -13,13 +14,13 @@ class QStackedWidget;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
-class QVBoxLayout;
 class RigaPreferiti;
 class TabPreferito;
 
 // A settings dialog of pages in a stack, chosen in a navigation tree that
-// can group them; otherwise like the tab dialog. Groups are opened and
-// closed around the pages while the dialog is built.
+// can group them; otherwise like the tab dialog, with which it shares
+// DlgPages. Groups are opened and closed around the pages while the dialog
+// is built.
 class DlgTreeTabBase : public DlgBase, public IDlgTab
 {
     Q_OBJECT
@@ -31,60 +32,56 @@ public:
     void openGroup(const QString& name) override;
     // Without an open group nothing happens.
     void closeGroup() override;
-    void addTab(TabWidgetBase* page) override;
+    void addTab(TabWidgetBase* page) override { pagine.addTab(page); }
     void addTab(TabWidgetBase* page, const QString& label) override;
     void addTabPreferito(IPreferiti& store, const QString& id, ParametriDlgXML& record) override;
-    int currentTabIndex() override;
-    QString GetIdPreferito() override;
+    int currentTabIndex() override { return pagine.currentTabIndex(); }
+    QString GetIdPreferito() override { return pagine.GetIdPreferito(); }
     void setCurrentTabIndex(int index) override;
     void setCurrentTabWidget(QWidget* page) override;
-    QString NomePreferito(const QString& id) const;
+    QString NomePreferito(const QString& id) const { return pagine.NomePreferito(id); }
 
     QTreeView* tree() const { return treeView; }
     QStandardItemModel* treeModel() const { return model; }
     QStackedWidget* stack() const { return pages; }
-    QDialogButtonBox* buttonBox() const { return buttons; }
-    TabPreferito* tabPreferito() const { return paginaPreferiti; }
-    RigaPreferiti* rigaPreferiti() const { return riga; }
+    QDialogButtonBox* buttonBox() const { return pagine.buttonBox(); }
+    TabPreferito* tabPreferito() const { return pagine.tabPreferito(); }
+    RigaPreferiti* rigaPreferiti() const { return pagine.rigaPreferiti(); }
 
 public slots:
-    void accept() override;
-    void createDocImage() override;
-    void helpRequested() override;
-    void leggiDatiDialog();
-    void aggiornaDatiDialog();
-    void AggiornaSoloLettura();
-    void AggiornaComboBoxPreferiti();
+    // Every page also reads its widgets again through accepted().
+    void accept() override { pagine.accept(); }
+    void createDocImage() override { pagine.createDocImage(); }
+    void helpRequested() override { pagine.helpRequested(); }
+    void leggiDatiDialog() { pagine.leggiDatiDialog(); }
+    void aggiornaDatiDialog() { pagine.aggiornaDatiDialog(); }
+    void AggiornaSoloLettura() { pagine.AggiornaSoloLettura(); }
+    void AggiornaComboBoxPreferiti() { pagine.AggiornaComboBoxPreferiti(); }
 
 signals:
     void applicaClicked();
 
 protected:
-    virtual void completaDatiLeggiDialog();
-    virtual void inizializzaDatiAggiornaDialog();
+    virtual void completaDatiLeggiDialog() { }
+    virtual void inizializzaDatiAggiornaDialog() { }
     void showEvent(QShowEvent* event) override;
 
 protected slots:
-    void buttonClicked(QAbstractButton* button);
-    void currentTabChanged(int index);
-    void currentFavoritoChanged(int row);
+    void buttonClicked(QAbstractButton* button) { pagine.buttonClicked(button); }
+    void currentTabChanged(int index) { pagine.currentTabChanged(index); }
+    void currentFavoritoChanged(int row) { pagine.currentFavoritoChanged(row); }
     void evSelChange_TreeItem(const QModelIndex& current);
 
 private:
-    TabWidgetBase* page(int index) const;
-    bool validatePage(int index, bool mostraPagina);
+    friend class DlgPages<DlgTreeTabBase, QStackedWidget>;
+
     void appendItem(QStandardItem* item, int depth);
     QModelIndex findPageItem(const QModelIndex& parent, int index) const;
 
     QTreeView* treeView = nullptr;
     QStandardItemModel* model = nullptr;
     QStackedWidget* pages = nullptr;
-    QDialogButtonBox* buttons = nullptr;
-    QVBoxLayout* mainLayout = nullptr;
+    DlgPages<DlgTreeTabBase, QStackedWidget> pagine;
     QVector<int> groupStack;
     QMap<int, QStandardItem*> groupMap;
-    RigaPreferiti* riga = nullptr;
-    TabPreferito* paginaPreferiti = nullptr;
-    int lastTabIndex = 0;
-    bool adding = false;
 };
