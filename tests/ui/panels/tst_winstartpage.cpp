@@ -1,23 +1,30 @@
 #include "base/app/cprogrversion.h"
 #include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "portal/kivaraportal.h"
 #include "portal/rss2file.h"
 #include "system/cdate.h"
 #include "system/cstart.h"
+#include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
 #include "tests/support/localhttpsserver.h"
 #include "tests/support/modalanswer.h"
 #include "ui/kiv80.h"
+#include "ui/kivdatawindow.h"
 #include "ui/panels/dlgfileslist.h"
 #include "ui/panels/winstartpage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -140,6 +147,42 @@ void pressAt(QWidget* widget, const QPoint& point, Qt::MouseButton button)
     QTest::mouseRelease(window, button, Qt::NoModifier, at);
 }
 
+// A command of the main window's menus.
+QAction* windowAction(const kiv80& window, const QString& text)
+{
+    const QList<QAction*> actions
+        = window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction* action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The files of File > Recent files, as the menu lists them when it opens.
+QStringList recentMenuFiles(const kiv80& window)
+{
+    QStringList files;
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        if (menu->title() != QLatin1String("Recent files"))
+            continue;
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()
+                && action->text() != QLatin1String("&Clear list recent files"))
+                files << action->text();
+        }
+    }
+    return files;
+}
+
+bool writeBook(const QString& path)
+{
+    const auto doc = DocumentBuilder().programEngine().build();
+    return doc && writeDocumentFile(*doc, path);
+}
+
 } // namespace
 
 // The start page, offscreen, on the real settings and on a portal client
@@ -165,6 +208,8 @@ private slots:
     void leftPressOpensOnceRightPressOpensTheMenu();
     void refreshAtMostOnceADayAndAfterALanguageChange();
     void sessionListsSurviveARestartOfTheSettings();
+    void recentListFollowsOpenSaveAsAndClose();
+    void listsFollowTheRecentFilesOption();
 
 private:
     std::unique_ptr<Pr2App> m_app;
@@ -667,6 +712,104 @@ void WinStartPageTest::sessionListsSurviveARestartOfTheSettings()
     restarted.ReadImpostazioniFromProfile();
     QCOMPARE(restarted.ListaFileUltimiUsati_Get(0), QStringList({ files.at(2), files.at(0) }));
     QCOMPARE(restarted.ListaFileUltimiUsati_Get(2), QStringList({ files.at(0) }));
+}
+
+void WinStartPageTest::recentListFollowsOpenSaveAsAndClose()
+{
+    // Books in the temporary folder open without a name: these keep theirs.
+    const OutsideTempFolder base;
+    QVERIFY(base.isValid());
+    const QDir dir(base.path());
+    const QString a = dir.filePath(QStringLiteral("a.ac2"));
+    const QString b = dir.filePath(QStringLiteral("b.ac2"));
+    const QString renamed = dir.filePath(QStringLiteral("b2.ac2"));
+    QVERIFY(writeBook(a));
+    QVERIFY(writeBook(b));
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    settings->ListaFileUltimiUsati_Add(0, a);
+    settings->ListaFileUltimiUsati_Add(0, b);
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+
+    kiv80 window;
+    window.createUi();
+    window.show();
+    window.showStartPageWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* page = window.findChild<WinStartPage*>();
+    QVERIFY(page);
+    QListWidget* recent = list(*page, "recentFiles");
+    QCOMPARE(paths(recent), QStringList({ b, a }));
+    QCOMPARE(recentMenuFiles(window), QStringList({ b, a }));
+
+    // Opened from the page, b leaves its list.
+    pressAt(recent->viewport(), recent->visualItemRect(recent->item(0)).center(), Qt::LeftButton);
+    QVERIFY(window.currentKivWindow());
+    QTRY_COMPARE(paths(recent), QStringList({ a }));
+    QCOMPARE(recentMenuFiles(window), QStringList({ a }));
+
+    // Saved under a new name, the name it had comes back.
+    answerModal([&renamed](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->selectFile(renamed);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    });
+    windowAction(window, QStringLiteral("Save &as..."))->trigger();
+    QCOMPARE(window.currentKivWindow()->GetKivCartella()->GetNomeFile(), renamed);
+    QTRY_COMPARE(paths(recent), QStringList({ b, a }));
+    QCOMPARE(recentMenuFiles(window), QStringList({ b, a }));
+
+    // Closed, it goes on top.
+    windowAction(window, QStringLiteral("&Close"))->trigger();
+    QTRY_COMPARE(paths(recent), QStringList({ renamed, b, a }));
+    QCOMPARE(recentMenuFiles(window), QStringList({ renamed, b, a }));
+    QVERIFY(!window.currentKivWindow());
+
+    recent->setCurrentRow(2);
+    actionText(recent, QStringLiteral("Remove"))->trigger();
+    QTRY_COMPARE(paths(recent), QStringList({ renamed, b }));
+    QCOMPARE(recentMenuFiles(window), QStringList({ renamed, b }));
+}
+
+void WinStartPageTest::listsFollowTheRecentFilesOption()
+{
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    const QStringList stored { "/f/a.ac2", "/f/b.ac2" };
+    settings->ListaFileUltimiUsati_Set(0, stored);
+    settings->ListaFileUltimiUsati_Set(2, { "/f/x.ac2" });
+    kiv80 window;
+    window.createUi();
+    window.show();
+    window.showStartPageWindow(true);
+    auto* page = window.findChild<WinStartPage*>();
+    QVERIFY(page);
+    QListWidget* recent = list(*page, "recentFiles");
+    QListWidget* favorites = list(*page, "favoriteFiles");
+    QCOMPARE(paths(recent), stored);
+
+    // Off in the program options, as the File menu drops its list the page
+    // empties both of its own; on again, they come back.
+    for (const bool on : { false, true }) {
+        bool answered = false;
+        answerModal([on, &answered](QWidget* modal) {
+            auto* box = modal->findChild<QCheckBox*>(QStringLiteral("chkRecentFiles"));
+            if (!box)
+                return false;
+            box->setChecked(on);
+            QMetaObject::invokeMethod(modal, "accept");
+            answered = true;
+            return true;
+        });
+        windowAction(window, QStringLiteral("&Program options..."))->trigger();
+        QVERIFY(answered);
+        QCOMPARE(settings->RecentUsedFileList, on);
+        QCOMPARE(recentMenuFiles(window), on ? stored : QStringList());
+        QTRY_COMPARE(paths(recent), on ? stored : QStringList());
+        QCOMPARE(paths(favorites), on ? QStringList { "/f/x.ac2" } : QStringList());
+        QCOMPARE(settings->ListaFileUltimiUsati_Get(0), stored);
+    }
 }
 
 KIVARA_REGISTER_TEST(WinStartPageTest)
