@@ -280,6 +280,7 @@ void ContBase::AggiornaMapFatture()
     journal.clear();
     const ClientiFornitori_Parametri* lati[] = { &datiBaseConta.Clienti, &datiBaseConta.Fornitori };
     bool completa = false;
+    bool incompleta = false;
     // Suppliers come second: their entry replaces a customer's of the same key.
     for (const ClientiFornitori_Parametri* parametri : lati) {
         if (parametri->csGruppo.isEmpty())
@@ -291,11 +292,13 @@ void ContBase::AggiornaMapFatture()
             valori.CampoDatiSet(CampoMapFattureSaldo, voce.second.second);
             mapFatture.insert(voce.first, valori);
         }
+        // A side read from a busy or cancelled journal lacks invoices: the
+        // other side still serves this search, but the map is made again.
         if (!registro.journalComplete())
-            return;
+            incompleta = true;
         completa = true;
     }
-    mapFattureValida = completa;
+    mapFattureValida = completa && !incompleta;
 }
 
 bool ContBase::GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura)

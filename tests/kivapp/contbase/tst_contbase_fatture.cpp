@@ -78,6 +78,7 @@ private slots:
     void listFollowsTheNextChange();
     void withoutGroupsNothingIsCached();
     void listReadFromAnIncompleteJournalIsCompletedButNotKept();
+    void mapReadFromAnIncompleteJournalKeepsTheOtherSideButIsNotKept();
     void invoiceOfARow_data();
     void invoiceOfARow();
     void copiedRowFindsItsInvoice();
@@ -191,6 +192,42 @@ void ContBaseInvoicesTest::listReadFromAnIncompleteJournalIsCompletedButNotKept(
     QVERIFY(b.motore->listaFattureAperteValida);
     const QStringList fornitori { "501[2000]|[2000];Acme;Supplier invoice 501;-80.00", "-" };
     QCOMPARE(keysAndProposals(intera), clienti + fornitori);
+}
+
+// The customers' journal is cancelled while the invoice map is made: the
+// suppliers' invoices are there all the same, and the next search makes the
+// map again, with the customers' invoices.
+void ContBaseInvoicesTest::mapReadFromAnIncompleteJournalKeepsTheOtherSideButIsNotKept()
+{
+    CacheBooks b;
+    QVERIFY(b.valido());
+    b.riga("20200215", "Supplier invoice 501", "501", "4000", "2000", "80");
+    b.recalc();
+    const QString cliente
+        = ContBase::ChiaveMapFatture(QStringLiteral("1100"), QStringLiteral("101"));
+    const QString fornitore
+        = ContBase::ChiaveMapFatture(QStringLiteral("2000"), QStringLiteral("501"));
+
+    WaitTool attesa;
+    ScopedManagers servizi;
+    servizi.set(&attesa);
+    int costruzioni = 0;
+    const QMetaObject::Connection annulla
+        = QObject::connect(&attesa, &WaitTool::started, &attesa, [&]() {
+              if (b.motore->journalSemaforo.available() == 0 && ++costruzioni == 1)
+                  attesa.Cancel();
+          });
+    b.motore->AggiornaMapFatture();
+    QObject::disconnect(annulla);
+    // The cancelled journal is not kept: the suppliers' is made anew.
+    QCOMPARE(costruzioni, 2);
+    QVERIFY(!b.motore->mapFattureValida);
+    QVERIFY(b.motore->mapFatture.contains(fornitore));
+    QVERIFY(!b.motore->mapFatture.contains(cliente));
+
+    QCOMPARE(b.chiave(b.motore->tabMov, b.fattura101), (QStringList { "found", "1100", "101" }));
+    QVERIFY(b.motore->mapFattureValida);
+    QVERIFY(b.motore->mapFatture.contains(cliente) && b.motore->mapFatture.contains(fornitore));
 }
 
 void ContBaseInvoicesTest::invoiceOfARow_data()
