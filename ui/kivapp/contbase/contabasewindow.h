@@ -100,6 +100,9 @@ public slots:
     bool Clienti_StampaFatture(QString nome, VisualizzaFlags flag, QStringList fatture = {});
     bool Clienti_StampaRichiami(QString nome, VisualizzaFlags flag);
     bool Fornitori_FattureAperteScadenza();
+    // The transactions due and not yet paid, by due date, in the due-dates
+    // table of the file; false when the book has no transactions.
+    bool ScadenzeVisualizza();
     // The rows of the invoice of that number, of the customer or supplier
     // whose rows carry it, as a card; a warning when no side has a group or
     // the invoice is no customer's or supplier's.
@@ -186,4 +189,5 @@ private:
     };
     SideMenu clientiMenu;
     SideMenu fornitoriMenu;
+    QAction* scadenzeAction = nullptr;
 };

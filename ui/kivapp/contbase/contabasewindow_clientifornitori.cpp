@@ -28,6 +28,7 @@ namespace {
 
 constexpr int ncdDocInvoice = 1031;
 constexpr int vistaBase = 1;
+constexpr int idScadenze = 1000;
 
 ClientiFornitori_Parametri& sideOf(DatiBaseConta& dati, bool fornitori)
 {
@@ -79,6 +80,10 @@ void ContaBaseWindow::addCustomerSupplierMenus()
                 [this]() { Clienti_StampaRichiami(QString(), VisualizzaConDialogo); });
         }
     }
+    // The due dates of every transaction, customer's, supplier's or other.
+    scadenzeAction = accountingMenu->addAction(QString());
+    scadenzeAction->setObjectName(QStringLiteral("scadenzeAction"));
+    connect(scadenzeAction, &QAction::triggered, this, &ContaBaseWindow::ScadenzeVisualizza);
 }
 
 void ContaBaseWindow::retranslateCustomerSupplierMenus()
@@ -99,6 +104,8 @@ void ContaBaseWindow::retranslateCustomerSupplierMenus()
         if (lato.stampaRichiami)
             lato.stampaRichiami->setText(tr("Print payment &reminders..."));
     }
+    if (scadenzeAction)
+        scadenzeAction->setText(tr("Du&e dates"));
 }
 
 bool ContaBaseWindow::Clienti_Impostazioni()
@@ -139,6 +146,21 @@ bool ContaBaseWindow::Clienti_FattureAperteScadenza()
 bool ContaBaseWindow::Fornitori_FattureAperteScadenza()
 {
     return fattureAperte(true, true);
+}
+
+bool ContaBaseWindow::ScadenzeVisualizza()
+{
+    ContBase* motore = GetContBase();
+    KivCartella* cartella = GetKivCartella();
+    if (!motore || !cartella || !motore->VisualizzaScadenze())
+        return false;
+    KDTabDati* tabella = cartella->GetTabDati(idScadenze);
+    if (!tabella)
+        return false;
+    // Extractions share the table: their favourite does not describe these rows.
+    tabella->ClearPreferiti();
+    ShowKivDataUnit(tabella);
+    return true;
 }
 
 bool ContaBaseWindow::Clienti_StampaEstratti(QString nome, VisualizzaFlags flag)

@@ -4,6 +4,8 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
@@ -112,6 +114,7 @@ private slots:
     void storedAccountNoLongerListedIsDropped();
     void suppliersCaptions();
     void invoiceCardOfTheCell();
+    void dueDatesShowTheUnpaidTransactionsByDueDate();
     void reminderLettersRecordEachReminderOnce();
     void reminderOptionsKeepACustomerNoLongerListed();
 };
@@ -385,6 +388,55 @@ void ClientiFornitoriWindowTest::invoiceCardOfTheCell()
     messaggio(testo);
     QVERIFY(!window.SchedaFatturaVisualizza(QStringLiteral("101")));
     QVERIFY(testo.contains(QStringLiteral("group or account missing")));
+}
+
+// The Accounting menu's due dates, after the Customers and Suppliers menus:
+// every transaction due and not yet paid, by due date, read-only, in the
+// file's due-dates table, which an extraction's favourite does not follow.
+void ClientiFornitoriWindowTest::dueDatesShowTheUnpaidTransactionsByDueDate()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    b.riga("20200301", "Paid", "8", "1100", "3000", "10",
+        { { 1016, "20200310" }, { 1017, "20200312" } });
+    const int tardi
+        = b.riga("20200302", "Late", "9", "1100", "3000", "20", { { 1016, "20200420" } });
+    const int presto
+        = b.riga("20200303", "Early", "502", "4000", "2000", "30", { { 1016, "20200315" } });
+    b.recalc();
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("accountingMenu"));
+    QAction* scadenze = action(window, "scadenzeAction");
+    QVERIFY(menu && scadenze);
+    QCOMPARE(scadenze->text(), QStringLiteral("Du&e dates"));
+    const QList<QAction*> voci = menu->actions();
+    QCOMPARE(voci.indexOf(scadenze),
+        voci.indexOf(window.findChild<QMenu*>(QStringLiteral("fornitoriMenu"))->menuAction()) + 1);
+
+    scadenze->trigger();
+    KDTabDati* tabella = b.cartella->GetTabDati(1000);
+    QVERIFY(tabella);
+    QCOMPARE(window.CurrentTabDatiView()->GetTabDati(), tabella);
+    QCOMPARE(tabella->GetName(), QStringLiteral("ExpiryDates"));
+    const auto righe = [tabella]() {
+        QStringList testi;
+        const RigaList* lista = tabella->GetRigheMap(KDTabDati::ListaBase);
+        for (const auto& r : lista->listaRighe)
+            testi << r->CampoDatiGetString(1012) + QLatin1Char('|')
+                    + QString::number(r->posizioneOrigine.nrRiga) + QLatin1Char('|')
+                    + QString::number(int(r->protezione));
+        return testi;
+    };
+    const QString protetta = QString::number(int(TipoRiga::Protetta));
+    const QStringList attese { QStringLiteral("Early|%1|%2").arg(presto).arg(protetta),
+        QStringLiteral("Late|%1|%2").arg(tardi).arg(protetta) };
+    QCOMPARE(righe(), attese);
+
+    tabella->SetPreferiti(QStringLiteral("EstraiRighe_Transactions"), QStringLiteral("Late"));
+    QVERIFY(window.ScadenzeVisualizza());
+    QCOMPARE(b.cartella->GetTabDati(1000), tabella);
+    QVERIFY(tabella->GetPreferitiClassId().isEmpty());
+    QCOMPARE(righe(), attese);
 }
 
 // No command of the window reaches the reminder letters; their creator,
