@@ -207,6 +207,25 @@ private:
     // Walks the block whose control record is current, handing every record
     // of its inner level to the handler; everything else is skipped.
     bool walkBlock(int idBlocco, const std::function<Esito(int id)>& handler);
+    // Versions 400 and 500 share their block tree. Each walk below reads
+    // what both versions store alike and calls the blocks of the version it
+    // is given; a reader hands in what its version reads in its own way.
+    enum class TreeVersion { V400, V500 };
+    // A version's own part of a walk: it sees every record at the block's
+    // inner level. On a record the walk reads too it adds its own fields
+    // (its answer is not used); on any other it answers as a walk handler
+    // does, Ignoto for nothing of its own.
+    using OwnRecords = std::function<Esito(int id, const ContCampo& cc)>;
+    template <typename Blocco> bool readInTree(TreeVersion versione, Blocco& blocco);
+    bool readDocumentTree(TreeVersion versione, const OwnRecords& own,
+        const std::function<bool(const KDTabDati&)>& keepTable);
+    bool readTableTree(TreeVersion versione, KDTabDati& tabella,
+        const std::function<void(RigaList&)>& keepRowList,
+        const std::function<void(KDTabDati&)>& mendStoredFlags);
+    bool readUnitTree(KivDataUnit& unit, const OwnRecords& own);
+    bool readRowListTree(TreeVersion versione, RigaList& lista, const OwnRecords& own);
+    bool readViewsTree(TreeVersion versione, ColonneVisteContainer& viste, const OwnRecords& own);
+    bool readViewTree(TreeVersion versione, ColonnaList& vista, const OwnRecords& own);
     bool readEngineBlock();
     bool writeEngineBlock();
     bool writeRecord(const ContCampo& map, int id);

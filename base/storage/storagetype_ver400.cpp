@@ -1,7 +1,7 @@
-// Storage versions 400 and 300: the block readers. Both use the block tree
-// of version 500 with fewer records and a few fields of another number or
-// meaning; version 300 differs from 400 in a handful of fields, marked where
-// they are read.
+// Storage versions 400 and 300: the block readers. Both walk the block tree
+// of version 500 (storagetype_tree.cpp) with fewer records and a few fields
+// of another number or meaning, which are read here; version 300 differs
+// from 400 in a handful of fields, marked where they are read.
 #include "base/storage/storagetype.h"
 
 #include "base/document/datibasecartella.h"
@@ -17,16 +17,9 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 
-#include <QCoreApplication>
-
-#include <memory>
+#include <utility>
 
 namespace {
-
-QString trStorage(const char* text)
-{
-    return QCoreApplication::translate("StorageType", text);
-}
 
 // The first old base-data record kept whole; ten of them (10 to 19).
 constexpr int kPrimoRecordVecchio = 10;
@@ -91,32 +84,10 @@ bool StorageType::readVersion400Document(bool versione300)
     lettura300 = versione300;
     if (stream.GetIdStru() != BlockDocument)
         return true;
-    return walkBlock(BlockDocument, [&](int id) {
-        switch (id) {
-        case RecordDocumentNumbers:
-            cartella->SetTabellaIniziale(stream.GetContCampo().CampoDatiGetInt(1));
-            return Esito::Letto;
-        case BlockBaseData:
-            return DatiReadVersion400(cartella->GetDatiBase()) ? Esito::Avanzato : Esito::Errore;
-        case BlockEngine:
-            return readEngineBlock() ? Esito::Avanzato : Esito::Errore;
-        case BlockTable: {
-            auto tabella = std::make_unique<KDTabDati>(cartella, 0);
-            if (!DatiReadVersion400(*tabella))
-                return Esito::Errore;
-            // The system keys of version 300 mean nothing today; the
-            // converted document makes its own.
-            const bool chiaviVecchie
-                = lettura300 && tabella->GetId() == KivCartella::IdTabellaSysKey;
-            if (unitRecordRead && !chiaviVecchie)
-                cartella->AddKivDataUnit(tabella.release());
-            return Esito::Avanzato;
-        }
-        case RecordEnd:
-            return Esito::Fine;
-        default:
-            return Esito::Ignoto;
-        }
+    // The system keys of version 300 mean nothing today; the converted
+    // document makes its own.
+    return readDocumentTree(TreeVersion::V400, nullptr, [this](const KDTabDati& tabella) {
+        return !lettura300 || tabella.GetId() != KivCartella::IdTabellaSysKey;
     });
 }
 
@@ -161,91 +132,35 @@ bool StorageType::DatiReadVersion400(DatiBaseCartella& datiBase)
 
 bool StorageType::DatiReadVersion400(KDTabDati& tabella)
 {
-    const qint64 inizio = stream.GetFileOffset();
-    unitRecordRead = false;
-    bool contenuto = false;
     int listeLette = 0;
-    const bool letto = walkBlock(BlockTable, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
-        if (id == RecordTable || id == BlockRowList || id == BlockViews)
-            contenuto = true;
-        switch (id) {
-        case RecordTable:
-            tabella.NrCampoChiaveSet(cc.CampoDatiGetInt(1));
-            tabella.SetTabProtetta(cc.CampoDatiGetInt(2) != 0);
-            return Esito::Letto;
-        case BlockUnit:
-            return DatiReadVersion400(static_cast<KivDataUnit&>(tabella)) ? Esito::Avanzato
-                                                                          : Esito::Errore;
-        case BlockRowList: {
-            RigaList lista;
-            if (!DatiReadVersion400(lista))
-                return Esito::Errore;
-            // Version 300 tells its two lists apart by their order: the
-            // templates first, then the rows; any further one is dropped.
-            int tipo = lista.tipoLista;
-            if (lettura300)
-                tipo = listeLette == 0 ? 2 : listeLette == 1 ? int(KDTabDati::ListaBase) : 0;
-            ++listeLette;
-            if (tipo == KDTabDati::ListaBase) {
-                lista.tipoLista = KDTabDati::ListaBase;
-                *tabella.GetRigheMap(KDTabDati::ListaBase) = std::move(lista);
-            } else if (tipo == 2) {
-                lista.tipoLista = 2;
-                tabella.SetRigheMap(lista);
-            }
-            return Esito::Avanzato;
+    const auto keepRowList = [&](RigaList& lista) {
+        // Version 300 tells its two lists apart by their order: the
+        // templates first, then the rows; any further one is dropped.
+        int tipo = lista.tipoLista;
+        if (lettura300)
+            tipo = listeLette == 0 ? 2 : listeLette == 1 ? int(KDTabDati::ListaBase) : 0;
+        ++listeLette;
+        if (tipo == KDTabDati::ListaBase) {
+            lista.tipoLista = KDTabDati::ListaBase;
+            *tabella.GetRigheMap(KDTabDati::ListaBase) = std::move(lista);
+        } else if (tipo == 2) {
+            lista.tipoLista = 2;
+            tabella.SetRigheMap(lista);
         }
-        case BlockViews: {
-            ColonneVisteContainer viste;
-            if (!DatiReadVersion400(viste))
-                return Esito::Errore;
-            tabella.SetVisteList(viste);
-            return Esito::Avanzato;
-        }
-        default:
-            return Esito::Ignoto;
-        }
-    });
-    if (!letto)
-        return false;
-    if (!unitRecordRead && !contenuto)
-        return true;
-    if (!unitRecordRead) {
-        stream.SetFormatError(
-            trStorage("Damaged table near offset %1: the record that names it is missing")
-                .arg(inizio));
-        return false;
-    }
-    // A table that lost both flags would be dropped by the next save.
-    if (!tabella.IsSalvaConRighe() && !tabella.IsSalvaSenzaRighe())
-        tabella.SetSalvaConRighe(true);
-    tabella.RiordinaChiavi(true);
-    return true;
+    };
+    return readTableTree(TreeVersion::V400, tabella, keepRowList,
+        [](KDTabDati& senzaFlag) { senzaFlag.SetSalvaConRighe(true); });
 }
 
 bool StorageType::DatiReadVersion400(KivDataUnit& unit)
 {
-    if (stream.GetIdStru() != BlockUnit)
-        return true;
-    reportPosition();
-    return walkBlock(BlockUnit, [&](int id) {
-        if (id != RecordUnit)
-            return Esito::Ignoto;
-        const ContCampo& cc = stream.GetContCampo();
-        unitRecordRead = true;
-        unit.SetId(cc.CampoDatiGetInt(1));
-        unit.SetName(cc.CampoDatiGetString(2));
-        if (!lettura300)
-            unit.SetNameXML(cc.CampoDatiGetString(3));
-        unit.SetSalvaConRighe(cc.CampoDatiGetBool(10));
-        unit.SetSalvaSenzaRighe(cc.CampoDatiGetBool(11));
-        unit.SetVisibile(cc.CampoDatiGetBool(10));
-        unit.SetIdTabellaSeguita(cc.CampoDatiGetInt(21));
-        unit.SetIdTabellaCopia(cc.CampoDatiGetInt(22));
-        unit.SetIdTabellaOrigine(cc.CampoDatiGetInt(23));
-        unit.SetOrdineVisualizzazione(cc.CampoDatiGetInt(24));
-        return Esito::Letto;
+    return readUnitTree(unit, [&](int id, const ContCampo& cc) {
+        if (id == RecordUnit) {
+            if (!lettura300)
+                unit.SetNameXML(cc.CampoDatiGetString(3));
+            unit.SetVisibile(cc.CampoDatiGetBool(10));
+        }
+        return Esito::Ignoto;
     });
 }
 
@@ -253,34 +168,14 @@ bool StorageType::DatiReadVersion400(KivDataUnit& unit)
 
 bool StorageType::DatiReadVersion400(RigaList& lista)
 {
-    if (stream.GetIdStru() != BlockRowList)
-        return true;
-    lista.clear();
-    reportPosition();
-    return walkBlock(BlockRowList, [&](int id) {
-        switch (id) {
-        case RecordRowList:
-            if (!lettura300) {
-                lista.nrUnicoUltimo = stream.GetContCampo().CampoDatiGetInt(2);
-                lista.tipoLista = stream.GetContCampo().CampoDatiGetInt(3);
-            }
-            return Esito::Letto;
-        case BlockRow: {
-            if (lista.count() % 10 == 0)
-                reportPosition();
-            auto riga = std::make_unique<TipoRiga>();
-            if (!DatiReadVersion400(*riga))
-                return Esito::Errore;
-            // Rows keep their stored numbers; a list whose counter lags
-            // behind them must not hand out one of them again.
-            if (riga->nrUnico > lista.nrUnicoUltimo)
-                lista.nrUnicoUltimo = riga->nrUnico;
-            lista.listaRighe.push_back(std::move(riga));
-            return Esito::Avanzato;
-        }
-        default:
+    return readRowListTree(TreeVersion::V400, lista, [&](int id, const ContCampo& cc) {
+        if (id != RecordRowList)
             return Esito::Ignoto;
+        if (!lettura300) {
+            lista.nrUnicoUltimo = cc.CampoDatiGetInt(2);
+            lista.tipoLista = cc.CampoDatiGetInt(3);
         }
+        return Esito::Letto;
     });
 }
 
@@ -304,61 +199,20 @@ bool StorageType::DatiReadVersion400(TipoRiga& riga)
 
 bool StorageType::DatiReadVersion400(ColonneVisteContainer& viste)
 {
-    if (stream.GetIdStru() != BlockViews)
-        return true;
-    viste.ClearColonneEViste();
-    int vistaDefault = 0;
-    const bool letto = walkBlock(BlockViews, [&](int id) {
-        switch (id) {
-        case RecordViews:
-            vistaDefault = stream.GetContCampo().CampoDatiGetInt(1);
-            return Esito::Letto;
-        case BlockView: {
-            ColonnaList vista;
-            if (!DatiReadVersion400(vista))
-                return Esito::Errore;
-            viste.SetVista(vista);
-            return Esito::Avanzato;
-        }
-        default:
-            return Esito::Ignoto;
-        }
-    });
-    viste.SetDefaultNrVista(vistaDefault);
-    return letto;
+    return readViewsTree(TreeVersion::V400, viste, nullptr);
 }
 
 bool StorageType::DatiReadVersion400(ColonnaList& vista)
 {
-    return walkBlock(BlockView, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
-        switch (id) {
-        case RecordView: {
-            vista.SetNomeVista(cc.CampoDatiGetString(1), false);
+    return readViewTree(TreeVersion::V400, vista, [&](int id, const ContCampo& cc) {
+        if (id == RecordView) {
             const int numero = cc.CampoDatiGetInt(2);
             vista.SetNrVista(numero >= 2 && numero <= 29 ? numero + 10 : numero);
             // Version 400 stored the hidden flag; version 300 none.
             if (!lettura300)
                 vista.SetVisibile(cc.CampoDatiGetInt(3) == 0);
-            return Esito::Letto;
         }
-        case BlockPrint: {
-            DefStruTabStampa stampa = vista.GetDefStruTabStampa();
-            if (!DatiReadVersion400(stampa))
-                return Esito::Errore;
-            vista.SetDefStruTabStampa(stampa);
-            return Esito::Avanzato;
-        }
-        case BlockColumn: {
-            TipoColonna colonna(true);
-            if (!DatiReadVersion400(colonna))
-                return Esito::Errore;
-            vista.append(colonna);
-            return Esito::Avanzato;
-        }
-        default:
-            return Esito::Ignoto;
-        }
+        return Esito::Ignoto;
     });
 }
 

@@ -1,4 +1,6 @@
 // Storage version 500: the document as a tree of blocks of the record stream.
+// The walks it shares with version 400 are in storagetype_tree.cpp; its own
+// records and the writer are here.
 #include "base/storage/storagetype.h"
 
 #include "base/app/appmsg.h"
@@ -81,11 +83,9 @@ bool StorageType::DatiReadVersion500()
     // The end record closes the document; like every block it also ends at a
     // record below its inner level. A file that stops before either fails
     // in the walk's next read.
-    return walkBlock(BlockDocument, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
+    const auto own = [&](int id, const ContCampo& cc) {
         switch (id) {
         case RecordDocumentNumbers:
-            cartella->SetTabellaIniziale(cc.CampoDatiGetInt(1));
             lettore.SetNumeroMemorizzato(cc.CampoDatiGetInt(2));
             return Esito::Letto;
         case RecordDocumentVersions:
@@ -113,24 +113,11 @@ bool StorageType::DatiReadVersion500()
                 *destinazione = std::move(lista);
             return Esito::Avanzato;
         }
-        case BlockBaseData:
-            return DatiReadVersion500(cartella->GetDatiBase()) ? Esito::Avanzato : Esito::Errore;
-        case BlockEngine:
-            return readEngineBlock() ? Esito::Avanzato : Esito::Errore;
-        case BlockTable: {
-            auto tabella = std::make_unique<KDTabDati>(cartella, 0);
-            if (!DatiReadVersion500(*tabella))
-                return Esito::Errore;
-            if (unitRecordRead)
-                cartella->AddKivDataUnit(tabella.release());
-            return Esito::Avanzato;
-        }
-        case RecordEnd:
-            return Esito::Fine;
         default:
             return Esito::Ignoto;
         }
-    });
+    };
+    return readDocumentTree(TreeVersion::V500, own, nullptr);
 }
 
 bool StorageType::DatiWriteVersion500()
@@ -263,37 +250,18 @@ bool StorageType::writeEngineBlock()
 
 bool StorageType::DatiReadVersion500(RigaList& lista)
 {
-    if (stream.GetIdStru() != BlockRowList)
-        return true;
-    lista.clear();
-    reportPosition();
-    int righeLette = 0;
-    return walkBlock(BlockRowList, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
-        switch (id) {
-        case RecordRowList:
-            lista.nrUnicoUltimo = cc.CampoDatiGetInt(2);
-            lista.tipoLista = cc.CampoDatiGetInt(3);
-            lista.testoLista4 = cc.CampoDatiGetString(4);
-            lista.nome = cc.CampoDatiGetString(5);
-            lista.nomeXml = cc.CampoDatiGetString(6);
-            lista.testoLista7 = cc.CampoDatiGetString(7);
-            lista.valoreLista8 = cc.CampoDatiGetInt(8);
-            lista.valoreLista9 = cc.CampoDatiGetInt(9);
-            return Esito::Letto;
-        case BlockRow: {
-            if (righeLette % 15 == 0)
-                reportPosition();
-            ++righeLette;
-            auto riga = std::make_unique<TipoRiga>();
-            if (!DatiReadVersion500(*riga))
-                return Esito::Errore;
-            lista.listaRighe.push_back(std::move(riga));
-            return Esito::Avanzato;
-        }
-        default:
+    return readRowListTree(TreeVersion::V500, lista, [&](int id, const ContCampo& cc) {
+        if (id != RecordRowList)
             return Esito::Ignoto;
-        }
+        lista.nrUnicoUltimo = cc.CampoDatiGetInt(2);
+        lista.tipoLista = cc.CampoDatiGetInt(3);
+        lista.testoLista4 = cc.CampoDatiGetString(4);
+        lista.nome = cc.CampoDatiGetString(5);
+        lista.nomeXml = cc.CampoDatiGetString(6);
+        lista.testoLista7 = cc.CampoDatiGetString(7);
+        lista.valoreLista8 = cc.CampoDatiGetInt(8);
+        lista.valoreLista9 = cc.CampoDatiGetInt(9);
+        return Esito::Letto;
     });
 }
 
@@ -385,66 +353,21 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
 
 bool StorageType::DatiReadVersion500(KDTabDati& tabella)
 {
-    const qint64 inizio = stream.GetFileOffset();
-    unitRecordRead = false;
-    bool contenuto = false;
-    const bool letto = walkBlock(BlockTable, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
-        if (id == RecordTable || id == BlockRowList || id == BlockViews)
-            contenuto = true;
-        switch (id) {
-        case RecordTable:
-            tabella.NrCampoChiaveSet(cc.CampoDatiGetInt(1));
-            tabella.SetTabProtetta(cc.CampoDatiGetInt(2) != 0);
-            return Esito::Letto;
-        case BlockUnit:
-            return DatiReadVersion500(static_cast<KivDataUnit&>(tabella)) ? Esito::Avanzato
-                                                                          : Esito::Errore;
-        case BlockRowList: {
-            RigaList lista;
-            if (!DatiReadVersion500(lista))
-                return Esito::Errore;
-            if (lista.tipoLista == KDTabDati::ListaBase)
-                *tabella.GetRigheMap(KDTabDati::ListaBase) = std::move(lista);
-            else
-                tabella.SetRigheMap(lista);
-            return Esito::Avanzato;
-        }
-        case BlockViews: {
-            ColonneVisteContainer viste;
-            if (!DatiReadVersion500(viste))
-                return Esito::Errore;
-            tabella.SetVisteList(viste);
-            return Esito::Avanzato;
-        }
-        default:
-            return Esito::Ignoto;
-        }
-    });
-    if (!letto)
-        return false;
-    // A table of unknown identity would be read as table 0 and, stored by no
-    // flag, dropped by the next save with all its rows. A block that held
-    // nothing at all loses nothing; the document leaves it out.
-    if (!unitRecordRead && !contenuto)
-        return true;
-    if (!unitRecordRead) {
-        stream.SetFormatError(
-            trStorage("Damaged table near offset %1: the record that names it is missing")
-                .arg(inizio));
-        return false;
-    }
-    // Every table the writer stores carries one of the two flags: one that
-    // lost both keeps what it holds through the next save.
-    if (!tabella.IsSalvaConRighe() && !tabella.IsSalvaSenzaRighe()) {
-        if (tabella.GetRigheMap(KDTabDati::ListaBase)->count() > 0
-            || tabella.GetRigheMapId().size() > 1)
-            tabella.SetSalvaConRighe(true);
+    const auto keepRowList = [&](RigaList& lista) {
+        if (lista.tipoLista == KDTabDati::ListaBase)
+            *tabella.GetRigheMap(KDTabDati::ListaBase) = std::move(lista);
         else
-            tabella.SetSalvaSenzaRighe(true);
-    }
-    tabella.RiordinaChiavi(true);
-    return true;
+            tabella.SetRigheMap(lista);
+    };
+    // A table that lost both flags keeps what it holds through the next save.
+    const auto mendStoredFlags = [](KDTabDati& senzaFlag) {
+        if (senzaFlag.GetRigheMap(KDTabDati::ListaBase)->count() > 0
+            || senzaFlag.GetRigheMapId().size() > 1)
+            senzaFlag.SetSalvaConRighe(true);
+        else
+            senzaFlag.SetSalvaSenzaRighe(true);
+    };
+    return readTableTree(TreeVersion::V500, tabella, keepRowList, mendStoredFlags);
 }
 
 bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
@@ -480,26 +403,13 @@ bool StorageType::DatiWriteVersion500(KDTabDati& tabella)
 
 bool StorageType::DatiReadVersion500(KivDataUnit& unit)
 {
-    if (stream.GetIdStru() != BlockUnit)
-        return true;
-    reportPosition();
-    return walkBlock(BlockUnit, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
+    return readUnitTree(unit, [&](int id, const ContCampo& cc) {
         switch (id) {
         case RecordUnit:
-            unitRecordRead = true;
-            unit.SetId(cc.CampoDatiGetInt(1));
-            unit.SetName(cc.CampoDatiGetString(2));
             unit.SetNameXML(cc.CampoDatiGetString(3));
             unit.SetHeader(cc.CampoDatiGetString(4));
             unit.SetHeader2(cc.CampoDatiGetString(5));
-            unit.SetSalvaConRighe(cc.CampoDatiGetBool(10));
-            unit.SetSalvaSenzaRighe(cc.CampoDatiGetBool(11));
             unit.SetVisibile(cc.CampoDatiGetBool(10) && cc.CampoDatiGetBool(12));
-            unit.SetIdTabellaSeguita(cc.CampoDatiGetInt(21));
-            unit.SetIdTabellaCopia(cc.CampoDatiGetInt(22));
-            unit.SetIdTabellaOrigine(cc.CampoDatiGetInt(23));
-            unit.SetOrdineVisualizzazione(cc.CampoDatiGetInt(24));
             return Esito::Letto;
         case RecordUnitAttributes:
             unit.ClearAttributes();
@@ -538,35 +448,19 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
 
 bool StorageType::DatiReadVersion500(ColonneVisteContainer& viste)
 {
-    if (stream.GetIdStru() != BlockViews)
-        return true;
-    viste.ClearColonneEViste();
-    // The default view is named before the views are read.
-    int vistaDefault = 0;
-    const bool letto = walkBlock(BlockViews, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
+    return readViewsTree(TreeVersion::V500, viste, [&](int id, const ContCampo& cc) {
         switch (id) {
         case RecordViews:
-            vistaDefault = cc.CampoDatiGetInt(1);
             for (int i = 0; i < ColonneVisteContainer::NUM_TESTI_RISERVATI; ++i)
                 viste.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
             return Esito::Letto;
         case RecordViewsAttributes:
             viste.Attributi() = cc;
             return Esito::Letto;
-        case BlockView: {
-            ColonnaList vista;
-            if (!DatiReadVersion500(vista))
-                return Esito::Errore;
-            viste.SetVista(vista);
-            return Esito::Avanzato;
-        }
         default:
             return Esito::Ignoto;
         }
     });
-    viste.SetDefaultNrVista(vistaDefault);
-    return letto;
 }
 
 bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
@@ -595,36 +489,17 @@ bool StorageType::DatiWriteVersion500(const ColonneVisteContainer& viste)
 
 bool StorageType::DatiReadVersion500(ColonnaList& vista)
 {
-    return walkBlock(BlockView, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
-        switch (id) {
-        case RecordView:
-            vista.SetNomeVista(cc.CampoDatiGetString(1), false);
-            vista.SetNrVista(cc.CampoDatiGetInt(2));
-            vista.SetVisibile(cc.CampoDatiGetBool(3));
-            vista.SetNomeVistaXML(cc.CampoDatiGetString(4));
-            vista.SetDiSistema(cc.CampoDatiGetBool(5));
-            vista.SetSequenzaVisualizza(cc.CampoDatiGetInt(6));
-            for (int i = 0; i < ColonnaList::NUM_TESTI_RISERVATI; ++i)
-                vista.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
-            return Esito::Letto;
-        case BlockPrint: {
-            DefStruTabStampa stampa = vista.GetDefStruTabStampa();
-            if (!DatiReadVersion500(stampa))
-                return Esito::Errore;
-            vista.SetDefStruTabStampa(stampa);
-            return Esito::Avanzato;
-        }
-        case BlockColumn: {
-            TipoColonna colonna(true);
-            if (!DatiReadVersion500(colonna))
-                return Esito::Errore;
-            vista.append(colonna);
-            return Esito::Avanzato;
-        }
-        default:
+    return readViewTree(TreeVersion::V500, vista, [&](int id, const ContCampo& cc) {
+        if (id != RecordView)
             return Esito::Ignoto;
-        }
+        vista.SetNrVista(cc.CampoDatiGetInt(2));
+        vista.SetVisibile(cc.CampoDatiGetBool(3));
+        vista.SetNomeVistaXML(cc.CampoDatiGetString(4));
+        vista.SetDiSistema(cc.CampoDatiGetBool(5));
+        vista.SetSequenzaVisualizza(cc.CampoDatiGetInt(6));
+        for (int i = 0; i < ColonnaList::NUM_TESTI_RISERVATI; ++i)
+            vista.SetTestoRiservato(i, cc.CampoDatiGetString(10 + i));
+        return Esito::Letto;
     });
 }
 

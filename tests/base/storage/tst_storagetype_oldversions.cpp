@@ -324,8 +324,7 @@ QByteArray oldBlocks(OldVersionWriter::Layout layout)
 
 // Reads the blocks of an old file into `cartella` as they stand, before any
 // upgrade; the stream's reason in `errore` when that fails.
-bool readOldBlocks(
-    const QString& path, bool version300, KivCartella& cartella, QString& errore)
+bool readOldBlocks(const QString& path, bool version300, KivCartella& cartella, QString& errore)
 {
     TipoFileParsec file(path);
     StruFileHeader header;
@@ -1044,8 +1043,8 @@ void StorageTypeOldVersionsTest::oldBlocksReadAsTheirVersionStoresThem()
     QFETCH(bool, version300);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("blocks.ac2"));
-    QVERIFY(writeBytes(path,
-        oldBlocks(version300 ? OldVersionWriter::Ver300 : OldVersionWriter::Ver400)));
+    QVERIFY(writeBytes(
+        path, oldBlocks(version300 ? OldVersionWriter::Ver300 : OldVersionWriter::Ver400)));
     const std::unique_ptr<KivCartella> cartella = DocumentBuilder().build();
     QString errore;
     QVERIFY2(readOldBlocks(path, version300, *cartella, errore), qPrintable(errore));
