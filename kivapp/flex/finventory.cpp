@@ -26,7 +26,7 @@ struct Colonna
 };
 
 // The columns of a table in order, built from their definitions.
-ColonnaList colonne(KDTabDati* tabella, std::initializer_list<Colonna> elenco)
+ColonnaList colonneInventario(KDTabDati* tabella, std::initializer_list<Colonna> elenco)
 {
     ColonnaList vista;
     vista.SetNrVista(1);
@@ -77,7 +77,7 @@ KDTabDati* FInventory::CreateTabDatiItems(int id, const TextDef& nome)
     const Stili nessuno;
     // What an item register needs: its unit, price, opening stock and the
     // stock the journal's movements leave, which the recalculation computes.
-    tabella->GetVisteList().SetVista(colonne(tabella,
+    tabella->GetVisteList().SetVista(colonneInventario(tabella,
         { { 100, nessuno }, { 3011, nessuno }, { 3031, nessuno }, { 102, nessuno },
             { NcdUnit, nessuno }, { NcdUnitPrice, nessuno }, { NcdQuantityBegin, nessuno },
             { NcdQuantityBalance, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) },
@@ -97,7 +97,7 @@ KDTabDati* FInventory::CreateTabDatiJournal(int id, const TextDef& nome)
     tabella->NrCampoChiaveSet(100);
     tabella->SetOrdineVisualizzazione(1);
     const Stili nessuno;
-    tabella->GetVisteList().SetVista(colonne(tabella,
+    tabella->GetVisteList().SetVista(colonneInventario(tabella,
         { { 100, nessuno }, { 3400, nessuno }, { 101, Stili(0x20) }, { 3802, nessuno },
             { 3803, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) },
             { NcdQuantity, nessuno }, { 103, nessuno }, { 200, nessuno }, { 201, nessuno } }));
