@@ -1,11 +1,8 @@
 #include "kivapp/filtri/jsscripts/jsreportengine.h"
 
-#include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/reportelement.h"
-#include "kivapp/filtri/core/reportnodes.h"
 #include "kivapp/filtri/jsscripts/reportstylesheet.h"
-#include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 
 #include <QJSEngine>
@@ -24,17 +21,7 @@ QJSValue JsReportEngine::newReport(const QString& title)
 {
     if (!m_engine)
         return QJSValue();
-    QSharedPointer<Report::DocumentNode> document(new Report::DocumentNode(title));
-    m_documents.append(document);
-    return m_engine->newQObject(new ReportElement(document.data(), m_engine));
-}
-
-QSharedPointer<Report::CssStyleSheet> JsReportEngine::makeStyleSheet()
-{
-    QSharedPointer<Report::CssStyleSheet> sheet(new Report::CssStyleSheet());
-    ReportNodes::addDefaultStyles(sheet.data());
-    m_styleSheets.append(sheet);
-    return sheet;
+    return m_engine->newQObject(new ReportElement(m_reports.newReport(title), m_engine));
 }
 
 QJSValue JsReportEngine::wrapStyleSheet(Report::CssStyleSheet* sheet)
@@ -46,33 +33,25 @@ QJSValue JsReportEngine::newStyleSheet()
 {
     if (!m_engine)
         return QJSValue();
-    return wrapStyleSheet(makeStyleSheet().data());
+    return wrapStyleSheet(m_reports.newStyleSheet());
 }
 
 QJSValue JsReportEngine::newStyleSheet(const QString& file)
 {
     if (!m_engine)
         return QJSValue();
-    const QSharedPointer<Report::CssStyleSheet> sheet = makeStyleSheet();
-    if (!m_fileProvider)
-        return wrapStyleSheet(sheet.data());
-    if (!ReportNodes::parseStyleFile(*m_fileProvider, file, *sheet)) {
+    Report::CssStyleSheet* sheet = m_reports.newStyleSheet(file, ScriptReports::UnreadSheet::Kept);
+    if (!sheet) {
         JsScriptMsg msg(JsScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND, -1);
         msg.addArg(file);
         return QJSValue(QString(msg));
     }
-    return wrapStyleSheet(sheet.data());
+    return wrapStyleSheet(sheet);
 }
 
 void JsReportEngine::preview(const QJSValue& document, const QJSValue& stylesheet)
 {
-    const auto* element = qobject_cast<ReportElement*>(document.toQObject());
-    const auto* sheetObject = qobject_cast<ReportStyleSheet*>(stylesheet.toQObject());
-    if (!element || !sheetObject)
-        return;
-    // Only what this engine made can outlive the script in the preview.
-    ReportNodes::showPreview(m_documents, m_styleSheets, element->getINode(),
-        sheetObject->getCssStyleSheet(), m_fileProvider, m_scriptPath);
+    m_reports.preview(document.toQObject(), stylesheet.toQObject());
 }
 
 } // namespace JsScripts

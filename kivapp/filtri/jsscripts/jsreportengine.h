@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptreports.h"
+
 #include <QJSValue>
-#include <QList>
 #include <QObject>
-#include <QSharedPointer>
 #include <QString>
 
 #include <memory>
@@ -13,16 +13,14 @@ class QJSEngine;
 
 namespace Report {
 class CssStyleSheet;
-class DocumentNode;
 }
 
 namespace JsScripts {
 
 // "Kivara.Report": makes report documents and style sheets and shows them
-// in the print preview. It keeps a share of every document and sheet it
-// made for the engine's life, and the preview keeps its own while it shows
-// them, so no element of a shown report dangles and none leaks. Its Qt
-// parent is the engine. Main thread.
+// in the print preview (ScriptReports). A sheet file the provider cannot
+// read gives the message with the file's name. Its Qt parent is the
+// engine. Main thread.
 class JsReportEngine : public QObject
 {
     Q_OBJECT
@@ -31,7 +29,10 @@ public:
     explicit JsReportEngine(QJSEngine* engine);
     ~JsReportEngine() override;
 
-    void setFileProvider(std::shared_ptr<IFileProvider> provider) { m_fileProvider = provider; }
+    void setFileProvider(std::shared_ptr<IFileProvider> provider)
+    {
+        m_reports.setFileProvider(provider);
+    }
 
 public slots:
     QJSValue newReport(const QString& title = QString());
@@ -41,17 +42,13 @@ public slots:
     // Only a whole document with a style sheet; anything else does nothing.
     void preview(const QJSValue& document, const QJSValue& stylesheet);
     // The add-on that a refresh of the preview runs again.
-    void setScriptPath(const QString& path) { m_scriptPath = path; }
+    void setScriptPath(const QString& path) { m_reports.setScriptPath(path); }
 
 private:
-    QSharedPointer<Report::CssStyleSheet> makeStyleSheet();
     QJSValue wrapStyleSheet(Report::CssStyleSheet* sheet);
 
     QJSEngine* m_engine;
-    QString m_scriptPath;
-    std::shared_ptr<IFileProvider> m_fileProvider;
-    QList<QSharedPointer<Report::DocumentNode>> m_documents;
-    QList<QSharedPointer<Report::CssStyleSheet>> m_styleSheets;
+    ScriptReports m_reports;
 };
 
 } // namespace JsScripts

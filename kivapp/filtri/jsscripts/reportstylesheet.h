@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QJSValue>
-#include <QObject>
-#include <QString>
+#include "kivapp/filtri/core/reportstylesheetobject.h"
 
 class QJSEngine;
 
 namespace Report {
+class CssStyle;
 class CssStyleSheet;
 }
 
@@ -14,23 +13,17 @@ namespace JsScripts {
 
 // A report style sheet as scripts see it; it never owns the sheet. Its Qt
 // parent is the engine. Main thread.
-class ReportStyleSheet : public QObject
+class ReportStyleSheet : public ReportStyleSheetObject
 {
     Q_OBJECT
 
 public:
     ReportStyleSheet(Report::CssStyleSheet* styleSheet, QJSEngine* engine);
 
-    Report::CssStyleSheet* getCssStyleSheet() const { return m_styleSheet; }
-
-public slots:
-    // A further rule also for a selector already present.
-    QJSValue addStyle(const QString& selector);
-    QJSValue addStyle(const QString& selector, const QString& attributes);
-    void parse(const QString& text);
+protected:
+    QVariant wrapStyle(Report::CssStyle* style) override;
 
 private:
-    Report::CssStyleSheet* m_styleSheet;
     QJSEngine* m_engine;
 };
 

@@ -1,0 +1,21 @@
+#include "kivapp/filtri/core/reportstyleobject.h"
+
+#include "report/css/cssstyle.h"
+
+ReportStyleObject::ReportStyleObject(Report::CssStyle* style, QObject* parent)
+    : QObject(parent)
+    , m_style(style)
+{
+}
+
+void ReportStyleObject::setAttribute(const QString& attr_id, const QString& attr_value)
+{
+    if (m_style)
+        m_style->SetAttribute(attr_id, attr_value);
+}
+
+void ReportStyleObject::setAttributes(const QString& attributes)
+{
+    if (m_style)
+        m_style->ParseAttributes(&attributes);
+}
