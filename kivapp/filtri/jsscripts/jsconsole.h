@@ -1,29 +1,20 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "kivapp/filtri/core/scriptconsoleoutput.h"
 
 class QJSEngine;
 
 namespace JsScripts {
 
-// "Kivara.console": a script's output to the standard streams and to the
-// program's debug log. Its Qt parent is the engine. Main thread.
-class JsConsole : public QObject
+// "Kivara.console": a script's output to the standard streams (Latin-1, a
+// line ending at a NUL) and to the program's debug log. Its Qt parent is the
+// engine. Main thread.
+class JsConsole : public ScriptConsoleOutput
 {
     Q_OBJECT
 
 public:
     explicit JsConsole(QJSEngine* engine);
-
-public slots:
-    // Latin-1, then a line end, flushed.
-    void cout(const QString& msg);
-    void cerr(const QString& msg);
-    void log(const QString& msg);
-    void debug(const QString& msg);
-    void warn(const QString& msg);
-    void critical(const QString& msg);
 };
 
 } // namespace JsScripts
