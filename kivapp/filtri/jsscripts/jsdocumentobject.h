@@ -1,8 +1,9 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptdocumentaccess.h"
+
 #include <QJSValue>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -38,13 +39,13 @@ public:
     ~JsDocumentObject() override;
 
     KivCartella* getKivCartella() const;
-    const QString& scriptId() const { return m_scriptId; }
+    const QString& scriptId() const { return m_access.scriptId(); }
     QJSEngine* engine() const { return m_engine; }
 
     void setCursor(const QString& tableName, int rowNr, const QString& columnName);
     void setSelection(int top, int bottom);
     void setFileProvider(std::shared_ptr<IFileProvider> provider);
-    std::shared_ptr<IFileProvider> fileProvider() const { return m_fileProvider; }
+    std::shared_ptr<IFileProvider> fileProvider() const { return m_access.fileProvider(); }
     // Built again after every change of the document.
     std::shared_ptr<StructFaiStatistica> getStatistisca();
 
@@ -71,17 +72,11 @@ protected slots:
 
 private:
     QJSValue cursorValue() const;
-    KDTabDati* findTable(const QString& tableName) const;
     QJSValue wrapTable(KDTabDati* table);
 
     QJSEngine* m_engine;
-    // Weak: a document deleted before the engine is not released twice.
-    QPointer<KivCartella> m_document;
-    std::shared_ptr<IFileProvider> m_fileProvider;
-    QString m_scriptId;
+    ScriptDocumentAccess m_access;
     JsCursorPosition* m_cursor;
-    std::shared_ptr<StructFaiStatistica> m_report;
-    bool m_reportValid = false;
 };
 
 } // namespace JsScripts

@@ -8,11 +8,11 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/filtri/scriptobjects/row.h"
 #include "kivapp/filtri/core/scriptaccountingqueries.h"
 #include "kivapp/filtri/core/scriptaccountingtools.h"
-#include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/core/scriptreporttables.h"
+#include "kivapp/filtri/scriptobjects/row.h"
+#include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptobjects/table.h"
 
 #include <QScriptEngine>
@@ -85,7 +85,7 @@ void DocContaBase::setJournal_Budget_RisolviFormule(QSharedPointer<JournalTransa
 
 ContBase* DocContaBase::contBase() const
 {
-    return m_document ? qobject_cast<ContBase*>(m_document->GetKivAction()) : nullptr;
+    return GetKivCartella() ? qobject_cast<ContBase*>(GetKivCartella()->GetKivAction()) : nullptr;
 }
 
 QSharedPointer<JournalTransactions> DocContaBase::getJournalTransactions() const
@@ -101,7 +101,7 @@ QScriptValue DocContaBase::ownTable(
 {
     if (!m_engine)
         return QScriptValue();
-    auto* object = new Table(m_document, name, columns, RigaList(), m_engine);
+    auto* object = new Table(GetKivCartella(), name, columns, RigaList(), m_engine);
     // The rows move in: a journal of many lines is copied once, not twice.
     std::swap(object->getTable()->GetRigheMap(KDTabDati::ListaBase)->listaRighe, rows.listaRighe);
     return m_engine->newQObject(object);
@@ -121,7 +121,7 @@ std::function<bool(int)> DocContaBase::rowFilter(
         return {};
     if (!m_filterTable) {
         m_filterTable = new Table(
-            m_document, QStringLiteral("jornalcalc"), journal->columns, RigaList(), m_engine);
+            GetKivCartella(), QStringLiteral("jornalcalc"), journal->columns, RigaList(), m_engine);
         m_filterTableValue = m_engine->newQObject(m_filterTable);
     }
     KDTabDati* table = m_filterTable->getTable();
@@ -326,7 +326,7 @@ QScriptValue DocContaBase::invoicesCustomers()
 {
     ColonnaList columns;
     RigaList rows;
-    if (!ScriptReportTables::invoiceJournal(m_document, false, columns, rows))
+    if (!ScriptReportTables::invoiceJournal(GetKivCartella(), false, columns, rows))
         return QScriptValue(QScriptValue::UndefinedValue);
     return ownTable(QStringLiteral("JournalCustomers"), columns, std::move(rows));
 }
@@ -335,7 +335,7 @@ QScriptValue DocContaBase::invoicesSuppliers()
 {
     ColonnaList columns;
     RigaList rows;
-    if (!ScriptReportTables::invoiceJournal(m_document, true, columns, rows))
+    if (!ScriptReportTables::invoiceJournal(GetKivCartella(), true, columns, rows))
         return QScriptValue(QScriptValue::UndefinedValue);
     // Lower-case j: the name add-ons already look for.
     return ownTable(QStringLiteral("journalSuppliers"), columns, std::move(rows));
@@ -362,17 +362,17 @@ QScriptValue DocContaBase::vatReport(const QScriptValue& startDate, const QScrip
 
 QString DocContaBase::startPeriod(const QString& period)
 {
-    return ScriptAccountingTools::startPeriod(m_document, period);
+    return ScriptAccountingTools::startPeriod(GetKivCartella(), period);
 }
 
 QString DocContaBase::endPeriod(const QString& period)
 {
-    return ScriptAccountingTools::endPeriod(m_document, period);
+    return ScriptAccountingTools::endPeriod(GetKivCartella(), period);
 }
 
 QScriptValue DocContaBase::previousYear(int years)
 {
-    KivCartella* document = ScriptAccountingTools::previousYear(m_document, years);
+    KivCartella* document = ScriptAccountingTools::previousYear(GetKivCartella(), years);
     if (!document || !m_engine)
         return QScriptValue(QScriptValue::UndefinedValue);
     auto* object = new DocContaBase(document, scriptId(), m_engine);
@@ -388,7 +388,7 @@ QScriptValue DocContaBase::previousYear(int years)
 QScriptValue DocContaBase::exchangeRate(const QString& currency, const QScriptValue& dateValue)
 {
     QString rate;
-    if (!ScriptAccountingTools::exchangeRate(m_document, currency, date(dateValue), rate))
+    if (!ScriptAccountingTools::exchangeRate(GetKivCartella(), currency, date(dateValue), rate))
         return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(rate);
 }
@@ -397,7 +397,7 @@ QVariantMap DocContaBase::vatAmountsCalc(const QString& vatCode, const QString& 
     const QString& VatPercentNonDeductible)
 {
     return ScriptAccountingTools::vatAmountsCalc(
-        m_document, vatCode, amountTransaction, VatPercentNonDeductible);
+        GetKivCartella(), vatCode, amountTransaction, VatPercentNonDeductible);
 }
 
 } // namespace ScriptObjects

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptcursorposition.h"
+#include "kivapp/filtri/core/scriptdocumentaccess.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QScriptValue>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,6 @@ class IFileProvider;
 class KDTabDati;
 class KivCartella;
 class QScriptEngine;
-class StructFaiStatistica;
 
 namespace ScriptObjects {
 
@@ -24,10 +25,9 @@ class Table;
 // the formulas of a document may run on a thread of their own.
 bool onGuiThread();
 
-// "Kivara.document.cursor": where the user was in the document window when
-// the script started: the current table, row and column and the selected
-// rows; -1 and empty texts without a window. Read-only for scripts.
-class CursorPosition : public QObject
+// "Kivara.document.cursor": the user's cell and selection when the script
+// started, as read-only properties.
+class CursorPosition : public ScriptCursorPosition
 {
     Q_OBJECT
     Q_PROPERTY(QString tableName READ tableName)
@@ -40,23 +40,6 @@ public:
     explicit CursorPosition(QScriptEngine* engine);
     CursorPosition(
         const QString& tableName, int rowNr, const QString& columnName, QScriptEngine* engine);
-
-    QString tableName() const { return m_tableName; }
-    int rowNr() const { return m_rowNr; }
-    QString columnName() const { return m_columnName; }
-    int selectionTop() const { return m_selectionTop; }
-    int selectionBottom() const { return m_selectionBottom; }
-
-    // The selection becomes the row alone.
-    void setPosition(const QString& tableName, int rowNr, const QString& columnName);
-    void setSelection(int top, int bottom);
-
-private:
-    QString m_tableName;
-    int m_rowNr = -1;
-    QString m_columnName;
-    int m_selectionTop = -1;
-    int m_selectionBottom = -1;
 };
 
 // "Kivara.document", "inData" or a document a script opened: its tables,
@@ -79,12 +62,12 @@ public:
     ~Document() override;
 
     KivCartella* GetKivCartella() const;
-    const QString& scriptId() const { return m_scriptId; }
+    const QString& scriptId() const { return m_access.scriptId(); }
 
     void setCursor(const QString& tableName, int rowNr, const QString& columnName);
     void setSelection(int top, int bottom);
     void setFileProvider(std::shared_ptr<IFileProvider> provider);
-    std::shared_ptr<IFileProvider> fileProvider() const { return m_fileProvider; }
+    std::shared_ptr<IFileProvider> fileProvider() const { return m_access.fileProvider(); }
     CursorPosition* cursor() const { return m_cursor; }
 
     bool isValid() const { return true; }
@@ -108,19 +91,13 @@ protected slots:
 
 protected:
     QScriptEngine* m_engine;
-    // Weak: a document deleted before the engine is not released twice.
-    QPointer<KivCartella> m_document;
 
 private:
-    KDTabDati* findTable(const QString& tableName) const;
     Table* tableObject(KDTabDati* table) const;
 
-    std::shared_ptr<IFileProvider> m_fileProvider;
-    QString m_scriptId;
+    ScriptDocumentAccess m_access;
     CursorPosition* m_cursor;
     QScriptValue m_cursorValue;
-    std::shared_ptr<StructFaiStatistica> m_info;
-    bool m_infoValid = false;
 };
 
 } // namespace ScriptObjects
