@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivapp/filtri/core/xmlnodeobject.h"
+
 #include <QDomNode>
 #include <QJSValue>
 #include <QObject>
@@ -32,13 +34,10 @@ private:
 // parent, owned by the engine's garbage collector; it shares the parsed
 // document, which lives as long as any of its nodes. Names left out match
 // any element.
-class JsXmlElement : public QObject
+class JsXmlElement : public XmlNodeObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString nodeName READ nodeName CONSTANT)
     Q_PROPERTY(QJSValue parent READ parent CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(QString value READ text CONSTANT)
 
 public:
     JsXmlElement(const QDomNode& node, QJSEngine* engine);
@@ -46,25 +45,16 @@ public:
     // A new element object handed to the engine's garbage collector.
     static QJSValue wrap(const QDomNode& node, QJSEngine* engine);
 
-    QString nodeName() const;
     QJSValue parent() const;
-    QString text() const;
 
 public slots:
-    QString attribute(const QString& name, const QString& defaultValue = QString()) const;
-    QString attributeNS(
-        const QString& ns, const QString& name, const QString& defaultValue = QString()) const;
-    bool hasAttribute(const QString& name) const;
-    bool hasAttributeNS(const QString& ns, const QString& name) const;
     QJSValue elementsByTagName(const QString& tagname) const;
     QJSValue firstChildElement(const QString& name = QString()) const;
     QJSValue lastChildElement(const QString& name = QString()) const;
     QJSValue nextSiblingElement(const QString& name = QString()) const;
     QJSValue previousSiblingElement(const QString& name = QString()) const;
-    bool hasChildElements(const QString& name = QString()) const;
 
 private:
-    QDomNode m_node;
     QJSEngine* m_engine;
 };
 

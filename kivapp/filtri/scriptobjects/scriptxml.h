@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivapp/filtri/core/xmlnodeobject.h"
+
 #include <QDomNode>
 #include <QObject>
 #include <QScriptValue>
@@ -30,38 +32,26 @@ private:
 // One node of a parsed text. Each result is a new object owned by the
 // engine's garbage collector; it shares the parsed document, which lives
 // as long as any of its nodes. An empty name matches any element.
-class ScriptXmlElement : public QObject
+class ScriptXmlElement : public XmlNodeObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString nodeName READ nodeName)
     Q_PROPERTY(QScriptValue parent READ parent)
-    Q_PROPERTY(QString text READ text)
-    Q_PROPERTY(QString value READ text)
 
 public:
     ScriptXmlElement(const QDomNode& node, QScriptEngine* engine);
 
     static QScriptValue wrap(const QDomNode& node, QScriptEngine* engine);
 
-    QString nodeName() const;
     QScriptValue parent() const;
-    QString text() const;
 
 public slots:
-    QString attribute(const QString& name, const QString& defaultValue = QString()) const;
-    QString attributeNS(
-        const QString& ns, const QString& name, const QString& defaultValue = QString()) const;
-    bool hasAttribute(const QString& name) const;
-    bool hasAttributeNS(const QString& ns, const QString& name) const;
     QScriptValue elementsByTagName(const QString& tagname) const;
     QScriptValue firstChildElement(const QString& name = QString()) const;
     QScriptValue lastChildElement(const QString& name = QString()) const;
     QScriptValue nextSiblingElement(const QString& name = QString()) const;
     QScriptValue previousSiblingElement(const QString& name = QString()) const;
-    bool hasChildElements(const QString& name = QString()) const;
 
 private:
-    QDomNode m_node;
     QScriptEngine* m_engine;
 };
 
