@@ -51,9 +51,6 @@ public slots:
     QJSValue createQml(const QString& qmlFilePath);
 
 private:
-    static bool inMainThread();
-    QString documentFolder() const;
-
     QJSEngine* m_engine;
     std::shared_ptr<IFileProvider> m_fileProvider;
 };

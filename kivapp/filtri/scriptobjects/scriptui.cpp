@@ -1,30 +1,23 @@
 #include "kivapp/filtri/scriptobjects/scriptui.h"
 
-#include "base/app/waittoolpauser.h"
-#include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
-#include "kivapp/filtri/scriptobjects/document.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptmsg.h"
-#include "system/cdate.h"
 #include "system/scriptwatchdogpause.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QScriptContext>
 #include <QScriptEngine>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace ScriptObjects {
 
 namespace {
 
-bool onMainThread()
+QScriptValue undefined()
 {
-    return onGuiThread();
+    return QScriptValue(QScriptValue::UndefinedValue);
 }
 
 } // namespace
@@ -49,19 +42,12 @@ void ScriptUi::throwScriptError(const QString& text)
 QString ScriptUi::getOpenFileName(
     const QString& caption, const QString& path, const QString& filter)
 {
-    if (!onMainThread())
-        return QString();
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
-    const QString folder = path.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : path;
-    return IFileDialogPrompt::Get()->GetOpenFileName(caption, folder, filter);
+    return ScriptDialogRules::openFileName(caption, path, filter);
 }
 
 QScriptValue ScriptUi::createUi(const QString& uiFilePath)
 {
-    if (!onMainThread() || !m_fileProvider)
+    if (!ScriptDialogRules::canShow() || !m_fileProvider)
         return QScriptValue();
     QIODevice* device = m_fileProvider->GetDevice(uiFilePath);
     if (!device) {
@@ -88,18 +74,18 @@ QScriptValue ScriptUi::createQml(const QString& qmlFilePath)
 
 QScriptValue ScriptUi::createQml(const QString& title, const QString& qmlFilePath)
 {
-    if (!onMainThread() || !m_fileProvider || !m_engine)
+    if (!ScriptDialogRules::canShow() || !m_fileProvider || !m_engine)
         return QScriptValue();
-    const QString local
-        = m_fileProvider->ToLocalFile(QStringLiteral("file:script/%1").arg(qmlFilePath), QString());
-    // Views run code of their own: only from a package the user installed.
-    if (!local.startsWith(QLatin1Char(':'))) {
+    QString local;
+    switch (ScriptDialogRules::qmlFile(*m_fileProvider, qmlFilePath, local)) {
+    case ScriptDialogRules::QmlFile::OutsideResource:
         throwScriptError(ScriptMsg(ScriptMsg::SECURITY_ERROR_QML_OUTSIDE_RESOURCE));
         return QScriptValue();
-    }
-    if (!QFile::exists(local)) {
+    case ScriptDialogRules::QmlFile::NotFound:
         throwScriptError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).addArg(local));
         return QScriptValue();
+    case ScriptDialogRules::QmlFile::Usable:
+        break;
     }
     QObject* view = QmlViewLibrary::newDlgQmlView(title, local, m_engine);
     if (!view) {
@@ -112,81 +98,74 @@ QScriptValue ScriptUi::createQml(const QString& title, const QString& qmlFilePat
 QScriptValue ScriptUi::getDouble(
     const QString& title, const QString& label, double value, double min, double max, int decimals)
 {
-    if (!onMainThread())
-        return QScriptValue(QScriptValue::UndefinedValue);
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
     double result = 0;
-    if (!IScriptDialogs::Get()->GetDouble(title, label, value, min, max, decimals, result))
-        return QScriptValue(QScriptValue::UndefinedValue);
+    if (!ScriptDialogRules::ask([&] {
+            return IScriptDialogs::Get()->GetDouble(
+                title, label, value, min, max, decimals, result);
+        }))
+        return undefined();
     return QScriptValue(result);
 }
 
 QScriptValue ScriptUi::getInt(
     const QString& title, const QString& label, int value, int min, int max, int steps)
 {
-    if (!onMainThread())
-        return QScriptValue(QScriptValue::UndefinedValue);
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
     int result = 0;
-    if (!IScriptDialogs::Get()->GetInt(title, label, value, min, max, steps, result))
-        return QScriptValue(QScriptValue::UndefinedValue);
+    if (!ScriptDialogRules::ask([&] {
+            return IScriptDialogs::Get()->GetInt(title, label, value, min, max, steps, result);
+        }))
+        return undefined();
     return QScriptValue(result);
 }
 
 QScriptValue ScriptUi::getItem(const QString& title, const QString& label, const QStringList& items,
     int currentItem, bool editable)
 {
-    if (!onMainThread())
-        return QScriptValue(QScriptValue::UndefinedValue);
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
     QString result;
-    if (!IScriptDialogs::Get()->GetItem(title, label, items, currentItem, editable, result))
-        return QScriptValue(QScriptValue::UndefinedValue);
+    if (!ScriptDialogRules::ask([&] {
+            return IScriptDialogs::Get()->GetItem(
+                title, label, items, currentItem, editable, result);
+        }))
+        return undefined();
     return QScriptValue(result);
 }
 
 QScriptValue ScriptUi::getText(const QString& title, const QString& label, const QString& text)
 {
-    if (!onMainThread())
-        return QScriptValue(QScriptValue::UndefinedValue);
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
     QString result;
-    if (!IScriptDialogs::Get()->GetText(title, label, text, result))
-        return QScriptValue(QScriptValue::UndefinedValue);
+    if (!ScriptDialogRules::ask(
+            [&] { return IScriptDialogs::Get()->GetText(title, label, text, result); }))
+        return undefined();
     return QScriptValue(result);
 }
 
 QScriptValue ScriptUi::getPeriod(const QString& title, QScriptValue startDate, QScriptValue endDate,
     QScriptValue selectionStartDate, QScriptValue selectionEndDate, bool selectionChecked)
 {
-    if (!onMainThread() || !m_engine)
-        return QScriptValue(QScriptValue::UndefinedValue);
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
+    if (!m_engine)
+        return undefined();
     IScriptDialogs::Period period;
     period.startDate = ScriptDataConvertionTools::toKivaraDateFormat(startDate);
     period.endDate = ScriptDataConvertionTools::toKivaraDateFormat(endDate);
     period.selectionStartDate = ScriptDataConvertionTools::toKivaraDateFormat(selectionStartDate);
     period.selectionEndDate = ScriptDataConvertionTools::toKivaraDateFormat(selectionEndDate);
+    // This engine's dialog interface receives a whole selection: an empty
+    // selection date takes the whole period's.
     if (period.selectionStartDate.isEmpty())
         period.selectionStartDate = period.startDate;
     if (period.selectionEndDate.isEmpty())
         period.selectionEndDate = period.endDate;
     period.selectionChecked = selectionChecked;
-    if (!IScriptDialogs::Get()->GetPeriod(title, period))
-        return QScriptValue(QScriptValue::UndefinedValue);
+    if (!ScriptDialogRules::ask([&] { return IScriptDialogs::Get()->GetPeriod(title, period); }))
+        return undefined();
+    const bool selected = period.selectionChecked;
+    const ScriptDialogRules::Period chosen
+        = ScriptDialogRules::chosenPeriod(selected ? period.selectionStartDate : period.startDate,
+            selected ? period.selectionEndDate : period.endDate, selected);
     QScriptValue result = m_engine->newObject();
-    result.setProperty(QStringLiteral("startDate"),
-        CDate::ToIsoDate(period.selectionChecked ? period.selectionStartDate : period.startDate));
-    result.setProperty(QStringLiteral("endDate"),
-        CDate::ToIsoDate(period.selectionChecked ? period.selectionEndDate : period.endDate));
-    // A text, not a boolean: stored add-ons compare it with "true".
-    result.setProperty(QStringLiteral("hasSelection"),
-        period.selectionChecked ? QStringLiteral("true") : QStringLiteral("false"));
+    result.setProperty(QStringLiteral("startDate"), chosen.startDate);
+    result.setProperty(QStringLiteral("endDate"), chosen.endDate);
+    result.setProperty(QStringLiteral("hasSelection"), chosen.hasSelection);
     return result;
 }
 
@@ -197,20 +176,13 @@ void ScriptUi::showHelp(const QString& name)
 
 void ScriptUi::showInformation(const QString& title, const QString& information)
 {
-    if (!onMainThread())
-        return;
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
-    IScriptDialogs::Get()->ShowInformation(title, information);
+    ScriptDialogRules::show([&] { IScriptDialogs::Get()->ShowInformation(title, information); });
 }
 
 bool ScriptUi::showQuestion(const QString& title, const QString& question)
 {
-    if (!onMainThread())
-        return false;
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
-    return IScriptDialogs::Get()->ShowQuestion(title, question);
+    return ScriptDialogRules::ask(
+        [&] { return IScriptDialogs::Get()->ShowQuestion(title, question); });
 }
 
 void ScriptUi::showText(const QString& text)
@@ -225,15 +197,6 @@ void ScriptUi::showText(const QString& title, const QString& text)
 
 void ScriptUi::showText(const QString& title, const QString& text, QScriptValue options)
 {
-    if (!onMainThread())
-        return;
-    const WaitToolPauser pause;
-    const ScriptWatchdogPause scriptTimeStands;
-    QString folder = m_fileProvider
-        ? m_fileProvider->ToLocalFile(QStringLiteral("file:document"), QString())
-        : QString();
-    if (folder.isEmpty())
-        folder = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
     QString fileName;
     QString codecName;
     if (options.isObject()) {
@@ -244,7 +207,10 @@ void ScriptUi::showText(const QString& title, const QString& text, QScriptValue 
         if (codec.isValid() && !codec.isUndefined() && !codec.isNull())
             codecName = codec.toString();
     }
-    IScriptDialogs::Get()->ShowText(title, text, folder, fileName, codecName);
+    ScriptDialogRules::show([&] {
+        IScriptDialogs::Get()->ShowText(title, text,
+            ScriptDialogRules::documentFolder(m_fileProvider.get()), fileName, codecName);
+    });
 }
 
 } // namespace ScriptObjects
