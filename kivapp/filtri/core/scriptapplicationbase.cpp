@@ -1,0 +1,73 @@
+#include "kivapp/filtri/core/scriptapplicationbase.h"
+
+#include "base/app/cprogrversion.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/scripthelptopic.h"
+#include "system/langmodule.h"
+#include "system/languagedll.h"
+
+#include <QLocale>
+
+ScriptApplicationBase::ScriptApplicationBase(
+    ScriptDocumentOpener::Remembered remembered, QObject* parent)
+    : QObject(parent)
+    , m_opened(remembered)
+{
+}
+
+ScriptApplicationBase::~ScriptApplicationBase() = default;
+
+bool ScriptApplicationBase::isBeta() const
+{
+    return CProgrVersion::IsBeta();
+}
+
+bool ScriptApplicationBase::isExperimental() const
+{
+    return CProgrVersion::IsExperimental();
+}
+
+QString ScriptApplicationBase::version() const
+{
+    return CProgrVersion::GetCurrentVersionString();
+}
+
+QString ScriptApplicationBase::locale() const
+{
+    LanguageDll* languages = LanguageDll::GetInstance();
+    const LangModule* module = languages ? languages->GetActiveLanguageModule() : nullptr;
+    return module ? module->LocaleName() : QLocale().name();
+}
+
+void ScriptApplicationBase::setFileProvider(std::shared_ptr<IFileProvider> provider)
+{
+    m_fileProvider = std::move(provider);
+}
+
+void ScriptApplicationBase::addMessage(const QString& msg, const QString& idMsg)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(ScriptHelpTopic::Of(m_scriptId, idMsg), msg, QString(),
+            static_cast<KivCartella*>(nullptr));
+}
+
+void ScriptApplicationBase::clearMessages()
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->ClearList(false);
+}
+
+void ScriptApplicationBase::showMessages(bool show)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->SetMsgDisplay(show);
+}
+
+bool ScriptApplicationBase::openDocumentFor(const QString& fileName, const QString& pw,
+    const QString& title, const std::function<void(KivCartella*)>& makeObject)
+{
+    return m_opened.open(fileName, pw, title, m_fileProvider.get(), makeObject);
+}

@@ -1,0 +1,83 @@
+#include "kivapp/filtri/core/scriptdocumentopener.h"
+
+#include "base/app/appcommonfiletypes.h"
+#include "base/app/apptext.h"
+#include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
+#include "base/storage/ifileprovider.h"
+#include "base/storage/kivcartmgr.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
+#include "system/scriptwatchdogpause.h"
+
+#include <QStandardPaths>
+
+ScriptDocumentOpener::ScriptDocumentOpener(Remembered remembered)
+    : m_remembered(remembered)
+{
+}
+
+ScriptDocumentOpener::~ScriptDocumentOpener()
+{
+    if (m_remembered != Remembered::WithOwnReference)
+        return;
+    for (const QPointer<KivCartella>& document : qAsConst(m_opened)) {
+        if (document && ToolMgr::cartMgr)
+            ToolMgr::cartMgr->RilasciaKivCartella(document, true);
+    }
+}
+
+QString ScriptDocumentOpener::pathToOpen(
+    const QString& fileName, const QString& title, IFileProvider* provider) const
+{
+    const bool choose = fileName.isEmpty() || fileName.contains(QLatin1Char('*'))
+        || fileName.contains(QLatin1Char('?'));
+    if (!choose) {
+        return provider ? provider->ToLocalFile(fileName, QStringLiteral("file:document"))
+                        : fileName;
+    }
+    const QString folder = provider
+        ? provider->ToLocalFile(QStringLiteral("file:document"), QString())
+        : QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+    const AppCommonFileTypes types = fileName.isEmpty()
+        ? AppCommonFileTypes(AppCommonFileTypes::Document)
+        : AppCommonFileTypes(fileName);
+    return ScriptDialogRules::openFileName(
+        title.isEmpty() ? QString(AppText(AppText::CAPTION_APRI_FILE, -1)) : title, folder,
+        types.FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+}
+
+bool ScriptDocumentOpener::open(const QString& fileName, const QString& pw, const QString& title,
+    IFileProvider* provider, const std::function<void(KivCartella*)>& makeObject)
+{
+    const auto remembered = m_opened.constFind(fileName);
+    if (remembered != m_opened.constEnd() && remembered.value()) {
+        makeObject(remembered.value());
+        return true;
+    }
+
+    const QString path = pathToOpen(fileName, title, provider);
+    if (path.isEmpty() || !ToolMgr::cartMgr)
+        return false;
+    KivCartella* document = ToolMgr::cartMgr->TrovaCartellaDaNomeFile(path, false);
+    // A protected file without the right password asks for it, as an opening
+    // by the user does; nobody to answer means cancel.
+    if (!document) {
+        const ScriptWatchdogPause scriptTimeStands;
+        document = ToolMgr::cartMgr->LeggiDaFile(path, pw, false);
+    }
+    if (!document)
+        return false;
+
+    const QPointer<KivCartella> earlier = m_opened.value(fileName);
+    m_opened.insert(fileName, document);
+    if (m_remembered == Remembered::WithOwnReference) {
+        // The reference taken above stays until this object goes.
+        if (earlier)
+            ToolMgr::cartMgr->RilasciaKivCartella(earlier, true);
+        makeObject(document);
+    } else {
+        makeObject(document);
+        ToolMgr::cartMgr->RilasciaKivCartella(document, true);
+    }
+    return true;
+}

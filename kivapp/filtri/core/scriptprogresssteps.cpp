@@ -1,0 +1,50 @@
+#include "kivapp/filtri/core/scriptprogresssteps.h"
+
+#include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
+#include "base/app/waittoolpauser.h"
+
+ScriptProgressSteps::ScriptProgressSteps(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ScriptProgressSteps::~ScriptProgressSteps()
+{
+    m_pause.reset();
+    while (!m_steps.empty())
+        m_steps.pop_back();
+}
+
+void ScriptProgressSteps::start(int stepsMax)
+{
+    m_steps.push_back(std::make_unique<WaitToolAccess>(stepsMax));
+}
+
+bool ScriptProgressSteps::step(int steps)
+{
+    if (m_steps.empty())
+        return true;
+    WaitTool* waitTool = m_steps.back()->GetWaitTool();
+    return !waitTool || waitTool->Step(steps);
+}
+
+void ScriptProgressSteps::finish()
+{
+    if (m_steps.empty())
+        return;
+    m_steps.pop_back();
+    if (!m_steps.empty())
+        step(1);
+}
+
+void ScriptProgressSteps::pause()
+{
+    if (!m_pause)
+        m_pause = std::make_unique<WaitToolPauser>();
+}
+
+void ScriptProgressSteps::resume()
+{
+    m_pause.reset();
+}
