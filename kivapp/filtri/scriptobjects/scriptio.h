@@ -1,50 +1,32 @@
 #pragma once
 
-#include <QObject>
+#include "kivapp/filtri/core/scriptfileaccess.h"
+
 #include <QScriptValue>
 #include <QString>
 
-#include <memory>
-
-class IFileProvider;
 class QScriptEngine;
-
-namespace JsScripts {
-class LocalFileAccessManager;
-}
 
 namespace ScriptObjects {
 
 // "Kivara.IO": the file dialogs through which the user lets a script read
 // or write a file, and the file objects. A file chosen to open may be read;
-// one chosen to save may be read and written. Its Qt parent is the engine.
-class ScriptIO : public QObject
+// one chosen to save may be read and written. Its dialogs open only on the
+// main thread, with the progress display paused. Its Qt parent is the
+// engine.
+class ScriptIO : public ScriptFileAccess
 {
     Q_OBJECT
 
 public:
     explicit ScriptIO(QScriptEngine* engine);
 
-    void setFileProvider(std::shared_ptr<IFileProvider> provider);
-    JsScripts::LocalFileAccessManager* accessManager() const { return m_access; }
-    // A provider reference or a path relative to the document, else to the
-    // user's documents folder; absolute paths unchanged.
-    QString getAbsolutePath(const QString& path) const;
-
 public slots:
-    QString getOpenFileName(const QString& caption = QString(), const QString& path = QString(),
-        const QString& filter = QString());
-    QString getSaveFileName(const QString& caption = QString(), const QString& path = QString(),
-        const QString& filter = QString());
     // No access check here: the file object checks at each read and write.
     QScriptValue getLocalFile(const QString& path);
-    bool openUrl(const QString& filePath);
-    bool openPath(const QString& path);
 
 private:
     QScriptEngine* m_engine;
-    std::shared_ptr<IFileProvider> m_fileProvider;
-    JsScripts::LocalFileAccessManager* m_access;
 };
 
 } // namespace ScriptObjects

@@ -1,0 +1,98 @@
+#include "kivapp/filtri/core/scriptfileaccess.h"
+
+#include "base/app/waittoolpauser.h"
+#include "base/prompt/ifiledialogprompt.h"
+#include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
+#include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
+#include "system/scriptwatchdogpause.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using Rules = ScriptFileAccess::Rules;
+
+QString chosenFile(const Rules& rules, const std::function<QString()>& dialog)
+{
+    if (rules.mainThreadOnly && !ScriptDialogRules::canShow())
+        return QString();
+    std::optional<WaitToolPauser> progressStands;
+    if (rules.pausesProgress)
+        progressStands.emplace();
+    const ScriptWatchdogPause scriptTimeStands;
+    return dialog();
+}
+
+// An empty name is granted nothing.
+QString grantedName(const Rules& rules, const QString& name)
+{
+    if (rules.grantsAbsoluteName && !name.isEmpty())
+        return QFileInfo(name).absoluteFilePath();
+    return name;
+}
+
+} // namespace
+
+ScriptFileAccess::ScriptFileAccess(const Rules& rules, QObject* parent)
+    : QObject(parent)
+    , m_rules(rules)
+    , m_access(new JsScripts::LocalFileAccessManager(this))
+{
+}
+
+ScriptFileAccess::~ScriptFileAccess() = default;
+
+void ScriptFileAccess::setFileProvider(std::shared_ptr<IFileProvider> provider)
+{
+    m_fileProvider = std::move(provider);
+}
+
+QString ScriptFileAccess::getAbsolutePath(const QString& path) const
+{
+    if (m_fileProvider) {
+        const QString local = m_fileProvider->ToLocalFile(path, QStringLiteral("file:document"));
+        if (!local.isEmpty())
+            return local;
+    }
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString absolute = documents.absoluteFilePath(path);
+    return m_rules.cleansPath ? QDir::cleanPath(absolute) : absolute;
+}
+
+QString ScriptFileAccess::getOpenFileName(
+    const QString& caption, const QString& path, const QString& filter)
+{
+    const QString name = chosenFile(m_rules, [&] {
+        return IFileDialogPrompt::Get()->GetOpenFileName(caption, getAbsolutePath(path), filter);
+    });
+    m_access->allowReadFile(grantedName(m_rules, name), true);
+    return name;
+}
+
+QString ScriptFileAccess::getSaveFileName(
+    const QString& caption, const QString& path, const QString& filter)
+{
+    const QString name = chosenFile(m_rules, [&] {
+        return IFileDialogPrompt::Get()->GetSaveFileName(caption, getAbsolutePath(path), filter);
+    });
+    const QString granted = grantedName(m_rules, name);
+    m_access->allowWriteFile(granted, true);
+    m_access->allowReadFile(granted, true);
+    return name;
+}
+
+bool ScriptFileAccess::openUrl(const QString&)
+{
+    return false;
+}
+
+bool ScriptFileAccess::openPath(const QString&)
+{
+    return false;
+}

@@ -1,0 +1,174 @@
+#include "base/app/waittool.h"
+#include "base/prompt/ifiledialogprompt.h"
+#include "devtools/testregistry.h"
+#include "kivapp/filtri/core/scriptfileaccess.h"
+#include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
+#include "kivapp/filtri/jsscripts/jsio.h"
+#include "kivapp/filtri/scriptobjects/scriptio.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QDir>
+#include <QJSEngine>
+#include <QScriptEngine>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Answers every file dialog with one name; records whether the progress
+// display stood while it was asked.
+class AnsweringDialogs : public IFileDialogPrompt
+{
+public:
+    QString GetOpenFileName(const QString&, const QString& dir, const QString&) override
+    {
+        startFolders.append(dir);
+        progressPaused.append(ToolMgr::waitTool && ToolMgr::waitTool->Paused());
+        return answer;
+    }
+    QString GetSaveFileName(const QString& caption, const QString& dir, const QString& f) override
+    {
+        return GetOpenFileName(caption, dir, f);
+    }
+
+    QString answer;
+    QStringList startFolders;
+    QList<bool> progressPaused;
+};
+
+struct ScopedDialogs
+{
+    ScopedDialogs()
+    {
+        auto owned = std::make_unique<AnsweringDialogs>();
+        dialogs = owned.get();
+        IFileDialogPrompt::Set(std::move(owned));
+    }
+    ~ScopedDialogs() { IFileDialogPrompt::Set(nullptr); }
+    AnsweringDialogs* operator->() const { return dialogs; }
+    AnsweringDialogs* dialogs = nullptr;
+};
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+// The file dialogs of both engines' IO objects: the same grants, each
+// engine showing its dialogs and keeping a chosen name by its own rules.
+class ScriptFileAccessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pathsAgainstTheDocumentsFolder();
+    void chosenNamesAreGranted();
+    void progressStandsOnlyForTheLegacyDialogs();
+    void onlyTheLegacyDialogsKeepToTheMainThread();
+};
+
+void ScriptFileAccessTest::pathsAgainstTheDocumentsFolder()
+{
+    QScriptEngine legacyEngine;
+    ScriptObjects::ScriptIO legacy(&legacyEngine);
+    QJSEngine jsEngine;
+    JsScripts::JsIO js(&jsEngine);
+    const QString path = QStringLiteral("in/../data.csv");
+    QCOMPARE(legacy.getAbsolutePath(path), QDir(documentsFolder()).absoluteFilePath(path));
+    QCOMPARE(js.getAbsolutePath(path), documentsFolder() + QStringLiteral("/data.csv"));
+    QCOMPARE(js.getAbsolutePath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+    QCOMPARE(legacy.getAbsolutePath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
+
+    // The dialogs start there too.
+    ScopedDialogs dialogs;
+    legacy.getOpenFileName(QStringLiteral("c"), path);
+    js.getSaveFileName(QStringLiteral("c"), path);
+    QCOMPARE(dialogs->startFolders,
+        (QStringList { legacy.getAbsolutePath(path), js.getAbsolutePath(path) }));
+}
+
+void ScriptFileAccessTest::chosenNamesAreGranted()
+{
+    ScopedDialogs dialogs;
+    QScriptEngine legacyEngine;
+    ScriptObjects::ScriptIO legacy(&legacyEngine);
+    QJSEngine jsEngine;
+    JsScripts::JsIO js(&jsEngine);
+    const QString opened = QDir::temp().filePath(QStringLiteral("opened.txt"));
+    const QString saved = QDir::temp().filePath(QStringLiteral("saved.txt"));
+    for (ScriptFileAccess* io : { static_cast<ScriptFileAccess*>(&legacy),
+             static_cast<ScriptFileAccess*>(&js) }) {
+        dialogs->answer = opened;
+        QCOMPARE(io->getOpenFileName(), opened);
+        dialogs->answer = saved;
+        QCOMPARE(io->getSaveFileName(), saved);
+        const JsScripts::LocalFileAccessManager* access = io->accessManager();
+        QVERIFY(access->isReadFileAllowed(opened));
+        QVERIFY(!access->isWriteFileAllowed(opened));
+        QVERIFY(access->isReadFileAllowed(saved));
+        QVERIFY(access->isWriteFileAllowed(saved));
+    }
+
+    // A name the dialog gives relative to the working folder: the
+    // JavaScript engine grants its absolute form, the legacy engine the name
+    // as given, which no file object's absolute name matches.
+    dialogs->answer = QStringLiteral("relative.txt");
+    QCOMPARE(legacy.getOpenFileName(), QStringLiteral("relative.txt"));
+    QCOMPARE(js.getOpenFileName(), QStringLiteral("relative.txt"));
+    QVERIFY(js.accessManager()->isReadFileAllowed(QDir::current().filePath("relative.txt")));
+    QVERIFY(!legacy.accessManager()->isReadFileAllowed(QDir::current().filePath("relative.txt")));
+
+    // A cancelled dialog grants nothing.
+    dialogs->answer.clear();
+    QCOMPARE(js.getSaveFileName(), QString());
+    QVERIFY(!js.accessManager()->isReadFileAllowed(QString()));
+}
+
+void ScriptFileAccessTest::progressStandsOnlyForTheLegacyDialogs()
+{
+    WaitTool waitTool;
+    ScopedManagers managers;
+    managers.set(&waitTool);
+    waitTool.Start(10);
+    ScopedDialogs dialogs;
+    QScriptEngine legacyEngine;
+    ScriptObjects::ScriptIO legacy(&legacyEngine);
+    QJSEngine jsEngine;
+    JsScripts::JsIO js(&jsEngine);
+    legacy.getOpenFileName();
+    legacy.getSaveFileName();
+    js.getOpenFileName();
+    js.getSaveFileName();
+    QCOMPARE(dialogs->progressPaused, (QList<bool> { true, true, false, false }));
+    QVERIFY(!waitTool.Paused());
+    waitTool.StopAll();
+}
+
+void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
+{
+    ScopedDialogs dialogs;
+    dialogs->answer = QDir::temp().filePath(QStringLiteral("chosen.txt"));
+    QString legacyName = QStringLiteral("unset");
+    QString jsName;
+    QThread* worker = QThread::create([&]() {
+        ScriptObjects::ScriptIO legacy(nullptr);
+        JsScripts::JsIO js(nullptr);
+        legacyName = legacy.getOpenFileName();
+        jsName = js.getOpenFileName();
+    });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QCOMPARE(legacyName, QString());
+    QCOMPARE(jsName, dialogs->answer);
+    QCOMPARE(dialogs->startFolders.size(), 1);
+}
+
+KIVARA_REGISTER_TEST(ScriptFileAccessTest)
+#include "tst_scriptfileaccess.moc"
