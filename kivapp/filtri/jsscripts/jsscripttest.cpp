@@ -3,31 +3,13 @@
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/jsscripts/jstestlogger.h"
-#include "kivapp/filtri/core/testrunenvironment.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QTextStream>
 
-#include <memory>
-
 namespace JsScripts {
-
-namespace {
-
-// One run of the add-on at `path` as the add-on runner does it; false with
-// the error text on failure.
-bool runScript(const QString& path, FilterContext& context, QString& error)
-{
-    JsScriptFilter filter(path);
-    if (filter.Esegui(context))
-        return true;
-    error = filter.GetErrorMsg();
-    return false;
-}
-
-} // namespace
 
 JsScriptTest::JsScriptTest(QJSEngine* engine)
     : QObject(engine)
@@ -50,26 +32,21 @@ void JsScriptTest::setLogger(JsTestLogger* logger)
 
 bool JsScriptTest::runTestScript(const QString& path, QTextStream& out)
 {
+    // Only a file passes this engine's check.
     if (!QFileInfo(path).isFile()) {
-        out << QStringLiteral("Test failed, File not found: %1").arg(path);
+        out << ScriptTestLog::missingFileText(path);
         return false;
     }
     JsTestLogger logger(&out);
-    logger.addFileBegin(path);
     FilterContext context(nullptr, QString(), -1, QString());
     context.jsTestLogger = &logger;
-    QString error;
-    bool ok = false;
-    {
-        const TestRunEnvironment environment;
-        ok = runScript(path, context, error);
-    }
-    if (ok) {
-        logger.addFileEnd();
-        return true;
-    }
-    out << error;
-    return false;
+    return logger.logRun(path, out, [&](QString& error) {
+        JsScriptFilter filter(path);
+        if (filter.Esegui(context))
+            return true;
+        error = filter.GetErrorMsg();
+        return false;
+    });
 }
 
 } // namespace JsScripts

@@ -1,31 +1,10 @@
 #include "kivapp/filtri/jsscripts/jstestlogger.h"
 
-#include "base/app/cprogrversion.h"
 #include "kivapp/filtri/jsscripts/jstableobject.h"
 #include "kivapp/filtri/jsscripts/reportelement.h"
 #include "report/document/documentnode.h"
-#include "report/outputs/latexplainvisitor.h"
-#include "system/cstringconversione.h"
-#include "system/csystem.h"
-
-#include <QDateTime>
-#include <QTextStream>
 
 namespace JsScripts {
-
-namespace {
-
-QString latex(const QString& text)
-{
-    return CStringConversione::StringToLatexText(text);
-}
-
-QString braced(const QString& text)
-{
-    return QLatin1Char('{') + text + QLatin1Char('}');
-}
-
-} // namespace
 
 JsTestLogger::JsTestLogger(QObject* parent)
     : JsTestLogger(nullptr, parent)
@@ -33,152 +12,19 @@ JsTestLogger::JsTestLogger(QObject* parent)
 }
 
 JsTestLogger::JsTestLogger(QTextStream* stream, QObject* parent)
-    : QObject(parent)
-    , m_out(stream)
+    : ScriptTestLog(stream, parent)
 {
-    m_fileTimer.start();
-}
-
-JsTestLogger::~JsTestLogger()
-{
-    addFileEnd();
-}
-
-void JsTestLogger::writeLine(const QString& line)
-{
-    if (m_out)
-        *m_out << line << Qt::endl;
-}
-
-void JsTestLogger::writeCommentLine(const QString& comment)
-{
-    if (!comment.isEmpty())
-        writeLine(QLatin1Char('%') + latex(comment));
-}
-
-void JsTestLogger::addFileBegin(const QString& path)
-{
-    if (!m_out)
-        return;
-    const QDateTime now = QDateTime::currentDateTime();
-    addInfo(QStringLiteral("info_test_name"), path);
-    addInfo(QStringLiteral("info_test_app"), CProgrVersion::GetAppFullName(),
-        CProgrVersion::GetCurrentVersionString());
-    addInfo(QStringLiteral("info_test_os"), CSystem::GetOsName());
-    addInfo(QStringLiteral("info_test_qt"), QString::fromLatin1(qVersion()));
-    addInfo(QStringLiteral("info_test_date"), now.date().toString(QStringLiteral("yyyy-MM-dd")),
-        now.time().toString(QStringLiteral("hh:mm:ss.zzz")));
-    writeLine(QStringLiteral("\\documentclass{report}"));
-    writeLine(QStringLiteral("\\usepackage{color}"));
-    writeLine(QStringLiteral("\\usepackage{adjustbox}"));
-    writeLine(QStringLiteral("\\begin{document}"));
-    writeLine(QStringLiteral("\\newenvironment{tablevalue}[2]"));
-    writeLine(QStringLiteral(
-        "   {\\textbf{Table: #1}\\\\\\begin{adjustbox}{max width=\\textwidth}\\tabular{#2}}"));
-    // Two definitions on one line: expected logs keep it so.
-    writeLine(QStringLiteral("   {\\endtabular\\end{adjustbox}}"
-                             "\\newenvironment{reportvalue}[1]{\\textbf{Report: #1}\\\\}{\\\\}"));
-    writeLine(QStringLiteral("\\newcommand{\\info}[2]{\\textit{#1: #2}\\\\}"));
-    writeLine(QStringLiteral(
-        "\\newcommand{\\fatalerror}[1]{\\textbf{\\textcolor[rgb]{1,0,0}{Fatal error: #1}}\\\\}"));
-    writeLine(QStringLiteral("\\newcommand{\\keyvalue}[2]{\\textbf{Keyvalue: #1} #2\\\\}"));
-    writeLine(QStringLiteral("\\newcommand{\\excltest}[1]{#1}}"));
-    addComment(QStringLiteral("Begin test data"));
-}
-
-void JsTestLogger::addFileEnd()
-{
-    if (!m_out)
-        return;
-    addInfo(QStringLiteral("info_test_time_elapsed"), elapsedTimeString(m_fileTimer.elapsed()));
-    writeLine(QStringLiteral("\\end{document}"));
-    m_out->flush();
-    m_out = nullptr;
-}
-
-QString JsTestLogger::elapsedTimeString(qint64 ms)
-{
-    const QChar zero(QLatin1Char('0'));
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(ms / 3600000, 2, 10, zero)
-        .arg((ms / 60000) % 60, 2, 10, zero)
-        .arg((ms / 1000) % 60, 2, 10, zero)
-        .arg(ms % 1000, 3, 10, zero);
-}
-
-QString JsTestLogger::cleanComment(const QString& text)
-{
-    QString result = text;
-    result.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    result.remove(QLatin1Char('\r'));
-    return result;
-}
-
-void JsTestLogger::addTestBegin(const QString& key, const QString& comment)
-{
-    if (!m_out)
-        return;
-    writeCommentLine(comment);
-    writeLine(QStringLiteral("\\begin{test}") + braced(latex(key)));
-    m_testTimers.append(QElapsedTimer());
-    m_testTimers.last().start();
-}
-
-void JsTestLogger::addTestEnd()
-{
-    if (!m_out)
-        return;
-    if (!m_testTimers.isEmpty()) {
-        addInfo(QStringLiteral("info_test_time_elapsed"),
-            elapsedTimeString(m_testTimers.last().elapsed()));
-        m_testTimers.removeLast();
-    }
-    writeLine(QStringLiteral("\\end{test}"));
-}
-
-void JsTestLogger::addSection(const QString& key)
-{
-    writeLine(QStringLiteral("\\section") + braced(latex(key)));
-}
-
-void JsTestLogger::addSubSection(const QString& key)
-{
-    writeLine(QStringLiteral("\\subsection") + braced(latex(key)));
-}
-
-void JsTestLogger::addSubSubSection(const QString& key)
-{
-    writeLine(QStringLiteral("\\subsubsection") + braced(latex(key)));
-}
-
-void JsTestLogger::addComment(const QString& comment)
-{
-    writeLine(QLatin1Char('%') + cleanComment(comment));
 }
 
 void JsTestLogger::addInfo(
     const QString& key, const QString& value1, const QString& value2, const QString& value3)
 {
-    QString line = QStringLiteral("%%") + cleanComment(key) + braced(cleanComment(value1));
-    if (!value2.isEmpty())
-        line += braced(cleanComment(value2));
-    if (!value3.isEmpty())
-        line += braced(cleanComment(value3));
-    writeLine(line);
-}
-
-void JsTestLogger::addFatalError(const QString& error)
-{
-    writeLine(QStringLiteral("\\fatalerror") + braced(latex(error)));
+    ScriptTestLog::addInfo(key, value1, value2, value3);
 }
 
 void JsTestLogger::addKeyValue(const QString& key, const QString& value, const QString& comment)
 {
-    if (!m_out)
-        return;
-    writeCommentLine(comment);
-    // No closing brace after the value: stored logs have none.
-    writeLine(QStringLiteral("\\keyvalue") + braced(latex(key)) + QLatin1Char('{') + latex(value));
+    ScriptTestLog::addKeyValue(key, value, comment);
 }
 
 void JsTestLogger::addReport(const QString& key, const QJSValue& report, const QString& comment)
@@ -189,28 +35,10 @@ void JsTestLogger::addReport(const QString& key, const QJSValue& report, const Q
         comment);
 }
 
-void JsTestLogger::writeReport(
-    const QString& key, const Report::DocumentNode* document, const QString& comment)
-{
-    if (!m_out)
-        return;
-    writeCommentLine(comment);
-    if (!document) {
-        addFatalError(QStringLiteral("Invalid table object"));
-        return;
-    }
-    writeLine(QStringLiteral("\\begin{reportvalue}") + braced(latex(key)));
-    {
-        Report::LatexPlainVisitor visitor(*m_out);
-        document->Accept(visitor);
-    }
-    writeLine(QStringLiteral("\\end{reportvalue}"));
-}
-
 void JsTestLogger::addTable(const QString& key, const QJSValue& table,
     const QStringList& colXmlNames, const QString& comment)
 {
-    if (!m_out)
+    if (!hasOutput())
         return;
     auto* tableObject = qobject_cast<JsTableObject*>(table.toQObject());
     if (!tableObject) {
@@ -219,23 +47,6 @@ void JsTestLogger::addTable(const QString& key, const QJSValue& table,
     }
     const QString text = tableObject->toLatex(colXmlNames);
     writeTable(key, &text, comment);
-}
-
-void JsTestLogger::writeTable(const QString& key, const QString* latexTable, const QString& comment)
-{
-    if (!m_out)
-        return;
-    writeCommentLine(comment);
-    if (!latexTable) {
-        addFatalError(QStringLiteral("Invalid table object"));
-        return;
-    }
-    QString text = *latexTable;
-    text.replace(QStringLiteral("\\begin{tabular}"),
-        QStringLiteral("\\begin{tablevalue}{%1}").arg(latex(key)));
-    text.replace(QStringLiteral("\\end{tabular}"), QStringLiteral("\\end{tablevalue}"));
-    *m_out << text;
-    m_out->flush();
 }
 
 } // namespace JsScripts

@@ -1,11 +1,9 @@
 #include "kivapp/filtri/scriptobjects/scripttest.h"
 
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/jsscripts/jstestlogger.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/scriptobjects/scriptreport.h"
 #include "kivapp/filtri/scriptobjects/table.h"
-#include "kivapp/filtri/core/testrunenvironment.h"
 #include "report/document/documentnode.h"
 
 #include <QFileInfo>
@@ -20,91 +18,25 @@ ScriptTestLogger::ScriptTestLogger(QObject* parent)
 }
 
 ScriptTestLogger::ScriptTestLogger(QTextStream* stream, QObject* parent)
-    : QObject(parent)
-    , m_writer(new JsScripts::JsTestLogger(stream, this))
+    : ScriptTestLog(stream, parent)
 {
-}
-
-ScriptTestLogger::~ScriptTestLogger()
-{
-    addFileEnd();
-}
-
-void ScriptTestLogger::setOutputStream(QTextStream* stream)
-{
-    m_writer->setOutputStream(stream);
-}
-
-void ScriptTestLogger::addFileBegin(const QString& fileName)
-{
-    m_writer->addFileBegin(fileName);
-}
-
-void ScriptTestLogger::addFileEnd()
-{
-    m_writer->addFileEnd();
-}
-
-QString ScriptTestLogger::elapsedTimeString(int ms)
-{
-    return JsScripts::JsTestLogger::elapsedTimeString(ms);
-}
-
-QString ScriptTestLogger::cleanComment(const QString& text)
-{
-    return JsScripts::JsTestLogger::cleanComment(text);
-}
-
-void ScriptTestLogger::addTestBegin(const QString& key, const QString& comment)
-{
-    m_writer->addTestBegin(key, comment);
-}
-
-void ScriptTestLogger::addTestEnd()
-{
-    m_writer->addTestEnd();
-}
-
-void ScriptTestLogger::addSection(const QString& key)
-{
-    m_writer->addSection(key);
-}
-
-void ScriptTestLogger::addSubSection(const QString& key)
-{
-    m_writer->addSubSection(key);
-}
-
-void ScriptTestLogger::addSubSubSection(const QString& key)
-{
-    m_writer->addSubSubSection(key);
-}
-
-void ScriptTestLogger::addComment(const QString& comment)
-{
-    m_writer->addComment(comment);
 }
 
 void ScriptTestLogger::addInfo(
     const QString& key, const QString& value1, const QString& value2, const QString& value3)
 {
-    m_writer->addInfo(key, value1, value2, value3);
-}
-
-void ScriptTestLogger::addFatalError(const QString& error)
-{
-    m_writer->addFatalError(error);
+    ScriptTestLog::addInfo(key, value1, value2, value3);
 }
 
 void ScriptTestLogger::addKeyValue(const QString& key, const QString& value, const QString& comment)
 {
-    m_writer->addKeyValue(key, value, comment);
+    ScriptTestLog::addKeyValue(key, value, comment);
 }
 
 void ScriptTestLogger::addReport(const QString& key, QScriptValue report, const QString& comment)
 {
     const auto* element = qobject_cast<ReportElement*>(report.toQObject());
-    m_writer->writeReport(key,
+    writeReport(key,
         element ? dynamic_cast<const Report::DocumentNode*>(element->getINode()) : nullptr,
         comment);
 }
@@ -114,11 +46,11 @@ void ScriptTestLogger::addTable(
 {
     auto* tableObject = qobject_cast<Table*>(table.toQObject());
     if (!tableObject) {
-        m_writer->writeTable(key, nullptr, comment);
+        writeTable(key, nullptr, comment);
         return;
     }
     const QString text = tableObject->toLatex(colXmlNames);
-    m_writer->writeTable(key, &text, comment);
+    writeTable(key, &text, comment);
 }
 
 ScriptTest::ScriptTest(QScriptEngine* engine)
@@ -139,29 +71,21 @@ void ScriptTest::setLogger(ScriptTestLogger* logger)
 
 bool ScriptTest::runTestScript(const QString& fileName, QTextStream& out)
 {
+    // A folder at the path passes this engine's check and fails in the run.
     if (!QFileInfo::exists(fileName)) {
-        out << QStringLiteral("Test failed, File not found: %1").arg(fileName);
+        out << ScriptTestLog::missingFileText(fileName);
         return false;
     }
     ScriptTestLogger logger(&out);
-    logger.addFileBegin(fileName);
     FilterContext context(nullptr, QString(), -1, QString());
     context.scriptTestLogger = &logger;
-    bool ok = false;
-    QString error;
-    {
-        const TestRunEnvironment environment;
+    return logger.logRun(fileName, out, [&](QString& error) {
         ScriptFilter filter(fileName);
-        ok = filter.Esegui(context);
-        if (!ok)
-            error = filter.GetErrorMsg();
-    }
-    if (ok) {
-        logger.addFileEnd();
-        return true;
-    }
-    out << error;
-    return false;
+        if (filter.Esegui(context))
+            return true;
+        error = filter.GetErrorMsg();
+        return false;
+    });
 }
 
 } // namespace ScriptObjects

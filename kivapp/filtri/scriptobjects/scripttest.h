@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivapp/filtri/core/scripttestlog.h"
+
 #include <QObject>
 #include <QScriptValue>
 #include <QString>
@@ -8,52 +10,32 @@
 class QScriptEngine;
 class QTextStream;
 
-namespace JsScripts {
-class JsTestLogger;
-}
-
 namespace ScriptObjects {
 
-// Kivara.Test.logger on the legacy engine: writes the same test log as the
-// JavaScript engine's logger, through it, so logs of the two engines
-// compare line by line. Without a stream every call does nothing; the
-// stream is not owned. Main thread.
-class ScriptTestLogger : public QObject
+// Kivara.Test.logger on the legacy engine: writes a test log as
+// ScriptTestLog does, the same log as the JavaScript engine's logger, so
+// logs of the two engines compare line by line; it takes the report and
+// table objects of this engine. Without a stream every call does nothing;
+// the stream is not owned. Main thread.
+class ScriptTestLogger : public ScriptTestLog
 {
     Q_OBJECT
 
 public:
     explicit ScriptTestLogger(QObject* parent = nullptr);
     ScriptTestLogger(QTextStream* stream, QObject* parent = nullptr);
-    // Closes the log when still open.
-    ~ScriptTestLogger() override;
-
-    void setOutputStream(QTextStream* stream);
-    void addFileBegin(const QString& fileName);
-    // Later calls, and the destructor's, write nothing.
-    void addFileEnd();
-    static QString elapsedTimeString(int ms);
-    static QString cleanComment(const QString& text);
 
 public slots:
-    virtual void addTestBegin(const QString& key, const QString& comment = QString());
-    virtual void addTestEnd();
-    virtual void addSection(const QString& key);
-    virtual void addSubSection(const QString& key);
-    virtual void addSubSubSection(const QString& key);
-    virtual void addComment(const QString& comment);
-    virtual void addInfo(const QString& key, const QString& value1,
-        const QString& value2 = QString(), const QString& value3 = QString());
-    virtual void addFatalError(const QString& error);
-    virtual void addKeyValue(
-        const QString& key, const QString& value, const QString& comment = QString());
+    // On this engine the first value of an information line and the value
+    // of a key-value line are always given.
+    void addInfo(const QString& key, const QString& value1, const QString& value2 = QString(),
+        const QString& value3 = QString()) override;
+    void addKeyValue(
+        const QString& key, const QString& value, const QString& comment = QString()) override;
     virtual void addReport(
         const QString& key, QScriptValue report, const QString& comment = QString());
     virtual void addTable(const QString& key, QScriptValue table,
         QStringList colXmlNames = QStringList(), const QString& comment = QString());
-
-private:
-    JsScripts::JsTestLogger* m_writer;
 };
 
 // "Kivara.Test" on the legacy engine: the logger of the running test, null
