@@ -29,8 +29,8 @@
 
 namespace {
 
-// The PDF library keeps every page's objects until it writes the file: the
-// PDF of the whole book may take more.
+// The PDF's layout, fonts and what each page leaves until the file is
+// saved take more than the XML.
 constexpr double PeakTargetMb = 100;
 constexpr double PdfPeakTargetMb = 150;
 

@@ -632,6 +632,7 @@ void PdfDevice::CreateLink(const QString& name, const QRectF& rect)
         return;
     const QPointF p1 = toPagePoint(rect.topLeft());
     const QPointF p2 = toPagePoint(rect.bottomRight());
+    linkPages.insert(page);
     links.append(PdfLink(name, page,
         HPDF_Rect { HPDF_REAL(p1.x()), HPDF_REAL(p2.y()), HPDF_REAL(p2.x()), HPDF_REAL(p1.y()) }));
 }
@@ -661,6 +662,7 @@ void PdfDevice::ConnectLinks()
             HPDF_Page_CreateLinkAnnot(link.page, link.rect, destination);
     }
     links.clear();
+    linkPages.clear();
 }
 
 void PdfDevice::Finalize()

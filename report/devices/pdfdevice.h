@@ -94,6 +94,9 @@ public:
     virtual void ConnectLinks();
 
     HPDF_Page GetCurrentPage() const;
+    // Whether an internal link starting on the page still waits for its
+    // annotation (made when the links are connected).
+    bool HasPendingLinks(HPDF_Page page) const { return linkPages.contains(page); }
     // Null for a name never bookmarked.
     HPDF_Destination GetBookmark(const QString& name) const { return bookmarks.value(name); }
     // Families found as files that could not be used.
@@ -156,6 +159,7 @@ private:
     IFileProvider* fileProvider = nullptr;
     QMap<QString, HPDF_Destination> bookmarks;
     QList<PdfLink> links;
+    QSet<HPDF_Page> linkPages;
     bool embedExternalFonts = true;
     bool enableExternalFonts = true;
     PdfEncoding::CharacterSet charSet;

@@ -301,6 +301,131 @@ void ReportPdfOut::spillPage(HPDF_Page page)
     HPDF_Stream_Free(content);
 }
 
+namespace {
+
+// A page written ahead: its state as libHaru keeps it, followed by the
+// entries of its dictionary as written. One block, freed with the page.
+struct WrittenPage
+{
+    HPDF_PageAttr_Rec state;
+    HPDF_UINT size;
+    HPDF_BYTE bytes[1];
+};
+
+HPDF_STATUS writeWrittenPage(HPDF_Dict page, HPDF_Stream stream)
+{
+    const auto* written = static_cast<const WrittenPage*>(page->attr);
+    return HPDF_Stream_Write(stream, written->bytes, written->size);
+}
+
+// A value the save writes just as it would now: names, numbers and
+// references, in arrays and dictionaries of their own. Not strings: an
+// encrypted file encrypts them with a key made at the save.
+bool writtenAsNow(const void* value)
+{
+    const auto* header = static_cast<const HPDF_Obj_Header*>(value);
+    if (!header || (header->obj_id & HPDF_OTYPE_INDIRECT))
+        return false;
+    switch (header->obj_class & HPDF_OCLASS_ANY) {
+    case HPDF_OCLASS_NULL:
+    case HPDF_OCLASS_BOOLEAN:
+    case HPDF_OCLASS_NUMBER:
+    case HPDF_OCLASS_REAL:
+    case HPDF_OCLASS_NAME:
+    case HPDF_OCLASS_PROXY:
+        return true;
+    case HPDF_OCLASS_ARRAY: {
+        const HPDF_List items = static_cast<const HPDF_Array_Rec*>(value)->list;
+        for (HPDF_UINT i = 0; i < items->count; ++i)
+            if (!writtenAsNow(items->obj[i]))
+                return false;
+        return true;
+    }
+    case HPDF_OCLASS_DICT: {
+        const auto* dict = static_cast<const HPDF_Dict_Rec*>(value);
+        if (dict->stream || dict->before_write_fn || dict->write_fn || dict->after_write_fn)
+            return false;
+        for (HPDF_UINT i = 0; i < dict->list->count; ++i)
+            if (!writtenAsNow(static_cast<HPDF_DictElement>(dict->list->obj[i])->value))
+                return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void ReportPdfOut::addPage(const QSizeF& size)
+{
+    writeAheadPage(finishedPage);
+    finishedPage = nullptr;
+    device->AddPage(size);
+}
+
+void ReportPdfOut::writeAheadPage(HPDF_Page page)
+{
+    if (!page || HasError() || HPDF_GetError(doc) != HPDF_OK
+        || page->header.obj_class != (HPDF_OCLASS_DICT | HPDF_OSUBCLASS_PAGE)
+        || device->HasPendingLinks(page))
+        return;
+    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+    // Only a page whose writing adds nothing to its content.
+    if (!attr || attr->gmode != HPDF_GMODE_PAGE_DESCRIPTION || !attr->gstate || attr->gstate->prev
+        || page->stream || page->write_fn || page->after_write_fn)
+        return;
+    HPDF_List entries = page->list;
+    for (HPDF_UINT i = 0; i < entries->count; ++i)
+        if (!writtenAsNow(static_cast<HPDF_DictElement>(entries->obj[i])->value))
+            return;
+    HPDF_Stream stream = HPDF_MemStream_New(page->mmgr, 1024);
+    if (!stream) {
+        recordPendingError();
+        return;
+    }
+    QByteArray bytes;
+    const bool written = HPDF_Dict_Write(page, stream, nullptr) == HPDF_OK;
+    for (HPDF_UINT i = 0; written && i < HPDF_MemStream_GetBufCount(stream); ++i) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE* buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
+        bytes.append(reinterpret_cast<const char*>(buffer), int(length));
+    }
+    HPDF_Stream_Free(stream);
+    // The save writes the brackets itself, around what the page writes.
+    static const char open[] = "<<\012";
+    static const char close[] = ">>";
+    if (!written || !bytes.startsWith(open) || !bytes.endsWith(close)) {
+        recordPendingError();
+        return;
+    }
+    bytes.chop(int(sizeof(close)) - 1);
+    bytes.remove(0, int(sizeof(open)) - 1);
+    auto* kept = static_cast<WrittenPage*>(
+        HPDF_GetMem(page->mmgr, HPDF_UINT(sizeof(WrittenPage) + bytes.size())));
+    if (!kept) {
+        recordPendingError();
+        return;
+    }
+    kept->state = *attr;
+    // Their dictionaries go with the entries.
+    kept->state.fonts = nullptr;
+    kept->state.xobjects = nullptr;
+    kept->state.ext_gstates = nullptr;
+    kept->size = HPDF_UINT(bytes.size());
+    std::memcpy(kept->bytes, bytes.constData(), size_t(bytes.size()));
+    for (HPDF_UINT i = 0; i < entries->count; ++i) {
+        auto* entry = static_cast<HPDF_DictElement>(entries->obj[i]);
+        HPDF_Obj_Free(page->mmgr, entry->value);
+        HPDF_FreeMem(page->mmgr, entry);
+    }
+    HPDF_List_Clear(entries);
+    HPDF_FreeMem(page->mmgr, attr);
+    page->attr = kept;
+    page->before_write_fn = nullptr;
+    page->write_fn = &writeWrittenPage;
+}
+
 const QSizeF ReportPdfOut::DEFAULT_PAGE_SIZE(595.2755994913236, 841.8897764234434);
 
 void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*)
@@ -495,7 +620,7 @@ bool ReportPdfOut::writeDoc(const DocumentNode& document, const ICssStyleSheet* 
     view.SetStartNumbering(start);
     view.SetPrefixNumbering(prefixNumbering);
     device->SetFileProvider(fileProvider);
-    device->AddPage(defaultPageSize);
+    addPage(defaultPageSize);
     view.Layout(*device, context, defaultPageSize, 0);
 
     QSizeF firstSize = view.GetPageSize(1);
@@ -521,9 +646,10 @@ bool ReportPdfOut::writeDoc(const DocumentNode& document, const ICssStyleSheet* 
     }
     for (int page = 1; view.HasPage(page) && page <= pages; ++page) {
         if (page > 1)
-            device->AddPage(view.GetPageSize(page));
+            addPage(view.GetPageSize(page));
         view.Draw(*device, page);
-        spillPage(HPDF_GetCurrentPage(doc));
+        finishedPage = HPDF_GetCurrentPage(doc);
+        spillPage(finishedPage);
         ++pagesWritten;
     }
     if (inTableParts) {

@@ -92,6 +92,8 @@ public:
     void SaveError(unsigned long errorNumber, unsigned long detailNumber, void* data);
 
     PdfDevice* GetDevice() const { return device.get(); }
+    // The document being written; it stays the output's.
+    HPDF_Doc GetPdfDoc() const { return doc; }
 
 public slots:
     void CancelTask() override;
@@ -110,6 +112,15 @@ private:
     // a long export do not stay in memory. A page whose drawing state is
     // still open, or without a usable spill file, stays in memory.
     void spillPage(HPDF_Page page);
+    // A page that is no longer drawn on keeps its dictionary only as the
+    // bytes the save writes for it, the page's objects freed: thousands of
+    // pages of a long export would otherwise hold some 4 kB each until the
+    // save. A page still waiting for its links, or holding anything the save
+    // writes otherwise than now (strings it may encrypt), stays as it is.
+    void writeAheadPage(HPDF_Page page);
+    // The finished page, written ahead once another page is added: until
+    // then the device still reads the current page's state.
+    void addPage(const QSizeF& size);
     // Records libHaru's pending error, if any.
     void recordPendingError();
 
@@ -132,10 +143,11 @@ private:
     QString prefixNumbering;
     QString ownerPassword;
     QList<LayoutMsg> layoutMessages;
-    // The parts of one table: their shared column widths, whether they are
-    // being written, how many are and their first page number and pages.
     std::unique_ptr<QTemporaryFile> spillFile;
     bool spillUnusable = false;
+    HPDF_Page finishedPage = nullptr;
+    // The parts of one table: their shared column widths, whether they are
+    // being written, how many are and their first page number and pages.
     LayoutContext::TableColLayouts partColumns;
     bool inTableParts = false;
     int partsWritten = 0;

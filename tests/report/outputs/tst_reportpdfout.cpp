@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <hpdf_doc.h>
+
 #include <memory>
 
 using namespace Report;
@@ -141,6 +143,7 @@ private slots:
     void pageNumbersContinueOverDocuments();
     void titlesInBookmarksAndOutlineGroups();
     void withoutBookmarksTheFileHasNoOutline();
+    void finishedPagesAreWrittenAheadWithTheirFile();
     void permissionsEncryptWithARandomOwnerPassword();
     void documentInformation();
     void replacedFontsAreReported();
@@ -300,13 +303,74 @@ void ReportPdfOutTest::withoutBookmarksTheFileHasNoOutline()
     QVERIFY(!objects.contains(QLatin1String("/Outlines")));
 }
 
+void ReportPdfOutTest::finishedPagesAreWrittenAheadWithTheirFile()
+{
+    OutputFixture fixture;
+    QVERIFY(fixture.copied);
+    fixture.out.InsertTitleInBookmarks(true);
+    // Portrait pages, the second with a jump to the fourth and a web link.
+    std::unique_ptr<DocumentNode> first = makeDocument(QStringLiteral("Tall"), 3);
+    first->AddSection(QStringLiteral("pagebreakbefore"))
+        ->AddParagraph(QStringLiteral("Tall target"), QString())
+        ->SetBookmark(QStringLiteral("target"));
+    auto* second = dynamic_cast<SectionNode*>(first->GetChilds().value(1));
+    QVERIFY(second);
+    second->AddParagraph(QStringLiteral("Tall jump"), QString())->SetLink(QStringLiteral("target"));
+    second->AddParagraph(QStringLiteral("Tall web"), QString())
+        ->SetUrlLink(QStringLiteral("https://example.org/"));
+    QVERIFY(fixture.out.WriteDoc(*first, &fixture.sheet, nullptr));
+    fixture.out.SetDefaultPageSize(QSizeF(841.89, 595.28));
+    std::unique_ptr<DocumentNode> wide = makeDocument(QStringLiteral("Wide"), 2);
+    QVERIFY(fixture.out.WriteDoc(*wide, &fixture.sheet, nullptr));
+
+    // Written ahead: every page but the current one and the one whose link
+    // still waits for its target keeps no entries of its own.
+    HPDF_List pages = fixture.out.GetPdfDoc()->page_list;
+    QCOMPARE(int(pages->count), 6);
+    QStringList kept;
+    for (HPDF_UINT p = 0; p < pages->count; ++p)
+        kept << QString::number(static_cast<HPDF_Page>(pages->obj[p])->list->count > 0);
+    QCOMPARE(kept, (QStringList { "0", "1", "0", "0", "0", "1" }));
+
+    const QString file = fixture.Save();
+    QVERIFY(!file.isEmpty());
+    const QString check = PdfTest::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), file });
+    QVERIFY2(
+        check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
+    const QString info = PdfTest::pdfInfo(file,
+        { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("6") });
+    const QRegularExpression sizes(QStringLiteral("Page +\\d+ size: +([0-9.]+) x ([0-9.]+) pts"));
+    QStringList shapes;
+    for (auto match = sizes.globalMatch(info); match.hasNext();) {
+        const QRegularExpressionMatch size = match.next();
+        shapes << (size.captured(1).toDouble() > size.captured(2).toDouble() ? "wide" : "tall");
+    }
+    QCOMPARE(shapes, (QStringList { "tall", "tall", "tall", "tall", "wide", "wide" }));
+    const QStringList texts = PdfTest::pdfText(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList expected { "Tall part 1", "Tall part 2", "Tall part 3", "Tall target",
+        "Wide part 1", "Wide part 2" };
+    QCOMPARE(texts.size(), expected.size());
+    for (int p = 0; p < texts.size(); ++p) {
+        QVERIFY2(texts[p].contains(expected[p]), qPrintable(texts[p]));
+        QVERIFY2(texts[p].contains(QStringLiteral("page %1").arg(p + 1)), qPrintable(texts[p]));
+    }
+    QVERIFY(texts[1].contains(QLatin1String("Tall jump")));
+    const QString objects = PdfTest::qdf(file);
+    QCOMPARE(objects.count(QLatin1String("/URI (https://example.org/)")), 1);
+    QCOMPARE(objects.count(QLatin1String("/Subtype /Link")), 2);
+    QCOMPARE(outline(file),
+        (QStringList { "Tall *", "  Tall part 1 *", "  Tall part 2 *", "  Tall part 3 *", "Wide *",
+            "  Wide part 1 *", "  Wide part 2 *" }));
+}
+
 void ReportPdfOutTest::permissionsEncryptWithARandomOwnerPassword()
 {
     QStringList savedFiles;
     for (const bool annotate : { false, true }) {
         OutputFixture fixture;
         fixture.out.SetPermissions(false, annotate);
-        std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("Secret"), 1);
+        // Pages written ahead are encrypted as the last one.
+        std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("Secret"), 3);
         QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
         const QString file = fixture.Save();
         QVERIFY(!file.isEmpty());
@@ -320,7 +384,9 @@ void ReportPdfOutTest::permissionsEncryptWithARandomOwnerPassword()
                      "Encrypted: +yes \\(print:yes copy:yes change:no addNotes:yes"))),
             qPrintable(info));
         // Readable without a password; the owner password is nobody's.
-        QVERIFY(PdfTest::pdfText(file).contains(QLatin1String("Secret text 1")));
+        const QString text = PdfTest::pdfText(file);
+        QVERIFY(text.contains(QLatin1String("Secret text 1")));
+        QVERIFY(text.contains(QLatin1String("Secret text 3")));
         const QString owner = PdfTest::run(QStringLiteral("qpdf"),
             { QStringLiteral("--password=qelmor"), QStringLiteral("--show-encryption"), file });
         QVERIFY2(!owner.contains(QLatin1String("Supplied password is owner password")),
