@@ -1,12 +1,16 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptvalueconversions.h"
+
 #include <QJSValue>
 #include <QString>
 
 namespace JsScripts {
 
 // Script values into the program's forms and back, for the script objects
-// that read dates and amounts given by scripts. Stateless.
+// that read dates and amounts given by scripts (ScriptValueConversions).
+// An ISO text gives a date only when it names a day of the calendar.
+// Stateless.
 class JsDataConvertionTools
 {
 public:

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptvalueconversions.h"
+
 #include <QScriptValue>
 #include <QString>
 
 namespace ScriptObjects {
 
-// Conversions of script arguments and results that the script objects share.
+// Conversions of script arguments and results that the script objects
+// share (ScriptValueConversions). An ISO text is taken as written, also
+// where it names no day of the calendar.
 class ScriptDataConvertionTools
 {
 public:

@@ -1,0 +1,116 @@
+#include "kivapp/filtri/core/scriptvalueconversions.h"
+
+#include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/tables/contcampo.h"
+#include "base/tables/listacontcampo.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
+#include "system/carrotonda.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/cstringnumero.h"
+
+#include <QDate>
+
+namespace {
+
+using Kind = ScriptValueConversions::Value::Kind;
+
+QString scriptLocalDate(const ScriptValueConversions::Value& value)
+{
+    return value.dateTime.toLocalTime().date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString scriptIsoDate(const QString& text, ScriptValueConversions::IsoDates isoDates)
+{
+    const QString date = CDate::FromIsoDate(text);
+    if (isoDates == ScriptValueConversions::IsoDates::AsWritten)
+        return date;
+    return QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() ? date : QString();
+}
+
+} // namespace
+
+QString ScriptValueConversions::toKivaraNumberFormat(
+    const Value& value, const QString& decimalSeparator)
+{
+    if (value.kind == Kind::Number)
+        return CDecimal(value.text).GetAsQString(false);
+    if (value.kind != Kind::String)
+        return QString();
+    if (!decimalSeparator.isEmpty())
+        return CStringNumero::ConvIntImportoToSNum(value.text, decimalSeparator.at(0));
+    return CStringNumero::ConvIntImportoToSNum(value.text);
+}
+
+QString ScriptValueConversions::toKivaraDateFormat(const Value& value, IsoDates isoDates)
+{
+    if (value.kind == Kind::Date)
+        return scriptLocalDate(value);
+    if (value.kind == Kind::String)
+        return scriptIsoDate(value.text, isoDates);
+    return QString();
+}
+
+QString ScriptValueConversions::toLocaleDateFormat(
+    const Value& value, const QString& format, IsoDates isoDates)
+{
+    if (value.kind != Kind::Date && value.kind != Kind::String)
+        return QString();
+    const QString date = toKivaraDateFormat(value, isoDates);
+    if (!format.isEmpty())
+        return CStringNumero::ConvSNumToIntDate(date, format);
+    return CStringNumero::ConvSNumToIntDate_YearThousand(date, QString());
+}
+
+QString ScriptValueConversions::toLocaleNumberFormat(
+    const Value& value, int decimals, bool convZeroValues)
+{
+    CDecimal number;
+    if (value.kind == Kind::Number)
+        number.SetFromDouble(value.number);
+    else if (value.kind == Kind::String)
+        number.SetFromQString(value.text);
+    else
+        return QString();
+    const QString internal
+        = number.GetAsQString(CArrotonda(decimals, CArrotonda::ARROT_HALF_UP), convZeroValues);
+    return internal.isEmpty() ? QString() : CStringNumero::ConvSNumToIntImporto(internal);
+}
+
+QString ScriptValueConversions::toInternalDateFormat(const Value& date, const QString& inputFormat)
+{
+    QString internal;
+    if (date.kind == Kind::Date)
+        internal = scriptLocalDate(date);
+    else if (date.kind == Kind::String && !date.text.isEmpty())
+        internal = CStringNumero::ConvIntDateToSNum(date.text, inputFormat);
+    return CDate::ToIsoDate(internal);
+}
+
+QList<QStringList> ScriptValueConversions::mt940Movements(const QString& data, bool showMessages)
+{
+    QList<QStringList> movements;
+    CD_ImportaMovimenti importer(nullptr, QString(), false);
+    ListaContCampo list;
+    if (!importer.MT940_LeggiMovimenti(data, showMessages, list)) {
+        // As the import reports it: the message is shown even where the
+        // display was switched off.
+        if (showMessages && ToolMgr::msgMgr) {
+            ToolMgr::msgMgr->SetMsgDisplay(true);
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), QString(),
+                static_cast<KivCartella*>(nullptr));
+        }
+        return movements;
+    }
+    // Entry 0 names the fields.
+    for (int i = 1; i < list.count(); ++i) {
+        ContCampo entry;
+        list.GetContCampoAtIndex(i, entry);
+        movements.append({ CDate::ToIsoDate(entry.CampoDatiGetString(1)),
+            entry.CampoDatiGetString(2), entry.CampoDatiGetString(5),
+            entry.CampoDatiGetString(3), entry.CampoDatiGetString(4) });
+    }
+    return movements;
+}
