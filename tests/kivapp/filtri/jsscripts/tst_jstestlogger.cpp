@@ -60,6 +60,30 @@ QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteAr
     return path;
 }
 
+// Keeps what the framing lines send through the overridable operations.
+class RecordingLogger : public JsTestLogger
+{
+public:
+    using JsTestLogger::JsTestLogger;
+
+    void addInfo(const QString& key, const QString& value1, const QString& value2,
+        const QString& value3) override
+    {
+        seen.append(QStringLiteral("info ") + key);
+        JsTestLogger::addInfo(key, value1, value2, value3);
+    }
+    void addComment(const QString& comment) override
+    {
+        seen.append(QStringLiteral("comment ") + comment);
+    }
+    void addFatalError(const QString& error) override
+    {
+        seen.append(QStringLiteral("fatal ") + error);
+    }
+
+    QStringList seen;
+};
+
 } // namespace
 
 // The test log scripts write, and the runner of one test script.
@@ -74,6 +98,7 @@ private slots:
     void elapsedTime_data();
     void elapsedTime();
     void fileBeginAndEndFrameTheLog();
+    void framingLinesGoThroughTheOverridableOperations();
     void reportsAndTablesOrTheFatalError();
     void loggerOnlyWhenOneIsHandedIn();
     void runTestScriptWritesTheLogInFixedRegionalSetup();
@@ -86,6 +111,9 @@ void JsTestLoggerTest::linesOfEachItem_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("info skips empty values")
         << "addInfo('k', 'a', '', 'c')" << QStringList { "%%k{a}{c}" };
+    QTest::newRow("info of a key alone") << "addInfo('k')" << QStringList { "%%k{}" };
+    QTest::newRow("key value of a key alone")
+        << "addKeyValue('k')" << QStringList { "\\keyvalue{k}{" };
     QTest::newRow("info cleans line ends")
         << "addInfo('k\\r\\n', 'a\\nb')" << QStringList { "%%k {a b}" };
     QTest::newRow("key value has no closing brace")
@@ -172,6 +200,25 @@ void JsTestLoggerTest::fileBeginAndEndFrameTheLog()
     QVERIFY(lines.at(5 + preamble.size()).startsWith(QStringLiteral("%%info_test_time_elapsed{")));
     QCOMPARE(lines.last(), QStringLiteral("\\end{document}"));
     QCOMPARE(lines.size(), 5 + preamble.size() + 2);
+}
+
+void JsTestLoggerTest::framingLinesGoThroughTheOverridableOperations()
+{
+    QString log;
+    QTextStream stream(&log);
+    RecordingLogger logger(&stream);
+    logger.addFileBegin(QStringLiteral("t.js"));
+    logger.addTestBegin(QStringLiteral("t1"));
+    logger.addTestEnd();
+    logger.addReport(QStringLiteral("r"), QJSValue(5));
+    logger.addTable(QStringLiteral("t"), QJSValue());
+    logger.addFileEnd();
+    QCOMPARE(logger.seen,
+        (QStringList { "info info_test_name", "info info_test_app", "info info_test_os",
+            "info info_test_qt", "info info_test_date", "comment Begin test data",
+            "info info_test_time_elapsed", "fatal Invalid table object",
+            "fatal Invalid table object", "info info_test_time_elapsed" }));
+    QVERIFY(!log.contains(QStringLiteral("Begin test data")));
 }
 
 void JsTestLoggerTest::reportsAndTablesOrTheFatalError()
