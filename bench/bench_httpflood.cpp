@@ -10,63 +10,26 @@
 #include "base/storage/kivcartmgr.h"
 #include "bench/servedbook.h"
 #include "tests/support/connectionflood.h"
+#include "tests/support/loopbackclient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <thread>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 namespace {
 
-// One request with the token on a connection of its own, from a client in
-// a thread of its own that sends as soon as it is connected, as another
-// program would; true when a complete 200 answer came back within the
-// time. The server answers in this thread, so the wait runs its events.
+// One request with the token on a connection of its own, from a client that
+// sends as soon as it is connected, as another program would; true when a
+// complete 200 answer came back within the time.
 bool answered(quint16 port, const QByteArray& token, const QByteArray& target, int waitMs)
 {
     const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:"
         + QByteArray::number(port) + "\r\nAuthorization: Bearer " + token + "\r\n\r\n";
-    QByteArray answer;
-    std::atomic<bool> done { false };
-    std::thread client([&]() {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const timeval timeout { waitMs / 1000, (waitMs % 1000) * 1000 };
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-            && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL)
-                == ssize_t(request.size())) {
-            char buffer[4096];
-            for (;;) {
-                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-                if (n <= 0)
-                    break;
-                answer.append(buffer, int(n));
-            }
-        }
-        ::close(fd);
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < waitMs + 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    client.join();
+    const QByteArray answer = loopbackExchange(port, { request }, 0, false, waitMs).answer;
     const int bodyStart = answer.indexOf("\r\n\r\n") + 4;
     return answer.startsWith("HTTP/1.1 200 ") && bodyStart > 4
         && answer.contains("Content-Length: " + QByteArray::number(answer.size() - bodyStart));

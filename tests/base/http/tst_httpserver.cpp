@@ -5,6 +5,7 @@
 #include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
 #include "tests/support/connectionflood.h"
+#include "tests/support/loopbackclient.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QElapsedTimer>
@@ -30,72 +31,12 @@
 
 namespace {
 
-struct Exchange
-{
-    QByteArray answer;
-    // Empty when the client sent everything and read up to a clean close.
-    QString error;
-};
+using Exchange = LoopbackExchange;
 
-// Talks to the server as a plain blocking client in a thread of its own: it
-// sends the parts with a pause between them, then reads until the server
-// closes. A reset by the server, on sending or reading, is the error.
 Exchange exchange(quint16 port, const QList<QByteArray>& parts, int pauseMs = 0,
     bool halfClose = false)
 {
-    Exchange result;
-    std::atomic<bool> done { false };
-    std::thread client([&]() {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const timeval timeout { 5, 0 };
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            result.error = QStringLiteral("connect: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-            ::close(fd);
-            done = true;
-            return;
-        }
-        for (int i = 0; i < parts.size() && result.error.isEmpty(); ++i) {
-            if (i > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-            const QByteArray& part = parts.at(i);
-            for (qint64 sent = 0; sent < part.size();) {
-                const ssize_t n = ::send(fd, part.constData() + sent, size_t(part.size() - sent), MSG_NOSIGNAL);
-                if (n <= 0) {
-                    result.error = QStringLiteral("send: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-                    break;
-                }
-                sent += n;
-            }
-        }
-        if (halfClose && result.error.isEmpty())
-            ::shutdown(fd, SHUT_WR);
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n == 0)
-                break;
-            if (n < 0) {
-                if (result.error.isEmpty())
-                    result.error = QStringLiteral("recv: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-                break;
-            }
-            result.answer.append(buffer, int(n));
-        }
-        ::close(fd);
-        done = true;
-    });
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < 15000)
-        QTest::qWait(5);
-    client.join();
-    return result;
+    return loopbackExchange(port, parts, pauseMs, halfClose);
 }
 
 Exchange exchange(quint16 port, const QByteArray& request)
