@@ -7,7 +7,6 @@
 #include "base/storage/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/filtri/scripthelptopic.h"
@@ -19,15 +18,6 @@ namespace {
 // Where a script's own settings live among the system keys.
 const char* const scriptSettingsSection = "PREFERITI";
 const char* const scriptSettingsGroup = "Apps";
-
-bool readCell(KDTabDati* table, int rowNr, const QString& colName,
-    ScriptDocumentAccess::CellForm form, QString& text)
-{
-    if (form == ScriptDocumentAccess::CellForm::Stored)
-        return JsScripts::KDTAdapter::CampoDatiGetLegacy(
-            table, KDTabDati::ListaBase, rowNr, colName, text);
-    return JsScripts::KDTAdapter::CampoDatiGet(table, rowNr, colName, text);
-}
 
 } // namespace
 
@@ -168,8 +158,8 @@ RigaList ScriptDocumentAccess::sysKeysForScripts(KDTabDati* table)
     return rows;
 }
 
-bool ScriptDocumentAccess::value(
-    const QString& tableName, int rowNr, const QString& colName, CellForm form, QString& text) const
+bool ScriptDocumentAccess::value(const QString& tableName, int rowNr, const QString& colName,
+    ScriptRowObject::CellForm form, QString& text) const
 {
     if (!m_document)
         return false;
@@ -177,12 +167,12 @@ bool ScriptDocumentAccess::value(
     if (!table)
         return false;
     if (!isSysKeyTable(table))
-        return readCell(table, rowNr, colName, form, text);
+        return ScriptRowObject::readCell(table, KDTabDati::ListaBase, rowNr, colName, form, text);
     KDTabDati copy(m_document.data(), 0);
     copy.GetVisteList().SetVista(table->GetVisteList().GetListaCampi());
     const RigaList rows = sysKeysForScripts(table);
     copy.SetRighe(&rows);
-    return readCell(&copy, rowNr, colName, form, text);
+    return ScriptRowObject::readCell(&copy, KDTabDati::ListaBase, rowNr, colName, form, text);
 }
 
 QString ScriptDocumentAccess::readSettings() const

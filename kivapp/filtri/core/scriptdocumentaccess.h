@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptrowobject.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -24,10 +26,6 @@ class StructFaiStatistica;
 class ScriptDocumentAccess
 {
 public:
-    // How a cell reaches a script: dates and times in ISO form either way;
-    // an attachment holding text as that text, or every other type as stored.
-    enum class CellForm { Exchange, Stored };
-
     // Takes one reference on the document when there is one.
     ScriptDocumentAccess(KivCartella* document, const QString& scriptId);
     ~ScriptDocumentAccess();
@@ -65,9 +63,10 @@ public:
     // Scripts see the system-key table as a table of its own over these rows.
     static bool isSysKeyTable(const KDTabDati* table);
     static RigaList sysKeysForScripts(KDTabDati* table);
-    // A cell of the base rows of the data table with that XML name.
-    bool value(const QString& tableName, int rowNr, const QString& colName, CellForm form,
-        QString& text) const;
+    // A cell of the base rows of the data table with that XML name, in the
+    // engine's form.
+    bool value(const QString& tableName, int rowNr, const QString& colName,
+        ScriptRowObject::CellForm form, QString& text) const;
 
     // Empty, and nothing stored, without a document or a script id.
     QString readSettings() const;

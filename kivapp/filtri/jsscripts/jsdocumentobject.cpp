@@ -114,7 +114,7 @@ QJSValue JsDocumentObject::table(const QString& tableName, const QString& listNa
 QJSValue JsDocumentObject::value(const QString& tableName, int rowNr, const QString& colName)
 {
     QString text;
-    return m_access.value(tableName, rowNr, colName, ScriptDocumentAccess::CellForm::Exchange, text)
+    return m_access.value(tableName, rowNr, colName, ScriptRowObject::CellForm::Exchange, text)
         ? QJSValue(text)
         : QJSValue();
 }

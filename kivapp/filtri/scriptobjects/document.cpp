@@ -136,7 +136,7 @@ QScriptValue Document::table(const QString& tableName, const QString& listName)
 QScriptValue Document::value(const QString& tableName, int rowNr, const QString& colName)
 {
     QString text;
-    return m_access.value(tableName, rowNr, colName, ScriptDocumentAccess::CellForm::Stored, text)
+    return m_access.value(tableName, rowNr, colName, ScriptRowObject::CellForm::Legacy, text)
         ? QScriptValue(text)
         : QScriptValue();
 }
