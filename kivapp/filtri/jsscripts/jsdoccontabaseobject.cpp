@@ -1,15 +1,11 @@
 #include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
 
-#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertiontools.h"
 #include "kivapp/filtri/jsscripts/jsrowobject.h"
 #include "kivapp/filtri/jsscripts/jstableobject.h"
-#include "kivapp/filtri/core/scriptaccountingqueries.h"
 
 #include <QJSEngine>
 
@@ -57,164 +53,129 @@ struct ScriptRowFilter
 JsDocContBaseObject::JsDocContBaseObject(
     KivCartella* document, const QString& scriptId, QJSEngine* engine)
     : JsDocumentObject(document, scriptId, engine)
+    , m_accounting(document)
 {
 }
 
-JsDocContBaseObject::~JsDocContBaseObject()
-{
-    m_journal.reset();
-}
+JsDocContBaseObject::~JsDocContBaseObject() = default;
 
 void JsDocContBaseObject::setJournal_Budget_RisolviFormule(
     QSharedPointer<JournalTransactions> journal)
 {
-    m_journal = std::move(journal);
+    m_accounting.setHandedOverJournal(std::move(journal));
 }
 
 ContBase* JsDocContBaseObject::contBase() const
 {
-    KivCartella* document = getKivCartella();
-    return document ? qobject_cast<ContBase*>(document->GetKivAction()) : nullptr;
+    return m_accounting.contBase();
 }
 
 QSharedPointer<JournalTransactions> JsDocContBaseObject::getJournalTransactions() const
 {
-    ContBase* engine = contBase();
-    if (!engine)
-        return {};
-    return ScriptAccountingQueries::journal(engine, m_journal);
+    return m_accounting.journal();
 }
 
-QJSValue JsDocContBaseObject::ownTable(
-    const QString& name, const ColonnaList& columns, RigaList&& rows)
+ScriptAccountingDocument::Query JsDocContBaseObject::query(int origin, bool vat,
+    const QString& text, const QJSValue& projectionStart, const QJSValue& startDate,
+    const QJSValue& endDate) const
 {
-    auto* object = new JsTableObject(getKivCartella(), name, columns, RigaList(), engine());
+    return { origin, vat, text, date(startDate), date(endDate), date(projectionStart) };
+}
+
+QJSValue JsDocContBaseObject::ownTable(ScriptAccountingDocument::OwnTable&& table)
+{
+    auto* object
+        = new JsTableObject(getKivCartella(), table.name, table.columns, RigaList(), engine());
     // The rows move in: a journal of many lines is copied once, not twice.
-    std::swap(object->getTable()->GetRigheMap(KDTabDati::ListaBase)->listaRighe, rows.listaRighe);
+    std::swap(
+        object->getTable()->GetRigheMap(KDTabDati::ListaBase)->listaRighe, table.rows.listaRighe);
     return engine()->newQObject(object);
 }
 
-std::function<bool(int)> JsDocContBaseObject::rowFilter(
-    const QJSValue& extraParam, const QSharedPointer<JournalTransactions>& journal)
+ScriptAccountingDocument::FilterFor JsDocContBaseObject::rowFilter(const QJSValue& extraParam)
 {
-    if (!engine() || !journal || !extraParam.isCallable())
+    if (!engine() || !extraParam.isCallable())
         return {};
-    if (!m_filterTable) {
-        auto* object = new JsTableObject(
-            getKivCartella(), QStringLiteral("jornalcalc"), journal->columns, RigaList(), engine());
-        m_filterTable = object->getTable();
-        m_filterTableValue = engine()->newQObject(object);
-    }
-    if (m_filterJournal.toStrongRef() != journal) {
-        // Copies whose cells share the journal's data: no cell is copied, and
-        // nothing a script does to the table reaches the journal.
-        m_filterTable->GetVisteList().SetVista(journal->columns);
-        RigaList* righe = m_filterTable->GetRigheMap(KDTabDati::ListaBase);
-        righe->listaRighe.clear();
-        righe->listaRighe.reserve(journal->lines.listaRighe.size());
-        for (const auto& line : journal->lines.listaRighe)
-            righe->listaRighe.push_back(std::make_unique<TipoRiga>(*line));
-        m_filterJournal = journal;
-    }
-    return ScriptRowFilter { engine(), extraParam, m_filterTable, m_filterTableValue,
-        engine()->evaluate(QLatin1String(filterSource)) };
+    return [this, extraParam](const QSharedPointer<JournalTransactions>& journal) {
+        if (!m_filterTable) {
+            auto* object
+                = new JsTableObject(getKivCartella(), ScriptAccountingDocument::filterTableName(),
+                    journal->columns, RigaList(), engine());
+            m_filterTable = object->getTable();
+            m_filterTableValue = engine()->newQObject(object);
+        }
+        m_accounting.fillFilterTable(m_filterTable, journal);
+        return ScriptAccountingQueries::RowFilter(ScriptRowFilter { engine(), extraParam,
+            m_filterTable, m_filterTableValue, engine()->evaluate(QLatin1String(filterSource)) });
+    };
 }
 
-QVariantMap JsDocContBaseObject::accountBalance(int origin, const QString& account,
+QVariantMap JsDocContBaseObject::balanceOf(int origin, bool vat, const QString& queryText,
     const QJSValue& projectionStart, const QJSValue& startDate, const QJSValue& endDate,
     const QJSValue& extraParam)
 {
-    // Held for the call: a journal the engine replaces meanwhile stays valid.
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return {};
-    Param param = ScriptAccountingQueries::queryParam(
-        origin, account, date(startDate), date(endDate), date(projectionStart));
-    return ScriptAccountingQueries::balance(journal, param, rowFilter(extraParam, journal));
+    return m_accounting.balance(
+        query(origin, vat, queryText, projectionStart, startDate, endDate), rowFilter(extraParam));
 }
 
-QVariantMap JsDocContBaseObject::vatBalanceOf(int origin, const QString& vatCode,
+QJSValue JsDocContBaseObject::cardOf(int origin, bool vat, const QString& queryText,
     const QJSValue& projectionStart, const QJSValue& startDate, const QJSValue& endDate,
     const QJSValue& extraParam)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return {};
-    Param param = ScriptAccountingQueries::queryParam(
-        origin, vatCode, date(startDate), date(endDate), date(projectionStart));
-    return ScriptAccountingQueries::vatBalance(journal, param, rowFilter(extraParam, journal));
-}
-
-QJSValue JsDocContBaseObject::cardOf(int origin, bool vat, const QString& query,
-    const QJSValue& projectionStart, const QJSValue& startDate, const QJSValue& endDate,
-    const QJSValue& extraParam)
-{
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.card(query(origin, vat, queryText, projectionStart, startDate, endDate),
+            rowFilter(extraParam), table))
         return QJSValue();
-    Param param = ScriptAccountingQueries::queryParam(
-        origin, query, date(startDate), date(endDate), date(projectionStart));
-    RigaList rows
-        = ScriptAccountingQueries::card(journal, param, vat, rowFilter(extraParam, journal));
-    static const char* const prefixes[] = { "CurrentCard_", "BudgetCard_", "ProjectionCard_" };
-    QString name = QLatin1String(prefixes[qBound(1, origin, 3) - 1]);
-    if (vat)
-        name.prepend(QLatin1String("Vat"));
-    return ownTable(name + query, journal->columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QString JsDocContBaseObject::interestOf(int origin, const QString& account,
     const QJSValue& interestRate, const QJSValue& startDate, const QJSValue& endDate,
     const QJSValue& extraParam)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return QString();
-    Param param
-        = ScriptAccountingQueries::queryParam(origin, account, date(startDate), date(endDate), {});
-    return ScriptAccountingQueries::interest(journal, param,
+    return m_accounting.interest(query(origin, false, account, {}, startDate, endDate),
         JsDataConvertionTools::toKivaraNumberFormat(interestRate, QString()),
-        rowFilter(extraParam, journal));
+        rowFilter(extraParam));
 }
 
 QVariantMap JsDocContBaseObject::currentBalance(const QString& account, const QJSValue& startDate,
     const QJSValue& endDate, const QJSValue& extraParam)
 {
-    return accountBalance(Param::ORIGINTYPE_CURRENT, account, {}, startDate, endDate, extraParam);
+    return balanceOf(Param::ORIGINTYPE_CURRENT, false, account, {}, startDate, endDate, extraParam);
 }
 
 QVariantMap JsDocContBaseObject::budgetBalance(const QString& account, const QJSValue& startDate,
     const QJSValue& endDate, const QJSValue& extraParam)
 {
-    return accountBalance(Param::ORIGINTYPE_BUDGET, account, {}, startDate, endDate, extraParam);
+    return balanceOf(Param::ORIGINTYPE_BUDGET, false, account, {}, startDate, endDate, extraParam);
 }
 
 QVariantMap JsDocContBaseObject::projectionBalance(const QString& account,
     const QJSValue& projectionStartDate, const QJSValue& startDate, const QJSValue& endDate,
     const QJSValue& extraParam)
 {
-    return accountBalance(
-        Param::ORIGINTYPE_PROJECTION, account, projectionStartDate, startDate, endDate, extraParam);
+    return balanceOf(Param::ORIGINTYPE_PROJECTION, false, account, projectionStartDate, startDate,
+        endDate, extraParam);
 }
 
 QVariantMap JsDocContBaseObject::vatCurrentBalance(const QString& vatCode,
     const QJSValue& startDate, const QJSValue& endDate, const QJSValue& extraParam)
 {
-    return vatBalanceOf(Param::ORIGINTYPE_CURRENT, vatCode, {}, startDate, endDate, extraParam);
+    return balanceOf(Param::ORIGINTYPE_CURRENT, true, vatCode, {}, startDate, endDate, extraParam);
 }
 
 QVariantMap JsDocContBaseObject::vatBudgetBalance(const QString& vatCode, const QJSValue& startDate,
     const QJSValue& endDate, const QJSValue& extraParam)
 {
-    return vatBalanceOf(Param::ORIGINTYPE_BUDGET, vatCode, {}, startDate, endDate, extraParam);
+    return balanceOf(Param::ORIGINTYPE_BUDGET, true, vatCode, {}, startDate, endDate, extraParam);
 }
 
 QVariantMap JsDocContBaseObject::vatProjectionBalance(const QString& vatCode,
     const QJSValue& projectionStartDate, const QJSValue& startDate, const QJSValue& endDate,
     const QJSValue& extraParam)
 {
-    return vatBalanceOf(
-        Param::ORIGINTYPE_PROJECTION, vatCode, projectionStartDate, startDate, endDate, extraParam);
+    return balanceOf(Param::ORIGINTYPE_PROJECTION, true, vatCode, projectionStartDate, startDate,
+        endDate, extraParam);
 }
 
 QJSValue JsDocContBaseObject::currentCard(const QString& account, const QJSValue& startDate,
@@ -274,23 +235,17 @@ QString JsDocContBaseObject::budgetInterest(const QString& account, const QJSVal
 QString JsDocContBaseObject::budgetExchangeDifference(
     const QString& account, const QJSValue& dateValue, const QString& exchangeRate)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return QString();
-    return JournalCompute(journal).Get_budgetExchangeDifference(
-        account, date(dateValue), exchangeRate);
+    return m_accounting.budgetExchangeDifference(account, date(dateValue), exchangeRate);
 }
 
 QString JsDocContBaseObject::accountDescription(const QString& account, const QString& column)
 {
-    ContBase* engine = contBase();
-    return engine ? JournalCompute::Get_AccountDescription(engine, account, column) : QString();
+    return m_accounting.accountDescription(account, column);
 }
 
 QString JsDocContBaseObject::vatDescription(const QString& vatCode, const QString& column)
 {
-    ContBase* engine = contBase();
-    return engine ? JournalCompute::Get_VatDescription(engine, vatCode, column) : QString();
+    return m_accounting.vatDescription(vatCode, column);
 }
 
 } // namespace JsScripts

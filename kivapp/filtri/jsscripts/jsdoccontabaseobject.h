@@ -1,20 +1,17 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptaccountingconstants.h"
+#include "kivapp/filtri/core/scriptaccountingdocument.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
 
 #include <QJSValue>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantMap>
-#include <QWeakPointer>
-
-#include <functional>
 
 class ContBase;
 class JournalTransactions;
 class KDTabDati;
-class RigaList;
-class ColonnaList;
 
 namespace JsScripts {
 
@@ -25,7 +22,7 @@ namespace JsScripts {
 // VAT of an amount. Every query runs on the engine's computed journal (or
 // one handed over) as it is at the call; nothing is cached here. Failures
 // give empty results, never exceptions. Main thread.
-class JsDocContBaseObject : public JsDocumentObject
+class JsDocContBaseObject : public JsDocumentObject, public ScriptAccountingConstants
 {
     Q_OBJECT
     Q_PROPERTY(int ORIGINTYPE_CURRENT READ originTypeCurrent CONSTANT)
@@ -51,21 +48,6 @@ public:
     // Every later query reads this journal, one being built for instance.
     void setJournal_Budget_RisolviFormule(QSharedPointer<JournalTransactions> journal);
     QSharedPointer<JournalTransactions> getJournalTransactions() const;
-
-    static int originTypeCurrent() { return 1; }
-    static int originTypeBudget() { return 2; }
-    static int operationTypeOpening() { return 1; }
-    static int operationTypeCarryForward() { return 2; }
-    static int operationTypeTransaction() { return 3; }
-    static int accountTypeNormal() { return 1; }
-    static int accountTypeCC1() { return 2; }
-    static int accountTypeCC2() { return 4; }
-    static int accountTypeCC3() { return 8; }
-    static int accountTypeCC() { return 14; }
-    static int contraAccountTypeDirect() { return 1; }
-    static int contraAccountTypeMultipleFirst() { return 2; }
-    static int contraAccountTypeMultipleFollow() { return 4; }
-    static int contraAccountTypeVat() { return 8; }
 
 public slots:
     QVariantMap currentBalance(const QString& account, const QJSValue& startDate = QJSValue(),
@@ -128,27 +110,25 @@ public slots:
 
 private:
     ContBase* contBase() const;
-    QVariantMap accountBalance(int origin, const QString& account, const QJSValue& projectionStart,
-        const QJSValue& startDate, const QJSValue& endDate, const QJSValue& extraParam);
-    QVariantMap vatBalanceOf(int origin, const QString& vatCode, const QJSValue& projectionStart,
-        const QJSValue& startDate, const QJSValue& endDate, const QJSValue& extraParam);
+    ScriptAccountingDocument::Query query(int origin, bool vat, const QString& text,
+        const QJSValue& projectionStart, const QJSValue& startDate, const QJSValue& endDate) const;
+    QVariantMap balanceOf(int origin, bool vat, const QString& query,
+        const QJSValue& projectionStart, const QJSValue& startDate, const QJSValue& endDate,
+        const QJSValue& extraParam);
     QJSValue cardOf(int origin, bool vat, const QString& query, const QJSValue& projectionStart,
         const QJSValue& startDate, const QJSValue& endDate, const QJSValue& extraParam);
     QString interestOf(int origin, const QString& account, const QJSValue& interestRate,
         const QJSValue& startDate, const QJSValue& endDate, const QJSValue& extraParam);
-    // A table object of its own over the columns and rows, made for the engine.
-    QJSValue ownTable(const QString& name, const ColonnaList& columns, RigaList&& rows);
-    // The script's row filter over the journal, or none when it is no function.
-    std::function<bool(int)> rowFilter(
-        const QJSValue& extraParam, const QSharedPointer<JournalTransactions>& journal);
+    // A table object of its own over the rows, made for the engine.
+    QJSValue ownTable(ScriptAccountingDocument::OwnTable&& table);
+    // The script's row filter over a journal, or none when it is no function.
+    ScriptAccountingDocument::FilterFor rowFilter(const QJSValue& extraParam);
 
-    QSharedPointer<JournalTransactions> m_journal;
-    // The lines filters see, refilled only when the journal is another one:
-    // row objects a script keeps address this table, so it is never freed
+    ScriptAccountingDocument m_accounting;
+    // Row objects a script keeps address this table, so it is never freed
     // before the engine.
     KDTabDati* m_filterTable = nullptr;
     QJSValue m_filterTableValue;
-    QWeakPointer<JournalTransactions> m_filterJournal;
 };
 
 } // namespace JsScripts

@@ -1,11 +1,8 @@
 #include "base/tables/kdtabdati.h"
-#include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/filtri/core/scriptreporttables.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertiontools.h"
 #include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
 #include "kivapp/filtri/jsscripts/jstableobject.h"
-#include "kivapp/filtri/core/scriptaccountingqueries.h"
-#include "kivapp/filtri/core/scriptreporttables.h"
 
 #include <QJSEngine>
 
@@ -13,39 +10,34 @@ namespace JsScripts {
 
 QJSValue JsDocContBaseObject::journal(int originType, int accountType)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.journalTable(originType, accountType, table))
         return QJSValue();
-    return ownTable(QStringLiteral("Journal"), journal->columns,
-        ScriptAccountingQueries::filterLines(journal->lines, originType, accountType));
+    return ownTable(std::move(table));
 }
 
 QJSValue JsDocContBaseObject::journalCustomersSuppliers(int originType, int accountType)
 {
-    ColonnaList columns;
-    RigaList rows;
-    if (!ScriptReportTables::customersSuppliersJournal(
-            contBase(), originType, accountType, columns, rows))
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.customersSuppliersJournal(originType, accountType, table))
         return QJSValue();
-    return ownTable(QStringLiteral("Journal"), columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QJSValue JsDocContBaseObject::invoicesCustomers()
 {
-    ColonnaList columns;
-    RigaList rows;
-    if (!ScriptReportTables::invoiceJournal(getKivCartella(), false, columns, rows))
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.invoiceJournal(false, table))
         return QJSValue();
-    return ownTable(QStringLiteral("JournalCustomers"), columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QJSValue JsDocContBaseObject::invoicesSuppliers()
 {
-    ColonnaList columns;
-    RigaList rows;
-    if (!ScriptReportTables::invoiceJournal(getKivCartella(), true, columns, rows))
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.invoiceJournal(true, table))
         return QJSValue();
-    return ownTable(QStringLiteral("JournalSuppliers"), columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QJSValue JsDocContBaseObject::accountsReport(
@@ -57,7 +49,8 @@ QJSValue JsDocContBaseObject::accountsReport(
         JsDataConvertionTools::toKivaraDateFormat(endDateValue), doubleEntry);
     if (!doubleEntry)
         return QJSValue();
-    // A report that produced nothing still answers, with an empty table.
+    // A report that produced nothing still answers: a table object without
+    // a table, so without rows, columns or name.
     return engine()->newQObject(new JsTableObject(table, engine()));
 }
 

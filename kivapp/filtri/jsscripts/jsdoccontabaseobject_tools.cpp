@@ -1,9 +1,7 @@
-#include "base/app/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
+#include "kivapp/filtri/core/scriptaccountingtools.h"
+#include "kivapp/filtri/core/scriptdocumentaccess.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertiontools.h"
 #include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
-#include "kivapp/filtri/core/scriptaccountingtools.h"
 
 #include <QJSEngine>
 
@@ -27,10 +25,7 @@ QJSValue JsDocContBaseObject::previousYear(int years)
     auto* object = new JsDocContBaseObject(document, scriptId(), engine());
     object->setFileProvider(fileProvider());
     // The object holds its own reference now.
-    if (ToolMgr::cartMgr)
-        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
-    else
-        document->ReferenceRemove();
+    ScriptDocumentAccess::releaseReference(document);
     return engine()->newQObject(object);
 }
 

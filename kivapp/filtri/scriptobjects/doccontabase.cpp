@@ -1,14 +1,9 @@
 #include "kivapp/filtri/scriptobjects/doccontabase.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/filtri/core/scriptaccountingqueries.h"
 #include "kivapp/filtri/core/scriptaccountingtools.h"
 #include "kivapp/filtri/core/scriptreporttables.h"
 #include "kivapp/filtri/scriptobjects/row.h"
@@ -64,46 +59,48 @@ struct ScriptRowFilter
 } // namespace
 
 DocContaBase::DocContaBase(KivCartella* document, QScriptEngine* engine)
-    : Document(document, engine)
+    : DocContaBase(document, QString(), engine)
 {
 }
 
 DocContaBase::DocContaBase(KivCartella* document, const QString& scriptId, QScriptEngine* engine)
     : Document(document, scriptId, engine)
+    , m_accounting(document)
 {
 }
 
-DocContaBase::~DocContaBase()
-{
-    m_budgetJournal.reset();
-}
+DocContaBase::~DocContaBase() = default;
 
 void DocContaBase::setJournal_Budget_RisolviFormule(QSharedPointer<JournalTransactions> journal)
 {
-    m_budgetJournal = std::move(journal);
+    m_accounting.setHandedOverJournal(std::move(journal));
 }
 
 ContBase* DocContaBase::contBase() const
 {
-    return GetKivCartella() ? qobject_cast<ContBase*>(GetKivCartella()->GetKivAction()) : nullptr;
+    return m_accounting.contBase();
 }
 
 QSharedPointer<JournalTransactions> DocContaBase::getJournalTransactions() const
 {
-    ContBase* engine = contBase();
-    if (!engine)
-        return {};
-    return ScriptAccountingQueries::journal(engine, m_budgetJournal);
+    return m_accounting.journal();
 }
 
-QScriptValue DocContaBase::ownTable(
-    const QString& name, const ColonnaList& columns, RigaList&& rows)
+ScriptAccountingDocument::Query DocContaBase::query(int origin, bool vat, const QString& text,
+    const QScriptValue& projectionStart, const QScriptValue& startDate,
+    const QScriptValue& endDate) const
+{
+    return { origin, vat, text, date(startDate), date(endDate), date(projectionStart) };
+}
+
+QScriptValue DocContaBase::ownTable(ScriptAccountingDocument::OwnTable&& table)
 {
     if (!m_engine)
         return QScriptValue();
-    auto* object = new Table(GetKivCartella(), name, columns, RigaList(), m_engine);
+    auto* object = new Table(GetKivCartella(), table.name, table.columns, RigaList(), m_engine);
     // The rows move in: a journal of many lines is copied once, not twice.
-    std::swap(object->getTable()->GetRigheMap(KDTabDati::ListaBase)->listaRighe, rows.listaRighe);
+    std::swap(
+        object->getTable()->GetRigheMap(KDTabDati::ListaBase)->listaRighe, table.rows.listaRighe);
     return m_engine->newQObject(object);
 }
 
@@ -114,77 +111,49 @@ QScriptValue DocContaBase::tableValue(KDTabDati* table)
     return m_engine->newQObject(new Table(table, m_engine));
 }
 
-std::function<bool(int)> DocContaBase::rowFilter(
-    const QScriptValue& extraParam, const QSharedPointer<JournalTransactions>& journal)
+ScriptAccountingDocument::FilterFor DocContaBase::rowFilter(const QScriptValue& extraParam)
 {
-    if (!m_engine || !journal || !extraParam.isFunction())
+    if (!m_engine || !extraParam.isFunction())
         return {};
-    if (!m_filterTable) {
-        m_filterTable = new Table(
-            GetKivCartella(), QStringLiteral("jornalcalc"), journal->columns, RigaList(), m_engine);
-        m_filterTableValue = m_engine->newQObject(m_filterTable);
-    }
-    KDTabDati* table = m_filterTable->getTable();
-    if (m_filterJournal.toStrongRef() != journal) {
-        // Copies whose cells share the journal's data: no cell is copied, and
-        // nothing a script does to the table reaches the journal.
-        table->GetVisteList().SetVista(journal->columns);
-        RigaList* righe = table->GetRigheMap(KDTabDati::ListaBase);
-        righe->listaRighe.clear();
-        righe->listaRighe.reserve(journal->lines.listaRighe.size());
-        for (const auto& line : journal->lines.listaRighe)
-            righe->listaRighe.push_back(std::make_unique<TipoRiga>(*line));
-        m_filterJournal = journal;
-    }
-    return ScriptRowFilter { m_engine, extraParam, table, m_filterTableValue,
-        std::make_shared<bool>(false) };
+    return [this, extraParam](const QSharedPointer<JournalTransactions>& journal) {
+        if (!m_filterTable) {
+            m_filterTable = new Table(GetKivCartella(), ScriptAccountingDocument::filterTableName(),
+                journal->columns, RigaList(), m_engine);
+            m_filterTableValue = m_engine->newQObject(m_filterTable);
+        }
+        KDTabDati* table = m_filterTable->getTable();
+        m_accounting.fillFilterTable(table, journal);
+        return ScriptAccountingQueries::RowFilter(ScriptRowFilter {
+            m_engine, extraParam, table, m_filterTableValue, std::make_shared<bool>(false) });
+    };
 }
 
-QVariantMap DocContaBase::balanceOf(int origin, bool vat, const QString& query,
+QVariantMap DocContaBase::balanceOf(int origin, bool vat, const QString& queryText,
     const QScriptValue& projectionStart, const QScriptValue& startDate, const QScriptValue& endDate,
     const QScriptValue& extraParam)
 {
-    // Held for the call: a journal the engine replaces meanwhile stays valid.
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return {};
-    Param param = ScriptAccountingQueries::queryParam(
-        origin, query, date(startDate), date(endDate), date(projectionStart));
-    const auto filter = rowFilter(extraParam, journal);
-    return vat ? ScriptAccountingQueries::vatBalance(journal, param, filter)
-               : ScriptAccountingQueries::balance(journal, param, filter, false);
+    // Only a multi-currency file gives the legacy balance its currency keys.
+    return m_accounting.balance(query(origin, vat, queryText, projectionStart, startDate, endDate),
+        rowFilter(extraParam), false);
 }
 
-QScriptValue DocContaBase::cardOf(int origin, bool vat, const QString& query,
+QScriptValue DocContaBase::cardOf(int origin, bool vat, const QString& queryText,
     const QScriptValue& projectionStart, const QScriptValue& startDate, const QScriptValue& endDate,
     const QScriptValue& extraParam)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.card(query(origin, vat, queryText, projectionStart, startDate, endDate),
+            rowFilter(extraParam), table))
         return QScriptValue(QScriptValue::UndefinedValue);
-    Param param = ScriptAccountingQueries::queryParam(
-        origin, query, date(startDate), date(endDate), date(projectionStart));
-    RigaList rows
-        = ScriptAccountingQueries::card(journal, param, vat, rowFilter(extraParam, journal));
-    static const char* const prefixes[] = { "CurrentCard_", "BudgetCard_", "ProjectionCard_" };
-    QString name = QLatin1String(prefixes[qBound(1, origin, 3) - 1]);
-    if (vat)
-        name.prepend(QLatin1String("Vat"));
-    return ownTable(name + query, journal->columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QString DocContaBase::interestOf(int origin, const QString& account,
     const QScriptValue& interestRate, const QScriptValue& startDate, const QScriptValue& endDate,
     const QScriptValue& extraParam)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return QString();
-    Param param
-        = ScriptAccountingQueries::queryParam(origin, account, date(startDate), date(endDate), {});
-    return ScriptAccountingQueries::interest(journal, param,
-        ScriptDataConvertionTools::toKivaraNumberFormat(interestRate),
-        rowFilter(extraParam, journal));
+    return m_accounting.interest(query(origin, false, account, {}, startDate, endDate),
+        ScriptDataConvertionTools::toKivaraNumberFormat(interestRate), rowFilter(extraParam));
 }
 
 QVariantMap DocContaBase::currentBalance(const QString& account, const QScriptValue& startDate,
@@ -284,61 +253,51 @@ QString DocContaBase::budgetInterest(const QString& account, const QScriptValue&
 QString DocContaBase::budgetExchangeDifference(
     const QString& account, const QScriptValue& dateValue, const QString& exchangeRate)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
-        return QString();
-    return JournalCompute(journal).Get_budgetExchangeDifference(
-        account, date(dateValue), exchangeRate);
+    return m_accounting.budgetExchangeDifference(account, date(dateValue), exchangeRate);
 }
 
 QString DocContaBase::accountDescription(const QString& account, const QString& column)
 {
-    ContBase* engine = contBase();
-    return engine ? JournalCompute::Get_AccountDescription(engine, account, column) : QString();
+    return m_accounting.accountDescription(account, column);
 }
 
 QString DocContaBase::vatDescription(const QString& vatCode, const QString& column)
 {
-    ContBase* engine = contBase();
-    return engine ? JournalCompute::Get_VatDescription(engine, vatCode, column) : QString();
+    return m_accounting.vatDescription(vatCode, column);
 }
 
 QScriptValue DocContaBase::journal(int originType, int accountType)
 {
-    const QSharedPointer<JournalTransactions> journal = getJournalTransactions();
-    if (!journal)
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.journalTable(originType, accountType, table))
         return QScriptValue(QScriptValue::UndefinedValue);
-    return ownTable(QStringLiteral("Journal"), journal->columns,
-        ScriptAccountingQueries::filterLines(journal->lines, originType, accountType));
+    return ownTable(std::move(table));
 }
 
 QScriptValue DocContaBase::journalCustomersSuppliers(int originType, int accountType)
 {
-    ColonnaList columns;
-    RigaList rows;
-    if (!ScriptReportTables::customersSuppliersJournal(
-            contBase(), originType, accountType, columns, rows))
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.customersSuppliersJournal(originType, accountType, table))
         return QScriptValue(QScriptValue::UndefinedValue);
-    return ownTable(QStringLiteral("Journal"), columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QScriptValue DocContaBase::invoicesCustomers()
 {
-    ColonnaList columns;
-    RigaList rows;
-    if (!ScriptReportTables::invoiceJournal(GetKivCartella(), false, columns, rows))
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.invoiceJournal(false, table))
         return QScriptValue(QScriptValue::UndefinedValue);
-    return ownTable(QStringLiteral("JournalCustomers"), columns, std::move(rows));
+    return ownTable(std::move(table));
 }
 
 QScriptValue DocContaBase::invoicesSuppliers()
 {
-    ColonnaList columns;
-    RigaList rows;
-    if (!ScriptReportTables::invoiceJournal(GetKivCartella(), true, columns, rows))
+    ScriptAccountingDocument::OwnTable table;
+    if (!m_accounting.invoiceJournal(true, table))
         return QScriptValue(QScriptValue::UndefinedValue);
-    // Lower-case j: the name add-ons already look for.
-    return ownTable(QStringLiteral("journalSuppliers"), columns, std::move(rows));
+    // Lower-case j on this engine: the name its add-ons already look for.
+    table.name = QStringLiteral("journalSuppliers");
+    return ownTable(std::move(table));
 }
 
 QScriptValue DocContaBase::accountsReport(
@@ -349,9 +308,10 @@ QScriptValue DocContaBase::accountsReport(
         contBase(), date(startDate), date(endDate), doubleEntry);
     if (!doubleEntry || !m_engine)
         return QScriptValue(QScriptValue::UndefinedValue);
-    // A report that produced nothing still answers, with an empty table.
+    // A report that produced nothing still answers, with an empty table of
+    // the report's name.
     if (!table)
-        return ownTable(QStringLiteral("AccountsReport"), ColonnaList(), RigaList());
+        return ownTable({ QStringLiteral("AccountsReport"), ColonnaList(), RigaList() });
     return tableValue(table);
 }
 
@@ -378,10 +338,7 @@ QScriptValue DocContaBase::previousYear(int years)
     auto* object = new DocContaBase(document, scriptId(), m_engine);
     object->setFileProvider(fileProvider());
     // The object holds its own reference now.
-    if (ToolMgr::cartMgr)
-        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
-    else
-        document->ReferenceRemove();
+    ScriptDocumentAccess::releaseReference(document);
     return m_engine->newQObject(object);
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptaccountingconstants.h"
+#include "kivapp/filtri/core/scriptaccountingdocument.h"
 #include "kivapp/filtri/scriptobjects/document.h"
 
 #include <QScriptValue>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantMap>
-#include <QWeakPointer>
 
-#include <functional>
-
-class ColonnaList;
 class ContBase;
 class JournalTransactions;
 class KDTabDati;
-class RigaList;
 
 namespace ScriptObjects {
 
@@ -28,7 +25,7 @@ class Table;
 // answered (no accounting, no journal) gives an empty result. The budget
 // formulas call it from the thread that evaluates them while the
 // document's thread waits: the budget queries only read there.
-class DocContaBase : public Document
+class DocContaBase : public Document, public ScriptAccountingConstants
 {
     Q_OBJECT
     Q_PROPERTY(int ORIGINTYPE_CURRENT READ originTypeCurrent)
@@ -56,21 +53,6 @@ public:
     // budget formulas are running) instead of asking the engine for one.
     void setJournal_Budget_RisolviFormule(QSharedPointer<JournalTransactions> journal);
     QSharedPointer<JournalTransactions> getJournalTransactions() const;
-
-    static int originTypeCurrent() { return 1; }
-    static int originTypeBudget() { return 2; }
-    static int operationTypeOpening() { return 1; }
-    static int operationTypeCarryForward() { return 2; }
-    static int operationTypeTransaction() { return 3; }
-    static int accountTypeNormal() { return 1; }
-    static int accountTypeCC1() { return 2; }
-    static int accountTypeCC2() { return 4; }
-    static int accountTypeCC3() { return 8; }
-    static int accountTypeCC() { return 14; }
-    static int contraAccountTypeDirect() { return 1; }
-    static int contraAccountTypeMultipleFirst() { return 2; }
-    static int contraAccountTypeMultipleFollow() { return 4; }
-    static int contraAccountTypeVat() { return 8; }
 
 public slots:
     QVariantMap currentBalance(const QString& account,
@@ -159,6 +141,9 @@ public slots:
 
 private:
     ContBase* contBase() const;
+    ScriptAccountingDocument::Query query(int origin, bool vat, const QString& text,
+        const QScriptValue& projectionStart, const QScriptValue& startDate,
+        const QScriptValue& endDate) const;
     QVariantMap balanceOf(int origin, bool vat, const QString& query,
         const QScriptValue& projectionStart, const QScriptValue& startDate,
         const QScriptValue& endDate, const QScriptValue& extraParam);
@@ -167,19 +152,16 @@ private:
         const QScriptValue& endDate, const QScriptValue& extraParam);
     QString interestOf(int origin, const QString& account, const QScriptValue& interestRate,
         const QScriptValue& startDate, const QScriptValue& endDate, const QScriptValue& extraParam);
-    // A table of its own over the columns and rows, handed to the engine.
-    QScriptValue ownTable(const QString& name, const ColonnaList& columns, RigaList&& rows);
+    // A table of its own over the rows, handed to the engine.
+    QScriptValue ownTable(ScriptAccountingDocument::OwnTable&& table);
     QScriptValue tableValue(KDTabDati* table);
-    // The script's row filter over the journal, or none when it is no function.
-    std::function<bool(int)> rowFilter(
-        const QScriptValue& extraParam, const QSharedPointer<JournalTransactions>& journal);
+    // The script's row filter over a journal, or none when it is no function.
+    ScriptAccountingDocument::FilterFor rowFilter(const QScriptValue& extraParam);
 
-    QSharedPointer<JournalTransactions> m_budgetJournal;
-    // The lines filters see, refilled only when the journal is another one.
+    ScriptAccountingDocument m_accounting;
     // Engine-owned: row objects a script keeps address it.
     Table* m_filterTable = nullptr;
     QScriptValue m_filterTableValue;
-    QWeakPointer<JournalTransactions> m_filterJournal;
 };
 
 } // namespace ScriptObjects
