@@ -1,22 +1,32 @@
 #include "kivapp/filtri/scriptobjects/scriptsdecimal.h"
 
+#include "kivapp/filtri/core/scriptdecimalarithmetic.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
-
-#include <cmath>
 
 namespace ScriptObjects {
 
 namespace {
 
-QVariantMap contextMap(const QScriptValue& context)
+using Arithmetic = ScriptDecimalArithmetic;
+using Operation = ScriptDecimalArithmetic::Operation;
+
+// Rounded results in plain notation with all the context's decimals.
+constexpr Arithmetic::RoundedForm legacyForm = Arithmetic::RoundedForm::Plain;
+
+// The context is read as a map: its own keys, "mode" by its integer value.
+Arithmetic::Rounding readRounding(const QScriptValue& context)
 {
-    return context.isObject() ? context.toVariant().toMap() : QVariantMap();
+    const QVariantMap map = context.isObject() ? context.toVariant().toMap() : QVariantMap();
+    Arithmetic::Rounding rounding;
+    rounding.given = ScriptSDecimal::GetRoundingContext(map, rounding.rule);
+    return rounding;
 }
 
-QString finished(const CDecimal& value, const QScriptValue& context)
+QString calculated(
+    Operation operation, const QString& x, const QString& y, const QScriptValue& context)
 {
-    return ScriptSDecimal::finalize(value, contextMap(context));
+    return Arithmetic::calculate(operation, x, y, readRounding(context), legacyForm);
 }
 
 } // namespace
@@ -38,10 +48,7 @@ bool ScriptSDecimal::GetRoundingContext(const QVariantMap& context, CArrotonda& 
     }
     const auto places = context.constFind(QStringLiteral("decimals"));
     if (places != context.constEnd()) {
-        const double d = places->toDouble();
-        // Far beyond what the type holds: bounded so that the absolute value
-        // of a huge number cannot overflow.
-        decimals = std::isfinite(d) ? qAbs(int(qBound(-1000.0, std::trunc(d), 1000.0))) : 0;
+        decimals = Arithmetic::contextDecimals(places->toDouble());
         found = true;
     }
     rounding
@@ -51,113 +58,84 @@ bool ScriptSDecimal::GetRoundingContext(const QVariantMap& context, CArrotonda& 
 
 QString ScriptSDecimal::finalize(const CDecimal& value, const QVariantMap& context)
 {
-    CArrotonda rule(2, CArrotonda::ARROT_HALF_UP);
-    if (!value.IsFinite())
-        return QString();
-    if (!GetRoundingContext(context, rule))
-        return value.IsZero() ? QStringLiteral("0") : value.GetAsQString(true);
-    const int decimals = rule.decimals();
-    if (value.IsZero())
-        return decimals == 0 ? QStringLiteral("0")
-                             : QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
-    return value.GetAsQString(rule, true);
+    Arithmetic::Rounding rounding;
+    rounding.given = GetRoundingContext(context, rounding.rule);
+    return Arithmetic::write(value, rounding, legacyForm);
 }
 
 QString ScriptSDecimal::abs(const QString& x, const QScriptValue& context) const
 {
-    return finished(CDecimal(x).Abs(), context);
+    return calculated(Operation::Abs, x, QString(), context);
 }
 
 QString ScriptSDecimal::add(const QString& x, const QString& y, const QScriptValue& context) const
 {
-    CDecimal r(x);
-    r += CDecimal(y);
-    return finished(r, context);
+    return calculated(Operation::Add, x, y, context);
 }
 
 QString ScriptSDecimal::subtract(
     const QString& x, const QString& y, const QScriptValue& context) const
 {
-    CDecimal r(x);
-    r -= CDecimal(y);
-    return finished(r, context);
+    return calculated(Operation::Subtract, x, y, context);
 }
 
 QString ScriptSDecimal::multiply(
     const QString& x, const QString& y, const QScriptValue& context) const
 {
-    CDecimal r(x);
-    r *= CDecimal(y);
-    return finished(r, context);
+    return calculated(Operation::Multiply, x, y, context);
 }
 
 QString ScriptSDecimal::divide(
     const QString& x, const QString& y, const QScriptValue& context) const
 {
-    CDecimal r(x);
-    r /= CDecimal(y);
-    return finished(r, context);
+    return calculated(Operation::Divide, x, y, context);
 }
 
 QString ScriptSDecimal::remainder(
     const QString& x, const QString& y, const QScriptValue& context) const
 {
-    CDecimal r(x);
-    r.Remainder(CDecimal(y));
-    return finished(r, context);
+    return calculated(Operation::Remainder, x, y, context);
 }
 
 QString ScriptSDecimal::invert(const QString& x, const QScriptValue& context) const
 {
-    return finished(CDecimal(x).GetInvertSign(), context);
+    return calculated(Operation::Invert, x, QString(), context);
 }
 
 QString ScriptSDecimal::max(const QString& x, const QString& y, const QScriptValue& context) const
 {
-    const CDecimal a(x);
-    const CDecimal b(y);
-    return finished(b < a ? a : b, context);
+    return calculated(Operation::Max, x, y, context);
 }
 
 QString ScriptSDecimal::min(const QString& x, const QString& y, const QScriptValue& context) const
 {
-    const CDecimal a(x);
-    const CDecimal b(y);
-    return finished(a < b ? a : b, context);
+    return calculated(Operation::Min, x, y, context);
 }
 
 QString ScriptSDecimal::round(const QString& x, const QScriptValue& context) const
 {
-    return finished(CDecimal(x), context);
+    return calculated(Operation::Round, x, QString(), context);
 }
 
 QString ScriptSDecimal::roundNearest(
     const QString& x, const QString& nearest, const QScriptValue& context) const
 {
-    const QVariantMap map = contextMap(context);
-    CArrotonda rule(2, CArrotonda::ARROT_HALF_UP);
-    GetRoundingContext(map, rule);
-    return finalize(CDecimal(x).ArrotondaNearest(CDecimal(nearest), rule), map);
+    return Arithmetic::roundNearest(x, nearest, readRounding(context), legacyForm);
 }
 
 int ScriptSDecimal::compare(const QString& x, const QString& y) const
 {
-    const CDecimal a(x);
-    const CDecimal b(y);
-    if (b < a)
-        return 1;
-    return a == b ? 0 : -1;
+    return Arithmetic::compare(x, y);
 }
 
 bool ScriptSDecimal::isZero(const QString& x) const
 {
-    const CDecimal a(x);
-    return a.IsFinite() && a.IsZero();
+    return Arithmetic::isZero(x);
 }
 
 int ScriptSDecimal::sign(const QString& x) const
 {
-    return CDecimal(x).GetSign();
+    return Arithmetic::sign(x);
 }
 
 } // namespace ScriptObjects
