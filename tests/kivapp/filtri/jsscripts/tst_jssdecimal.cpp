@@ -127,6 +127,12 @@ void JsSDecimalTest::results_data()
                                    << "";
     QTest::newRow("empty is zero") << "SDecimal.add('', '')"
                                    << "0";
+    // Where the legacy engine's object differs: only the number 1 rounds
+    // half even, and a rounded value is written in the standard form.
+    QTest::newRow("mode as text") << "SDecimal.round('1.005', {decimals: 2, mode: '1'})"
+                                  << "1.01";
+    QTest::newRow("rounded small value") << "SDecimal.round('0.0000001', {decimals: 10})"
+                                         << "1.000E-7";
 }
 
 void JsSDecimalTest::results()

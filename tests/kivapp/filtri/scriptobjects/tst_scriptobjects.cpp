@@ -6,6 +6,7 @@
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
+#include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptobjects/scriptui.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
@@ -159,6 +160,7 @@ class LegacyScriptObjectsTest : public QObject
 private slots:
     void converters_data();
     void converters();
+    void isoDateTextsAreTakenAsWritten();
     void statementWithoutTransactionsIsReported();
     void openedFilesAreOnlyRead();
     void savedFilesAreWrittenWithSafeExtensions_data();
@@ -221,6 +223,19 @@ void LegacyScriptObjectsTest::converters()
     SwissSetup swiss;
     ObjectsEngine e;
     QCOMPARE(e.text(code), expected);
+}
+
+// Unlike the JavaScript engine's tools, no calendar check: an ISO text of
+// a day that does not exist still gives its eight digits.
+void LegacyScriptObjectsTest::isoDateTextsAreTakenAsWritten()
+{
+    using ScriptObjects::ScriptDataConvertionTools;
+    QCOMPARE(ScriptDataConvertionTools::toKivaraDateFormat(
+                 QScriptValue(QStringLiteral("2023-02-30T10:00"))),
+        QStringLiteral("20230230"));
+    QCOMPARE(ScriptDataConvertionTools::toKivaraDateFormat(QScriptValue(QStringLiteral("2023-2-3"))),
+        QString());
+    QCOMPARE(ScriptDataConvertionTools::toKivaraDateFormat(QScriptValue(5)), QString());
 }
 
 void LegacyScriptObjectsTest::statementWithoutTransactionsIsReported()

@@ -63,6 +63,10 @@ void ScriptSDecimalTest::decimals_data()
     row("Kivara.SDecimal.round('0', {decimals: 2})", "0.00");
     row("Kivara.SDecimal.round('1.234', {decimals: -2})", "1.23");
     row("Kivara.SDecimal.round('1.5', {mode: 0})", "1.50");
+    // Where the other engine's object differs: the mode is read as an
+    // integer, also from a text, and a rounded value keeps plain notation.
+    row("Kivara.SDecimal.round('1.005', {decimals: 2, mode: '1'})", "1.00");
+    row("Kivara.SDecimal.round('0.0000001', {decimals: 10})", "0.0000001000");
     // Neither key: no rounding at all.
     row("Kivara.SDecimal.round('1.23456', {other: 1})", "1.23456");
     row("Kivara.SDecimal.round('1.4', {decimals: 1e300})", "1");
