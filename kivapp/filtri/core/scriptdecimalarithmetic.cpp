@@ -13,8 +13,8 @@ int ScriptDecimalArithmetic::contextDecimals(double decimals)
     return qAbs(int(qBound(-1000.0, std::trunc(decimals), 1000.0)));
 }
 
-QString ScriptDecimalArithmetic::calculate(Operation operation, const QString& x,
-    const QString& y, const Rounding& rounding, RoundedForm form)
+QString ScriptDecimalArithmetic::calculate(Operation operation, const QString& x, const QString& y,
+    const Rounding& rounding, RoundedForm form)
 {
     CDecimal result(x);
     switch (operation) {

@@ -27,7 +27,18 @@ public:
     enum class RoundedForm { Plain, Standard };
     // Max and min give the second operand, in its own text, on equal
     // values; Round only writes the first operand with the rounding.
-    enum class Operation { Add, Subtract, Multiply, Divide, Remainder, Abs, Invert, Max, Min, Round };
+    enum class Operation {
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Remainder,
+        Abs,
+        Invert,
+        Max,
+        Min,
+        Round
+    };
 
     ScriptDecimalArithmetic() = delete;
 

@@ -41,16 +41,16 @@ int ScriptRowObject::uniqueId() const
     return row ? row->nrUnico : -1;
 }
 
-bool ScriptRowObject::readCell(KDTabDati* table, int listId, int row, const QString& colName,
-    CellForm form, QString& out)
+bool ScriptRowObject::readCell(
+    KDTabDati* table, int listId, int row, const QString& colName, CellForm form, QString& out)
 {
     if (form == CellForm::Legacy)
         return JsScripts::KDTAdapter::CampoDatiGetLegacy(table, listId, row, colName, out);
     return JsScripts::KDTAdapter::CampoDatiGet(table, listId, row, colName, out);
 }
 
-void ScriptRowObject::addCellMessage(KDTabDati* table, int row, const QString& colName,
-    const QString& msg, const QString& idMsg)
+void ScriptRowObject::addCellMessage(
+    KDTabDati* table, int row, const QString& colName, const QString& msg, const QString& idMsg)
 {
     if (!ToolMgr::msgMgr)
         return;
@@ -74,8 +74,7 @@ QString ScriptRowObject::toJSON(const QStringList& colXmlNames) const
 {
     if (isEmpty())
         return QString();
-    return JsScripts::TableConverters::tableRowToJSon(
-        m_table, m_listId, m_row, colXmlNames, true);
+    return JsScripts::TableConverters::tableRowToJSon(m_table, m_listId, m_row, colXmlNames, true);
 }
 
 void ScriptRowObject::addMessage(const QString& msg, const QString& colName, const QString& idMsg)

@@ -33,8 +33,8 @@ public:
 
     // False, with an empty text, when the table, the list, the row or the
     // column is missing; an empty cell reads as an empty text.
-    static bool readCell(KDTabDati* table, int listId, int row, const QString& colName,
-        CellForm form, QString& out);
+    static bool readCell(
+        KDTabDati* table, int listId, int row, const QString& colName, CellForm form, QString& out);
     // A message on the cell of that row and column (-1 when the table has
     // no such column), or on the table as a whole for a negative row or no
     // table. The help id is idMsg itself.

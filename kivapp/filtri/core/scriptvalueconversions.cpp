@@ -109,8 +109,8 @@ QList<QStringList> ScriptValueConversions::mt940Movements(const QString& data, b
         ContCampo entry;
         list.GetContCampoAtIndex(i, entry);
         movements.append({ CDate::ToIsoDate(entry.CampoDatiGetString(1)),
-            entry.CampoDatiGetString(2), entry.CampoDatiGetString(5),
-            entry.CampoDatiGetString(3), entry.CampoDatiGetString(4) });
+            entry.CampoDatiGetString(2), entry.CampoDatiGetString(5), entry.CampoDatiGetString(3),
+            entry.CampoDatiGetString(4) });
     }
     return movements;
 }

@@ -29,8 +29,7 @@ public:
     ScriptValueConversions() = delete;
 
     // QScriptValue and QJSValue answer these calls alike.
-    template <class ScriptValue>
-    static Value read(const ScriptValue& value)
+    template <class ScriptValue> static Value read(const ScriptValue& value)
     {
         Value form;
         if (value.isDate()) {

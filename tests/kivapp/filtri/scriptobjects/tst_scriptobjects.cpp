@@ -233,7 +233,8 @@ void LegacyScriptObjectsTest::isoDateTextsAreTakenAsWritten()
     QCOMPARE(ScriptDataConvertionTools::toKivaraDateFormat(
                  QScriptValue(QStringLiteral("2023-02-30T10:00"))),
         QStringLiteral("20230230"));
-    QCOMPARE(ScriptDataConvertionTools::toKivaraDateFormat(QScriptValue(QStringLiteral("2023-2-3"))),
+    QCOMPARE(
+        ScriptDataConvertionTools::toKivaraDateFormat(QScriptValue(QStringLiteral("2023-2-3"))),
         QString());
     QCOMPARE(ScriptDataConvertionTools::toKivaraDateFormat(QScriptValue(5)), QString());
 }
