@@ -1,7 +1,7 @@
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
 
-#include "base/app/cprogrversionnum.h"
 #include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsapplicationobject.h"
 #include "kivapp/filtri/jsscripts/jsconsole.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertionfunctions.h"
@@ -10,11 +10,9 @@
 #include "kivapp/filtri/jsscripts/jsio.h"
 #include "kivapp/filtri/jsscripts/jsreportengine.h"
 #include "kivapp/filtri/jsscripts/jsscript.h"
-#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsscripttest.h"
 #include "kivapp/filtri/jsscripts/jssdecimal.h"
 #include "kivapp/filtri/jsscripts/jsxml.h"
-#include "system/hashcalcola.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -69,6 +67,7 @@ JsKivaraObject::JsKivaraObject(QJSEngine* engine)
     // kept here keeps it alive.
     m_xml = new JsXml(engine);
     m_xmlValue = engine->newQObject(m_xml);
+    m_binding.setObjects(m_application, m_script, m_io);
 
     loadJsLibrary(QStringLiteral(":/kivara/kivapp/filtri/scriptdataconv.js"));
 }
@@ -77,20 +76,18 @@ JsKivaraObject::~JsKivaraObject() = default;
 
 QString JsKivaraObject::getApiVersion()
 {
-    return QStringLiteral("1.0");
+    return QString::fromLatin1(ScriptRootBinding::API_VERSION);
 }
 
 QJSValue JsKivaraObject::getDocument() const
 {
-    return m_document ? m_documentValue : QJSValue();
+    return m_binding.document() ? m_documentValue : QJSValue();
 }
 
 JsDocumentObject* JsKivaraObject::setKivCartella(KivCartella* document)
 {
-    m_document = document;
-    m_documentObject = m_application ? m_application->createDocument(document) : nullptr;
-    if (m_documentObject)
-        m_documentObject->setFileProvider(m_fileProvider);
+    m_binding.setDocument(document);
+    m_documentObject = createDocument(document);
     m_documentValue = m_documentObject && m_engine ? m_engine->newQObject(m_documentObject)
                                                    : QJSValue(QJSValue::NullValue);
     emit documentChanged();
@@ -99,24 +96,22 @@ JsDocumentObject* JsKivaraObject::setKivCartella(KivCartella* document)
 
 JsDocumentObject* JsKivaraObject::createDocument(KivCartella* document)
 {
-    JsDocumentObject* oggetto = m_application ? m_application->createDocument(document) : nullptr;
-    if (oggetto)
-        oggetto->setFileProvider(m_fileProvider);
-    return oggetto;
+    JsDocumentObject* object = m_application ? m_application->createDocument(document) : nullptr;
+    if (object)
+        object->setFileProvider(m_binding.fileProvider());
+    return object;
 }
 
 void JsKivaraObject::setScriptId(const QString& id, const QString& path)
 {
-    if (m_application)
-        m_application->setScriptId(id);
+    m_binding.setScriptId(id);
     if (m_report)
         m_report->setScriptPath(path);
 }
 
 void JsKivaraObject::setFilter(IFilter* filter)
 {
-    if (m_script)
-        m_script->setFilter(filter);
+    m_binding.setFilter(filter);
 }
 
 void JsKivaraObject::setTestLogger(JsTestLogger* logger)
@@ -127,24 +122,18 @@ void JsKivaraObject::setTestLogger(JsTestLogger* logger)
 
 void JsKivaraObject::setFileProvider(std::shared_ptr<IFileProvider> provider)
 {
-    m_fileProvider = provider;
     if (m_report)
         m_report->setFileProvider(provider);
-    if (m_application)
-        m_application->setFileProvider(provider);
+    m_binding.setFileProvider(provider);
     if (m_gui)
         m_gui->setFileProvider(provider);
-    if (m_script)
-        m_script->setFileProvider(provider);
     if (m_documentObject)
         m_documentObject->setFileProvider(provider);
-    if (m_io)
-        m_io->setFileProvider(provider);
 }
 
 void JsKivaraObject::setArguments(const QString& text)
 {
-    m_args = text;
+    m_binding.setArguments(text);
     emit argsChanged();
 }
 
@@ -158,30 +147,23 @@ void JsKivaraObject::reportToScript(const QString& text)
 void JsKivaraObject::include(const QString& jsFile)
 {
     const ScriptCall call(m_scriptCalls);
-    if (!m_fileProvider) {
+    IFileProvider* provider = m_binding.fileProvider().get();
+    const ScriptLibraries::Include file(m_binding.libraries(), provider, jsFile);
+    if (!file.hasProvider()) {
         reportToScript(QStringLiteral("fileProvider undefined"));
         return;
     }
-    QString path = jsFile;
-    if (!jsFile.contains(QLatin1Char(':')) && !m_includeFolders.isEmpty())
-        path = m_includeFolders.last() + QLatin1Char('/') + jsFile;
-    QIODevice* device = m_fileProvider->GetDevice(path);
-    if (!device) {
-        reportToScript(m_fileProvider->ErrorString());
+    if (!file.device()) {
+        reportToScript(file.errorString());
         return;
     }
-    const int slash = jsFile.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0)
-        m_includeFolders.append(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    const QString fileName = m_fileProvider->ToLocalFile(path, QString());
-    loadJsLibrary(device, fileName);
-    if (slash >= 0)
-        m_includeFolders.removeLast();
+    // Messages name the local file, where the provider knows one.
+    loadJsLibrary(file.device(), provider->ToLocalFile(file.path(), QString()));
 }
 
 int JsKivaraObject::compareVersion(const QString& v1, const QString& v2)
 {
-    return CProgrVersionNum(v1).Compare(CProgrVersionNum(v2));
+    return ScriptRootBinding::compareVersion(v1, v2);
 }
 
 bool JsKivaraObject::loadJsLibrary(const QString& path)
@@ -202,28 +184,24 @@ bool JsKivaraObject::loadJsLibrary(QIODevice* device, const QString& fileName)
 {
     if (!m_engine)
         return false;
-    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly))
-        || !device->isReadable()) {
+    QString error;
+    if (!ScriptLibraries::readable(device, error)) {
         JsScriptMsg msg(JsScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN, -1);
         msg.addArg(fileName);
-        msg.addArg(device ? device->errorString() : QStringLiteral("device is undefined"));
+        msg.addArg(error);
         reportToScript(msg);
         return false;
     }
-    return loadJsLibrary(QString::fromUtf8(device->readAll()), fileName);
+    return loadJsLibrary(
+        ScriptLibraries::readAll(device, ScriptLibraries::Reading::Utf8Bytes), fileName);
 }
 
 bool JsKivaraObject::loadJsLibrary(const QString& code, const QString& fileName)
 {
     if (!m_engine)
         return false;
-    if (code.isEmpty())
+    if (!m_binding.libraries().shouldRun(code))
         return true;
-    const QString digest = HashCalcola::hashString(code, QCryptographicHash::Md5);
-    if (m_loadedLibraries.contains(digest))
-        return true;
-    // Recorded first: a library that includes itself, or failed, is not run again.
-    m_loadedLibraries.insert(digest);
     // A thrown value that is no error object would pass for a completion
     // value: after a final statement of its own a library that ran to its
     // end gives undefined.

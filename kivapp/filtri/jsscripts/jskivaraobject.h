@@ -1,10 +1,10 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptrootbinding.h"
+
 #include <QJSValue>
 #include <QObject>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -60,14 +60,14 @@ public:
     static QString getApiVersion();
 
     QJSValue getApplication() const { return m_applicationValue; }
-    QString getArguments() const { return m_args; }
+    QString getArguments() const { return m_binding.arguments(); }
     QJSValue getConsole() const { return m_consoleValue; }
     QJSValue getConverter() const { return m_converterValue; }
     // Undefined while no document is bound.
     QJSValue getDocument() const;
     QJSValue getIO() const { return m_ioValue; }
-    QString getReturnValue() const { return m_retValue; }
-    void setReturnValue(const QString& value) { m_retValue = value; }
+    QString getReturnValue() const { return m_binding.returnValue(); }
+    void setReturnValue(const QString& value) { m_binding.setReturnValue(value); }
     QJSValue getReportEngine() const { return m_reportValue; }
     QJSValue getGui() const { return m_guiValue; }
     QJSValue getSDecimal() const { return m_sdecimalValue; }
@@ -112,10 +112,7 @@ private:
     void reportToScript(const QString& text);
 
     QJSEngine* m_engine;
-    KivCartella* m_document = nullptr;
-    std::shared_ptr<IFileProvider> m_fileProvider;
-    QStringList m_includeFolders;
-    QSet<QString> m_loadedLibraries;
+    ScriptRootBinding m_binding;
     int m_scriptCalls = 0;
 
     JsApplicationObject* m_application = nullptr;
@@ -141,9 +138,6 @@ private:
     QJSValue m_scriptValue;
     QJSValue m_testValue;
     QJSValue m_xmlValue;
-
-    QString m_args;
-    QString m_retValue;
 };
 
 } // namespace JsScripts

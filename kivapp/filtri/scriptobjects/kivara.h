@@ -1,10 +1,10 @@
 #pragma once
 
+#include "kivapp/filtri/core/scriptrootbinding.h"
+
 #include <QObject>
 #include <QScriptValue>
-#include <QSet>
 #include <QString>
-#include <QVector>
 
 #include <memory>
 
@@ -43,7 +43,7 @@ class Kivara : public QObject
     Q_PROPERTY(QString retValue READ getReturnValue WRITE setReturnValue)
 
 public:
-    static constexpr const char* API_VERSION = "1.0";
+    static constexpr const char* API_VERSION = ScriptRootBinding::API_VERSION;
 
     // What the tree offers: everything to add-ons; to the formulas of a
     // document, which may run off the GUI thread, only the converters,
@@ -64,7 +64,7 @@ public:
     void SetFileProvider(std::shared_ptr<IFileProvider> provider);
     void SetScriptId(const QString& id, const QString& scriptPath);
     void SetFilter(IFilter* filter);
-    void SetArguments(const QString& text) { m_args = text; }
+    void SetArguments(const QString& text) { m_binding.setArguments(text); }
     // The logger of a test run; null in an ordinary run ("Test.logger" null).
     void SetTestLogger(ScriptTestLogger* logger);
 
@@ -88,9 +88,9 @@ public:
     QScriptValue getDocument() const { return m_document; }
     Application* application() const { return m_application; }
     Document* documentObject() const { return m_documentObject; }
-    QString getArguments() const { return m_args; }
-    QString getReturnValue() const { return m_retValue; }
-    void setReturnValue(const QString& value) { m_retValue = value; }
+    QString getArguments() const { return m_binding.arguments(); }
+    QString getReturnValue() const { return m_binding.returnValue(); }
+    void setReturnValue(const QString& value) { m_binding.setReturnValue(value); }
 
 signals:
     void documentChanged();
@@ -108,10 +108,7 @@ private:
     void publish(const char* name, const QScriptValue& value);
 
     QScriptEngine* m_engine;
-    KivCartella* m_kivCartella = nullptr;
-    std::shared_ptr<IFileProvider> m_fileProvider;
-    QVector<QString> m_includeFolders;
-    QSet<QString> m_loadedLibraries;
+    ScriptRootBinding m_binding;
 
     Application* m_application = nullptr;
     ScriptDataConvertionFunctions* m_converterObject = nullptr;
@@ -138,9 +135,6 @@ private:
     QScriptValue m_reportValue;
     QScriptValue m_testValue;
     QScriptValue m_document;
-
-    QString m_args;
-    QString m_retValue;
 };
 
 } // namespace ScriptObjects
