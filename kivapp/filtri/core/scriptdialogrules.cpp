@@ -72,8 +72,7 @@ ScriptDialogRules::Period ScriptDialogRules::chosenPeriod(
 ScriptDialogRules::QmlFile ScriptDialogRules::qmlFile(
     IFileProvider& provider, const QString& qmlFilePath, QString& localFile)
 {
-    localFile = provider.ToLocalFile(
-        QStringLiteral("file:script/") + qmlFilePath, QString());
+    localFile = provider.ToLocalFile(QStringLiteral("file:script/") + qmlFilePath, QString());
     if (!localFile.startsWith(QLatin1Char(':')))
         return QmlFile::OutsideResource;
     if (!QFileInfo::exists(localFile))

@@ -65,6 +65,5 @@ public:
     // (a Qt resource, its local name beginning with ':') is used.
     enum class QmlFile { Usable, OutsideResource, NotFound };
     // The file "file:script/<qmlFilePath>" resolves to, in localFile.
-    static QmlFile qmlFile(
-        IFileProvider& provider, const QString& qmlFilePath, QString& localFile);
+    static QmlFile qmlFile(IFileProvider& provider, const QString& qmlFilePath, QString& localFile);
 };

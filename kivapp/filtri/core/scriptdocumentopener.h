@@ -37,7 +37,8 @@ public:
         IFileProvider* provider, const std::function<void(KivCartella*)>& makeObject);
 
 private:
-    QString pathToOpen(const QString& fileName, const QString& title, IFileProvider* provider) const;
+    QString pathToOpen(
+        const QString& fileName, const QString& title, IFileProvider* provider) const;
 
     const Remembered m_remembered;
     QHash<QString, QPointer<KivCartella>> m_opened;

@@ -191,7 +191,8 @@ void ScriptTestLog::writeReport(
     writeLine(QStringLiteral("\\end{reportvalue}"));
 }
 
-void ScriptTestLog::writeTable(const QString& key, const QString* latexTable, const QString& comment)
+void ScriptTestLog::writeTable(
+    const QString& key, const QString* latexTable, const QString& comment)
 {
     if (!m_out)
         return;

@@ -36,8 +36,8 @@ QJSValue JsApplicationObject::openDocument(
     const QString& fileName, const QString& pw, const QString& title)
 {
     JsDocumentObject* object = nullptr;
-    if (!openDocumentFor(fileName, pw, title,
-            [&](KivCartella* document) { object = createDocument(document); }))
+    if (!openDocumentFor(
+            fileName, pw, title, [&](KivCartella* document) { object = createDocument(document); }))
         return QJSValue();
     return m_engine->newQObject(object);
 }

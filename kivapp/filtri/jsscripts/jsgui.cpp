@@ -3,9 +3,9 @@
 #include "base/storage/ifileprovider.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/ijsguiprompt.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertiontools.h"
-#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
 
 #include <QFileInfo>
@@ -55,8 +55,7 @@ QJSValue JsGui::getItem(const QString& title, const QString& label, const QStrin
 {
     QString answer;
     if (!ScriptDialogRules::ask([&] {
-            return IJsGuiPrompt::Get()->getItem(
-                title, label, items, currentItem, editable, answer);
+            return IJsGuiPrompt::Get()->getItem(title, label, items, currentItem, editable, answer);
         }))
         return QJSValue();
     return QJSValue(answer);
@@ -87,8 +86,8 @@ QJSValue JsGui::getPeriod(const QString& title, const QJSValue& startDate, const
     IJsGuiPrompt::PeriodAnswer answer;
     if (!ScriptDialogRules::ask([&] { return IJsGuiPrompt::Get()->getPeriod(request, answer); }))
         return QJSValue();
-    const ScriptDialogRules::Period chosen
-        = ScriptDialogRules::chosenPeriod(answer.startDate, answer.endDate, answer.selectionChecked);
+    const ScriptDialogRules::Period chosen = ScriptDialogRules::chosenPeriod(
+        answer.startDate, answer.endDate, answer.selectionChecked);
     QJSValue result = m_engine->newObject();
     result.setProperty(QStringLiteral("startDate"), chosen.startDate);
     result.setProperty(QStringLiteral("endDate"), chosen.endDate);

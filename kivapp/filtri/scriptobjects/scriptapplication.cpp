@@ -37,8 +37,8 @@ QScriptValue Application::openDocument(
     if (!m_engine)
         return QScriptValue();
     Document* object = nullptr;
-    openDocumentFor(fileName, pw, title,
-        [&](KivCartella* document) { object = createDocument(document); });
+    openDocumentFor(
+        fileName, pw, title, [&](KivCartella* document) { object = createDocument(document); });
     if (!object)
         return QScriptValue();
     return m_engine->newQObject(object, QScriptEngine::ScriptOwnership);

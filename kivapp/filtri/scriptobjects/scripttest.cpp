@@ -65,8 +65,8 @@ void ScriptTest::setLogger(ScriptTestLogger* logger)
     m_logger = logger;
     if (!m_engine)
         return;
-    m_loggerValue = logger ? m_engine->newQObject(logger, QScriptEngine::QtOwnership)
-                           : m_engine->nullValue();
+    m_loggerValue
+        = logger ? m_engine->newQObject(logger, QScriptEngine::QtOwnership) : m_engine->nullValue();
 }
 
 bool ScriptTest::runTestScript(const QString& fileName, QTextStream& out)

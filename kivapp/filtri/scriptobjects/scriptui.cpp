@@ -4,8 +4,8 @@
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
-#include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "system/scriptwatchdogpause.h"
 
 #include <QScriptContext>

@@ -51,8 +51,7 @@ void ScriptConsoleOutputTest::linesOfBothEngines()
     QJSEngine jsEngine;
     JsScripts::JsConsole js(&jsEngine);
 
-    QCOMPARE(standardOutputOf([&] { legacy.cout(text); }),
-        QByteArray("a\xe9?\0b\nc\n", 8));
+    QCOMPARE(standardOutputOf([&] { legacy.cout(text); }), QByteArray("a\xe9?\0b\nc\n", 8));
     QCOMPARE(standardOutputOf([&] { js.cout(text); }), QByteArray("a\xe9?\n"));
     QCOMPARE(standardOutputOf([&] { legacy.cerr(QStringLiteral("not here")); }), QByteArray());
 

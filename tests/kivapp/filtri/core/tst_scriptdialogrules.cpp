@@ -101,12 +101,14 @@ void ScriptDialogRulesTest::periodAnswers_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("whole year") << "20240101" << "20241231" << false
+    QTest::newRow("whole year") << "20240101"
+                                << "20241231" << false
                                 << QStringList { "2024-01-01", "2024-12-31", "false" };
-    QTest::newRow("a quarter chosen") << "20240401" << "20240630" << true
-                                      << QStringList { "2024-04-01", "2024-06-30", "true" };
-    QTest::newRow("open end") << "20240101" << "" << false
-                              << QStringList { "2024-01-01", "", "false" };
+    QTest::newRow("a quarter chosen")
+        << "20240401"
+        << "20240630" << true << QStringList { "2024-04-01", "2024-06-30", "true" };
+    QTest::newRow("open end") << "20240101"
+                              << "" << false << QStringList { "2024-01-01", "", "false" };
 }
 
 void ScriptDialogRulesTest::periodAnswers()

@@ -102,8 +102,8 @@ void ScriptFileAccessTest::chosenNamesAreGranted()
     JsScripts::JsIO js(&jsEngine);
     const QString opened = QDir::temp().filePath(QStringLiteral("opened.txt"));
     const QString saved = QDir::temp().filePath(QStringLiteral("saved.txt"));
-    for (ScriptFileAccess* io : { static_cast<ScriptFileAccess*>(&legacy),
-             static_cast<ScriptFileAccess*>(&js) }) {
+    for (ScriptFileAccess* io :
+        { static_cast<ScriptFileAccess*>(&legacy), static_cast<ScriptFileAccess*>(&js) }) {
         dialogs->answer = opened;
         QCOMPARE(io->getOpenFileName(), opened);
         dialogs->answer = saved;
