@@ -13,15 +13,6 @@
 
 namespace ScriptObjects {
 
-namespace {
-
-QScriptValue undefined()
-{
-    return QScriptValue(QScriptValue::UndefinedValue);
-}
-
-} // namespace
-
 ScriptUi::ScriptUi(QScriptEngine* engine)
     : QObject(engine)
     , m_engine(engine)
@@ -103,7 +94,7 @@ QScriptValue ScriptUi::getDouble(
             return IScriptDialogs::Get()->GetDouble(
                 title, label, value, min, max, decimals, result);
         }))
-        return undefined();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -114,7 +105,7 @@ QScriptValue ScriptUi::getInt(
     if (!ScriptDialogRules::ask([&] {
             return IScriptDialogs::Get()->GetInt(title, label, value, min, max, steps, result);
         }))
-        return undefined();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -126,7 +117,7 @@ QScriptValue ScriptUi::getItem(const QString& title, const QString& label, const
             return IScriptDialogs::Get()->GetItem(
                 title, label, items, currentItem, editable, result);
         }))
-        return undefined();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -135,7 +126,7 @@ QScriptValue ScriptUi::getText(const QString& title, const QString& label, const
     QString result;
     if (!ScriptDialogRules::ask(
             [&] { return IScriptDialogs::Get()->GetText(title, label, text, result); }))
-        return undefined();
+        return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(result);
 }
 
@@ -143,7 +134,7 @@ QScriptValue ScriptUi::getPeriod(const QString& title, QScriptValue startDate, Q
     QScriptValue selectionStartDate, QScriptValue selectionEndDate, bool selectionChecked)
 {
     if (!m_engine)
-        return undefined();
+        return QScriptValue(QScriptValue::UndefinedValue);
     IScriptDialogs::Period period;
     period.startDate = ScriptDataConvertionTools::toKivaraDateFormat(startDate);
     period.endDate = ScriptDataConvertionTools::toKivaraDateFormat(endDate);
@@ -157,7 +148,7 @@ QScriptValue ScriptUi::getPeriod(const QString& title, QScriptValue startDate, Q
         period.selectionEndDate = period.endDate;
     period.selectionChecked = selectionChecked;
     if (!ScriptDialogRules::ask([&] { return IScriptDialogs::Get()->GetPeriod(title, period); }))
-        return undefined();
+        return QScriptValue(QScriptValue::UndefinedValue);
     const bool selected = period.selectionChecked;
     const ScriptDialogRules::Period chosen
         = ScriptDialogRules::chosenPeriod(selected ? period.selectionStartDate : period.startDate,
