@@ -1,8 +1,10 @@
 #include "kivapp/filtri/core/scriptdialogrules.h"
 
+#include "base/app/waittoolpauser.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/ifileprovider.h"
 #include "system/cdate.h"
+#include "system/scriptwatchdogpause.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,7 +30,8 @@ bool ScriptDialogRules::ask(const std::function<bool()>& dialog)
 {
     if (!canShow())
         return false;
-    const Pause pause;
+    const WaitToolPauser progressStands;
+    const ScriptWatchdogPause scriptTimeStands;
     return dialog();
 }
 
@@ -36,7 +39,8 @@ void ScriptDialogRules::show(const std::function<void()>& dialog)
 {
     if (!canShow())
         return;
-    const Pause pause;
+    const WaitToolPauser progressStands;
+    const ScriptWatchdogPause scriptTimeStands;
     dialog();
 }
 

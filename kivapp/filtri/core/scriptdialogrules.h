@@ -1,8 +1,5 @@
 #pragma once
 
-#include "base/app/waittoolpauser.h"
-#include "system/scriptwatchdogpause.h"
-
 #include <QString>
 
 #include <functional>
@@ -20,23 +17,11 @@ class ScriptDialogRules
 public:
     ScriptDialogRules() = delete;
 
-    // While one lives, the progress display and the script's time limit stand.
-    class Pause
-    {
-    public:
-        Pause() = default;
-        Pause(const Pause&) = delete;
-        Pause& operator=(const Pause&) = delete;
-
-    private:
-        const WaitToolPauser m_progress;
-        const ScriptWatchdogPause m_timeLimit;
-    };
-
     // True on the application's main thread, the only one a dialog opens on.
     static bool canShow();
-    // Runs the dialog under a Pause; false, with nothing shown, off the main
-    // thread, else what the dialog answers (false when cancelled).
+    // Runs the dialog with the progress display and the script's time limit
+    // standing; false, with nothing shown, off the main thread, else what the
+    // dialog answers (false when cancelled).
     static bool ask(const std::function<bool()>& dialog);
     // The same for a dialog that answers nothing.
     static void show(const std::function<void()>& dialog);
