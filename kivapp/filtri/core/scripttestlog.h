@@ -19,9 +19,8 @@ class DocumentNode;
 // their exact text is a format expected logs rely on. Both engines write the
 // same log line by line. Without a stream every call does nothing; the
 // stream is not owned. The opening and closing lines go through the virtual
-// addInfo, addComment and addFatalError. Each engine's logger publishes the
-// slots whose default arguments it offers and adds the report and table
-// of its engine's values. Main thread.
+// addInfo, addComment and addFatalError. Each engine's logger adds the
+// report and table of its engine's values. Main thread.
 class ScriptTestLog : public QObject
 {
     Q_OBJECT
@@ -65,19 +64,13 @@ public slots:
     virtual void addSubSection(const QString& key);
     virtual void addSubSubSection(const QString& key);
     virtual void addComment(const QString& comment);
-
-public:
-    // Slots of each engine's loggers, which offer their own forms of them;
-    // declared here in their place among the virtual operations.
-    virtual void addInfo(const QString& key, const QString& value1 = QString(),
+    // The forms the legacy engine offers; the JavaScript engine's logger
+    // lets its scripts leave out the values too.
+    virtual void addInfo(const QString& key, const QString& value1,
         const QString& value2 = QString(), const QString& value3 = QString());
-
-public slots:
     virtual void addFatalError(const QString& error);
-
-public:
     virtual void addKeyValue(
-        const QString& key, const QString& value = QString(), const QString& comment = QString());
+        const QString& key, const QString& value, const QString& comment = QString());
 
 private:
     void writeLine(const QString& line);

@@ -22,7 +22,7 @@ public:
     JsTestLogger(QTextStream* stream, QObject* parent = nullptr);
 
 public slots:
-    // Every argument after the key may be left out.
+    // Here every argument after the key may be left out.
     void addInfo(const QString& key, const QString& value1 = QString(),
         const QString& value2 = QString(), const QString& value3 = QString()) override;
     void addKeyValue(const QString& key, const QString& value = QString(),

@@ -22,17 +22,6 @@ ScriptTestLogger::ScriptTestLogger(QTextStream* stream, QObject* parent)
 {
 }
 
-void ScriptTestLogger::addInfo(
-    const QString& key, const QString& value1, const QString& value2, const QString& value3)
-{
-    ScriptTestLog::addInfo(key, value1, value2, value3);
-}
-
-void ScriptTestLogger::addKeyValue(const QString& key, const QString& value, const QString& comment)
-{
-    ScriptTestLog::addKeyValue(key, value, comment);
-}
-
 void ScriptTestLogger::addReport(const QString& key, QScriptValue report, const QString& comment)
 {
     const auto* element = qobject_cast<ReportElement*>(report.toQObject());

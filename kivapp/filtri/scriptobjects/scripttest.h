@@ -26,12 +26,6 @@ public:
     ScriptTestLogger(QTextStream* stream, QObject* parent = nullptr);
 
 public slots:
-    // On this engine the first value of an information line and the value
-    // of a key-value line are always given.
-    void addInfo(const QString& key, const QString& value1, const QString& value2 = QString(),
-        const QString& value3 = QString()) override;
-    void addKeyValue(
-        const QString& key, const QString& value, const QString& comment = QString()) override;
     virtual void addReport(
         const QString& key, QScriptValue report, const QString& comment = QString());
     virtual void addTable(const QString& key, QScriptValue table,
