@@ -9,6 +9,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/core/scriptdocumentaccess.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
@@ -29,14 +30,6 @@ ContBase* accounting(KivCartella* document)
 QString amountText(const QString& text)
 {
     return text.isEmpty() || CDecimal(text).IsZero() ? QString() : text;
-}
-
-void release(KivCartella* document)
-{
-    if (ToolMgr::cartMgr)
-        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
-    else
-        document->ReferenceRemove();
 }
 
 // The previous year of one file with a reference for the caller, or null.
@@ -60,7 +53,7 @@ KivCartella* previousOf(KivCartella* document)
     if (KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, false)) {
         if (aperto != document && GruppiApplicazioni::IsSameTypeForMerge(document, aperto))
             return aperto;
-        release(aperto);
+        ScriptDocumentAccess::releaseReference(aperto);
         return nullptr;
     }
     // The engine opens it, asking for its password where it has one of its
@@ -96,11 +89,11 @@ KivCartella* ScriptAccountingTools::previousYear(KivCartella* document, int year
     corrente->ReferenceAdd();
     for (int i = 0; i < years; ++i) {
         KivCartella* precedente = previousOf(corrente);
-        release(corrente);
+        ScriptDocumentAccess::releaseReference(corrente);
         if (!precedente)
             return nullptr;
         if (visti.contains(precedente)) {
-            release(precedente);
+            ScriptDocumentAccess::releaseReference(precedente);
             return nullptr;
         }
         visti.insert(precedente);

@@ -20,7 +20,7 @@ QString firstDocumentsFolder()
 
 } // namespace
 
-bool ScriptDialogRules::canShow()
+bool onGuiThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
@@ -28,7 +28,7 @@ bool ScriptDialogRules::canShow()
 
 bool ScriptDialogRules::ask(const std::function<bool()>& dialog)
 {
-    if (!canShow())
+    if (!onGuiThread())
         return false;
     const WaitToolPauser progressStands;
     const ScriptWatchdogPause scriptTimeStands;
@@ -37,7 +37,7 @@ bool ScriptDialogRules::ask(const std::function<bool()>& dialog)
 
 void ScriptDialogRules::show(const std::function<void()>& dialog)
 {
-    if (!canShow())
+    if (!onGuiThread())
         return;
     const WaitToolPauser progressStands;
     const ScriptWatchdogPause scriptTimeStands;

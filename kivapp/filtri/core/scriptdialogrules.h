@@ -6,6 +6,12 @@
 
 class IFileProvider;
 
+// Whether the caller runs on the thread of the application object: the
+// script objects change documents, messages and windows only there, and a
+// dialog opens only there, as the formulas of a document may run on a thread
+// of their own.
+bool onGuiThread();
+
 // The rules the dialog objects ("Kivara.Ui") of both script engines show
 // their dialogs by: only on the application's main thread, with the progress
 // display and the script's time limit standing while the user answers; the
@@ -17,8 +23,6 @@ class ScriptDialogRules
 public:
     ScriptDialogRules() = delete;
 
-    // True on the application's main thread, the only one a dialog opens on.
-    static bool canShow();
     // Runs the dialog with the progress display and the script's time limit
     // standing; false, with nothing shown, off the main thread, else what the
     // dialog answers (false when cancelled).

@@ -20,7 +20,7 @@ using Rules = ScriptFileAccess::Rules;
 
 QString chosenFile(const Rules& rules, const std::function<QString()>& dialog)
 {
-    if (rules.mainThreadOnly && !ScriptDialogRules::canShow())
+    if (rules.mainThreadOnly && !onGuiThread())
         return QString();
     std::optional<WaitToolPauser> progressStands;
     if (rules.pausesProgress)

@@ -142,7 +142,7 @@ QJSValue JsGui::createQml(const QString& qmlFilePath)
 
 QJSValue JsGui::createQml(const QString& title, const QString& qmlFilePath)
 {
-    if (!ScriptDialogRules::canShow() || !m_fileProvider || !m_engine)
+    if (!onGuiThread() || !m_fileProvider || !m_engine)
         return QJSValue();
     // Refusals are returned as error objects, never thrown.
     QString fileName;

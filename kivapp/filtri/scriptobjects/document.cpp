@@ -3,19 +3,12 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/scriptobjects/table.h"
 
-#include <QCoreApplication>
 #include <QScriptEngine>
-#include <QThread>
 
 namespace ScriptObjects {
-
-bool onGuiThread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 CursorPosition::CursorPosition(QScriptEngine* engine)
     : ScriptCursorPosition(engine)

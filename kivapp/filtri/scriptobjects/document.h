@@ -20,11 +20,6 @@ namespace ScriptObjects {
 
 class Table;
 
-// Whether the caller runs on the thread of the application object: the
-// script objects change documents, messages and windows only there, as
-// the formulas of a document may run on a thread of their own.
-bool onGuiThread();
-
 // "Kivara.document.cursor": the user's cell and selection when the script
 // started, as read-only properties.
 class CursorPosition : public ScriptCursorPosition

@@ -1,7 +1,7 @@
 #include "kivapp/filtri/scriptobjects/scriptdataconvertionfunctions.h"
 
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/core/scriptvalueconversions.h"
-#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 
 #include <QScriptEngine>

@@ -38,7 +38,7 @@ QString ScriptUi::getOpenFileName(
 
 QScriptValue ScriptUi::createUi(const QString& uiFilePath)
 {
-    if (!ScriptDialogRules::canShow() || !m_fileProvider)
+    if (!onGuiThread() || !m_fileProvider)
         return QScriptValue();
     QIODevice* device = m_fileProvider->GetDevice(uiFilePath);
     if (!device) {
@@ -65,7 +65,7 @@ QScriptValue ScriptUi::createQml(const QString& qmlFilePath)
 
 QScriptValue ScriptUi::createQml(const QString& title, const QString& qmlFilePath)
 {
-    if (!ScriptDialogRules::canShow() || !m_fileProvider || !m_engine)
+    if (!onGuiThread() || !m_fileProvider || !m_engine)
         return QScriptValue();
     QString local;
     switch (ScriptDialogRules::qmlFile(*m_fileProvider, qmlFilePath, local)) {

@@ -1,7 +1,7 @@
 #include "kivapp/filtri/scriptobjects/table.h"
 
 #include "base/tables/kdtabdati.h"
-#include "kivapp/filtri/scriptobjects/document.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/scriptobjects/row.h"
 
 #include <QScriptEngine>

@@ -92,7 +92,7 @@ void ScriptDialogRulesTest::noDialogOffTheMainThread()
     QCOMPARE(shown, 0);
     QVERIFY(!answer);
     QCOMPARE(file, QString());
-    QVERIFY(ScriptDialogRules::canShow());
+    QVERIFY(onGuiThread());
 }
 
 void ScriptDialogRulesTest::periodAnswers_data()
