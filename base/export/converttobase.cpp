@@ -161,6 +161,11 @@ bool ConvertToBase::Parametri_SysKey_SetValue(bool conUndo)
     return true;
 }
 
+void ConvertToBase::RicalcolaTutto()
+{
+    cartella->GetKivAction()->RicalcolaTutto();
+}
+
 bool ConvertToBase::Archivia(QIODevice* device)
 {
     WaitToolAccess progresso(AppMsg(AppMsg::ESPORTADATI, -1), 2);
@@ -191,7 +196,7 @@ bool ConvertToBase::Archivia(QIODevice* device)
         writer->SetTitle(parametri->csIntestazione1 + QLatin1Char(' ') + parametri->csIntestazione2
             + QLatin1Char(' ') + parametri->csIntestazione3);
     if (parametri->ricalcolaTutto && cartella && cartella->GetKivAction())
-        cartella->GetKivAction()->RicalcolaTutto();
+        RicalcolaTutto();
     // Whatever the options say, no export writes figures the engine still
     // has to compute; a stopped recalculation has said so itself.
     if (cartella && pendingRecalculation() && !pendingRecalculation()(cartella)) {

@@ -45,6 +45,8 @@ public:
 
 protected:
     virtual bool FaiTutto(QIODevice* device) = 0;
+    // The full recalculation the options ask for ahead of the export.
+    virtual void RicalcolaTutto();
 
     KivCartella* cartella;
     KDTabDati* statisticsTable = nullptr;

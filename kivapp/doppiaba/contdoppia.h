@@ -202,6 +202,7 @@ public:
     // Every total rebuilt from empty by re-notifying every row. The
     // recalculation flag stays set unless the pass completes.
     void RicalcolaTutto() override;
+    void RicalcolaTuttoSenzaParse() override;
     void RicalcolaSemplice() override;
     // Group sums and row checks; after a command only when a flag asks.
     void RicalcolaSemplice(bool dopoComando);
@@ -395,7 +396,7 @@ public:
     // own, which may take their texts and then drops them; null once the
     // book changed since, or for other rows than the transactions'.
     std::vector<TransactionPostings>* ParsedTransactions(const RigaList& rows);
-    void DropParsedTransactions();
+    void DropParsedTransactions() override;
 
 protected:
     bool TipoMov_RiempiTipoMov(
@@ -487,6 +488,8 @@ private:
     // keepingPostings, and dropped at the first change after it.
     std::vector<TransactionPostings> parsedPostings;
     bool keepingPostings = false;
+    // False for the full recalculation of RicalcolaTuttoSenzaParse.
+    bool keepsPostings = true;
     // The batch of the full recalculation's transactions; false when a
     // posting batch is already open.
     bool beginTransactionBatch();

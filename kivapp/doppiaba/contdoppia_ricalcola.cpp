@@ -22,6 +22,7 @@
 #include "kivapp/doppiaba/tipocontidoppia.h"
 
 #include <QList>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -100,7 +101,7 @@ void ContDoppia::RicalcolaTutto()
             // postings are summed in memory and written once.
             const bool lotto = id == 103 && beginTransactionBatch();
             // The journal built next takes each row's parse from this pass.
-            keepingPostings = id == 103;
+            keepingPostings = id == 103 && keepsPostings;
             if (keepingPostings)
                 parsedPostings.resize(size_t(n));
             for (int r = 0; r < n && !interrotto; ++r) {
@@ -130,6 +131,13 @@ void ContDoppia::RicalcolaTutto()
     }
     for (KDTabDati* t : sospese)
         t->NotifyViewEndAllDataChange();
+}
+
+void ContDoppia::RicalcolaTuttoSenzaParse()
+{
+    keepsPostings = false;
+    const auto comePrima = qScopeGuard([this] { keepsPostings = true; });
+    RicalcolaTutto();
 }
 
 void ContDoppia::RicalcolaSemplice()

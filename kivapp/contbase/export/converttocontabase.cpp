@@ -176,6 +176,28 @@ bool ConvertToContaBase::FaiTutto(QIODevice* device)
     return fatto;
 }
 
+// The journal table copies every transaction: the parse a full
+// recalculation keeps for the next journal build would wait through the
+// tables and beside that copy (16 MB on 100,000 transactions, the peak of
+// the export) for the reports after it, which parse the rows themselves in
+// about the same time. The enhanced reports come first and take it.
+bool ConvertToContaBase::parseWanted() const
+{
+    const ConvertTo_Parametri_ContaBase* p = GetParametriCB();
+    return !p || !p->IncludeItemToPrint(P::IdItemGiornale)
+        || p->IncludeItemToPrint(P::IdItemReportEnhanced1)
+        || p->IncludeItemToPrint(P::IdItemReportEnhanced2);
+}
+
+void ConvertToContaBase::RicalcolaTutto()
+{
+    ContBase* motore = GetContBase();
+    if (motore && !parseWanted())
+        motore->RicalcolaTuttoSenzaParse();
+    else
+        ConvertToBase::RicalcolaTutto();
+}
+
 template <typename Part> bool ConvertToContaBase::addPart(Part part)
 {
     // Straight into the writer's texts: a failed part ends the export, which
@@ -198,6 +220,8 @@ bool ConvertToContaBase::FaiTutto_PreparaTutto()
     addEnhancedReport(P::IdItemReportEnhanced2);
     if (!step(attesa))
         return false;
+    if (!parseWanted())
+        motore->DropParsedTransactions();
 
     // The VAT report table is exported with the VAT report of the export
     // period, not with whatever the table held before.

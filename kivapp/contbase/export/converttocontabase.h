@@ -65,6 +65,7 @@ public:
 
 protected:
     bool FaiTutto(QIODevice* device) override;
+    void RicalcolaTutto() override;
 
 private:
     // The part renders into the writer's kept texts.
@@ -74,6 +75,9 @@ private:
     void addEnhancedReport(int idItem);
     // The journal table of the export period.
     bool addJournal();
+    // Whether the export's reports take the parse the full recalculation
+    // keeps for the next journal build: not those after the journal table.
+    bool parseWanted() const;
 
     QList<QPointer<KDTabDati>> tabelleAperte;
 };

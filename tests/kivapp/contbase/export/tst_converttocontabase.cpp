@@ -4,6 +4,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
+#include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/managerfixture.h"
@@ -147,6 +148,7 @@ class ConvertToContaBaseTest : public QObject
 
 private slots:
     void doubleEntryBookWithItsComputedParts();
+    void journalTableHoldsNoKeptParseBesideIt();
     void exportPeriodAndSubPeriods_data();
     void exportPeriodAndSubPeriods();
     void incomeExpenseBookByPeriodAndCards();
@@ -224,6 +226,39 @@ void ConvertToContaBaseTest::doubleEntryBookWithItsComputedParts()
     QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo(), false));
     QCOMPARE(names(exportBook(libro, {})), names(tables));
     QVERIFY(libro.cartella->GetTabDati(ContBase::IdGiornale));
+}
+
+// The journal table of an export copies every transaction: the parse the
+// recalculation kept for the next journal build is let go before it, and
+// the journal and the reports after it read the rows all the same.
+void ConvertToContaBaseTest::journalTableHoldsNoKeptParseBesideIt()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    ContDoppia* doppia = libro.motore->GetContDoppia();
+    QVERIFY(doppia);
+    const RigaList& righe = *libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    QVERIFY(doppia->ParsedTransactions(righe));
+
+    // The journal alone: no report after it takes the parse.
+    const QList<ExportedTable> soloGiornale = exportBook(libro, { "-export_include=bdefghiln" });
+    QCOMPARE(names(soloGiornale), QStringList({ "Journal" }));
+    QCOMPARE(soloGiornale[0].column("Description"), QStringList({ "purchase", "sale", "deposit" }));
+    QVERIFY(!doppia->ParsedTransactions(righe));
+
+    // The reports after the journal parse the rows themselves: the same
+    // figures as the reports of an export without the journal, which take
+    // the recalculation's parse.
+    libro.motore->RicalcolaTutto();
+    QVERIFY(doppia->ParsedTransactions(righe));
+    const QList<ExportedTable> senza = exportBook(libro, { "-export_include=cI" });
+    libro.motore->RicalcolaTutto();
+    const QList<ExportedTable> con = exportBook(libro, { "-export_include=I" });
+    const QList<ExportedTable> conti = named(con, QStringLiteral("AccountsReport"));
+    QCOMPARE(conti.size(), 1);
+    QCOMPARE(named(senza, QStringLiteral("AccountsReport")).first().rows, conti.first().rows);
+    QCOMPARE(rowValues(conti.first(), "Account", "1000", { "Balance_1", "Balance_9" }),
+        QStringList({ "-8", "158" }));
 }
 
 void ConvertToContaBaseTest::exportPeriodAndSubPeriods_data()
