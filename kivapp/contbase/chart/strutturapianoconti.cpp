@@ -1,6 +1,5 @@
 #include "kivapp/contbase/chart/strutturapianoconti.h"
 
-#include "base/app/appmsg.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/tables/rigalist.h"
@@ -33,61 +32,15 @@ void eraseLast(std::set<QString>& insieme, const QStringList& catena)
 } // namespace
 
 StrutturaPianoConti::StrutturaPianoConti(int ncdGruppo, int ncdGr, int ncdBClasse, int ncdConto)
-    : ncdBClasse(ncdBClasse)
+    : ChartStructure(ncdGruppo, ncdGr)
+    , ncdBClasse(ncdBClasse)
     , ncdConto(ncdConto)
-    , walk(ncdGruppo, ncdGr)
 {
-    this->ncdGruppo = ncdGruppo;
-    this->ncdGr = ncdGr;
 }
 
 StrutturaPianoConti::StrutturaPianoConti()
     : StrutturaPianoConti(1010, 1014, 0, 0)
 {
-}
-
-QList<int> StrutturaPianoConti::GetGruppoDiffZero() const
-{
-    return walk.zeroCode.isEmpty() ? QList<int>() : QList<int> { walk.zeroRow };
-}
-
-QStringList StrutturaPianoConti::GetSommatoria(RigaList& righe, int riga) const
-{
-    return walk.sumChain(righe, riga, nullptr);
-}
-
-QStringList StrutturaPianoConti::MergeSommatorie(QStringList a, QStringList b) const
-{
-    return ChartWalk::merge(a, b);
-}
-
-QStringList StrutturaPianoConti::UnioneSommatorie(QStringList a, QStringList b) const
-{
-    return ChartWalk::unite(a, b);
-}
-
-QStringList StrutturaPianoConti::DiffSommatorie(QStringList a, QStringList b) const
-{
-    return ChartWalk::subtract(a, b);
-}
-
-bool StrutturaPianoConti::FindRigaZero(RigaList& righe, int riga)
-{
-    return walk.findZero(righe, riga, nullptr);
-}
-
-int StrutturaPianoConti::FindRiga(QString codice) const
-{
-    return walk.findRow(codice);
-}
-
-void StrutturaPianoConti::recordLoop(int riga)
-{
-    if (riga < 0 || righeLoopSegnalate.contains(riga))
-        return;
-    righeLoopSegnalate.append(riga);
-    errori.append(TipoMessaggio(
-        AppMsg(AppMsg::ERR_RICORSIONEINF, -1), QString(), nullptr, nullptr, riga, ncdGr));
 }
 
 void StrutturaPianoConti::InserisciErroriSommatoriaSpezzata(const std::set<QString>& codici)
@@ -123,12 +76,8 @@ bool StrutturaPianoConti::LeggiRighe(RigaList& righe)
 {
     righeUtileBilancio.clear();
     righeUtileCE.clear();
-    righeLoopSegnalate.clear();
-    walk.zeroCode.clear();
-    walk.zeroRow = -1;
-    if (!StrutturaGruppi::LeggiRighe(righe, ncdGruppo, ncdGr))
+    if (!beginReading(righe))
         return false;
-    walk.reset(righe);
 
     std::array<QStringList, classi> catene;
     std::array<QStringList, classi> unioni;

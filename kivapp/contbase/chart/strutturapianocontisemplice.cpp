@@ -1,6 +1,5 @@
 #include "kivapp/contbase/chart/strutturapianocontisemplice.h"
 
-#include "base/app/appmsg.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/tables/rigalist.h"
@@ -9,60 +8,14 @@
 #include "kivapp/contbase/tipocontibase.h"
 
 StrutturaPianoContiSemplice::StrutturaPianoContiSemplice(int ncdGruppo, int ncdGr, int ncdConto)
-    : ncdConto(ncdConto)
-    , walk(ncdGruppo, ncdGr)
+    : ChartStructure(ncdGruppo, ncdGr)
+    , ncdConto(ncdConto)
 {
-    this->ncdGruppo = ncdGruppo;
-    this->ncdGr = ncdGr;
 }
 
 StrutturaPianoContiSemplice::StrutturaPianoContiSemplice()
     : StrutturaPianoContiSemplice(1010, 1014, 0)
 {
-}
-
-QList<int> StrutturaPianoContiSemplice::GetGruppoDiffZero() const
-{
-    return walk.zeroCode.isEmpty() ? QList<int>() : QList<int> { walk.zeroRow };
-}
-
-QStringList StrutturaPianoContiSemplice::GetSommatoria(RigaList& righe, int riga) const
-{
-    return walk.sumChain(righe, riga, nullptr);
-}
-
-QStringList StrutturaPianoContiSemplice::MergeSommatorie(QStringList a, QStringList b) const
-{
-    return ChartWalk::merge(a, b);
-}
-
-QStringList StrutturaPianoContiSemplice::UnioneSommatorie(QStringList a, QStringList b) const
-{
-    return ChartWalk::unite(a, b);
-}
-
-QStringList StrutturaPianoContiSemplice::DiffSommatorie(QStringList a, QStringList b) const
-{
-    return ChartWalk::subtract(a, b);
-}
-
-bool StrutturaPianoContiSemplice::FindRigaZero(RigaList& righe, int riga)
-{
-    return walk.findZero(righe, riga, nullptr);
-}
-
-int StrutturaPianoContiSemplice::FindRiga(QString codice) const
-{
-    return walk.findRow(codice);
-}
-
-void StrutturaPianoContiSemplice::recordLoop(int riga)
-{
-    if (riga < 0 || righeLoopSegnalate.contains(riga))
-        return;
-    righeLoopSegnalate.append(riga);
-    errori.append(TipoMessaggio(
-        AppMsg(AppMsg::ERR_RICORSIONEINF, -1), QString(), nullptr, nullptr, riga, ncdGr));
 }
 
 void StrutturaPianoContiSemplice::InserisciErroriSommatoriaSpezzata(const std::set<QString>& codici)
@@ -75,12 +28,8 @@ void StrutturaPianoContiSemplice::InserisciErroriSommatoriaSpezzata(const std::s
 bool StrutturaPianoContiSemplice::LeggiRighe(RigaList& righe)
 {
     righeUtile.clear();
-    righeLoopSegnalate.clear();
-    walk.zeroCode.clear();
-    walk.zeroRow = -1;
-    if (!StrutturaGruppi::LeggiRighe(righe, ncdGruppo, ncdGr))
+    if (!beginReading(righe))
         return false;
-    walk.reset(righe);
     if (!walk.hasGroups())
         return true;
 

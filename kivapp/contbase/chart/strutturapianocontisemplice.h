@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/commands/strutturagruppi.h"
-#include "kivapp/contbase/chart/chartwalk.h"
+#include "kivapp/contbase/chart/chartstructure.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +14,7 @@
 // zero-difference group, and records a message where the sums break. A table
 // without any group code is a plain list and passes. Messages carry no
 // document or table: the caller sets them. GUI thread only.
-class StrutturaPianoContiSemplice : public StrutturaGruppi
+class StrutturaPianoContiSemplice : public ChartStructure
 {
 public:
     StrutturaPianoContiSemplice(int ncdGruppo, int ncdGr, int ncdConto);
@@ -26,22 +25,9 @@ public:
 
     // Rows in chain order, lowest group first; -1 for a code no row defines.
     QList<int> GetGruppoUtile() const { return righeUtile; }
-    QList<int> GetGruppoDiffZero() const;
-
-    QStringList GetSommatoria(RigaList& righe, int riga) const;
-    QStringList MergeSommatorie(QStringList a, QStringList b) const;
-    QStringList UnioneSommatorie(QStringList a, QStringList b) const;
-    QStringList DiffSommatorie(QStringList a, QStringList b) const;
-    bool FindRigaZero(RigaList& righe, int riga);
-    int FindRiga(QString codice) const;
     void InserisciErroriSommatoriaSpezzata(const std::set<QString>& codici);
 
 private:
-    // Records once per row that a walk met a loop there.
-    void recordLoop(int riga);
-
     int ncdConto;
-    ChartWalk walk;
     QList<int> righeUtile;
-    QList<int> righeLoopSegnalate;
 };
