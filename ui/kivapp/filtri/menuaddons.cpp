@@ -14,7 +14,26 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+
+namespace {
+
+// A layout of the customer printouts defines no exec(): its print dialog
+// runs it, the Apps menu cannot.
+bool isLayout(const IFilter* addon)
+{
+    switch (addon->GetTask()) {
+    case IFilter::TASK_REPORT_CUSTOMER_INVOICE:
+    case IFilter::TASK_REPORT_CUSTOMER_STATEMENT:
+    case IFilter::TASK_REPORT_CUSTOMER_REMINDER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 MenuAddons::MenuAddons(QWidget* parent)
     : MenuAddons(tr("Apps"), parent)
@@ -40,7 +59,8 @@ void MenuAddons::AggiornaMenu()
     KivCartella* document = window ? window->GetKivCartella() : nullptr;
     {
         const SystemAddonsLibrary library;
-        const QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
+        QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
+        addons.erase(std::remove_if(addons.begin(), addons.end(), isLayout), addons.end());
         if (!addons.isEmpty()) {
             for (const auto& entry : sortedByDescription(addons)) {
                 if (library.IsAddonEnabled(entry.first))

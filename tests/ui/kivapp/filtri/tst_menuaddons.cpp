@@ -1,6 +1,8 @@
 #include "base/app/impostazionibase.h"
 #include "devtools/testregistry.h"
+#include "kivapp/filtri/addons/builtinapps.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "tests/kivapp/flex/addressbook.h"
 #include "tests/kivapp/reportivaitalia/ivaitaliabooks.h"
 #include "tests/support/addonfiles.h"
@@ -117,6 +119,7 @@ private slots:
     void appsSwitchedOffAreHidden();
     void everyEnabledAppThatFitsIsListed_data();
     void everyEnabledAppThatFitsIsListed();
+    void theProgramsLayoutsAreNoApps();
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
     void tableWindowsKeepTheLabelsMenuWithItsModuleOff();
@@ -174,40 +177,78 @@ void MenuAddonsTest::appsSwitchedOffAreHidden()
 void MenuAddonsTest::everyEnabledAppThatFitsIsListed_data()
 {
     QTest::addColumn<QString>("task");
-    QTest::newRow("command") << "app.command";
-    QTest::newRow("no task") << "";
-    QTest::newRow("report script") << "report.general";
-    QTest::newRow("file export") << "export.file";
-    QTest::newRow("rows export") << "export.rows";
-    QTest::newRow("rows import") << "import.rows";
-    QTest::newRow("transactions import") << "import.transactions";
-    QTest::newRow("invoice layout") << "report.customer.invoice";
-    QTest::newRow("statement layout") << "report.customer.statement";
-    QTest::newRow("reminder layout") << "report.customer.reminder";
-    QTest::newRow("unknown task") << "import.file";
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("command") << "app.command" << true;
+    QTest::newRow("no task") << "" << true;
+    QTest::newRow("report script") << "report.general" << true;
+    QTest::newRow("file export") << "export.file" << true;
+    QTest::newRow("rows export") << "export.rows" << true;
+    QTest::newRow("rows import") << "import.rows" << true;
+    QTest::newRow("transactions import") << "import.transactions" << true;
+    QTest::newRow("unknown task") << "import.file" << true;
+    // Layouts run from their print dialogs only.
+    QTest::newRow("invoice layout") << "report.customer.invoice" << false;
+    QTest::newRow("statement layout") << "report.customer.statement" << false;
+    QTest::newRow("reminder layout") << "report.customer.reminder" << false;
 }
 
-// Whatever its task: the menu does not judge what an app can do.
+// Whatever its task, except a layout of the customer printouts, which has
+// nothing the menu could run.
 void MenuAddonsTest::everyEnabledAppThatFitsIsListed()
 {
     QFETCH(QString, task);
+    QFETCH(bool, listed);
 
     WindowFixture f;
     const CleanAddonFolders clean;
     QList<QPair<QString, QString>> attributes = noDocument;
     if (!task.isEmpty())
         attributes.append({ QStringLiteral("task"), task });
-    installApps({ { QStringLiteral("Command"), noDocument }, { QStringLiteral("Tried"), attributes } },
-        {});
+    installApps(
+        { { QStringLiteral("Command"), noDocument }, { QStringLiteral("Tried"), attributes } }, {});
     MenuAddons menu;
-    QCOMPARE(entries(menu),
-        (QStringList { QStringLiteral("Command"), QStringLiteral("Tried"), QStringLiteral("-"),
-            QStringLiteral("&Manage Apps...") }));
-    // Alone, it still gets its separator.
+    const QStringList tried = listed ? QStringList { QStringLiteral("Tried") } : QStringList();
+    const QStringList manage { QStringLiteral("-"), QStringLiteral("&Manage Apps...") };
+    QCOMPARE(entries(menu), QStringList(QStringLiteral("Command")) + tried + manage);
+    // Alone, it still gets its separator (the folder keeps Command, now off).
     installApps({ { QStringLiteral("Tried"), attributes } }, {});
-    QCOMPARE(entries(menu),
-        (QStringList { QStringLiteral("Tried"), QStringLiteral("-"),
-            QStringLiteral("&Manage Apps...") }));
+    QCOMPARE(entries(menu), QStringList(tried + manage));
+}
+
+// The program's own layouts, listed for a new user, stay out of the Apps
+// menu of a book they print for, and stay on for their print dialogs.
+void MenuAddonsTest::theProgramsLayoutsAreNoApps()
+{
+    WindowFixture f;
+    const CleanAddonFolders clean;
+    QVERIFY(BuiltInApps::InstallForNewUser());
+    const QString command = QDir(userApps()).filePath(QStringLiteral("command.js"));
+    QVERIFY(writeScript(command, QStringLiteral("command"), QStringLiteral("Command"), anyDocument,
+        QStringLiteral("function exec() { return ''; }")));
+    {
+        SystemAddonsLibrary library;
+        QVERIFY(library.NewAddon(command, QString(), QString()));
+        library.EnableAddon(command, true);
+        QVERIFY(library.SaveAddons());
+    }
+    IvaItaliaBook book;
+    QVERIFY(book.cartella);
+    DoppiaBaseWindow window(book.cartella.get(), nullptr);
+    MenuAddons menu;
+    menu.SetKivDataWindow(&window);
+    const QStringList texts = entries(menu);
+    QCOMPARE(texts.mid(0, 2), (QStringList { QStringLiteral("Command"), QStringLiteral("-") }));
+    for (const char* layout : { "Invoice", "Payment reminder", "Statement of account" })
+        QVERIFY2(!texts.contains(QLatin1String(layout)), qPrintable(texts.join(QLatin1Char('|'))));
+
+    const SystemAddonsLibrary library;
+    for (const IFilter::Task task : { IFilter::TASK_REPORT_CUSTOMER_INVOICE,
+             IFilter::TASK_REPORT_CUSTOMER_STATEMENT, IFilter::TASK_REPORT_CUSTOMER_REMINDER }) {
+        QStringList offered;
+        for (IFilter* addon : library.GetEnabledAddonsByTasks(task))
+            offered << addon->GetFilterPath();
+        QCOMPARE(offered, QStringList { BuiltInApps::PathOf(task) });
+    }
 }
 
 void MenuAddonsTest::moduleMenusListEveryScriptOfTheModule()
