@@ -323,8 +323,9 @@ QString ConvertTo_Parametri::GetFileExtension() const
     case JCsv:
         return QStringLiteral("jcsv");
     case Ods:
-        // The content document of a spreadsheet, XML without a package.
-        return QStringLiteral("ods.xml");
+        // The export writes the spreadsheet's package, which spreadsheet
+        // programs take by this name.
+        return QStringLiteral("ods");
     default:
         return QStringLiteral("html");
     }

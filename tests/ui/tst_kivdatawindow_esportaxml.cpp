@@ -10,6 +10,7 @@
 #include "ui/dialogs/dlgconverttobase.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -60,10 +61,57 @@ class KivDataWindowEsportaXmlTest : public QObject
     Q_OBJECT
 
 private slots:
+    void theDialogProposesTheFormatsName_data();
+    void theDialogProposesTheFormatsName();
     void hostileCellsGiveReadableFiles_data();
     void hostileCellsGiveReadableFiles();
     void tablesNamedAlikeGiveDistinctSheets();
 };
+
+void KivDataWindowEsportaXmlTest::theDialogProposesTheFormatsName_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("spreadsheet") << "ArchiviaExcel"
+                                 << ".excel.xls";
+    QTest::newRow("own XML") << "ArchiviaXml"
+                             << ".xml";
+    QTest::newRow("OpenDocument spreadsheet") << "ArchiviaOds"
+                                              << ".ods";
+}
+
+// The name the dialog proposes is the document's, with the extension a
+// program takes the written file by.
+void KivDataWindowEsportaXmlTest::theDialogProposesTheFormatsName()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, suffix);
+    WindowFixture f;
+    DocumentBuilder builder;
+    builder.systemKeys()
+        .table(FirstId, QStringLiteral("Rows"))
+        .row({ { Text, QStringLiteral("x") } });
+    KivCartella* documento = f.add(builder);
+    QVERIFY(documento);
+    QVERIFY(documento->SalvaInFile(f.doc(QStringLiteral("Books.ac2")), false, false));
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+
+    QString proposed;
+    answerEachModal(f.area.get(), 1, [&proposed](QWidget* modal, int) {
+        auto* dialog = qobject_cast<DlgConvertToBase*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
+        if (name)
+            proposed = name->text();
+        if (dialog)
+            dialog->reject();
+        else
+            confirmModal(modal);
+    });
+    window->PreferitiVisualizza(entry, QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
+        KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito);
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Books") + suffix);
+}
 
 void KivDataWindowEsportaXmlTest::hostileCellsGiveReadableFiles_data()
 {

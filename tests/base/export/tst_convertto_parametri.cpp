@@ -1,7 +1,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/document/parametridlgxml.h"
 #include "base/document/opzionicreacartella.h"
+#include "base/document/parametridlgxml.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
 #include "base/tables/kdtabdati.h"
@@ -126,9 +126,9 @@ void ConvertToParametriTest::initValuesWithoutDocument()
     QVERIFY(!excel.shellExecute);
     QVERIFY(excel.includiFieldList);
     QCOMPARE(excel.GetFileExtension(), QStringLiteral("excel.xls"));
-    // The spreadsheet's content document is XML; it is no HTML page.
+    // The export writes a spreadsheet package: neither an HTML page nor XML.
     QCOMPARE(ConvertTo_Parametri(ConvertTo_Parametri::Ods, nullptr, nullptr).GetFileExtension(),
-        QStringLiteral("ods.xml"));
+        QStringLiteral("ods"));
 }
 
 void ConvertToParametriTest::initValuesListsTablesAndFileInfo()
