@@ -50,7 +50,9 @@ QTextCodec* LocalFile::getTextCodec() const
 QString LocalFile::read()
 {
     m_errorString.clear();
-    if (!m_access || !m_access->isReadFileAllowed(m_fileName)) {
+    // The file checked is the file opened, whatever links the name passes.
+    const QString target = LocalFileAccessManager::canonicalName(m_fileName);
+    if (!m_access || !m_access->isReadFileAllowed(target)) {
         m_errorString = tr("not allowed to read file");
         return QString();
     }
@@ -58,7 +60,7 @@ QString LocalFile::read()
         m_errorString = tr("file name can't be empty");
         return QString();
     }
-    QFile file(m_fileName);
+    QFile file(target);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorString = file.errorString();
         return QString();
@@ -81,9 +83,10 @@ bool LocalFile::write(const QString& data, bool append)
     m_errorString.clear();
     // A file the user chose in either dialog may be written; the legacy
     // engine's scripts write only files chosen to be saved.
+    const QString target = LocalFileAccessManager::canonicalName(m_fileName);
     const bool allowed = m_access
-        && (m_legacyTexts ? m_access->isWriteFileAllowed(m_fileName)
-                          : m_access->isReadFileAllowed(m_fileName));
+        && (m_legacyTexts ? m_access->isWriteFileAllowed(target)
+                          : m_access->isReadFileAllowed(target));
     if (!allowed) {
         m_errorString = tr("not allowed to write file");
         return false;
@@ -92,7 +95,7 @@ bool LocalFile::write(const QString& data, bool append)
         m_errorString = tr("file name can't be empty");
         return false;
     }
-    if (!secureExtensions().contains(QFileInfo(m_fileName).suffix())) {
+    if (!secureExtensions().contains(QFileInfo(target).suffix())) {
         m_errorString = (m_legacyTexts ? tr("can't write to an unsecure file extention")
                                        : tr("can't write to an insecure file extention"))
             + QStringLiteral(", ")
@@ -106,7 +109,7 @@ bool LocalFile::write(const QString& data, bool append)
     }
     const QByteArray bytes = codec->fromUnicode(data);
     if (append) {
-        QFile file(m_fileName);
+        QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
             m_errorString = file.errorString();
             return false;
@@ -118,7 +121,7 @@ bool LocalFile::write(const QString& data, bool append)
         return true;
     }
     // A replaced content is never half-written.
-    QSaveFile file(m_fileName);
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         m_errorString = file.errorString();
         return false;

@@ -1,5 +1,6 @@
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace JsScripts {
@@ -10,13 +11,51 @@ void allow(QSet<QString>& list, const QString& name, bool allowed)
 {
     if (name.isEmpty())
         return;
+    // What the dialog gave stands for the file it opens.
+    const QString key
+        = QDir::isAbsolutePath(name) ? LocalFileAccessManager::canonicalName(name) : name;
+    if (key.isEmpty())
+        return;
     if (allowed)
-        list.insert(name);
+        list.insert(key);
     else
-        list.remove(name);
+        list.remove(key);
+}
+
+bool listed(const QSet<QString>& list, const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QString canonical = LocalFileAccessManager::canonicalName(name);
+    return !canonical.isEmpty() && list.contains(canonical);
 }
 
 } // namespace
+
+QString LocalFileAccessManager::canonicalName(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QFileInfo info(name);
+    // The system resolves the text as it stands: "link/.." is the parent of
+    // the link's target, not the link's own folder.
+    if (info.exists())
+        return info.canonicalFilePath();
+    // A link to nothing would make its target when written.
+    if (info.isSymLink())
+        return QString();
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString file = name.mid(slash + 1);
+    if (file.isEmpty() || file == QLatin1String(".") || file == QLatin1String(".."))
+        return QString();
+    const QString folder = slash < 0 ? QStringLiteral(".")
+        : slash == 0                 ? QStringLiteral("/")
+                                     : name.left(slash);
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || !QFileInfo(canonicalFolder).isDir())
+        return QString();
+    return QDir(canonicalFolder).filePath(file);
+}
 
 void LocalFileAccessManager::allowReadFile(const QString& name, bool allowed)
 {
@@ -30,12 +69,12 @@ void LocalFileAccessManager::allowWriteFile(const QString& name, bool allowed)
 
 bool LocalFileAccessManager::isReadFileAllowed(const QString& name) const
 {
-    return !name.isEmpty() && m_read.contains(QFileInfo(name).absoluteFilePath());
+    return listed(m_read, name);
 }
 
 bool LocalFileAccessManager::isWriteFileAllowed(const QString& name) const
 {
-    return !name.isEmpty() && m_write.contains(QFileInfo(name).absoluteFilePath());
+    return listed(m_write, name);
 }
 
 bool LocalFileAccessManager::isOpenFileAllowed(const QString& name) const

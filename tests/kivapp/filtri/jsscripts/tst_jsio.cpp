@@ -1,8 +1,10 @@
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/jsscripts/jsio.h"
+#include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/fileaccess/localfile.h"
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
+#include "kivapp/filtri/jsscripts/jsio.h"
+#include "tests/kivapp/filtri/fileaccess/privatefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,6 +91,8 @@ private slots:
     void extensionsForWriting();
     void codecsAndVanishedFiles();
     void cancelledDialogsAndOpeners();
+    void linksLeadToTheFileChecked_data();
+    void linksLeadToTheFileChecked();
 };
 
 void JsIOTest::filesNeverChosenAreRefused()
@@ -119,8 +123,8 @@ void JsIOTest::openedFilesAreReadAndWritten()
         QStringLiteral("a;b\n"));
     QCOMPARE(e.dialogs->asked.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Choose"));
     // The user chose the file: the script may write it back.
-    QCOMPARE(
-        e.text(QStringLiteral("var f = IO.getLocalFile(n); f.write('c;d\\n') + '|' + f.errorString")),
+    QCOMPARE(e.text(QStringLiteral(
+                 "var f = IO.getLocalFile(n); f.write('c;d\\n') + '|' + f.errorString")),
         QStringLiteral("true|"));
     QCOMPARE(contentOf(e.path(QStringLiteral("in.csv"))), QByteArray("c;d\n"));
     // Later file objects of the same engine may read it too.
@@ -206,6 +210,38 @@ void JsIOTest::cancelledDialogsAndOpeners()
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .absoluteFilePath(QStringLiteral("a/b.txt")));
     QCOMPARE(e.io->getAbsolutePath(QStringLiteral("/abs/c.txt")), QStringLiteral("/abs/c.txt"));
+}
+
+void JsIOTest::linksLeadToTheFileChecked_data()
+{
+    addChosenFileRows();
+}
+
+// The file read or written is the one the user chose, whatever links the
+// script's name passes through.
+void JsIOTest::linksLeadToTheFileChecked()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    QFETCH(QString, operation);
+    QFETCH(QString, seen);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    IoEngine e;
+    QVERIFY(QDir(e.path(QString())).mkpath(QStringLiteral("home/docs")));
+    const PrivateFiles p(e.path(QStringLiteral("home")), e.path(QStringLiteral("home/docs")));
+    QVERIFY(p.made);
+    auto provider = std::make_shared<FileProviderKivara>(nullptr);
+    provider->SetDocumentRootPath(p.docs);
+    e.io->setFileProvider(provider);
+    e.dialogs->answers = QStringList { QDir(p.home).filePath(chosen) };
+    e.text(dialog == QLatin1String("open") ? QStringLiteral("IO.getOpenFileName()")
+                                           : QStringLiteral("IO.getSaveFileName()"));
+    e.engine.globalObject().setProperty(QStringLiteral("name"), name);
+    QCOMPARE(e.text(chosenFileScript(QStringLiteral("IO"), operation)), seen);
+    QVERIFY(p.untouched());
+    QCOMPARE(PrivateFiles::read(p.doc(file)), content);
 }
 
 KIVARA_REGISTER_TEST(JsIOTest)

@@ -8,6 +8,7 @@
 #include "kivapp/filtri/scriptobjects/kivara.h"
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptobjects/scriptui.h"
+#include "tests/kivapp/filtri/fileaccess/privatefiles.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -166,6 +167,8 @@ private slots:
     void savedFilesAreWrittenWithSafeExtensions_data();
     void savedFilesAreWrittenWithSafeExtensions();
     void replaceAndAppend();
+    void linksLeadToTheFileChecked_data();
+    void linksLeadToTheFileChecked();
     void cancelledInputsAreUndefined();
     void periodsAndTexts();
     void formsAndViews();
@@ -245,7 +248,8 @@ void LegacyScriptObjectsTest::statementWithoutTransactionsIsReported()
     messages.SetMsgDisplay(false);
     ObjectsEngine e;
     e.managers.set(&messages);
-    QCOMPARE(e.text(QStringLiteral("Kivara.Converter.mt940ToArray('').length")), QStringLiteral("0"));
+    QCOMPARE(
+        e.text(QStringLiteral("Kivara.Converter.mt940ToArray('').length")), QStringLiteral("0"));
     QCOMPARE(messages.GetListaMessaggi().size(), 1);
     QCOMPARE(messages.GetListaMessaggi().first().testo, QStringLiteral("Invalid file format"));
     QVERIFY(messages.IsMsgDisplay());
@@ -315,6 +319,36 @@ void LegacyScriptObjectsTest::replaceAndAppend()
     const QByteArray bytes = e.bytes(QStringLiteral("log.csv"));
     QVERIFY(bytes.startsWith("bc"));
     QVERIFY2(bytes.endsWith(QByteArray("d\0", 2)), bytes.toHex().constData());
+}
+
+void LegacyScriptObjectsTest::linksLeadToTheFileChecked_data()
+{
+    addChosenFileRows();
+}
+
+// The file read or written is the one the user chose, whatever links the
+// script's name passes through.
+void LegacyScriptObjectsTest::linksLeadToTheFileChecked()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, chosen);
+    QFETCH(QString, name);
+    QFETCH(QString, operation);
+    QFETCH(QString, seen);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    ObjectsEngine e;
+    QVERIFY(QDir(e.path(QString())).mkpath(QStringLiteral("home/docs")));
+    const PrivateFiles p(e.path(QStringLiteral("home")), e.path(QStringLiteral("home/docs")));
+    QVERIFY(p.made);
+    e.provider->SetDocumentRootPath(p.docs);
+    e.files->answers << QDir(p.home).filePath(chosen);
+    e.text(dialog == QLatin1String("open") ? QStringLiteral("Kivara.IO.getOpenFileName()")
+                                           : QStringLiteral("Kivara.IO.getSaveFileName()"));
+    e.engine.globalObject().setProperty(QStringLiteral("name"), name);
+    QCOMPARE(e.text(chosenFileScript(QStringLiteral("Kivara.IO"), operation)), seen);
+    QVERIFY(p.untouched());
+    QCOMPARE(PrivateFiles::read(p.doc(file)), content);
 }
 
 void LegacyScriptObjectsTest::cancelledInputsAreUndefined()
