@@ -36,6 +36,12 @@ public:
     void setScriptId(const QString& id) { m_scriptId = id; }
     const QString& scriptId() const { return m_scriptId; }
     void setFileProvider(std::shared_ptr<IFileProvider> provider);
+    // The files the user chose through the engine's IO object, which
+    // `openDocument` may read by name too.
+    void setFileGrants(JsScripts::LocalFileAccessManager* grants)
+    {
+        m_opened.setFileGrants(grants);
+    }
 
 public slots:
     // A message of no document, its help id "<script id>::<idMsg>".

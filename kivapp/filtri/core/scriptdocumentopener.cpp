@@ -7,6 +7,7 @@
 #include "base/storage/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
+#include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
 #include "system/scriptwatchdogpause.h"
 
 #include <QStandardPaths>
@@ -26,14 +27,31 @@ ScriptDocumentOpener::~ScriptDocumentOpener()
     }
 }
 
+void ScriptDocumentOpener::setFileGrants(JsScripts::LocalFileAccessManager* grants)
+{
+    m_grants = grants;
+}
+
 QString ScriptDocumentOpener::pathToOpen(
-    const QString& fileName, const QString& title, IFileProvider* provider) const
+    const QString& fileName, const QString& title, IFileProvider* provider)
 {
     const bool choose = fileName.isEmpty() || fileName.contains(QLatin1Char('*'))
         || fileName.contains(QLatin1Char('?'));
     if (!choose) {
-        return provider ? provider->ToLocalFile(fileName, QStringLiteral("file:document"))
-                        : fileName;
+        const QString named = provider
+            ? provider->ToLocalFile(fileName, QStringLiteral("file:document"))
+            : fileName;
+        if (named.isEmpty())
+            return QString();
+        // Reading turns any text into a table: only the program's documents
+        // are read by name alone.
+        const QString target = JsScripts::LocalFileAccessManager::canonicalName(named);
+        if (target.isEmpty())
+            return QString();
+        if (AppCommonFileTypes::IsFileType(target, AppCommonFileTypes::Document)
+            || m_chosen.contains(target) || (m_grants && m_grants->isReadFileAllowed(target)))
+            return target;
+        return QString();
     }
     const QString folder = provider
         ? provider->ToLocalFile(QStringLiteral("file:document"), QString())
@@ -41,9 +59,16 @@ QString ScriptDocumentOpener::pathToOpen(
     const AppCommonFileTypes types = fileName.isEmpty()
         ? AppCommonFileTypes(AppCommonFileTypes::Document)
         : AppCommonFileTypes(fileName);
-    return ScriptDialogRules::openFileName(
+    const QString chosen = ScriptDialogRules::openFileName(
         title.isEmpty() ? QString(AppText(AppText::CAPTION_APRI_FILE, -1)) : title, folder,
         types.FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+    if (chosen.isEmpty())
+        return QString();
+    const QString target = JsScripts::LocalFileAccessManager::canonicalName(chosen);
+    if (target.isEmpty())
+        return chosen;
+    m_chosen.insert(target);
+    return target;
 }
 
 bool ScriptDocumentOpener::open(const QString& fileName, const QString& pw, const QString& title,

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -9,11 +10,19 @@
 class IFileProvider;
 class KivCartella;
 
+namespace JsScripts {
+class LocalFileAccessManager;
+}
+
 // The documents the "application" objects of both script engines open for
 // `openDocument`: the file a script names (taken beside its document) or
 // the user chooses, found among the open documents or read with the
 // script's password, and remembered under the name the script passed, so a
-// second call neither reads nor asks again. GUI thread.
+// second call neither reads nor asks again. A named file opens when it is
+// one of the program's documents, or another file (a text the reading turns
+// into a table) only when the user chose it in a dialog of this run: this
+// object's own or one of the engine's IO object; the decision is taken on
+// the file the name leads to, links resolved. GUI thread.
 class ScriptDocumentOpener
 {
 public:
@@ -36,10 +45,16 @@ public:
     bool open(const QString& fileName, const QString& pw, const QString& title,
         IFileProvider* provider, const std::function<void(KivCartella*)>& makeObject);
 
+    // The files the user chose through the engine's IO object; none without.
+    void setFileGrants(JsScripts::LocalFileAccessManager* grants);
+
 private:
-    QString pathToOpen(
-        const QString& fileName, const QString& title, IFileProvider* provider) const;
+    // The file to read, empty when cancelled or not to be read.
+    QString pathToOpen(const QString& fileName, const QString& title, IFileProvider* provider);
 
     const Remembered m_remembered;
     QHash<QString, QPointer<KivCartella>> m_opened;
+    // Canonical names the user chose in this object's dialogs.
+    QSet<QString> m_chosen;
+    QPointer<JsScripts::LocalFileAccessManager> m_grants;
 };

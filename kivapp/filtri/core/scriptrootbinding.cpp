@@ -17,6 +17,8 @@ void ScriptRootBinding::setObjects(
     m_application = application;
     m_script = script;
     m_io = io;
+    if (m_application)
+        m_application->setFileGrants(m_io ? m_io->accessManager() : nullptr);
 }
 
 void ScriptRootBinding::setScriptId(const QString& id)

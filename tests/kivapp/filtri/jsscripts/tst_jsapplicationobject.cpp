@@ -1,15 +1,19 @@
 #include "base/app/cprogrversion.h"
 #include "base/document/datibasecartella.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/import/filetokivara.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/jsscripts/jsapplicationobject.h"
 #include "kivapp/filtri/jsscripts/jsconsole.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
+#include "kivapp/filtri/jsscripts/jskivaraobject.h"
 #include "kivapp/filtri/jsscripts/jsscript.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/scripthelptopic.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "portal/helpmgr.h"
+#include "tests/kivapp/filtri/fileaccess/privatefiles.h"
 #include "tests/support/managerfixture.h"
 
 #include <QJSEngine>
@@ -89,6 +93,24 @@ struct AppEngine
     JsApplicationObject* app = nullptr;
 };
 
+// Reads the files that are no document as the program does, noting each
+// name it was given.
+struct OtherFormats
+{
+    OtherFormats()
+    {
+        KivCartMgr::SetLeggiAltriFormati([this](const QString& name) -> KivCartella* {
+            read.append(QFileInfo(name).fileName());
+            FileToKivara reader;
+            return reader.FromOtherFormats(name);
+        });
+    }
+    ~OtherFormats() { KivCartMgr::SetLeggiAltriFormati({}); }
+    OtherFormats(const OtherFormats&) = delete;
+    OtherFormats& operator=(const OtherFormats&) = delete;
+    QStringList read;
+};
+
 } // namespace
 
 // The program, its console and the add-on's header as scripts see them.
@@ -104,6 +126,10 @@ private slots:
     void messageHelpIdsFollowTheHelpRule();
     void chosenDocuments();
     void consoleAndHeader();
+    void unchosenFilesAreNotOpened_data();
+    void unchosenFilesAreNotOpened();
+    void booksOpenByWhereTheirNameLeads();
+    void chosenTextsOpen();
 };
 
 void JsApplicationObjectTest::programAndMessages()
@@ -158,10 +184,14 @@ void JsApplicationObjectTest::documentsOpenWithoutAQuestion_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<int>("questions");
-    QTest::newRow("another folder") << "'other/far.ac2'" << "-" << true << 0;
-    QTest::newRow("password given") << "'other/locked.ac2', 'Secret7'" << "-" << true << 0;
-    QTest::newRow("password asked, nobody answers") << "'other/locked.ac2'" << "-" << false << 1;
-    QTest::newRow("password asked and typed") << "'other/locked.ac2'" << "Secret7" << true << 1;
+    QTest::newRow("another folder") << "'other/far.ac2'"
+                                    << "-" << true << 0;
+    QTest::newRow("password given") << "'other/locked.ac2', 'Secret7'"
+                                    << "-" << true << 0;
+    QTest::newRow("password asked, nobody answers") << "'other/locked.ac2'"
+                                                    << "-" << false << 1;
+    QTest::newRow("password asked and typed") << "'other/locked.ac2'"
+                                              << "Secret7" << true << 1;
 }
 
 // The script's document opens as the user's would: no confirmation, and a
@@ -246,6 +276,78 @@ void JsApplicationObjectTest::consoleAndHeader()
     QVERIFY(!engine.evaluate(QStringLiteral("script.getParamLocaleValue('title')"))
                  .toString()
                  .isEmpty());
+}
+
+void JsApplicationObjectTest::unchosenFilesAreNotOpened_data()
+{
+    addUnchosenNameRows();
+}
+
+// A text never chosen by the user opens by no name; nothing reads it.
+void JsApplicationObjectTest::unchosenFilesAreNotOpened()
+{
+    QFETCH(QString, name);
+    AppEngine e;
+    QVERIFY(e.written);
+    const PrivateFiles p(e.f.root.path(), e.f.docs);
+    QVERIFY(p.made);
+    OtherFormats formats;
+    e.engine.globalObject().setProperty(QStringLiteral("name"), p.expand(name));
+    QVERIFY(e.run(QStringLiteral("application.openDocument(name)")).isUndefined());
+    QCOMPARE(formats.read, QStringList());
+    QCOMPARE(e.opened(), 0);
+    QCOMPARE(e.f.prompt->Domande().size(), 0);
+}
+
+// A name that leads to a document opens it; one with a document's suffix
+// that leads to another file does not.
+void JsApplicationObjectTest::booksOpenByWhereTheirNameLeads()
+{
+    AppEngine e;
+    QVERIFY(e.written);
+    const PrivateFiles p(e.f.root.path(), e.f.docs);
+    QVERIFY(p.made);
+    OtherFormats formats;
+    QVERIFY(QFile::link(
+        e.f.doc(QStringLiteral("other/far.ac2")), e.f.doc(QStringLiteral("booklink.ac2"))));
+    QVERIFY(QFile::link(p.ssh(QStringLiteral("key.txt")), e.f.doc(QStringLiteral("trap.ac2"))));
+    QVERIFY(e.run(QStringLiteral("application.openDocument('trap.ac2')")).isUndefined());
+    QCOMPARE(formats.read, QStringList());
+    QCOMPARE(e.opened(), 0);
+    QVERIFY(e.run(QStringLiteral("application.openDocument('booklink.ac2')")).isQObject());
+    QVERIFY(
+        e.run(QStringLiteral("application.openDocument('lnk/../../docs/beside.ac2')")).isQObject());
+    QCOMPARE(e.opened(), 2);
+}
+
+// A text opens once the user chose it, in this object's dialog or in one of
+// the IO object.
+void JsApplicationObjectTest::chosenTextsOpen()
+{
+    AppEngine e;
+    const PrivateFiles p(e.f.root.path(), e.f.docs);
+    QVERIFY(p.made);
+    OtherFormats formats;
+    e.files->answers = QStringList { p.doc(QStringLiteral("chosen.txt")) };
+    QVERIFY(e.run(QStringLiteral("application.openDocument('*.txt')")).isQObject());
+    QCOMPARE(formats.read, QStringList { QStringLiteral("chosen.txt") });
+    QCOMPARE(e.opened(), 1);
+    e.engine.globalObject().setProperty(
+        QStringLiteral("name"), p.doc(QStringLiteral("chosen.txt")));
+    QVERIFY(e.run(QStringLiteral("application.openDocument(name)")).isQObject());
+    QVERIFY(e.run(QStringLiteral("application.openDocument('lnk/../chosen.txt')")).isUndefined());
+
+    // Through the root object, whose IO object's dialogs count too.
+    e.files->answers = QStringList { p.doc(QStringLiteral("chosen.txt")) };
+    QJSEngine engine;
+    auto* root = new JsScripts::JsKivaraObject(&engine);
+    root->setFileProvider(e.provider);
+    const auto run = [&](const QString& code) { return engine.evaluate(code); };
+    QVERIFY(run(QStringLiteral("Kivara.application.openDocument('chosen.txt')")).isUndefined());
+    QVERIFY(run(QStringLiteral("Kivara.IO.getOpenFileName()")).isString());
+    QVERIFY(run(QStringLiteral("Kivara.application.openDocument('chosen.txt')")).isQObject());
+    QVERIFY(run(QStringLiteral("Kivara.application.openDocument('secretlink.txt')")).isUndefined());
+    QVERIFY(!formats.read.contains(QStringLiteral("key.txt")));
 }
 
 KIVARA_REGISTER_TEST(JsApplicationObjectTest)

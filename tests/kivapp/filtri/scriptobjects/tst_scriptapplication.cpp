@@ -1,10 +1,13 @@
 #include "base/document/datibasecartella.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/scriptobjects/document.h"
+#include "kivapp/contbase/import/filetokivara.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
+#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
 #include "kivapp/filtri/scriptobjects/scriptapplication.h"
+#include "tests/kivapp/filtri/fileaccess/privatefiles.h"
 #include "tests/support/managerfixture.h"
 
 #include <QScriptEngine>
@@ -90,6 +93,24 @@ struct AppEngine
     ScriptObjects::Kivara* root = nullptr;
 };
 
+// Reads the files that are no document as the program does, noting each
+// name it was given.
+struct OtherFormats
+{
+    OtherFormats()
+    {
+        KivCartMgr::SetLeggiAltriFormati([this](const QString& name) -> KivCartella* {
+            read.append(QFileInfo(name).fileName());
+            FileToKivara reader;
+            return reader.FromOtherFormats(name);
+        });
+    }
+    ~OtherFormats() { KivCartMgr::SetLeggiAltriFormati({}); }
+    OtherFormats(const OtherFormats&) = delete;
+    OtherFormats& operator=(const OtherFormats&) = delete;
+    QStringList read;
+};
+
 } // namespace
 
 // Further documents a script of the legacy engine opens.
@@ -102,6 +123,10 @@ private slots:
     void documentsOpenWithoutAQuestion_data();
     void documentsOpenWithoutAQuestion();
     void chosenDocuments();
+    void unchosenFilesAreNotOpened_data();
+    void unchosenFilesAreNotOpened();
+    void booksOpenByWhereTheirNameLeads();
+    void chosenTextsOpen();
 };
 
 void LegacyApplicationObjectTest::documentsOpenOnceAndStayOpen()
@@ -138,10 +163,14 @@ void LegacyApplicationObjectTest::documentsOpenWithoutAQuestion_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<int>("questions");
-    QTest::newRow("another folder") << "'other/far.ac2'" << "-" << true << 0;
-    QTest::newRow("password given") << "'other/locked.ac2', 'Secret7'" << "-" << true << 0;
-    QTest::newRow("password asked, nobody answers") << "'other/locked.ac2'" << "-" << false << 1;
-    QTest::newRow("password asked and typed") << "'other/locked.ac2'" << "Secret7" << true << 1;
+    QTest::newRow("another folder") << "'other/far.ac2'"
+                                    << "-" << true << 0;
+    QTest::newRow("password given") << "'other/locked.ac2', 'Secret7'"
+                                    << "-" << true << 0;
+    QTest::newRow("password asked, nobody answers") << "'other/locked.ac2'"
+                                                    << "-" << false << 1;
+    QTest::newRow("password asked and typed") << "'other/locked.ac2'"
+                                              << "Secret7" << true << 1;
 }
 
 // The script's document opens as the user's would: no confirmation, and a
@@ -176,6 +205,79 @@ void LegacyApplicationObjectTest::chosenDocuments()
                 .isUndefined());
     QCOMPARE(e.files->filters.size(), 2);
     QVERIFY(e.files->filters.value(1).contains(QLatin1String("*.ac2")));
+}
+
+void LegacyApplicationObjectTest::unchosenFilesAreNotOpened_data()
+{
+    addUnchosenNameRows();
+}
+
+// A text never chosen by the user opens by no name; nothing reads it.
+void LegacyApplicationObjectTest::unchosenFilesAreNotOpened()
+{
+    QFETCH(QString, name);
+    AppEngine e;
+    QVERIFY(e.written);
+    const PrivateFiles p(e.f.root.path(), e.f.docs);
+    QVERIFY(p.made);
+    OtherFormats formats;
+    e.engine->globalObject().setProperty(QStringLiteral("name"), p.expand(name));
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument(name)")).isUndefined());
+    QCOMPARE(formats.read, QStringList());
+    QCOMPARE(e.opened(), 0);
+    QCOMPARE(e.f.prompt->Domande().size(), 0);
+}
+
+// A name that leads to a document opens it; one with a document's suffix
+// that leads to another file does not.
+void LegacyApplicationObjectTest::booksOpenByWhereTheirNameLeads()
+{
+    AppEngine e;
+    QVERIFY(e.written);
+    const PrivateFiles p(e.f.root.path(), e.f.docs);
+    QVERIFY(p.made);
+    OtherFormats formats;
+    QVERIFY(QFile::link(
+        e.f.doc(QStringLiteral("other/far.ac2")), e.f.doc(QStringLiteral("booklink.ac2"))));
+    QVERIFY(QFile::link(p.ssh(QStringLiteral("key.txt")), e.f.doc(QStringLiteral("trap.ac2"))));
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('trap.ac2')")).isUndefined());
+    QCOMPARE(formats.read, QStringList());
+    QCOMPARE(e.opened(), 0);
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('booklink.ac2')")).isQObject());
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('lnk/../../docs/beside.ac2')"))
+                .isQObject());
+    QCOMPARE(e.opened(), 2);
+}
+
+// A text opens once the user chose it, in this object's dialog or in one of
+// the IO object.
+void LegacyApplicationObjectTest::chosenTextsOpen()
+{
+    AppEngine e;
+    const PrivateFiles p(e.f.root.path(), e.f.docs);
+    QVERIFY(p.made);
+    OtherFormats formats;
+    e.files->answers = QStringList { p.doc(QStringLiteral("chosen.txt")) };
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('*.txt')")).isQObject());
+    QCOMPARE(formats.read, QStringList { QStringLiteral("chosen.txt") });
+    QCOMPARE(e.opened(), 1);
+    e.engine->globalObject().setProperty(
+        QStringLiteral("name"), p.doc(QStringLiteral("chosen.txt")));
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument(name)")).isQObject());
+    QVERIFY(e.run(QStringLiteral("Kivara.application.openDocument('lnk/../chosen.txt')"))
+                .isUndefined());
+
+    // A second engine, whose IO object's dialogs count too.
+    e.files->answers = QStringList { p.doc(QStringLiteral("chosen.txt")) };
+    QScriptEngine engine;
+    auto* root = new ScriptObjects::Kivara(&engine);
+    root->SetFileProvider(e.provider);
+    const auto run = [&](const QString& code) { return engine.evaluate(code); };
+    QVERIFY(run(QStringLiteral("Kivara.application.openDocument('chosen.txt')")).isUndefined());
+    QVERIFY(run(QStringLiteral("Kivara.IO.getOpenFileName()")).isString());
+    QVERIFY(run(QStringLiteral("Kivara.application.openDocument('chosen.txt')")).isQObject());
+    QVERIFY(run(QStringLiteral("Kivara.application.openDocument('secretlink.txt')")).isUndefined());
+    QVERIFY(!formats.read.contains(QStringLiteral("key.txt")));
 }
 
 KIVARA_REGISTER_TEST(LegacyApplicationObjectTest)
