@@ -44,8 +44,8 @@ bool sepaSoloSpazi(const QString& format)
     return spazio;
 }
 
-// The regional short format in the form that shows a date in digits,
-// except that a format of blank-separated parts keeps its month names.
+// The regional short format for the input form: a format of
+// blank-separated parts keeps its month names so that it reads back.
 QString formatoRegionale()
 {
     const QString completo = CSystem::GetFormatShortDateW(false);
@@ -515,7 +515,7 @@ QString CStringNumero::ConvSNumToIntDate_YearThousand(const QString& date, QStri
     if (date.isEmpty())
         return date;
     if (format.isEmpty())
-        format = formatoRegionale();
+        format = CSystem::GetFormatShortDateW(true);
     if (!format.contains(QLatin1String("yyyy"))) {
         const int pos = format.indexOf(QLatin1String("yy"));
         if (pos >= 0)
@@ -556,8 +556,8 @@ QTime CStringNumero::ConvSNumToQTime(const QString& time)
 {
     if (time.isEmpty())
         return QTime();
-    return QTime(leadingInteger(time, 0, 2), leadingInteger(time, 2, 2),
-        leadingInteger(time, 4, 2), leadingInteger(time, 6, 3));
+    return QTime(leadingInteger(time, 0, 2), leadingInteger(time, 2, 2), leadingInteger(time, 4, 2),
+        leadingInteger(time, 6, 3));
 }
 
 QString CStringNumero::ConvSNumToXMLDate(const QString& date)
