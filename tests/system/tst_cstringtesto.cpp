@@ -1,6 +1,7 @@
 #include "devtools/testregistry.h"
 #include "system/cstringtesto.h"
 
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -20,6 +21,8 @@ private slots:
     void compareString_data();
     void compareString();
     void compareStringIsAntisymmetric();
+    void cLocaleOrdersByLetters_data();
+    void cLocaleOrdersByLetters();
     void compareStringAlphaNumeric_data();
     void compareStringAlphaNumeric();
     void findText_data();
@@ -84,6 +87,34 @@ void CStringTestoTest::compareStringIsAntisymmetric()
             }
         }
     }
+}
+
+void CStringTestoTest::cLocaleOrdersByLetters_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("expected");
+
+    // The C locale's code-unit order would put every upper-case letter
+    // first; the texts still sort by their letters, lower case first.
+    QTest::newRow("mar before MAR") << QStringLiteral("mar") << QStringLiteral("MAR") << true << -1;
+    QTest::newRow("aa before Kiv") << QStringLiteral("aa") << QStringLiteral("Kiv") << true << -1;
+    QTest::newRow("kiv before Kiv") << QStringLiteral("kiv") << QStringLiteral("Kiv") << true << -1;
+    QTest::newRow("accent beside its letter")
+        << QString::fromUtf8("\u00e9t\u00e9") << QStringLiteral("fa") << false << -1;
+}
+
+void CStringTestoTest::cLocaleOrdersByLetters()
+{
+    if (QLocale().language() != QLocale::C)
+        QFAIL("the tests run under the C locale");
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, expected);
+    QCOMPARE(sign(CStringTesto::compareString(a, b, caseSensitive)), expected);
+    QCOMPARE(sign(CStringTesto::compareStringAlphaNumeric(a, b, caseSensitive)), expected);
 }
 
 void CStringTestoTest::compareStringAlphaNumeric_data()
