@@ -4,9 +4,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScriptEngine>
 #include <QScriptEngineAgent>
+#include <QShortcutEvent>
 #include <QTimer>
+#include <QTouchEvent>
+#include <QWheelEvent>
 
 class InterrompiScriptEngine::Agent : public QScriptEngineAgent
 {
@@ -88,29 +93,57 @@ void InterrompiScriptEngine::SetBloccaInput(bool block)
     if (block == m_bloccaInput || !app)
         return;
     m_bloccaInput = block;
-    if (block)
+    if (block) {
         app->installEventFilter(this);
-    else
-        app->removeEventFilter(this);
+        return;
+    }
+    app->removeEventFilter(this);
+    // Posted, not sent: they arrive after the script has returned.
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held;
+    held.swap(m_held);
+    for (auto& entry : held) {
+        if (entry.first)
+            QCoreApplication::postEvent(entry.first, entry.second.release());
+    }
 }
 
-bool InterrompiScriptEngine::eventFilter(QObject* watched, QEvent* event)
+namespace {
+
+// A copy of user input that can be delivered later; null for other events.
+std::unique_ptr<QEvent> copyOfInput(const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+        return std::make_unique<QMouseEvent>(*static_cast<const QMouseEvent*>(event));
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        return std::make_unique<QKeyEvent>(*static_cast<const QKeyEvent*>(event));
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
+        return std::make_unique<QShortcutEvent>(*static_cast<const QShortcutEvent*>(event));
     case QEvent::Wheel:
+        return std::make_unique<QWheelEvent>(*static_cast<const QWheelEvent*>(event));
     case QEvent::TouchBegin:
-    case QEvent::Drop:
-        return true;
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return std::make_unique<QTouchEvent>(*static_cast<const QTouchEvent*>(event));
     default:
-        return QObject::eventFilter(watched, event);
+        return nullptr;
     }
+}
+
+} // namespace
+
+bool InterrompiScriptEngine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Drop)
+        return true;
+    std::unique_ptr<QEvent> copy = copyOfInput(event);
+    if (!copy)
+        return QObject::eventFilter(watched, event);
+    m_held.emplace_back(watched, std::move(copy));
+    return true;
 }
 
 void InterrompiScriptEngine::Controlla()

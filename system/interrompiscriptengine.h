@@ -2,9 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QEvent;
 class QScriptEngine;
 
 // Aborts the running evaluation of a script engine when its time runs out:
@@ -32,8 +36,10 @@ public:
     // that keeps allocating) would hold a cancel back for many seconds.
     void InstallaControllo(int processEventsInterval = 0);
     // While set, the events the engine lets through bring no user input:
-    // clicks and keys are dropped, so nothing edits the document under the
-    // script. For users without a progress display that filters them.
+    // clicks, keys and wheel turns are held and delivered, in their order,
+    // once the block ends, so nothing edits the document under the script
+    // and nothing typed is lost. A drop is refused (its data are gone after
+    // the drag). For users without a progress display that filters them.
     void SetBloccaInput(bool block);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,4 +69,5 @@ private:
     int m_eventsInterval = 0;
     qint64 m_lastEvents = 0;
     bool m_inEvents = false;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
 };

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 // Runs for about 400 ms, then gives 42; events are handled every 50 ms.
@@ -40,6 +42,7 @@ private slots:
     void delayedAbortDefaultsToTwoSeconds();
     void agentStopsLoopsWithoutEvents();
     void formulasTakeNoUserInput();
+    void heldInputKeepsItsOrder();
 };
 
 void KivScriptTest::evaluateToNumber_data()
@@ -195,6 +198,7 @@ struct EventCounter : QObject
 {
     bool event(QEvent* event) override
     {
+        types << event->type();
         if (event->type() == QEvent::KeyPress)
             ++keys;
         else if (event->type() == QEvent::User)
@@ -203,6 +207,7 @@ struct EventCounter : QObject
     }
     int keys = 0;
     int others = 0;
+    QList<QEvent::Type> types;
 };
 } // namespace
 
@@ -216,13 +221,39 @@ void KivScriptTest::formulasTakeNoUserInput()
     QCOMPARE(
         engine.Evaluate(QStringLiteral("var t = Date.now(); while (Date.now() - t < 800) {} 1")),
         QStringLiteral("1"));
-    // Handled during the formula: the key dropped, the rest delivered.
+    // Handled during the formula: the key held back, the rest delivered.
     QCOMPARE(target.others, 1);
     QCOMPARE(target.keys, 0);
-    QCoreApplication::postEvent(
-        &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    // The held key arrives after the formula, once.
     QCoreApplication::processEvents();
     QCOMPARE(target.keys, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(target.keys, 1);
+}
+
+void KivScriptTest::heldInputKeepsItsOrder()
+{
+    QScriptEngine engine;
+    EventCounter target;
+    const QPointF at(3, 4);
+    {
+        InterrompiScriptEngine guard(engine, -1);
+        guard.SetBloccaInput(true);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QWheelEvent wheel(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        for (QEvent* event : std::initializer_list<QEvent*> { &press, &key, &release, &wheel })
+            QCoreApplication::sendEvent(&target, event);
+        QVERIFY(target.types.isEmpty());
+    }
+    QCoreApplication::processEvents();
+    const QList<QEvent::Type> expected { QEvent::MouseButtonPress, QEvent::KeyPress,
+        QEvent::MouseButtonRelease, QEvent::Wheel };
+    QCOMPARE(target.types, expected);
 }
 
 KIVARA_REGISTER_TEST(KivScriptTest)
