@@ -55,7 +55,7 @@ void ImpostazioniBase::RestoreDefaults()
     CaretAlwaysOn = false;
     SmartListEnabled = true;
     NetworkAgreementVersion.clear();
-    CheckForProgramUpdate = false;
+    CheckForProgramUpdate = true;
     DownloadNews = true;
     StartWebServer = false;
     FontName = QStringLiteral("Helvetica");

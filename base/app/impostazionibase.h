@@ -117,7 +117,7 @@ public:
     bool SmartListEnabled = true;
     QString LastNotifiedAppVersion;
     QString NetworkAgreementVersion;
-    bool CheckForProgramUpdate = false;
+    bool CheckForProgramUpdate = true;
     bool DownloadNews = true;
     bool StartWebServer = false;
     QString StartPageSettings;

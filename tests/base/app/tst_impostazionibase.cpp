@@ -52,6 +52,8 @@ void ImpostazioniBaseValuesTest::freshObjectHasDefaults()
     QVERIFY(s.OpenFileLastDirectory.isEmpty());
     QVERIFY(s.StartPageSettings.isEmpty());
     QVERIFY(s.RecentUsedFileList);
+    QVERIFY(s.CheckForProgramUpdate);
+    QVERIFY(s.DownloadNews);
     QVERIFY(!s.StartWebServer);
     QCOMPARE(s.customColors.size(), ImpostazioniBase::CustomColorCount);
     for (int id = 0; id < ImpostazioniBase::FileListCount; ++id)
@@ -64,6 +66,7 @@ void ImpostazioniBaseValuesTest::restoreDefaultsResetsOnlyUserOptions()
     s.Zoom = 80;
     s.MaxUndo = 3;
     s.RecentUsedFileList = false;
+    s.CheckForProgramUpdate = false;
     s.FontName = QStringLiteral("Courier");
     s.SecureFileExt = QStringLiteral("exe");
     s.NetworkAgreementVersion = QStringLiteral("2");
@@ -85,6 +88,7 @@ void ImpostazioniBaseValuesTest::restoreDefaultsResetsOnlyUserOptions()
     QCOMPARE(s.Zoom, fresh.Zoom);
     QCOMPARE(s.MaxUndo, fresh.MaxUndo);
     QVERIFY(s.RecentUsedFileList);
+    QVERIFY(s.CheckForProgramUpdate);
     QCOMPARE(s.FontName, fresh.FontName);
     QCOMPARE(s.SecureFileExt, fresh.SecureFileExt);
     QVERIFY(s.NetworkAgreementVersion.isEmpty());

@@ -450,7 +450,7 @@ void DlgImpostazioniBaseTest::restoreDefaultsActsAtOnce()
     settings.LangProgram = QLocale(QStringLiteral("en_US"));
     settings.EnableDeveloperOptions = true;
     settings.EnableScreenshot = true;
-    settings.CheckForProgramUpdate = true;
+    settings.CheckForProgramUpdate = false;
     {
         AppStatistics counters;
         counters.ReadStatisticsFromProfile();
@@ -473,8 +473,8 @@ void DlgImpostazioniBaseTest::restoreDefaultsActsAtOnce()
     QCOMPARE(settings.Zoom, 120);
     QCOMPARE(settings.MaxUndo, 20);
     QCOMPARE(child<QSpinBox>(&dialog, "spnZoom")->value(), 120);
-    // Kept off, as the program ships it.
-    QVERIFY(!settings.CheckForProgramUpdate);
+    // The update check is on again, as the program ships it.
+    QVERIFY(settings.CheckForProgramUpdate);
     QVERIFY(!settings.EnableDeveloperOptions);
     QVERIFY(!settings.EnableScreenshot);
     // The developer page shows the options now off.
