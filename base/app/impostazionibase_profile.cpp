@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <limits>
 #include <memory>
 #include <variant>
 
@@ -32,24 +31,15 @@ QString fileKey(int position)
     return QStringLiteral("File") + QString::number(position);
 }
 
-void warnNotValid(const QString& key)
-{
-    qWarning().noquote() << QStringLiteral(
-        "Settings: the stored value of %1 is not valid; the default is used.")
-                                .arg(key);
-}
-
 // When a key of the group "General" is written: D when the value differs
 // from the default of a fresh settings object (an absent key means the
 // default), N when its text is not empty, A always.
 enum class Rule { Differs, NotEmpty, Always };
 
-// An integer kept in range; `wide` keys are stored as 64-bit integers.
+// An integer; `wide` keys are stored as 64-bit integers.
 struct IntValue
 {
     int IB::*member;
-    qint64 min;
-    qint64 max;
     bool wide = false;
 };
 
@@ -122,33 +112,19 @@ QVariant writeDateLastRun(const IB&)
 
 // "maximised left top right bottom [splitter1 splitter2]": corner coordinates
 // of the window rectangle, then the splitter sizes when the window keeps
-// some. The sizes replace those held, so reading never adds any; a text that
-// is not that keeps the defaults.
+// some. The sizes replace those held, so reading never adds any.
 void readMainWindow(const QVariant& stored, IB& target)
 {
     const QString text = stored.toString();
     if (text.isEmpty())
         return;
-    // Seven numbers read in turn; one the text does not hold reads as 0. A
-    // text with something else than numbers is not read.
+    // Seven numbers read in turn; one the text does not hold, or that is no
+    // number, reads as 0.
     const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QList<int> numbers;
-    for (int i = 0; i < 7; ++i) {
-        bool ok = true;
-        numbers.append(i < parts.size() ? parts.at(i).toInt(&ok) : 0);
-        if (!ok) {
-            qWarning().noquote() << QStringLiteral(
-                "Settings: the stored main window state is not valid; the default is used.");
-            return;
-        }
-    }
+    for (int i = 0; i < 7; ++i)
+        numbers.append(i < parts.size() ? parts.at(i).toInt() : 0);
     const QRect rect(QPoint(numbers.at(1), numbers.at(2)), QPoint(numbers.at(3), numbers.at(4)));
-    // A rectangle of no size would give a window nobody can use.
-    if (!rect.isValid()) {
-        qWarning().noquote() << QStringLiteral(
-            "Settings: the stored main window state is not valid; the default is used.");
-        return;
-    }
     target.mainWindowMaximized = numbers.at(0) > 0;
     target.mainWindowRect = rect;
     target.mainWindowSplitterSizes << numbers.at(5) << numbers.at(6);
@@ -185,8 +161,6 @@ QVariant writeCustomColors(const IB& source)
     return colors;
 }
 
-constexpr qint64 kIntMax = std::numeric_limits<int>::max();
-
 // Every key of the group "General", in the order they are written; reading
 // walks the same table.
 const GeneralKey kGeneralKeys[] = {
@@ -196,25 +170,25 @@ const GeneralKey kGeneralKeys[] = {
     { "FontName", TextValue { &IB::FontName }, Rule::Differs },
     { "DateLastRun", OwnForm { &readDateLastRun, &writeDateLastRun }, Rule::Always },
     { "CountryExamples", TextValue { &IB::CountryExamples }, Rule::Differs },
-    { "DecimalAmount", IntValue { &IB::DecimalAmount, 0, 33 }, Rule::Differs },
-    { "DecimalAmountCurrency", IntValue { &IB::DecimalAmountCurrency, 0, 33 }, Rule::Differs },
-    { "Round05Up", IntValue { &IB::Round05Up, 0, 3 }, Rule::Differs },
+    { "DecimalAmount", IntValue { &IB::DecimalAmount }, Rule::Differs },
+    { "DecimalAmountCurrency", IntValue { &IB::DecimalAmountCurrency }, Rule::Differs },
+    { "Round05Up", IntValue { &IB::Round05Up }, Rule::Differs },
     { "LangProgram", LocaleValue { &IB::LangProgram }, Rule::Differs },
     { "LangNewFile", LocaleValue { &IB::LangNewFile }, Rule::Differs },
-    { "CountryNewFile", IntValue { &IB::CountryNewFile, 0, kIntMax }, Rule::Differs },
+    { "CountryNewFile", IntValue { &IB::CountryNewFile }, Rule::Differs },
     { "NewFilesWithAddressInTabAccounts", BoolValue { &IB::NewFilesWithAddressInTabAccounts },
         Rule::Differs },
     { "NewFilesWithCostCenters", BoolValue { &IB::NewFilesWithCostCenters }, Rule::Differs },
     { "NewFilesWithCurrency2", BoolValue { &IB::NewFilesWithCurrency2 }, Rule::Differs },
-    { "MaxUndo", IntValue { &IB::MaxUndo, 0, kIntMax }, Rule::Differs },
+    { "MaxUndo", IntValue { &IB::MaxUndo }, Rule::Differs },
     { "CreateBackup", BoolValue { &IB::CreateBackup }, Rule::Differs },
     { "SaveAutomatically", BoolValue { &IB::SaveAutomatically }, Rule::Differs },
-    { "SaveInterval", IntValue { &IB::SaveInterval, 1, 1440 }, Rule::Differs },
-    { "Zoom", IntValue { &IB::Zoom, 20, 400 }, Rule::Differs },
+    { "SaveInterval", IntValue { &IB::SaveInterval }, Rule::Differs },
+    { "Zoom", IntValue { &IB::Zoom }, Rule::Differs },
     { "SumSelection", BoolValue { &IB::SumSelection }, Rule::Differs },
     { "NextCellOnEnter", BoolValue { &IB::NextCellOnEnter }, Rule::Differs },
     { "EditWithSingleClick", BoolValue { &IB::EditWithSingleClick }, Rule::Differs },
-    { "LimitSmartFill", IntValue { &IB::LimitSmartFill, 0, kIntMax, true }, Rule::Differs },
+    { "LimitSmartFill", IntValue { &IB::LimitSmartFill, true }, Rule::Differs },
     { "AutoCompleteEdit", BoolValue { &IB::AutoCompleteEdit }, Rule::Differs },
     { "PrintAllBW", BoolValue { &IB::PrintAllBW }, Rule::Differs },
     { "RecentUsedFileList", BoolValue { &IB::RecentUsedFileList }, Rule::Differs },
@@ -253,11 +227,11 @@ template <class... Ts> struct Overloaded : Ts...
 };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// The store's values may have been edited by hand or damaged: every value is
-// checked against its type and range, and a bad one gives way to the default.
-// An absent key leaves the member as it is, except for the keys that are
-// always written, where absence can only mean an empty text.
-void readKey(const GeneralKey& key, const QSettings& store, IB& target, const IB& defaults)
+// Each value is taken after the store's conversion of its type: a text that
+// is no number reads as 0. An absent key leaves the member as it is, except
+// for the keys that are always written, where absence can only mean an empty
+// text.
+void readKey(const GeneralKey& key, const QSettings& store, IB& target)
 {
     const QString name = QLatin1String(key.name);
     const bool present = store.contains(name);
@@ -266,29 +240,11 @@ void readKey(const GeneralKey& key, const QSettings& store, IB& target, const IB
                    [&](const IntValue& v) {
                        if (!present)
                            return;
-                       bool ok = false;
-                       const qint64 number = stored.toLongLong(&ok);
-                       if (ok && number >= v.min && number <= v.max) {
-                           target.*v.member = int(number);
-                       } else {
-                           warnNotValid(name);
-                           target.*v.member = defaults.*v.member;
-                       }
+                       target.*v.member = v.wide ? int(stored.toLongLong()) : stored.toInt();
                    },
                    [&](const BoolValue& v) {
-                       if (!present)
-                           return;
-                       const QString text = stored.toString().trimmed().toLower();
-                       if (stored.type() == QVariant::Bool) {
+                       if (present)
                            target.*v.member = stored.toBool();
-                       } else if (text == QLatin1String("true") || text == QLatin1String("1")) {
-                           target.*v.member = true;
-                       } else if (text == QLatin1String("false") || text == QLatin1String("0")) {
-                           target.*v.member = false;
-                       } else {
-                           warnNotValid(name);
-                           target.*v.member = defaults.*v.member;
-                       }
                    },
                    [&](const TextValue& v) {
                        if (!present) {
@@ -303,17 +259,9 @@ void readKey(const GeneralKey& key, const QSettings& store, IB& target, const IB
                            : stored.toString();
                    },
                    [&](const LocaleValue& v) {
-                       if (!present)
-                           return;
-                       const QString text = stored.toString();
-                       const QLocale locale(text);
                        // An unknown name builds the C locale.
-                       if (locale.language() == QLocale::C && text != QLatin1String("C")) {
-                           warnNotValid(name);
-                           target.*v.member = defaults.*v.member;
-                       } else {
-                           target.*v.member = locale;
-                       }
+                       if (present)
+                           target.*v.member = QLocale(stored.toString());
                    },
                    [&](const OwnForm& v) { v.read(present ? stored : QVariant(), target); },
                },
@@ -389,17 +337,6 @@ void writeFileList(QSettings& store, IB::TipoRegKey group, const QStringList& pa
     store.endGroup();
 }
 
-// A damaged store is never fatal: the program starts with what it has.
-bool storeIsReadable(const QSettings& store)
-{
-    if (store.status() == QSettings::NoError)
-        return true;
-    qWarning().noquote() << QStringLiteral(
-        "Settings: the settings file %1 could not be read; the default settings are used.")
-                                .arg(store.fileName());
-    return false;
-}
-
 void reportWriteFailure(QSettings& store)
 {
     store.sync();
@@ -416,12 +353,9 @@ void reportWriteFailure(QSettings& store)
 void ImpostazioniBase::ReadImpostazioniFromProfile()
 {
     const std::unique_ptr<QSettings> store = openStore();
-    if (!storeIsReadable(*store))
-        return;
-    const ImpostazioniBase defaults;
     store->beginGroup(GetSettingsGroup(General));
     for (const GeneralKey& key : kGeneralKeys)
-        readKey(key, *store, *this, defaults);
+        readKey(key, *store, *this);
     store->endGroup();
 
     // The recent list is kept in memory even while it is not shown or stored.
@@ -450,8 +384,6 @@ void ImpostazioniBase::WriteImpostazioniToProfile()
 void ImpostazioniBase::ReadFileAutoBackupFromProfile()
 {
     const std::unique_ptr<QSettings> store = openStore();
-    if (!storeIsReadable(*store))
-        return;
     ListaFileUltimiUsati_Set(1, readFileList(*store, Autobackup));
 }
 
