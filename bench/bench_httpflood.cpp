@@ -1,11 +1,15 @@
 // Prints how many proper requests of the document API are answered while a
-// flood of clients without the token holds the server's connections: about
-// 1,000 idle clients, each one the server drops connecting again at once,
-// and 50 balance requests with the token, one after another, each given 5 s
-// for its answer. Meant for a Release build (`make bench`); "--smoke" runs
-// a smaller flood and fewer requests so that the test run notices a
-// benchmark that stopped working.
+// flood of clients without the token holds the server's connections: 1,100
+// idle clients, each one the server drops connecting again at once, and 52
+// balance requests with the token, one after another, each given 5 s for its
+// answer; every second one waits 50 ms between its connect and its request,
+// as a client that prepares its request after connecting does. Halfway the
+// book is saved, which must still write its file. Meant for a Release build
+// (`make bench`); "--smoke" runs a smaller flood and fewer requests so that
+// the test run notices a benchmark that stopped working. Fails when more than
+// two proper requests go unanswered or the save does not write the file.
 #include "base/app/toolmgr.h"
+#include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
 #include "base/storage/kivcartmgr.h"
 #include "bench/servedbook.h"
@@ -15,6 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -22,18 +27,52 @@
 
 namespace {
 
-// One request with the token on a connection of its own, from a client that
-// sends as soon as it is connected, as another program would; true when a
-// complete 200 answer came back within the time.
-bool answered(quint16 port, const QByteArray& token, const QByteArray& target, int waitMs)
+enum class Outcome { Answered, Refused, ClosedUnanswered, Reset, Other };
+
+// One request with the token on a connection of its own, sent `waitMs`
+// after the connect; Answered when a complete 200 answer came back within
+// the time.
+Outcome ask(
+    quint16 port, const QByteArray& token, const QByteArray& target, int waitMs, int timeoutMs)
 {
     const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:"
         + QByteArray::number(port) + "\r\nAuthorization: Bearer " + token + "\r\n\r\n";
-    const QByteArray answer = loopbackExchange(port, { request }, 0, false, waitMs).answer;
-    const int bodyStart = answer.indexOf("\r\n\r\n") + 4;
-    return answer.startsWith("HTTP/1.1 200 ") && bodyStart > 4
-        && answer.contains("Content-Length: " + QByteArray::number(answer.size() - bodyStart));
+    // An empty first part: the client connects, waits, then sends.
+    const QList<QByteArray> parts
+        = waitMs > 0 ? QList<QByteArray> { QByteArray(), request } : QList<QByteArray> { request };
+    const LoopbackExchange e = loopbackExchange(port, parts, waitMs, false, timeoutMs);
+    const int bodyStart = e.answer.indexOf("\r\n\r\n") + 4;
+    if (e.answer.startsWith("HTTP/1.1 200 ") && bodyStart > 4
+        && e.answer.contains("Content-Length: " + QByteArray::number(e.answer.size() - bodyStart)))
+        return Outcome::Answered;
+    if (e.answer.startsWith("HTTP/1.1 503 "))
+        return Outcome::Refused;
+    if (e.answer.isEmpty() && e.error.isEmpty())
+        return Outcome::ClosedUnanswered;
+    if (e.error.contains(QLatin1String("reset")))
+        return Outcome::Reset;
+    return Outcome::Other;
 }
+
+struct Tally
+{
+    int asked = 0;
+    int counts[5] = {};
+    void add(Outcome outcome)
+    {
+        ++asked;
+        ++counts[int(outcome)];
+    }
+    int answered() const { return counts[int(Outcome::Answered)]; }
+    void print(const char* who) const
+    {
+        std::printf("  %s: %d of %d answered (%d refused with 503, %d closed unanswered, "
+                    "%d reset, %d otherwise failed)\n",
+            who, answered(), asked, counts[int(Outcome::Refused)],
+            counts[int(Outcome::ClosedUnanswered)], counts[int(Outcome::Reset)],
+            counts[int(Outcome::Other)]);
+    }
+};
 
 } // namespace
 
@@ -41,26 +80,28 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const int clients = smoke ? 400 : 1000;
-    const int requests = smoke ? 10 : 50;
+    const int clients = smoke ? 400 : 1100;
+    const int requests = smoke ? 12 : 52;
 
     KivCartMgr manager;
     ToolMgr::cartMgr = &manager;
     QTemporaryDir folder;
     QRandomGenerator rng(42);
-    if (!serveDoppiaBook(manager, QDir(folder.path()), 20, 500, rng))
+    KivCartella* document = serveDoppiaBook(manager, QDir(folder.path()), 20, 500, rng);
+    if (!document)
         return 1;
     HttpServer* server = HttpServer::Instance();
     const quint16 port = server->serverPort();
+    const QByteArray token = server->accessToken();
     const QByteArray target = "/v1/doc/bench.ac2/balance/1000/balance";
     // The journal is built before the flood: the figure is the server's.
-    if (!answered(port, server->accessToken(), target, 60000)) {
+    if (ask(port, token, target, 0, 60000) != Outcome::Answered) {
         std::fprintf(stderr, "the balance was not answered without a flood\n");
         return 1;
     }
 
     ConnectionFlood flood;
-    if (!flood.start(port, clients, smoke ? 60 : 120, true)) {
+    if (!flood.start(port, clients, smoke ? 90 : 300, true)) {
         std::fprintf(stderr, "the flood did not start\n");
         return 1;
     }
@@ -69,20 +110,35 @@ int main(int argc, char** argv)
     while (flood.connected() < 0 && clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const int crowd = flood.connected();
-    int ok = 0;
+    Tally atOnce;
+    Tally waiting;
+    bool saved = false;
+    const QString bookFile = folder.filePath(QStringLiteral("bench.ac2"));
     clock.restart();
-    for (int i = 0; i < requests; ++i)
-        ok += answered(port, server->accessToken(), target, 5000) ? 1 : 0;
+    for (int i = 0; i < requests; ++i) {
+        if (i == requests / 2) {
+            document->SetModified(true);
+            saved = document->Salva() && !document->IsModified() && QFileInfo(bookFile).size() > 0;
+        }
+        if (i % 2 == 0)
+            atOnce.add(ask(port, token, target, 0, 5000));
+        else
+            waiting.add(ask(port, token, target, 50, 5000));
+    }
     const qint64 requestsMs = clock.elapsed();
     const int held = server->connectionCount();
     flood.stopAll();
 
+    const int answered = atOnce.answered() + waiting.answered();
     std::printf("document API under a flood of %d clients without the token, each one dropped "
                 "connecting again (%d connections held, at most %d)\n",
         crowd, held, HttpServer::maxConnections());
-    std::printf("  %d of %d proper requests answered during the flood, in %lld ms\n", ok, requests,
-        static_cast<long long>(requestsMs));
+    std::printf("  %d of %d proper requests answered during the flood, in %lld ms\n", answered,
+        requests, static_cast<long long>(requestsMs));
+    atOnce.print("sent at once after the connect");
+    waiting.print("sent 50 ms after the connect");
+    std::printf("  the book saved during the flood: %s\n", saved ? "file written" : "NOT written");
     HttpServer::ReleaseInstance();
     ToolMgr::cartMgr = nullptr;
-    return ok > 0 ? 0 : 1;
+    return saved && answered >= requests - 2 ? 0 : 1;
 }

@@ -53,6 +53,14 @@ const int kMaxConnections = 256;
 // After the system refused to hand over a connection (no file left),
 // accepting resumes after this pause: not never, and not in a busy loop.
 const int kAcceptPauseMs = 100;
+// A connection is left this long after its accept to send its request
+// before it may be closed to make room: a client may prepare its request
+// after connecting.
+const int kRequestGraceMs = 200;
+// While every connection is held and none may make room yet, the system
+// keeps the next ones queued, and the listener looks again at least this
+// often.
+const int kHoldLookMs = 50;
 
 int connectionLimit()
 {
@@ -65,39 +73,43 @@ int connectionLimit()
 class Connection;
 
 // Hands each accepted connection's descriptor to a connection of its own,
-// and keeps their number below the limit: when it is reached, the
-// connection that has been quiet the longest while waiting for its request
-// (nothing sent, or part of a request) makes room, so that a flood of
-// clients that send nothing cannot push out one that has sent its request.
-// Only a connection accepted before the events last came round may go: the
-// system hands over a crowd of connections in one go, and a request that
-// came in among them is read before any of them can push it out. When none
-// can make room, the newcomer is turned away with 503.
+// and keeps their number within the limit. When it is reached, a
+// connection still waiting for its request makes room: the oldest that has
+// sent nothing in its grace, else the oldest with part of a request; never
+// one in its grace, one whose bytes wait unread, or one that has sent its
+// request. When none may go yet, accepting pauses and the system keeps the
+// newcomers queued, in their order, until one may: a flood of clients that
+// send nothing cannot push out a client that sends its request a moment
+// after connecting, nor turn away one whose request is already there.
 class Listener : public QTcpServer
 {
 public:
     Listener(const QByteArray& token, HttpServer* server);
     ~Listener() override;
 
-    int connectionLimitValue() const { return limit; }
-
     int count() const { return int(open.size()); }
-    void closed(Connection* connection) { open.remove(connection); }
+    void closed(Connection* connection);
+    // Before listening again after a close: accepting is not held.
+    void release();
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    Connection* roomMaker() const;
     bool makeRoom();
+    void hold(int lookMs);
+    void lookAgain();
+    int nextLookMs() const;
 
     HttpServer* const server;
     const QByteArray token;
     const int limit;
-    // In the order they were accepted.
+    const int acceptBatch;
+    // In the order they were accepted, so the oldest first.
     std::list<Connection*> open;
-    // Counts the times the events came round while connections came in.
-    quint64 turns = 0;
-    bool turnPending = false;
+    QTimer wake;
+    bool holding = false;
 };
 
 // Reads one request from its connection and answers it, on the socket
@@ -127,7 +139,7 @@ public:
         idleTimer.setSingleShot(true);
         connect(&idleTimer, &QTimer::timeout, this, &Connection::close);
         idleTimer.start(kIdleTimeoutMs);
-        quiet.start();
+        accepted.start();
         quietTimer.setSingleShot(true);
         connect(&quietTimer, &QTimer::timeout, this, &Connection::close);
     }
@@ -141,10 +153,16 @@ public:
     }
 
     bool isWaitingForRequest() const { return phase == Phase::Head; }
-    // Since the accept or the last bytes of the request.
-    qint64 quietMs() const { return quiet.elapsed(); }
-    // The listener's turn when it was accepted.
-    quint64 acceptedTurn = 0;
+    // Part of a request came, while it waits for the rest.
+    bool hasSentSome() const { return !head.isEmpty(); }
+    qint64 ageMs() const { return accepted.elapsed(); }
+    // The client's bytes wait to be read: it is not idle, whatever the
+    // connection has seen of it so far.
+    bool hasUnread() const
+    {
+        char first = 0;
+        return fd >= 0 && ::recv(fd, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    }
 
     // What the client sent before its accept is taken at once: a request
     // that waited behind a crowd is read before the crowd can push it out.
@@ -201,7 +219,6 @@ private:
     {
         switch (phase) {
         case Phase::Head:
-            quiet.restart();
             head.append(data, int(size));
             readHead();
             break;
@@ -385,7 +402,7 @@ private:
     QSocketNotifier writable;
     QTimer idleTimer;
     QTimer quietTimer;
-    QElapsedTimer quiet;
+    QElapsedTimer accepted;
     Phase phase = Phase::Head;
     bool peerClosed = false;
     bool answerBody = true;
@@ -404,59 +421,130 @@ Listener::Listener(const QByteArray& token, HttpServer* server)
     , server(server)
     , token(token)
     , limit(connectionLimit())
+    , acceptBatch(maxPendingConnections())
 {
+    wake.setSingleShot(true);
+    connect(&wake, &QTimer::timeout, this, [this]() { lookAgain(); });
     // The system refuses a connection when no file is left: accepting
-    // pauses then, and resumes a moment later.
-    connect(this, &QTcpServer::acceptError, this,
-        [this]() { QTimer::singleShot(kAcceptPauseMs, this, [this]() { resumeAccepting(); }); });
+    // pauses then (the library pauses it), and resumes a moment later.
+    connect(this, &QTcpServer::acceptError, this, [this]() {
+        holding = true;
+        wake.start(kAcceptPauseMs);
+    });
 }
 
 Listener::~Listener()
 {
+    wake.stop();
+    holding = false;
     // The connections go first: they tell the list as they go.
     const std::list<Connection*> all = open;
     for (Connection* connection : all)
         delete connection;
 }
 
+void Listener::closed(Connection* connection)
+{
+    open.remove(connection);
+    // Room now: the listener looks again once the events come round.
+    if (holding)
+        wake.start(0);
+}
+
+void Listener::release()
+{
+    wake.stop();
+    holding = false;
+    setMaxPendingConnections(acceptBatch);
+}
+
+Connection* Listener::roomMaker() const
+{
+    Connection* partial = nullptr;
+    for (Connection* c : open) {
+        // Oldest first: the rest are in their grace too.
+        if (c->ageMs() < kRequestGraceMs)
+            break;
+        if (!c->isWaitingForRequest() || c->hasUnread())
+            continue;
+        if (!c->hasSentSome())
+            return c;
+        if (!partial)
+            partial = c;
+    }
+    return partial;
+}
+
 bool Listener::makeRoom()
 {
     if (count() < limit)
         return true;
-    Connection* victim = nullptr;
-    for (Connection* c : open) {
-        if (c->isWaitingForRequest() && c->acceptedTurn < turns
-            && (!victim || c->quietMs() > victim->quietMs()))
-            victim = c;
-    }
+    Connection* victim = roomMaker();
     if (!victim)
         return false;
     victim->close();
     return count() < limit;
 }
 
+// The library's accepting loop stops once no more connections may be
+// pending; the system keeps the next ones queued meanwhile.
+void Listener::hold(int lookMs)
+{
+    if (!isListening())
+        return;
+    holding = true;
+    setMaxPendingConnections(0);
+    pauseAccepting();
+    wake.start(lookMs);
+}
+
+void Listener::lookAgain()
+{
+    if (!holding)
+        return;
+    if (!isListening()) {
+        holding = false;
+        return;
+    }
+    if (count() < limit || roomMaker()) {
+        holding = false;
+        setMaxPendingConnections(acceptBatch);
+        resumeAccepting();
+        return;
+    }
+    wake.start(nextLookMs());
+}
+
+// When the oldest connection waiting for its request ends its grace.
+int Listener::nextLookMs() const
+{
+    for (Connection* c : open) {
+        if (c->isWaitingForRequest())
+            return int(qBound<qint64>(5, kRequestGraceMs - c->ageMs() + 1, kHoldLookMs));
+    }
+    return kHoldLookMs;
+}
+
 void Listener::incomingConnection(qintptr descriptor)
 {
     const int fd = int(descriptor);
-    if (!turnPending) {
-        turnPending = true;
-        QTimer::singleShot(0, this, [this]() {
-            ++turns;
-            turnPending = false;
-        });
-    }
     if (!makeRoom()) {
+        // Only when what could make room came to life since accepting
+        // resumed: nothing may go, so the newcomer cannot stay.
         static const QByteArray busy = HttpRequest::Response("503 Service Unavailable", true);
         (void)::send(fd, busy.constData(), size_t(busy.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(fd);
+        hold(nextLookMs());
         return;
     }
     auto* connection = new Connection(fd, serverPort(), token, server, this);
-    connection->acceptedTurn = turns;
     open.push_back(connection);
-    char first = 0;
-    if (::recv(fd, &first, 1, MSG_PEEK | MSG_DONTWAIT) > 0)
+    // What the client sent before its accept is taken at once.
+    const QPointer<Listener> alive(this);
+    if (connection->hasUnread())
         connection->start();
+    if (alive && count() >= limit && !roomMaker())
+        hold(nextLookMs());
 }
 
 // 256 bits from the system's generator, as hexadecimal text.
@@ -606,6 +694,7 @@ bool HttpServer::Start()
     }
     if (m_listener->isListening())
         return true;
+    static_cast<Listener*>(m_listener)->release();
     if (!m_listener->listen(QHostAddress::LocalHost, m_port)) {
         m_lastError = m_listener->errorString();
         if (ToolMgr::msgMgr) {

@@ -76,11 +76,12 @@ public:
 
     // The connections open now, from their accept to their close.
     int connectionCount() const;
-    // At most this many are open at once: when the limit is reached, the
-    // one quiet the longest while waiting for its request is closed to make
-    // room (never one accepted since the events last came round, which may
-    // not have been read yet), and a newcomer that finds none gets 503.
-    // Well below the process's file limit.
+    // At most this many are open at once: when the limit is reached, one
+    // still waiting for its request after a short grace (the oldest that
+    // has sent nothing, else the oldest with part of one) is closed to make
+    // room; one that has sent its request never is. While none may go, the
+    // newcomers wait in the system's queue. Well below the process's file
+    // limit.
     static int maxConnections();
 
     // Serves a connected stream socket as the listener serves the

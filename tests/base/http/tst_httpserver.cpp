@@ -116,6 +116,8 @@ private slots:
     void connectionsAreCappedAndIdleOnesMakeRoom();
     void handlerWithAnEventLoopKeepsItsConnection();
     void crowdThatComesBackCannotPushOutARequest();
+    void clientPreparingItsRequestIsNotPushedOut();
+    void requestSentBehindAFullCrowdIsNotTurnedAway();
 
 private:
     HttpServer::HandlerFactory programHandler;
@@ -999,6 +1001,142 @@ void HttpServerTest::crowdThatComesBackCannotPushOutARequest()
     QVERIFY(HttpServer::Instance()->connectionCount() <= cap);
     flood.stopAll();
     QCOMPARE(answered, 8);
+}
+
+namespace {
+
+sockaddr_in loopbackAddress(quint16 port)
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// Clients that connect and send nothing, closed with the list.
+struct QuietClients
+{
+    QList<int> fds;
+    ~QuietClients()
+    {
+        for (const int fd : qAsConst(fds))
+            ::close(fd);
+    }
+    void open(quint16 port, int count)
+    {
+        const sockaddr_in address = loopbackAddress(port);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (fd < 0)
+                return;
+            fds << fd;
+            (void)::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        }
+    }
+};
+
+// A client whose connect is done, in the server's queue or accepted; -1
+// when it could not connect.
+int connectedClient(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = loopbackAddress(port);
+    if (fd >= 0
+        && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What the server sends on the client's connection up to its close (at
+// most 5 s), the server's events running meanwhile.
+QByteArray answerOn(int fd)
+{
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[4096];
+    while (clock.elapsed() < 5000) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0)
+            answer.append(buffer, int(n));
+        else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            break;
+        else
+            QTest::qWait(5);
+    }
+    return answer;
+}
+
+bool sendAll(int fd, const QByteArray& bytes)
+{
+    return ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL)
+        == ssize_t(bytes.size());
+}
+
+} // namespace
+
+// A client may connect first and prepare its request a moment later: a
+// crowd that sends nothing, coming in meanwhile, pushes out the older idle
+// connections but not this one.
+void HttpServerTest::clientPreparingItsRequestIsNotPushedOut()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const auto reset = qScopeGuard([]() { HttpServer::SetHandlerFactory(nullptr); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    HttpServer* server = HttpServer::Instance();
+    const int cap = HttpServer::maxConnections();
+    QuietClients old;
+    old.open(port, cap);
+    QElapsedTimer clock;
+    clock.start();
+    while (server->connectionCount() < cap && clock.elapsed() < 5000)
+        QTest::qWait(5);
+    QCOMPARE(server->connectionCount(), cap);
+    // Long enough for the idle ones to be the first to go.
+    QTest::qWait(400);
+
+    const int client = connectedClient(port);
+    QVERIFY(client >= 0);
+    const auto closeClient = qScopeGuard([client]() { ::close(client); });
+    QTest::qWait(10);
+    QuietClients crowd;
+    crowd.open(port, cap + 10);
+    QTest::qWait(40);
+    QVERIFY(server->connectionCount() <= cap);
+    QVERIFY(
+        sendAll(client, withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port)));
+    const QByteArray answer = answerOn(client);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
+    QVERIFY(server->connectionCount() <= cap);
+}
+
+// A full crowd that came in at once, all in their grace, leaves no room:
+// a request sent right behind it waits its turn instead of being refused.
+void HttpServerTest::requestSentBehindAFullCrowdIsNotTurnedAway()
+{
+    HttpServer::SetHandlerFactory(
+        [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
+    const auto reset = qScopeGuard([]() { HttpServer::SetHandlerFactory(nullptr); });
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const int cap = HttpServer::maxConnections();
+    // No events run meanwhile: the server takes the crowd and the request
+    // in one go.
+    QuietClients crowd;
+    crowd.open(port, cap);
+    const int client = connectedClient(port);
+    QVERIFY(client >= 0);
+    const auto closeClient = qScopeGuard([client]() { ::close(client); });
+    QVERIFY(
+        sendAll(client, withPort("GET /v1/doc HTTP/1.1\r\nHost: 127.0.0.1:%PORT%\r\n\r\n", port)));
+    const QByteArray answer = answerOn(client);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.constData());
+    QVERIFY(HttpServer::Instance()->connectionCount() <= cap);
 }
 
 KIVARA_REGISTER_TEST(HttpServerTest)
