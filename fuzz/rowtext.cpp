@@ -1,7 +1,8 @@
 // Delimited text as the imports of rows read it (separator guess, split,
-// header mapping, rows and value checks): never a crash or hang, every value
-// kept is one its column takes, and the lines written back in the form the
-// program exports split into the same values.
+// header mapping, rows and value checks): never a crash or hang, a quote left
+// open is found on the line named, every value kept is one its column takes,
+// and the lines written back in the form the program exports split into the
+// same values.
 #include "fuzz/fuzzsupport.h"
 
 #include "base/document/kivcartella.h"
@@ -17,6 +18,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -87,14 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QChar guess = TipoFileImporta::IndovinaSeparatore(text);
     const QChar separator = guess.isNull() ? QChar(QLatin1Char('\t')) : guess;
     ListaContCampo lines;
-    QVector<int> firstLines;
-    TipoFileImporta::SplitText(text, separator, lines, &firstLines);
-    if (firstLines.size() != lines.count())
-        FuzzSupport::fail("rowtext", QStringLiteral("line numbers do not follow the lines"));
+    int openQuote = 0;
+    lines.ConvFromString(text, separator, true, &openQuote);
+    if (openQuote > 0) {
+        // The imports refuse such a text; the line named holds a quote.
+        const QStringList textLines
+            = text.split(QRegularExpression(QStringLiteral("\r\n|\n\r|\r|\n")));
+        if (openQuote > textLines.size() || !textLines.at(openQuote - 1).contains(QLatin1Char('"')))
+            FuzzSupport::fail("rowtext", QStringLiteral("no quote on line %1").arg(openQuote));
+        return 0;
+    }
 
     ListaContCampo again;
-    TipoFileImporta::SplitText(written(lines, separator), separator, again);
-    const QString changed = difference(lines, again);
+    int openAgain = 0;
+    again.ConvFromString(written(lines, separator), separator, true, &openAgain);
+    const QString changed = openAgain > 0
+        ? QStringLiteral("the lines written back leave a quote open on line %1").arg(openAgain)
+        : difference(lines, again);
     if (!changed.isEmpty())
         FuzzSupport::fail("rowtext", changed);
 

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTextCodec>
 
 namespace {
 
@@ -176,6 +177,23 @@ bool readBool(const QString& text, const LangModule* language, QString& value)
 
 } // namespace
 
+// Whether TipoFile::ReadQString reads the bytes as Latin-1: without a
+// byte-order mark when UTF-8 is not asked for, and whenever the bytes are no
+// valid UTF-8 where it is.
+bool readAsLatin1(const QByteArray& bytes, bool utf8)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return false;
+    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
+    if (!mark && !utf8)
+        return true;
+    QTextCodec::ConverterState state;
+    const int skip = mark ? 3 : 0;
+    QTextCodec::codecForName("UTF-8")->toUnicode(
+        bytes.constData() + skip, bytes.size() - skip, &state);
+    return state.invalidChars != 0 || state.remainingChars != 0;
+}
+
 TipoFileImporta::CellValue TipoFileImporta::ReadValue(
     const TipoDefCampo& def, const QString& text, int fileType, const LangModule* language)
 {
@@ -292,92 +310,6 @@ QChar TipoFileImporta::IndovinaSeparatore(const QString& text)
     return QChar();
 }
 
-void TipoFileImporta::SplitText(
-    const QString& text, QChar separator, ListaContCampo& lines, QVector<int>* firstLines)
-{
-    lines = ListaContCampo();
-    if (firstLines)
-        firstLines->clear();
-    ContCampo record;
-    int ncd = ContCampo::NcdMin;
-    QString field;
-    bool quoted = false;
-    bool anyField = false;
-    int line = 1;
-    int recordLine = line;
-    const auto endField = [&]() {
-        // Fields past the widest a map holds are dropped.
-        if (ncd <= ContCampo::NcdMax && !field.isEmpty())
-            record.CampoDatiSet(ncd, field);
-        ++ncd;
-        field.clear();
-    };
-    const auto endRecord = [&]() {
-        lines.AddContCampo(record);
-        if (firstLines)
-            firstLines->append(recordLine);
-        record = ContCampo();
-        ncd = ContCampo::NcdMin;
-        field.clear();
-        anyField = false;
-    };
-    const auto isBreak = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
-    const int size = text.size();
-    for (int i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            const QChar next = i + 1 < size ? text.at(i + 1) : QChar();
-            if (c == QLatin1Char('"')) {
-                if (next == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else if (c == QLatin1Char('\\') && next == QLatin1Char('"')) {
-                // \" is a quote unless that quote closes the value or opens a
-                // doubled one, which is how the program writes a value
-                // ending in a backslash.
-                const QChar after = i + 2 < size ? text.at(i + 2) : QChar();
-                if (after.isNull() || after == separator || isBreak(after)
-                    || after == QLatin1Char('"')) {
-                    field += c;
-                } else {
-                    field += next;
-                    ++i;
-                }
-            } else {
-                if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && next != QLatin1Char('\n')))
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"') && field.isEmpty()) {
-            quoted = true;
-            anyField = true;
-        } else if (!separator.isNull() && c == separator) {
-            endField();
-            anyField = true;
-        } else if (isBreak(c)) {
-            if (i + 1 < size && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
-                ++i;
-            if (anyField || !field.isEmpty())
-                endField();
-            endRecord();
-            ++line;
-            recordLine = line;
-        } else {
-            field += c;
-            anyField = true;
-        }
-    }
-    if (anyField || !field.isEmpty()) {
-        endField();
-        endRecord();
-    }
-}
-
 bool TipoFileImporta::ReadBytes(const QString& fileName, QByteArray& bytes, bool showMessages)
 {
     bytes.clear();
@@ -420,11 +352,10 @@ bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text
     QByteArray bytes;
     if (!ReadBytes(fileName, bytes))
         return false;
-    // A text of single bytes would end at its first NUL, the rows after it
-    // lost: such a file imports nothing. Bytes that are no UTF-8 are read
-    // as Latin-1.
-    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    if (!utf16 && bytes.contains('\0')) {
+    // Read as Latin-1, a text would end at its first NUL and lose the rows
+    // after it: such a file imports nothing. UTF-8 and UTF-16 keep every
+    // character.
+    if (bytes.contains('\0') && readAsLatin1(bytes, utf8)) {
         if (messages)
             messages->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), fileName, nullptr);
         return false;
@@ -432,20 +363,37 @@ bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text
     return TipoFile::ReadQString(fileName, text, utf8);
 }
 
-bool TipoFileImporta::FileReadInListaCC(
-    DefStrutDatiExport& params, ListaContCampo& lines, QVector<int>* firstLines)
+bool TipoFileImporta::FileReadInListaCC(DefStrutDatiExport& params, ListaContCampo& lines)
 {
     QString text;
     if (params.importFromClipboard) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QString source = params.fileName;
             return false;
         text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     } else if (!ReadText(params.fileName, params.unicode, text)) {
         return false;
+        source = QCoreApplication::translate("TipoFileImporta", "Clipboard");
     }
     if (params.separator.isNull())
         params.separator = IndovinaSeparatore(text);
-    SplitText(text, params.separator, lines, firstLines);
+    ListaContCampo read;
+    int openQuote = 0;
+    read.ConvFromString(text, params.separator, true, &openQuote);
+    // Read on to the end, every row after the quote would be part of one
+    // value.
+    if (openQuote > 0) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(
+                QCoreApplication::translate("TipoFileImporta",
+                    "%1: the double quote on line %2 is never closed, so the rest of the text "
+                    "would be one value: nothing was imported")
+                    .arg(source)
+                    .arg(openQuote),
+                nullptr);
+        return false;
+    }
+    lines = read;
     return true;
 }
 

@@ -35,26 +35,21 @@ public:
     static QChar IndovinaSeparatore(const QString& text);
 
     // Reads the record's file or the clipboard and splits it at its
-    // separator, guessing one when it is null. A quoted value keeps its
-    // separators, doubled quotes and line breaks, and takes \" for a quote.
-    // False, with a message for a missing or too large file, when there is
-    // nothing to read. firstLines, when given, receives the line of the text
-    // on which each entry starts, from 1.
-    static bool FileReadInListaCC(
-        DefStrutDatiExport& params, ListaContCampo& lines, QVector<int>* firstLines = nullptr);
+    // separator, guessing one when it is null (ListaContCampo::ConvFromString
+    // with quotes). False, with a message, when there is nothing to read
+    // (a missing or too large file) or when a double quote is never closed,
+    // which would make the rest of the text one value; the lines are then
+    // left as they were.
+    static bool FileReadInListaCC(DefStrutDatiExport& params, ListaContCampo& lines);
     // The whole text of an outside file, its byte-order mark honoured and
     // otherwise UTF-8 when utf8 is set, Latin-1 when not. False, with a
     // message naming the file, when it is missing, unreadable, larger than
-    // MaxFileBytes, no UTF-8 where it should be, or bytes with a NUL.
+    // MaxFileBytes, or read as Latin-1 and holding a NUL.
     static bool ReadText(const QString& fileName, bool utf8, QString& text);
     // The bytes of an outside file, read whole. False, with a message naming
     // the file when asked, when it is missing, unreadable or larger than
     // MaxFileBytes.
     static bool ReadBytes(const QString& fileName, QByteArray& bytes, bool showMessages = true);
-    // Splits text as FileReadInListaCC does.
-    static void SplitText(const QString& text, QChar separator, ListaContCampo& lines,
-        QVector<int>* firstLines = nullptr);
-
     // Takes the header line off the lines and maps its positions to the
     // columns with those XML names; unknown names are reported, "$$$" not.
     static void ListaCC_CreaNdcField(KDTabDati* table, ListaContCampo& lines, ContCampo& columnMap);

@@ -17,6 +17,69 @@ QString noMinimum()
 {
     return QStringLiteral("999999999");
 }
+
+// The field reader takes a backslash and a double quote for a quote in the
+// value. Where that quote closes a quoted value (the separator or the end of
+// the line follows), the backslash is the value's own, as separated text
+// writes a folder "C:\temp\" followed by a separator; so it is before a
+// doubled quote that does not end the value. The line is handed on in a form
+// the reader takes so: the closing quote before the backslashes, a doubled
+// quote after them as backslash and quote.
+QString keepBackslashesBeforeClosingQuotes(const QString& line, QChar separator)
+{
+    const QChar quote = QLatin1Char('"');
+    const QChar backslash = QLatin1Char('\\');
+    if (!line.contains(QStringLiteral("\\\"")))
+        return line;
+    QString out;
+    out.reserve(line.size() + 4);
+    // The quoting as the field reader sees it.
+    bool inQuotes = false;
+    const int n = line.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = line.at(i);
+        if (c == backslash) {
+            int end = i;
+            while (end < n && line.at(end) == backslash)
+                ++end;
+            const QStringRef run = line.midRef(i, end - i);
+            if (end == n || line.at(end) != quote) {
+                out += run;
+                i = end - 1;
+                continue;
+            }
+            const QChar after = end + 1 < n ? line.at(end + 1) : QChar();
+            if (inQuotes && (end + 1 == n || after == separator)) {
+                out += quote;
+                out += run;
+                inQuotes = false;
+                i = end;
+            } else if (inQuotes && after == quote && end + 2 < n && line.at(end + 2) != separator) {
+                out += run;
+                out += backslash;
+                out += quote;
+                i = end + 1;
+            } else {
+                // A quote in the value, the quoting unchanged.
+                out += run;
+                out += quote;
+                i = end;
+            }
+            continue;
+        }
+        if (c == quote) {
+            if (inQuotes && i + 1 < n && line.at(i + 1) == quote) {
+                out += quote;
+                out += quote;
+                ++i;
+                continue;
+            }
+            inQuotes = !inQuotes;
+        }
+        out += c;
+    }
+    return out;
+}
 } // namespace
 
 void ListaContCampo::AddContCampo(const ContCampo& campi)
@@ -33,44 +96,47 @@ void ListaContCampo::AddString(const QString& text)
     m_items.append(campi);
 }
 
-void ListaContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
+void ListaContCampo::ConvFromString(
+    const QString& text, QChar separator, bool quotes, int* openQuoteLine)
 {
     m_items.clear();
     QString line;
     bool inQuotes = false;
+    int lineNumber = 1;
+    int openedOn = 0;
+    const auto append = [&]() {
+        ContCampo campi;
+        campi.ConvFromString(
+            quotes ? keepBackslashesBeforeClosingQuotes(line, separator) : line, separator, quotes);
+        m_items.append(campi);
+    };
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!isBreak(c)) {
-            // \" is a quote inside a value, as the field reader takes it.
-            if (quotes && c == QLatin1Char('\\') && i + 1 < text.size()
-                && text.at(i + 1) == QLatin1Char('"')) {
-                line += c;
-                line += text.at(++i);
-                continue;
-            }
-            if (quotes && c == QLatin1Char('"'))
+            if (quotes && c == QLatin1Char('"')) {
                 inQuotes = !inQuotes;
+                if (inQuotes)
+                    openedOn = lineNumber;
+            }
             line += c;
             continue;
         }
         if (i + 1 < text.size() && isBreak(text.at(i + 1)) && text.at(i + 1) != c)
             ++i;
+        ++lineNumber;
         // A line break inside quotes becomes one blank: values hold no
         // control characters.
         if (inQuotes) {
             line += QLatin1Char(' ');
             continue;
         }
-        ContCampo campi;
-        campi.ConvFromString(line, separator, quotes);
-        m_items.append(campi);
+        append();
         line.clear();
     }
-    if (!line.isEmpty()) {
-        ContCampo campi;
-        campi.ConvFromString(line, separator, quotes);
-        m_items.append(campi);
-    }
+    if (!line.isEmpty())
+        append();
+    if (openQuoteLine)
+        *openQuoteLine = inQuotes ? openedOn : 0;
 }
 
 void ListaContCampo::ConvToString(QString& text, QChar separator, bool quotes) const

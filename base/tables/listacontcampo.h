@@ -24,9 +24,12 @@ public:
     // A new entry whose fields 1, 3 and 4 hold the text.
     void AddString(const QString& text);
 
-    // Replaces the list by one entry per line; with quotes a line break inside
-    // double quotes stays in its value. CR LF and LF CR count as one break.
-    void ConvFromString(const QString& text, QChar separator, bool quotes);
+    // Replaces the list by one entry per line; with quotes every double quote
+    // opens or closes a quoted part, in which a line break becomes one blank.
+    // CR LF and LF CR count as one break. openQuoteLine, when given, receives
+    // the line (from 1) on which a quote the text never closes opened, else 0.
+    void ConvFromString(
+        const QString& text, QChar separator, bool quotes, int* openQuoteLine = nullptr);
     // Every line with as many fields as the widest entry, each ending in CR LF.
     void ConvToString(QString& text, QChar separator, bool quotes) const;
 

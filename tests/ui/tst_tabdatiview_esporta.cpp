@@ -416,24 +416,34 @@ void TabDatiViewEsportaTest::badImportFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("message");
-    // Bytes that are no UTF-8 are Latin-1; a NUL would cut the text short.
+    // Bytes that are no UTF-8 are Latin-1, where a NUL would cut the text
+    // short; UTF-8 keeps it.
     QTest::newRow("not utf-8") << QByteArray("Date\tDescription\n20250105\tB\xe4\xff\n")
                                << QStringList({ "20250105|Bäÿ||" }) << QString();
-    QTest::newRow("nul") << QByteArray("Date\tDescription\n20250105\tB\0C\n", 30) << QStringList()
-                         << "Invalid file format";
+    QTest::newRow("nul in latin-1") << QByteArray("Date\tDescription\n20250105\tB\xe4\0C\n", 31)
+                                    << QStringList() << "Invalid file format";
+    QTest::newRow("nul in utf-8") << QByteArray("Date\tDescription\n20250105\tB\0C\n",
+        30) << QStringList({ QStringLiteral("20250105|B") + QChar(0) + QStringLiteral("C||") })
+                                  << QString();
+    // Read on, the two rows after the quote would be part of its value.
+    QTest::newRow("quote never closed")
+        << QByteArray("Date\tDescription\n20250105\t\"Rent\n20250106\tShop\n20250107\tBus\n")
+        << QStringList() << "line 2";
     QTest::newRow("unknown header names")
         << QByteArray("Date\tWho\tDescription\n20250105\tx\tShop\n")
-        << QStringList({ "20250105|Shop||" }) << "Column not found: Who";
+        << QStringList({ "20250105|Shop||" }) << "Column not found|Who";
+    // The mapping goes on without the names it does not know.
     QTest::newRow("no known header")
-        << QByteArray("A\tB\n1\t2\n") << QStringList() << "Column not found: B";
+        << QByteArray("A\tB\n1\t2\n") << QStringList({ "|||" }) << "Column not found|B";
     QTest::newRow("invalid amount")
         << QByteArray("Date\tAmount\tDescription\n20250105\tabc\tShop\n")
         << QStringList({ "20250105|Shop||" }) << "Must be a numeric value";
     QTest::newRow("ragged and empty rows")
         << QByteArray("Date\tDescription\tAmount\n20250105\n\n\t\t\n20250106\tShop\t5\textra\n")
         << QStringList({ "20250105|||", "|||", "|||", "20250106|Shop|5|" }) << QString();
-    QTest::newRow("wrong separator") << QByteArray("Date,Description\n20250105,Shop\n")
-                                     << QStringList() << "Column not found: Date,Description";
+    QTest::newRow("wrong separator")
+        << QByteArray("Date,Description\n20250105,Shop\n") << QStringList({ "|||" })
+        << "Column not found|Date,Description";
     QTest::newRow("very long line")
         << QByteArray("Description\n") + QByteArray(200000, 'x') + QByteArray("\n") << QStringList()
         << QString();

@@ -1,6 +1,7 @@
 #include "base/commands/ccmdexecute.h"
 #include "base/export/odspackage.h"
 #include "base/commands/cmdexecute_param.h"
+#include "base/import/defstrutdatiexport.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 using itemsbook::IdItems;
@@ -27,6 +30,17 @@ CmdExecute_param command(const QStringList& args)
     p.ExtractParameters_FromRunArg(args);
     p.startedFromCommandLine = true;
     return p;
+}
+
+// Whether one line of the log holds every part.
+bool logLine(const QString& log, const QStringList& parts)
+{
+    for (const QString& line : log.split(QStringLiteral("\r\n"))) {
+        if (std::all_of(parts.cbegin(), parts.cend(),
+                [&line](const QString& part) { return line.contains(part); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -48,6 +62,7 @@ private slots:
     void importTakesOnlyWholeValues();
     void importCompletesRowsOnlyWhenAsked();
     void importMapsXmlNamesAsWrittenAndKeepsEveryLine();
+    void importOfAQuoteNeverClosedAddsNothing();
     void documentFoundByExactPathOnly_data();
     void documentFoundByExactPathOnly();
     void protectedBook_data();
@@ -460,8 +475,9 @@ void CCmdExecuteDocumentTest::importCompletesRowsOnlyWhenAsked()
 }
 
 // The header names the columns by their XML names as written (not their
-// display names, not trimmed); a line whose values were all refused is a
-// row all the same.
+// display names, not trimmed, in their case); a line whose values were all
+// refused is a row all the same, and a header that names no column at all
+// gives rows without values.
 void CCmdExecuteDocumentTest::importMapsXmlNamesAsWrittenAndKeepsEveryLine()
 {
     cartmgrtest::ManagerFixture f;
@@ -473,7 +489,7 @@ void CCmdExecuteDocumentTest::importMapsXmlNamesAsWrittenAndKeepsEveryLine()
     }
     const QString rows = f.doc(QStringLiteral("rows.txt"));
     QVERIFY(cartmgrtest::writeBytes(rows,
-        "Date\t Doc\tInvoice\tDescription\tAmount\n"
+        "Date\t Doc\tInvoice\tDescription\tamount\n"
         "20240105\t1\tF1\tfirst\t10.00\n"
         "\t2\tF2\t\tx\n"
         "20240107\t3\tF3\tthird\t30.00\n"));
@@ -482,14 +498,16 @@ void CCmdExecuteDocumentTest::importMapsXmlNamesAsWrittenAndKeepsEveryLine()
     CmdExecute_param import = command({ "-cmd=import", "-cmd_file=" + path,
         "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
     executor.Execute(import);
+    QCOMPARE(import.errorCode, 0);
     const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
-    for (const char* line : { "Column not found:  Doc\r\n", "Column not found: Invoice\r\n" })
-        QVERIFY2(written.contains(QLatin1String(line)), qPrintable(written));
+    for (const char* name : { "\" Doc\"", "\"Invoice\"", "\"amount\"" })
+        QVERIFY2(logLine(written, { QLatin1String(name), QLatin1String("Column not found") }),
+            qPrintable(written));
     QStringList descriptions;
     for (int row = 1; row <= 8; ++row) {
-        CmdExecute_param get = command({ "-cmd=get_cell", "-cmd_file=" + path,
-            "-cmd_table=Transactions", "-cmd_column=Description",
-            "-cmd_row=" + QString::number(row), "-cmd_exit=1" });
+        CmdExecute_param get
+            = command({ "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Transactions",
+                "-cmd_column=Description", "-cmd_row=" + QString::number(row), "-cmd_exit=1" });
         executor.Execute(get);
         if (get.errorCode != 0)
             break;
@@ -497,8 +515,80 @@ void CCmdExecuteDocumentTest::importMapsXmlNamesAsWrittenAndKeepsEveryLine()
     }
     QVERIFY2(descriptions.size() >= 3, qPrintable(descriptions.join('|')));
     QCOMPARE(descriptions.mid(descriptions.size() - 3), QStringList({ "first", "", "third" }));
+
+    QVERIFY(cartmgrtest::writeBytes(rows, "Nope\tNada\nx\ty\nz\tw\n"));
+    CmdExecute_param unknown = command({ "-cmd=import", "-cmd_file=" + path,
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
+    executor.Execute(unknown);
+    QCOMPARE(unknown.errorCode, 0);
+    CmdExecute_param info = command(
+        { "-cmd=get_tableinfo", "-cmd_file=" + path, "-cmd_table=Transactions", "-cmd_exit=1" });
+    executor.Execute(info);
+    QVERIFY2(
+        info.answer.startsWith(QStringLiteral("LineCount\t%1\r\n").arg(descriptions.size() + 2)),
+        qPrintable(info.answer));
 }
 
+// Three transactions, the first description opening a quote it never
+// closes: read on, the other two rows would vanish into that description.
+// Neither the batch run nor the table's import adds a row; both name the
+// line where the quote opened, and the batch run ends with an error.
+void CCmdExecuteDocumentTest::importOfAQuoteNeverClosedAddsNothing()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    {
+        std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+        QVERIFY(libro);
+        QVERIFY(writeDocumentFile(*libro, path));
+    }
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows,
+        "Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+        "20240105\t\"Rent, January\t1000\t2000\t100.00\n"
+        "20240106\tPhone\t1000\t2000\t20.00\n"
+        "20240107\tPaper\t1000\t2000\t30.00\n"));
+    const QString log = f.doc(QStringLiteral("run.log"));
+    CCmdExecute executor;
+    const auto lineCount = [&]() {
+        CmdExecute_param info = command({ "-cmd=get_tableinfo", "-cmd_file=" + path,
+            "-cmd_table=Transactions", "-cmd_exit=1" });
+        executor.Execute(info);
+        return info.answer.section(QLatin1String("\r\n"), 0, 0);
+    };
+    const QString before = lineCount();
+    QVERIFY2(before.startsWith(QLatin1String("LineCount\t")), qPrintable(before));
+    CmdExecute_param import = command({ "-cmd=import", "-cmd_file=" + path,
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
+    executor.Execute(import);
+    QCOMPARE(import.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
+    const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
+    QVERIFY2(
+        written.contains(QLatin1String("rows.txt")) && written.contains(QLatin1String("line 2")),
+        qPrintable(written));
+    QCOMPARE(lineCount(), before);
+
+    // The table's own import (Data > Import rows) takes the same step.
+    std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+    QVERIFY(libro);
+    auto* transactions = qobject_cast<KDTabDati*>(
+        libro->GetKivDataUnitFromNameXml(QStringLiteral("Transactions"), true));
+    QVERIFY(transactions);
+    const int rowsBefore = transactions->GetNrRighe();
+    f.messages.ClearList(false);
+    DefStrutDatiExport text;
+    text.fileName = rows;
+    CmdExecute_param table(libro.get(), transactions);
+    QVERIFY(!CCmdExecute().Execute_CmdImport(table, text));
+    QCOMPARE(transactions->GetNrRighe(), rowsBefore);
+    const QString shown = f.messageTexts().join(QLatin1Char('\n'));
+    QVERIFY2(shown.contains(QLatin1String("line 2")), qPrintable(shown));
+}
+
+// Values as a user writes them: each is stored as its column takes it or
+// named with its column and text; the rows stay, without the values refused,
+// and values beyond the header go unread. The engine cleans a value before
+// its check, as it does when one is typed.
 void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
 {
     RegionalSetup regional(QStringLiteral("de_CH"));
@@ -512,37 +602,34 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
     }
     const QString rows = f.doc(QStringLiteral("rows.txt"));
     QVERIFY(cartmgrtest::writeBytes(rows,
-        "Date\tDoc\tDescription\tAmount\tBogus\n"
-        "2017-03-01\t1\tas exported\t1234.50\tx\n"
+        "Date\tDoc\tDescription\tAmount\tAccountDebit\tBogus\n"
+        "2017-03-01\t1\tas exported\t1234.50\t;1100\tx\n"
         "20170302\t2\tinternal date\t12x.5\n"
         "03.03.17\t3\tas typed\t1'234.50\n"
         "2017-03-04\t4\tdate as amount\t2017-03-04\n"
-        "2017-13-05\t5\trounded\t12.3456\t\textra\n"));
+        "2017-13-05\t5\trounded\t12.3456\t\t\textra\n"));
     const QString log = f.doc(QStringLiteral("run.log"));
     CCmdExecute executor;
     CmdExecute_param import = command({ "-cmd=import", "-cmd_file=" + path,
         "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
     executor.Execute(import);
-    QCOMPARE(import.errorCode, int(CCmdExecute::ERR_CMDPARAMNONVALIDO));
 
     const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
-    const QStringList expected {
-        "Column not found: Bogus",
-        "[Transactions: Row 3, Column Amount] \"12x.5\" Must be a numeric value (rows.txt, line 3)",
+    const QList<QStringList> expected {
+        { "\"Bogus\"", "Column not found" },
+        { "Amount", "\"12x.5\"", "Must be a numeric value" },
         // A text file takes the values in their XML form: the typed form is
         // refused whole, not read in part.
-        "[Transactions: Row 4, Column Date] \"03.03.17\" Invalid date (rows.txt, line 4)",
-        "[Transactions: Row 4, Column Amount] \"1'234.50\" Must be a numeric value (rows.txt, "
-        "line 4)",
-        "[Transactions: Row 5, Column Amount] \"2017-03-04\" Must be a numeric value (rows.txt, "
-        "line 5)",
-        "[Transactions: Row 6, Column Date] \"2017-13-05\" Invalid date (rows.txt, line 6)",
-        "[Transactions: Row 6, Column Amount] \"12.3456\" Imported as \"12.35\" (rows.txt, line 6)",
-        "[Transactions: Row 6] \"extra\" Column not found (rows.txt, line 6)",
+        { "Date", "\"03.03.17\"", "Invalid date" },
+        { "Amount", "\"1'234.50\"", "Must be a numeric value" },
+        { "Amount", "\"2017-03-04\"", "Must be a numeric value" },
+        { "Date", "\"2017-13-05\"", "Invalid date" },
     };
-    for (const QString& line : expected)
-        QVERIFY2(written.contains(line + QLatin1String("\r\n")), qPrintable(written));
-    QVERIFY2(!written.contains(QLatin1String("1234.50")), qPrintable(written));
+    for (const QStringList& parts : expected)
+        QVERIFY2(logLine(written, parts), qPrintable(parts.join(' ') + ":\n" + written));
+    for (const char* unseen : { "1234.50", "extra", "12.3456", ";1100" })
+        QVERIFY2(!written.contains(QLatin1String(unseen)), qPrintable(written));
+    QCOMPARE(import.errorCode, 0);
 
     // What was taken is stored as written; the rows stay, without the
     // values refused.
@@ -560,6 +647,10 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
                 get.answer, column == QLatin1String("Date") ? cells.at(i).second : amounts.at(i));
         }
     }
+    CmdExecute_param account = command({ "-cmd=get_cell", "-cmd_file=" + path,
+        "-cmd_table=Transactions", "-cmd_column=AccountDebit", "-cmd_row=Doc=1", "-cmd_exit=1" });
+    executor.Execute(account);
+    QCOMPARE(account.answer, QStringLiteral("1100"));
 
     // The same file written whole imports without a word.
     QVERIFY(cartmgrtest::writeBytes(

@@ -60,6 +60,8 @@ private slots:
     void batchOptions();
     void readsQuotedValuesAsTheProgramWritesThem_data();
     void readsQuotedValuesAsTheProgramWritesThem();
+    void quoteNeverClosedReadsNothing_data();
+    void quoteNeverClosedReadsNothing();
     void readsByteOrderMarksAndTheClipboard();
     void missingOrTooLargeFileReadsNothing();
     void latinTextAndBlankLinesAreRead();
@@ -216,35 +218,73 @@ void TipoFileImportaTest::readsQuotedValuesAsTheProgramWritesThem_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QList<int>>("lines");
-    QTest::newRow("line break kept in quotes") << "a\t\"two\nlines\"\r\nb\tc\r\n"
-                                               << "a|two\nlines/b|c" << QList<int> { 1, 3 };
+    QTest::newRow("line break in quotes is a blank") << "a\t\"two\nlines\"\r\nb\tc\r\n"
+                                                     << "a|two lines/b|c";
     QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\"\tx\n"
-                                   << "say \"hi\"|x" << QList<int> { 1 };
+                                   << "say \"hi\"|x";
     QTest::newRow("backslash quote") << "\"say \\\"hi\\\" now\"\n"
-                                     << "say \"hi\" now" << QList<int> { 1 };
+                                     << "say \"hi\" now";
     QTest::newRow("value ending in a backslash") << "\"C:\\dir\\\"\tnext\n"
-                                                 << "C:\\dir\\|next" << QList<int> { 1 };
+                                                 << "C:\\dir\\|next";
     QTest::newRow("backslash before a doubled quote") << "\"x\\\"\"\"\tnext\n"
-                                                      << "x\\\"|next" << QList<int> { 1 };
-    QTest::newRow("unclosed quote keeps the rest") << "a\t\"open\nb\tc"
-                                                   << "a|open\nb\tc" << QList<int> { 1 };
+                                                      << "x\\\"|next";
     QTest::newRow("empty text") << ""
-                                << "" << QList<int> {};
+                                << "";
     QTest::newRow("blank line is an empty entry") << "a\n\nb\n"
-                                                  << "a//b" << QList<int> { 1, 2, 3 };
+                                                  << "a//b";
 }
 
 void TipoFileImportaTest::readsQuotedValuesAsTheProgramWritesThem()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QFETCH(QList<int>, lines);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DefStrutDatiExport params;
+    params.fileName = dir.filePath(QStringLiteral("rows.txt"));
+    QVERIFY(writeFile(params.fileName, text.toUtf8()));
     ListaContCampo read;
-    QVector<int> firstLines;
-    TipoFileImporta::SplitText(text, QLatin1Char('\t'), read, &firstLines);
+    QVERIFY(TipoFileImporta::FileReadInListaCC(params, read));
     QCOMPARE(dump(read), expected);
-    QCOMPARE(firstLines.toList(), lines);
+}
+
+// Read on to the end, the rows after a quote never closed would be one
+// value: the text gives no lines, and the message names the line where the
+// quote opened.
+void TipoFileImportaTest::quoteNeverClosedReadsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::newRow("first line") << "a\t\"open\nb\tc" << 1;
+    QTest::newRow("after a value of two lines") << "x\n\"a\nb\"\n\"c\nd\n" << 4;
+    QTest::newRow("backslash before the last quote") << "a\t\"b\\\"\n" << 0;
+    QTest::newRow("a quote in the last line") << "a\nb\t5\" screen" << 2;
+}
+
+void TipoFileImportaTest::quoteNeverClosedReadsNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    TableFixture f(0);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DefStrutDatiExport params;
+    params.fileName = dir.filePath(QStringLiteral("rows.txt"));
+    QVERIFY(writeFile(params.fileName, text.toUtf8()));
+    ListaContCampo lines;
+    lines.AddString(QStringLiteral("kept"));
+    QCOMPARE(TipoFileImporta::FileReadInListaCC(params, lines), line == 0);
+    if (line == 0) {
+        QCOMPARE(f.messageCount(), 0);
+        return;
+    }
+    QCOMPARE(lines.count(), 1);
+    QCOMPARE(lines.GetReturnValueAtIndex(0), QStringLiteral("kept"));
+    const QStringList shown = texts(f.messages);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(params.fileName)
+            && shown.first().contains(QStringLiteral("line %1").arg(line)),
+        qPrintable(shown.first()));
 }
 
 void TipoFileImportaTest::readsByteOrderMarksAndTheClipboard()
@@ -311,16 +351,28 @@ void TipoFileImportaTest::missingOrTooLargeFileReadsNothing()
         qPrintable(shown.last()));
     QCOMPARE(lines.count(), 1);
 
-    // A NUL would end the text there and lose the rows after it: nothing
-    // is imported, with the reason.
+    // Read as Latin-1, a NUL would end the text there and lose the rows
+    // after it: nothing is imported, with the reason. As UTF-8 the NUL is a
+    // character like any other.
     const QString invalid = AppMsg(AppMsg::ERR_FILENONVALIDO, -1);
-    for (const bool utf8 : { true, false }) {
-        params.unicode = utf8;
-        params.fileName = dir.filePath(QStringLiteral("bad.txt"));
-        QVERIFY(writeFile(params.fileName, QByteArray("a\0b\nc\td\n", 8)));
-        QVERIFY(!TipoFileImporta::FileReadInListaCC(params, lines));
-        QCOMPARE(texts(f.messages).last(), invalid + QLatin1Char('=') + params.fileName);
-        QCOMPARE(lines.count(), 1);
+    params.fileName = dir.filePath(QStringLiteral("nul.txt"));
+    for (const auto& file : { QByteArray("a\0b\nc\td\n", 8), QByteArray("\xC4\0b\nc\td\n", 8) }) {
+        QVERIFY(writeFile(params.fileName, file));
+        for (const bool utf8 : { true, false }) {
+            params.unicode = utf8;
+            const bool asUtf8 = utf8 && !file.startsWith('\xC4');
+            const int shown = f.messageCount();
+            QCOMPARE(TipoFileImporta::FileReadInListaCC(params, lines), asUtf8);
+            if (asUtf8) {
+                QCOMPARE(f.messageCount(), shown);
+                QCOMPARE(dump(lines), QStringLiteral("a") + QChar(0) + QStringLiteral("b/c|d"));
+                lines = ListaContCampo();
+                lines.AddString(QStringLiteral("kept"));
+            } else {
+                QCOMPARE(texts(f.messages).last(), invalid + QLatin1Char('=') + params.fileName);
+                QCOMPARE(lines.count(), 1);
+            }
+        }
     }
 }
 
@@ -362,8 +414,8 @@ void TipoFileImportaTest::headerMapsXmlNames()
 {
     TableFixture f(0);
     ListaContCampo lines;
-    TipoFileImporta::SplitText(
-        QStringLiteral("Date\t$$$\tNumber\t\tNope\n1\t2\t3\t4\t5\n"), QLatin1Char('\t'), lines);
+    lines.ConvFromString(
+        QStringLiteral("Date\t$$$\tNumber\t\tNope\n1\t2\t3\t4\t5\n"), QLatin1Char('\t'), true);
     ListaContCampo copy = lines;
     ContCampo map;
     TipoFileImporta::ListaCC_CreaNdcField(f.table, lines, map);
@@ -389,10 +441,10 @@ void TipoFileImportaTest::rowsKeepOnlyValuesTheirColumnsTake()
     locked.SetDiSistemaProtetto(true);
     f.table->AppendColonna(locked);
     ListaContCampo lines;
-    TipoFileImporta::SplitText(QStringLiteral("Text\tNumber\tDate\tLocked\textra\n"
-                                              " one \t12x.5\t2023-01-31\tno\tdropped\n"
-                                              "two\t7\tbad\t\n"),
-        QLatin1Char('\t'), lines);
+    lines.ConvFromString(QStringLiteral("Text\tNumber\tDate\tLocked\textra\n"
+                                        " one \t12x.5\t2023-01-31\tno\tdropped\n"
+                                        "two\t7\tbad\t\n"),
+        QLatin1Char('\t'), true);
     ContCampo map;
     TipoFileImporta::ListaCC_CreaNdcField(f.table, lines, map);
     RigaList rows;

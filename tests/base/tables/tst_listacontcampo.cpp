@@ -59,6 +59,8 @@ class ListaContCampoTest : public QObject
 private slots:
     void convFromString_data();
     void convFromString();
+    void openQuoteNamesItsLine_data();
+    void openQuoteNamesItsLine();
     void convToStringPadsToTheWidestEntry();
     void separatedTextRoundTrip();
     void randomValuesSurviveWriteAndRead();
@@ -89,8 +91,20 @@ void ListaContCampoTest::convFromString_data()
     QTest::newRow("doubled quotes and a break in one value")
         << "\"say \"\"hi\"\"\nagain\";1\nb;2" << true
         << QStringList { "say \"hi\" again;1", "b;2" };
-    QTest::newRow("escaped quote keeps the line")
-        << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen", "b;c" };
+    // Every quote opens or closes, a backslash before it too: the value ends
+    // in that backslash, as separated text writes a path.
+    QTest::newRow("value ending in a backslash") << "\"C:\\temp\\\";x\n\"y\";z\n"
+                                                 << true << QStringList { "C:\\temp\\;x", "y;z" };
+    QTest::newRow("backslashes before the closing quote")
+        << "\"a;b\\\\\"\nc" << true << QStringList { "a;b\\\\", "c" };
+    QTest::newRow("backslash before a doubled quote")
+        << "\"x\\\"\"\";n\nc" << true << QStringList { "x\\\";n", "c" };
+    QTest::newRow("backslash quote before the closing quote")
+        << "\"VAT \\\"CH\\\"\";x\nb" << true << QStringList { "VAT \"CH\";x", "b" };
+    QTest::newRow("backslash quote inside a value")
+        << "\"say \\\"hi\\\" now\";1\nb" << true << QStringList { "say \"hi\" now;1", "b" };
+    QTest::newRow("backslash quote toggles")
+        << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen b;c" };
     QTest::newRow("break ends the entry without quotes")
         << "\"x\ny\";z" << false << QStringList { "\"x", "y\";z" };
 }
@@ -104,6 +118,34 @@ void ListaContCampoTest::convFromString()
     lista.AddString(QStringLiteral("replaced"));
     lista.ConvFromString(text, QLatin1Char(';'), quotes);
     QCOMPARE(lines(lista), expected);
+}
+
+// The line where a quote the text never closes opened; the rest of the
+// text is then one entry.
+void ListaContCampoTest::openQuoteNamesItsLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("quotes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("closed") << "a;\"b\nc\";d\ne" << true << 0 << 2;
+    QTest::newRow("open on the first line") << "a;\"b\nc;d\ne" << true << 1 << 1;
+    QTest::newRow("after a quoted break") << "\"a\r\nb\"\r\n\"c\r\nd" << true << 3 << 2;
+    QTest::newRow("backslash before the quote") << "x\n\"C:\\dir\\\"\ny\n\"z" << true << 4 << 4;
+    QTest::newRow("without quotes") << "a;\"b\nc" << false << 0 << 2;
+}
+
+void ListaContCampoTest::openQuoteNamesItsLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, quotes);
+    QFETCH(int, line);
+    QFETCH(int, entries);
+    ListaContCampo lista;
+    int open = -1;
+    lista.ConvFromString(text, QLatin1Char(';'), quotes, &open);
+    QCOMPARE(open, line);
+    QCOMPARE(lista.count(), entries);
 }
 
 void ListaContCampoTest::convToStringPadsToTheWidestEntry()
@@ -135,12 +177,13 @@ void ListaContCampoTest::separatedTextRoundTrip()
     QCOMPARE(read.GetReturnValueAtIndex(0), QStringLiteral("Rossi, Mario"));
 }
 
-// Values made of the characters that matter to the format: quotes, the
-// escape, separators of every kind and line breaks, each read back whole but
-// for the line breaks, which values do not hold.
+// Values made of the characters that matter to the format: the backslash,
+// separators of every kind and line breaks, each read back whole but for the
+// line breaks, which values do not hold. A quote in a value is written as
+// backslash and quote, which the reader counts as a quote like any other.
 void ListaContCampoTest::randomValuesSurviveWriteAndRead()
 {
-    const QString alphabet = QStringLiteral("ab \",;\t\\\r\n\u00e9");
+    const QString alphabet = QStringLiteral("ab ,;\t\\\r\n\u00e9");
     QRandomGenerator random(20261217);
     for (const QChar separator : { QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t') }) {
         for (int round = 0; round < 200; ++round) {
