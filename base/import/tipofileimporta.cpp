@@ -175,8 +175,6 @@ bool readBool(const QString& text, const LangModule* language, QString& value)
     return false;
 }
 
-} // namespace
-
 // Whether TipoFile::ReadQString reads the bytes as Latin-1: without a
 // byte-order mark when UTF-8 is not asked for, and whenever the bytes are no
 // valid UTF-8 where it is.
@@ -193,6 +191,8 @@ bool readAsLatin1(const QByteArray& bytes, bool utf8)
         bytes.constData() + skip, bytes.size() - skip, &state);
     return state.invalidChars != 0 || state.remainingChars != 0;
 }
+
+} // namespace
 
 TipoFileImporta::CellValue TipoFileImporta::ReadValue(
     const TipoDefCampo& def, const QString& text, int fileType, const LangModule* language)
@@ -366,14 +366,14 @@ bool TipoFileImporta::ReadText(const QString& fileName, bool utf8, QString& text
 bool TipoFileImporta::FileReadInListaCC(DefStrutDatiExport& params, ListaContCampo& lines)
 {
     QString text;
+    QString source = params.fileName;
     if (params.importFromClipboard) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    QString source = params.fileName;
             return false;
         text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+        source = QCoreApplication::translate("TipoFileImporta", "Clipboard");
     } else if (!ReadText(params.fileName, params.unicode, text)) {
         return false;
-        source = QCoreApplication::translate("TipoFileImporta", "Clipboard");
     }
     if (params.separator.isNull())
         params.separator = IndovinaSeparatore(text);
