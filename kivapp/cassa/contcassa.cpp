@@ -38,7 +38,6 @@ ContCassa::ContCassa(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
 
 bool ContCassa::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
 {
-    SegnalaOpzioniIncoerenti(opzioni);
     // Datev columns serve double-entry files only.
     datiBaseConta.ConColonneDatev = false;
     if (!addNewTable(tabCategorie, CreateUnitConti(101))

@@ -758,9 +758,6 @@ protected:
     // Adds the table to the document and keeps it in the engine's member;
     // a table the document refuses is deleted, the member null, and false.
     bool AggiungiTabella(KDTabDati*& membro, KDTabDati* tabella);
-    // Tells the user which creation options the new document cannot follow
-    // and what it does instead; the data are already corrected.
-    void SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const;
     // One undo step named by the text with the column model of each table;
     // the tables flagged also keep the system keys. Nothing while undo is off.
     void recordColumnsUndo(

@@ -2,19 +2,14 @@
 
 #include "base/app/appextention.h"
 #include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
-
-#include <QCoreApplication>
+#include "kivapp/contbase/texts/contatext.h"
 
 #include <initializer_list>
 
@@ -22,23 +17,10 @@ namespace {
 
 constexpr int centro = 2;
 
-// The largest number of decimals the document's roundings accept.
-constexpr int maxDecimali = 33;
-
 void showColumns(ColonnaList& vista, std::initializer_list<int> campi, bool visibile)
 {
     for (const int ncd : campi)
         vista.SetColonnaVisibile(ncd, visibile);
-}
-
-void reportProblem(KivCartella* cartella, const char* testo, const QString& valore = QString())
-{
-    if (!ToolMgr::msgMgr)
-        return;
-    QString messaggio = QCoreApplication::translate("ContBase", testo);
-    if (!valore.isNull())
-        messaggio = messaggio.arg(valore);
-    ToolMgr::msgMgr->Aggiungi(messaggio, cartella);
 }
 
 } // namespace
@@ -109,33 +91,6 @@ bool ContBase::AggiungiTabella(KDTabDati*& membro, KDTabDati* tabella)
     }
     membro = tabella;
     return true;
-}
-
-void ContBase::SegnalaOpzioniIncoerenti(const OpzioniCreaCartella& opzioni) const
-{
-    KivCartella* cartella = GetCartella();
-    if (opzioni.decimaliImporto < 0 || opzioni.decimaliImporto > maxDecimali)
-        reportProblem(cartella,
-            QT_TRANSLATE_NOOP("ContBase", "Decimals of amounts %1 out of range: 2 are used"),
-            QString::number(opzioni.decimaliImporto));
-    if (opzioni.decimaliDivisa < 0 || opzioni.decimaliDivisa > maxDecimali)
-        reportProblem(cartella,
-            QT_TRANSLATE_NOOP(
-                "ContBase", "Decimals of amounts in currency %1 out of range: 2 are used"),
-            QString::number(opzioni.decimaliDivisa));
-    if (opzioni.tipoArrotondamento < CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4
-        || opzioni.tipoArrotondamento > CArrotonda::ARROT_HALF_UP)
-        reportProblem(cartella,
-            QT_TRANSLATE_NOOP("ContBase", "Unknown rounding type %1: half up is used"),
-            QString::number(opzioni.tipoArrotondamento));
-    if (opzioni.conIndirizziInTabConti && !datiBaseConta.ConIndirizziInTabConti)
-        reportProblem(cartella,
-            QT_TRANSLATE_NOOP(
-                "ContBase", "This file type has no address columns in the Accounts table"));
-    if (opzioni.conColonneDatev && !IsDoppia())
-        reportProblem(cartella,
-            QT_TRANSLATE_NOOP(
-                "ContBase", "Datev columns are available only in double-entry accounting"));
 }
 
 ColonnaList ContBase::CreateCampiIvaMov() const

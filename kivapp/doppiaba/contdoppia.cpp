@@ -40,9 +40,7 @@ ContDoppia::ContDoppia(KivCartella* cartella, const OpzioniCreaCartella& opzioni
 
 bool ContDoppia::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
 {
-    SegnalaOpzioniIncoerenti(opzioni);
-    if (!addNewTable(tabConti, CreateUnitConti())
-        || !addNewTable(tabMov, CreateUnitMov())
+    if (!addNewTable(tabConti, CreateUnitConti()) || !addNewTable(tabMov, CreateUnitMov())
         || !addNewTable(tabTotali, CreateUnitTot()))
         return false;
     if (datiBaseConta.ConTabBudget && !addNewTable(tabBudget, CreateUnitBudget()))

@@ -380,6 +380,8 @@ void ContCassaTablesTest::newFileTableSet()
     KivCartella* nuovo = f.mgr->CreaNuovaKivCartella();
     QVERIFY(nuovo);
     QVERIFY(!nuovo->IsModified());
+    // Options the type cannot follow (addresses, Datev) are dropped without a word.
+    QCOMPARE(f.messageTexts(), QStringList());
     checkTableSet(nuovo, v, true);
     if (QTest::currentTestFailed())
         return;

@@ -9,6 +9,7 @@
 #include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "system/carrotonda.h"
 #include "system/languagedll.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
@@ -110,6 +111,8 @@ private slots:
     void tableSetOfEachType();
     void tableSetWithBudgetAndItems();
     void refusedTableFailsTheNewFile();
+    void optionsTheFileCannotFollowAreTakenSilently_data();
+    void optionsTheFileCannotFollowAreTakenSilently();
     void accountsColumnsAndViews_data();
     void accountsColumnsAndViews();
     void accountsColumnSettings();
@@ -168,8 +171,8 @@ void ContDoppiaTablesTest::tableSetOfEachType()
         Campi({ 100, 103, 150 }) + seSi(conIva, Campi({ 110 })) + seSi(multi, Campi({ 105 }))
             + Campi({ 120 }) + seSi(conIva, Campi({ 111 })));
     QCOMPARE(ordini,
-        Campi({ 1, 3, 5 }) + seSi(conIva, Campi({ 6 })) + seSi(multi, Campi({ 7 }))
-            + Campi({ 30 }) + seSi(conIva, Campi({ 31 })));
+        Campi({ 1, 3, 5 }) + seSi(conIva, Campi({ 6 })) + seSi(multi, Campi({ 7 })) + Campi({ 30 })
+            + seSi(conIva, Campi({ 31 })));
     QCOMPARE(m->tabConti, cartella->GetTabDati(100));
     QCOMPARE(m->tabMov, cartella->GetTabDati(103));
     QCOMPARE(m->tabTotali, cartella->GetTabDati(150));
@@ -217,6 +220,37 @@ void ContDoppiaTablesTest::refusedTableFailsTheNewFile()
     QVERIFY(!cartella.GetTabDati(106));
     QCOMPARE(messaggi.GetListaMessaggi().size(), 1);
     QCOMPARE(messaggi.GetListaMessaggi().first().cartella, &cartella);
+}
+
+void ContDoppiaTablesTest::optionsTheFileCannotFollowAreTakenSilently_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<int>("decimaliDivisa");
+    QTest::addColumn<int>("arrotondamento");
+    QTest::newRow("amount decimals too many") << 40 << 2 << int(CArrotonda::ARROT_HALF_UP);
+    QTest::newRow("currency decimals negative") << 2 << -1 << int(CArrotonda::ARROT_HALF_UP);
+    QTest::newRow("unknown rounding") << 2 << 2 << 99;
+}
+
+void ContDoppiaTablesTest::optionsTheFileCannotFollowAreTakenSilently()
+{
+    QFETCH(int, decimali);
+    QFETCH(int, decimaliDivisa);
+    QFETCH(int, arrotondamento);
+    MsgMgr messaggi;
+    messaggi.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messaggi);
+    OpzioniCreaCartella o = opzioni(130);
+    o.decimaliImporto = decimali;
+    o.decimaliDivisa = decimaliDivisa;
+    o.tipoArrotondamento = arrotondamento;
+    o.conIndirizziInTabConti = true;
+    const auto cartella = nuovo(o);
+    QVERIFY(cartella);
+    QVERIFY(cartella->GetTabDati(105));
+    QVERIFY(cartella->GetTabDati(111));
+    QCOMPARE(messaggi.GetListaMessaggi().size(), 0);
 }
 
 void ContDoppiaTablesTest::accountsColumnsAndViews_data()
