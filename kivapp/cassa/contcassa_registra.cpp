@@ -178,7 +178,8 @@ bool ContCassa::fillTransaction(
     QString senzaAvviso;
     if (conIva && mov.nrRigaCodIva >= 0 && tabIvaCod)
         tabIvaCod->CampoDatiGet(mov.nrRigaCodIva, 1020, senzaAvviso);
-    const bool ivaTrovata = mov.contoIva.nrRigaConto >= 0;
+    // Found: the part is posted (not disabled, no error).
+    const bool ivaTrovata = mov.contoIva.registra;
     if (conIva && senzaAvviso.isEmpty() && ivaTrovata
         && (mov.contoIva.csConto == mov.conto.csConto || mov.contoIva.csConto == cat.csConto))
         mov.wrnContoIvaUsatoAncheNellaReg = true;
@@ -202,14 +203,16 @@ bool ContCassa::fillTransaction(
             : CDecimal(testo);
     };
     CDecimal valoreCategoria;
-    if (cat.nrRigaConto >= 0) {
+    if (cat.registra) {
         valoreCategoria = valueOf(cat.csImporto);
         saldo += cat.segnoNegativo != (cat.nrTabConto == 101) ? CDecimal() - valoreCategoria
                                                               : valoreCategoria;
     }
     if (ivaTrovata) {
+        // Due VAT is stored negative already: its size is taken off, or a
+        // correct sale would count it twice.
         if (mov.segnoNegativoIva)
-            saldo.ImportoSottrai(ivaRegistrata);
+            saldo.ImportoSottrai(CStringNumero::ImportoSetSegnoPositivo(ivaRegistrata));
         else
             saldo.ImportoAddiziona(ivaRegistrata);
     }

@@ -8,6 +8,7 @@
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
+#include "system/cdecimal.h"
 #include "tests/kivapp/cassa/cassafixture.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -63,6 +64,8 @@ private slots:
     void incomeChangeMovesAccountAndCategory();
     void transferBetweenAccountsKeepsTheDifference();
     void vatSalePostsTheVatAccount();
+    void cashBookVatBalance_data();
+    void cashBookVatBalance();
     void quantityTimesPriceGivesTheAmount();
     void lockedRowIsPostedButNotCompleted();
     void cashBookPostsOnItsCashAccount();
@@ -238,6 +241,72 @@ void ContCassaPostingTest::vatSalePostsTheVatAccount()
     QCOMPARE(cellOf(motore->tabConti, 2, 1025), QStringLiteral("-8.00"));
     QCOMPARE(int(mov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreNessuno));
     QVERIFY(motore->datiBaseConta.DifferenzaMovimenti.IsZero());
+}
+
+void ContCassaPostingTest::cashBookVatBalance_data()
+{
+    QTest::addColumn<bool>("vendita");
+    QTest::addColumn<bool>("categoriaDisattiva");
+    QTest::addColumn<bool>("ivaDisattiva");
+    QTest::addColumn<QString>("saldo");
+    QTest::addColumn<bool>("nonZero");
+    QTest::newRow("purchase, recoverable VAT") << false << false << false << "" << false;
+    QTest::newRow("sale, due VAT") << true << false << false << "" << false;
+    // A disabled category is not posted: the balance misses its amount.
+    QTest::newRow("purchase, category disabled") << false << true << false << "-100.00" << true;
+    QTest::newRow("sale, category disabled") << true << true << false << "100.00" << true;
+    // Nor is a disabled VAT account, and without it the balance is not checked.
+    QTest::newRow("purchase, VAT account disabled") << false << false << true << "-8.00" << false;
+}
+
+void ContCassaPostingTest::cashBookVatBalance()
+{
+    QFETCH(bool, vendita);
+    QFETCH(bool, categoriaDisattiva);
+    QFETCH(bool, ivaDisattiva);
+    QFETCH(QString, saldo);
+    QFETCH(bool, nonZero);
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto file = newIncomeExpense(130, 110);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore);
+    QVERIFY(motore->tabIvaCod);
+    putCell(motore->tabCategorie, 0, 1011, QStringLiteral("3000"));
+    if (categoriaDisattiva)
+        putCell(motore->tabCategorie, 0, 1021, QStringLiteral("2"));
+    const int nrIva = motore->tabConti->GetNrRighe();
+    putCell(motore->tabConti, nrIva, 1011, QStringLiteral("2200"));
+    if (ivaDisattiva)
+        putCell(motore->tabConti, nrIva, 1021, QStringLiteral("2"));
+    putCell(motore->tabIvaCod, 0, 1011, QStringLiteral("V8"));
+    if (vendita)
+        putCell(motore->tabIvaCod, 0, 1015, QStringLiteral("1"));
+    putCell(motore->tabIvaCod, 0, 1016, QStringLiteral("8.00"));
+    putCell(motore->tabIvaCod, 0, 1017, QStringLiteral("2200"));
+    KDTabDati* mov = motore->tabMov;
+    if (vendita)
+        row(mov, 0, QString(), QStringLiteral("3000"), QStringLiteral("108"));
+    else
+        row(mov, 0, QString(), QStringLiteral("3000"), QString(), QStringLiteral("108"));
+    putCell(mov, 0, 1111, QStringLiteral("V8"));
+    QCOMPARE(cellOf(motore->tabConti, nrIva, 1025),
+        ivaDisattiva ? QString() : QString::fromLatin1(vendita ? "-8.00" : "8.00"));
+
+    TipoRiga riga;
+    QVERIFY(mov->RigaGet(0, riga));
+    TipoMovCassa parsed;
+    motore->TipoMov_RiempiTipoMov(
+        TabDatiPosition(103, KDTabDati::ListaBase, 0, -1, TabDatiPosition::SourceNone), riga,
+        parsed);
+    QVERIFY2(parsed.importo == CDecimal(saldo.isEmpty() ? QStringLiteral("0") : saldo),
+        qPrintable(parsed.importo.GetAsQString(true)));
+    QCOMPARE(parsed.saldoNonZero, nonZero);
+    const QStringList ids = helpIds(messaggi, file.get());
+    QCOMPARE(ids.contains(QStringLiteral("CassaMsg::errSaldoOperazioneCassaNonZero")), nonZero);
+    QCOMPARE(int(mov->GetTipoErroreRiga(0)),
+        int(categoriaDisattiva || ivaDisattiva ? TipoRiga::ErroreErrore : TipoRiga::ErroreNessuno));
 }
 
 void ContCassaPostingTest::quantityTimesPriceGivesTheAmount()
