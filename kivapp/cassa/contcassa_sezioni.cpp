@@ -11,9 +11,9 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
+#include "kivapp/contbase/statements/reportsemplicetext.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/texts/doppiamsg.h"
-#include "kivapp/contbase/statements/reportsemplicetext.h"
 
 #include <memory>
 
@@ -81,62 +81,61 @@ bool ContCassa::EnhancedReportGruppi_InizializzaColSezioni(KDTabDati* tabella, b
         storia.AggiungiRilasciaOperazioneUndo(comando.release());
     }
 
-    tabella->NotifyViewBeginResetTable();
     if (IsCassa() && tabella->GetId() == 100) {
         // A cash book has one account: its whole table is one section.
         if (righe->count() > 0)
             righe->CampoDatiSet(0, NcdSezione, sectionTitleMark);
-    } else {
-        const ReportSempliceText testo(tabella->GetId() == 100
-                ? ReportSempliceText::REP_NCD_TXT_CONTI_TIT
-                : ReportSempliceText::REP_NCD_TXT_CAT_TIT,
-            -1);
-        const QString titolo = testo.translate(cartella->LangCurrent()).toUpper();
-        const auto descriptionIsTitle = [&](int r) {
-            return righe->at(r)->CampoDatiGetString(NcdDescrizione).toUpper() == titolo;
-        };
+        return true;
+    }
+    tabella->NotifyViewBeginResetTable();
+    const ReportSempliceText testo(tabella->GetId() == 100
+            ? ReportSempliceText::REP_NCD_TXT_CONTI_TIT
+            : ReportSempliceText::REP_NCD_TXT_CAT_TIT,
+        -1);
+    const QString titolo = testo.translate(cartella->LangCurrent()).toUpper();
+    const auto descriptionIsTitle = [&](int r) {
+        return righe->at(r)->CampoDatiGetString(NcdDescrizione).toUpper() == titolo;
+    };
 
-        bool conDati = false;
-        bool segnato = false;
-        RowKind ultimo = RowKind::Text;
-        for (int i = 0; i < righe->count(); ++i) {
-            const RowKind tipo = kindOf(*righe->at(i));
-            if (tipo != RowKind::Text)
-                conDati = true;
-            if (!opensRuns(tipo) || tipo == ultimo)
-                continue;
-            ultimo = tipo;
-            const int d = EnhancedReportGruppi_InizializzaColSezioni_GetRigaDes(tabella, i);
-            if (d < 0 || d >= righe->count()) {
-                if (segnato) {
-                    TipoRiga titoloRun;
-                    titoloRun.CampoDatiSet(NcdSezione, sectionTitleMark);
-                    if (righe->InsertRigaAt(i, titoloRun, true))
-                        ++i;
-                } else {
-                    i += EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(
-                        tabella, titolo);
-                    segnato = true;
-                }
-                continue;
-            }
-            if (segnato || descriptionIsTitle(d))
-                righe->CampoDatiSet(d, NcdSezione, sectionTitleMark);
-            else
+    bool conDati = false;
+    bool segnato = false;
+    RowKind ultimo = RowKind::Text;
+    for (int i = 0; i < righe->count(); ++i) {
+        const RowKind tipo = kindOf(*righe->at(i));
+        if (tipo != RowKind::Text)
+            conDati = true;
+        if (!opensRuns(tipo) || tipo == ultimo)
+            continue;
+        ultimo = tipo;
+        const int d = EnhancedReportGruppi_InizializzaColSezioni_GetRigaDes(tabella, i);
+        if (d < 0 || d >= righe->count()) {
+            if (segnato) {
+                TipoRiga titoloRun;
+                titoloRun.CampoDatiSet(NcdSezione, sectionTitleMark);
+                if (righe->InsertRigaAt(i, titoloRun, true))
+                    ++i;
+            } else {
                 i += EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(
                     tabella, titolo);
-            segnato = true;
+                segnato = true;
+            }
+            continue;
         }
-        if (!conDati) {
-            int descritta = -1;
-            for (int r = 0; r < righe->count() && descritta < 0; ++r)
-                if (!righe->at(r)->CampoDatiGetString(NcdDescrizione).isEmpty())
-                    descritta = r;
-            if (descritta >= 0 && descriptionIsTitle(descritta))
-                righe->CampoDatiSet(descritta, NcdSezione, sectionTitleMark);
-            else
-                EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(tabella, titolo);
-        }
+        if (segnato || descriptionIsTitle(d))
+            righe->CampoDatiSet(d, NcdSezione, sectionTitleMark);
+        else
+            i += EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(tabella, titolo);
+        segnato = true;
+    }
+    if (!conDati) {
+        int descritta = -1;
+        for (int r = 0; r < righe->count() && descritta < 0; ++r)
+            if (!righe->at(r)->CampoDatiGetString(NcdDescrizione).isEmpty())
+                descritta = r;
+        if (descritta >= 0 && descriptionIsTitle(descritta))
+            righe->CampoDatiSet(descritta, NcdSezione, sectionTitleMark);
+        else
+            EnhancedReportGruppi_InizializzaColSezioni_AggiungiTitoloTabella(tabella, titolo);
     }
     tabella->GetVisteList().SetColonnaVisibileInVista(1, NcdSezione, true);
     tabella->NotifyViewEndResetTable(false);

@@ -193,12 +193,17 @@ void ContCassaSezioniTest::cashBookAccountsGetOnlyTheirFirstRow()
     ContCassa* m = cassaOf(file);
     const QStringList prima = rowsOf(m->tabConti);
     QCOMPARE(prima.size(), 3);
+    QVERIFY(m->tabConti->GetVisteList().SetColonnaVisibileInVista(1, 4, false));
+    m->tabConti->SetModified(false);
     // The caller clears the question for a cash book's accounts.
     bool chiedi = false;
     QVERIFY(m->EnhancedReportGruppi_InizializzaColSezioni(m->tabConti, chiedi));
     QStringList dopo = prima;
     dopo[0] = QLatin1Char('*') + dopo[0];
     QCOMPARE(rowsOf(m->tabConti), dopo);
+    // Nothing else: the column stays as it was shown.
+    QVERIFY(!m->tabConti->GetVisteList().GetVista(1).GetColonnaByNcd(4).IsVisible());
+    QVERIFY(!m->tabConti->IsModified());
 }
 
 void ContCassaSezioniTest::existingSectionsAreKeptWithoutQuestion()

@@ -147,13 +147,12 @@ bool CassaBaseWindow::ReportSempliceGruppiVisualizza(QString nome, VisualizzaFla
     if (!motore || !haDateContabili(motore))
         return false;
     // One question for both tables; a refusal leaves both as they are and
-    // the statement reads them so.
+    // the statement reads them so. A cash book's one account needs none.
     bool chiedi = true;
-    for (KDTabDati* tabella : { motore->tabConti, motore->tabCategorie }) {
-        const bool daChiedere = chiedi;
-        if (tabella && !motore->EnhancedReportGruppi_InizializzaColSezioni(tabella, chiedi)
-            && daChiedere && !chiedi)
-            break;
+    if (motore->EnhancedReportGruppi_InizializzaColSezioni(motore->tabCategorie, chiedi)) {
+        if (motore->IsCassa())
+            chiedi = false;
+        motore->EnhancedReportGruppi_InizializzaColSezioni(motore->tabConti, chiedi);
     }
     QSharedPointer<IReportCreator> creator(new ReportSempliceGruppiCreator(motore));
     QSharedPointer<IPreferiti> preferiti(new IPreferiti(motore->EnhancedReportGruppi_Preferiti()));

@@ -233,15 +233,29 @@ void CassaBaseWindowGruppiTest::fileWithoutDatesIsRefused()
 
 void CassaBaseWindowGruppiTest::sectionsAreFilledAfterOneQuestion_data()
 {
+    QTest::addColumn<bool>("cassa");
+    QTest::addColumn<bool>("categorieConSezioni");
     QTest::addColumn<bool>("si");
-    QTest::newRow("yes fills both tables") << true;
-    QTest::newRow("no leaves both") << false;
+    QTest::addColumn<int>("domande");
+    QTest::addColumn<bool>("contiRiempiti");
+    QTest::newRow("yes fills both tables") << false << false << true << 1 << true;
+    QTest::newRow("no leaves both") << false << false << false << 1 << false;
+    QTest::newRow("categories with sections, accounts asked") << false << true << true << 1 << true;
+    QTest::newRow("cash book, yes fills both") << true << false << true << 1 << true;
+    QTest::newRow("cash book, no leaves both") << true << false << false << 1 << false;
+    // A cash book's one account is filled without a question.
+    QTest::newRow("cash book, categories with sections") << true << true << true << 0 << true;
 }
 
 void CassaBaseWindowGruppiTest::sectionsAreFilledAfterOneQuestion()
 {
+    QFETCH(bool, cassa);
+    QFETCH(bool, categorieConSezioni);
     QFETCH(bool, si);
-    SempliceGruppiBooks b;
+    QFETCH(int, domande);
+    QFETCH(bool, contiRiempiti);
+    SempliceGruppiBooks b(
+        cassa ? SempliceGruppiBooks::cashBook() : SempliceGruppiBooks::opzioniEntrateUscite());
     QVERIFY(b.valido());
     PreviewCloser chiusura;
     KDTabDati* tabelle[] = { b.motore->tabConti, b.motore->tabCategorie };
@@ -251,6 +265,10 @@ void CassaBaseWindowGruppiTest::sectionsAreFilledAfterOneQuestion()
             t->GetRigheMap(KDTabDati::ListaBase)->listaRighe[size_t(r)]->CampoDatiVuota(4);
         QVERIFY(!t->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(4, 0, 0));
     }
+    if (categorieConSezioni)
+        b.motore->tabCategorie->GetRigheMap(KDTabDati::ListaBase)
+            ->listaRighe[0]
+            ->CampoDatiSet(4, QStringLiteral("*"));
     auto scripted = std::make_unique<ScriptedUserPrompt>();
     ScriptedUserPrompt* prompt = scripted.get();
     IUserPrompt::Set(std::move(scripted));
@@ -261,12 +279,14 @@ void CassaBaseWindowGruppiTest::sectionsAreFilledAfterOneQuestion()
     CassaBaseWindow window(b.cartella.get(), nullptr);
     const bool mostrato
         = window.ReportSempliceGruppiVisualizza(QString(), KivDataWindow::VisualizzaFlags());
-    const int domande = prompt->Domande().size();
+    const int chieste = prompt->Domande().size();
     IUserPrompt::Set(nullptr);
     QVERIFY(mostrato);
-    QCOMPARE(domande, 1);
-    for (KDTabDati* t : tabelle)
-        QCOMPARE(t->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(4, 0, 0), si);
+    QCOMPARE(chieste, domande);
+    QCOMPARE(b.motore->tabCategorie->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(4, 0, 0),
+        categorieConSezioni || si);
+    QCOMPARE(b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(4, 0, 0),
+        contiRiempiti);
 }
 
 void CassaBaseWindowGruppiTest::untouchedOkKeepsTheRecord()
