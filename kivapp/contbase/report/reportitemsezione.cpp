@@ -24,12 +24,6 @@ bool optionTrue(const IReportItem* item, TriStateBool (ParametriReport::*opzione
     return p && isTrue((p->*opzione)());
 }
 
-bool isRow(const IReportItem* item)
-{
-    const int tipo = item->TipoItem();
-    return tipo == 3 || tipo == 4;
-}
-
 } // namespace
 
 ReportItemSezione::ReportItemSezione() = default;
@@ -267,16 +261,14 @@ Report::INode* ReportItemSezione::Stampa(Report::INode* node, int livello)
     return sezione;
 }
 
-// Items nested below a section (a title inside it) are passed the call, so
-// their own rows are written too.
+// A section writes the rows of its children only: what lies below a child
+// that is no row is not printed by the section and gets no marks.
 void ReportItemSezione::SalvaRigaBasePercRiga(KDTabDati* tabella, int ncd) const
 {
     for (IReportItem* figlio : figli) {
         const int riferimento = RigaRiferimentoPerc(figlio);
         if (riferimento != -1)
             writeCell(tabella, figlio->NrRiga(), ncd, CStringNumero::ConvFromInt(riferimento));
-        if (!isRow(figlio))
-            figlio->SalvaRigaBasePercRiga(tabella, ncd);
     }
 }
 
@@ -287,8 +279,6 @@ void ReportItemSezione::SalvaInvertiRiga(KDTabDati* tabella, int ncd) const
         const int r = figlio->NrRiga();
         if (dati && (dati->RigaConto(r) || dati->RigaGruppo(r)) && FiglioInvertiImporti(figlio))
             writeCell(tabella, r, ncd, QStringLiteral("-1"));
-        if (!isRow(figlio))
-            figlio->SalvaInvertiRiga(tabella, ncd);
     }
 }
 
@@ -298,11 +288,7 @@ void ReportItemSezione::SalvaTieniRiga(KDTabDati* tabella, int ncd) const
         return;
     writeCell(tabella, NrRiga(), ncd, QStringLiteral("1"));
     for (IReportItem* figlio : figli) {
-        if (isRow(figlio)) {
-            if (figlio->InclusoInStampa())
-                writeCell(tabella, figlio->NrRiga(), ncd, QStringLiteral("1"));
-        } else {
-            figlio->SalvaTieniRiga(tabella, ncd);
-        }
+        if (figlio->InclusoInStampa())
+            writeCell(tabella, figlio->NrRiga(), ncd, QStringLiteral("1"));
     }
 }

@@ -31,6 +31,7 @@ private slots:
     void levelsFirstRowsAndClasses();
     void titleWithOwnRowNumbersItsChildren();
     void percentageReferencesInversionAndWriteBack();
+    void sectionWritesOnlyItsOwnChildren();
     void readAndSaveOptionsColumns();
     void dataSourceKindsAndCells();
     void hostileChartsBuildPrintAndWriteBack();
@@ -325,6 +326,31 @@ void ReportSezioniTest::percentageReferencesInversionAndWriteBack()
     QCOMPARE(inverted, QStringList({ "", "", "", "", "-1", "-1", "-1", "-1" }));
     QVERIFY(!implicit->FiglioInvertiImporti(t.at(1)));
     QVERIFY(other->FiglioInvertiImporti(t.at(4)));
+}
+
+void ReportSezioniTest::sectionWritesOnlyItsOwnChildren()
+{
+    // A heading 2 inside a section is one printed row of that section; the
+    // section below the heading is not printed, and its rows get no marks.
+    Tree t({ code("1"), { "**", QString(), QString(), QString(), "Sub", QString() },
+        { "3", "SINVERT", QString(), QString(), "Other", QString() }, account("A", "G"),
+        group("G", "") });
+    t.dati.amounts = { 3, 4 };
+    QCOMPARE(render(&t.root), QStringLiteral("R[S0[T1[S2[r3,r4]]]]"));
+    auto* inner = static_cast<ReportItemSezione*>(t.root.Figlio(0)->Figlio(0)->Figlio(0));
+    QCOMPARE(inner->RigaRiferimentoPerc(t.at(3)), 4);
+    QVERIFY(inner->FiglioInvertiImporti(t.at(3)));
+    t.root.SalvaTieniRiga(&t.table, 1200);
+    t.root.SalvaRigaBasePercRiga(&t.table, 1201);
+    t.root.SalvaInvertiRiga(&t.table, 1202);
+    QCOMPARE(t.cell(0, 1200), QStringLiteral("1"));
+    QCOMPARE(t.cell(1, 1200), QStringLiteral("1"));
+    for (const int ncd : { 1200, 1201, 1202 }) {
+        for (const int r : { 2, 3, 4 })
+            QVERIFY2(t.cell(r, ncd).isEmpty(),
+                qPrintable(
+                    QStringLiteral("row %1 column %2: %3").arg(r).arg(ncd).arg(t.cell(r, ncd))));
+    }
 }
 
 void ReportSezioniTest::readAndSaveOptionsColumns()
