@@ -61,4 +61,29 @@ inline void declare(ParametriDlgFields& c, const char* name, ContCampo& campi)
     c.xml(write(name, campi), read(name, campi));
 }
 
+// The map's own reading as it is: a field written without a value is removed.
+inline ParametriDlgFields::XmlReader readAsMap(const char* name, ContCampo& campi)
+{
+    return [name, &campi](const QDomElement& parent) {
+        const QDomElement wrapper = parent.firstChildElement(QLatin1String(name));
+        if (!wrapper.isNull())
+            campi.FromXml(wrapper);
+    };
+}
+
+inline void declareAsMap(ParametriDlgFields& c, const char* name, MarginiStampa& margini)
+{
+    c.xml([name, &margini](QDomElement& parent) { write(name, margini.GetContCampo())(parent); },
+        [name, &margini](const QDomElement& parent) {
+            ContCampo campi = margini.GetContCampo();
+            readAsMap(name, campi)(parent);
+            margini.SetContCampo(campi);
+        });
+}
+
+inline void declareAsMap(ParametriDlgFields& c, const char* name, ContCampo& campi)
+{
+    c.xml(write(name, campi), readAsMap(name, campi));
+}
+
 } // namespace ContCampoXml

@@ -116,9 +116,9 @@ void ReportBilancioOpzioni::declareFields(ParametriDlgFields& c)
             parametriReport.SetVariabile(opzioni);
         });
     // The margins live in a map of their own.
-    ContCampoXml::declare(c, "ccMargini", ccMargini);
-    ContCampoXml::declare(c, "ccTesti", ccTesti);
-    ContCampoXml::declare(c, "ccTestiOri", ccTestiOri);
+    ContCampoXml::declareAsMap(c, "ccMargini", ccMargini);
+    ContCampoXml::declareAsMap(c, "ccTesti", ccTesti);
+    ContCampoXml::declareAsMap(c, "ccTestiOri", ccTestiOri);
     c.record(periodo, "periodo", 1100);
     // Not a declared record: resetting it would reset the style options
     // that the defaults keep.

@@ -76,9 +76,9 @@ void ReportBilancioOpzioni2_Versione6::declareFields(ParametriDlgFields& c)
             if (!righe.isNull())
                 customRigaList.appendChild(customRigaList.importNode(righe, true));
         });
-    ContCampoXml::declare(c, "ccMargini", ccMargini);
-    ContCampoXml::declare(c, "ccTesti", ccTesti);
-    ContCampoXml::declare(c, "ccTestiOri", ccTestiOri);
+    ContCampoXml::declareAsMap(c, "ccMargini", ccMargini);
+    ContCampoXml::declareAsMap(c, "ccTesti", ccTesti);
+    ContCampoXml::declareAsMap(c, "ccTestiOri", ccTestiOri);
     c.record(parametriStile, "parametriStile");
     c.record(paramContiPeriodo, "paramContiPeriodo");
     ParametriDlgXML::declareFields(c);

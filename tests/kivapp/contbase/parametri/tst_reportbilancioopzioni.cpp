@@ -120,7 +120,7 @@ private slots:
     void numberedRoundTrip();
     void xmlRoundTrip();
     void xmlMissingAndBadElements();
-    void fieldWithoutValueKeepsItsDefault();
+    void fieldWithoutValueIsRemoved();
 };
 
 void ReportBilancioOpzioniTest::recordWithoutDocument()
@@ -302,11 +302,10 @@ void ReportBilancioOpzioniTest::xmlMissingAndBadElements()
     QVERIFY(!o.ccTesti.IsCampoDatiUsed(1, 2, 3));
 }
 
-void ReportBilancioOpzioniTest::fieldWithoutValueKeepsItsDefault()
+void ReportBilancioOpzioniTest::fieldWithoutValueIsRemoved()
 {
-    // The writer leaves out empty fields: a stored field without a value
-    // must not clear its default, or the favourite would read back with the
-    // default once it is written again.
+    // A stored field without a value, or with an empty one, removes the
+    // field it names; the fields not named keep their values.
     QDomDocument doc;
     QVERIFY(doc.setContent(QStringLiteral(
         "<ReportBilancioOpzioni><ccMargini><ContCampo><cc><nrColonna>1</nrColonna></cc>"
@@ -315,19 +314,17 @@ void ReportBilancioOpzioniTest::fieldWithoutValueKeepsItsDefault()
         "<nrColonna>1</nrColonna><valore/></cc></ContCampo></ccTesti></ReportBilancioOpzioni>")));
     ReportBilancioOpzioni letto(nullptr);
     letto.InitValues();
+    letto.ccTesti.CampoDatiSet(1, QStringLiteral("Assets"));
+    letto.ccTesti.CampoDatiSet(2, QStringLiteral("Liabilities"));
     ReportBilancioOpzioni predefinito(nullptr);
     predefinito.InitValues();
     letto.FromXml(doc.documentElement());
-    QCOMPARE(letto.ccMargini.MarginTop(), predefinito.ccMargini.MarginTop());
-    QCOMPARE(letto.ccMargini.MarginLeft(), predefinito.ccMargini.MarginLeft());
+    QVERIFY(!letto.ccMargini.GetContCampo().IsCampoDatiUsed(1));
+    QVERIFY(!letto.ccMargini.GetContCampo().IsCampoDatiUsed(3));
     QCOMPARE(letto.ccMargini.MarginRight(), 15.0f);
-
-    ReportBilancioOpzioni riletto(nullptr);
-    riletto.InitValues();
-    riletto.FromXml(xmlOf(letto));
-    QCOMPARE(numbered(riletto), numbered(letto));
-    QCOMPARE(riletto.ccMargini.GetContCampo().ToXml().toElement().text(),
-        letto.ccMargini.GetContCampo().ToXml().toElement().text());
+    QCOMPARE(letto.ccMargini.MarginBottom(), predefinito.ccMargini.MarginBottom());
+    QVERIFY(!letto.ccTesti.IsCampoDatiUsed(1));
+    QCOMPARE(letto.ccTesti.CampoDatiGetString(2), QStringLiteral("Liabilities"));
 }
 
 KIVARA_REGISTER_TEST(ReportBilancioOpzioniTest)

@@ -100,7 +100,9 @@ void ReportBilancioOpzioni2_Versione6Test::readsWrappedAndBareElements()
         "<parametriReport>XA;XB0</parametriReport>"
         "<customRigaList><customRiga><opzioni>S1</opzioni></customRiga></customRigaList>"
         "<ccTesti><ContCampo><cc><nrColonna>1</nrColonna><valore>Gain</valore></cc></ContCampo>"
-        "</ccTesti><paramContiPeriodo><SuddivisioneSerie_Parametri><tipoSuddivisione>1"
+        "</ccTesti><ccMargini><ContCampo><cc><nrColonna>1</nrColonna><valore/></cc>"
+        "<cc><nrColonna>3</nrColonna></cc></ContCampo></"
+        "ccMargini><paramContiPeriodo><SuddivisioneSerie_Parametri><tipoSuddivisione>1"
         "</tipoSuddivisione></SuddivisioneSerie_Parametri></paramContiPeriodo>"
         "<ParametriDlgCC_default><apriDialogoImpostazioni/></ParametriDlgCC_default>");
     const QString xml = wrapped
@@ -108,7 +110,14 @@ void ReportBilancioOpzioni2_Versione6Test::readsWrappedAndBareElements()
               .arg(figli)
         : QStringLiteral("<ReportBilancioOpzioni2>%1</ReportBilancioOpzioni2>").arg(figli);
     ReportBilancioOpzioni2_Versione6 o(nullptr);
+    QVERIFY(o.ccMargini.GetContCampo().IsCampoDatiUsed(1)
+        && o.ccMargini.GetContCampo().IsCampoDatiUsed(3));
+    const QString destra = o.ccMargini.GetContCampo().CampoDatiGetString(4);
     o.FromXml(parse(xml));
+    // A margin stored without a value is removed; the others keep theirs.
+    QVERIFY(!o.ccMargini.GetContCampo().IsCampoDatiUsed(1));
+    QVERIFY(!o.ccMargini.GetContCampo().IsCampoDatiUsed(3));
+    QCOMPARE(o.ccMargini.GetContCampo().CampoDatiGetString(4), destra);
     // An empty element is false; a missing one keeps the default.
     QVERIFY(!o.conPercentuali);
     QVERIFY(o.conBudget && o.conImportiInDivisa && o.conMovimentoConto);
