@@ -11,6 +11,7 @@
 #include "kivapp/contbase/report/stylecolor4.h"
 #include "kivapp/contbase/report/styledefault.h"
 #include "kivapp/contbase/statements/reportsemplicetext.h"
+#include "system/xmlserialiser.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -87,8 +88,19 @@ void ReportSempliceOpzioni::declareFields(ParametriDlgFields& c)
     c.kept(csInt_Conti_Importo1, "csInt_Conti_Importo1", 14);
     c.kept(csInt_Conti_Importo1Periodo, "csInt_Conti_Importo1Periodo", 18);
     c.kept(csInt_Conti_Importo2, "csInt_Conti_Importo2", 15);
-    // Its own element, so that a reload keeps both period headers.
-    c.kept(csInt_Conti_Importo2Periodo, "csInt_Conti_Importo2Periodo", 19);
+    // This element carries the first period header, as stored favourites
+    // and their other readers have it; the second header has an element of
+    // its own, so that a reload keeps it.
+    c.xml(
+        [this](QDomElement& parent) {
+            XmlSerialiser::StringToXml(
+                QStringLiteral("csInt_Conti_Importo2Periodo"), csInt_Conti_Importo1Periodo, parent);
+        },
+        [this](const QDomElement& parent) {
+            XmlSerialiser::XmlToQString(
+                parent, QStringLiteral("csInt_Conti_Importo2Periodo"), csInt_Conti_Importo1Periodo);
+        });
+    c.kept(csInt_Conti_Importo2Periodo, "csInt_Conti_Importo2PeriodoTesto", 19);
     c.kept(csIntestazione1, "csIntestazione1", 10);
     c.kept(csIntestazione2, "csIntestazione2", 11);
     c.kept(csIntestazione3, "csIntestazione3", 12);

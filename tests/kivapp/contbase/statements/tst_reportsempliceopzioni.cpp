@@ -117,14 +117,14 @@ void ReportSempliceOpzioniTest::xmlOfInitValues()
     const ReportSempliceOpzioni r(nullptr);
     const QDomElement e = parsed(xmlOf(r));
     QCOMPARE(e.tagName(), QStringLiteral("ReportSempliceOpzioni"));
-    const QStringList order
-        = { "conBudget", "conData", "conMovimentoConto", "conNumeriConto", "conNumeriPagina",
-              "conPaginaIniziale", "conPercentuali", "conSaldiAZero", "conSaldoPrecedente",
-              "csFontName", "csInt_Cat_Prec", "csInt_Conti_Importo1", "csInt_Conti_Importo1Periodo",
-              "csInt_Conti_Importo2", "csInt_Conti_Importo2Periodo", "csIntestazione1",
-              "csIntestazione2", "csIntestazione3", "csIntestazione4", "csIntestazione4Periodo",
-              "finePaginaDopoConti", "stampaCategorie", "stampaConti", "ccMargini", "ccTesti",
-              "ccTestiOri", "parametriStile", "periodo", "ParametriDlgCC_default" };
+    const QStringList order = { "conBudget", "conData", "conMovimentoConto", "conNumeriConto",
+        "conNumeriPagina", "conPaginaIniziale", "conPercentuali", "conSaldiAZero",
+        "conSaldoPrecedente", "csFontName", "csInt_Cat_Prec", "csInt_Conti_Importo1",
+        "csInt_Conti_Importo1Periodo", "csInt_Conti_Importo2", "csInt_Conti_Importo2Periodo",
+        "csInt_Conti_Importo2PeriodoTesto", "csIntestazione1", "csIntestazione2", "csIntestazione3",
+        "csIntestazione4", "csIntestazione4Periodo", "finePaginaDopoConti", "stampaCategorie",
+        "stampaConti", "ccMargini", "ccTesti", "ccTestiOri", "parametriStile", "periodo",
+        "ParametriDlgCC_default" };
     QCOMPARE(childNames(e), order);
     QCOMPARE(e.firstChildElement("stampaConti").text(), QStringLiteral("1"));
     QCOMPARE(e.firstChildElement("stampaCategorie").text(), QStringLiteral("1"));
@@ -154,9 +154,27 @@ void ReportSempliceOpzioniTest::xmlRoundTripKeepsEveryField()
     ReportSempliceOpzioni b(nullptr);
     b.FromXml(parsed(first));
     QCOMPARE(xmlOf(b), first);
-    // Each period header keeps its own text.
+    // Each period header keeps its own text; the element named for the
+    // second carries the first, as stored favourites hold it.
     QCOMPARE(b.csInt_Conti_Importo1Periodo, QStringLiteral("Start of quarter"));
     QCOMPARE(b.csInt_Conti_Importo2Periodo, QStringLiteral("End of quarter"));
+    const QDomElement scritto = parsed(first);
+    QCOMPARE(scritto.firstChildElement("csInt_Conti_Importo2Periodo").text(),
+        QStringLiteral("Start of quarter"));
+    QCOMPARE(scritto.firstChildElement("csInt_Conti_Importo2PeriodoTesto").text(),
+        QStringLiteral("End of quarter"));
+
+    // A favourite in the stored form without the second header's own
+    // element: the later of the two elements gives the first header, and the
+    // second header stays as it was.
+    ReportSempliceOpzioni d(nullptr);
+    d.csInt_Conti_Importo2Periodo = QStringLiteral("Kept");
+    d.FromXml(
+        parsed(QStringLiteral("<ReportSempliceOpzioni><csInt_Conti_Importo1Periodo>From"
+                              "</csInt_Conti_Importo1Periodo><csInt_Conti_Importo2Periodo>"
+                              "Quarter</csInt_Conti_Importo2Periodo></ReportSempliceOpzioni>")));
+    QCOMPARE(d.csInt_Conti_Importo1Periodo, QStringLiteral("Quarter"));
+    QCOMPARE(d.csInt_Conti_Importo2Periodo, QStringLiteral("Kept"));
     QVERIFY(!b.stampaConti && b.conBudget);
     QCOMPARE(b.Testo(12), QStringLiteral("0"));
     QCOMPARE(b.ccMargini.MarginTop(), 12.3f);
