@@ -61,22 +61,18 @@ QDomNode ParametriVisteXML::GetXmlNode(int tabId) const
     return QDomNode();
 }
 
-bool ParametriVisteXML::GetParamVistaList(KDTabDati* table, QString* errore) const
+void ParametriVisteXML::GetParamVistaList(KDTabDati* table) const
 {
-    if (errore)
-        errore->clear();
     if (!table)
-        return true;
+        return;
     const QDomNode salvato = GetXmlNode(table->GetId());
     if (salvato.isNull())
-        return true;
+        return;
     ColonneVisteContainer viste = table->GetVisteList();
-    if (!viste.RipristinaDaXml(salvato, errore))
-        return false;
+    viste.RipristinaDaXml(salvato);
     table->NotifyViewBeginResetTable();
     table->GetVisteList() = viste;
     table->NotifyViewEndResetTable(false);
-    return true;
 }
 
 void ParametriVisteXML::SetParamVistaList(KDTabDati* table)

@@ -24,11 +24,11 @@ public:
 
     // The saved element of a table, or a null node.
     QDomNode GetXmlNode(int tabId) const;
-    // Replaces the table's field list and views with the saved ones. The
-    // saved views are read into a copy first: when they cannot be read the
-    // table keeps its views, the result is false and errore says why. True,
-    // and the table untouched, when nothing is saved for it.
-    bool GetParamVistaList(KDTabDati* table, QString* errore = nullptr) const;
+    // Replaces the table's field list and views with the saved ones, inside
+    // the table's reset notifications; a number of the saved record that is
+    // not a whole number reads as 0. The table is untouched when nothing is
+    // saved for it.
+    void GetParamVistaList(KDTabDati* table) const;
     // Saves the table's field list and views, replacing what was saved for
     // it; nothing without a kept node.
     void SetParamVistaList(KDTabDati* table);

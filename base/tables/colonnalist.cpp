@@ -40,22 +40,12 @@ bool findByName(const QVector<TipoColonna>& colonne, const QString& nome, int& n
     return false;
 }
 
-// A view-level integer child; false when present but not a whole number.
-bool readInt(const QDomElement& element, const QString& name, qint32& value, QStringList& errors)
+// A view-level integer child; one that is not a whole number reads as 0.
+void readInt(const QDomElement& element, const QString& name, qint32& value)
 {
-    const QDomElement child = element.firstChildElement(name);
-    if (child.isNull())
-        return true;
-    int read = 0;
+    int read = value;
     XmlSerialiser::XmlToi(element, name, read);
     value = read;
-    const QString raw = child.text();
-    bool ok = raw.isEmpty();
-    if (!ok)
-        raw.toInt(&ok);
-    if (!ok)
-        errors.append(QStringLiteral("%1 is not a whole number: \"%2\"").arg(name, raw));
-    return ok;
 }
 
 } // namespace
@@ -398,31 +388,25 @@ QDomElement ColonnaList::ToXml() const
     return e;
 }
 
-bool ColonnaList::FromXml(const QDomNode& node, QString* errore)
+void ColonnaList::FromXml(const QDomNode& node)
 {
     if (node.isNull())
-        return true;
+        return;
     QDomElement vista = node.firstChildElement(QStringLiteral("vista"));
     if (vista.isNull())
         vista = node.toElement();
     if (vista.isNull())
-        return true;
+        return;
 
-    QStringList errors;
     const QString nrAttribute = QStringLiteral("nrVista");
-    if (vista.hasAttribute(nrAttribute)) {
-        bool ok = false;
-        const QString raw = vista.attribute(nrAttribute);
-        nrVista = raw.toInt(&ok);
-        if (!ok)
-            errors.append(QStringLiteral("nrVista is not a whole number: \"%1\"").arg(raw));
-    }
+    if (vista.hasAttribute(nrAttribute))
+        nrVista = vista.attribute(nrAttribute).toInt();
     XmlSerialiser::XmlToQString(vista, QStringLiteral("csNomeVista"), csNomeVista);
     XmlSerialiser::XmlToQString(vista, QStringLiteral("csNomeVistaXML"), csNomeVistaXML);
     XmlSerialiser::XmlToBool(vista, QStringLiteral("diSistema"), diSistema);
     XmlSerialiser::XmlToBool(vista, QStringLiteral("visibile"), visibile);
-    readInt(vista, QStringLiteral("stileNrMaxSize"), stileNrMaxSize, errors);
-    readInt(vista, QStringLiteral("sequenzaVisualizza"), sequenzaVisualizza, errors);
+    readInt(vista, QStringLiteral("stileNrMaxSize"), stileNrMaxSize);
+    readInt(vista, QStringLiteral("sequenzaVisualizza"), sequenzaVisualizza);
     defStruTabStampa.FromXml(vista);
 
     const QDomElement colonne = vista.firstChildElement(QStringLiteral("listaColonne"));
@@ -431,17 +415,7 @@ bool ColonnaList::FromXml(const QDomNode& node, QString* errore)
         if (!child.hasChildNodes())
             continue;
         TipoColonna colonna(true);
-        QString problema;
-        if (!colonna.FromXml(child, &problema))
-            errors.append(problema);
+        colonna.FromXml(child);
         append(colonna);
     }
-
-    if (errors.isEmpty())
-        return true;
-    if (errore) {
-        *errore = QStringLiteral("View %1: %2")
-                      .arg(QString::number(nrVista), errors.join(QStringLiteral("; ")));
-    }
-    return false;
 }

@@ -94,9 +94,9 @@ public:
     // Element "vista".
     QDomElement ToXml() const;
     // Adds what the first child element "vista" of node (or node itself)
-    // holds; columns already held stay in front. Reads all it can; false, with
-    // the problems in errore when given, when a value could not be read.
-    bool FromXml(const QDomNode& node, QString* errore = nullptr);
+    // holds; columns already held stay in front. Never fails: a number that
+    // is not a whole number reads as 0.
+    void FromXml(const QDomNode& node);
 
 private:
     QString csNomeVista;

@@ -1,7 +1,7 @@
 #include "base/tables/colonnevistecontainer.h"
 
-#include "system/xmlserialiser.h"
 #include "system/xmldepthcheck.h"
+#include "system/xmlserialiser.h"
 
 #include <QDomDocument>
 #include <QHash>
@@ -296,30 +296,19 @@ QDomElement ColonneVisteContainer::ToXml() const
     return e;
 }
 
-bool ColonneVisteContainer::FromXml(QDomNode node, QString* errore)
+void ColonneVisteContainer::FromXml(QDomNode node)
 {
     if (node.isNull())
-        return true;
+        return;
     QDomElement root = node.firstChildElement(QStringLiteral("tipoVisteList"));
     if (root.isNull())
         root = node.toElement();
     if (root.isNull())
-        return true;
+        return;
 
-    QStringList errors;
-    const QDomElement nrDefault = root.firstChildElement(QStringLiteral("defaultNrVista"));
-    if (!nrDefault.isNull()) {
-        bool ok = nrDefault.text().isEmpty();
-        if (!ok)
-            nrDefault.text().toInt(&ok);
-        int read = 0;
-        XmlSerialiser::XmlToi(root, QStringLiteral("defaultNrVista"), read);
-        defaultNrVista = read;
-        if (!ok) {
-            errors.append(QStringLiteral("defaultNrVista is not a whole number: \"%1\"")
-                              .arg(nrDefault.text()));
-        }
-    }
+    int nrDefault = defaultNrVista;
+    XmlSerialiser::XmlToi(root, QStringLiteral("defaultNrVista"), nrDefault);
+    defaultNrVista = nrDefault;
 
     const QDomElement campi = root.firstChildElement(QStringLiteral("listaCampi"));
     for (QDomElement child = campi.firstChildElement(); !child.isNull();
@@ -327,9 +316,7 @@ bool ColonneVisteContainer::FromXml(QDomNode node, QString* errore)
         if (!child.hasChildNodes())
             continue;
         TipoColonna colonna(true);
-        QString problema;
-        if (!colonna.FromXml(child, &problema))
-            errors.append(problema);
+        colonna.FromXml(child);
         listaCampi.append(colonna);
     }
 
@@ -339,19 +326,11 @@ bool ColonneVisteContainer::FromXml(QDomNode node, QString* errore)
         if (!child.hasChildNodes())
             continue;
         ColonnaList vista;
-        QString problema;
-        if (!vista.FromXml(child, &problema))
-            errors.append(problema);
+        vista.FromXml(child);
         listaViste.append(vista);
     }
 
     attributi.FromXml(root.firstChildElement(QStringLiteral("ContCampo")));
-
-    if (errors.isEmpty())
-        return true;
-    if (errore)
-        *errore = errors.join(QStringLiteral("; "));
-    return false;
 }
 
 bool ColonneVisteContainer::FromXmlText(const QString& testo, QString* errore)
@@ -369,10 +348,11 @@ bool ColonneVisteContainer::FromXmlText(const QString& testo, QString* errore)
         }
         return false;
     }
-    return FromXml(doc, errore);
+    FromXml(doc);
+    return true;
 }
 
-bool ColonneVisteContainer::RipristinaDaXml(QDomNode node, QString* errore)
+void ColonneVisteContainer::RipristinaDaXml(QDomNode node)
 {
     QHash<int, TipoColonna> definizioni;
     for (const ColonnaList& vista : listaViste) {
@@ -388,7 +368,7 @@ bool ColonneVisteContainer::RipristinaDaXml(QDomNode node, QString* errore)
     }
 
     ClearColonneEViste();
-    const bool ok = FromXml(node, errore);
+    FromXml(node);
 
     const auto keepDefinitions = [&definizioni](ColonnaList& lista) {
         for (int pos = 0; pos < lista.length(); ++pos) {
@@ -404,5 +384,4 @@ bool ColonneVisteContainer::RipristinaDaXml(QDomNode node, QString* errore)
     keepDefinitions(listaCampi);
     for (ColonnaList& vista : listaViste)
         keepDefinitions(vista);
-    return ok;
 }

@@ -74,9 +74,9 @@ public:
 
     // Element "tipoVisteList".
     QDomElement ToXml() const;
-    // Adds what the XML holds; clears nothing. Reads all it can; false, with
-    // the problems in errore when given, when a value could not be read.
-    bool FromXml(QDomNode node, QString* errore = nullptr);
+    // Adds what the XML holds; clears nothing. Never fails: a number that is
+    // not a whole number reads as 0.
+    void FromXml(QDomNode node);
     // The same from a stored text. A text that does not parse reads nothing:
     // the parser keeps what it saw before an error, which would give a
     // silently cut column model.
@@ -85,7 +85,7 @@ public:
     // form carries only each column's value type and decimals, so a column
     // the table already had keeps its full value definition (length limit,
     // upper case, limits, round type); new columns get the plain one.
-    bool RipristinaDaXml(QDomNode node, QString* errore = nullptr);
+    void RipristinaDaXml(QDomNode node);
 
 private:
     int indexOfView(int nr) const;

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Highest value type the program defines (Mime).
-const int MaxValueType = 24;
-
 int defaultWidth(int tipo)
 {
     switch (tipo) {
@@ -38,7 +35,6 @@ bool alignedRight(int tipo)
 struct XmlReader
 {
     QDomElement element;
-    QStringList errors;
 
     void text(const QString& name, QString& value) const
     {
@@ -48,20 +44,11 @@ struct XmlReader
     {
         XmlSerialiser::XmlToBool(element, name, value);
     }
-    void integer(const QString& name, qint32& value)
+    void integer(const QString& name, qint32& value) const
     {
-        const QDomElement child = element.firstChildElement(name);
-        if (child.isNull())
-            return;
-        int read = 0;
+        int read = value;
         XmlSerialiser::XmlToi(element, name, read);
         value = read;
-        const QString raw = child.text();
-        bool ok = raw.isEmpty();
-        if (!ok)
-            raw.toInt(&ok);
-        if (!ok)
-            errors.append(QStringLiteral("%1 is not a whole number: \"%2\"").arg(name, raw));
     }
 };
 
@@ -267,25 +254,20 @@ QDomElement TipoColonna::ToXml() const
     return e;
 }
 
-bool TipoColonna::FromXml(QDomNode node, QString* errore)
+void TipoColonna::FromXml(QDomNode node)
 {
     if (node.isNull())
-        return true;
+        return;
     XmlReader in;
     in.element = node.firstChildElement(QStringLiteral("tipoColonna"));
     if (in.element.isNull())
         in.element = node.toElement();
     if (in.element.isNull())
-        return true;
+        return;
 
     const QString nrAttribute = QStringLiteral("nrCampoDati");
-    if (in.element.hasAttribute(nrAttribute)) {
-        bool ok = false;
-        const QString raw = in.element.attribute(nrAttribute);
-        nrCampoDati = raw.toInt(&ok);
-        if (!ok)
-            in.errors.append(QStringLiteral("nrCampoDati is not a whole number: \"%1\"").arg(raw));
-    }
+    if (in.element.hasAttribute(nrAttribute))
+        nrCampoDati = in.element.attribute(nrAttribute).toInt();
     in.text(QStringLiteral("nomeCampo"), nomeCampo);
     in.text(QStringLiteral("csNomeCampoXML"), csNomeCampoXML);
     in.text(QStringLiteral("intestazione1"), intestazione1);
@@ -296,8 +278,6 @@ bool TipoColonna::FromXml(QDomNode node, QString* errore)
     in.boolean(QStringLiteral("cancellata"), cancellata);
     qint32 tipo = 0;
     in.integer(QStringLiteral("defCampo"), tipo);
-    if (tipo < 0 || tipo > MaxValueType)
-        in.errors.append(QStringLiteral("unknown value type %1").arg(tipo));
     in.integer(QStringLiteral("defCampoDecimali"), defCampoDecimali);
     in.boolean(QStringLiteral("diSistema"), diSistema);
     in.boolean(QStringLiteral("diSistemaProtetto"), diSistemaProtetto);
@@ -316,12 +296,4 @@ bool TipoColonna::FromXml(QDomNode node, QString* errore)
     defCampo = TipoDefCampo(TipoValoreCampo(tipo));
     defCampo.arrotonda.setDecimals(defCampoDecimali);
     attributi.FromXml(in.element.firstChildElement(QStringLiteral("ContCampo")));
-
-    if (in.errors.isEmpty())
-        return true;
-    if (errore) {
-        *errore = QStringLiteral("Column %1: %2")
-                      .arg(QString::number(nrCampoDati), in.errors.join(QStringLiteral("; ")));
-    }
-    return false;
 }

@@ -44,7 +44,10 @@ public:
     enum { NUM_TESTI_RISERVATI = 4 };
 
     // The invalid column; lets a column travel in a QVariant.
-    TipoColonna() : TipoColonna(false) {}
+    TipoColonna()
+        : TipoColonna(false)
+    {
+    }
     // true: the default column; false: the invalid column lookups return.
     explicit TipoColonna(bool valid);
     TipoColonna(const TipoNomeCampoCrea& nomi, int ncd, const TipoDefCampo& def, int larg);
@@ -117,10 +120,9 @@ public:
     QDomElement ToXml() const;
     // Reads the first child element "tipoColonna" of node, or node itself.
     // Missing elements keep their values; the value definition is rebuilt from
-    // the stored type and decimals. Always reads what it can; false, with a
-    // description in errore when given, when a number is not a whole number
-    // or the value type is unknown.
-    bool FromXml(QDomNode node, QString* errore = nullptr);
+    // the stored type and decimals. Never fails: a number that is not a whole
+    // number reads as 0.
+    void FromXml(QDomNode node);
 
 private:
     void setWidthAndAlignment(int larg);

@@ -61,7 +61,8 @@ private slots:
     void findsTheSavedElementOfATable_data();
     void findsTheSavedElementOfATable();
     void saveAndRestoreViews();
-    void damagedViewsLeaveTheTable();
+    void malformedNumbersReadAsZero_data();
+    void malformedNumbersReadAsZero();
     void contentTextLeavesTheTree();
 };
 
@@ -154,7 +155,7 @@ void ParametriVisteXMLTest::saveAndRestoreViews()
     loaded.FromXml(reread.documentElement().firstChildElement().firstChildElement().firstChild());
     QSignalSpy inizio(&table, &KDTabDati::BeginResetTable);
     QSignalSpy fine(&table, &KDTabDati::EndResetTable);
-    QVERIFY(loaded.GetParamVistaList(&table));
+    loaded.GetParamVistaList(&table);
     QCOMPARE(inizio.size(), 1);
     QCOMPARE(fine.size(), 1);
     QCOMPARE(numeriViste(table), salvate);
@@ -167,32 +168,56 @@ void ParametriVisteXMLTest::saveAndRestoreViews()
     unsaved.GetVisteList().SetVista(vista(2, { 7 }));
     const QList<int> proprie = numeriViste(unsaved);
     QSignalSpy nessuno(&unsaved, &KDTabDati::BeginResetTable);
-    QVERIFY(loaded.GetParamVistaList(&unsaved));
+    loaded.GetParamVistaList(&unsaved);
     QCOMPARE(nessuno.size(), 0);
     QCOMPARE(numeriViste(unsaved), proprie);
-    QVERIFY(loaded.GetParamVistaList(nullptr));
+    loaded.GetParamVistaList(nullptr);
 }
 
-void ParametriVisteXMLTest::damagedViewsLeaveTheTable()
+void ParametriVisteXMLTest::malformedNumbersReadAsZero_data()
 {
+    QTest::addColumn<QString>("defaultNr");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<int>("expectedDefault");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::newRow("default view not a number") << "abc"
+                                               << "120" << 0 << 120;
+    QTest::newRow("one width not a number") << "7"
+                                            << "wide" << 7 << 0;
+    QTest::newRow("both") << "1e3"
+                          << "12px" << 0 << 0;
+}
+
+// A saved record with a number that is not a whole number still restores
+// the table's views, with that number read as 0.
+void ParametriVisteXMLTest::malformedNumbersReadAsZero()
+{
+    QFETCH(QString, defaultNr);
+    QFETCH(QString, width);
     KivCartella cartella(options());
     KDTabDati table(&cartella, 103);
     table.GetVisteList().SetVista(vista(2, { 1, 2 }));
-    const QList<int> proprie = numeriViste(table);
 
+    const QString colonna = QStringLiteral(
+        "<tipoColonna nrCampoDati=\"1\"><nomeCampo>C1</nomeCampo><largUnit>%1</largUnit>"
+        "<visibile>1</visibile></tipoColonna>")
+                                .arg(width);
     QDomDocument doc;
     ParametriVisteXML record;
     record.FromXml(parse(doc,
         QStringLiteral("<R><ParametriVisteXML tabId=\"103\"><tipoVisteList>"
-                       "<defaultNrVista>abc</defaultNrVista></tipoVisteList>"
-                       "</ParametriVisteXML></R>")));
-    QString errore;
+                       "<defaultNrVista>%1</defaultNrVista><listaCampi>%2</listaCampi>"
+                       "<listaViste><vista nrVista=\"7\"><listaColonne>%2</listaColonne>"
+                       "</vista></listaViste></tipoVisteList></ParametriVisteXML></R>")
+            .arg(defaultNr, colonna)));
     QSignalSpy inizio(&table, &KDTabDati::BeginResetTable);
-    QVERIFY(!record.GetParamVistaList(&table, &errore));
-    QCOMPARE(inizio.size(), 0);
-    QVERIFY(errore.contains(QStringLiteral("defaultNrVista")));
-    QCOMPARE(numeriViste(table), proprie);
-    QCOMPARE(ncds(table.GetVisteList().GetVista(2)), (QList<int> { 1, 2 }));
+    record.GetParamVistaList(&table);
+    QCOMPARE(inizio.size(), 1);
+    QCOMPARE(numeriViste(table), QList<int> { 7 });
+    QTEST(table.GetVisteList().GetDefaultNrVista(), "expectedDefault");
+    QCOMPARE(ncds(table.GetVisteList().GetVista(7)), QList<int> { 1 });
+    QTEST(table.GetVisteList().GetVista(7).GetColonnaAtPosition(0).GetLargUnit(), "expectedWidth");
+    QTEST(table.GetVisteList().GetListaCampi().GetColonnaByNcd(1).GetLargUnit(), "expectedWidth");
 }
 
 void ParametriVisteXMLTest::contentTextLeavesTheTree()

@@ -469,8 +469,7 @@ void ColonnaListTest::xmlRoundTrip()
     QDomDocument doc;
     QVERIFY(doc.setContent(toText(e)));
     ColonnaList read;
-    QString errore;
-    QVERIFY2(read.FromXml(doc, &errore), qPrintable(errore));
+    read.FromXml(doc);
     QCOMPARE(read.GetNomeVista(), list.GetNomeVista());
     QCOMPARE(read.GetNomeVistaXML(), QStringLiteral("TotalsXml"));
     QCOMPARE(read.GetNrVista(), 12);
@@ -488,7 +487,7 @@ void ColonnaListTest::xmlRoundTrip()
 
     // Reading into a list that has columns keeps them in front.
     ColonnaList held = listOf({ 9, 5 });
-    QVERIFY(held.FromXml(doc.documentElement()));
+    held.FromXml(doc.documentElement());
     QCOMPARE(ncdsOf(held), (QList<int> { 9, 5, 2 }));
     QCOMPARE(held.GetColonnaByNcd(5).GetNomeCampo(), QStringLiteral("C5"));
 }
@@ -506,7 +505,7 @@ void ColonnaListTest::xmlReading()
         "<anyName nrCampoDati=\"9\"><largUnit>5</largUnit></anyName>"
         "</listaColonne></vista></p>")));
     ColonnaList list;
-    QVERIFY(list.FromXml(doc.documentElement()));
+    list.FromXml(doc.documentElement());
     QCOMPARE(list.GetNrVista(), 3);
     QCOMPARE(list.GetNomeVista(), QStringLiteral("V"));
     QCOMPARE(list.GetDefStruTabStampa().csIntestTab1, QStringLiteral("T"));
@@ -514,7 +513,7 @@ void ColonnaListTest::xmlReading()
     QCOMPARE(list.GetColonnaByNcd(7).GetIntestazione1(), QStringLiteral("first"));
     QCOMPARE(list.GetColonnaByNcd(9).GetLargUnit(), 5);
 
-    // Bad numbers are read as 0 and reported, and the rest is still read.
+    // Bad numbers are read as 0, and the rest is still read.
     QVERIFY(doc.setContent(
         QStringLiteral("<vista nrVista=\"x\"><stileNrMaxSize>big</stileNrMaxSize><listaColonne>"
                        "<tipoColonna nrCampoDati=\"4\"><defCampo>77</defCampo></tipoColonna>"
@@ -522,16 +521,14 @@ void ColonnaListTest::xmlReading()
                        "</listaColonne></vista>")));
     ColonnaList bad;
     bad.SetNrVista(8);
-    QString errore;
-    QVERIFY(!bad.FromXml(doc, &errore));
-    QVERIFY2(errore.contains(QLatin1String("nrVista")), qPrintable(errore));
-    QVERIFY2(errore.contains(QLatin1String("stileNrMaxSize")), qPrintable(errore));
-    QVERIFY2(errore.contains(QLatin1String("value type 77")), qPrintable(errore));
+    bad.FromXml(doc);
     QCOMPARE(bad.GetNrVista(), 0);
+    QCOMPARE(bad.GetStileNrMaxSize(), 0);
     QCOMPARE(ncdsOf(bad), (QList<int> { 4, 5 }));
+    QCOMPARE(int(bad.GetColonnaByNcd(4).GetDefCampo().tipo), 77);
 
     ColonnaList untouched = listOf({ 1 });
-    QVERIFY(untouched.FromXml(QDomNode()));
+    untouched.FromXml(QDomNode());
     QCOMPARE(untouched.length(), 1);
 }
 

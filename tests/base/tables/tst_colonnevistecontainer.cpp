@@ -107,7 +107,7 @@ private slots:
     void xmlForm();
     void xmlRoundTrip();
     void xmlReadingAddsAndSkips();
-    void xmlBadInputReported();
+    void xmlBadInputRead();
     void restoreKeepsFieldDefinitions();
 };
 
@@ -406,8 +406,7 @@ void ColonneVisteContainerTest::xmlRoundTrip()
         QDomDocument doc;
         QVERIFY(doc.setContent(toText(c.ToXml())));
         ColonneVisteContainer read;
-        QString errore;
-        QVERIFY2(read.FromXml(doc, &errore), qPrintable(errore));
+        read.FromXml(doc);
         QCOMPARE(describe(read), describe(c));
         QVERIFY(read.GetTestoRiservato(0).isEmpty());
     }
@@ -421,7 +420,7 @@ void ColonneVisteContainerTest::xmlReadingAddsAndSkips()
         QStringLiteral("<tipoVisteList><listaViste><vista nrVista=\"1\"/>"
                        "<vista nrVista=\"1\"><csNomeVista>Dup</csNomeVista></vista></listaViste>"
                        "</tipoVisteList>")));
-    QVERIFY(c.FromXml(doc));
+    c.FromXml(doc);
     // Without listaCampi the field list stays; the empty view is skipped and a
     // duplicate view number accepted.
     QCOMPARE(ncdsOf(c.GetListaCampi()), (QList<int> { 3, 2, 1 }));
@@ -433,13 +432,13 @@ void ColonneVisteContainerTest::xmlReadingAddsAndSkips()
         "<p><tipoVisteList><listaCampi><x nrCampoDati=\"1\"><largUnit>9</largUnit></x>"
         "<x nrCampoDati=\"70\"><largUnit>9</largUnit></x><x nrCampoDati=\"71\"/></listaCampi>"
         "</tipoVisteList></p>")));
-    QVERIFY(c.FromXml(doc.documentElement()));
+    c.FromXml(doc.documentElement());
     QCOMPARE(ncdsOf(c.GetListaCampi()), (QList<int> { 3, 2, 1, 70 }));
     QCOMPARE(c.GetColonna(1).GetLargUnit(), 100);
-    QVERIFY(c.FromXml(QDomNode()));
+    c.FromXml(QDomNode());
 }
 
-void ColonneVisteContainerTest::xmlBadInputReported()
+void ColonneVisteContainerTest::xmlBadInputRead()
 {
     ColonneVisteContainer saved = twoViews();
     const QString text = toText(saved.ToXml());
@@ -466,12 +465,12 @@ void ColonneVisteContainerTest::xmlBadInputReported()
         "<tipoColonna nrCampoDati=\"1e3\"><intestazione1>h</intestazione1></tipoColonna>"
         "</listaColonne></vista></listaViste></tipoVisteList>")));
     c = ColonneVisteContainer();
-    QVERIFY(!c.FromXml(doc, &errore));
-    QVERIFY2(errore.contains(QLatin1String("defaultNrVista")), qPrintable(errore));
-    QVERIFY2(errore.contains(QLatin1String("value type 250")), qPrintable(errore));
-    QVERIFY2(errore.contains(QLatin1String("1e3")), qPrintable(errore));
-    // What could be read is there.
+    // Reading never fails: malformed numbers read as 0, the rest is there.
+    c.FromXml(doc);
+    QCOMPARE(c.GetDefaultNrVista(), 0);
+    QCOMPARE(int(c.GetListaCampi().GetColonnaByNcd(1).GetDefCampo().tipo), 250);
     QCOMPARE(c.CountViste(), 1);
+    QCOMPARE(c.GetVistaAt(0).GetColonnaAtPosition(0).GetNrCampoDati(), 0);
     QCOMPARE(c.GetVistaAt(0).GetColonnaAtPosition(0).GetIntestazione1(), QStringLiteral("h"));
 }
 
@@ -506,8 +505,7 @@ void ColonneVisteContainerTest::restoreKeepsFieldDefinitions()
     QDomDocument doc;
     QVERIFY(doc.setContent(toText(saved.ToXml())));
 
-    QString errore;
-    QVERIFY2(table.RipristinaDaXml(doc, &errore), qPrintable(errore));
+    table.RipristinaDaXml(doc);
     QCOMPARE(viewNumbers(table), (QList<int> { 1, 1000 }));
     QVERIFY(!table.GetVista(1000).GetColonnaByNcd(1001).IsVisible());
     for (const ColonnaList& list :

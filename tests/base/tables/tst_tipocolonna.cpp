@@ -118,8 +118,8 @@ private slots:
     void xmlForm();
     void xmlRoundTrip();
     void xmlPartialElements();
-    void xmlBadValuesReported_data();
-    void xmlBadValuesReported();
+    void xmlBadValuesReadAsZero_data();
+    void xmlBadValuesReadAsZero();
 };
 
 void TipoColonnaTest::defaultAndInvalidColumns()
@@ -398,8 +398,7 @@ void TipoColonnaTest::xmlRoundTrip()
     QVERIFY(!e.isNull());
 
     TipoColonna read(true);
-    QString errore;
-    QVERIFY2(read.FromXml(in, &errore), qPrintable(errore));
+    read.FromXml(in);
     QCOMPARE(xmlFields(read), xmlFields(c));
     QVERIFY(read.GetTestoRiservato(0).isEmpty());
     // Only the type and the decimals of the value definition travel.
@@ -413,7 +412,7 @@ void TipoColonnaTest::xmlRoundTrip()
     QDomDocument wrapped;
     const QDomElement parent = parse(wrapped, QStringLiteral("<p>%1</p>").arg(saved));
     TipoColonna viaParent(true);
-    QVERIFY(viaParent.FromXml(parent));
+    viaParent.FromXml(parent);
     QCOMPARE(xmlFields(viaParent), xmlFields(c));
 }
 
@@ -421,8 +420,8 @@ void TipoColonnaTest::xmlPartialElements()
 {
     QDomDocument doc;
     TipoColonna c(true);
-    QVERIFY(c.FromXml(parse(doc,
-        QStringLiteral("<tipoColonna nrCampoDati=\"1012\"><visibile>0</visibile></tipoColonna>"))));
+    c.FromXml(parse(doc,
+        QStringLiteral("<tipoColonna nrCampoDati=\"1012\"><visibile>0</visibile></tipoColonna>")));
     QCOMPARE(c.GetNrCampoDati(), 1012);
     QVERIFY(c.IsVisible());
     QCOMPARE(int(c.GetDefCampo().tipo), 0);
@@ -430,66 +429,56 @@ void TipoColonnaTest::xmlPartialElements()
     QCOMPARE(c.GetDefCampo().arrotonda.decimals(), 2);
 
     TipoColonna hidden(true);
-    QVERIFY(hidden.FromXml(
-        parse(doc, QStringLiteral("<tipoColonna nrCampoDati=\"1012\"><visibile/></tipoColonna>"))));
+    hidden.FromXml(
+        parse(doc, QStringLiteral("<tipoColonna nrCampoDati=\"1012\"><visibile/></tipoColonna>")));
     QVERIFY(!hidden.IsVisible());
 
     // Without the attribute the column keeps its field number; unknown
     // children are ignored.
     TipoColonna kept(QStringLiteral("Kept"), 77, TipoDefCampo(TVC_TESTO), 0);
-    QVERIFY(kept.FromXml(parse(doc,
+    kept.FromXml(parse(doc,
         QStringLiteral("<tipoColonna><nuovo>1</nuovo><intestazione1>New</intestazione1>"
-                       "</tipoColonna>"))));
+                       "</tipoColonna>")));
     QCOMPARE(kept.GetNrCampoDati(), 77);
     QCOMPARE(kept.GetIntestazione1(), QStringLiteral("New"));
     QCOMPARE(kept.GetNomeCampo(), QStringLiteral("Kept"));
 
     TipoColonna untouched(QStringLiteral("Same"), 5, TipoDefCampo(TVC_DATA), 0);
-    QVERIFY(untouched.FromXml(QDomNode()));
+    untouched.FromXml(QDomNode());
     QCOMPARE(untouched.GetNrCampoDati(), 5);
     QCOMPARE(int(untouched.GetDefCampo().tipo), 3);
 }
 
-void TipoColonnaTest::xmlBadValuesReported_data()
+void TipoColonnaTest::xmlBadValuesReadAsZero_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<int>("ncd");
     QTest::addColumn<int>("tipo");
     QTest::addColumn<int>("largUnit");
-    QTest::addColumn<QString>("mentions");
+    // Malformed numbers read as 0, the value type as stored; the rest reads.
     QTest::newRow("field number not a number")
-        << "<tipoColonna nrCampoDati=\"12a\"><largUnit>5</largUnit></tipoColonna>" << 0 << 0 << 5
-        << "nrCampoDati";
+        << "<tipoColonna nrCampoDati=\"12a\"><largUnit>5</largUnit></tipoColonna>" << 0 << 0 << 5;
     QTest::newRow("width not a number")
-        << "<tipoColonna nrCampoDati=\"3\"><largUnit>wide</largUnit></tipoColonna>" << 3 << 0 << 0
-        << "largUnit";
+        << "<tipoColonna nrCampoDati=\"3\"><largUnit>wide</largUnit></tipoColonna>" << 3 << 0 << 0;
     QTest::newRow("unknown value type")
-        << "<tipoColonna nrCampoDati=\"4\"><defCampo>99</defCampo></tipoColonna>" << 4 << 99 << 0
-        << "value type 99";
+        << "<tipoColonna nrCampoDati=\"4\"><defCampo>99</defCampo></tipoColonna>" << 4 << 99 << 0;
     QTest::newRow("negative value type")
-        << "<tipoColonna nrCampoDati=\"4\"><defCampo>-1</defCampo></tipoColonna>" << 4 << -1 << 0
-        << "value type -1";
+        << "<tipoColonna nrCampoDati=\"4\"><defCampo>-1</defCampo></tipoColonna>" << 4 << -1 << 0;
     QTest::newRow("value type not a number")
-        << "<tipoColonna nrCampoDati=\"4\"><defCampo>Amount</defCampo></tipoColonna>" << 4 << 0 << 0
-        << "defCampo";
+        << "<tipoColonna nrCampoDati=\"4\"><defCampo>Amount</defCampo></tipoColonna>" << 4 << 0
+        << 0;
 }
 
-void TipoColonnaTest::xmlBadValuesReported()
+void TipoColonnaTest::xmlBadValuesReadAsZero()
 {
     QFETCH(QString, xml);
-    QFETCH(QString, mentions);
     QDomDocument doc;
     TipoColonna c(true);
     c.SetLargUnit(0);
-    QString errore;
-    QVERIFY(!c.FromXml(parse(doc, xml), &errore));
-    QVERIFY2(errore.contains(mentions), qPrintable(errore));
+    c.FromXml(parse(doc, xml));
     QTEST(c.GetNrCampoDati(), "ncd");
     QTEST(int(c.GetDefCampo().tipo), "tipo");
     QTEST(c.GetLargUnit(), "largUnit");
-    // Without a place for the message the reader still reports.
-    TipoColonna again(true);
-    QVERIFY(!again.FromXml(parse(doc, xml)));
 }
 
 KIVARA_REGISTER_TEST(TipoColonnaTest)
