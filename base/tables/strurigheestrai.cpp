@@ -25,6 +25,21 @@ QString StruRigheEstrai::GetTipoConfronto(int tipo)
     return QCoreApplication::translate("StruRigheEstrai", testi[tipo - uguale]);
 }
 
+QString StruRigheEstrai::GetTipoOperatore(int operatore)
+{
+    switch (operatore) {
+    case operatoreAnd:
+        return QCoreApplication::translate("StruRigheEstrai", "And", "Both conditions are true");
+    case operatoreOr:
+        return QCoreApplication::translate(
+            "StruRigheEstrai", "Or", "At least one condition is true");
+    case operatoreNot:
+        return QCoreApplication::translate("StruRigheEstrai", "Not", "Invert result");
+    default:
+        return QString();
+    }
+}
+
 bool StruRigheEstrai::CondizioneVera(const QString& valore) const
 {
     return test(valore) != invertResult;

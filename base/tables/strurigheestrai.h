@@ -25,10 +25,15 @@ public:
         sempre = 13
     };
 
+    // How callers combine several conditions; a condition tests one.
+    enum tipiOperatore : int { operatoreAnd = 0, operatoreOr = 1, operatoreNot = 2 };
+
     StruRigheEstrai() = default;
 
     // Translated; empty outside 1 to 12.
     static QString GetTipoConfronto(int tipo);
+    // Translated; empty outside 0 to 2.
+    static QString GetTipoOperatore(int operatore);
 
     bool CondizioneVera(const QString& valore) const;
 

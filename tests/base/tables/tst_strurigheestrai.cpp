@@ -13,6 +13,8 @@ private slots:
     void condition();
     void inversion();
     void sortKeys();
+    void operatorTexts_data();
+    void operatorTexts();
 };
 
 void StruRigheEstraiConditionTest::condition_data()
@@ -107,6 +109,24 @@ void StruRigheEstraiConditionTest::sortKeys()
     QVERIFY(!(plain == other));
     QVERIFY(!(TipoContRigaSort(QStringLiteral("abc"), true, true)
         == TipoContRigaSort(QStringLiteral("ABC"), true, true)));
+}
+
+void StruRigheEstraiConditionTest::operatorTexts_data()
+{
+    QTest::addColumn<int>("operatore");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("and") << int(StruRigheEstrai::operatoreAnd) << "And";
+    QTest::newRow("or") << int(StruRigheEstrai::operatoreOr) << "Or";
+    QTest::newRow("not") << int(StruRigheEstrai::operatoreNot) << "Not";
+    QTest::newRow("below") << -1 << "";
+    QTest::newRow("above") << 3 << "";
+}
+
+void StruRigheEstraiConditionTest::operatorTexts()
+{
+    QFETCH(int, operatore);
+    QFETCH(QString, text);
+    QCOMPARE(StruRigheEstrai::GetTipoOperatore(operatore), text);
 }
 
 KIVARA_REGISTER_TEST(StruRigheEstraiConditionTest)
