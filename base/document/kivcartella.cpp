@@ -1,11 +1,11 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/msgoperation.h"
 #include "base/app/appextention.h"
 #include "base/app/apptext.h"
 #include "base/app/cprogrversion.h"
 #include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgoperation.h"
 #include "base/app/toolmgr.h"
 #include "base/commands/findmgr.h"
 #include "base/document/statisticscolumns.h"
@@ -222,43 +222,14 @@ void KivCartella::SetModified(bool valore)
 {
     assertGuiThread();
     modificato = valore;
-    modificatoFuoriUnita = valore;
     if (valore) {
         tempoUltimaModifica = ToolMgr::GetSecondsFromStart();
     } else {
         tempoUltimaModifica = 0;
         for (KivDataUnit* unit : units)
             unit->SetModified(false);
-        storiaUndo.SegnaStatoSalvato();
     }
     emit CartellaModified(modificato);
-}
-
-void KivCartella::SetModifiedByUnit()
-{
-    assertGuiThread();
-    const bool fuori = modificatoFuoriUnita;
-    SetModified(true);
-    modificatoFuoriUnita = fuori;
-}
-
-void KivCartella::UpdateModifiedAfterUndo()
-{
-    bool modificata = modificatoFuoriUnita;
-    for (const KivDataUnit* unit : qAsConst(units)) {
-        const bool salvata = unit->IsSalvaConRighe() || unit->IsSalvaSenzaRighe()
-            || unit->GetId() == KivDataUnit::IdTabellaTesti;
-        modificata |= salvata && unit->IsModified();
-    }
-    if (modificata) {
-        SetModifiedByUnit();
-        return;
-    }
-    // As saved again, without marking a save: redoing leads away from it.
-    modificato = false;
-    modificatoFuoriUnita = false;
-    tempoUltimaModifica = 0;
-    emit CartellaModified(false);
 }
 
 void KivCartella::SetReadOnly()

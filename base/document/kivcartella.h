@@ -84,12 +84,6 @@ public:
     // clearing it clears every unit too.
     void SetModified(bool valore);
     bool IsModified() const { return modificato; }
-    // A unit saved with the document changed: the document is modified
-    // through it, so undoing the unit's changes can make it unmodified again.
-    void SetModifiedByUnit();
-    // After an undo or redo: modified while a saved unit is, or while a
-    // change not of a unit has been made since the last save.
-    void UpdateModifiedAfterUndo();
     void SetReadOnly();
     bool IsReadOnly() const { return readOnly; }
     // Seconds from the program start; 0 while not modified.
@@ -390,9 +384,6 @@ private:
     qint32 tempoUltimoSalvataggio = 0;
     qint32 tempoUltimaModifica = 0;
     bool modificato = false;
-    // Set by a change not made through a unit (base data, settings kept
-    // in the document): only a save clears it.
-    bool modificatoFuoriUnita = false;
     qint32 numeroMemorizzato = 0;
     StoriaUndo storiaUndo;
     qint32 nrReference = 0;

@@ -52,7 +52,7 @@ void KivDataUnit::SetModified(bool valore)
         // the document alone; the memorized texts go back into their table
         // when the document is saved, so they count.
         if (cartella && (salvaConRighe || salvaSenzaRighe || id == IdTabellaTesti))
-            cartella->SetModifiedByUnit();
+            cartella->SetModified(true);
     }
     modificato = valore;
 }

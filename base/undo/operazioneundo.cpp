@@ -245,11 +245,11 @@ void OperazioneUndo::UndoOperazione_UnitHeader()
 void OperazioneUndo::UndoOperazione_Finale()
 {
     if (tabella) {
-        // Back to the table's state before the command: where that was the
-        // saved state of every unit, the document is as saved again.
+        // The table gets its flag from before the command back; the
+        // document has changed either way until it is saved.
         tabella->SetModified(modificato);
         if (KivCartella* documento = tabella->GetCartella())
-            documento->UpdateModifiedAfterUndo();
+            documento->SetModified(true);
     } else if (cartella) {
         cartella->SetModified(true);
     }

@@ -159,20 +159,6 @@ void StoriaUndo::SetNrMaxUndo(int nrMax)
     emit undoChanged();
 }
 
-void StoriaUndo::SegnaStatoSalvato()
-{
-    for (const CommandList* lista : { &undoList, &redoList }) {
-        for (const auto& contenitore : *lista) {
-            for (int i = 0; i < contenitore->count(); ++i) {
-                OperazioneUndo* operazione = contenitore->at(i);
-                operazione->modificato = true;
-                if (OperazioneUndo* controparte = operazione->GetOperazioneRedo())
-                    controparte->modificato = true;
-            }
-        }
-    }
-}
-
 void StoriaUndo::FaPostoUndo()
 {
     if (!undoList.empty())

@@ -46,10 +46,6 @@ public:
     int GetUndoCount() const { return int(undoList.size()); }
     int GetRedoCount() const { return int(redoList.size()); }
 
-    // The document was saved: every step undone or redone from here leads
-    // away from its file, whatever its table was before the step.
-    void SegnaStatoSalvato();
-
     void FaPostoUndo();
     void VuotaUndo();
     void VuotaRedo();

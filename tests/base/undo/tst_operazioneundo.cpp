@@ -188,8 +188,8 @@ void OperazioneUndoTest::deleteRestoresRowsWithTheirNumbersAndRedoDeletesAgain()
     QCOMPARE(f.stato(), prima);
     QCOMPARE(f.action->dopo, notifiche({ 5, 6, 7 }));
     QVERIFY(f.action->prima.isEmpty());
-    // Back to the table as it was before the command: nothing left to save.
-    QVERIFY(!f.cartella.IsModified());
+    // Undoing is a change of the document: it stays to be saved.
+    QVERIFY(f.cartella.IsModified());
     for (int i = 5; i < 8; ++i)
         QCOMPARE(f.righe().at(i)->nrRigaUndo, 0);
 
@@ -448,7 +448,7 @@ void OperazioneUndoTest::viewsHeaderAndModifiedFlag()
     QCOMPARE(f.tab->GetHeader(), QStringLiteral("Before"));
     QCOMPARE(f.tab->GetVisteList().GetTestoRiservato(0), QStringLiteral("old views"));
     QVERIFY(!f.tab->IsModified());
-    QVERIFY(!f.cartella.IsModified());
+    QVERIFY(f.cartella.IsModified());
 
     OperazioneUndo* redo = op.GetOperazioneRedo();
     QVERIFY(redo->modificato);
