@@ -176,13 +176,24 @@ bool KDTabDati::MergeDati_AddRighe(KDTabDati* other)
     }
     const WaitToolAccess attesa(other->righe->count());
     KivAction* action = GetKivAction();
+    KivCartella* cartella = GetCartella();
+    const KivCartella* altraCartella = other->GetCartella();
     for (int i = 0; i < other->righe->count(); ++i) {
         if (WaitTool* tool = attesa.GetWaitTool())
             tool->Step(1);
         TipoRiga riga = *other->righe->at(i);
         const bool aggiungi = !action || action->MergeDatiAddRiga(*this, riga);
-        if (aggiungi || inTabellaVuota)
-            righe->AddRiga(riga, true);
+        if (!aggiungi && !inTabellaVuota)
+            continue;
+        // The two documents number their marks each their own way: the row
+        // takes this document's id of its mark.
+        if (cartella && altraCartella) {
+            const int marca = cartella->GetDatiBase().marksDefinition.findOrAdd(
+                altraCartella->GetDatiBase().marksDefinition.getMarkDetails(riga.GetMarkID()));
+            if (marca != riga.GetMarkID())
+                riga.SetMarkID(marca);
+        }
+        righe->AddRiga(riga, true);
     }
     if (!inTabellaVuota)
         dropEmptyTrailingRows(*righe, n);

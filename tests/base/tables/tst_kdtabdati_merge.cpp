@@ -52,6 +52,7 @@ private slots:
     void copyAllFromInOneResetBlock();
     void mergeIntoTableWithOnlyAnEmptyRow();
     void mergeDropsRefusedRowsAndTrailingEmptyRows();
+    void mergeCarriesMarksOver();
     void mergeUserColumns_data();
     void mergeUserColumns();
     void mergeDoesNotMixColumnsOfTheOtherTable();
@@ -147,6 +148,43 @@ void KDTabDatiMergeTest::mergeDropsRefusedRowsAndTrailingEmptyRows()
     // The table's own empty last row stays; empty rows that arrived last go.
     QCOMPARE(target.column(Testo), (QStringList { "r0", "r1", "", "a", "b" }));
     QCOMPARE(target.table->GetRigheMap(1)->at(4)->nrUnico, 5);
+}
+
+// The documents number their marks each their own way: a merged row keeps
+// the colours of its mark under this document's id for them.
+void KDTabDatiMergeTest::mergeCarriesMarksOver()
+{
+    const auto mark = [](Qt::GlobalColor color) {
+        MarksDetails details;
+        details.colors.insert(MarksDetails::backgroundColor, QColor(color));
+        return details;
+    };
+    TableFixture source(0);
+    MarksDefinition& sourceMarks = source.document.GetDatiBase().marksDefinition;
+    const int blue = sourceMarks.findOrAdd(mark(Qt::blue));
+    const int red = sourceMarks.findOrAdd(mark(Qt::red));
+    QCOMPARE(blue, 1);
+    for (const int id : { blue, red, 0 }) {
+        TipoRiga row;
+        row.CampoDatiSet(Testo, QString::number(id));
+        if (id != 0)
+            row.SetMarkID(id);
+        source.table->GetRigheMap(1)->AddRiga(row, true);
+    }
+    TableFixture target(1);
+    MarksDefinition& targetMarks = target.document.GetDatiBase().marksDefinition;
+    QCOMPARE(targetMarks.findOrAdd(mark(Qt::red)), 1);
+
+    QVERIFY(target.table->MergeDati(source.table, false));
+    const RigaList& rows = *target.table->GetRigheMap(1);
+    QCOMPARE(rows.count(), 4);
+    QCOMPARE(targetMarks.getMarkDetails(rows.at(1)->GetMarkID()), mark(Qt::blue));
+    QCOMPARE(rows.at(1)->GetMarkID(), 2);
+    QCOMPARE(rows.at(2)->GetMarkID(), 1);
+    QCOMPARE(rows.at(3)->GetMarkID(), 0);
+    // The other document's rows and marks stay as they were.
+    QCOMPARE(source.table->GetRigheMap(1)->at(0)->GetMarkID(), blue);
+    QCOMPARE(sourceMarks.getMarkDetails(2), mark(Qt::red));
 }
 
 void KDTabDatiMergeTest::mergeUserColumns_data()
