@@ -9,12 +9,12 @@ namespace {
 // The largest number of decimals that amounts are kept with.
 constexpr int maxDecimali = 33;
 
+// Beyond the decimals an amount can hold every amount would be lost; the
+// round type is taken as it is (an unknown one rounds half to even).
 CArrotonda validRounding(int decimali, int tipo)
 {
     if (decimali < 0 || decimali > maxDecimali)
         decimali = 2;
-    if (tipo < CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4 || tipo > CArrotonda::ARROT_HALF_UP)
-        tipo = CArrotonda::ARROT_HALF_UP;
     return CArrotonda(decimali, tipo);
 }
 

@@ -200,15 +200,12 @@ void KivCartella::readBaseDataFromSysKey()
         datiBase.intestazione2 = testo("Intestazione2");
         datiBase.proprietaAddons = testo("ProprietaAddons");
         datiBase.password = testo("PW");
-        // Values no document can hold (damaged keys) read as the defaults.
+        // Decimals no amount can hold (damaged keys) read as the default; the
+        // round type is taken as stored.
         int decimali = intero("DecimaliImporto");
         if (decimali < 0 || decimali > MaxDecimali)
             decimali = 2;
-        int tipoArrotondamento = intero("ArrotondaSu05");
-        if (tipoArrotondamento < CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4
-            || tipoArrotondamento > CArrotonda::ARROT_HALF_UP)
-            tipoArrotondamento = CArrotonda::ARROT_HALF_UP;
-        datiBase.SetArrotondaImporto(CArrotonda(decimali, tipoArrotondamento));
+        datiBase.SetArrotondaImporto(CArrotonda(decimali, intero("ArrotondaSu05")));
         const int stile = intero("StileDefault");
         const bool stileCambiato = stile != datiBase.stileDefault;
         datiBase.stileDefault = stile;

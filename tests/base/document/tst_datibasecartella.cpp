@@ -125,8 +125,9 @@ void DatiBaseCartellaTest::badRoundingGetsDefaults_data()
     QTest::newRow("largest") << 33 << 2 << 33 << 2;
     QTest::newRow("negative decimals") << -1 << 2 << 2 << 2;
     QTest::newRow("too many decimals") << 34 << 1 << 2 << 1;
-    QTest::newRow("unknown type") << 4 << 7 << 4 << 3;
-    QTest::newRow("negative type") << 4 << -1 << 4 << 3;
+    // The round type is taken as given.
+    QTest::newRow("unknown type") << 4 << 7 << 4 << 7;
+    QTest::newRow("negative type") << 4 << -1 << 4 << -1;
 }
 
 void DatiBaseCartellaTest::badRoundingGetsDefaults()

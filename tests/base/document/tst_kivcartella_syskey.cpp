@@ -255,7 +255,7 @@ void KivCartellaSysKeyTest::missingOrDamagedKeys_data()
     QTest::newRow("too many decimals") << "DecimaliImporto"
                                        << "99" << 2 << 1 << 8 << int(QLocale::German);
     QTest::newRow("unknown round type") << "ArrotondaSu05"
-                                        << "9" << 4 << 3 << 8 << int(QLocale::German);
+                                        << "9" << 4 << 9 << 8 << int(QLocale::German);
     QTest::newRow("letters as number") << "hashMethod"
                                        << "abc" << 4 << 1 << 0 << int(QLocale::German);
     QTest::newRow("unknown language id") << "LangID_current"
