@@ -138,7 +138,7 @@ private:
         bool verificaPassword, bool temporaneo);
     void recoverFile(const QString& nomeFile, QStringList& lista);
     // The document another format gives, or null with the file refused.
-    KivCartella* readOtherFormat(const QString& nome, bool interattivo, const QString& motivo);
+    KivCartella* readOtherFormat(const QString& nome, bool interattivo);
 
     QList<KivCartella*> cartelle;
     QTimer timer { this };

@@ -32,11 +32,10 @@ namespace {
 const CartellaAppDes TipoSistema(600, 100, 100);
 const CartellaAppDes TipoLingua(100, 200, 100);
 
-// Nobody can be asked in a batch run, but its log says why a file was
-// refused, as the window would.
+// Messages are for the person at the screen: a run without one adds none.
 bool reportsRefusal(bool interattivo)
 {
-    return ToolMgr::msgMgr && (interattivo || ToolMgr::msgMgr->IsCmdMode());
+    return ToolMgr::msgMgr && interattivo;
 }
 
 void addMessage(bool interattivo, const TextDef& testo, const QString& valore)
@@ -45,26 +44,9 @@ void addMessage(bool interattivo, const TextDef& testo, const QString& valore)
         ToolMgr::msgMgr->Aggiungi(testo, valore, static_cast<KivCartella*>(nullptr));
 }
 
-// The refusal of a file that is no readable document names the reason the
-// record stream found (damaged record and offset, header checksum, newer
-// version), so the user learns more than the file's name.
-void refuseReason(bool interattivo, const QString& motivo, const QString& nomeFile);
-
-void refuseFormat(bool interattivo, const TipoFile& file, const QString& nomeFile)
+void refuseFormat(bool interattivo, const QString& nomeFile)
 {
-    refuseReason(interattivo, file.GetErrorText(), nomeFile);
-}
-
-void refuseReason(bool interattivo, const QString& motivo, const QString& nomeFile)
-{
-    if (!reportsRefusal(interattivo))
-        return;
-    const AppMsg messaggio(AppMsg::ERR_FILENONVALIDO, -1);
-    QString testo = messaggio;
-    if (!motivo.isEmpty())
-        testo += QStringLiteral(": ") + motivo;
-    ToolMgr::msgMgr->Aggiungi(
-        messaggio.helpId(), testo, nomeFile, static_cast<KivCartella*>(nullptr));
+    addMessage(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nomeFile);
 }
 
 // Whether the file lies in the system's temporary folder (or below it).
@@ -88,12 +70,11 @@ void KivCartMgr::SetLeggiAltriFormati(LeggiAltriFormati lettore)
     otherFormatReader() = std::move(lettore);
 }
 
-KivCartella* KivCartMgr::readOtherFormat(
-    const QString& nome, bool interattivo, const QString& motivo)
+KivCartella* KivCartMgr::readOtherFormat(const QString& nome, bool interattivo)
 {
     const LeggiAltriFormati& lettore = otherFormatReader();
     if (!lettore) {
-        refuseReason(interattivo, motivo, nome);
+        refuseFormat(interattivo, nome);
         return nullptr;
     }
     // Every reader takes the whole file into memory: one refusal before any
@@ -109,7 +90,7 @@ KivCartella* KivCartMgr::readOtherFormat(
     }
     KivCartella* cartella = lettore(nome);
     if (!cartella)
-        refuseReason(interattivo, motivo, nome);
+        refuseFormat(interattivo, nome);
     return cartella;
 }
 
@@ -171,20 +152,18 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
     }
     const bool temporaneo = inTemporaryFolder(nome);
 
-    // A file without a valid header may be of the oldest storage version;
-    // one that is not is refused with the reason the header check found.
+    // A file without a valid header may be of the oldest storage version,
+    // or of a foreign format.
     StruFileHeader header;
     if (!StorageType::ReadStuctFileHeader(file, header)) {
-        const QString motivoHeader = file.GetErrorText();
         file.Close();
         bool riconosciuto = false;
         QString errore;
         std::unique_ptr<KivCartella> convertita(StorageType::DatiReadVersion200_Start(
             nome, interattivo, password, riconosciuto, errore));
-        // A version-2 file that fails may still be a foreign format; its own
-        // reason is the one given when nothing reads it.
+        // A version-2 file that fails may still be a foreign format.
         if (!convertita)
-            return readOtherFormat(nome, interattivo, riconosciuto ? errore : motivoHeader);
+            return readOtherFormat(nome, interattivo);
         return finishOpen(std::move(convertita), nome, QString(), segnalaReadOnly, interattivo,
             rimuoviDaRecenti, false, temporaneo);
     }
@@ -214,7 +193,7 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
     if (KivCartella* sostituita = storage.TakeCartellaSostituita())
         cartella.reset(sostituita);
     if (!letto) {
-        refuseFormat(interattivo, file, nome);
+        refuseFormat(interattivo, nome);
         return nullptr;
     }
 

@@ -82,7 +82,6 @@ bool TipoFileParsec::ReadNextStru()
 
 bool TipoFileParsec::readCurrentLayout()
 {
-    const qint64 offset = GetFileOffset();
     uchar header[10];
     if (!ReadBytes(header, sizeof header))
         return false;
@@ -92,24 +91,20 @@ bool TipoFileParsec::readCurrentLayout()
     currentLength = qFromLittleEndian<qint32>(header + 4);
     currentReserved = qFromLittleEndian<qint16>(header + 8);
     if (currentReserved != 0) {
-        SetFormatError(
-            trParsec("Damaged record at offset %1: the reserved field is not 0").arg(offset));
+        NotifyError();
         return false;
     }
     if (currentLength < 1)
         return true;
     if (!VerificaMaxOffset(qint64(currentLength) * 2)) {
-        SetFormatError(
-            trParsec("Damaged record at offset %1: its length runs past the end of the file")
-                .arg(offset));
+        NotifyError();
         return false;
     }
     const bool complemented = currentFlag == 1;
     if (complemented)
         currentFlag = 0;
     if (!ReadContCampo(currentPayload, currentLength, complemented)) {
-        SetFormatError(
-            trParsec("Damaged record at offset %1: its content cannot be read").arg(offset));
+        NotifyError();
         return false;
     }
     return true;
@@ -117,10 +112,8 @@ bool TipoFileParsec::readCurrentLayout()
 
 bool TipoFileParsec::readOldLayout()
 {
-    qint64 offset = 0;
     qint16 length = 0;
     for (;;) {
-        offset = GetFileOffset();
         uchar header[8];
         if (!ReadBytes(header, sizeof header))
             return false;
@@ -138,17 +131,14 @@ bool TipoFileParsec::readOldLayout()
             break;
     }
     if (currentReserved != 0) {
-        SetFormatError(
-            trParsec("Damaged record at offset %1: the reserved field is not 0").arg(offset));
+        NotifyError();
         return false;
     }
     if (length < 1)
         return true;
     QByteArray bytes;
     if (!VerificaMaxOffset(length) || !ReadByteArray(bytes, length)) {
-        SetFormatError(
-            trParsec("Damaged record at offset %1: its length runs past the end of the file")
-                .arg(offset));
+        NotifyError();
         return false;
     }
     if (oldLayoutComplement) {

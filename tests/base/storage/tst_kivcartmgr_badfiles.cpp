@@ -93,7 +93,7 @@ class KivCartMgrBadFilesTest : public QObject
 private slots:
     void craftedPasswordCostsAreRefusedAtOnce_data();
     void craftedPasswordCostsAreRefusedAtOnce();
-    void tableWithDamagedIdentityIsRefusedWithItsReason();
+    void tableWithDamagedIdentityIsRefused();
     void tableThatLostItsFlagsKeepsItsRowsThroughASave();
     void tableWithoutViewsKeepsItsFieldsThroughASave();
 };
@@ -133,7 +133,7 @@ void KivCartMgrBadFilesTest::craftedPasswordCostsAreRefusedAtOnce()
     }
 }
 
-void KivCartMgrBadFilesTest::tableWithDamagedIdentityIsRefusedWithItsReason()
+void KivCartMgrBadFilesTest::tableWithDamagedIdentityIsRefused()
 {
     ManagerFixture f;
     const QString path = f.doc(QStringLiteral("flipped.sys"));
@@ -147,9 +147,8 @@ void KivCartMgrBadFilesTest::tableWithDamagedIdentityIsRefusedWithItsReason()
 
     QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false, true, true, false, false));
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
-    const QString expected = QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1))
-        + QStringLiteral(": Damaged table near offset ");
-    QVERIFY2(f.messageTexts().size() == 1 && f.messageTexts().first().startsWith(expected),
+    // The one refusal message, as for every file the reader cannot take.
+    QVERIFY2(f.messageTexts() == QStringList { QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1)) },
         qPrintable(f.messageTexts().join(QLatin1Char('|'))));
     QCOMPARE(readBytes(path), bytes);
 }

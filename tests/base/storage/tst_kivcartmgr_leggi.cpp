@@ -150,16 +150,13 @@ void KivCartMgrOpenTest::badFilesLeaveNothingBehind_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
 
-    // A refused file names the reason the reader found.
-    const QString invalid = QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1)) + QStringLiteral(": ");
-    QTest::newRow("empty") << "empty" << invalid + "The file is too short to be a document";
-    QTest::newRow("text file") << "text"
-                               << invalid
-            + "The file header is damaged or the file is not a document";
-    QTest::newRow("header checksum")
-        << "checksum" << invalid + "The file header is damaged or the file is not a document";
+    // A refused file gets the one message, whatever the reader found.
+    const QString invalid = QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1));
+    QTest::newRow("empty") << "empty" << invalid;
+    QTest::newRow("text file") << "text" << invalid;
+    QTest::newRow("header checksum") << "checksum" << invalid;
     QTest::newRow("truncated records") << "truncated" << invalid;
-    QTest::newRow("flipped record byte") << "flipped" << invalid + "Damaged record at offset 100";
+    QTest::newRow("flipped record byte") << "flipped" << invalid;
     QTest::newRow("type not built") << "type" << QString(AppMsg(AppMsg::ERR_APPNONSUPPORTATA, -1));
 }
 
@@ -194,15 +191,19 @@ void KivCartMgrOpenTest::badFilesLeaveNothingBehind()
     QVERIFY(lockIsFree(path));
     const bool quiet = damage != QLatin1String("type");
     QCOMPARE(f.messages.GetListaMessaggi().isEmpty(), quiet);
+    // A batch run is not interactive either: nobody reads the message.
+    f.messages.ClearList();
+    f.messages.SetCmdMode(true);
+    QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false));
+    f.messages.SetCmdMode(false);
+    f.messages.SetTestMode(true);
+    QCOMPARE(f.messages.GetListaMessaggi().isEmpty(), quiet);
 
     f.messages.ClearList();
     QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false, true, true, false, false));
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
     QVERIFY(lockIsFree(path));
-    bool named = false;
-    for (const QString& text : f.messageTexts())
-        named = named || text.startsWith(message);
-    QVERIFY2(named, qPrintable(f.messageTexts().join('|')));
+    QVERIFY2(f.messageTexts().contains(message), qPrintable(f.messageTexts().join('|')));
     // The file itself is left as it was.
     QCOMPARE(readBytes(path).size() > 0, damage != QLatin1String("empty"));
 }

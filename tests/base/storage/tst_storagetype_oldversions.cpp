@@ -754,7 +754,7 @@ void StorageTypeOldVersionsTest::version300ConversionCancelledByUserFails()
     dialog->AggiungiAnnulla();
     QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false));
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
-    QVERIFY(hasMessage(f, QStringLiteral("cancelled")));
+    QVERIFY(hasMessage(f, QStringLiteral("Invalid file format")));
     // With the language confirmed it opens.
     dialog->AggiungiImpostazioni([](OpzioniCreaCartella& o) { o.nazioneNr = 41; });
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
