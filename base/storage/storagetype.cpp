@@ -64,9 +64,9 @@ bool StorageType::ReadStuctFileHeader(TipoFileParsec& stream, StruFileHeader& he
         return false;
     }
     header.FromBytes(bytes);
-    // The writer stores the low 32 bits of the sum; the same 32 bits are
-    // compared here, so that any header the writer makes reads back.
-    if (quint32(header.CalcolaThisCRC()) != header.checksum) {
+    // The whole sum must equal the stored value: a sum that is negative or
+    // beyond 32 bits belongs to no header this program writes.
+    if (header.CalcolaThisCRC() != qint64(header.checksum)) {
         stream.SetFormatError(
             trStorage("The file header is damaged or the file is not a document"));
         return false;
@@ -93,6 +93,8 @@ bool StorageType::StartRead()
     stream.SetStorageVersion(int(header.versioneStorage));
     const QString versione = QString::number(header.versioneStorage) + QLatin1Char('.')
         + QString::number(header.sottoVersione);
+    if (!stream.ReadNextStru())
+        return false;
     if (header.versioneStorage > 500) {
         addMessage(AppMsg::VERSIONEPIURECENTENUM, versione);
         stream.SetFormatError(
@@ -108,8 +110,6 @@ bool StorageType::StartRead()
             trStorage("Files of storage version %1 cannot be read").arg(versione));
         return false;
     }
-    if (!stream.ReadNextStru())
-        return false;
     WaitToolAccess progress(stream.GetFileSize(stream.GetNomeFileCompleto()));
     progressRead = &progress;
     bool letto = false;

@@ -1,5 +1,6 @@
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
@@ -16,6 +17,7 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -165,13 +167,12 @@ DefStruTabStampa changedPrintSettings()
     s.margineAlto = 133;
     s.margineBasso = -144;
     s.shrinkToPrintableArea = false;
-    for (bool DefStruTabStampa::*flag : { &DefStruTabStampa::stIntApp,
-             &DefStruTabStampa::stIntTab, &DefStruTabStampa::stIntTestoTab,
-             &DefStruTabStampa::stIntCol, &DefStruTabStampa::stIntNumPagina,
-             &DefStruTabStampa::stIntOra, &DefStruTabStampa::stIntData,
-             &DefStruTabStampa::stNumRiga, &DefStruTabStampa::stGriglia,
-             &DefStruTabStampa::largeFont, &DefStruTabStampa::pageBreak,
-             &DefStruTabStampa::stAsScreen })
+    for (bool DefStruTabStampa::*flag : { &DefStruTabStampa::stIntApp, &DefStruTabStampa::stIntTab,
+             &DefStruTabStampa::stIntTestoTab, &DefStruTabStampa::stIntCol,
+             &DefStruTabStampa::stIntNumPagina, &DefStruTabStampa::stIntOra,
+             &DefStruTabStampa::stIntData, &DefStruTabStampa::stNumRiga,
+             &DefStruTabStampa::stGriglia, &DefStruTabStampa::largeFont,
+             &DefStruTabStampa::pageBreak, &DefStruTabStampa::stAsScreen })
         s.*flag = !(s.*flag);
     s.csIntestTab1 = QStringLiteral("Left header");
     s.csIntestTab2 = QStringLiteral("Right header");
@@ -274,6 +275,7 @@ private slots:
     void refusesTruncatedAndFlippedFiles();
     void refusesWrongStorageVersions_data();
     void refusesWrongStorageVersions();
+    void newerVersionNamedAfterTheFirstRecord();
     void refusesFileWithoutDocument();
     void skipsUnknownRecordsAndBlocks();
     void documentEndsAtRecordBelowItsLevel();
@@ -552,6 +554,37 @@ void StorageTypeTest::refusesWrongStorageVersions()
     QCOMPARE(bool(load(path(), &errore)), letto);
     if (!letto)
         QVERIFY(!errore.isEmpty());
+}
+
+// A newer storage version is named once its first record has been read;
+// a file without one fails without the message.
+void StorageTypeTest::newerVersionNamedAfterTheFirstRecord()
+{
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    for (const bool records : { false, true }) {
+        messages.ClearList();
+        auto cartella = newDocument();
+        cartella->SysKey_CreateUnit();
+        {
+            TipoFileParsec file(path());
+            QVERIFY(file.Open(TipoFile::OpenWrite));
+            StruFileHeader header;
+            header.versioneStorage = 600;
+            QVERIFY(StorageType::WriteStuctFileHeader(file, header));
+            if (records) {
+                StorageType storage(file, cartella.get());
+                QVERIFY(storage.DatiWriteVersion500());
+            }
+            QVERIFY(file.Close());
+        }
+        QVERIFY(!load(path()));
+        QCOMPARE(messages.GetListaMessaggi().size(), records ? 1 : 0);
+        if (records)
+            QVERIFY(messages.GetListaMessaggi().first().testo.contains(QLatin1String("600.0")));
+    }
 }
 
 void StorageTypeTest::refusesFileWithoutDocument()

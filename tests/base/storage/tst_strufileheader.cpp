@@ -49,6 +49,7 @@ private slots:
     void checksum();
     void writesExactBytes();
     void refusesChangedBytes();
+    void refusesSumBeyond32Bits();
     void refusesShortFiles_data();
     void refusesShortFiles();
     void typeAlwaysHasVersion100();
@@ -107,9 +108,6 @@ void StruFileHeaderTest::refusesChangedBytes()
     TipoFileParsec writer(path());
     QVERIFY(writer.Open(TipoFile::OpenWrite));
     StruFileHeader header = header110();
-    // A sum beyond 32 bits is written as its low 32 bits and still reads back.
-    header.riservato1 = 0xFFFFFFFF;
-    header.riservato2 = 0xFFFFFFFF;
     QVERIFY(StorageType::WriteStuctFileHeader(writer, header));
     QVERIFY(writer.Close());
     const QByteArray good = readFile(path());
@@ -130,6 +128,24 @@ void StruFileHeaderTest::refusesChangedBytes()
     QVERIFY(file.Open(TipoFile::OpenRead));
     StruFileHeader read;
     QVERIFY(StorageType::ReadStuctFileHeader(file, read));
+}
+
+// The whole sum must equal the stored value: a sum beyond 32 bits, of
+// which only the low 32 bits can be stored, never does.
+void StruFileHeaderTest::refusesSumBeyond32Bits()
+{
+    TipoFileParsec writer(path());
+    QVERIFY(writer.Open(TipoFile::OpenWrite));
+    StruFileHeader header = header110();
+    header.riservato1 = 0xFFFFFFFF;
+    header.riservato2 = 0xFFFFFFFF;
+    QVERIFY(header.CalcolaThisCRC() > qint64(0xFFFFFFFF));
+    QVERIFY(StorageType::WriteStuctFileHeader(writer, header));
+    QVERIFY(writer.Close());
+    TipoFileParsec file(path());
+    QVERIFY(file.Open(TipoFile::OpenRead));
+    StruFileHeader read;
+    QVERIFY(!StorageType::ReadStuctFileHeader(file, read));
 }
 
 void StruFileHeaderTest::refusesShortFiles_data()
