@@ -31,7 +31,16 @@ private:
 };
 
 InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine& engine, int timeOut)
-    : m_engine(engine)
+    : m_engine(&engine)
+    , m_pausedAtStart(ScriptWatchdogPause::PausedMs())
+{
+    m_clock.start();
+    if (timeOut >= 0)
+        setDeadline(timeOut);
+}
+
+InterrompiScriptEngine::InterrompiScriptEngine(std::function<void()> stopEngine, int timeOut)
+    : m_stopEngine(std::move(stopEngine))
     , m_pausedAtStart(ScriptWatchdogPause::PausedMs())
 {
     m_clock.start();
@@ -42,8 +51,8 @@ InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine& engine, int timeOu
 InterrompiScriptEngine::~InterrompiScriptEngine()
 {
     SetBloccaInput(false);
-    if (m_agent && m_engine.agent() == m_agent.get())
-        m_engine.setAgent(nullptr);
+    if (m_engine && m_agent && m_engine->agent() == m_agent.get())
+        m_engine->setAgent(nullptr);
 }
 
 qint64 InterrompiScriptEngine::runningMs() const
@@ -74,9 +83,9 @@ void InterrompiScriptEngine::setDeadline(qint64 ms)
 void InterrompiScriptEngine::installAgent()
 {
     // Another agent (a debugger) is left in place; the timer then serves.
-    if (!m_agent && !m_engine.agent()) {
-        m_agent = std::make_unique<Agent>(&m_engine, *this);
-        m_engine.setAgent(m_agent.get());
+    if (m_engine && !m_agent && !m_engine->agent()) {
+        m_agent = std::make_unique<Agent>(m_engine, *this);
+        m_engine->setAgent(m_agent.get());
     }
 }
 
@@ -156,19 +165,28 @@ void InterrompiScriptEngine::Controlla()
         m_inEvents = false;
         m_lastEvents = m_clock.elapsed();
     }
+    if (m_richiesta.load(std::memory_order_relaxed) && !m_interrotto)
+        Interrompi();
     if (m_deadline >= 0 && !m_interrotto && runningMs() >= m_deadline)
         Interrompi();
 }
 
 void InterrompiScriptEngine::Interrompi()
 {
+    if (!m_engine) {
+        // The engine ends whatever it evaluates now or next.
+        m_interrotto = true;
+        if (m_stopEngine)
+            m_stopEngine();
+        return;
+    }
     // The aborted evaluation returns an invalid value.
-    if (!m_engine.isEvaluating())
+    if (!m_engine->isEvaluating())
         return;
     if (!m_interrotto)
         qWarning("Script stopped: it ran longer than its time limit");
     m_interrotto = true;
-    m_engine.abortEvaluation();
+    m_engine->abortEvaluation();
 }
 
 void InterrompiScriptEngine::InterrompiRitardato(int timeOut)

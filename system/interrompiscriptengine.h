@@ -16,6 +16,8 @@ class QScriptEngine;
 // a timer serves the loops that have none, through the engine's handling of
 // pending events. Made for one evaluation; a guard destroyed before its
 // time-out aborts nothing. It must not outlive the engine.
+// An engine without agents (the JavaScript engine) calls Controlla() from a
+// hook of its own and is stopped through the function it gives.
 class InterrompiScriptEngine : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ class InterrompiScriptEngine : public QObject
 public:
     // A negative time-out arms nothing (a script being debugged may pause).
     InterrompiScriptEngine(QScriptEngine& engine, int timeOut);
+    InterrompiScriptEngine(std::function<void()> stopEngine, int timeOut);
     ~InterrompiScriptEngine() override;
 
     // This guard stopped an evaluation.
@@ -41,6 +44,9 @@ public:
     // and nothing typed is lost. A drop is refused (its data are gone after
     // the drag). For users without a progress display that filters them.
     void SetBloccaInput(bool block);
+    // From any thread: the evaluation stops at its next check (the memory
+    // guard's thread asks so).
+    void RichiediInterruzione() { m_richiesta = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,7 +65,8 @@ private:
     void deadlineCheck();
 
     class Agent;
-    QScriptEngine& m_engine;
+    QScriptEngine* m_engine = nullptr;
+    std::function<void()> m_stopEngine;
     std::unique_ptr<Agent> m_agent;
     QElapsedTimer m_clock;
     qint64 m_pausedAtStart = 0;
@@ -70,4 +77,5 @@ private:
     qint64 m_lastEvents = 0;
     bool m_inEvents = false;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+    std::atomic<bool> m_richiesta { false };
 };

@@ -1,21 +1,25 @@
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/app/waittoolpauser.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "system/interrompiscriptengine.h"
 #include "system/scriptmemoryguard.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -26,6 +30,42 @@ bool cancelPending()
 {
     return ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
 }
+
+// Nobody can press Escape in a batch run.
+bool runUnwatched()
+{
+    return ToolMgr::msgMgr && ToolMgr::msgMgr->IsCmdMode();
+}
+
+// While a run lasts: the user's input passes only the progress service's
+// filter (Escape cancels, clicks and keys wait), and the engine's hook
+// checks the run's guard.
+class RunCheckScope
+{
+public:
+    RunCheckScope(QJSEngine& engine, InterrompiScriptEngine& guard, WaitTool* waitTool)
+        : m_engine(engine)
+        , m_waitTool(waitTool)
+    {
+        if (m_waitTool)
+            m_waitTool->FilterInput(true);
+        else
+            guard.SetBloccaInput(true);
+        JsScripts::JsEngineHook::SetCheck(engine, [&guard]() { guard.Controlla(); });
+    }
+    ~RunCheckScope()
+    {
+        JsScripts::JsEngineHook::SetCheck(m_engine, {});
+        if (m_waitTool)
+            m_waitTool->FilterInput(false);
+    }
+    RunCheckScope(const RunCheckScope&) = delete;
+    RunCheckScope& operator=(const RunCheckScope&) = delete;
+
+private:
+    QJSEngine& m_engine;
+    QPointer<WaitTool> m_waitTool;
+};
 
 } // namespace
 
@@ -44,9 +84,15 @@ JsScriptFilter::~JsScriptFilter() = default;
 bool JsScriptFilter::Esegui(FilterContext& context)
 {
     bool ok = false;
-    // The engine goes with the frame it was made in, before the run is told
-    // to have failed: after an allocation failure it is used no more.
-    if (RunScriptGuardedAgainstMemory([&]() { ok = runOnOwnEngine(context); }))
+    bool guarded = false;
+    {
+        // What the script took goes back to the system once its engine,
+        // made and gone in the call, is gone; after an allocation failure
+        // the engine is used no more.
+        const ScriptMemoryGuard::Run memoryOfTheRun;
+        guarded = RunScriptGuardedAgainstMemory([&]() { ok = runOnOwnEngine(context); });
+    }
+    if (guarded)
         return ok;
     context.outData.clear();
     SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
@@ -69,14 +115,33 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
     }
 
     QJSEngine engine;
+    // Before the engine compiles anything: only code compiled with the hook
+    // passes its checks.
+    JsScripts::JsEngineHook::Install(engine);
     JsScripts::JsEngineLimits::Install(engine);
-    const int timeout = IsDebuggingEnabled() ? -1
-                                             : appliedTimeOut(JsScripts::JsWatchdog::timeoutOf(
-                                                 GetParamValue(QStringLiteral("timeout"))));
-    // Declared after the engine: it is stopped before the engine goes.
+    // In the window the user stops a script with Escape; a run nobody
+    // watches keeps a time limit, also where the add-on asks for none.
+    int timeout = -1;
+    if (!IsDebuggingEnabled() && (runUnwatched() || IsTimeLimitRequired())) {
+        timeout = JsScripts::JsWatchdog::timeoutOf(GetParamValue(QStringLiteral("timeout")));
+        if (timeout < 0)
+            timeout = JsScripts::JsWatchdog::DefaultTimeoutMs;
+    }
+    // Declared after the engine: they are stopped before the engine goes.
     JsScripts::JsWatchdog watchdog(&engine, timeout);
+    const ScriptMemoryGuard memory([&engine]() { engine.setInterrupted(true); });
 
     WaitToolAccess progress(GetDescrizione(), 1);
+    WaitTool* waitTool = progress.GetWaitTool();
+    // Events pass every 500 ms, so that the progress display and its cancel
+    // are served; a cancelled script gets 2000 ms to end itself.
+    InterrompiScriptEngine guard([&engine]() { engine.setInterrupted(true); }, -1);
+    guard.InstallaControllo(500);
+    if (waitTool) {
+        QObject::connect(
+            waitTool, &WaitTool::canceled, &guard, [&guard]() { guard.InterrompiRitardato(); });
+    }
+    const RunCheckScope checks(engine, guard, waitTool);
     std::unique_ptr<WaitToolPauser> pauser;
     if (IsDebuggingEnabled())
         pauser = std::make_unique<WaitToolPauser>();
@@ -101,12 +166,18 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
             return false;
     }
 
-    // An interrupted evaluation shows as a thrown error too, so the time
-    // limit is asked first. `thrown` is undefined when nothing was thrown;
-    // a thrown plain value ("throw 'x'") fails the run like an Error.
+    // An interrupted evaluation shows as a thrown error too, so what
+    // stopped it is asked first. `thrown` is undefined when nothing was
+    // thrown; a thrown plain value ("throw 'x'") fails the run like an Error.
     auto failed = [&](const QJSValue& thrown) {
-        if (watchdog.timedOut()) {
-            SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+        if (memory.Exceeded()) {
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                         .addArg(JsScripts::JsEngineLimits::OutOfMemoryText()));
+            return true;
+        }
+        if (guard.IsInterrotto() || watchdog.timedOut()) {
+            SetError(ScriptMsg(cancelPending() ? ScriptMsg::SCRIPT_ABORTED_BY_USER
+                                               : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;
         }
         if (thrown.isError()) {
@@ -128,8 +199,7 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
 
     // Ending on a statement of its own, a script that ran through gives
     // undefined; anything else is what it threw.
-    if (failed(engine.evaluate(
-            GetScriptText() + QStringLiteral("\n;void 0;"), GetFilterPath(), 1)))
+    if (failed(engine.evaluate(GetScriptText() + QStringLiteral("\n;void 0;"), GetFilterPath(), 1)))
         return false;
 
     QJSValue global = engine.globalObject();
@@ -148,10 +218,10 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
 
     // A call gives back what the function threw like a result: the guard
     // tells the two apart.
-    const QJSValue result = engine.evaluate(
-        QStringLiteral("(function () { try { return { value: exec(inData) }; } "
-                       "catch (e) { return { thrown: e }; } })()"),
-        GetFilterPath(), 1);
+    const QJSValue result
+        = engine.evaluate(QStringLiteral("(function () { try { return { value: exec(inData) }; } "
+                                         "catch (e) { return { thrown: e }; } })()"),
+            GetFilterPath(), 1);
     if (failed(result.isError() ? result : result.property(QStringLiteral("thrown"))))
         return false;
     context.outData = result.property(QStringLiteral("value")).toString();

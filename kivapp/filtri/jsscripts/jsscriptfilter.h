@@ -1,7 +1,8 @@
 // An add-on run on the JavaScript engine: the same header, packages, bytes
 // and errors as ScriptFilter, with the JavaScript script objects. Every run
-// has its own engine; the add-on's "@timeout" stops a script that runs too
-// long. GUI thread only: a run from another thread is refused.
+// has its own engine. In the window the user's Escape stops a script; a run
+// nobody watches (a batch command) is stopped by the add-on's "@timeout" or
+// the default limit. GUI thread only: a run from another thread is refused.
 #pragma once
 
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"

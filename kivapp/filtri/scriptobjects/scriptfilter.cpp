@@ -6,15 +6,15 @@
 #include "base/app/waittoolaccess.h"
 #include "base/app/waittoolpauser.h"
 #include "base/storage/tipofile.h"
-#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
-#include "kivapp/filtri/scriptobjects/kivara.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "kivapp/filtri/scriptobjects/document.h"
+#include "kivapp/filtri/scriptobjects/kivara.h"
 #include "system/hashcalcola.h"
 #include "system/interrompiscriptengine.h"
-#include "system/scriptmemoryguard.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+#include "system/scriptmemoryguard.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -29,8 +29,8 @@
 #include <QPointer>
 #include <QRegExp>
 #include <QResource>
-#include <QSet>
 #include <QScriptEngine>
+#include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QThread>
@@ -498,9 +498,9 @@ bool ScriptFilter::IncludeLibrary(IFileProvider* provider, const QString& fileNa
     QTextStream stream(device);
     stream.setCodec("UTF-8");
     const QString text = stream.readAll();
-    // A library the provider has no local file for is named by its path.
+    // Empty where the library has no local file (an attachment of the book).
     const QString localFile = provider->ToLocalFile(path, QString());
-    if (!evaluate(text, localFile.isEmpty() ? path : localFile)) {
+    if (!evaluate(text, localFile)) {
         SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
                      .addArg(QStringLiteral("%1 (%2)").arg(path, provider->ErrorString())));
         return false;
@@ -558,9 +558,15 @@ private:
 bool ScriptFilter::Esegui(FilterContext& context)
 {
     bool ok = false;
-    // The engine goes with the frame it was made in; after an allocation
-    // failure it is used no more.
-    if (RunScriptGuardedAgainstMemory([&]() { ok = runOnLegacyEngine(context); }))
+    bool guarded = false;
+    {
+        // What the script took goes back to the system once its engine,
+        // made and gone in the call, is gone; after an allocation failure
+        // the engine is used no more.
+        const ScriptMemoryGuard::Run memoryOfTheRun;
+        guarded = RunScriptGuardedAgainstMemory([&]() { ok = runOnLegacyEngine(context); });
+    }
+    if (guarded)
         return ok;
     context.outData.clear();
     SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
@@ -590,9 +596,12 @@ bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
 
     WaitToolAccess progress(GetDescrizione(), 1);
     WaitTool* waitTool = progress.GetWaitTool();
+    // The check at each statement also stops a run that takes more memory
+    // than its bound.
+    watchdog.InstallaControllo(waitTool ? 500 : 0);
+    const ScriptMemoryGuard memory([&watchdog]() { watchdog.RichiediInterruzione(); });
     // A cancelled script gets 2000 ms to see its steps refused and end itself.
     if (waitTool) {
-        watchdog.InstallaControllo(500);
         QObject::connect(waitTool, &WaitTool::canceled, &watchdog,
             [&watchdog]() { watchdog.InterrompiRitardato(); });
     }
@@ -626,6 +635,11 @@ bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
 
     // The cancel wins over a result that came in time.
     const auto failed = [&](const QScriptValue& result) {
+        if (memory.Exceeded()) {
+            SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
+                         .addArg(QCoreApplication::translate("ScriptFilter", "out of memory")));
+            return true;
+        }
         if (engine.hasUncaughtException()) {
             SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
                          .addArg(engine.uncaughtException().toString()),

@@ -78,6 +78,7 @@ public:
     // For runs nobody watches (an add-on applied to a folder of documents):
     // a negative "@timeout" then gives the default limit instead of none.
     void SetTimeLimitRequired(bool required) { timeLimitRequired = required; }
+    bool IsTimeLimitRequired() const { return timeLimitRequired; }
     // The folder the script's own references resolve against.
     const QString& GetRootFolder() const { return rootFolder; }
     const QString& GetScriptText() const { return scriptText; }
@@ -102,8 +103,8 @@ public:
     static bool IsValidResourcePackage(const QString& fileName);
 
 protected:
-    // The evaluation of one library text under its local file name (its
-    // path when it has none); false when it threw.
+    // The evaluation of one library text under its local file name (empty
+    // where it has none); false when it threw.
     using LibraryEvaluator = std::function<bool(const QString& text, const QString& localFile)>;
 
     // False, with the error set, when the add-on asks a newer API than

@@ -1,5 +1,7 @@
+#include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
+#include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/iscriptdialogs.h"
@@ -15,9 +17,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 
 #include <thread>
@@ -97,6 +101,36 @@ public:
     }
 };
 
+// The person presses Escape while the run is under way: the key goes
+// through the progress service's filter, as a key typed in any window does.
+void pressEscapeAfter(int ms, QObject& target)
+{
+    QTimer::singleShot(ms, &target, [&target]() {
+        QCoreApplication::postEvent(
+            &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+}
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when unknown.
+qint64 statusKb(const QByteArray& field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts the process's peak resident size afresh from its present size.
+bool resetPeakResidentSize()
+{
+    QFile file(QStringLiteral("/proc/self/clear_refs"));
+    return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
+}
+
 } // namespace
 
 class JsScriptFilterTest : public QObject
@@ -118,6 +152,12 @@ private slots:
     void timeWaitingForAnAnswerIsNotTheScripts();
     void aScriptOutOfMemoryEndsWithItsError_data();
     void aScriptOutOfMemoryEndsWithItsError();
+    void escapeStopsARunningScript_data();
+    void escapeStopsARunningScript();
+    void onlyRunsNobodyWatchesHaveATimeLimit_data();
+    void onlyRunsNobodyWatchesHaveATimeLimit();
+    void aScriptsMemoryIsBoundedAndGivenBack_data();
+    void aScriptsMemoryIsBoundedAndGivenBack();
 };
 
 void JsScriptFilterTest::runsTheEntryFunction_data()
@@ -233,6 +273,8 @@ void JsScriptFilterTest::aTimeLimitStopsEndlessScripts()
 {
     QFETCH(QString, script);
     JsScriptFilter filter(script, QString());
+    // Only a run nobody watches has a time limit on this engine.
+    filter.SetTimeLimitRequired(true);
     FilterContext context(nullptr, QString(), -1, QString());
     QElapsedTimer clock;
     clock.start();
@@ -357,6 +399,7 @@ void JsScriptFilterTest::timeWaitingForAnAnswerIsNotTheScripts()
         filter = std::make_unique<ScriptFilter>(script, QString());
     else
         filter = std::make_unique<JsScriptFilter>(script, QString());
+    filter->SetTimeLimitRequired(true);
     FilterContext context(nullptr, QString(), -1, QString());
     QElapsedTimer clock;
     clock.start();
@@ -433,6 +476,181 @@ void JsScriptFilterTest::aScriptOutOfMemoryEndsWithItsError()
     FilterContext again(document.get(), QString(), -1, QString());
     QVERIFY2(next.Esegui(again), qPrintable(next.GetErrorMsg()));
     QCOMPARE(again.outData, QStringLiteral("xxx"));
+}
+
+void JsScriptFilterTest::escapeStopsARunningScript_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("loop");
+    const QString plain = QStringLiteral("while (Date.now() < end) {\n  n++;\n}\n");
+    QTest::newRow("no time limit named") << false << QString() << plain;
+    QTest::newRow("limit longer than the wait") << false << "// @timeout = 8000\n" << plain;
+    QTest::newRow("no time limit") << false << "// @timeout = -1\n" << plain;
+    // A loop on one line passes no check of its own; its calls do.
+    QTest::newRow("one line calling a function")
+        << false << "// @timeout = -1\n"
+        << "function tick() { n++; }\nwhile (Date.now() < end) { tick(); }\n";
+    QTest::newRow("legacy engine, no time limit") << true << "// @timeout = -1\n" << plain;
+}
+
+// Escape stops a script that would run for a minute, on either engine and
+// whatever its time limit: it ends with the user's abort before it reaches
+// its end, and the program goes on.
+void JsScriptFilterTest::escapeStopsARunningScript()
+{
+    QFETCH(bool, legacy);
+    QFETCH(QString, limit);
+    QFETCH(QString, loop);
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    std::unique_ptr<KivCartella> document = DocumentBuilder().systemKeys().build();
+    QVERIFY(document);
+    const QString script = header + limit
+        + QStringLiteral("function exec() {\nvar n = 0;\nvar end = Date.now() + 60000;\n") + loop
+        + QStringLiteral("Kivara.document.scriptSaveSettings('ended');\nreturn 'late';\n}\n");
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(script, QString());
+    else
+        filter = std::make_unique<JsScriptFilter>(script, QString());
+    FilterContext context(document.get(), QString(), -1, QString());
+    QObject target;
+    pressEscapeAfter(300, target);
+    QVERIFY(!filter->Esegui(context));
+    QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script aborted by user"));
+    QVERIFY(context.outData.isEmpty());
+    QString settings;
+    document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
+        QStringLiteral("ch.test.js"));
+    QVERIFY2(settings.isEmpty(), qPrintable(settings));
+
+    // The progress step has ended, the input is the user's again, and the
+    // next add-on runs.
+    QVERIFY(!waitTool.Running());
+    waitTool.Reset();
+    JsScriptFilter next(header + QStringLiteral("function exec() { return 'next'; }"), QString());
+    FilterContext again(document.get(), QString(), -1, QString());
+    QVERIFY2(next.Esegui(again), qPrintable(next.GetErrorMsg()));
+    QCOMPARE(again.outData, QStringLiteral("next"));
+    bool typed = false;
+    struct KeyTarget : QObject
+    {
+        bool* typed = nullptr;
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                *typed = true;
+            return QObject::event(e);
+        }
+    } keys;
+    keys.typed = &typed;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&keys, &key);
+    QVERIFY(typed);
+}
+
+void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<int>("busyMs");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("window, a limit named") << false << "// @timeout = 100\n" << 400 << "";
+    QTest::newRow("window, no limit named") << false << "" << 2300 << "";
+    QTest::newRow("batch, a limit named") << true << "// @timeout = 100\n"
+                                          << 60000 << "Script aborted by timeout";
+    QTest::newRow("batch, no limit") << true << "// @timeout = -1\n"
+                                     << 60000 << "Script aborted by timeout";
+}
+
+// In the window the user stops a JavaScript add-on with Escape, and it runs
+// to its end however long it takes; a batch run, where nobody could press
+// Escape, keeps its time limit.
+void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit()
+{
+    QFETCH(bool, batch);
+    QFETCH(QString, limit);
+    QFETCH(int, busyMs);
+    QFETCH(QString, error);
+    MsgMgr messages;
+    messages.SetCmdMode(batch);
+    ScopedManagers services;
+    services.set(&messages);
+    JsScriptFilter filter(header + limit
+            + QStringLiteral("function exec() {\nvar end = Date.now() + %1;\n"
+                             "while (Date.now() < end) {\n}\nreturn 'done';\n}\n")
+                  .arg(busyMs),
+        QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    const bool ran = filter.Esegui(context);
+    if (error.isEmpty()) {
+        QVERIFY2(ran, qPrintable(filter.GetErrorMsg()));
+        QCOMPARE(context.outData, QStringLiteral("done"));
+    } else {
+        QVERIFY(!ran);
+        QCOMPARE(filter.GetErrorMsg(), error);
+    }
+}
+
+void JsScriptFilterTest::aScriptsMemoryIsBoundedAndGivenBack_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<int>("keptMb");
+    QTest::addColumn<int>("againMb");
+    QTest::newRow("JavaScript engine") << false << 384 << 128;
+    // The legacy engine's own page heap keeps what the script took for the
+    // engine's later runs, and offers no way to hand it back: the bound caps
+    // it, and a later run that reuses it may add the doubling under way.
+    QTest::newRow("legacy engine") << true << 2048 << 1536;
+}
+
+// A script that keeps doubling a text is stopped once it has taken about a
+// gigabyte, not at what the machine has, and what it took goes back to the
+// system when the run ends (or, on the legacy engine, serves its next run).
+void JsScriptFilterTest::aScriptsMemoryIsBoundedAndGivenBack()
+{
+    QFETCH(bool, legacy);
+    QFETCH(int, keptMb);
+    QFETCH(int, againMb);
+    const QString script = header
+        + QStringLiteral("// @timeout = -1\n"
+                         "function exec() {\n"
+                         "  var s = 'x';\n"
+                         "  for (;;) {\n"
+                         "    s = s + s;\n"
+                         "    s.charAt(1);\n"
+                         "  }\n"
+                         "}\n");
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(script, QString());
+    else
+        filter = std::make_unique<JsScriptFilter>(script, QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    const qint64 before = statusKb("VmRSS");
+    QVERIFY(before > 0);
+    QVERIFY(resetPeakResidentSize());
+    const bool ran = filter->Esegui(context);
+    const qint64 peak = statusKb("VmHWM");
+    const qint64 after = statusKb("VmRSS");
+    QVERIFY(!ran);
+    QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script exception: out of memory."));
+    const QString figures = QStringLiteral("before %1 MB, peak %2 MB, after %3 MB")
+                                .arg(before / 1024)
+                                .arg(peak / 1024)
+                                .arg(after / 1024);
+    // The gigabyte, and what the doubling under way took beyond it.
+    QVERIFY2(peak - before < 3 * 1024 * 1024, qPrintable(figures));
+    QVERIFY2(after - before < keptMb * 1024, qPrintable(figures));
+
+    // Another such run takes no more.
+    QVERIFY(!filter->Esegui(context));
+    QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script exception: out of memory."));
+    const qint64 again = statusKb("VmRSS");
+    QVERIFY2(again - after < againMb * 1024,
+        qPrintable(figures + QStringLiteral(", after another run %1 MB").arg(again / 1024)));
 }
 
 KIVARA_REGISTER_TEST(JsScriptFilterTest)

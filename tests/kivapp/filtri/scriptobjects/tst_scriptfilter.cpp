@@ -1,9 +1,16 @@
+#include "base/document/kivcartella.h"
+#include "base/tables/campomimetype.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
+#include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+#include "tests/support/documentbuilder.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+
+#include <memory>
 
 namespace {
 
@@ -103,6 +112,8 @@ private slots:
     void packagesThatInflatePastTheLimitAreRefused();
     void twoEntriesOfOneNameInAFolderAreRefused_data();
     void twoEntriesOfOneNameInAFolderAreRefused();
+    void librariesAreNamedByTheirLocalFile_data();
+    void librariesAreNamedByTheirLocalFile();
 };
 
 void ScriptFilterTest::taskNames()
@@ -713,6 +724,61 @@ void ScriptFilterTest::copiesShareTheMount()
         QVERIFY(QFileInfo::exists(root + QStringLiteral("/main.js")));
     }
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/main.js")));
+}
+
+void ScriptFilterTest::librariesAreNamedByTheirLocalFile_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("legacy engine, folder") << true << false << "%1";
+    QTest::newRow("legacy engine, the book's attachment") << true << true << "";
+    QTest::newRow("JavaScript engine, folder") << false << false << "file://%1";
+    QTest::newRow("JavaScript engine, the book's attachment") << false << true << "";
+}
+
+// The engine knows a library by its local file, so an exception thrown in
+// it names that file; a library that has none (an attachment of the book)
+// is named by nothing.
+void ScriptFilterTest::librariesAreNamedByTheirLocalFile()
+{
+    QFETCH(bool, legacy);
+    QFETCH(bool, attached);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString library = QStringLiteral("function fail() {\n  throw new Error('broken');\n}\n");
+    std::unique_ptr<KivCartella> document = DocumentBuilder().build();
+    QVERIFY(document);
+    if (attached) {
+        KDTabDati* documents = document->CreateTabDatiDocuments();
+        QVERIFY(documents);
+        CampoMimeType cell;
+        cell.SetAttachmentType(CampoMimeType::ContentTypeJavascript, QString());
+        cell.SetAttachment(library, QString());
+        TipoRiga row;
+        row.CampoDatiSet(100, QStringLiteral("tools.js"));
+        row.CampoDatiSet(105, cell.ToJson());
+        documents->GetRigheMap(KDTabDati::ListaBase)->AddRiga(row, true);
+    } else {
+        QVERIFY(write(dir.filePath(QStringLiteral("lib/tools.js")), library.toUtf8()));
+    }
+    const QString path = dir.filePath(QStringLiteral("main.js"));
+    QVERIFY(write(path,
+        QByteArray("// @id = ch.named\n// @api = 1.0\n// @includejs = ")
+            + (attached ? "documents:tools.js" : "lib/tools.js")
+            + "\nfunction exec() {\n"
+              "  try { fail(); } catch (e) { return 'file=' + (e.fileName || ''); }\n"
+              "}\n"));
+    std::unique_ptr<ScriptFilter> filter;
+    if (legacy)
+        filter = std::make_unique<ScriptFilter>(path);
+    else
+        filter = std::make_unique<JsScriptFilter>(path);
+    FilterContext context(document.get(), QString(), -1, QString());
+    QVERIFY2(filter->Esegui(context), qPrintable(filter->GetErrorMsg()));
+    const QString local = QDir(dir.path()).canonicalPath() + QStringLiteral("/lib/tools.js");
+    QCOMPARE(context.outData, QStringLiteral("file=") + named.arg(local));
 }
 
 KIVARA_REGISTER_TEST(ScriptFilterTest)
