@@ -57,6 +57,12 @@ bool ContBase::Cambio_CambiaInDivisa2(
     return false;
 }
 
+bool ContBase::Cambio_TrovaRiga(const QString&, TipoRiga& risultato)
+{
+    risultato = TipoRiga();
+    return false;
+}
+
 bool ContBase::Cambio_Storico_TrovaRiga(const QString&, const QString&, TipoRiga& risultato)
 {
     risultato = TipoRiga();

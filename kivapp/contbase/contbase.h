@@ -218,6 +218,9 @@ public:
     virtual void Cambi_MettiCambioDivisa2();
     virtual bool Cambio_CambiaInDivisa2(const QString& divisa, const QString& importoDivisa,
         const QString& importoBase, QString& risultato) const;
+    // The current rate row of a currency; files without exchange rates find
+    // none.
+    virtual bool Cambio_TrovaRiga(const QString& divisa, TipoRiga& risultato);
     // The rate row of a currency valid at a date (empty: the current one);
     // files without exchange rates find none.
     virtual bool Cambio_Storico_TrovaRiga(

@@ -290,7 +290,6 @@ void ContBase::aggiornaVersion400_Colonne(KivCartella* modello)
                 continue;
             t->RemoveColonna(1047);
             replaceFrom(t, movM, 1022, false);
-            insertFrom(t, movM, 1022, 1021, false);
             insertFrom(t, movM, 1027, 1019, true);
             insertFrom(t, movM, 1026, 1012, true);
             insertFrom(t, movM, 1025, 1022, true);
@@ -299,8 +298,7 @@ void ContBase::aggiornaVersion400_Colonne(KivCartella* modello)
     KDTabDati* contiM = modello->GetTabDati(kConti);
     if (a) {
         replaceFrom(conti, contiM, 1033, true);
-        insertFrom(conti, contiM, 1033, 1032, true);
-        insertFrom(conti, contiM, 1034, 1033, true);
+        insertFrom(conti, contiM, 1034, 1032, true);
         conti->GetVisteList().SetColonnaVisibileInVista(15, 1033, true);
         conti->GetVisteList().SetColonnaVisibileInVista(15, 1034, true);
     }
@@ -484,19 +482,19 @@ void ContBase::mettiMoltiplicatoriInMovimenti()
     KDTabDati* cambi = documento->GetTabDati(kCambi);
     if (!IsDoppia() || !datiBaseConta.ConMultidivisa || !mov || !cambi)
         return;
+    // The current rate of each currency, found as every rate look-up finds
+    // it: direct, against the base currency, inverse or through another.
+    tabCambi = cambi;
     RigaList& righe = mainRows(mov);
-    const RigaList& tassi = mainRows(cambi);
     for (int i = 0; i < righe.count(); ++i) {
         QString divisa;
         righe.CampoDatiGet(i, 1370, divisa);
         if (divisa.isEmpty() || divisa == datiBaseConta.DivisaBase)
             continue;
-        int trovata = -1;
-        if (!tassi.GetNrRiga(1010, divisa, trovata))
+        TipoRiga tasso;
+        if (!Cambio_TrovaRiga(divisa, tasso))
             continue;
-        QString moltiplicatore;
-        tassi.CampoDatiGet(trovata, 1013, moltiplicatore);
-        righe.CampoDatiSet(i, 1373, moltiplicatore);
+        righe.CampoDatiSet(i, 1373, tasso.CampoDatiGetString(1013));
     }
 }
 

@@ -118,6 +118,8 @@ private slots:
     void incompatibleIndirectRates();
     void missingTablesAreSkipped();
     void version400AmountTypeFromTheVatCode();
+    void version400PeriodAndCostCentreColumns_data();
+    void version400PeriodAndCostCentreColumns();
 };
 
 void ContBaseCompatibilityOldVersionsTest::upToDateFileIsNotChanged()
@@ -293,6 +295,31 @@ void ContBaseCompatibilityOldVersionsTest::historyViewOfTheRates()
     // Present already: nothing more.
     ContBase_CompatibilityOldVersions::ConversioneVersione7(file.motore());
     QCOMPARE(viste.CountViste(), prima + 1);
+
+    // Without a view 1 the history view copies the first view, as the
+    // table gives it for view 1, not the list of all fields.
+    QVERIFY(viste.RemoveVista(13));
+    QVERIFY(viste.RemoveVista(1));
+    QVERIFY(viste.CountViste() >= 2);
+    ColonnaList primaVista = viste.GetVistaAt(0);
+    const int nascosta = primaVista.GetColonnaAtPosition(0).GetNrCampoDati() == 1019
+        ? primaVista.GetColonnaAtPosition(1).GetNrCampoDati()
+        : primaVista.GetColonnaAtPosition(0).GetNrCampoDati();
+    const bool visibile = true;
+    primaVista.SetColonnaVisibile(nascosta, visibile);
+    QVERIFY(viste.SetVista(primaVista));
+    // The field list as the last view written leaves it: the column hidden.
+    ColonnaList seconda = viste.GetVistaAt(1);
+    seconda.SetColonnaVisibile(nascosta, !visibile);
+    QVERIFY(viste.SetVista(seconda));
+    QVERIFY(!viste.GetListaCampi().GetColonnaByNcd(nascosta).IsVisible());
+    ContBase_CompatibilityOldVersions::ConversioneVersione7(file.motore());
+    QVERIFY(viste.VistaExist(13));
+    QCOMPARE(viste.GetNrVista(1), 13);
+    const ColonnaList storico = viste.GetVista(13);
+    QCOMPARE(storico.length(), primaVista.length());
+    QCOMPARE(storico.GetColonnaByNcd(nascosta).IsVisible(), visibile);
+    QVERIFY(storico.GetColonnaByNcd(1019).IsVisible());
 }
 
 void ContBaseCompatibilityOldVersionsTest::reminderTermsAndInvoiceColumns()
@@ -467,6 +494,46 @@ void ContBaseCompatibilityOldVersionsTest::version400AmountTypeFromTheVatCode()
     QCOMPARE(libro.cella(mov, emptyType, 1131), QString());
     QCOMPARE(libro.cella(mov, unknown, 1131), QStringLiteral("1"));
     QCOMPARE(libro.cella(mov, noCode, 1131), QStringLiteral("1"));
+}
+
+void ContBaseCompatibilityOldVersionsTest::version400PeriodAndCostCentreColumns_data()
+{
+    QTest::addColumn<QList<int>>("accountsLack");
+    QTest::addColumn<QList<int>>("transactionsLack");
+    QTest::addColumn<bool>("periodEnd");
+    QTest::addColumn<bool>("costCentre3");
+    // PeriodTotal comes right after PeriodCredit; PeriodEnd and Cc3 are only
+    // replaced, never added.
+    QTest::newRow("period total missing") << QList<int> { 1034 } << QList<int>() << true << true;
+    QTest::newRow("both period columns missing")
+        << QList<int> { 1033, 1034 } << QList<int>() << false << true;
+    QTest::newRow("no cost centre 3")
+        << QList<int> { 1034 } << QList<int> { 1025, 1022 } << true << false;
+}
+
+void ContBaseCompatibilityOldVersionsTest::version400PeriodAndCostCentreColumns()
+{
+    QFETCH(QList<int>, accountsLack);
+    QFETCH(QList<int>, transactionsLack);
+    QFETCH(bool, periodEnd);
+    QFETCH(bool, costCentre3);
+    FileVecchio vecchio(QStringLiteral("4.0.0"), QStringLiteral("4.0.0"));
+    QVERIFY(vecchio.libro.valido());
+    ContBase* m = vecchio.motore();
+    for (const int ncd : accountsLack)
+        removeColumn(m->tabConti, ncd);
+    for (const int ncd : transactionsLack)
+        removeColumn(m->tabMov, ncd);
+    std::unique_ptr<KivCartella> modello
+        = StorageType::CreaDocumentoSenzaTabelle(OpzioniCreaCartella(vecchio.cartella(), 1));
+    QVERIFY(modello);
+    QVERIFY(m->AggiornaVersion400_ConModello(modello.get()));
+
+    const ColonnaList& campi = m->tabConti->GetVisteList().GetListaCampi();
+    QCOMPARE(positionOf(campi, 1034), positionOf(campi, 1032) + 1);
+    QCOMPARE(m->tabConti->ExistColonna(1033), periodEnd);
+    QCOMPARE(m->tabMov->ExistColonna(1022), costCentre3);
+    QVERIFY(m->tabMov->ExistColonna(1025));
 }
 
 KIVARA_REGISTER_TEST(ContBaseCompatibilityOldVersionsTest)

@@ -63,6 +63,7 @@ private slots:
     void roundingAndClearingForANewYear();
     void openingDifferenceOnlyFromRounding();
     void currencyPostingHalves();
+    void version300ConversionTakesTheCurrentRate();
 };
 
 void ContDoppiaCurrencyTest::assetWorthMoreTodayShowsAGainOnTheGainAccount()
@@ -466,6 +467,39 @@ void ContDoppiaCurrencyTest::currencyPostingHalves()
     QCOMPARE(cell(conti, 0, 1052), QString());
     // A table that is neither accounts nor categories posts nothing.
     QVERIFY(!motore->RegistraMovDivisaPositivo(QStringLiteral("1"), 103, 0, true, totali));
+}
+
+// The multipliers an old file's transactions get come from the current rate
+// of their currency, as the rate look-ups find it, not from the first row
+// that names the currency.
+void ContDoppiaCurrencyTest::version300ConversionTakesTheCurrentRate()
+{
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* cambi = motore->tabCambi;
+    // A dated rate listed before the current one.
+    set(cambi, 0, 1019, QStringLiteral("20200101"));
+    set(cambi, 0, 1013, QStringLiteral("100"));
+    set(cambi, 1, 1010, QStringLiteral("USD"));
+    set(cambi, 1, 1018, QStringLiteral("CHF"));
+    set(cambi, 1, 1014, QStringLiteral("1.30"));
+    set(cambi, 1, 1013, QStringLiteral("1"));
+    KDTabDati* mov = motore->tabMov;
+    set(mov, 0, 1370, QStringLiteral("USD"));
+    set(mov, 0, 1371, QStringLiteral("100"));
+    set(mov, 1, 1370, QStringLiteral("EUR"));
+    set(mov, 1, 1371, QStringLiteral("50"));
+    for (const int riga : { 0, 1 })
+        mov->GetRigheMap(1)->CampoDatiSet(riga, 1373, QString());
+
+    motore->ConvertiVersione300_Dopo();
+    QCOMPARE(CDecimal(cell(mov, 0, 1373)), CDecimal(1));
+    // No rate of that currency: nothing is put in.
+    QVERIFY(cell(mov, 1, 1373).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaCurrencyTest)
