@@ -2,6 +2,7 @@
 // columns of the accounts, categories, VAT codes, exchange rates and items.
 #include "devtools/examples/examples.h"
 
+#include "base/app/appcommonfiletypes.h"
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
@@ -128,7 +129,7 @@ bool Examples::StartCreaAnteprimaHtmlFile(const QString& percorso, bool chiedi)
     QString uscita = percorso + QStringLiteral(".html");
     if (chiedi) {
         uscita = QFileDialog::getSaveFileName(nullptr, AppText(AppText::CAPTION_SALVA_FILE, -1),
-            uscita, QStringLiteral("HTML (*.html)"));
+            uscita, AppCommonFileTypes(AppCommonFileTypes::Html).FileFilterString());
         if (uscita.isEmpty())
             return false;
     }

@@ -14,6 +14,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "system/cdecimal.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/support/managerfixture.h"
 
 #include <QRegularExpression>
@@ -85,6 +86,7 @@ private slots:
     void interleavedGroupsAreReportedMostInvolvedFirst();
     void vatCodesAreComparedWithTheCountryReference();
     void previewEscapesStoredTexts();
+    void previewAsksWithTheHtmlFileType();
     void converterMovesYearsUnlessDataIsKept();
     void checkerRunsTheStatementWithGroupsOnDoubleEntry();
     void converterRefreshesTheReportFavourites();
@@ -216,24 +218,33 @@ void ExamplesTest::templatesOfTheTypesNewFileListsOnlyThroughExamples_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("listedAs");
     QTest::addColumn<QList<int>>("tables");
-    QTest::newRow("fixed assets") << "fixed-assets.ac2" << "400.150.100" << "400.100"
-                                  << QList<int> { 110, 103, 201, 200, 111 };
-    QTest::newRow("timesheet") << "timesheet.ac2" << "400.600.100" << "400.100"
-                               << QList<int> { 111 };
-    QTest::newRow("invoices") << "invoices.ac2" << "400.400.100" << "400.100"
-                              << QList<int> { 100, 101, 106 };
-    QTest::newRow("inventory") << "inventory.ac2" << "400.500.100" << "400.100"
-                               << QList<int> { 110, 111 };
-    QTest::newRow("payroll") << "payroll.ac2" << "400.200.100" << "400.100"
-                             << QList<int> { 100, 111 };
-    QTest::newRow("csv editor") << "csv-editor.ac2" << "400.1000.100" << "400.100"
-                                << QList<int> { 20000 };
-    QTest::newRow("file listing") << "file-listing.ac2" << "400.1100.100" << "400.100"
-                                  << QList<int> { 200 };
-    QTest::newRow("rates, utilities") << "exchange-rates.ac2" << "100.200.100" << "400.100"
-                                      << QList<int> { 105 };
-    QTest::newRow("rates, currencies") << "exchange-rates.ac2" << "100.200.100" << "100.130"
-                                       << QList<int> { 105 };
+    QTest::newRow("fixed assets") << "fixed-assets.ac2"
+                                  << "400.150.100"
+                                  << "400.100" << QList<int> { 110, 103, 201, 200, 111 };
+    QTest::newRow("timesheet") << "timesheet.ac2"
+                               << "400.600.100"
+                               << "400.100" << QList<int> { 111 };
+    QTest::newRow("invoices") << "invoices.ac2"
+                              << "400.400.100"
+                              << "400.100" << QList<int> { 100, 101, 106 };
+    QTest::newRow("inventory") << "inventory.ac2"
+                               << "400.500.100"
+                               << "400.100" << QList<int> { 110, 111 };
+    QTest::newRow("payroll") << "payroll.ac2"
+                             << "400.200.100"
+                             << "400.100" << QList<int> { 100, 111 };
+    QTest::newRow("csv editor") << "csv-editor.ac2"
+                                << "400.1000.100"
+                                << "400.100" << QList<int> { 20000 };
+    QTest::newRow("file listing") << "file-listing.ac2"
+                                  << "400.1100.100"
+                                  << "400.100" << QList<int> { 200 };
+    QTest::newRow("rates, utilities") << "exchange-rates.ac2"
+                                      << "100.200.100"
+                                      << "400.100" << QList<int> { 105 };
+    QTest::newRow("rates, currencies") << "exchange-rates.ac2"
+                                       << "100.200.100"
+                                       << "100.130" << QList<int> { 105 };
 }
 
 // Types that no group of File > New lists come as templates: the type's
@@ -453,6 +464,29 @@ void ExamplesTest::previewEscapesStoredTexts()
     // Multi-currency: the Currency column stands before Gr.
     QCOMPARE(html.count(QLatin1String("<th>")) >= 5, true);
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+// Asked where to write, the dialog offers the program's Html file type.
+void ExamplesTest::previewAsksWithTheHtmlFileType()
+{
+    ManagerFixture f;
+    KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 120, 100),
+        { { QString(), QStringLiteral("1000"), QStringLiteral("Cash"), QStringLiteral("1") } },
+        QString());
+    QVERIFY(doc);
+    qobject_cast<ContBase*>(doc->GetKivAction())->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    const QString path = f.doc(QStringLiteral("Asked.ac2"));
+    QVERIFY(doc->SalvaInFile(path, false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    QStringList filters;
+    answerEachModal(this, 1, [&filters](QWidget* modal, int) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            filters = dialog->nameFilters();
+        confirmModal(modal);
+    });
+    QVERIFY(!Examples::StartCreaAnteprimaHtmlFile(path, true));
+    QCOMPARE(filters, QStringList { QStringLiteral("Html (*.html )") });
+    QVERIFY(!QFile::exists(path + QStringLiteral(".html")));
 }
 
 void ExamplesTest::converterMovesYearsUnlessDataIsKept()
