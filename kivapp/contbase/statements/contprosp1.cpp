@@ -240,8 +240,6 @@ void ContProsp1::VerificaStrutturaGruppi(KDTabDati* tabella, int ncdGruppoCol, i
     }
     WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), n);
     std::vector<int> livelli(size_t(n), 0);
-    // A missing group is reported once per row, whatever its level.
-    std::vector<bool> segnalata(size_t(n), false);
     int ultimoLivello = 0;
     int ultimoGruppo = -1;
     QString ultimoCodice;
@@ -260,8 +258,7 @@ void ContProsp1::VerificaStrutturaGruppi(KDTabDati* tabella, int ncdGruppoCol, i
                 livelli[size_t(trovato->second)] = livello + 1;
                 ultimoGruppo = trovato->second;
                 cambiato = true;
-            } else if (!segnalata[size_t(i)] && ToolMgr::msgMgr) {
-                segnalata[size_t(i)] = true;
+            } else if (ToolMgr::msgMgr) {
                 ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::GRUPPOTOTNONTR, -1), gr, tabella, i, 0);
             }
         }

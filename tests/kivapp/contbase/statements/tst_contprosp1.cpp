@@ -153,6 +153,11 @@ void ContProsp1Test::structureCheck_data()
         << Righe({ { { 1010, "A" }, { 1014, "X" } }, { { 1012, "t" }, { 1014, "Y" } } })
         << QStringList(
                { "Totalization group not found|X|0|0", "Totalization group not found|Y|1|0" });
+    // A group row with a missing parent is reported at each level it reaches.
+    QTest::newRow("missing group at two levels")
+        << Righe({ { { 1010, "G" }, { 1014, "X" } }, { { 1010, "A" }, { 1014, "G" } } })
+        << QStringList(
+               { "Totalization group not found|X|0|0", "Totalization group not found|X|0|0" });
     QTest::newRow("self member")
         << Righe({ { { 1010, "A" }, { 1014, "A" } } })
         << QStringList({ "Infinite loop: impossible to calculate totals|A|0|1014" });
