@@ -371,9 +371,6 @@ Report::TableCellNode* ReportDatiSerie::StampaImporto(
         testo = CStringNumero::ConvSNumToIntImporto(importo, interi, arrotonda);
     }
     const bool negativo = CStringNumero::ImportoGetSign(importo) < 0;
-    // A value that rounds to nothing still shows its zero and sign.
-    if (testo.isEmpty())
-        testo = negativo ? QStringLiteral("-0") : QStringLiteral("0");
     if (negativo) {
         delete cella;
         return StampaImportoNegativo(row, testo);

@@ -157,7 +157,12 @@ void ReportDatiSerieTest::amountFormats_data()
     QTest::newRow("per mille") << "1500" << minus << dash << 2 << "2|amount";
     // One rounding only: 1.4995 thousands are 1, not 1.50 and then 2.
     QTest::newRow("per mille once") << "1499.50" << minus << dash << 2 << "1|amount";
-    QTest::newRow("per mille sign") << "-400" << minus << dash << 2 << "-0|amount negative";
+    // A value rounded away prints its empty text, in the negative format when below zero.
+    QTest::newRow("per mille sign") << "-400" << minus << dash << 2 << "-|amount negative";
+    QTest::newRow("per mille sign in parenthesis")
+        << "-400"
+        << "(100.00)" << dash << 2 << "()|amount negative";
+    QTest::newRow("rounded away") << "0.4" << minus << dash << 1 << "|amount";
     QTest::newRow("empty") << "" << minus << dash << 0 << "-.-|amount zero";
     QTest::newRow("zero as 0.00") << "" << minus << "0.00" << 0 << "0.00|amount zero";
     QTest::newRow("zero without cents") << "" << minus << "0.00" << 1 << "0|amount zero";
