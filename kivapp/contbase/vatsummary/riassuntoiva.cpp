@@ -691,8 +691,10 @@ void RiassuntoIva::FaiTotaliFinali()
     bool totaleVisto = false;
     RunningBalances saldi(*contBase, arrotonda);
     auto& lista = righe->listaRighe;
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), int(lista.size()));
     size_t tenute = 0;
     for (auto& r : lista) {
+        attesa.Step();
         const bool via = fieldText(*r, ncdTieni).isEmpty();
         if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
             totaleVisto = true;

@@ -587,6 +587,15 @@ void RiassuntoIvaTest::rowStagesShowDataPreparation()
     QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
     QVERIFY2(stati.filter(QStringLiteral("Data preparation")).size() >= 3,
         qPrintable(stati.join(QLatin1Char('\n'))));
+    // The running balances, after the group totals, show it as well.
+    int totali = -1;
+    for (int i = 0; i < stati.size(); ++i) {
+        if (stati.at(i).contains(QStringLiteral("Recalculation in progress")))
+            totali = i;
+    }
+    QVERIFY2(totali >= 0, qPrintable(stati.join(QLatin1Char('\n'))));
+    QVERIFY2(!stati.mid(totali + 1).filter(QStringLiteral("Data preparation")).isEmpty(),
+        qPrintable(stati.join(QLatin1Char('\n'))));
 }
 
 KIVARA_REGISTER_TEST(RiassuntoIvaTest)
