@@ -1,13 +1,56 @@
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 
+#include "system/scriptwatchdogpause.h"
+
+#include <QElapsedTimer>
 #include <QJSEngine>
 
+#include <chrono>
+
+// The engine's hook is declared in its private headers only; a build
+// without them runs scripts without it.
+#if __has_include(<private/qv4debugging_p.h>)
 #include <private/qv4debugging_p.h>
 #include <private/qv4engine_p.h>
+#define KIVARA_JS_HOOK QT_CONFIG(qml_debug)
+#else
+#define KIVARA_JS_HOOK 0
+#endif
 
 namespace JsScripts {
 
-#if QT_CONFIG(qml_debug)
+namespace {
+
+std::atomic<int>& uncheckedLimit()
+{
+    static std::atomic<int> limit { JsEngineHook::DefaultUncheckedLimitMs };
+    return limit;
+}
+
+// One clock for the hook's marks and the guard's reading.
+[[maybe_unused]] qint64 nowMs()
+{
+    static const QElapsedTimer clock = []() {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+} // namespace
+
+int JsEngineHook::UncheckedLimitMs()
+{
+    return uncheckedLimit().load();
+}
+
+void JsEngineHook::SetUncheckedLimitMs(int ms)
+{
+    uncheckedLimit() = ms > 0 ? ms : DefaultUncheckedLimitMs;
+}
+
+#if KIVARA_JS_HOOK
 
 namespace {
 
@@ -24,6 +67,9 @@ public:
     void leavingFunction(const QV4::ReturnedValue&) override { }
     void aboutToThrow() override { }
 
+    // When the script last passed a check, read by the unchecked guard.
+    std::atomic<qint64> lastCheckMs { 0 };
+
 private:
     void runCheck()
     {
@@ -31,7 +77,9 @@ private:
         // which has its own engine; this one is not entered again.
         if (check && !m_inCheck) {
             m_inCheck = true;
+            lastCheckMs = nowMs();
             check();
+            lastCheckMs = nowMs();
             m_inCheck = false;
         }
     }
@@ -59,8 +107,40 @@ bool JsEngineHook::Install(QJSEngine& engine)
 
 void JsEngineHook::SetCheck(QJSEngine& engine, std::function<void()> check)
 {
-    if (CheckingHook* hook = hookOf(engine))
+    if (CheckingHook* hook = hookOf(engine)) {
+        hook->lastCheckMs = nowMs();
         hook->check = std::move(check);
+    }
+}
+
+JsEngineHook::UncheckedGuard::UncheckedGuard(QJSEngine& engine, int limitMs)
+{
+    CheckingHook* hook = hookOf(engine);
+    if (!hook || limitMs < 0)
+        return;
+    hook->lastCheckMs = nowMs();
+    m_thread = std::thread([this, hook, limitMs, engine = &engine]() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const auto interval = std::chrono::milliseconds(qBound(10, limitMs / 10, 500));
+        qint64 lastSeen = hook->lastCheckMs.load();
+        qint64 pausedAtLast = ScriptWatchdogPause::PausedMs();
+        while (!m_wake.wait_for(lock, interval, [this] { return m_done; })) {
+            const qint64 last = hook->lastCheckMs.load();
+            if (last != lastSeen) {
+                lastSeen = last;
+                pausedAtLast = ScriptWatchdogPause::PausedMs();
+            }
+            // The time since the last check, less what dialogs waited.
+            const qint64 unchecked
+                = nowMs() - lastSeen - (ScriptWatchdogPause::PausedMs() - pausedAtLast);
+            if (unchecked >= limitMs) {
+                m_stopped = true;
+                // Safe from another thread: the engine checks the flag as it runs.
+                engine->setInterrupted(true);
+                return;
+            }
+        }
+    });
 }
 
 #else
@@ -72,6 +152,21 @@ bool JsEngineHook::Install(QJSEngine&)
 
 void JsEngineHook::SetCheck(QJSEngine&, std::function<void()>) { }
 
+// Without the hook the engine is never seen passing a check: nothing is
+// watched.
+JsEngineHook::UncheckedGuard::UncheckedGuard(QJSEngine&, int) { }
+
 #endif
+
+JsEngineHook::UncheckedGuard::~UncheckedGuard()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 } // namespace JsScripts

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 class QJSEngine;
 
@@ -13,7 +17,8 @@ namespace JsScripts {
 // script function, as the legacy engine's agent checks each statement, and
 // calls the check of the run there. It costs the engine its compiler to
 // machine code while it is on. A loop written on one line passes no check
-// inside; only the watchdog's interruption reaches it. GUI thread.
+// inside; only the unchecked guard's interruption reaches it. GUI thread,
+// but for the guard's own thread.
 class JsEngineHook
 {
 public:
@@ -22,6 +27,36 @@ public:
     static bool Install(QJSEngine& engine);
     // The check the hook calls from now on; an empty one for none.
     static void SetCheck(QJSEngine& engine, std::function<void()> check);
+
+    // A script that passes no check for this long of its own time (time its
+    // dialogs wait for the person does not count) is one that neither
+    // Escape nor anything else reaches: the guard stops it.
+    static constexpr int DefaultUncheckedLimitMs = 30000;
+    static int UncheckedLimitMs();
+    // Tests shorten it; 0 or less gives the default.
+    static void SetUncheckedLimitMs(int ms);
+
+    // Watches, from a thread of its own, the checks of a hooked engine
+    // that has a check set; made after the engine and the check, destroyed
+    // before them.
+    class UncheckedGuard
+    {
+    public:
+        UncheckedGuard(QJSEngine& engine, int limitMs = UncheckedLimitMs());
+        ~UncheckedGuard();
+        UncheckedGuard(const UncheckedGuard&) = delete;
+        UncheckedGuard& operator=(const UncheckedGuard&) = delete;
+
+        // Whether the guard stopped the script.
+        bool Stopped() const { return m_stopped.load(); }
+
+    private:
+        std::atomic<bool> m_stopped { false };
+        std::mutex m_mutex;
+        std::condition_variable m_wake;
+        bool m_done = false;
+        std::thread m_thread;
+    };
 };
 
 } // namespace JsScripts

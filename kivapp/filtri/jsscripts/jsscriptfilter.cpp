@@ -142,6 +142,11 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
             waitTool, &WaitTool::canceled, &guard, [&guard]() { guard.InterrompiRitardato(); });
     }
     const RunCheckScope checks(engine, guard, waitTool);
+    // Without a time limit, a loop that passes no check would keep the
+    // window frozen for good.
+    std::unique_ptr<JsScripts::JsEngineHook::UncheckedGuard> unchecked;
+    if (timeout < 0 && !IsDebuggingEnabled())
+        unchecked = std::make_unique<JsScripts::JsEngineHook::UncheckedGuard>(engine);
     std::unique_ptr<WaitToolPauser> pauser;
     if (IsDebuggingEnabled())
         pauser = std::make_unique<WaitToolPauser>();
@@ -175,7 +180,7 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
                          .addArg(JsScripts::JsEngineLimits::OutOfMemoryText()));
             return true;
         }
-        if (guard.IsInterrotto() || watchdog.timedOut()) {
+        if (guard.IsInterrotto() || watchdog.timedOut() || (unchecked && unchecked->Stopped())) {
             SetError(ScriptMsg(cancelPending() ? ScriptMsg::SCRIPT_ABORTED_BY_USER
                                                : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;

@@ -5,6 +5,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/iscriptdialogs.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
@@ -156,6 +157,7 @@ private slots:
     void escapeStopsARunningScript();
     void onlyRunsNobodyWatchesHaveATimeLimit_data();
     void onlyRunsNobodyWatchesHaveATimeLimit();
+    void aLoopThatPassesNoCheckIsStopped();
     void aScriptsMemoryIsBoundedAndGivenBack_data();
     void aScriptsMemoryIsBoundedAndGivenBack();
 };
@@ -592,6 +594,23 @@ void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit()
         QVERIFY(!ran);
         QCOMPARE(filter.GetErrorMsg(), error);
     }
+}
+
+// A loop written on one line passes none of the engine's checks, so Escape
+// cannot reach it: without a time limit it would freeze the window for good.
+void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
+{
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
+    JsScriptFilter filter(
+        header + QStringLiteral("function exec() { while (true) {} }"), QString());
+    FilterContext context(nullptr, QString(), -1, QString());
+    const bool ran = filter.Esegui(context);
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
+    QVERIFY(!ran);
+    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script aborted by timeout"));
 }
 
 void JsScriptFilterTest::aScriptsMemoryIsBoundedAndGivenBack_data()
