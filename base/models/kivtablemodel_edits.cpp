@@ -302,9 +302,14 @@ int KivTableModel::findNextMark(int row) const
     if (n == 0 || !cartella)
         return row;
     const MarksDefinition& marks = cartella->GetDatiBase().marksDefinition;
-    const int start = ((row % n) + n) % n;
-    for (int step = 1; step < n; ++step) {
+    // The row after the given one first, every row once, the given row
+    // last of all left out: a start of -1 (no current cell) or n (the
+    // bottom line) reaches row n-1 and row 0 too.
+    const int start = (((row + 1) % n) + n) % n;
+    for (int step = 0; step < n; ++step) {
         const int r = (start + step) % n;
+        if (r == row)
+            continue;
         const int id = rowAt(r)->GetMarkID();
         if (id > 0 && marks.exists(id))
             return r;

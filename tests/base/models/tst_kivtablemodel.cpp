@@ -116,6 +116,8 @@ private slots:
     void emptyingABlockIsOneStep();
     void emptyingOneCellIsAnEdit();
     void markColourToggles();
+    void nextMarkWrapsFromAnyStart_data();
+    void nextMarkWrapsFromAnyStart();
     void sumOfSelection_data();
     void sumOfSelection();
     void protectionAndPageBreaks();
@@ -543,6 +545,33 @@ void KivTableModelTest::markColourToggles()
     QCOMPARE(d.model->findNextMark(4), 4);
     QVERIFY(d.undo().UndoOperazione());
     QCOMPARE(background(4).style(), Qt::NoBrush);
+}
+
+void KivTableModelTest::nextMarkWrapsFromAnyStart_data()
+{
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected");
+    // Five rows; -1 is no current cell, 5 the empty bottom line.
+    QTest::newRow("bottom line reaches row 0") << QList<int> { 0 } << 5 << 0;
+    QTest::newRow("no current cell reaches the last row") << QList<int> { 4 } << -1 << 4;
+    QTest::newRow("no current cell takes row 0 first") << QList<int> { 0, 3 } << -1 << 0;
+    QTest::newRow("wraps past the end") << QList<int> { 1 } << 3 << 1;
+    QTest::newRow("next row first") << QList<int> { 2, 4 } << 1 << 2;
+    QTest::newRow("only the given row is marked") << QList<int> { 2 } << 2 << 2;
+    QTest::newRow("nothing marked from the bottom line") << QList<int> {} << 5 << 5;
+}
+
+void KivTableModelTest::nextMarkWrapsFromAnyStart()
+{
+    QFETCH(QList<int>, marked);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    ModelDoc d(5);
+    for (int r : marked)
+        d.model->setMarks(QItemSelection(d.model->index(r, 0), d.model->index(r, 3)), QModelIndex(),
+            QColor(0, 200, 0), MarksDetails::backgroundColor);
+    QCOMPARE(d.model->findNextMark(from), expected);
 }
 
 void KivTableModelTest::sumOfSelection_data()
