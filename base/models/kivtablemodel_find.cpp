@@ -63,28 +63,29 @@ bool KivTableModel::writeReplacement(
 bool KivTableModel::testoReplace(
     int row, const TipoColonna& column, StruFindReplace& request, ContenitoreUndo* container)
 {
-    // Only the editor form converts back to a value; the text replaced is
-    // the cell's own, never one left over from another comparison.
-    if (!table || request.textForm != StruFindReplace::EditorText || !rowAt(row)
-        || !blockReason(row, column).isEmpty() || !campoContieneTesto(row, column, request))
-        return false;
-    TipoRiga before;
-    table->RigaGet(row, before);
-    const bool wasModified = table->IsModified();
-    if (!writeReplacement(row, column, request))
+    // The caller compares this cell just before: the replacement works on
+    // the text that comparison saw.
+    if (!table || !rowAt(row))
         return false;
     if (container) {
+        TipoRiga before;
+        table->RigaGet(row, before);
         OperazioneUndo* op
             = container->AddUndo(TipoOpUndo::Modify, table, row, 0, column.GetNrCampoDati());
         op->SalvaRiga(before, row);
-        op->modificato = wasModified;
+        op->modificato = table->IsModified();
     }
+    // Only the editor form converts back to a value.
+    if (request.textForm != StruFindReplace::EditorText)
+        return true;
+    // A value the table refuses leaves the cell as it was.
+    writeReplacement(row, column, request);
     return true;
 }
 
 int KivTableModel::testoFindAll(StruFindReplace& request, const QRect& area, bool replace)
 {
-    if (!table || (replace && request.textForm != StruFindReplace::EditorText))
+    if (!table)
         return 0;
     const QRect range = searchRange(request, area);
     QList<TipoColonna> columns;
@@ -102,8 +103,15 @@ int KivTableModel::testoFindAll(StruFindReplace& request, const QRect& area, boo
     int count = 0;
     const int n = tableRowCount();
     for (int r = qMax(range.top(), 0); r <= range.bottom() && r < n; ++r) {
+        if (replace && table->IsRigaProtetta(r)) {
+            if (progress.GetWaitTool() && !progress->Step())
+                break;
+            continue;
+        }
         for (const TipoColonna& column : qAsConst(columns)) {
-            if (replace && !blockReason(r, column).isEmpty())
+            if (replace
+                && (column.IsUserProtetto() || column.IsVersionProtetto()
+                    || column.IsDiSistemaProtetto()))
                 continue;
             if (!campoContieneTesto(r, column, request))
                 continue;
@@ -127,8 +135,7 @@ int KivTableModel::testoFindAll(StruFindReplace& request, const QRect& area, boo
                 op->SalvaRiga(before, r);
                 savedRows.insert(r);
             }
-            // A value the table refuses leaves the cell as it was.
-            writeReplacement(r, column, request);
+            testoReplace(r, column, request, nullptr);
         }
         if (progress.GetWaitTool() && !progress->Step())
             break;
@@ -147,7 +154,11 @@ bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, b
     const QRect range = searchRange(request, area);
     if (!table || range.isEmpty())
         return false;
-    if (request.startRow < 0 || request.startRow >= tableRowCount()) {
+    // A start the search puts at the range's first cell is no cell the
+    // user stands on: that cell is compared last, so that a match there is
+    // not reported as none.
+    const bool startTaken = request.startRow < 0 || request.startRow >= tableRowCount();
+    if (startTaken) {
         request.startRow = range.top();
         request.startColumn = range.left();
     }
@@ -174,9 +185,10 @@ bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, b
                 return true;
             }
         }
+        // Back at the start: the search ends there, the user's own cell
+        // not compared.
         if (row == request.startRow && column == request.startColumn) {
-            // Back at the start: it is the last cell to look at.
-            if (!matches(row, column))
+            if (!startTaken || !matches(row, column))
                 return false;
             request.foundRow = row;
             request.foundColumn = column;

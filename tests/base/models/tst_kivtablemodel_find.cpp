@@ -1,9 +1,11 @@
 #include "base/app/apptext.h"
 #include "base/app/impostazionibase.h"
+#include "base/app/kivaction.h"
 #include "base/app/msgmgr.h"
 #include "base/app/waittool.h"
 #include "base/commands/findmgr.h"
 #include "base/commands/strufindreplace.h"
+#include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
@@ -100,6 +102,8 @@ private slots:
     void searchesShowTheirProgressText();
     void replaceAllIsOneStepAndLeavesBlockedCells();
     void replaceAllWithoutUndoStillReplaces();
+    void replaceAllInAnotherFormCountsAndChangesNothing();
+    void replaceAllReachesColumnsOnlyTheUserProtects();
     void replaceOneCell();
 };
 
@@ -122,8 +126,10 @@ void KivTableModelFindTest::findNext_data()
     QTest::newRow("backwards in the area wraps to its last row")
         << QList<QPoint> { QPoint(3, 9), QPoint(1, 12) } << QPoint(0, 10) << true
         << QRect(0, 10, 4, 3) << QPoint(1, 12);
-    QTest::newRow("a match only in the start cell is found last")
-        << QList<QPoint> { QPoint(3, 5) } << QPoint(3, 5) << false << QRect() << QPoint(3, 5);
+    QTest::newRow("a match only in the start cell is not found")
+        << QList<QPoint> { QPoint(3, 5) } << QPoint(3, 5) << false << QRect() << QPoint(-1, -1);
+    QTest::newRow("backwards, a match only in the start cell is not found")
+        << QList<QPoint> { QPoint(0, 0) } << QPoint(0, 0) << true << QRect() << QPoint(-1, -1);
     QTest::newRow("no match") << QList<QPoint>() << QPoint(1, 1) << false << QRect()
                               << QPoint(-1, -1);
     QTest::newRow("start outside the area ends") << QList<QPoint> { QPoint(0, 2) } << QPoint(0, 2)
@@ -283,36 +289,84 @@ void KivTableModelFindTest::replaceAllWithoutUndoStillReplaces()
     QVERIFY(d.doc->IsModified());
 }
 
+void KivTableModelFindTest::replaceAllInAnotherFormCountsAndChangesNothing()
+{
+    FindDoc d({ "old", "keep", "old old" });
+    d.undo().VuotaUndo();
+    d.doc->SetModified(false);
+    StruFindReplace r = request(QStringLiteral("old"), QStringLiteral("new"));
+    r.textForm = StruFindReplace::DisplayText;
+    QCOMPARE(d.model->testoFindAll(r, QRect(), true), 2);
+    QCOMPARE(d.cell(0, Testo), QStringLiteral("old"));
+    QCOMPARE(d.cell(2, Testo), QStringLiteral("old old"));
+    // The rows are saved in one step all the same.
+    QCOMPARE(d.undo().GetUndoCount(), 1);
+    QCOMPARE(d.undo().GetStringUndo(), QString(AppText(AppText::UNDO_SOSTITUISCI, -1)));
+}
+
+// Only row protection and the user, version and system protection of a
+// column hold a replace-all back; a cell the engine guards is replaced in
+// like the others.
+void KivTableModelFindTest::replaceAllReachesColumnsOnlyTheUserProtects()
+{
+    class GuardsText : public KivAction
+    {
+    public:
+        using KivAction::KivAction;
+        bool ColonnaProtetta(const TabDatiPosition& position, TextDef&) override
+        {
+            return position.nrColonna == Testo;
+        }
+    };
+    FindDoc d({ "old", "old", "old" });
+    const OpzioniCreaCartella options { CartellaAppDes(100, 110, 130) };
+    d.doc->SetKivAction(new GuardsText(d.doc.get(), options));
+    QVERIFY(!d.model->flags(d.model->index(0, 0)).testFlag(Qt::ItemIsEditable));
+    d.model->setProtezioneRighe(1, 1, TipoRiga::Protetta);
+    StruFindReplace r = request(QStringLiteral("old"), QStringLiteral("new"));
+    QCOMPARE(d.model->testoFindAll(r, QRect(), true), 2);
+    QCOMPARE(d.cell(0, Testo), QStringLiteral("new"));
+    QCOMPARE(d.cell(1, Testo), QStringLiteral("old"));
+    QCOMPARE(d.cell(2, Testo), QStringLiteral("new"));
+}
+
 void KivTableModelFindTest::replaceOneCell()
 {
     FindDoc d({ "alpha", "beta" });
+    d.set(0, Data, QStringLiteral("20240105"));
     d.undo().VuotaUndo();
     const TipoColonna text = d.model->retrieveColonna(0);
+    const TipoColonna date = d.model->retrieveColonna(2);
     StruFindReplace r = request(QStringLiteral("alpha"), QStringLiteral("omega"));
-
-    // The last comparison saw row 0; row 1 is compared again and left alone.
-    QVERIFY(d.model->campoContieneTesto(0, text, r));
     auto step
         = std::make_unique<ContenitoreUndo>(d.doc.get(), AppText(AppText::UNDO_SOSTITUISCI, -1));
-    QVERIFY(!d.model->testoReplace(1, text, r, step.get()));
-    QCOMPARE(d.cell(1, Testo), QStringLiteral("beta"));
-    QVERIFY(step->isEmpty());
 
-    // Only the editor form converts back.
+    // Another form than the editor's changes nothing, yet saves the row.
+    QVERIFY(d.model->campoContieneTesto(0, text, r));
     r.textForm = StruFindReplace::DisplayText;
-    QVERIFY(!d.model->testoReplace(0, text, r, step.get()));
-    QVERIFY(step->isEmpty());
+    QVERIFY(d.model->testoReplace(0, text, r, step.get()));
+    QCOMPARE(d.cell(0, Testo), QStringLiteral("alpha"));
+    QVERIFY(!step->isEmpty());
     r.textForm = StruFindReplace::EditorText;
 
-    d.model->setProtezioneRighe(0, 0, TipoRiga::Protetta);
-    QVERIFY(!d.model->testoReplace(0, text, r, step.get()));
-    d.model->setProtezioneRighe(0, 0, TipoRiga::NonProtetta);
-    d.undo().VuotaUndo();
-    QCOMPARE(d.cell(0, Testo), QStringLiteral("alpha"));
+    // A replacement the table refuses leaves the cell, and the step stays.
+    auto refused
+        = std::make_unique<ContenitoreUndo>(d.doc.get(), AppText(AppText::UNDO_SOSTITUISCI, -1));
+    StruFindReplace day = request(QStringLiteral("05"), QStringLiteral("45"));
+    QVERIFY(d.model->campoContieneTesto(0, date, day));
+    QVERIFY(d.model->testoReplace(0, date, day, refused.get()));
+    QCOMPARE(d.cell(0, Data), QStringLiteral("20240105"));
+    QVERIFY(!refused->isEmpty());
 
-    QVERIFY(d.model->testoReplace(0, text, r, step.get()));
+    QVERIFY(!d.model->testoReplace(2, text, r, nullptr));
+    QVERIFY(!d.model->testoReplace(-1, text, r, nullptr));
+
+    auto done
+        = std::make_unique<ContenitoreUndo>(d.doc.get(), AppText(AppText::UNDO_SOSTITUISCI, -1));
+    QVERIFY(d.model->campoContieneTesto(0, text, r));
+    QVERIFY(d.model->testoReplace(0, text, r, done.get()));
     QCOMPARE(d.cell(0, Testo), QStringLiteral("omega"));
-    QVERIFY(d.undo().AggiungiRilasciaOperazioneUndo(step.release()));
+    QVERIFY(d.undo().AggiungiRilasciaOperazioneUndo(done.release()));
     QVERIFY(d.undo().UndoOperazione());
     QCOMPARE(d.cell(0, Testo), QStringLiteral("alpha"));
 }
