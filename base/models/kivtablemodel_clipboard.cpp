@@ -261,15 +261,15 @@ QList<QStringList> KivTableModel::pastePrepareFromString(QString text) const
         QChar ch = text.at(i);
         if (ch == QLatin1Char('"') && cell.isEmpty()) {
             // A quoted cell ends at its closing quote, the one before a tab,
-            // a line feed or the end, and loses its enclosing quotes, as a
-            // spreadsheet reads it; a line feed in the last cell of a row
-            // thus does not take the next row in. Without such a quote it
-            // runs to the next tab, line feeds included, as typed.
+            // a line feed or the end, so that a line feed in the last cell
+            // of a row does not take the next rows in; its quotes stay in
+            // the text. Without such a quote it runs to the next tab, line
+            // feeds included, as typed.
             if (nextTab == -2 || (nextTab >= 0 && nextTab <= i))
                 nextTab = text.indexOf(QLatin1Char('\t'), i + 1);
             const int close = closingQuote(text, i, nextTab >= 0 ? nextTab : text.size());
             if (close >= 0) {
-                cell = text.mid(i + 1, close - i - 1);
+                cell = text.mid(i, close - i + 1);
                 i = close + 1;
                 if (i == text.size())
                     text.append(QLatin1Char('\n'));

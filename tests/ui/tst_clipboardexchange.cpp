@@ -137,7 +137,7 @@ void ClipboardExchangeTest::textOfAnotherProgramPastesIn()
     QCOMPARE(d.cell(0, ColA), QStringLiteral("x"));
     QCOMPARE(d.cell(0, ColB), QString::fromUtf8("\xCE\xB1\xCE\xB2"));
     QCOMPARE(d.cell(1, ColA), QStringLiteral("y"));
-    QCOMPARE(d.cell(1, ColB), QStringLiteral("q\"r"));
+    QCOMPARE(d.cell(1, ColB), QStringLiteral("\"q\"r\""));
     QCOMPARE(last, d.model->index(1, 1));
 }
 

@@ -9,8 +9,8 @@
 #include "tests/support/scopedmanagers.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,8 +41,8 @@ struct ClipDoc
         DocumentBuilder builder;
         builder.systemKeys().table(TableId, QStringLiteral("Items"));
         for (int i = 0; i < rows; ++i)
-            builder.row(
-                { { ClipColA, QStringLiteral("a%1").arg(i) }, { ClipColB, QStringLiteral("b%1").arg(i) } });
+            builder.row({ { ClipColA, QStringLiteral("a%1").arg(i) },
+                { ClipColB, QStringLiteral("b%1").arg(i) } });
         doc = builder.build();
         table = doc->GetTabDati(TableId);
         ColonnaList base;
@@ -169,9 +169,10 @@ void KivTableModelClipboardTest::copyWritesEveryFormat()
     // A plain cell names its family and size only, with no closing ';'.
     const QFont font = d.model->data(d.model->index(0, 0), Qt::FontRole).value<QFont>();
     QVERIFY(font.weight() < 58 && font.style() == QFont::StyleNormal);
-    QVERIFY2(clip()->html().contains(QStringLiteral("<td style='font-family:%1;font-size:%2'>A</td>")
-                                         .arg(font.family())
-                                         .arg(font.pointSize())),
+    QVERIFY2(
+        clip()->html().contains(QStringLiteral("<td style='font-family:%1;font-size:%2'>A</td>")
+                                    .arg(font.family())
+                                    .arg(font.pointSize())),
         qPrintable(clip()->html()));
     QVERIFY(!clip()->hasFormat(QStringLiteral("FullColumns")));
     QCOMPARE(clip()->data(QStringLiteral("kivTableId")),
@@ -226,13 +227,14 @@ void KivTableModelClipboardTest::copyEscapesAndQuotes()
     QVERIFY2(rtf.contains("\\u8364? \\u-21504? \xE9 \\\\ \\cell "), rtf.constData());
 
     // A tab would split its cell: it goes as a space. A cell that begins
-    // with a quote is quoted, so that a paste keeps its quotes.
+    // with a quote is quoted; read back as plain text it keeps the quotes
+    // that enclose it.
     d.set(0, ClipColA, QStringLiteral("one\ttwo"));
     d.set(0, ClipColB, QStringLiteral("\"hi\" there"));
     d.model->copyToClipboard(0, 0, 0, 2);
     QCOMPARE(clip()->text(), QStringLiteral("one two\t\"\"\"hi\"\" there\""));
     QCOMPARE(d.model->pastePrepareFromString(clip()->text()),
-        (Rows { { "one two", "\"hi\" there" } }));
+        (Rows { { "one two", "\"\"hi\" there\"" } }));
 }
 
 void KivTableModelClipboardTest::wholeColumnCopyLeavesOutTheBottomLine()
@@ -263,17 +265,18 @@ void KivTableModelClipboardTest::splittingText_data()
     QTest::newRow("final line feed") << QStringLiteral("a\tb\n") << Rows { { "a", "b" } };
     QTest::newRow("two final line feeds") << QStringLiteral("a\n\n") << Rows { { "a" }, { "" } };
     QTest::newRow("final tab stays") << QStringLiteral("a\t") << Rows { { "a\t" } };
-    // A closed quoted cell loses its enclosing quotes, as in a spreadsheet.
-    QTest::newRow("quoted cell, no tab after") << QStringLiteral("\"x\ny\"") << Rows { { "x\ny" } };
-    QTest::newRow("doubled quotes undoubled")
-        << QStringLiteral("\"say \"\"hi\"\"\nthere\"\tz") << Rows { { "say \"hi\"\nthere", "z" } };
+    // A quoted cell keeps its opening and closing quotes.
+    QTest::newRow("quoted cell, no tab after")
+        << QStringLiteral("\"x\ny\"") << Rows { { "\"x\ny\"" } };
+    QTest::newRow("doubled quotes undoubled") << QStringLiteral("\"say \"\"hi\"\"\nthere\"\tz")
+                                              << Rows { { "\"say \"hi\"\nthere\"", "z" } };
     QTest::newRow("quoted last cell keeps the next row")
-        << QStringLiteral("x\t\"a\nb\"\ny\tz") << Rows { { "x", "a\nb" }, { "y", "z" } };
+        << QStringLiteral("x\t\"a\nb\"\ny\tz") << Rows { { "x", "\"a\nb\"" }, { "y", "z" } };
     QTest::newRow("quoted cell beginning with a quote")
-        << QStringLiteral("\"\"\"hi\"\"\"\tz") << Rows { { "\"hi\"", "z" } };
+        << QStringLiteral("\"\"\"hi\"\"\"\tz") << Rows { { "\"\"hi\"\"", "z" } };
     // Many quoted cells without any tab are read in one pass.
     QTest::newRow("many quoted lines, no tab") << QStringLiteral("\"a\"\n").repeated(
-        200000) << QVector<QStringList>(200000, QStringList { QStringLiteral("a") }).toList();
+        200000) << QVector<QStringList>(200000, QStringList { QStringLiteral("\"a\"") }).toList();
     QTest::newRow("unclosed quote runs to the next tab")
         << QStringLiteral("\"a\nb\tc") << Rows { { "\"a\nb", "c" } };
     // Unbalanced quotes are read in one pass.

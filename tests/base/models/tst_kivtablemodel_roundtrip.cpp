@@ -52,6 +52,20 @@ QString oneLine(QString text)
     return text;
 }
 
+// A text cell pasted back from the copy's plain text: a cell the copy
+// quoted (a line feed in it, or a quote at its start) keeps its enclosing
+// quotes, and every pair of quotes in it is read as one.
+QString pastedFromText(QString display)
+{
+    display.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (display.contains(QLatin1Char('\n')) || display.startsWith(QLatin1Char('"'))) {
+        display.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        display = QLatin1Char('"') + display + QLatin1Char('"');
+        display.replace(QLatin1String("\"\""), QLatin1String("\""));
+    }
+    return oneLine(display);
+}
+
 class RandomTable
 {
 public:
@@ -301,7 +315,7 @@ void KivTableModelRoundTripTest::blocksComeBackCellByCell()
             int(KivTableModel::pasteOk));
         for (auto it = displays.cbegin(); it != displays.cend(); ++it) {
             const QString wanted
-                = isText(ncdAt(model, it.key().second)) ? oneLine(it.value()) : it.value();
+                = isText(ncdAt(model, it.key().second)) ? pastedFromText(it.value()) : it.value();
             QVERIFY2(d.display(it.key().first, it.key().second) == wanted,
                 qPrintable(QStringLiteral("%1 plain text, row %2 column %3: '%4', wanted '%5'")
                                .arg(where)
