@@ -49,15 +49,13 @@ KivPairModel& KivPairModel::operator=(const KivPairModel& other)
 }
 
 // A valid parent has no rows, so that views walking a tree stop at once.
-int KivPairModel::rowCount(const QModelIndex& parent) const
+int KivPairModel::rowCount(const QModelIndex&) const
 {
-    return parent.isValid() ? 0 : pairs.size();
+    return pairs.size();
 }
 
-int KivPairModel::columnCount(const QModelIndex& parent) const
+int KivPairModel::columnCount(const QModelIndex&) const
 {
-    if (parent.isValid())
-        return 0;
     return soloChiave ? 1 : 2;
 }
 
@@ -225,8 +223,7 @@ void KivPairModel::sort(int column, Qt::SortOrder order)
         return column == 0 ? pair.key : pair.value;
     };
     const QString& inizio = searchString();
-    // Views attached to the model are told, so that none shows stale rows.
-    beginResetModel();
+    // In place and without a signal: callers sort before they show.
     if (order == Qt::DescendingOrder) {
         std::stable_sort(pairs.begin(), pairs.end(),
             [&](const stringPair& a, const stringPair& b) { return testo(b) < testo(a); });
@@ -239,7 +236,6 @@ void KivPairModel::sort(int column, Qt::SortOrder order)
             return testo(a).toLower() < testo(b).toLower();
         });
     }
-    endResetModel();
 }
 
 void KivPairModel::sortNormalOnKey()

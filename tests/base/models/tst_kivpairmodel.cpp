@@ -46,6 +46,7 @@ private slots:
     void find();
     void containsPrefersKeys();
     void oneTextIsKeyAndValue();
+    void countsIgnoreTheParent();
     void fillFromFieldsAppends();
     void fillFromListReplacesAndSelectsWholeRows();
     void sort_data();
@@ -120,6 +121,18 @@ void KivPairModelTest::oneTextIsKeyAndValue()
     QCOMPARE(model.data(model.index(0, 1), Qt::EditRole).toString(), QStringLiteral("Yes"));
 }
 
+void KivPairModelTest::countsIgnoreTheParent()
+{
+    KivPairModel model;
+    withKeys(model, { "a", "b", "c" });
+    const QModelIndex parent = model.index(1, 0);
+    QVERIFY(parent.isValid());
+    QCOMPARE(model.rowCount(parent), 3);
+    QCOMPARE(model.columnCount(parent), 2);
+    model.setShowOnlyKey(true);
+    QCOMPARE(model.columnCount(parent), 1);
+}
+
 void KivPairModelTest::fillFromFieldsAppends()
 {
     KivPairModel model;
@@ -178,8 +191,13 @@ void KivPairModelTest::sort()
     KivPairModel model;
     withKeys(model, keys);
     model.setSortString(sortString);
+    // Reordered in place: an attached view is told nothing.
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.sort(0, Qt::SortOrder(order));
     QTEST(column(model, 0), "expected");
+    QCOMPARE(reset.count() + layout.count() + changed.count(), 0);
     // Values follow their keys.
     for (int row = 0; row < model.rowCount(); ++row)
         QCOMPARE(model.kivGetValue(row), QStringLiteral("v") + model.kivGetKey(row));
