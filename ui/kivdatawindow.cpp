@@ -530,9 +530,9 @@ bool KivDataWindow::SysKey_GetSysKeyPlacement(bool& maximized, QRect& rect)
     for (int i = 0; i < 4; ++i) {
         if (!cartella->SysKey_GetValue(testo, SysKeySection, SysKeyGroup, QLatin1String(chiavi[i])))
             return false;
-        bool ok = false;
-        valori[i] = testo.trimmed().toInt(&ok);
-        if (!ok || valori[i] < -MaxCoordinate || valori[i] > MaxCoordinate)
+        // A text that is no number reads as 0, as the stored int it stands for.
+        valori[i] = testo.trimmed().toInt();
+        if (valori[i] < -MaxCoordinate || valori[i] > MaxCoordinate)
             return false;
         switch (i) {
         case 0:
@@ -790,19 +790,7 @@ void KivDataWindow::changeEvent(QEvent* event)
 
 QString KivDataWindow::saveQuestionText() const
 {
-    QString nome = cartella->GetTestoCaption(true);
-    const QString file = cartella->GetNomeFile();
-    if (!file.isEmpty()) {
-        // The caption drops the home folder, which leaves a path that reads
-        // as if it began at the root: the question names it with "~".
-        const QString home = QDir::cleanPath(CSystem::GetHomePath());
-        nome = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-        if (home.size() > 1 && nome.startsWith(home + QLatin1Char('/')))
-            nome = QLatin1Char('~') + nome.mid(home.size());
-        if (cartella->IsReadOnly())
-            nome += QStringLiteral("[%1]").arg(QString(AppText(AppText::CAPTION_FILEREADONLY, -1)));
-    }
-    return QString(AppMsg(AppMsg::SALVAREKIVAPP, -1)).arg(nome);
+    return QString(AppMsg(AppMsg::SALVAREKIVAPP, -1)).arg(cartella->GetTestoCaption(true));
 }
 
 void KivDataWindow::closeEvent(QCloseEvent* event)

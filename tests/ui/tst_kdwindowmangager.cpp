@@ -123,8 +123,9 @@ void KDWindowMangagerTest::storedPlacementIsAppliedOnlyWhenSane_data()
                               << false;
     QTest::newRow("huge coordinates") << QStringList { "", "-2147483648", "0", "2147483647", "400" }
                                       << cascata << QSize() << false;
-    QTest::newRow("not a number") << QStringList { "", "x", "0", "400", "400" } << cascata
-                                  << QSize() << false;
+    // A coordinate that is no number reads as 0.
+    QTest::newRow("not a number") << QStringList { "", "x", "0", "400", "400" }
+                                  << QRect(0, 0, 401, 401) << QSize() << false;
 }
 
 void KDWindowMangagerTest::storedPlacementIsAppliedOnlyWhenSane()

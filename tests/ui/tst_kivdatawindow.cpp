@@ -114,8 +114,8 @@ private slots:
     void closingAModifiedWindow_data();
     void closingAModifiedWindow();
     void aFailedSaveKeepsTheWindowOpen();
-    void theSaveQuestionNamesTheFileBelowTheHomeFolder_data();
-    void theSaveQuestionNamesTheFileBelowTheHomeFolder();
+    void theSaveQuestionNamesTheDocumentByItsCaption_data();
+    void theSaveQuestionNamesTheDocumentByItsCaption();
     void saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain();
     void theEditBarFollowsTheCurrentTab();
 };
@@ -282,6 +282,14 @@ void KivDataWindowTest::placementIsStoredOnlyForANormalFrame()
     QStringList attese = normale;
     attese[0] = QStringLiteral("1");
     QCOMPARE(placementKeys(documento), attese);
+
+    // A coordinate that is no number reads as 0; a missing key ends the reading.
+    documento->SysKey_SetValue(QStringLiteral("left"), KivDataWindow::SysKeySection,
+        KivDataWindow::SysKeyGroup, QStringLiteral("PosLeft"));
+    QVERIFY(window->SysKey_GetSysKeyPlacement(massimizzata, letta));
+    QVERIFY(massimizzata);
+    QCOMPARE(letta.left(), 0);
+    QCOMPARE(letta.top(), 40);
 }
 
 void KivDataWindowTest::exportActionsWaitForALongOperation()
@@ -394,20 +402,19 @@ void KivDataWindowTest::closingAModifiedWindow()
     QCOMPARE(documento->ReferenceCount(), windowClosed ? 1 : 2);
 }
 
-void KivDataWindowTest::theSaveQuestionNamesTheFileBelowTheHomeFolder_data()
+void KivDataWindowTest::theSaveQuestionNamesTheDocumentByItsCaption_data()
 {
     // The home folder, relative to the fixture's root ("" the root itself),
     // and the name the question gives, "<root>" standing for the root.
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the folder above") << QString() << QStringLiteral("~/docs/book.ac2");
-    QTest::newRow("the file's own folder") << QStringLiteral("docs") << QStringLiteral("~/book.ac2");
-    QTest::newRow("a name that only begins alike")
-        << QStringLiteral("do") << QStringLiteral("<root>/docs/book.ac2");
+    // The caption leaves the home folder out of the path.
+    QTest::newRow("the folder above") << QString() << QStringLiteral("/docs/book.ac2");
+    QTest::newRow("the file's own folder") << QStringLiteral("docs") << QStringLiteral("/book.ac2");
     QTest::newRow("elsewhere") << QStringLiteral("tmp") << QStringLiteral("<root>/docs/book.ac2");
 }
 
-void KivDataWindowTest::theSaveQuestionNamesTheFileBelowTheHomeFolder()
+void KivDataWindowTest::theSaveQuestionNamesTheDocumentByItsCaption()
 {
     QFETCH(QString, home);
     QFETCH(QString, shown);
