@@ -43,38 +43,6 @@ QString lastFolder()
     return ToolMgr::impostazioniBase ? ToolMgr::impostazioniBase->OpenFileLastDirectory : QString();
 }
 
-bool isUsableFolder(const QString& folder)
-{
-    // A folder that is gone would leave the file dialog in whatever folder
-    // the program runs in.
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return false;
-    // A book saved into the system's temporary folder would open unnamed
-    // next time, and may be swept away.
-    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString temp = QDir::tempPath();
-    return path != temp && !path.startsWith(temp + QLatin1Char('/'));
-}
-
-// The full path proposed for a document without file name: its name for
-// saving inside its own folder, else inside the folder used last, else
-// inside the user's documents folder (the home folder when a fresh home has
-// none).
-QString proposedPath(const KivCartella& cartella)
-{
-    const QString nome = cartella.GetNomePerSalvataggio(true);
-    // A document detached from a file proposes its old name in its folder.
-    if (QDir::isAbsolutePath(nome))
-        return nome;
-    const QStringList folders { cartella.PathCartella(), lastFolder(),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) };
-    for (const QString& folder : folders) {
-        if (isUsableFolder(folder))
-            return QDir(folder).filePath(nome);
-    }
-    return QDir::home().filePath(nome);
-}
-
 void addChoice(ListaContCampo& lista, const QString& chiave, const QString& testo, int ordine)
 {
     ContCampo voce;
@@ -119,7 +87,8 @@ bool KivDataWindow::SalvaFileConNome()
     for (;;) {
         QString proposto = cartella->GetNomeFile();
         if (proposto.isEmpty())
-            proposto = proposedPath(*cartella);
+            proposto
+                = QDir(cartella->PathCartella()).filePath(cartella->GetNomePerSalvataggio(true));
         const QString nome = QFileDialog::getSaveFileName(this, QString(), proposto, filtro);
         if (nome.isEmpty())
             return false;

@@ -78,12 +78,8 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
         if (!editor || !editor->ModificaPreferito(preferiti, nomePreferito, this))
             return false;
     } else {
-        // Which favourite ran last is bookkeeping, no change of the user's:
-        // it goes with the book's next save but makes none necessary.
-        const bool eraModificato = cartella->IsModified();
         preferiti.SetPreferitoInUso(nomePreferito);
-        if (preferiti.Salva(false) && !eraModificato)
-            cartella->SetModified(false);
+        preferiti.Salva(false);
     }
     ConvertTo_Parametri* parametri = esportazione->GetParametri();
     parametri->InitValues();

@@ -7,6 +7,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/strurigheestrai.h"
 #include "base/tables/tiporiga.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
 #include "ui/editorestrairighe.h"
@@ -83,9 +84,6 @@ bool KivDataWindow::EstraiRigheVisualizza(
         } else if (!vuota) {
             parametri.mapCondizioni.clear();
         }
-        // Without a table of its own the default would have nothing to extract from.
-        if (parametri.tabDatiId < 1)
-            parametri.tabDatiId = tabella->GetId();
         preferiti->SetParametriPreferito(nomePreferito, parametri);
         preferiti->SetLastPageIndex(0);
     }
@@ -140,9 +138,6 @@ bool KivDataWindow::OrdinaRigheVisualizza(
     if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.struSort.campoChiave[1] <= 0
         && parametri.struSort.campoChiave[2] <= 0) {
         parametri.struSort.campoChiave[0] = vista->currentColumn().GetNrCampoDati();
-        // Without a table of its own the favourite would sort nothing.
-        if (parametri.tabDatiId < 1)
-            parametri.tabDatiId = vista->GetTabDati()->GetId();
         preferiti.SetParametriPreferito(nomePreferito, parametri);
     }
 
@@ -177,35 +172,28 @@ bool KivDataWindow::OrdinaRigheVisualizza(
 void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString)
 {
     TabDatiView* vista = CurrentTabDatiView();
-    KDTabDati* tabella = cartella ? cartella->GetTabDati(dataId) : nullptr;
-    if (!vista || !vista->GetTabDati() || !tabella)
+    if (!vista)
         return;
+    KDTabDati* tabella = cartella ? cartella->GetTabDati(dataId) : nullptr;
     int rigaOrigine = row;
-    const TipoRiga* riga = row >= 0 ? tabella->GetRigheMap(RigaList::ListaBase)->at(row) : nullptr;
+    const RigaList* righe = tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
+    const TipoRiga* riga = righe && row >= 0 && row < righe->count() ? righe->at(row) : nullptr;
     if (riga && riga->posizioneOrigine.nrTabella > 0)
         rigaOrigine = riga->posizioneOrigine.nrRiga;
     QString testo;
-    tabella->CampoDatiGet(row, ncd, testo);
+    if (tabella)
+        tabella->CampoDatiGet(row, ncd, testo);
 
-    EstraiRighe_Parametri parametri;
-    EstraiRighe_Condizione condizione;
-    condizione.campoChiave = ncd;
-    condizione.tipoConfronto = StruRigheEstrai::uguale;
-    condizione.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
-    condizione.testoConfronto = testo;
-    parametri.AppendCondizione(condizione);
-    KDTabDati* risultato = EstraiRighe(parametri).Estrai(vista->GetTabDati());
+    StruRigheEstrai filtro;
+    filtro.campoChiave = ncd;
+    filtro.tipoConfronto = StruRigheEstrai::uguale;
+    filtro.testoConfronto = testo;
+    KDTabDati* risultato = vista->RigheEstrai(filtro, -1);
     if (!risultato)
         return;
     TabDatiView* mostrata = ShowKivDataUnit(risultato, -1, 0);
     if (!mostrata)
         return;
     mostrata->setFocus();
-    const RigaList* righe = risultato->GetRigheMap(RigaList::ListaBase);
-    for (int i = 0; i < righe->count(); ++i) {
-        if (righe->at(i)->posizioneOrigine.nrRiga == rigaOrigine) {
-            mostrata->SetCurrentPosition(i, ncd);
-            break;
-        }
-    }
+    mostrata->setIndexAllaRigaCollegata(rigaOrigine, 0);
 }

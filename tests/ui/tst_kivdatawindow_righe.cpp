@@ -11,6 +11,7 @@
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiporiga.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/scopedmanagers.h"
@@ -56,6 +57,17 @@ EstraiRighe_Parametri storedDefault(KivCartella* documento, const QString& id)
     return parametri;
 }
 
+// Stores a default favourite that extracts from the table, as a run with
+// the dialog leaves it.
+void storeDefaultSource(KivCartella* documento, const QString& id, int tabella)
+{
+    IPreferiti preferiti = documento->GetKivAction()->EstraiRighe_Preferiti(id);
+    EstraiRighe_Parametri parametri;
+    parametri.tabDatiId = tabella;
+    preferiti.SetParametriPreferito(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT), parametri);
+    preferiti.Salva(false);
+}
+
 struct Window
 {
     explicit Window(WindowFixture& f)
@@ -89,6 +101,8 @@ private slots:
     void copiedRowsOfTheLastTableArePasted();
     void sortingWithTheSystemFavouriteTakesTheCurrentColumnAndUndoes();
     void sortingGoesThroughTheViewsRules();
+    void withoutASourceTableNothingRuns_data();
+    void withoutASourceTableNothingRuns();
     void theCardOfAValueMovesToItsRow();
     void findNextFromTheWindowMovesToTheMatch();
     void extractionParametersSurviveTheirXml();
@@ -101,6 +115,7 @@ void KivDataWindowRigheTest::resettingOnOneCellExtractsItsValue()
     WindowFixture f;
     Window w(f);
     QVERIFY(w.vista);
+    storeDefaultSource(w.documento, ExtractId, Items);
     w.vista->SetCurrentPosition(2, 10);
     QVERIFY(w.window->EstraiRigheVisualizza(ExtractId,
         QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
@@ -221,14 +236,20 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
     const QString id = QStringLiteral("OrdinaRighe_100");
     const QString sistema
         = w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetPreferitoDiSistema();
-    // No favourite asks to open its settings, so the dialog opens.
-    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
-        if (auto* dialogo = qobject_cast<DlgOrdinaRighe*>(modal))
+    // Run as the table view's sort action runs it: with its settings dialog,
+    // which takes the table from the favourites id.
+    bool asked = false;
+    answerEachModal(f.area.get(), 1, [&asked](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgOrdinaRighe*>(modal);
+        asked = asked || dialogo;
+        if (dialogo)
             dialogo->accept();
         else
             confirmModal(modal);
     });
-    QVERIFY(w.window->OrdinaRigheVisualizza(id, sistema, KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(w.window->OrdinaRigheVisualizza(
+        id, sistema, KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(asked);
     QCOMPARE(
         column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
     EstraiRighe_Parametri salvati;
@@ -245,9 +266,12 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
     w.window->Redo();
     QCOMPARE(
         column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
+    // Undone again, what is left to undo is the dialog's edit of the favourite.
+    const int steps = w.documento->GetStoriaUndo().GetUndoCount();
     w.window->Undo();
-    QVERIFY(!w.window->UndoEnabled(text));
-    QCOMPARE(text, QStringLiteral("No undo"));
+    QCOMPARE(
+        column10(w.documento->GetTabDati(Items)), (QStringList { "pear", "apple", "pear", "fig" }));
+    QCOMPARE(w.documento->GetStoriaUndo().GetUndoCount(), steps - 1);
 }
 
 void KivDataWindowRigheTest::sortingGoesThroughTheViewsRules()
@@ -276,6 +300,48 @@ void KivDataWindowRigheTest::sortingGoesThroughTheViewsRules()
     QCOMPARE(criterio.aRigaCompresa, 3);
 }
 
+void KivDataWindowRigheTest::withoutASourceTableNothingRuns_data()
+{
+    QTest::addColumn<bool>("sort");
+    QTest::newRow("extraction reset") << false;
+    QTest::newRow("sort by the system favourite") << true;
+}
+
+// A favourite that names no table to work on runs nothing, without its
+// dialog; the current table is not put in its place.
+void KivDataWindowRigheTest::withoutASourceTableNothingRuns()
+{
+    QFETCH(bool, sort);
+    WindowFixture f;
+    Window w(f);
+    QVERIFY(w.vista);
+    w.vista->SetCurrentPosition(2, 10);
+    bool asked = false;
+    answerEachModal(f.area.get(), 1, [&asked](QWidget* modal, int) {
+        asked = true;
+        confirmModal(modal);
+    });
+    if (sort) {
+        const QString id = QStringLiteral("OrdinaRighe_100");
+        IPreferiti preferiti = w.documento->GetKivAction()->OrdinaRighe_Preferiti(id);
+        const QString sistema = preferiti.GetPreferitoDiSistema();
+        EstraiRighe_Parametri parametri;
+        parametri.apriDialogoImpostazioni = true;
+        QVERIFY(preferiti.SetParametriPreferito(sistema, parametri));
+        preferiti.Salva(false);
+        QVERIFY(
+            !w.window->OrdinaRigheVisualizza(id, sistema, KivDataWindow::VisualizzaDaPreferito));
+    } else {
+        QVERIFY(!w.window->EstraiRigheVisualizza(ExtractId,
+            QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
+            KivDataWindow::VisualizzaDaPreferito));
+    }
+    QVERIFY(!asked);
+    QVERIFY(!w.documento->GetTabDati(Result));
+    QCOMPARE(
+        column10(w.documento->GetTabDati(Items)), (QStringList { "pear", "apple", "pear", "fig" }));
+}
+
 void KivDataWindowRigheTest::findNextFromTheWindowMovesToTheMatch()
 {
     WindowFixture f;
@@ -301,6 +367,15 @@ void KivDataWindowRigheTest::theCardOfAValueMovesToItsRow()
     TabDatiView* mostrata = w.window->CurrentTabDatiView();
     QCOMPARE(mostrata->GetKivDataUnit(), risultato);
     QCOMPARE(mostrata->currentRow(), 1);
+
+    // A table the document does not have gives an empty value, whose card
+    // the current table's rows are searched for.
+    QVERIFY(w.window->ShowKivDataUnit(Items));
+    w.window->SchedaVisualizza(999, 0, 10, QString());
+    KDTabDati* vuoto = w.documento->GetTabDati(Result);
+    QVERIFY(vuoto);
+    QCOMPARE(w.window->CurrentTabDatiView()->GetKivDataUnit(), vuoto);
+    QCOMPARE(vuoto->GetNrRighe(), 0);
 }
 
 void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
