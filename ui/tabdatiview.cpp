@@ -11,6 +11,7 @@
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
 #include "ui/kivaraplugins/kivlineedit.h"
+#include "ui/kivaraplugins/kivtablefloatingtoolbar.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/uistylekivara.h"
 
@@ -254,6 +255,9 @@ void TabDatiView::RifareZoom()
     tbvVista->setCurrentIndex(QModelIndex());
     tbvVista->updateAllRowHeigths();
     aggiornaColonneVista();
+    // Its buttons follow the zoomed row height.
+    if (floatingToolbar)
+        floatingToolbar->resetHeight(tbvVista->verticalHeader()->defaultSectionSize());
     tbvVista->viewport()->update();
     tbvVista->setCurrentIndex(current);
     tbvVista->scrollTo(current, QAbstractItemView::EnsureVisible);

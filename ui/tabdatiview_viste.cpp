@@ -11,7 +11,6 @@
 #include "base/document/parametrivistexml.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/stileriga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
@@ -20,24 +19,20 @@
 #include "ui/kivaraplugins/kivtableview.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyle>
+
+#include <climits>
 
 const QString TabDatiView::SysKeyGroup = QStringLiteral("PARAMSHOWDATAUNIT");
 
 namespace {
 
 const char* const VistaProperty = "nrVista";
-// Widths read from a file are shown within these pixels.
-constexpr int MinimumColumnPixels = 12;
-constexpr int MaximumColumnPixels = 4000;
 
 int zoom()
 {
@@ -47,46 +42,6 @@ int zoom()
 bool editWithSingleClick()
 {
     return ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->EditWithSingleClick;
-}
-
-// The narrowest a column is shown, so that its header's longest word, a
-// date in the user's form and a signed number of its decimals read whole:
-// the widths a book stores were chosen for fonts narrower than many
-// systems give. Only the display widens; the stored width stays.
-int readableColumnPixels(
-    const KivTableModel& model, int column, const TipoColonna& colonna, const QWidget& vista)
-{
-    QFont intestazione = vista.font();
-    const QVariant font = model.headerData(column, Qt::Horizontal, Qt::FontRole);
-    if (font.canConvert<QFont>())
-        intestazione = qvariant_cast<QFont>(font);
-    intestazione.setWeight(QFont::Bold);
-    const QFontMetrics misuraIntestazione(intestazione);
-    int parola = 0;
-    const QString testo = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    for (const QString& p :
-        testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        parola = qMax(parola, misuraIntestazione.horizontalAdvance(p));
-    const QStyle* stile = vista.style();
-    int larghezza = parola
-        ? parola + 2 * stile->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &vista) + 2
-        : 0;
-
-    QString esempio;
-    const TipoDefCampo& def = colonna.GetDefCampo();
-    if (def.tipo == TVC_DATA) {
-        esempio = def.ConvertiPerOutput(QStringLiteral("20281228"), colonna.GetFormato(), nullptr);
-    } else if (def.tipo == TVC_NUMERO) {
-        const int decimali = qBound(0, def.arrotonda.decimals(), 6);
-        esempio = decimali ? QStringLiteral("-00.") + QString(decimali, QLatin1Char('0'))
-                           : QStringLiteral("-00");
-    }
-    if (!esempio.isEmpty()) {
-        const QFontMetrics misuraCella(StileRiga::GetFont(0, zoom()));
-        const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vista) + 1;
-        larghezza = qMax(larghezza, misuraCella.horizontalAdvance(esempio) + 2 * margine + 2);
-    }
-    return larghezza;
 }
 
 int positionOfVisibleOrdinal(const ColonnaList& vista, int ordinal)
@@ -112,8 +67,9 @@ int TabDatiView::logicalDpi() const
 
 int TabDatiView::columnWidthToPixels(int width, int dpi, int zoom)
 {
+    // Worked in 64 bits so that a width read from a file cannot wrap.
     const qint64 pixels = qint64(width) * dpi / 254 * zoom / 100;
-    return int(qBound<qint64>(MinimumColumnPixels, pixels, MaximumColumnPixels));
+    return int(qBound<qint64>(INT_MIN, pixels, INT_MAX));
 }
 
 int TabDatiView::pixelsToColumnWidth(int pixels, int dpi, int zoom)
@@ -176,9 +132,8 @@ void TabDatiView::aggiornaColonneVista()
             wrapping.insert(i);
         if (colonna.IsValid() && colonna.IsVisible()) {
             tbvVista->showColumn(i);
-            tbvVista->setColumnWidth(i,
-                qMax(columnWidthToPixels(colonna.GetLargUnit(), logicalDpi(), zoom()),
-                    readableColumnPixels(*model, i, colonna, *tbvVista)));
+            tbvVista->setColumnWidth(
+                i, columnWidthToPixels(colonna.GetLargUnit(), logicalDpi(), zoom()));
         } else {
             tbvVista->hideColumn(i);
         }
@@ -243,8 +198,8 @@ void TabDatiView::setVista(int nrVista)
             delegate->setCopiedCells(copiedArea.firstColumn, copiedArea.lastColumn,
                 copiedArea.firstRow, copiedArea.lastRow);
         } else if (copiedArea.nrVista == -2) {
-            delegate->setCopiedCells(qMax(tbvVista->columnAt(0), 0),
-                model->getLastVisibleColumn(), copiedArea.firstRow, copiedArea.lastRow);
+            delegate->setCopiedCells(qMax(tbvVista->columnAt(0), 0), model->getLastVisibleColumn(),
+                copiedArea.firstRow, copiedArea.lastRow);
         } else {
             delegate->resetCopiedCells();
         }

@@ -13,6 +13,7 @@
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlabel.h"
+#include "ui/kivaraplugins/kivtablefloatingtoolbar.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/tabdatiview.h"
 
@@ -117,10 +118,11 @@ private slots:
     void widthsInPixels_data();
     void widthsInPixels();
     void switchingViewsKeepsTheVisibleColumn();
+    void zoomResizesTheFloatingToolbar();
     void copiedFrameBelongsToTheViewItWasCopiedIn();
     void narrowedColumnHidesInOneUndoStep();
     void resizedColumnStoresItsWidth();
-    void newBookShowsHeadersDatesAndSignsWhole();
+    void columnsShowTheirStoredWidths();
     void viewStateComesBackWithTheDocument();
     void viewStateFromAFileIsCheckedFirst_data();
     void viewStateFromAFileIsCheckedFirst();
@@ -165,9 +167,11 @@ void TabDatiViewTest::widthsInPixels_data()
     QTest::addColumn<int>("zoom");
     QTest::addColumn<int>("pixels");
     QTest::newRow("500 at 72 dpi, zoom 120") << 500 << 72 << 120 << 169;
-    QTest::newRow("width 0 stays visible") << 0 << 96 << 120 << 12;
-    QTest::newRow("negative width") << -300 << 96 << 120 << 12;
-    QTest::newRow("huge width") << 1000000000 << 96 << 400 << 4000;
+    QTest::newRow("narrow width as stored") << 50 << 96 << 120 << 21;
+    QTest::newRow("width 0") << 0 << 96 << 120 << 0;
+    QTest::newRow("negative width truncates towards zero") << -300 << 96 << 120 << -135;
+    QTest::newRow("huge width") << 1000000000 << 96 << 400 << 1511811020;
+    QTest::newRow("largest width does not wrap") << INT_MAX << 600 << 400 << INT_MAX;
 }
 
 void TabDatiViewTest::widthsInPixels()
@@ -196,6 +200,26 @@ void TabDatiViewTest::switchingViewsKeepsTheVisibleColumn()
     d.view->ShowVista(2);
     QCOMPARE(d.grid()->currentIndex().column(), d.model()->getLastVisibleColumn());
     QCOMPARE(d.grid()->currentIndex().row(), 5);
+}
+
+void TabDatiViewTest::zoomResizesTheFloatingToolbar()
+{
+    ViewDoc d;
+    auto* toolbar = d.view->findChild<KivTableFloatingToolbar*>();
+    QVERIFY(toolbar);
+    const int before = d.grid()->verticalHeader()->defaultSectionSize();
+    const QSize iconBefore = toolbar->iconSize();
+    d.view->SetCurrentPosition(Posizione(1, 40));
+    d.settings.Zoom = 300;
+    d.view->RifareZoom();
+    const int after = d.grid()->verticalHeader()->defaultSectionSize();
+    QVERIFY(after > before);
+    QVERIFY(toolbar->iconSize() != iconBefore);
+    const QSize zoomed = toolbar->iconSize();
+    toolbar->resetHeight(after);
+    QCOMPARE(zoomed, toolbar->iconSize());
+    // The cursor is where it was.
+    QCOMPARE(d.grid()->currentIndex().row(), 40);
 }
 
 void TabDatiViewTest::copiedFrameBelongsToTheViewItWasCopiedIn()
@@ -241,13 +265,11 @@ void TabDatiViewTest::resizedColumnStoresItsWidth()
             TabDatiView::pixelsToColumnWidth(169, dpi, d.settings.Zoom), dpi, d.settings.Zoom));
 }
 
-// In a new book with VAT every header word, a date and a negative VAT rate
-// read whole in the widths the book starts with, whatever the system's
-// fonts.
-void TabDatiViewTest::newBookShowsHeadersDatesAndSignsWhole()
+// The columns of a new book are shown in the widths it stores, converted
+// by the screen's resolution and the zoom, however narrow, and a column
+// dragged narrow keeps that width through a zoom change.
+void TabDatiViewTest::columnsShowTheirStoredWidths()
 {
-    // The long date form of no locale set (LANG=C), "28 Dec 2024".
-    const RegionalSetup regional(QStringLiteral("C"));
     MsgMgr messages;
     messages.SetTestMode(true);
     ImpostazioniBase settings;
@@ -258,50 +280,32 @@ void TabDatiViewTest::newBookShowsHeadersDatesAndSignsWhole()
     o.lingua = QLocale(QStringLiteral("en_US"));
     const auto doc = DocumentBuilder(o).programEngine().build();
     QVERIFY(doc);
-    KDTabDati* vat = doc->GetTabDati(110);
-    QString text = QStringLiteral("V20");
-    QVERIFY(vat->CampoDatiSet(0, 1011, text));
-    text = QStringLiteral("20");
-    QVERIFY(vat->CampoDatiSet(0, 1016, text));
-    KDTabDati* transactions = doc->GetTabDati(103);
-    text = QStringLiteral("20241228");
-    QVERIFY(transactions->CampoDatiSet(0, 1010, text));
-    // The rate of a code used with its sign reversed, as the engine writes it.
-    transactions->GetRigheMap(KDTabDati::ListaBase)
-        ->CampoDatiSet(0, 1112, QStringLiteral("-20.00"));
-    QStringList cut;
     for (int id : { 100, 103, 110 }) {
         TabDatiView view(doc->GetTabDati(id), nullptr);
         view.resize(1800, 600);
         view.show();
+        const int dpi = int(view.screen()->logicalDotsPerInchX());
         KivTableView* grid = view.GetTableView();
         KivTableModel* model = view.GetKivTableModel();
-        QHeaderView* header = grid->horizontalHeader();
-        const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid);
-        const int cellMargin
-            = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         for (int c = 0; c < model->columnCount(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
-            const int width = grid->columnWidth(c);
-            QFont font = model->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>();
-            font.setWeight(QFont::Bold);
-            const QString title = model->headerData(c, Qt::Horizontal).toString();
-            for (const QString& word :
-                title.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-                if (QFontMetrics(font).horizontalAdvance(word) + 2 * headerMargin > width)
-                    cut << QStringLiteral("%1 header '%2' in %3 px").arg(id).arg(word).arg(width);
-            }
-            const QModelIndex cell = model->index(0, c);
-            const QString shown = cell.data().toString();
-            const QFont cellFont = cell.data(Qt::FontRole).value<QFont>();
-            if (!shown.isEmpty()
-                && QFontMetrics(cellFont).horizontalAdvance(shown) + 2 * cellMargin > width)
-                cut << QStringLiteral("%1 cell '%2' in %3 px").arg(id).arg(shown).arg(width);
+            QCOMPARE(grid->columnWidth(c),
+                TabDatiView::columnWidthToPixels(
+                    model->retrieveColonna(c).GetLargUnit(), dpi, settings.Zoom));
         }
-        Q_UNUSED(header)
     }
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+    ViewDoc d;
+    const int dpi = int(d.view->screen()->logicalDotsPerInchX());
+    d.model()->SetColonnaParametro(11, TipoColonna::COL_LARGUNIT, QStringLiteral("50"));
+    d.view->RifareVisualizzazione();
+    QCOMPARE(d.grid()->columnWidth(1), TabDatiView::columnWidthToPixels(50, dpi, d.settings.Zoom));
+    d.view->columnMouseResized(1, 16);
+    d.settings.Zoom = 100;
+    d.view->RifareZoom();
+    QCOMPARE(d.grid()->columnWidth(1),
+        TabDatiView::columnWidthToPixels(TabDatiView::pixelsToColumnWidth(16, dpi, 120), dpi, 100));
 }
 
 void TabDatiViewTest::viewStateComesBackWithTheDocument()
