@@ -444,7 +444,6 @@ private:
     QAction* exportXmlAction = nullptr;
     QAction* exportOdsAction = nullptr;
     QAction* exportTxtAction = nullptr;
-    QAction* exportLatexAction = nullptr;
     QAction* importRowsAction = nullptr;
     QAction* columnsSetupAction = nullptr;
     QAction* tablesSetupAction = nullptr;

@@ -146,8 +146,8 @@ void TabDatiView::CreateActions()
         QOverload<>::of(&TabDatiView::VaiAllaRigaCollegata));
 
     KDTabDati* table = GetTabDati();
-    extractAction = new ActionPreferiti(table,
-        QStringLiteral("EstraiRighe_") + (table ? table->GetNameXML() : QString()), this);
+    extractAction = new ActionPreferiti(
+        table, QStringLiteral("EstraiRighe_") + (table ? table->GetNameXML() : QString()), this);
     extractAction->setObjectName(QStringLiteral("actionExtractAndSortRows"));
     // Without an engine the document has no favourites to run: a plain
     // action with no effect.
@@ -156,8 +156,8 @@ void TabDatiView::CreateActions()
         extractAction->SetDefaultAction(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
             favourites.GetDescrPreferitoDefault());
     }
-    sortAction = new ActionPreferiti(table,
-        QStringLiteral("OrdinaRighe_") + QString::number(table ? table->GetId() : 0), this);
+    sortAction = new ActionPreferiti(
+        table, QStringLiteral("OrdinaRighe_") + QString::number(table ? table->GetId() : 0), this);
     sortAction->setObjectName(QStringLiteral("actionSortRows"));
 
     exportExcelAction = newAction("actionExportRowsExcel");
@@ -167,7 +167,6 @@ void TabDatiView::CreateActions()
     exportXmlAction = newAction("actionExportRowsXml");
     exportOdsAction = newAction("actionExportRowsOds");
     exportTxtAction = newAction("actionExportRowsTxt");
-    exportLatexAction = newAction("actionExportRowsLatex");
     importRowsAction = newAction("actionImportRows");
     columnsSetupAction = newAction("actionColumnsSetup", "campi");
     tablesSetupAction = newAction("actionTablesSetup");
@@ -179,7 +178,6 @@ void TabDatiView::CreateActions()
     connect(exportXmlAction, &QAction::triggered, this, &TabDatiView::RigheEsportaXml);
     connect(exportOdsAction, &QAction::triggered, this, &TabDatiView::RigheEsportaOds);
     connect(exportTxtAction, &QAction::triggered, this, &TabDatiView::RigheEsportaTxt);
-    connect(exportLatexAction, &QAction::triggered, this, &TabDatiView::RigheEsportaLatex);
     connect(importRowsAction, &QAction::triggered, this, &TabDatiView::RigheImporta);
     connect(tablesSetupAction, &QAction::triggered, this, &TabDatiView::ListaTabelleModifica);
 
@@ -326,7 +324,7 @@ void TabDatiView::CreateMenues()
     exportRowsMenu = new QMenu(dataMenu);
     exportRowsMenu->setObjectName(QStringLiteral("menuExportRows"));
     exportRowsMenu->addActions({ exportHtmlAction, exportExcelAction, exportOdsAction,
-        exportXmlAction, exportTxtAction, exportLatexAction, exportJCsvAction });
+        exportXmlAction, exportTxtAction, exportJCsvAction });
     dataMenu->addMenu(exportRowsMenu);
     dataMenu->addAction(importRowsAction);
     dataMenu->addSeparator();
@@ -393,7 +391,6 @@ void TabDatiView::retranslateUi()
     exportXmlAction->setText(exportTo.arg(tr("&Xml")) + ellipsis);
     exportOdsAction->setText(exportTo.arg(tr("&OpenDocument spreadsheet")) + ellipsis);
     exportTxtAction->setText(exportTo.arg(tr("&Txt")) + ellipsis);
-    exportLatexAction->setText(exportTo.arg(tr("&Latex")) + ellipsis);
     importRowsAction->setText(tr("&Import rows..."));
     columnsSetupAction->setText(tr("&Columns setup..."));
     tablesSetupAction->setText(tr("&Tables setup..."));
@@ -451,10 +448,8 @@ void TabDatiView::AggiornaDataActions()
     const bool free = isFree();
     enable({ findAction, findNextAction, findPreviousAction, replaceAction, gotoAction, sortAction,
                exportExcelAction, exportHtmlAction, exportJCsvAction, exportPdfAction,
-               exportXmlAction, exportOdsAction, exportTxtAction, exportLatexAction,
-               importRowsAction,
-               columnsSetupAction,
-               tablesSetupAction, extractRowsAction, openInvoiceAction },
+               exportXmlAction, exportOdsAction, exportTxtAction, importRowsAction,
+               columnsSetupAction, tablesSetupAction, extractRowsAction, openInvoiceAction },
         free);
     extractAction->setEnabled(free);
     KDTabDati* table = GetTabDati();

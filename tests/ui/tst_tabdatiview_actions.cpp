@@ -20,14 +20,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QDialog>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -185,11 +185,11 @@ void TabDatiViewActionsTest::menusHoldTheCommandsInOrder()
         QStringLiteral("|"), QStringLiteral("&Columns setup..."),
         QStringLiteral("&Tables setup...") };
     QCOMPARE(entries(menus.at(1)), data);
-    const QStringList exports = { QStringLiteral("Export rows to &Html..."),
-        QStringLiteral("Export rows to &Excel..."),
-        QStringLiteral("Export rows to &OpenDocument spreadsheet..."),
-        QStringLiteral("Export rows to &Xml..."), QStringLiteral("Export rows to &Txt..."),
-        QStringLiteral("Export rows to &Latex..."), QStringLiteral("Export rows to &JCsv...") };
+    const QStringList exports
+        = { QStringLiteral("Export rows to &Html..."), QStringLiteral("Export rows to &Excel..."),
+              QStringLiteral("Export rows to &OpenDocument spreadsheet..."),
+              QStringLiteral("Export rows to &Xml..."), QStringLiteral("Export rows to &Txt..."),
+              QStringLiteral("Export rows to &JCsv...") };
     QCOMPARE(entries(d.menu("menuExportRows")), exports);
     QCOMPARE(d.menu("menuExportRows")->parent(), menus.at(1));
     QCOMPARE(entries(menus.at(2)).join(QLatin1Char(',')),
