@@ -7,12 +7,12 @@
 
 namespace {
 
-// The platform's primary binding of a standard key; where the platform has
-// none (block moves off macOS) the spreadsheet convention of Ctrl and an arrow.
-QKeySequence standard(QKeySequence::StandardKey key, int fallback)
+// The platform's primary binding of a standard key; empty where the
+// platform has none (the block moves off macOS), which matches no key.
+QKeySequence standard(QKeySequence::StandardKey key)
 {
     const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
-    return bindings.isEmpty() ? QKeySequence(fallback) : bindings.first();
+    return bindings.isEmpty() ? QKeySequence() : bindings.first();
 }
 
 } // namespace
@@ -54,13 +54,13 @@ QKeySequence kivKeySequence::get(int number)
     case PreviousView:
         return QKeySequence(Qt::ALT | Qt::Key_PageUp);
     case PreviousWord:
-        return standard(QKeySequence::MoveToPreviousWord, Qt::CTRL | Qt::Key_Left);
+        return standard(QKeySequence::MoveToPreviousWord);
     case NextWord:
-        return standard(QKeySequence::MoveToNextWord, Qt::CTRL | Qt::Key_Right);
+        return standard(QKeySequence::MoveToNextWord);
     case EndOfBlock:
-        return standard(QKeySequence::MoveToEndOfBlock, Qt::CTRL | Qt::Key_Down);
+        return standard(QKeySequence::MoveToEndOfBlock);
     case StartOfBlock:
-        return standard(QKeySequence::MoveToStartOfBlock, Qt::CTRL | Qt::Key_Up);
+        return standard(QKeySequence::MoveToStartOfBlock);
     case Screenshot:
         return QKeySequence(Qt::CTRL | Qt::Key_3);
     case Unused:

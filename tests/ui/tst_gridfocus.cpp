@@ -9,6 +9,7 @@
 #include "tests/support/xvfbtest.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/kivkeysequence.h"
 #include "ui/tabdatiview.h"
 
 #include <QSignalSpy>
@@ -305,14 +306,24 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
     QTRY_VERIFY(w.grid()->hasFocus());
     QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
 
-    // The block key commits and goes down; Backtab commits and goes left.
+    // The platform's block key commits and goes down; where the platform has
+    // no such key, the bar's Return button commits and goes down to the next
+    // cell that can be edited, past the protected row 2. Backtab commits and
+    // goes left.
     w.bar->setFocus();
     QTRY_VERIFY(w.bar->hasFocus());
     w.bar->selectAll();
     QTest::keyClicks(w.bar, QStringLiteral("5"));
-    QTest::keyClick(w.bar, Qt::Key_Down, Qt::ControlModifier);
+    const QKeySequence block = kivKeySequence::get(kivKeySequence::EndOfBlock);
+    if (!block.isEmpty()) {
+        QTest::keyClick(w.bar, Qt::Key(block[0] & ~Qt::KeyboardModifierMask),
+            Qt::KeyboardModifiers(block[0] & Qt::KeyboardModifierMask));
+    } else {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier, QString());
+        emit w.bar->clickOk(&down);
+    }
     QCOMPARE(w.value(1, Numero), QStringLiteral("5"));
-    QCOMPARE(w.grid()->currentIndex(), w.model()->index(2, 1));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(block.isEmpty() ? 3 : 2, 1));
     w.goTo(3, 1);
     w.bar->setFocus();
     QTRY_VERIFY(w.bar->hasFocus());

@@ -213,10 +213,13 @@ void KivDelegateTest::moveKeysCommitAndAskForTheNextCell_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<int>("direction");
-    QTest::newRow("end of block") << kivKeySequence::get(kivKeySequence::EndOfBlock)
-                                  << int(KivTableView::NextDown);
-    QTest::newRow("start of block")
-        << kivKeySequence::get(kivKeySequence::StartOfBlock) << int(KivTableView::NextUp);
+    // The platform's block moves, where it has them.
+    if (!kivKeySequence::get(kivKeySequence::EndOfBlock).isEmpty())
+        QTest::newRow("end of block")
+            << kivKeySequence::get(kivKeySequence::EndOfBlock) << int(KivTableView::NextDown);
+    if (!kivKeySequence::get(kivKeySequence::StartOfBlock).isEmpty())
+        QTest::newRow("start of block")
+            << kivKeySequence::get(kivKeySequence::StartOfBlock) << int(KivTableView::NextUp);
     QTest::newRow("alt return") << QKeySequence(Qt::ALT | Qt::Key_Return)
                                 << int(KivTableView::NextDown);
     QTest::newRow("return") << QKeySequence(Qt::Key_Return) << -1;

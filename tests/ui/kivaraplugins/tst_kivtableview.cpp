@@ -352,15 +352,20 @@ void KivTableViewTest::keySequencesFollowTheRules()
     view.setCurrentIndex(model->index(0, 0));
     reference.setCurrent({ 0, 0 });
 
+    // The jumps take the platform's word and block keys; where it has no block
+    // keys (off macOS) the vertical ones are plain moves.
+    const QKeySequence block = kivKeySequence::get(kivKeySequence::EndOfBlock);
+    const Qt::KeyboardModifiers jumpVertical(
+        block.isEmpty() ? 0 : block[0] & Qt::KeyboardModifierMask);
     const Qt::KeyboardModifiers jump(
-        kivKeySequence::get(kivKeySequence::EndOfBlock)[0] & Qt::KeyboardModifierMask);
+        kivKeySequence::get(kivKeySequence::NextWord)[0] & Qt::KeyboardModifierMask);
     const Press presses[] = {
         { Qt::Key_Down, Qt::NoModifier, "Down" },
         { Qt::Key_Up, Qt::NoModifier, "Up" },
         { Qt::Key_Right, Qt::NoModifier, "Right" },
         { Qt::Key_Left, Qt::NoModifier, "Left" },
-        { Qt::Key_Down, jump, "jump Down" },
-        { Qt::Key_Up, jump, "jump Up" },
+        { Qt::Key_Down, jumpVertical, "jump Down" },
+        { Qt::Key_Up, jumpVertical, "jump Up" },
         { Qt::Key_Right, jump, "jump Right" },
         { Qt::Key_Left, jump, "jump Left" },
         { Qt::Key_End, Qt::ControlModifier, "Ctrl+End" },

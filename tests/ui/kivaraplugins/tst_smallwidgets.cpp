@@ -135,8 +135,20 @@ void SmallWidgetsTest::shortcutTable()
         QKeySequence::ExactMatch);
     QVERIFY(addRow.matches(QKeySequence(Qt::CTRL | Qt::Key_Return)) != QKeySequence::ExactMatch);
     QVERIFY(addRow.matches(QKeySequence(Qt::CTRL | Qt::Key_Enter)) != QKeySequence::ExactMatch);
-    for (int n = 0; n < kivKeySequence::Count; ++n)
-        QVERIFY2(!kivKeySequence::get(n).isEmpty(), qPrintable(QString::number(n)));
+    // The word and block moves are the platform's own keys, none where it has none.
+    const QList<QPair<int, QKeySequence::StandardKey>> platform {
+        { kivKeySequence::PreviousWord, QKeySequence::MoveToPreviousWord },
+        { kivKeySequence::NextWord, QKeySequence::MoveToNextWord },
+        { kivKeySequence::EndOfBlock, QKeySequence::MoveToEndOfBlock },
+        { kivKeySequence::StartOfBlock, QKeySequence::MoveToStartOfBlock },
+    };
+    for (const auto& entry : platform)
+        QCOMPARE(kivKeySequence::get(entry.first),
+            QKeySequence::keyBindings(entry.second).value(0, QKeySequence()));
+    for (int n = 0; n < kivKeySequence::Count; ++n) {
+        if (n < kivKeySequence::PreviousWord || n > kivKeySequence::StartOfBlock)
+            QVERIFY2(!kivKeySequence::get(n).isEmpty(), qPrintable(QString::number(n)));
+    }
     QCOMPARE(kivKeySequence::getEditKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_2));
 }
 
