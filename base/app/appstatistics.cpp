@@ -65,8 +65,10 @@ void AppStatistics::ReadStatisticsFromProfile()
     usageTimeTotal = readInt(store, "usageTimeTotal");
     appStartCount = readInt(store, "appStartCount");
     appStopCount = readInt(store, "appStopCount");
-    // Read whether or not new times are added, so that writing keeps them.
-    appStartStopTimes = store.value(QStringLiteral("appStartStopTimes")).toStringList();
+    // The times are kept only while the developer options are on: otherwise
+    // the next write stores the list held here.
+    if (developerOptionsOn())
+        appStartStopTimes = store.value(QStringLiteral("appStartStopTimes")).toStringList();
 }
 
 void AppStatistics::WriteStatisticsToProfile()
@@ -79,12 +81,7 @@ void AppStatistics::WriteStatisticsToProfile()
     store.setValue(QStringLiteral("usageTimeTotal"), usageTimeTotal);
     store.setValue(QStringLiteral("appStartCount"), appStartCount);
     store.setValue(QStringLiteral("appStopCount"), appStopCount);
-    // The store writes an empty list as an invalid value; an absent key reads
-    // back as the empty list.
-    if (appStartStopTimes.isEmpty())
-        store.remove(QStringLiteral("appStartStopTimes"));
-    else
-        store.setValue(QStringLiteral("appStartStopTimes"), appStartStopTimes);
+    store.setValue(QStringLiteral("appStartStopTimes"), appStartStopTimes);
 }
 
 void AppStatistics::AddApplicationStart()
