@@ -105,7 +105,7 @@ private:
             } else if (!point && isDecimalPoint(c)) {
                 digits += QLatin1Char('.');
                 point = true;
-            } else if (!point && anyDigit && isGroupSeparator(c) && nextIsDigit()) {
+            } else if (!point && anyDigit && c == m_groupSeparator && nextIsDigit()) {
                 // Grouping of the integer part: dropped.
             } else {
                 break;
@@ -117,20 +117,6 @@ private:
             return CDecimal();
         }
         return CDecimal(digits);
-    }
-
-    // An apostrophe groups as the other apostrophes do: the keyboard's plain
-    // one stands for the typographic one of Swiss locales and back.
-    bool isGroupSeparator(QChar c) const
-    {
-        if (c == m_groupSeparator)
-            return true;
-        return isApostrophe(m_groupSeparator) && isApostrophe(c);
-    }
-
-    static bool isApostrophe(QChar c)
-    {
-        return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
     }
 
     bool isDecimalPoint(QChar c) const

@@ -62,12 +62,10 @@ bool readRegionalNumber(const QString& text, QString& number)
     const QChar decimal = regionalDecimalPoint();
     QChar group = regionalGroupSeparator();
     QString typed = text;
-    // The plain and the typographic apostrophe and the blanks a spreadsheet
-    // puts between groups stand for the regional ones.
-    if (group == QLatin1Char('\'') || group == QChar(0x2019)) {
-        typed.replace(QChar(0x2019), QLatin1Char('\''));
-        group = QLatin1Char('\'');
-    }
+    // The typographic apostrophe and the blanks a spreadsheet puts between
+    // groups stand for the regional ones.
+    if (group == QLatin1Char('\''))
+        typed.replace(QChar(0x2019), group);
     if (group.isSpace() || group == QChar(0x202F)) {
         typed.replace(QChar(0xA0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
         group = QLatin1Char(' ');

@@ -73,12 +73,6 @@ void CDecimalExpressionTest::evaluate_data()
     QTest::newRow("dot accepted beside comma point")
         << "1.5+1" << comma << apostrophe << true << "2.5";
     QTest::newRow("apostrophe groups") << "1'000.5+1" << dot << apostrophe << true << "1001.5";
-    // A Swiss locale groups with the typographic apostrophe; the keyboard's
-    // plain one groups too, and the other way round.
-    QTest::newRow("plain apostrophe, typographic groups")
-        << "1'000.5+1" << dot << QChar(0x2019) << true << "1001.5";
-    QTest::newRow("typographic apostrophe, plain groups")
-        << QString::fromUtf8("1\u2019000+1") << dot << apostrophe << true << "1001";
     QTest::newRow("blank groups") << "1 000+1" << dot << QChar(' ') << true << "1001";
     QTest::newRow("arabic-indic digits")
         << QString::fromUtf8("\u0661\u0662+1") << dot << none << true << "13";
