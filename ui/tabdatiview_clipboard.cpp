@@ -107,8 +107,9 @@ void TabDatiView::eliminaContenutoSelezioneConUndo(AppText::TextId textId)
     }
     if (selection.isEmpty()) {
         const QModelIndex current = tbvVista->currentIndex();
-        if (current.isValid() && !model->data(current, Qt::DisplayRole).toString().isEmpty()
-            && tableCheckBeforeEdit(current))
+        // The check first: a blocked cell tells why, empty or not.
+        if (current.isValid() && tableCheckBeforeEdit(current)
+            && !model->data(current, Qt::DisplayRole).toString().isEmpty())
             model->setData(current, QString(), Qt::EditRole);
         return;
     }

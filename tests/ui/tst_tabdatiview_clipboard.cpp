@@ -79,7 +79,6 @@ struct GridDoc
     std::unique_ptr<TabDatiView> view;
 };
 
-
 QString bufferCell(const CopiaRigheBuffer& buffer, int i, int ncd)
 {
     TipoRiga riga;
@@ -97,6 +96,8 @@ private slots:
     void cutEmptiesTheCellsInOneStepWithoutFrame();
     void pasteSelectsTheBlockAndReportsRefusals();
     void copyPutsTheRowsTouchedInTheRowsBuffer();
+    void deletingOneBlockedCellTellsWhy_data();
+    void deletingOneBlockedCellTellsWhy();
 };
 
 void TabDatiViewClipboardTest::copyFramesTheCellsUntilTheClipboardChanges()
@@ -202,6 +203,34 @@ void TabDatiViewClipboardTest::copyPutsTheRowsTouchedInTheRowsBuffer()
     d.view->EditCopy();
     QVERIFY(buffer.isEmpty());
     QVERIFY(!pasteRows->isEnabled());
+}
+
+void TabDatiViewClipboardTest::deletingOneBlockedCellTellsWhy_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList refused { QStringLiteral("Protected rows: cannot delete or edit") };
+    QTest::newRow("empty cell of a protected row") << QString() << refused;
+    QTest::newRow("filled cell of a protected row") << QStringLiteral("a1") << refused;
+}
+
+void TabDatiViewClipboardTest::deletingOneBlockedCellTellsWhy()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, messages);
+    GridDoc d;
+    TipoRiga riga;
+    d.table->RigaGet(1, riga);
+    riga.CampoDatiSet(ColA, text);
+    riga.protezione = TipoRiga::Protetta;
+    d.table->GetRigheMap(1)->RigaSet(1, riga);
+    d.select(1, 0, 1, 0);
+    d.view->GetTableView()->setCurrentIndex(d.view->GetKivTableModel()->index(1, 0));
+    const int steps = d.doc->GetStoriaUndo().GetUndoCount();
+    d.view->eliminaContenutoSelezioneConUndo(AppText::UNDO_MODIFICA);
+    QCOMPARE(d.messageTexts(), messages);
+    QCOMPARE(d.cell(1, ColA), text);
+    QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps);
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewClipboardTest)
