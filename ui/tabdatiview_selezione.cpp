@@ -158,10 +158,8 @@ void TabDatiView::SetCurrentPosition(const Posizione& pos)
 {
     if (!model)
         return;
+    // A position that no longer exists leaves no current cell.
     const QModelIndex index = model->index(pos.riga, pos.colonna);
-    // A position read from a file may no longer exist: the cursor stays.
-    if (!index.isValid())
-        return;
     const int firstVisible = tbvVista->rowAt(0);
     tbvVista->setCurrentIndex(index);
     if (tbvVista->rowAt(0) != firstVisible)

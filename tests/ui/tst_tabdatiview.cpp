@@ -361,7 +361,7 @@ void TabDatiViewTest::viewStateFromAFileIsCheckedFirst()
     d.doc->SysKey_SetValue(long(riga), key, group, QStringLiteral("riga"));
     d.doc->SysKey_SetValue(long(col), key, group, QStringLiteral("col"));
     d.doc->SysKey_SetValue(long(scrollRiga), key, group, QStringLiteral("scrollRiga"));
-    // Widths stored as nonsense are shown within their range.
+    // Widths stored as nonsense change nothing the grid cannot take.
     d.table->GetVisteList().SetColonnaParametro(
         1, 10, TipoColonna::COL_LARGUNIT, QStringLiteral("-80"));
     d.table->GetVisteList().SetColonnaParametro(
@@ -442,6 +442,12 @@ void TabDatiViewTest::cursorPositionByField()
     // A hidden field keeps the current column.
     d.view->SetCurrentPosition(9, 14);
     QCOMPARE(d.grid()->currentIndex(), d.model()->index(9, 2));
+    // A position that no longer exists leaves no current cell.
+    d.view->SetCurrentPosition(Posizione(1, 500));
+    QVERIFY(!d.grid()->currentIndex().isValid());
+    QCOMPARE(d.view->GetCurrentPosition().riga, -1);
+    d.view->SetCurrentPosition(Posizione(1, 9));
+    QCOMPARE(d.grid()->currentIndex(), d.model()->index(9, 1));
     QVERIFY(!d.view->campoVisibile(14));
     QVERIFY(!d.view->IsTabClosable());
     QCOMPARE(d.view->GetHeader(), QStringLiteral("Items"));
