@@ -140,17 +140,15 @@ void TabDatiView::RigheCopyAction()
     }
     ClipboardAreaReset();
     const QModelIndex topLeft = selection.topLeftIndex();
-    if (selection.ranges().isEmpty() || !topLeft.isValid()) {
-        // Nothing selected: the buffer is filled with no rows.
-        if (CopiaRigheBuffer* buffer = ToolMgr::GetCopyRigheBuffer())
-            buffer->clear();
-        pasteRowsAction->setEnabled(false);
-        return;
-    }
-    const int lastRow = selection.bottomRightIndex().isValid() ? selection.bottomRightIndex().row()
-                                                               : topLeft.row();
-    copiedArea = { -2, topLeft.row(), lastRow, qMax(tbvVista->columnAt(0), 0),
-        model->getLastVisibleColumn() };
+    // Nothing selected is a copy of no rows: the buffer and the clipboard
+    // are emptied all the same.
+    const bool none = selection.ranges().isEmpty() || !topLeft.isValid();
+    const int firstRow = none ? 0 : topLeft.row();
+    const int lastRow = none                     ? -1
+        : selection.bottomRightIndex().isValid() ? selection.bottomRightIndex().row()
+                                                 : topLeft.row();
+    copiedArea
+        = { -2, firstRow, lastRow, qMax(tbvVista->columnAt(0), 0), model->getLastVisibleColumn() };
     RigheCopyWorker();
     EditCopyWorker();
 }

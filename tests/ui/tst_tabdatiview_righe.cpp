@@ -15,10 +15,12 @@
 #include "ui/tabdatiview.h"
 
 #include <QAction>
-#include <QInputDialog>
-#include <QTimer>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -374,7 +376,8 @@ void TabDatiViewRigheTest::protectAndUnprotectStopAtLockedRows()
 }
 
 // With nothing selected there are no rows to protect or copy: the cursor's
-// row is not taken instead, and no count is asked.
+// row is not taken instead, and no count is asked; the copy of no rows
+// empties the buffer and replaces the clipboard.
 void TabDatiViewRigheTest::withoutASelectionRowCommandsChangeNothing()
 {
     RowsDoc d;
@@ -398,6 +401,7 @@ void TabDatiViewRigheTest::withoutASelectionRowCommandsChangeNothing()
     watcher.start(10);
     d.view->RigheProtezioneMettere();
     d.view->RigheProtezioneTogliere();
+    QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
     d.view->RigheCopyAction();
     QTest::qWait(30);
     watcher.stop();
@@ -405,6 +409,8 @@ void TabDatiViewRigheTest::withoutASelectionRowCommandsChangeNothing()
     QCOMPARE(d.rows(), before);
     QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps);
     QVERIFY(d.buffer.isEmpty());
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(!d.view->findChild<QAction*>(QStringLiteral("actionInsertCopiedRows"))->isEnabled());
 }
 
 void TabDatiViewRigheTest::refusalsChangeNothing()
