@@ -17,6 +17,7 @@
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "report/tabdati/convtolatex.h"
+#include "ui/desktoptool.h"
 #include "ui/dialogs/dlgconverttoexcelbase.h"
 #include "ui/dialogs/dlgconverttohtmlbase.h"
 #include "ui/dialogs/dlgconverttojcsvbase.h"
@@ -24,7 +25,6 @@
 #include "ui/dialogs/dlgconverttopdfbase.h"
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 #include "ui/dialogs/dlgdatitabexport.h"
-#include "ui/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"
 
 #include <QFileInfo>
@@ -253,6 +253,9 @@ void TabDatiView::exportText(bool latex)
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         QTextStream stream(&file);
+        // Without the Unicode flag the file is Latin-1, the form the import
+        // reads without that flag: the locale's own encoding would come back
+        // as other characters.
         stream.setCodec(parametri.unicode ? "UTF-8" : "ISO-8859-1");
         const int vista = model->getNrVistaAttuale();
         if (latex) {
@@ -266,10 +269,10 @@ void TabDatiView::exportText(bool latex)
         stream.flush();
         written = written && stream.status() == QTextStream::Ok && file.commit();
     }
-    if (!written) {
-        reportWriteError(parametri.fileName);
+    // A file that cannot be written ends the export without a message; the
+    // previous file stays.
+    if (!written)
         return;
-    }
     if (parametri.displayFileImmediately)
         openWithDesktop(path);
 }

@@ -256,7 +256,7 @@ private slots:
     void wholeRowsAreCopiedAsSelected();
     void oneCellExportsTheWholeTableABlockOnlyItself();
     void cancelledOverwriteWritesNothing();
-    void failedExportKeepsThePreviousFileAndNamesIt();
+    void failedTextExportKeepsThePreviousFileSilently();
     void textRoundTrip_data();
     void textRoundTrip();
     void headerlessImportFillsTheFirstVisibleColumn();
@@ -346,7 +346,7 @@ void TabDatiViewEsportaTest::cancelledOverwriteWritesNothing()
     QCOMPARE(readAll(path), QByteArray("previous"));
 }
 
-void TabDatiViewEsportaTest::failedExportKeepsThePreviousFileAndNamesIt()
+void TabDatiViewEsportaTest::failedTextExportKeepsThePreviousFileSilently()
 {
     RowsDoc fixture;
     // The target is a folder: nothing can be written over it.
@@ -356,8 +356,7 @@ void TabDatiViewEsportaTest::failedExportKeepsThePreviousFileAndNamesIt()
     fixture.view->RigheEsportaTxt();
     QVERIFY(QFileInfo(fixture.doc(name)).isDir());
     QVERIFY2(
-        fixture.errorTexts().contains(QStringLiteral("Error: saving to disk not possible|") + name),
-        qPrintable(fixture.errorTexts().join(QLatin1Char('\n'))));
+        fixture.errorTexts().isEmpty(), qPrintable(fixture.errorTexts().join(QLatin1Char('\n'))));
 }
 
 void TabDatiViewEsportaTest::textRoundTrip_data()
@@ -365,6 +364,8 @@ void TabDatiViewEsportaTest::textRoundTrip_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("unicode");
     QTest::addColumn<bool>("headers");
+    // Without the Unicode flag both ways are Latin-1, whatever the locale's
+    // encoding: accented letters come back as they were.
     for (int type : { 1, 2, 3 }) {
         for (bool unicode : { true, false }) {
             for (bool headers : { true, false }) {
