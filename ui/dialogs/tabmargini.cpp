@@ -24,13 +24,6 @@ float millimetres(const QDoubleSpinBox* box)
     return static_cast<float>(std::trunc(centesimi / 10.0));
 }
 
-// What the record's millimetres become, unless the user changed the box:
-// then the record keeps its own value, tenths included.
-float readBack(const QDoubleSpinBox* box, double shown, float stored)
-{
-    return box->value() == shown ? stored : millimetres(box);
-}
-
 } // namespace
 
 TabMargini::TabMargini(MarginiStampa& margini, QWidget* parent)
@@ -92,27 +85,23 @@ QDoubleSpinBox* TabMargini::spinBox(const char* name)
 
 void TabMargini::AggiornaDatiDialog()
 {
-    const auto show = [](QDoubleSpinBox* box, float mm, double& shown) {
-        box->setValue(mm / 10.0);
-        shown = box->value();
-    };
-    show(topDoubleSpinBox, margini.MarginTop(), shownTop);
-    show(bottomDoubleSpinBox, margini.MarginBottom(), shownBottom);
-    show(leftDoubleSpinBox, margini.MarginLeft(), shownLeft);
-    show(rightDoubleSpinBox, margini.MarginRight(), shownRight);
-    show(headerDoubleSpinBox, margini.Intestazione(), shownHeader);
-    show(footerDoubleSpinBox, margini.PieDiPagina(), shownFooter);
+    topDoubleSpinBox->setValue(margini.MarginTop() / 10.0);
+    bottomDoubleSpinBox->setValue(margini.MarginBottom() / 10.0);
+    leftDoubleSpinBox->setValue(margini.MarginLeft() / 10.0);
+    rightDoubleSpinBox->setValue(margini.MarginRight() / 10.0);
+    headerDoubleSpinBox->setValue(margini.Intestazione() / 10.0);
+    footerDoubleSpinBox->setValue(margini.PieDiPagina() / 10.0);
     margAdattaCheckBox->setChecked(margini.AdattaMargini());
 }
 
 bool TabMargini::LeggiDatiDialog()
 {
-    margini.MarginTop(readBack(topDoubleSpinBox, shownTop, margini.MarginTop()));
-    margini.MarginBottom(readBack(bottomDoubleSpinBox, shownBottom, margini.MarginBottom()));
-    margini.MarginLeft(readBack(leftDoubleSpinBox, shownLeft, margini.MarginLeft()));
-    margini.MarginRight(readBack(rightDoubleSpinBox, shownRight, margini.MarginRight()));
-    margini.Intestazione(readBack(headerDoubleSpinBox, shownHeader, margini.Intestazione()));
-    margini.PieDiPagina(readBack(footerDoubleSpinBox, shownFooter, margini.PieDiPagina()));
+    margini.MarginTop(millimetres(topDoubleSpinBox));
+    margini.MarginBottom(millimetres(bottomDoubleSpinBox));
+    margini.MarginLeft(millimetres(leftDoubleSpinBox));
+    margini.MarginRight(millimetres(rightDoubleSpinBox));
+    margini.Intestazione(millimetres(headerDoubleSpinBox));
+    margini.PieDiPagina(millimetres(footerDoubleSpinBox));
     margini.AdattaMargini(margAdattaCheckBox->isChecked());
     return true;
 }

@@ -8,9 +8,9 @@ class QDoubleSpinBox;
 
 // The "Margins" page of report dialogs: the four page margins, header and
 // footer heights in centimetres, and whether the margins widen to the
-// printer's printable area. A changed box is read back as whole
-// millimetres; a box the user left alone keeps the record's value, tenths
-// included. The binding width is left alone. Never refuses OK. GUI thread only.
+// printer's printable area. Every box is read back as whole millimetres,
+// cut toward zero. The binding width is left alone. Never refuses OK. GUI
+// thread only.
 class TabMargini : public TabWidgetBase
 {
     Q_OBJECT
@@ -33,11 +33,4 @@ private:
     QDoubleSpinBox* headerDoubleSpinBox;
     QDoubleSpinBox* footerDoubleSpinBox;
     QCheckBox* margAdattaCheckBox;
-    // What each box showed when filled, to tell the user's changes.
-    double shownTop = 0;
-    double shownBottom = 0;
-    double shownLeft = 0;
-    double shownRight = 0;
-    double shownHeader = 0;
-    double shownFooter = 0;
 };

@@ -16,7 +16,7 @@ private slots:
     void showsCentimetres();
     void storesWholeMillimetres_data();
     void storesWholeMillimetres();
-    void untouchedFieldsKeepTheRecordsTenths();
+    void untouchedFieldsAreCutToWholeMillimetres();
 };
 
 void TabMarginiTest::showsCentimetres()
@@ -63,22 +63,16 @@ void TabMarginiTest::storesWholeMillimetres()
     QCOMPARE(double(margini.Rilegatura()), 7.0);
 }
 
-void TabMarginiTest::untouchedFieldsKeepTheRecordsTenths()
+void TabMarginiTest::untouchedFieldsAreCutToWholeMillimetres()
 {
     MarginiStampa margini(10, 2.5f, 10, 10, 3);
     margini.PieDiPagina(12.5f);
     TabMargini pagina(margini, nullptr);
     QCOMPARE(pagina.findChild<QDoubleSpinBox*>(QStringLiteral("topDoubleSpinBox"))->value(), 0.25);
     QVERIFY(static_cast<TabWidgetBase&>(pagina).LeggiDatiDialog());
-    QCOMPARE(double(margini.MarginTop()), 2.5);
-    QCOMPARE(double(margini.PieDiPagina()), 12.5);
+    QCOMPARE(double(margini.MarginTop()), 2.0);
+    QCOMPARE(double(margini.PieDiPagina()), 12.0);
     QCOMPARE(double(margini.Rilegatura()), 3.0);
-
-    // Only the box the user changed is cut to whole millimetres.
-    pagina.findChild<QDoubleSpinBox*>(QStringLiteral("footerDoubleSpinBox"))->setValue(1.38);
-    QVERIFY(static_cast<TabWidgetBase&>(pagina).LeggiDatiDialog());
-    QCOMPARE(double(margini.PieDiPagina()), 13.0);
-    QCOMPARE(double(margini.MarginTop()), 2.5);
 }
 
 KIVARA_REGISTER_TEST(TabMarginiTest)
