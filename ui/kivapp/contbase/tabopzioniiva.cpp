@@ -47,16 +47,6 @@ void selectKey(QComboBox* box, const KivPairModel* model, const QString& key)
     box->setCurrentIndex(riga >= 0 ? riga : (model->rowCount() > 0 ? 0 : -1));
 }
 
-// A stored code or group the table no longer has stays chosen, marked, so
-// that OK does not clear a choice the user never touched.
-void selectKeepingKey(
-    QComboBox* box, KivPairModel* model, const QString& key, const QString& notFound)
-{
-    if (!key.isEmpty() && model->rowCount() > 0 && model->kivFindRowFromKey(key) < 0)
-        model->kivAddPair(key, key + QStringLiteral(" [") + notFound + QLatin1Char(']'));
-    selectKey(box, model, key);
-}
-
 } // namespace
 
 TabOpzioniIva::TabOpzioniIva(ContBase* file, RiassuntoIva_Parametri& options, QWidget* parent)
@@ -135,8 +125,8 @@ void TabOpzioniIva::AggiornaDatiDialog()
     UseOwnGroupingCheckBox->setChecked(options.gruppiUtente);
     selectKey(
         SortTransactionsComboBox, modelloSort, QString::number(options.periodo.ncdCampoPerSort));
-    selectKeepingKey(onlyCodeComboBox, modelloCodici, options.csSingoloCodice, tr("not found"));
-    selectKeepingKey(onlyGroupComboBox, modelloGruppi, options.csSingoloGruppo, tr("not found"));
+    selectKey(onlyCodeComboBox, modelloCodici, options.csSingoloCodice);
+    selectKey(onlyGroupComboBox, modelloGruppi, options.csSingoloGruppo);
     // The slots run as on a click: a group report switches the code off.
     OnlyCodeCheckBox->setChecked(options.singoloCodice);
     OnlyGroupcheckBox->setChecked(options.singoloGruppo);

@@ -70,7 +70,7 @@ private slots:
     void partialReportIsForACodeOrAGroup();
     void ownGroupingOffKeepsTheChosenGroup();
     void fileWithoutVatKeepsTheCodes();
-    void storedCodeOrGroupNotOfferedIsKept();
+    void storedCodeOrGroupNotOfferedShowsTheEmptyEntry();
     void untouchedDialogHandsBackTheRecord_data();
     void untouchedDialogHandsBackTheRecord();
 };
@@ -185,7 +185,7 @@ void TabOpzioniIvaTest::fileWithoutVatKeepsTheCodes()
     QCOMPARE(p.csSingoloGruppo, QStringLiteral("GOLD"));
 }
 
-void TabOpzioniIvaTest::storedCodeOrGroupNotOfferedIsKept()
+void TabOpzioniIvaTest::storedCodeOrGroupNotOfferedShowsTheEmptyEntry()
 {
     VatBook b;
     QVERIFY(b.valido());
@@ -196,16 +196,14 @@ void TabOpzioniIvaTest::storedCodeOrGroupNotOfferedIsKept()
     Page page(b.motore, p, nullptr);
     auto* codici = child<QComboBox>(page, "onlyCodeComboBox");
     auto* gruppi = child<QComboBox>(page, "onlyGroupComboBox");
-    QCOMPARE(codici->currentText(), QStringLiteral("V9 [not found]"));
-    QCOMPARE(gruppi->currentText(), QStringLiteral("G9 [not found]"));
+    QCOMPARE(codici->currentIndex(), 0);
+    QCOMPARE(gruppi->currentIndex(), 0);
+    QCOMPARE(items(codici), QStringList({ "", "V1 Sales", "V2" }));
     QVERIFY(page.read());
-    QCOMPARE(p.csSingoloCodice, QStringLiteral("V9"));
-    QCOMPARE(p.csSingoloGruppo, QStringLiteral("G9"));
+    QCOMPARE(p.csSingoloCodice, QString());
+    QCOMPARE(p.csSingoloGruppo, QString());
     QVERIFY(p.singoloCodice);
-    // Shown again, the page lists the missing code once.
-    page.refresh();
-    QCOMPARE(items(codici), QStringList({ "", "V1 Sales", "V2", "V9 [not found]" }));
-    // A code the user picks instead is stored.
+    // A code the user picks is stored.
     codici->setCurrentIndex(1);
     QVERIFY(page.read());
     QCOMPARE(p.csSingoloCodice, QStringLiteral("V1"));
@@ -248,10 +246,13 @@ void TabOpzioniIvaTest::untouchedDialogHandsBackTheRecord()
     }
     RiassuntoIva_Parametri atteso;
     atteso.FromXml(p.ToXml());
-    // A code or group not offered is kept; a sort column not offered reads
-    // back as 0.
-    if (caso == 2)
+    // A code, group or sort column not offered reads back as the empty
+    // entry.
+    if (caso == 2) {
         atteso.periodo.ncdCampoPerSort = 0;
+        atteso.csSingoloCodice.clear();
+        atteso.csSingoloGruppo.clear();
+    }
     DlgRiassuntoIva dialog(b.motore, p, nullptr);
     answerModal([](QWidget* modal) {
         auto* d = qobject_cast<DlgRiassuntoIva*>(modal);
