@@ -190,10 +190,8 @@ void TabSchedaContoBase::AggiornaDatiDialog()
     if (params.listaConti.entries.count() == 0 && params.usaTestoInputConti
         && !params.csTestoInputConti.isEmpty()) {
         modelloConti->clear();
-        queryRecord = params.csTestoInputConti;
         searchLineEdit->setText(params.csTestoInputConti);
     } else {
-        queryRecord.clear();
         searchLineEdit->clear();
         lista.Seleziona(params.listaConti.entries, true);
         AggiornaModelloListaConti();
@@ -415,21 +413,12 @@ bool TabSchedaContoBase::IsSelezioneContiVuota()
     return selezione.count() == 0;
 }
 
-bool TabSchedaContoBase::queryShown() const
-{
-    return !queryRecord.isEmpty() && searchLineEdit->text() == queryRecord;
-}
-
 bool TabSchedaContoBase::LeggiDatiDialog()
 {
+    params.csTestoInputConti.clear();
+    params.usaTestoInputConti = false;
     ListaContCampo selezione;
     GetListaContiSelezionati(selezione);
-    // A record that asked for its cards by a query keeps it while the user
-    // chose nothing else and left the query as it came.
-    if (!(selezione.count() == 0 && queryShown())) {
-        params.csTestoInputConti.clear();
-        params.usaTestoInputConti = false;
-    }
     params.listaConti.VuotaLista();
     for (int i = 0; i < selezione.count(); ++i) {
         ContCampo voce;

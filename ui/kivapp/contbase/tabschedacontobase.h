@@ -59,16 +59,12 @@ public slots:
 
 private:
     QStandardItem* sourceItemAt(int proxyRow) const;
-    // The query text the record carried when the page showed it, so that an
-    // untouched search keeps the record's query on OK.
-    bool queryShown() const;
 
     ContBase* file;
     SchedaConto_Parametri& params;
     ClasseListaConti lista;
     QString idSelectAll;
     QString textSelectAll;
-    QString queryRecord;
     QStandardItemModel* modelloTipi;
     QStandardItemModel* modelloConti;
     QSortFilterProxyModel* proxy;

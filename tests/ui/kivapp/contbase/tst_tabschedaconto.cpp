@@ -103,7 +103,7 @@ private slots:
     void defaultKindListsAccountsCentresAndSegments();
     void selectAllFollowsTheMarks();
     void searchMatchesLiterallyAndDropsHiddenMarks();
-    void queryOfTheRecordIsKeptWhileUntouched();
+    void confirmingAQueryOnlyRecordClearsTheQuery();
     void doubleClickChecksAndConfirms();
     void emptySelectionIsRefused();
     void optionsOfferDateColumnsAndVisibleViews();
@@ -204,7 +204,7 @@ void TabSchedaContoTest::searchMatchesLiterallyAndDropsHiddenMarks()
     QVERIFY(selected(page).contains(QStringLiteral(":S")));
 }
 
-void TabSchedaContoTest::queryOfTheRecordIsKeptWhileUntouched()
+void TabSchedaContoTest::confirmingAQueryOnlyRecordClearsTheQuery()
 {
     CardBook b;
     QVERIFY(b.valido());
@@ -216,11 +216,13 @@ void TabSchedaContoTest::queryOfTheRecordIsKeptWhileUntouched()
         QCOMPARE(child<QLineEdit>(page, "searchLineEdit")->text(), QStringLiteral("1000|2000"));
         QVERIFY(shown(page).isEmpty());
         QVERIFY(page.LeggiDatiDialog());
-        QVERIFY(p.usaTestoInputConti);
-        QCOMPARE(p.csTestoInputConti, QStringLiteral("1000|2000"));
+        QVERIFY(!p.usaTestoInputConti);
+        QVERIFY(p.csTestoInputConti.isEmpty());
         QVERIFY(ids(p).isEmpty());
     }
-    // Once the person edits the search, the query goes.
+    // A selection made over the query is stored without it.
+    p.usaTestoInputConti = true;
+    p.csTestoInputConti = QStringLiteral("1000|2000");
     TabSchedaContoBase page(b.motore, p, nullptr);
     auto* search = child<QLineEdit>(page, "searchLineEdit");
     search->clear();
