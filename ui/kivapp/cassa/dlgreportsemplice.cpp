@@ -24,8 +24,8 @@ DlgReportSemplice::DlgReportSemplice(
     auto* periodo = new TabSelezionaPeriodo(
         opzioni.periodo, DatiSelezionaPeriodo::GetPeriodoConta(contCassa, false), this);
     addTab(periodo);
-    connect(
-        periodo, &TabSelezionaPeriodo::periodoChanged, base, &TabReportSemplice::PeriodoCambiato);
+    connect(periodo, &TabSelezionaPeriodo::periodoChanged, base,
+        &TabReportSemplice::AggiornaDatiDialog);
     KivCartella* cartella = contCassa ? contCassa->GetCartella() : nullptr;
     addTab(
         new TabStile(opzioni.parametriStile, cartella ? cartella->GetNomeFile() : QString(), this));

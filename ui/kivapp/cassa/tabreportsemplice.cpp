@@ -137,12 +137,6 @@ void TabReportSemplice::AggiornaDatiDialog()
     numeriPaginaCheckBox->setChecked(opzioni.conNumeriPagina);
 }
 
-void TabReportSemplice::PeriodoCambiato()
-{
-    leggiControlli(mostratoConPeriodo);
-    AggiornaDatiDialog();
-}
-
 bool TabReportSemplice::LeggiDatiDialog()
 {
     leggiControlli(mostratoConPeriodo);

@@ -10,8 +10,9 @@ class ReportSempliceOpzioni;
 // The first page of the enhanced statement: page and column headers, the
 // parts printed and what the printout includes. While a period is chosen
 // the fourth header row and the date headers are the period's own texts,
-// regenerated whenever the period changes; the other texts typed on the
-// page survive the change. GUI thread only.
+// regenerated whenever the period changes. The page shows the record again
+// after each change of period, so what was typed and not yet read goes.
+// GUI thread only.
 class TabReportSemplice : public TabWidgetBase
 {
     Q_OBJECT
@@ -23,9 +24,6 @@ public slots:
     void AggiornaDatiDialog() override;
     void AggiornaDatiPeriodo();
     bool LeggiDatiDialog() override;
-    // After the period page wrote a new period: what was typed here goes
-    // into the record first, then the page shows the record again.
-    void PeriodoCambiato();
 
 private:
     // The controls into the record, into the period's fields when the page

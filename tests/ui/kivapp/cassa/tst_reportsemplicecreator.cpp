@@ -54,7 +54,7 @@ private slots:
     void favouritesRoundTripAndTitle();
     void newFavouriteTakesDocumentHeadersAndDates();
     void periodSwitchesPreviousYearFields();
-    void typedTextSurvivesAPeriodChange();
+    void periodChangeReloadsThePage();
     void cancelChangesNothing();
 };
 
@@ -160,40 +160,41 @@ void ReportSempliceCreatorTest::periodSwitchesPreviousYearFields()
     QVERIFY(budget->isEnabled());
 }
 
-void ReportSempliceCreatorTest::typedTextSurvivesAPeriodChange()
+void ReportSempliceCreatorTest::periodChangeReloadsThePage()
 {
     ReportSempliceBooks b;
     QVERIFY(b.valido());
     riempi(b);
     ReportSempliceOpzioni o(b.cartella.get());
+    o.csIntestazione3 = QStringLiteral("Stored third row");
+    o.csIntestazione4 = QStringLiteral("Stored plain fourth row");
     DlgReportSemplice dialogo(b.cassa(), o, nullptr);
     auto campo = [&dialogo](const char* nome) {
         return dialogo.findChild<QLineEdit*>(QLatin1String(nome));
     };
+    const QString primaRiga = o.csIntestazione1;
     campo("intest1LineEdit")->setText(QStringLiteral("Typed first row"));
     campo("intest3LineEdit")->setText(QStringLiteral("Typed third row"));
     campo("intest4LineEdit")->setText(QStringLiteral("Typed plain fourth row"));
-    campo("annoPrecedenteLineEdit")->setText(QStringLiteral("Last year"));
     dialogo.findChild<QCheckBox*>(QStringLiteral("conPercentualiCheckBox"))->setChecked(true);
     dialogo.findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"))->click();
     QVERIFY(o.periodo.periodoSpecificato);
-    // The texts typed stay; the period's fields are made from the period.
-    QCOMPARE(campo("intest1LineEdit")->text(), QStringLiteral("Typed first row"));
-    QCOMPARE(campo("intest3LineEdit")->text(), QStringLiteral("Typed third row"));
-    QCOMPARE(campo("annoPrecedenteLineEdit")->text(), QStringLiteral("Last year"));
-    QVERIFY(dialogo.findChild<QCheckBox*>(QStringLiteral("conPercentualiCheckBox"))->isChecked());
+    // Edits not yet read give way to the record; the period's fields are
+    // made from the period.
+    QCOMPARE(campo("intest1LineEdit")->text(), primaRiga);
+    QCOMPARE(campo("intest3LineEdit")->text(), QStringLiteral("Stored third row"));
+    QVERIFY(!dialogo.findChild<QCheckBox*>(QStringLiteral("conPercentualiCheckBox"))->isChecked());
     QCOMPARE(campo("intest4LineEdit")->text(), o.periodo.CreaString_Periodo());
-    QCOMPARE(o.csIntestazione4, QStringLiteral("Typed plain fourth row"));
+    QCOMPARE(o.csIntestazione4, QStringLiteral("Stored plain fourth row"));
     QCOMPARE(campo("dataInizialeLineEdit")->text(),
         CStringNumero::ConvSNumToIntDate(o.periodo.GetDataInizio(), QString()));
 
-    // Back to "All": an edited period header is kept in its field and the
-    // plain header comes back.
+    // Back to "All": the plain header of the record comes back, and an
+    // edited period header not yet read is not kept.
     campo("intest4LineEdit")->setText(QStringLiteral("My period"));
     dialogo.findChild<QRadioButton*>(QStringLiteral("periodAllRadioButton"))->click();
-    QCOMPARE(campo("intest4LineEdit")->text(), QStringLiteral("Typed plain fourth row"));
-    QCOMPARE(o.csIntestazione4Periodo, QStringLiteral("My period"));
-    QCOMPARE(campo("intest1LineEdit")->text(), QStringLiteral("Typed first row"));
+    QCOMPARE(campo("intest4LineEdit")->text(), QStringLiteral("Stored plain fourth row"));
+    QVERIFY(o.csIntestazione4Periodo != QStringLiteral("My period"));
 }
 
 void ReportSempliceCreatorTest::cancelChangesNothing()
