@@ -336,8 +336,7 @@ void ContBase::GetSmartFills_ContoNormale(
     }
     if (d > 0) {
         // The empty-segment symbol is no segment to propose.
-        const int vuoto = model.kivFindRowFromKey(
-            QString(parti.separatoreParti) + TipoCampoConParti::EmptyAccountSymbol);
+        const int vuoto = model.kivFindRowFromKey(TipoCampoConParti::ConstructIdEmpty(1));
         if (vuoto >= 0)
             model.kivRemovePair(vuoto);
     }

@@ -68,6 +68,8 @@ class ContBaseAutocompleteTest : public QObject
 private slots:
     void attributes();
     void accountsAndSegments();
+    void emptySegmentWithEitherSeparator_data();
+    void emptySegmentWithEitherSeparator();
     void vatCodes();
     void documentNumbersAndRecurringCodes();
     void descriptions();
@@ -134,6 +136,31 @@ void ContBaseAutocompleteTest::accountsAndSegments()
     // in itself.
     QCOMPARE(libro.cella(libro.motore->tabConti, 10, 1010), QStringLiteral("G1"));
     QCOMPARE(libro.keys(cell(100, 10, 1014), QStringLiteral("G"), -1, false), QStringList { "G1" });
+}
+
+void ContBaseAutocompleteTest::emptySegmentWithEitherSeparator_data()
+{
+    QTest::addColumn<bool>("meno");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QStringList>("attese");
+    // Only the key ":{}" is taken out; with the minus as separator the
+    // empty segment is proposed as "-{}" and stays.
+    QTest::newRow("colon") << false << "1000:" << QStringList { ":A", ":B" };
+    QTest::newRow("minus") << true << "1000-" << QStringList { "-A", "-B", "-{}" };
+}
+
+void ContBaseAutocompleteTest::emptySegmentWithEitherSeparator()
+{
+    QFETCH(bool, meno);
+    QFETCH(QString, testo);
+    QFETCH(QStringList, attese);
+    Libro libro;
+    QVERIFY(libro.valido());
+    libro.motore->datiBaseConta.usaSegnoMenoComeSeparatoreSegmenti = meno;
+    QStringList chiavi = libro.keys(cell(110, 0, 1017), testo);
+    chiavi.sort();
+    attese.sort();
+    QCOMPARE(chiavi, attese);
 }
 
 void ContBaseAutocompleteTest::vatCodes()
