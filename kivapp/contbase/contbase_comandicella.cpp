@@ -321,8 +321,7 @@ bool ContBase::EseguiMacroMov_CercaRigaConDesUguale(const TabDatiPosition& p, co
 {
     KDTabDati* tabella = GetCartella()->GetTabDati(p.nrTabella);
     TipoRiga riga;
-    // An empty text would take any row: nothing to look for.
-    if (!tabella || !tabMov || testo.isEmpty() || !tabella->RigaGet(p.nrRiga, riga))
+    if (!tabella || !tabMov || !tabella->RigaGet(p.nrRiga, riga))
         return false;
     TipoRiga trovata;
     const int esclusa = p.nrTabella == 106 ? -1 : p.nrRiga;

@@ -209,7 +209,6 @@ void ContBaseComandiCellaTest::similarDescription()
     QCOMPARE(libro.mov(2, 1351), QStringLiteral("1020"));
     QCOMPARE(libro.mov(2, 1352), QStringLiteral("50.00"));
     QVERIFY(!libro.run(103, 2, 1012, QStringLiteral("nothing")));
-    QVERIFY(!libro.run(103, 2, 1012, QString()));
 
     // The shortest description wins; among equal ones the latest row.
     const RigaList& righe = *mov->GetRigheMap(RigaList::ListaBase);
@@ -223,6 +222,14 @@ void ContBaseComandiCellaTest::similarDescription()
     QVERIFY(ContBase::EseguiMacroMov_CercaRigaConDesUguale_TrovaRiga(
         righe, -1, QStringLiteral("Rent "), trovata));
     QCOMPARE(trovata.CampoDatiGetString(1350), QStringLiteral("6100"));
+
+    // Every description begins with the empty text: the smallest one is
+    // taken, among equal ones the latest row.
+    LibroContabile::aggiungi(mov, { { 1352, QStringLiteral("70.00") } });
+    QVERIFY(libro.run(103, 3, 1012, QString()));
+    QCOMPARE(libro.mov(3, 1012), QStringLiteral("Rent"));
+    QCOMPARE(libro.mov(3, 1350), QStringLiteral("6000"));
+    QCOMPARE(libro.mov(3, 1352), QStringLiteral("70.00"));
 }
 
 void ContBaseComandiCellaTest::vatOnAmount()
