@@ -173,9 +173,7 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
         return false;
     valoreDaTrovare = vecchioValore;
     valoreDaScrivere = nuovoValore;
-    // Two or more rows holding the code already are taken as a chart that
-    // shares it on purpose: only a single holder is asked about.
-    if (!soloVerifica && tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) == 1) {
+    if (!soloVerifica && tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) > 0) {
         if (!IUserPrompt::Get()->Continue(AppText(AppText::RINOMINA_VALOREESISTENTE, -1), false))
             return false;
         nuovoValoreTrovato = true;

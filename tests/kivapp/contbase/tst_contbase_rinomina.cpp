@@ -133,7 +133,8 @@ private slots:
     void vatCodeRenamedWithUndo();
     void groupRenamedWithUndo();
     void existingValueAsksFirst();
-    void groupCodeHeldOnceAsksFirst();
+    void existingGroupCodeAsksFirst_data();
+    void existingGroupCodeAsksFirst();
     void currencyRenamedInTablesAndBaseData();
 };
 
@@ -303,30 +304,36 @@ void ContBaseRenameTest::existingValueAsksFirst()
     QCOMPARE(cell(motore->tabMov, 0, 1351), QStringLiteral("1000"));
 }
 
-// A group code that one row holds already is asked about; one that two rows
-// hold is taken over without a question.
-void ContBaseRenameTest::groupCodeHeldOnceAsksFirst()
+void ContBaseRenameTest::existingGroupCodeAsksFirst_data()
 {
+    QTest::addColumn<int>("righe");
+    QTest::newRow("held by one row") << 1;
+    QTest::newRow("held by two rows") << 2;
+}
+
+// A group code that rows hold already, one or more, is asked about; the
+// rename that goes on asks for a recheck.
+void ContBaseRenameTest::existingGroupCodeAsksFirst()
+{
+    QFETCH(int, righe);
     auto cartella = renameBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
     KDTabDati* conti = motore->tabConti;
     const int base = conti->GetNrRighe();
-    set(conti, base, 1010, QStringLiteral("20"));
-    set(conti, base + 1, 1010, QStringLiteral("20"));
-    set(conti, base + 2, 1010, QStringLiteral("30"));
+    for (int i = 0; i < righe; ++i)
+        set(conti, base + i, 1010, QStringLiteral("30"));
+    motore->datiBaseConta.DeveRicalcolareTutto = false;
 
-    // Nobody answers: a question would be declined.
-    QVERIFY(rename(motore, 100, 2, 1010, QStringLiteral("20")));
-    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("20"));
-    QCOMPARE(cell(conti, 0, 1014), QStringLiteral("20"));
-
+    // Nobody answers: the question is declined and nothing changes.
     QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
-    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("20"));
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("10"));
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
     answerContinue(IUserPrompt::RispostaOk);
     QVERIFY(rename(motore, 100, 2, 1010, QStringLiteral("30")));
     QCOMPARE(cell(conti, 2, 1010), QStringLiteral("30"));
     QCOMPARE(cell(conti, 1, 1014), QStringLiteral("30"));
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
 }
 
 void ContBaseRenameTest::currencyRenamedInTablesAndBaseData()
