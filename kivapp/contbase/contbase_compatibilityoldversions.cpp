@@ -505,8 +505,7 @@ void ContBase_CompatibilityOldVersions::ConversioneVersione7(ContBase* contabili
     KDTabDati* cambi = contabilita->tabCambi;
     if (cambi && versioni.ultimaOlder("7.0.4") && !cambi->GetVisteList().VistaExist(13)) {
         ColonneVisteContainer& viste = cambi->GetVisteList();
-        ColonnaList storico
-            = viste.VistaExist(1) ? viste.GetVista(1) : ColonnaList(viste.GetListaCampi());
+        ColonnaList storico = viste.GetVista(1);
         storico.SetNrVista(13);
         storico.SetNomeVista(TipoNomeCampoCrea(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO, -1),
                                  cartella->LangCurrent()),

@@ -300,7 +300,7 @@ void ContBaseCompatibilityOldVersionsTest::historyViewOfTheRates()
     // table gives it for view 1, not the list of all fields.
     QVERIFY(viste.RemoveVista(13));
     QVERIFY(viste.RemoveVista(1));
-    QVERIFY(viste.CountViste() >= 2);
+    QVERIFY(viste.CountViste() >= 1);
     ColonnaList primaVista = viste.GetVistaAt(0);
     const int nascosta = primaVista.GetColonnaAtPosition(0).GetNrCampoDati() == 1019
         ? primaVista.GetColonnaAtPosition(1).GetNrCampoDati()
@@ -309,7 +309,8 @@ void ContBaseCompatibilityOldVersionsTest::historyViewOfTheRates()
     primaVista.SetColonnaVisibile(nascosta, visibile);
     QVERIFY(viste.SetVista(primaVista));
     // The field list as the last view written leaves it: the column hidden.
-    ColonnaList seconda = viste.GetVistaAt(1);
+    ColonnaList seconda = primaVista;
+    seconda.SetNrVista(viste.GetNuovoNrVista());
     seconda.SetColonnaVisibile(nascosta, !visibile);
     QVERIFY(viste.SetVista(seconda));
     QVERIFY(!viste.GetListaCampi().GetColonnaByNcd(nascosta).IsVisible());
