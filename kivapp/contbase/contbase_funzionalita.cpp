@@ -202,8 +202,7 @@ bool ContBase::AggiungiFunzionalita_ListaIndirizziInTabConti()
 
 bool ContBase::AggiungiFunzionalita_ModificaIvaImportoBaseIs()
 {
-    // The VAT report and the account card are changed where the file has them.
-    if (!datiBaseConta.ConIva || !tabIvaCod || !tabMov
+    if (!datiBaseConta.ConIva || !tabIvaCod || !tabRiassuntoIva || !tabMov
         || datiBaseConta.utenteModificaIvaImportoBaseIs)
         return false;
     recordFeatureUndo({ { tabMov, true }, { tabBudget, true }, { tabRiassuntoIva, false },

@@ -161,6 +161,14 @@ void ContBaseFunctionsMenuTest::editableVatAmountTypeIsUndone()
     // Without VAT there is nothing to make editable.
     Documento senzaIva(opzioni(100, 100));
     QVERIFY(!senzaIva.motore->AggiungiFunzionalita_ModificaIvaImportoBaseIs());
+
+    // Nor without the VAT report table.
+    Documento senzaRiassunto(o);
+    QVERIFY(senzaRiassunto.cartella->DeleteKivDataUnit(111, false));
+    senzaRiassunto.motore->tabRiassuntoIva = nullptr;
+    QVERIFY(!senzaRiassunto.motore->AggiungiFunzionalita_ModificaIvaImportoBaseIs());
+    QVERIFY(!senzaRiassunto.motore->datiBaseConta.utenteModificaIvaImportoBaseIs);
+    QVERIFY(colonna(senzaRiassunto.motore->tabMov, 1131).IsDiSistemaProtetto());
 }
 
 void ContBaseFunctionsMenuTest::budgetTableNeedsConfirmation()
