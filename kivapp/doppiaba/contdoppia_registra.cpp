@@ -433,8 +433,8 @@ void ContDoppia::readCurrency(
         Cambio_ArrotondaInDivisaBase(mov.importoDivisa, mov.importoBaseCalcolato);
         if (!mov.importoDivisa.isEmpty() && mov.importoBaseCalcolato != importo)
             mov.errImportoDivisaBaseDiverso = true;
-        else if (!mov.importoDivisa.isEmpty() && !mov.cambio.isEmpty()
-            && CStringNumero::ConvToi(mov.cambio) != 1)
+        if (!mov.importoDivisa.isEmpty() && mov.importoDivisa == mov.importoBaseCalcolato
+            && !mov.cambio.isEmpty() && CStringNumero::ConvToi(mov.cambio) != 1)
             mov.errCambioDivisaBase = true;
         return;
     }

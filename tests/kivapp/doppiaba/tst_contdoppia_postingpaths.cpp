@@ -113,6 +113,8 @@ private slots:
     void oneSidedRowsSayWhy();
     void parsedRowFlagsAndDifference_data();
     void parsedRowFlagsAndDifference();
+    void baseCurrencyRowWithARate_data();
+    void baseCurrencyRowWithARate();
 
 private:
     QString exampleBook(const QString& name) const
@@ -348,6 +350,59 @@ void ContDoppiaPostingPathsTest::parsedRowFlagsAndDifference()
     QCOMPARE(mov.errNessunaDataRegistrazione, missingDate);
     QCOMPARE(mov.nonRegistrare, missingDate);
     QVERIFY2(mov.importo == CDecimal(difference), qPrintable(mov.importo.GetAsQString(true)));
+    f.mgr->RilasciaKivCartella(books, false);
+}
+
+void ContDoppiaPostingPathsTest::baseCurrencyRowWithARate_data()
+{
+    QTest::addColumn<QString>("amountCurrency");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("amountsDiffer");
+    QTest::addColumn<bool>("rateInBaseCurrency");
+    QTest::newRow("rate 1.5 counts as 1") << "100.00"
+                                          << "100.00"
+                                          << "1.5" << false << false;
+    QTest::newRow("rate 2") << "100.00"
+                            << "100.00"
+                            << "2" << false << true;
+    // Each flag on its own: the amounts differ and the rate is not 1.
+    QTest::newRow("rate 2, other amount") << "100.00"
+                                          << "90.00"
+                                          << "2" << true << true;
+    QTest::newRow("other amount, rate 1") << "100.00"
+                                          << "90.00"
+                                          << "1" << true << false;
+}
+
+// A row in the base currency that carries a rate other than 1 tells so,
+// whether its two amounts agree or not.
+void ContDoppiaPostingPathsTest::baseCurrencyRowWithARate()
+{
+    QFETCH(QString, amountCurrency);
+    QFETCH(QString, amount);
+    QFETCH(QString, rate);
+    QFETCH(bool, amountsDiffer);
+    QFETCH(bool, rateInBaseCurrency);
+    ManagerFixture f;
+    KivCartella* books = f.mgr->LeggiDaFile(
+        exampleBook(QStringLiteral("trading-currencies.ac2")), QString(), false);
+    QVERIFY(books);
+    auto* engine = qobject_cast<ContDoppia*>(books->GetKivAction());
+    QVERIFY(engine);
+    const QString base = engine->datiBaseConta.DivisaBase;
+    QVERIFY(!base.isEmpty());
+    TipoRiga riga;
+    riga.CampoDatiSet(Currency, base);
+    riga.CampoDatiSet(AmountCurrency, amountCurrency);
+    riga.CampoDatiSet(Amount, amount);
+    riga.CampoDatiSet(1372, rate);
+    TipoMovDoppia mov;
+    const TabDatiPosition where(
+        103, KDTabDati::ListaBase, engine->tabMov->GetNrRighe(), -1, TabDatiPosition::SourceNone);
+    QVERIFY(engine->TipoMov_RiempiTipoMov(where, riga, mov));
+    QCOMPARE(mov.errImportoDivisaBaseDiverso, amountsDiffer);
+    QCOMPARE(mov.errCambioDivisaBase, rateInBaseCurrency);
     f.mgr->RilasciaKivCartella(books, false);
 }
 
