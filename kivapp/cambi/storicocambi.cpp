@@ -228,8 +228,6 @@ bool StoricoCambi::TipoCambi_VisualizzaErrori(KDTabDati* cambi, const TipoCambiC
 {
     if (!ToolMgr::msgMgr || !cambi)
         return true;
-    // A row shown again keeps one set of its messages.
-    ToolMgr::msgMgr->ClearList(cambi->GetCartella(), cambi, esito.nrRiga);
     if (esito.errCambioAperturaNonTrovato)
         ToolMgr::msgMgr->AggiungiErrore(
             CambiMsg(CambiMsg::errCambioAperturaNonTrovato, -1), cambi, esito.nrRiga, ncdData);

@@ -390,7 +390,9 @@ void StoricoCambiTest::dateChoices()
 void StoricoCambiTest::rowErrorsArePosted()
 {
     MsgMgr messaggi;
-    messaggi.SetTestMode(true);
+    // No continuous log: a row's messages could be cleared.
+    messaggi.SetMsgDisplay(false);
+    messaggi.SetSuonoOn(false);
     MsgMgr* prima = ToolMgr::msgMgr;
     ToolMgr::msgMgr = &messaggi;
     OpzioniCreaCartella o = opzioni();
@@ -402,12 +404,15 @@ void StoricoCambiTest::rowErrorsArePosted()
     esito.errCambioAperturaNonTrovato = true;
     esito.errCambioStoricoConMoltDiverso = true;
     esito.wrnCambioDoppio = true;
+    // What another check said of the row stays; the two errors are added.
+    messaggi.Aggiungi(QStringLiteral("Other check"), cambi, 4, 0);
     QVERIFY(StoricoCambi::TipoCambi_VisualizzaErrori(cambi, esito));
     const QList<TipoMessaggio> lista = messaggi.GetListaMessaggi();
     ToolMgr::msgMgr = prima;
-    QCOMPARE(lista.size(), 2);
-    QCOMPARE(lista.at(0).testo, QStringLiteral("Exchange rate without date not found"));
-    QCOMPARE(lista.at(1).testo,
+    QCOMPARE(lista.size(), 3);
+    QCOMPARE(lista.at(0).testo, QStringLiteral("Other check"));
+    QCOMPARE(lista.at(1).testo, QStringLiteral("Exchange rate without date not found"));
+    QCOMPARE(lista.at(2).testo,
         QStringLiteral("Warning: historical exchange rate with different multiplier"));
 }
 
