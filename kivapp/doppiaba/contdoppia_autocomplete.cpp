@@ -178,7 +178,9 @@ void ContDoppia::smartFillsRates(KDTabDati* tabella, int nrRiga, KivPairModel& m
         TipoRiga apertura;
         if (Cambio_Storico_TrovaRiga(divisa, QString(), apertura)) {
             model.kivAddPair(rateKey(apertura.CampoDatiGetString(1015)),
-                fromTable(tabellaCambi, datiBaseConta.DataInizio));
+                CambiText(CambiText::CAMBIODATABELLAALLADATA, -1)
+                    .addArg(tabellaCambi)
+                    .addArg(CStringNumero::ConvSNumToIntDate(datiBaseConta.DataInizio)));
             moltiplicatore = apertura.CampoDatiGetString(1013);
             conMoltiplicatore = true;
         }
@@ -206,7 +208,7 @@ void ContDoppia::smartFillsRates(KDTabDati* tabella, int nrRiga, KivPairModel& m
             || altra->CampoDatiGetString(1373) != moltiplicatore)
             continue;
         const QString dataAltra = rateDate(*altra);
-        if (!data.isEmpty() && dataAltra == data) {
+        if (dataAltra == data) {
             scelta = i;
             break;
         }

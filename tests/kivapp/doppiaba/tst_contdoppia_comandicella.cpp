@@ -6,6 +6,7 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 
@@ -59,6 +60,7 @@ private slots:
     void exchangeDifferenceAccountsBySide();
     void sectionCodesOfDoubleEntry();
     void proposedRates();
+    void proposedRatesOfARowWithoutDate();
     void noRatesWithoutCurrency();
     void swapAccountsWithTheTypedOne();
     void commandsOffered_data();
@@ -158,6 +160,42 @@ void ContDoppiaCellCommandsTest::proposedRates()
     QCOMPARE(ultima.kivGetValue(2),
         QStringLiteral("Table %1 as %2")
             .arg(mov->GetHeader(), CStringNumero::ConvSNumToIntDate(QStringLiteral("20260105"))));
+}
+
+// Without start date and without a date in the edited row: the opening
+// rate still names the start date, and a transaction without date is the
+// one of the same date.
+void ContDoppiaCellCommandsTest::proposedRatesOfARowWithoutDate()
+{
+    auto cartella = newCurrencyBooks();
+    ContDoppia* m = engineOf(cartella);
+    QVERIFY(m);
+    m->datiBaseConta.DataInizio.clear();
+    const QString molt = cell(m->tabCambi, 0, 1013);
+    RigaList* righe = m->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const auto riga = [&](const QString& data, const QString& cambio) {
+        TipoRiga r;
+        r.CampoDatiSet(1010, data);
+        r.CampoDatiSet(1370, QStringLiteral("USD"));
+        r.CampoDatiSet(1373, molt);
+        r.CampoDatiSet(1372, cambio);
+        righe->AddRiga(r, true);
+    };
+    riga(QStringLiteral("20260107"), QStringLiteral("1.3"));
+    riga(QString(), QStringLiteral("1.2"));
+    TipoRiga modificata;
+    modificata.CampoDatiSet(1030, QStringLiteral("01"));
+    modificata.CampoDatiSet(1370, QStringLiteral("USD"));
+    righe->AddRiga(modificata, true);
+    const int n = m->tabMov->GetNrRighe() - 1;
+    KivPairModel model;
+    m->GetSmartFills_Cambio(n, QString(), model);
+    QCOMPARE(model.rowCount(), 3);
+    const QString tabella = m->tabCambi->GetHeader();
+    QCOMPARE(model.kivGetValue(0),
+        QStringLiteral("Table %1 as %2").arg(tabella, CStringNumero::ConvSNumToIntDate(QString())));
+    QCOMPARE(model.kivGetValue(2), QStringLiteral("Table %1").arg(m->tabMov->GetHeader()));
+    QCOMPARE(CDecimal(model.kivGetKey(2)), CDecimal(QStringLiteral("1.2")));
 }
 
 void ContDoppiaCellCommandsTest::noRatesWithoutCurrency()
