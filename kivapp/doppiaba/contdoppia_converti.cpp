@@ -92,7 +92,7 @@ KivCartella* ContDoppia::ConvertiInNuova(CartellaAppDes& tipo)
     // The income-and-expense engine converts from double entry itself.
     KivCartella* nuova = ConvertWithRegisteredEngine(tipo.gruppo, this, opzioni, true);
     auto* nuovo = nuova ? qobject_cast<ContBase*>(nuova->GetKivAction()) : nullptr;
-    if (nuovo && nuovo->IsSemplice())
+    if (nuovo)
         ConvertiInNuova_Verifica_SaldiContiUguali(this, nuovo, true);
     return nuova;
 }
