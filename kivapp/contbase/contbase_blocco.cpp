@@ -36,8 +36,6 @@ constexpr int NcdNumero = 1050;
 constexpr int NcdProgressivo = 1051;
 constexpr int NcdImporto = 1052;
 constexpr int NcdHashRiga = 1053;
-// The method every new lock hashes with.
-constexpr int MetodoSicuro = 4;
 
 QString lockSection()
 {
@@ -93,7 +91,7 @@ QHash<int, int> rowsByLockNumber(const RigaList& righe)
 }
 
 // Both lock keys of the base data as they are now, restored exactly by undo.
-void recordLockKeys(ContenitoreUndo& comando, KivCartella* cartella, bool conMetodo)
+void recordLockKeys(ContenitoreUndo& comando, KivCartella* cartella)
 {
     KDTabDati* tabSys = cartella->SysKey_GetUnit();
     if (!tabSys)
@@ -103,9 +101,6 @@ void recordLockKeys(ContenitoreUndo& comando, KivCartella* cartella, bool conMet
     OperazioneUndo* operazione = comando.AddUndo(TipoOpUndo::Other, cartella);
     auto salvate = std::make_unique<RigaList>();
     salvate->SysKey_CopyFromOther(chiavi, lockSection(), lockGroup(), QString());
-    if (conMetodo)
-        salvate->SysKey_CopyFromOther(
-            chiavi, QStringLiteral("CARTELLA"), QStringLiteral("DATIBASECARTELLA"), QString());
     operazione->sysKeySalvate = std::move(salvate);
 }
 
@@ -187,15 +182,6 @@ bool ContBase::Blocco_VerificaBlocco(DatiVerificaBlocco& dati)
         if (!attesa.Step())
             return false;
     }
-    // The chain alone cannot tell that rows were taken off its end: the
-    // base data keep how many rows were locked and the last hash. Files
-    // locked before these were kept have neither.
-    const int nrAtteso = datiBaseConta.BloccoRegistrazioni_NrRighe;
-    const QString& hashAtteso = datiBaseConta.BloccoRegistrazioni_UltimoHash;
-    if ((nrAtteso > 0 || !hashAtteso.isEmpty()) && (nrAtteso != n || hashAtteso != progressivo)) {
-        dati.ultimoNumero = qMin(n, nrAtteso);
-        return false;
-    }
     dati.bloccoValido = true;
     dati.dataBlocco = datiBaseConta.BloccoRegistrazioni_ActualDate;
     if (n > 0) {
@@ -228,7 +214,7 @@ bool ContBase::Blocco_BloccaConta(const QString& data, const QString& password)
         lockMessage(ContaMsg::BLOCCO_TROVATIERRORI);
         return false;
     }
-    if (data.isEmpty() || data < dati.dataBlocco) {
+    if (data < dati.dataBlocco) {
         lockMessage(ContaMsg::BLOCCO_DATANONVALIDA);
         return false;
     }
@@ -241,28 +227,16 @@ bool ContBase::Blocco_BloccaConta_NumeraMovimenti(const QString& data, const QSt
 {
     KivCartella* cartella = GetCartella();
     const QString& dataAttuale = datiBaseConta.BloccoRegistrazioni_ActualDate;
-    if (!tabMov || data.isEmpty() || data < dataAttuale)
+    if (!tabMov || data < dataAttuale)
         return false;
-    RigaList& righe = *tabMov->GetRigheMap(RigaList::ListaBase);
-    int n = highestLockNumber(righe);
-
-    // Locks made now hash with SHA-256. A chain of a weaker or unknown
-    // method is hashed anew only when it verifies under its own method;
-    // otherwise nothing is locked.
-    const int metodo = cartella->GetDatiBase().hashMethod;
-    const bool cambiaMetodo = metodo != MetodoSicuro && metodo != 8;
-    if (cambiaMetodo && n > 0) {
-        QCryptographicHash::Algorithm algoritmo;
-        if (!HashCalcola::getSupportedInternalHashMethod(metodo, algoritmo)) {
-            lockMessage(ContaMsg::BLOCCO_ALGORITMOHASHNONSUPPORTATO);
-            return false;
-        }
-        DatiVerificaBlocco dati;
-        if (!Blocco_VerificaBlocco(dati) || dati.ultimoNumero != n) {
-            lockMessage(ContaMsg::BLOCCO_ULTIMONONVALIDO);
-            return false;
-        }
+    QCryptographicHash::Algorithm algoritmo = QCryptographicHash::Md5;
+    if (!HashCalcola::getSupportedInternalHashMethod(
+            cartella->GetDatiBase().hashMethod, algoritmo)) {
+        lockMessage(ContaMsg::BLOCCO_ALGORITMOHASHNONSUPPORTATO);
+        return false;
     }
+    RigaList& righe = *tabMov->GetRigheMap(RigaList::ListaBase);
+    const int n = highestLockNumber(righe);
     QString verificatore;
     if (!password.isEmpty()) {
         verificatore = PasswordVerifier::Create(password);
@@ -277,31 +251,13 @@ bool ContBase::Blocco_BloccaConta_NumeraMovimenti(const QString& data, const QSt
     if (cartella->GetStoriaUndo().isActiveUndo()) {
         comando = std::make_unique<ContenitoreUndo>(
             cartella, ContaText(ContaText::UNDO_BLOCCAMOVIMENTI, -1));
-        recordLockKeys(*comando, cartella, cambiaMetodo);
+        recordLockKeys(*comando, cartella);
         operazione = comando->AddUndo(TipoOpUndo::Modify, tabMov);
     }
-    const int metodoPrima = metodo;
-    if (cambiaMetodo)
-        cartella->GetDatiBase().hashMethod = MetodoSicuro;
 
     QString progressivo;
     QString importo;
-    WaitToolAccess attesa(qint64(n) + righe.count());
-    if (cambiaMetodo && n > 0) {
-        const QHash<int, int> indice = rowsByLockNumber(righe);
-        for (int k = 1; k <= n; ++k) {
-            const int r = indice.value(k);
-            TipoRiga& riga = rowAt(righe, r);
-            if (operazione)
-                operazione->SalvaRiga(riga, r);
-            QString hashRiga;
-            Blocco_CalcolaHashRiga(colonne, riga, progressivo, hashRiga);
-            riga.CampoDatiSet(NcdProgressivo, progressivo);
-            riga.CampoDatiSet(NcdHashRiga, hashRiga);
-            attesa.Step();
-        }
-        importo = righe.at(indice.value(n))->CampoDatiGetString(NcdImporto);
-    } else if (n > 0) {
+    if (n > 0) {
         const QHash<int, int> indice = rowsByLockNumber(righe);
         if (indice.contains(n)) {
             const TipoRiga& ultima = *righe.at(indice.value(n));
@@ -309,6 +265,7 @@ bool ContBase::Blocco_BloccaConta_NumeraMovimenti(const QString& data, const QSt
             importo = ultima.CampoDatiGetString(NcdImporto);
         }
     }
+    WaitToolAccess attesa(righe.count());
 
     int prossimo = n + 1;
     for (int r = 0; r < righe.count(); ++r) {
@@ -339,20 +296,14 @@ bool ContBase::Blocco_BloccaConta_NumeraMovimenti(const QString& data, const QSt
         riga.protezione = TipoRiga::Bloccata;
         ++prossimo;
     }
-    const int bloccate = prossimo - 1;
-
     const bool stessaPassword = password.isEmpty()
         ? datiBaseConta.BloccoRegistrazioni_Pw.isEmpty()
         : (!datiBaseConta.BloccoRegistrazioni_Pw.isEmpty() && LockPasswordMatches(password));
-    if (bloccate == n && !(cambiaMetodo && n > 0) && data == dataAttuale && stessaPassword) {
-        cartella->GetDatiBase().hashMethod = metodoPrima;
+    if (prossimo == n + 1 && data == dataAttuale && stessaPassword)
         return false;
-    }
 
     datiBaseConta.BloccoRegistrazioni_ActualDate = data;
     datiBaseConta.BloccoRegistrazioni_Pw = verificatore;
-    datiBaseConta.BloccoRegistrazioni_NrRighe = bloccate;
-    datiBaseConta.BloccoRegistrazioni_UltimoHash = bloccate > 0 ? progressivo : QString();
     cartella->SysKey_SetSysKeyConValoriVariabili();
     if (comando)
         cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
@@ -399,23 +350,13 @@ bool ContBase::Blocco_SbloccaConta_Rimuovi(QString data, bool conUndo)
     if (conUndo && cartella->GetStoriaUndo().isActiveUndo()) {
         comando = std::make_unique<ContenitoreUndo>(
             cartella, ContaText(ContaText::UNDO_SBLOCCAMOVIMENTI, -1));
-        recordLockKeys(*comando, cartella, false);
+        recordLockKeys(*comando, cartella);
         operazione = comando->AddUndo(TipoOpUndo::Modify, tabMov);
     }
-    int rimaste = 0;
-    QString ultimoHash;
     for (int r = 0; r < righe.count(); ++r) {
         TipoRiga& riga = rowAt(righe, r);
-        if (riga.protezione != TipoRiga::Bloccata)
+        if (riga.protezione != TipoRiga::Bloccata || !dopo(riga))
             continue;
-        if (!dopo(riga)) {
-            const int numero = lockNumber(riga);
-            if (numero > rimaste) {
-                rimaste = numero;
-                ultimoHash = riga.CampoDatiGetString(NcdProgressivo);
-            }
-            continue;
-        }
         if (operazione)
             operazione->SalvaRiga(riga, r);
         for (const int ncd : { NcdNumero, NcdImporto, NcdProgressivo, NcdHashRiga })
@@ -427,8 +368,6 @@ bool ContBase::Blocco_SbloccaConta_Rimuovi(QString data, bool conUndo)
     datiBaseConta.BloccoRegistrazioni_ActualDate = data;
     if (data.isEmpty())
         datiBaseConta.BloccoRegistrazioni_Pw.clear();
-    datiBaseConta.BloccoRegistrazioni_NrRighe = rimaste;
-    datiBaseConta.BloccoRegistrazioni_UltimoHash = ultimoHash;
     cartella->SysKey_SetSysKeyConValoriVariabili();
     tabMov->NotifyViewResetTable();
     cartella->SetModified(true);

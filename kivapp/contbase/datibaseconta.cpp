@@ -43,8 +43,6 @@ template <typename Dati, typename Visitatore> void visitKeys(Dati& d, Visitatore
     v(periodo, QStringLiteral("DataFine"), d.DataFine);
     v(periodo, QStringLiteral("BloccoRegistrazioni_ActualDate"), d.BloccoRegistrazioni_ActualDate);
     v(periodo, QStringLiteral("BloccoRegistrazioni_Pw"), d.BloccoRegistrazioni_Pw);
-    v(periodo, QStringLiteral("BloccoRegistrazioni_NrRighe"), d.BloccoRegistrazioni_NrRighe);
-    v(periodo, QStringLiteral("BloccoRegistrazioni_UltimoHash"), d.BloccoRegistrazioni_UltimoHash);
     v(periodo, QStringLiteral("DataRegistrazioneObbligatoria"), d.DataRegistrazioneObbligatoria);
     v(periodo, QStringLiteral("segnoCCisSegnoImporto"), d.segnoCCisSegnoImporto);
     v(divisa, QStringLiteral("DivisaBase"), d.DivisaBase);

@@ -61,11 +61,6 @@ public:
     QString BloccoRegistrazioni_ActualDate;
     // The lock operations keep a salted one-way hash here, never the password.
     QString BloccoRegistrazioni_Pw;
-    // The number of locked rows and the progressive hash of the last one,
-    // so that a chain shortened at its end no longer verifies; 0 and empty
-    // in files locked before they were kept.
-    int BloccoRegistrazioni_NrRighe = 0;
-    QString BloccoRegistrazioni_UltimoHash;
     bool DataRegistrazioneObbligatoria = true;
     bool segnoCCisSegnoImporto = false;
     QString NomeFileAnnoPrecedente;

@@ -68,8 +68,8 @@ bool hasMessage(MsgMgr& messaggi, ContaMsg::TextId id)
         lista.begin(), lista.end(), [&](const TipoMessaggio& m) { return m.helpId == helpId; });
 }
 
-// A chain of the given method written as an older version did: rows 0 and
-// 1 locked, the lock date set, neither row count nor last hash kept.
+// A chain of the given method, as a file locked with it holds it: rows 0
+// and 1 locked and the lock date set.
 void writeLegacyLock(ContDoppia* motore, int metodo)
 {
     KivCartella* cartella = motore->GetCartella();
@@ -94,7 +94,7 @@ void writeLegacyLock(ContDoppia* motore, int metodo)
 
 // The transaction lock: numbering and chaining rows, detecting every kind
 // of change made behind the program's back, unlocking, the password
-// verifier and the move of older chains to SHA-256.
+// verifier and chains of every hash method the file holds.
 class ContBaseLockTest : public QObject
 {
     Q_OBJECT
@@ -112,8 +112,10 @@ private slots:
     void undatedTransactionStopsTheLock_data();
     void undatedTransactionStopsTheLock();
     void passwordIsKeptAsSaltedVerifier();
-    void olderWeakChainVerifiesAndMovesToSha256();
-    void tamperedOlderChainIsNotRehashed();
+    void chainGoesOnWithTheFilesOwnMethod_data();
+    void chainGoesOnWithTheFilesOwnMethod();
+    void unsupportedMethodLocksNothing();
+    void emptyDateWithoutLockIsNothingToDo();
     void lockSurvivesSaveAndReload();
     void incomeExpenseRunningAmount();
     void statisticsSection();
@@ -139,8 +141,6 @@ void ContBaseLockTest::locksRowsUpToTheDateAndContinuesTheChain()
     QCOMPARE(progressivo.at(17), QLatin1Char('.'));
     QCOMPARE(progressivo.at(26), QLatin1Char('.'));
     QCOMPARE(cell(mov, 1, 1053).length(), 8);
-    QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_NrRighe, 2);
-    QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_UltimoHash, progressivo);
 
     bool ok = false;
     DatiVerificaBlocco dati = verify(motore, &ok);
@@ -166,20 +166,23 @@ void ContBaseLockTest::locksRowsUpToTheDateAndContinuesTheChain()
 void ContBaseLockTest::tamperingIsDetected_data()
 {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("lastValid");
-    QTest::newRow("changed amount") << "amount" << 1;
-    QTest::newRow("changed description of the first row") << "description" << -1;
-    QTest::newRow("changed running amount") << "lockamount" << 2;
-    QTest::newRow("removed last row") << "removeLast" << 2;
-    QTest::newRow("removed middle row") << "removeMiddle" << -2;
-    QTest::newRow("reordered chain") << "swapNumbers" << -1;
-    QTest::newRow("doubled number") << "double" << -2;
-    QTest::newRow("new column with a value") << "column" << -1;
+    QTest::newRow("changed amount") << "amount" << false << 1;
+    QTest::newRow("changed description of the first row") << "description" << false << -1;
+    QTest::newRow("changed running amount") << "lockamount" << false << 2;
+    // A chain without its last row is a shorter chain that still holds.
+    QTest::newRow("removed last row") << "removeLast" << true << 2;
+    QTest::newRow("removed middle row") << "removeMiddle" << false << -2;
+    QTest::newRow("reordered chain") << "swapNumbers" << false << -1;
+    QTest::newRow("doubled number") << "double" << false << -2;
+    QTest::newRow("new column with a value") << "column" << false << -1;
 }
 
 void ContBaseLockTest::tamperingIsDetected()
 {
     QFETCH(QString, change);
+    QFETCH(bool, valid);
     QFETCH(int, lastValid);
     auto cartella = lockBooks();
     ContDoppia* motore = engineOf(cartella);
@@ -211,12 +214,14 @@ void ContBaseLockTest::tamperingIsDetected()
         mov->AppendColonna(colonna);
         rowOf(mov, 0).CampoDatiSet(4100, QStringLiteral("x"));
     }
-    bool ok = true;
+    bool ok = !valid;
     const DatiVerificaBlocco dati = verify(motore, &ok);
-    QVERIFY(!ok);
+    QCOMPARE(ok, valid);
     QVERIFY(dati.bloccoAttivo);
-    QVERIFY(!dati.bloccoValido);
+    QCOMPARE(dati.bloccoValido, valid);
     QCOMPARE(dati.ultimoNumero, lastValid);
+    if (valid)
+        return;
     // A broken lock cannot be extended.
     MsgMgr messaggi;
     ScopedManagers gestori;
@@ -251,7 +256,6 @@ void ContBaseLockTest::undoTakesTheLockBack()
     QCOMPARE(rowOf(mov, 2).protezione, TipoRiga::NonProtetta);
     QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_ActualDate, QStringLiteral("20260112"));
     QVERIFY(motore->datiBaseConta.BloccoRegistrazioni_Pw.isEmpty());
-    QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_NrRighe, 2);
     QVERIFY(verify(motore).bloccoValido);
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QVERIFY(motore->datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty());
@@ -265,13 +269,10 @@ void ContBaseLockTest::unlockKeepsTheEarlierPartOfTheChain()
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
     QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260118"), QString()));
-    const QString secondo = cell(motore->tabMov, 1, 1051);
     motore->Blocco_SbloccaConta(QStringLiteral("20260112"));
     QVERIFY(cell(motore->tabMov, 2, 1050).isEmpty());
     QCOMPARE(rowOf(motore->tabMov, 2).protezione, TipoRiga::NonProtetta);
     QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_ActualDate, QStringLiteral("20260112"));
-    QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_NrRighe, 2);
-    QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_UltimoHash, secondo);
     const DatiVerificaBlocco dati = verify(motore);
     QVERIFY(dati.bloccoValido);
     QCOMPARE(dati.ultimoNumero, 2);
@@ -310,7 +311,6 @@ void ContBaseLockTest::unlockBeforeTheStartRemovesEverything()
     const DatiBaseConta& d = motore->datiBaseConta;
     QVERIFY(d.BloccoRegistrazioni_ActualDate.isEmpty());
     QVERIFY(d.BloccoRegistrazioni_Pw.isEmpty());
-    QCOMPARE(d.BloccoRegistrazioni_NrRighe, 0);
     for (int r = 0; r < 3; ++r) {
         QVERIFY(cell(motore->tabMov, r, 1050).isEmpty());
         QVERIFY(cell(motore->tabMov, r, 1051).isEmpty());
@@ -452,47 +452,89 @@ void ContBaseLockTest::passwordIsKeptAsSaltedVerifier()
     QVERIFY(motore->LockPasswordMatches(QStringLiteral("new")));
 }
 
-void ContBaseLockTest::olderWeakChainVerifiesAndMovesToSha256()
+void ContBaseLockTest::chainGoesOnWithTheFilesOwnMethod_data()
 {
+    QTest::addColumn<int>("metodo");
+    QTest::addColumn<int>("lunghezza");
+    // The dotted progressive hash: MD5 and SHA-1 in hexadecimal, the
+    // others in Base64.
+    QTest::newRow("MD5") << 0 << 35;
+    QTest::newRow("SHA-1") << 2 << 43;
+    QTest::newRow("SHA-256") << 4 << 46;
+    QTest::newRow("Keccak-256") << 8 << 46;
+}
+
+// A file locked with a method goes on locking with it: the new rows extend
+// the chain, the rows locked before keep their hashes.
+void ContBaseLockTest::chainGoesOnWithTheFilesOwnMethod()
+{
+    QFETCH(int, metodo);
+    QFETCH(int, lunghezza);
     auto cartella = lockBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    writeLegacyLock(motore, 0);
-    // MD5 in hexadecimal: 32 characters and three dots.
-    QCOMPARE(cell(motore->tabMov, 1, 1051).length(), 35);
+    writeLegacyLock(motore, metodo);
+    const QString primo = cell(motore->tabMov, 0, 1051);
+    const QString secondo = cell(motore->tabMov, 1, 1051);
+    QCOMPARE(secondo.length(), lunghezza);
     DatiVerificaBlocco dati = verify(motore);
     QVERIFY(dati.bloccoValido);
     QCOMPARE(dati.ultimoNumero, 2);
 
     QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260118"), QString()));
-    QCOMPARE(cartella->GetDatiBase().hashMethod, 4);
-    for (int r = 0; r < 3; ++r)
-        QCOMPARE(cell(motore->tabMov, r, 1051).length(), 46);
+    QCOMPARE(cartella->GetDatiBase().hashMethod, metodo);
+    QCOMPARE(cell(motore->tabMov, 0, 1051), primo);
+    QCOMPARE(cell(motore->tabMov, 1, 1051), secondo);
     QCOMPARE(cell(motore->tabMov, 2, 1050), QStringLiteral("3"));
     QCOMPARE(cell(motore->tabMov, 2, 1052), QStringLiteral("600.00"));
+    QCOMPARE(cell(motore->tabMov, 2, 1051).length(), lunghezza);
     dati = verify(motore);
     QVERIFY(dati.bloccoValido);
     QCOMPARE(dati.ultimoNumero, 3);
 
-    // Undo gives back the older chain and its method together.
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
-    QCOMPARE(cartella->GetDatiBase().hashMethod, 0);
-    QCOMPARE(cell(motore->tabMov, 1, 1051).length(), 35);
+    QVERIFY(cell(motore->tabMov, 2, 1050).isEmpty());
+    QCOMPARE(cell(motore->tabMov, 1, 1051), secondo);
     QVERIFY(verify(motore).bloccoValido);
 }
 
-void ContBaseLockTest::tamperedOlderChainIsNotRehashed()
+// A method the program cannot compute locks nothing, even in a file
+// without a lock yet.
+void ContBaseLockTest::unsupportedMethodLocksNothing()
 {
     auto cartella = lockBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    writeLegacyLock(motore, 2);
-    QCOMPARE(cell(motore->tabMov, 1, 1051).length(), 43);
-    rowOf(motore->tabMov, 0).CampoDatiSet(1352, QStringLiteral("150.00"));
-    QVERIFY(!motore->Blocco_BloccaConta_NumeraMovimenti(QStringLiteral("20260118"), QString()));
-    QCOMPARE(cartella->GetDatiBase().hashMethod, 2);
-    QCOMPARE(cell(motore->tabMov, 1, 1051).length(), 43);
-    QVERIFY(cell(motore->tabMov, 2, 1050).isEmpty());
+    cartella->GetDatiBase().hashMethod = 3;
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    QVERIFY(!motore->Blocco_BloccaConta(QStringLiteral("20260118"), QString()));
+    QVERIFY(hasMessage(messaggi, ContaMsg::BLOCCO_ALGORITMOHASHNONSUPPORTATO));
+    QCOMPARE(cartella->GetDatiBase().hashMethod, 3);
+    QVERIFY(motore->datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty());
+    for (int r = 0; r < 4; ++r)
+        QVERIFY(cell(motore->tabMov, r, 1050).isEmpty());
+}
+
+// An empty date without password, in a file without lock, is the lock the
+// file has: nothing to do, and no refusal.
+void ContBaseLockTest::emptyDateWithoutLockIsNothingToDo()
+{
+    auto cartella = lockBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    QVERIFY(motore->Blocco_BloccaConta(QString(), QString()));
+    QVERIFY(!hasMessage(messaggi, ContaMsg::BLOCCO_DATANONVALIDA));
+    QVERIFY(motore->datiBaseConta.BloccoRegistrazioni_ActualDate.isEmpty());
+    QVERIFY(cell(motore->tabMov, 0, 1050).isEmpty());
+    // With a lock set, an empty date is before it.
+    QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260112"), QString()));
+    QVERIFY(!motore->Blocco_BloccaConta(QString(), QString()));
+    QVERIFY(hasMessage(messaggi, ContaMsg::BLOCCO_DATANONVALIDA));
 }
 
 void ContBaseLockTest::lockSurvivesSaveAndReload()
@@ -511,7 +553,6 @@ void ContBaseLockTest::lockSurvivesSaveAndReload()
     QVERIFY2(letta, qPrintable(errore));
     ContDoppia* riletto = engineOf(letta);
     QVERIFY(riletto);
-    QCOMPARE(riletto->datiBaseConta.BloccoRegistrazioni_NrRighe, 3);
     QVERIFY(riletto->LockPasswordMatches(QStringLiteral("pw")));
     const DatiVerificaBlocco dati = verify(riletto);
     QVERIFY(dati.bloccoValido);

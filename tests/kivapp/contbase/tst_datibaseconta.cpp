@@ -29,8 +29,6 @@ const Riga kRighe[] = {
     { "PERIODOCONTA", "DataFine" },
     { "PERIODOCONTA", "BloccoRegistrazioni_ActualDate" },
     { "PERIODOCONTA", "BloccoRegistrazioni_Pw" },
-    { "PERIODOCONTA", "BloccoRegistrazioni_NrRighe" },
-    { "PERIODOCONTA", "BloccoRegistrazioni_UltimoHash" },
     { "PERIODOCONTA", "DataRegistrazioneObbligatoria" },
     { "PERIODOCONTA", "segnoCCisSegnoImporto" },
     { "DIVISA", "DivisaBase" },
@@ -94,8 +92,6 @@ DatiBaseConta datiCompilati()
     d.utenteModificaIvaImportoBaseIs = false;
     d.BloccoRegistrazioni_ActualDate = QStringLiteral("20240630");
     d.BloccoRegistrazioni_Pw = QStringLiteral("salt:4f2a");
-    d.BloccoRegistrazioni_NrRighe = 12;
-    d.BloccoRegistrazioni_UltimoHash = QStringLiteral("abcdefgh.ijklmnop");
     d.DataRegistrazioneObbligatoria = true;
     d.segnoCCisSegnoImporto = true;
     d.NomeFileAnnoPrecedente = QStringLiteral("../2023/books.ac2");
@@ -344,8 +340,6 @@ void DatiBaseContaTest::roundTrip()
     QCOMPARE(letto.utenteModificaIvaImportoBaseIs, scritto.utenteModificaIvaImportoBaseIs);
     QCOMPARE(letto.BloccoRegistrazioni_ActualDate, scritto.BloccoRegistrazioni_ActualDate);
     QCOMPARE(letto.BloccoRegistrazioni_Pw, scritto.BloccoRegistrazioni_Pw);
-    QCOMPARE(letto.BloccoRegistrazioni_NrRighe, scritto.BloccoRegistrazioni_NrRighe);
-    QCOMPARE(letto.BloccoRegistrazioni_UltimoHash, scritto.BloccoRegistrazioni_UltimoHash);
     QCOMPARE(letto.DataRegistrazioneObbligatoria, scritto.DataRegistrazioneObbligatoria);
     QCOMPARE(letto.segnoCCisSegnoImporto, scritto.segnoCCisSegnoImporto);
     QCOMPARE(letto.NomeFileAnnoPrecedente, scritto.NomeFileAnnoPrecedente);
