@@ -2,13 +2,14 @@
 // group sums after a command, and the balance checks on the Totals table.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/msgoperation.h"
 #include "base/app/appextention.h"
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
+#include "base/app/msgoperation.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
+#include "base/app/waittooldisabler.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,8 +57,10 @@ void ContDoppia::RicalcolaTutto()
             t->NotifyViewBeginAllDataChange();
             sospese.append(t);
         }
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr) {
         ToolMgr::msgMgr->ClearList(cartella);
+        ToolMgr::msgMgr->SetMsgDisplay(true);
+    }
     DropParsedTransactions();
     datiBaseConta.DifferenzaSaldiIniziali.SetToZero();
     datiBaseConta.DifferenzaDareAvere.SetToZero();
@@ -131,6 +135,8 @@ void ContDoppia::RicalcolaTutto()
     }
     for (KDTabDati* t : sospese)
         t->NotifyViewEndAllDataChange();
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->SetMsgDisplay(true);
 }
 
 void ContDoppia::RicalcolaTuttoSenzaParse()
@@ -151,11 +157,19 @@ void ContDoppia::RicalcolaSemplice(bool dopoComando)
         && (datiBaseConta.RicalcoloManuale
             || (!datiBaseConta.DeveRicalcolareTotali && !datiBaseConta.DeveRicalcolareBudget)))
         return;
+    // After a command the person keeps working: no progress is shown.
+    std::optional<WaitToolDisabler> senzaAttesa;
+    if (dopoComando)
+        senzaAttesa.emplace();
+    WaitToolAccess attesa(AppMsg(AppMsg::RICALCOLOINCORSO, -1).translate(nullptr), 3);
     if (!dopoComando || datiBaseConta.DeveRicalcolareBudget)
         RicalcolaBudget();
+    attesa.Step();
     if (!dopoComando || datiBaseConta.DeveRicalcolareTotali) {
         RicalcolaTotaliConti(tabConti, nullptr, true);
+        attesa.Step();
         RicontrollaTabConti(tabConti, true);
+        attesa.Step();
         RicalcolaTotaliTabItems();
     }
     datiBaseConta.DeveRicalcolareTotali = false;

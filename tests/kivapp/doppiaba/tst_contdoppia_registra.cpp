@@ -11,6 +11,7 @@
 #include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <utility>
@@ -29,6 +30,8 @@ private slots:
     void accountIdUsedByTransactionsAsksForRecalculation();
     void unknownAccountIsAnErrorAndPostsNothing();
     void interruptedRecalculationKeepsTheFlag();
+    void fullRecalculationShowsItsAlertsAgain();
+    void groupSumsAfterACommandShowNoProgress();
     void randomEditsMatchFullRecalculation();
     void fullRecalculationSumsAsPostingByPosting();
     void rateGivesTheBaseAmount();
@@ -235,6 +238,54 @@ void ContDoppiaPostingTest::interruptedRecalculationKeepsTheFlag()
     motore->RicalcolaTutto();
     QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
     QCOMPARE(cell(motore->tabConti, 0, 1026), QStringLiteral("10.00"));
+}
+
+// A full recalculation shows its alerts again after the person had them
+// switched off.
+void ContDoppiaPostingTest::fullRecalculationShowsItsAlertsAgain()
+{
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    messaggi.SetMsgDisplay(false);
+    motore->RicalcolaTutto();
+    QVERIFY(messaggi.IsMsgDisplay());
+}
+
+// The group sums after a command run without progress; an explicit
+// recalculation shows its own.
+void ContDoppiaPostingTest::groupSumsAfterACommandShowNoProgress()
+{
+    MsgMgr messaggi;
+    WaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&messaggi).set(&attesa);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    set(motore->tabConti, 0, 1014, QStringLiteral("10"));
+    set(motore->tabConti, 1, 1010, QStringLiteral("10"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QString(), QStringLiteral("10"));
+    motore->RicalcolaTutto();
+
+    QSignalSpy avviate(&attesa, &WaitTool::started);
+    QSignalSpy finite(&attesa, &WaitTool::finished);
+    motore->datiBaseConta.DeveRicalcolareTotali = true;
+    motore->RicalcolaSemplice(true);
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTotali);
+    QCOMPARE(cell(motore->tabConti, 1, 1025), QStringLiteral("10.00"));
+    QCOMPARE(avviate.count(), 0);
+    for (const QList<QVariant>& fine : qAsConst(finite))
+        QVERIFY(fine.first().toString().isEmpty());
+
+    motore->RicalcolaSemplice(false);
+    QCOMPARE(avviate.count(), 1);
+    QCOMPARE(finite.last().first().toString(), QStringLiteral("Recalculation in progress"));
 }
 
 void ContDoppiaPostingTest::randomEditsMatchFullRecalculation()
