@@ -279,6 +279,9 @@ public:
     IPreferiti BilReportSezioniDoppiaJC_Preferiti() const;
     // The two enhanced balance sheets; other keys go to the base.
     IPreferiti PreferitiGetParam(const QString& id) override;
+    // The file information: the accounting base's sections with the
+    // currencies, the differences and the imbalances of double entry.
+    void FaiStatistica(StructFaiStatistica& info) override;
 
     // The information panel: the current row parsed again, with its
     // errors, warnings and explanations. Reads the document only.
@@ -287,6 +290,10 @@ public:
     virtual void RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& posizione);
     virtual void RecuperaInfoConti_Errori(InfoMessages& info, TipoContiDoppia& conti);
     virtual void RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posizione);
+    // The issue date and open balance of the invoice a transaction, VAT
+    // report or account card row refers to; the panel does not ask for it.
+    virtual void RecuperaInfoMov_ClientiFornitori(
+        InfoMessages& info, const TabDatiPosition& posizione);
     void RecuperaInfoMov_Errori(
         InfoMessages& info, const TabDatiPosition& posizione, TipoMovBase& record) override;
 

@@ -96,15 +96,15 @@ bool ContDoppia::TipoConti_VisualizzaErrori(KDTabDati* tabella, TipoContiDoppia&
         errore(DoppiaMsg(DoppiaMsg::errDivisaContoNonTrovata, -1), conti.divisa, 1050);
     if (conti.errCambioNonTrovato)
         errore(DoppiaMsg(DoppiaMsg::errCambioNonTrovato, -1), conti.divisa, 1050);
-    // The class messages point at the class cell itself.
-    if (conti.errClasseNonTrovata)
-        errore(DoppiaMsg(DoppiaMsg::errClasseNonTrovata, -1), conti.classe, 1013);
     if (conti.errContoDoppio)
         errore(ContaMsg(ContaMsg::errContoDoppio, -1), conti.csConto, 1011);
     if (conti.errGruppoDoppio)
         errore(ContaMsg(ContaMsg::errGruppoDoppio, -1), conti.csGruppo, 1010);
     if (conti.errContoENomeGruppo)
         errore(ContaMsg(ContaMsg::errContoENomeGruppo, -1), conti.csConto, 1010);
+    // The class messages point at the class cell itself.
+    if (conti.errClasseNonTrovata)
+        errore(DoppiaMsg(DoppiaMsg::errClasseNonTrovata, -1), conti.classe, 1013);
     if (conti.errGruppoEGrUguale)
         errore(ContaMsg(ContaMsg::errGruppoEGrUguale, -1), conti.csGr, 1014);
     if (conti.errGruppoNonTrovato)

@@ -298,3 +298,28 @@ void ContDoppia::RecuperaInfoMov_Errori(
     errore(avere.errSegmentiNonTrovati, avere.listaSegmentiNonTrovati.join(QLatin1Char(' ')),
         doppia(DoppiaMsg::errRipartizioneContoAvereNonTrovata));
 }
+
+void ContDoppia::RecuperaInfoMov_ClientiFornitori(
+    InfoMessages& info, const TabDatiPosition& posizione)
+{
+    const int t = posizione.nrTabella;
+    if (t != 103 && t != 111 && t != 120)
+        return;
+    KDTabDati* tabella = GetCartella()->GetTabDati(t);
+    if (!tabella || cellText(tabella, posizione.nrRiga, 1031).isEmpty())
+        return;
+    QString conto;
+    QString fattura;
+    if (!GetChiaveMapFatture(tabella, posizione.nrRiga, conto, fattura))
+        return;
+    const auto trovata = mapFatture.constFind(ChiaveMapFatture(conto, fattura));
+    if (trovata == mapFatture.constEnd())
+        return;
+    const QString data = trovata->CampoDatiGetString(CampoMapFattureData);
+    const QString saldo = trovata->CampoDatiGetString(CampoMapFattureSaldo);
+    if (data.isEmpty() && saldo.isEmpty())
+        return;
+    info.AddValueInfo(fattura,
+        tr("Issue date") + QLatin1Char(' ') + CStringNumero::ConvSNumToIntDate(data), saldo,
+        QString(), QString(), QString(), QString());
+}

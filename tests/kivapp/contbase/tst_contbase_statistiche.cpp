@@ -5,6 +5,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/cassa/cassafixture.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 
@@ -72,6 +73,8 @@ private slots:
     void balanceHashFollowsTheAccountRowsOnly();
     void categoriesHaveNoOpeningRows();
     void transactionsAndLock();
+    void doubleEntryDifferencesAndImbalances();
+    void doubleEntryCurrencies();
     void cancelledRecalculationQuestionAddsNoBaseData();
 };
 
@@ -143,6 +146,61 @@ void ContBaseStatisticsTest::transactionsAndLock()
     QCOMPARE(v.value(QStringLiteral("BasicCurrency")), QStringLiteral("CHF"));
     QCOMPARE(v.value(QStringLiteral("OpeningDate")), QStringLiteral("2026-01-01"));
     QCOMPARE(v.value(QStringLiteral("Recalculate")), QStringLiteral("No"));
+}
+
+// The opening of 1000 has no other side: the file information tells of the
+// imbalance and shows the two differences in the form of amounts.
+void ContBaseStatisticsTest::doubleEntryDifferencesAndImbalances()
+{
+    auto cartella = statisticsBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->RicalcolaTutto();
+    QVERIFY(motore->Verifica_CiSonoSbilanci());
+    StructFaiStatistica info(cartella.get());
+    motore->FaiStatistica(info);
+    const QHash<QString, QString> v = valuesOf(info);
+    QCOMPARE(v.value(QStringLiteral("AccountingDifference")), QStringLiteral("Yes"));
+    const QString apertura = v.value(QStringLiteral("InitialBalanceDifference"));
+    QVERIFY(!apertura.isEmpty());
+    QCOMPARE(apertura,
+        CStringNumero::ConvSNumToIntImporto(
+            motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString()));
+    QVERIFY(v.contains(QStringLiteral("DebitCreditDifference")));
+    QVERIFY(v.value(QStringLiteral("DebitCreditDifference")).isEmpty());
+    // Without foreign currencies, none of their rows.
+    QVERIFY(!v.contains(QStringLiteral("Currency2")));
+    QVERIFY(!v.contains(QStringLiteral("ExchangeRateProfitNotRegistered")));
+    // The sections of the tables still follow.
+    QCOMPARE(v.value(QStringLiteral("DateEarliestTransaction")), QStringLiteral("2026-01-03"));
+}
+
+// A multi-currency file lists its second currency, the exchange accounts
+// and an exchange difference not yet recorded.
+void ContBaseStatisticsTest::doubleEntryCurrencies()
+{
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->datiBaseConta.Divisa2 = QStringLiteral("EUR");
+    motore->datiBaseConta.ContoUtiliDiCambio = QStringLiteral("8000");
+    motore->datiBaseConta.ContoPerditeDiCambio = QStringLiteral("8100");
+    set(motore->tabConti, 0, 1011, QStringLiteral("1100"));
+    set(motore->tabConti, 0, 1013, QStringLiteral("1"));
+    set(motore->tabConti, 0, 1050, QStringLiteral("USD"));
+    set(motore->tabConti, 0, 1051, QStringLiteral("100"));
+    set(motore->tabCambi, 0, 1014, QStringLiteral("1.5"));
+    motore->RicalcolaTutto();
+    QVERIFY(motore->Verifica_CiSonoDifferenzeCambio());
+    StructFaiStatistica info(cartella.get());
+    motore->FaiStatistica(info);
+    const QHash<QString, QString> v = valuesOf(info);
+    QCOMPARE(v.value(QStringLiteral("Currency2")), QStringLiteral("EUR"));
+    QCOMPARE(v.value(QStringLiteral("DecimalAmountsCurrency2")),
+        QString::number(motore->datiBaseConta.ArrotondaDivisa2.decimals()));
+    QCOMPARE(v.value(QStringLiteral("AccountExchangeRateProfit")), QStringLiteral("8000"));
+    QCOMPARE(v.value(QStringLiteral("AccountExchangeRateLoss")), QStringLiteral("8100"));
+    QCOMPARE(v.value(QStringLiteral("ExchangeRateProfitNotRegistered")), QStringLiteral("Yes"));
 }
 
 void ContBaseStatisticsTest::cancelledRecalculationQuestionAddsNoBaseData()

@@ -1,12 +1,15 @@
 #include "base/app/infomessages.h"
 #include "base/app/msgmgr.h"
 #include "base/prompt/imessageprompt.h"
-#include "tests/support/scopedmanagers.h"
+#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 
@@ -41,6 +44,8 @@ private slots:
     void budgetAndPriorYearAreCompared();
     void infoPanelExplainsTheRow();
     void accountsWithoutTheirGroupAlertOncePerOperation();
+    void accountMessagesInTheirOrder();
+    void invoiceOfATransactionFromTheInvoiceMap();
 };
 
 void ContDoppiaRowsTest::budgetRowsPostOnlyTheirDifference()
@@ -341,6 +346,71 @@ void ContDoppiaRowsTest::accountsWithoutTheirGroupAlertOncePerOperation()
     motore->datiBaseConta.DeveRicalcolareTotali = true;
     cartella->ChangeNotifyAfterCommand(true);
     QCOMPARE(script->shown.size(), 2);
+}
+
+// The messages of an account row come in a fixed order: the doubled
+// account before the class that is not a total.
+void ContDoppiaRowsTest::accountMessagesInTheirOrder()
+{
+    MsgMgr messages;
+    messages.SetTestMode(true);
+    ScopedManagers managers;
+    managers.set(&messages);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    messages.SetMsgDisplay(false);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    account(motore->tabConti, 1, QStringLiteral("1000"), QStringLiteral("1"));
+    // A class that no Totals row has, as a file may hold it.
+    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(1, 1013, QStringLiteral("12"));
+    messages.ClearList(true);
+    motore->RicontrollaTabConti(motore->tabConti, true);
+    QStringList testi;
+    for (const TipoMessaggio& m : messages.GetListaMessaggi())
+        if (m.dataUnit == motore->tabConti && m.nrRiga == 1)
+            testi << m.testo;
+    QCOMPARE(testi,
+        (QStringList { QStringLiteral("This account/category already exists"),
+            QStringLiteral("BClass is not valid") }));
+}
+
+// The invoice a transaction refers to, with its issue date and open
+// balance, when the engine is asked for it; the panel does not show it.
+void ContDoppiaRowsTest::invoiceOfATransactionFromTheInvoiceMap()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    set(motore->tabMov, 0, 1350, QStringLiteral("1100"));
+    set(motore->tabMov, 0, 1351, QStringLiteral("3000"));
+    set(motore->tabMov, 0, 1031, QStringLiteral("123"));
+    ContCampo fattura;
+    fattura.CampoDatiSet(ContBase::CampoMapFattureData, QStringLiteral("20260105"));
+    fattura.CampoDatiSet(ContBase::CampoMapFattureSaldo, QStringLiteral("250.00"));
+    motore->mapFatture.insert(
+        ContBase::ChiaveMapFatture(QStringLiteral("1100"), QStringLiteral("123")), fattura);
+    motore->mapFattureValida = true;
+    const TabDatiPosition riga(103, 1, 0, 1031, TabDatiPosition::SourceNone);
+    InfoMessages info;
+    motore->RecuperaInfoMov_ClientiFornitori(info, riga);
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(info.at(0).value, QStringLiteral("123"));
+    QCOMPARE(info.at(0).descr,
+        QStringLiteral("Issue date ")
+            + CStringNumero::ConvSNumToIntDate(QStringLiteral("20260105")));
+    QCOMPARE(info.at(0).amount1, QStringLiteral("250.00"));
+    QCOMPARE(info.at(0).level, InfoMessage::Info);
+    // Other tables have no invoices; a row without invoice number nothing.
+    InfoMessages budget;
+    motore->RecuperaInfoMov_ClientiFornitori(
+        budget, TabDatiPosition(106, 1, 0, 1031, TabDatiPosition::SourceNone));
+    QCOMPARE(budget.count(), 0);
+    set(motore->tabMov, 0, 1031, QString());
+    InfoMessages senza;
+    motore->RecuperaInfoMov_ClientiFornitori(senza, riga);
+    QCOMPARE(senza.count(), 0);
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaRowsTest)
