@@ -96,6 +96,9 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     controllaAction = accountingMenu->addAction(QString());
     controllaAction->setObjectName(QStringLiteral("controllaAction"));
     connect(controllaAction, &QAction::triggered, this, &ContaBaseWindow::ControllaContabilita);
+    ordinaDataAction = accountingMenu->addAction(QString());
+    ordinaDataAction->setObjectName(QStringLiteral("ordinaDataAction"));
+    connect(ordinaDataAction, &QAction::triggered, this, &ContaBaseWindow::OrdinaMovimentiPerData);
     accountingMenu->addSeparator();
     addCustomerSupplierMenus();
     statementsEnd = reportMenu->addSeparator();
@@ -276,6 +279,16 @@ void ContaBaseWindow::retranslateUi()
         importaAction->setText(tr("&Import to accounting..."));
     if (controllaAction)
         controllaAction->setText(tr("&Check accounting..."));
+    if (ordinaDataAction)
+        ordinaDataAction->setText(tr("&Sort transactions by date"));
+}
+
+void ContaBaseWindow::OrdinaMovimentiPerData()
+{
+    if (ContBase* motore = GetContBase()) {
+        motore->OrdinaMovimentiPerData();
+        emit currentChanged();
+    }
 }
 
 void ContaBaseWindow::RicalcolaTotali()

@@ -62,6 +62,8 @@ public slots:
     // The accounting check with the options chosen in its dialog, which the
     // book keeps; its findings go to the message list. False on Cancel.
     bool ControllaContabilita();
+    // The transactions in date order, as one undoable command.
+    void OrdinaMovimentiPerData();
     // The card of the account or category in the cell; any other value
     // extracts its rows as in every table.
     void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
@@ -171,6 +173,7 @@ private:
     QAction* riassuntoIvaChASaldoAction = nullptr;
     QAction* importaAction = nullptr;
     QAction* controllaAction = nullptr;
+    QAction* ordinaDataAction = nullptr;
     // The choices of the last import, offered again.
     int importaTipo = 1;
     bool importaDaClipboard = false;

@@ -3,12 +3,14 @@
 #include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/statements/accountingreport.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
@@ -32,6 +34,12 @@ namespace {
 
 const QString idBilancio = QStringLiteral("ReportEnhancedSemplice");
 const QString idBilancioGruppi = QStringLiteral("ReportEnhancedGruppiJC");
+
+// A warning the person may go past; false when they stop.
+bool goOnDespite(bool condizione, DoppiaMsg::TextId messaggio)
+{
+    return !condizione || IUserPrompt::Get()->Continue(DoppiaMsg(messaggio, -1), false);
+}
 
 } // namespace
 
@@ -212,6 +220,8 @@ bool DoppiaBaseWindow::CreaDifferenzeCambio()
     KivCartella* cartella = GetKivCartella();
     if (!motore || !cartella || !motore->datiBaseConta.ConMultidivisa)
         return false;
+    if (!goOnDespite(motore->Verifica_CiSonoSbilanci(), DoppiaMsg::CAMBI_CISONOSBILANCI))
+        return false;
     const QString sezione = QStringLiteral("CREADIFFERENZECAMBIO");
     Parametri_CalcolaDiffCambio parametri;
     QString salvati;
@@ -278,11 +288,24 @@ KivCartella* DoppiaBaseWindow::CreaNuovoAnno()
     ContDoppia* motore = GetContDoppia();
     if (!motore)
         return nullptr;
+    if (!goOnDespite(motore->Verifica_CiSonoDifferenzeCambio(), DoppiaMsg::CHIUSURA_WRNDIFFCAMBI)
+        || !goOnDespite(motore->Verifica_CiSonoSbilanci(), DoppiaMsg::CAMBI_CISONOSBILANCI))
+        return nullptr;
     CD_RiportaSaldi_Parametri opzioni;
     if (!askCarryForward(opzioni, motore))
         return nullptr;
     ContDoppia* nuovo = motore->CreaNuovoAnno(opzioni);
     return nuovo ? nuovo->GetCartella() : nullptr;
+}
+
+KivCartella* DoppiaBaseWindow::ConvertiFile()
+{
+    ContDoppia* motore = GetContDoppia();
+    if (motore
+        && !goOnDespite(
+            motore->Verifica_CiSonoSbilanci_Apertura(), DoppiaMsg::CAMBI_CISONOSBILANCI))
+        return nullptr;
+    return ContaBaseWindow::ConvertiFile();
 }
 
 void DoppiaBaseWindow::AggiornaSaldiApertura()

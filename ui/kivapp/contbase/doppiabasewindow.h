@@ -36,11 +36,16 @@ public:
     // properties, after the carry-forward options.
     void AggiornaSaldiApertura() override;
     // A new year's file from this one, with one reference for the caller,
-    // or null when cancelled or not made.
+    // or null when cancelled or not made. Unbooked exchange differences and
+    // imbalances are told first; the person may go on.
     KivCartella* CreaNuovoAnno();
     // The exchange-rate difference transactions of a multi-currency file,
-    // after their options; false when cancelled or not made.
+    // after their options; false when cancelled or not made. Imbalances are
+    // told first.
     bool CreaDifferenzeCambio();
+    // The conversion into another accounting type, after telling of
+    // opening balances that do not balance.
+    KivCartella* ConvertiFile() override;
 
 public slots:
     // The balance sheet by classes of favourite `nome` in the print preview.

@@ -1,8 +1,11 @@
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/models/kivtablemodel.h"
+#include "base/prompt/scripteduserprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/doppiaba/contdoppia.h"
@@ -111,6 +114,9 @@ private slots:
     void newYearAndItsOpenings();
     void incomeExpenseOpeningsFromTheChosenFile();
     void conversionOffersTheOtherTypes();
+    void sortTransactionsByDate();
+    void imbalancesAreToldBeforeNewYearAndConversion();
+    void imbalancesAreToldBeforeExchangeDifferences();
 };
 
 void ContaBaseWindowTablesTest::accountCardFollowsTheCursor()
@@ -502,6 +508,106 @@ void ContaBaseWindowTablesTest::conversionOffersTheOtherTypes()
             QLatin1Char('.'), 0, 1));
     QVERIFY(daCassa.contains(QStringLiteral("100.100")));
     QVERIFY(daCassa.contains(QStringLiteral("130.100")));
+}
+
+// Accounting > Sort transactions by date: one undoable command.
+void ContaBaseWindowTablesTest::sortTransactionsByDate()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    LibroContabile::aggiungi(b.motore->tabMov,
+        { { 1010, "20260105" }, { 1012, "early" }, { 1350, "1000" }, { 1351, "3000" },
+            { 1352, "5.00" } });
+    b.cartella->GetStoriaUndo().SetNrMaxUndo(10);
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QAction* ordina = action(window, "ordinaDataAction");
+    QVERIFY(ordina);
+    QVERIFY(!ordina->text().isEmpty());
+    ordina->trigger();
+    QCOMPARE(b.column(b.motore->tabMov, 1012).mid(0, 3), (QStringList { "early", "sale", "rent" }));
+    QVERIFY(b.cartella->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(b.column(b.motore->tabMov, 1012).mid(0, 3), (QStringList { "sale", "rent", "early" }));
+}
+
+namespace {
+
+// A prompt that declines every question and keeps what it was asked.
+ScriptedUserPrompt* decliningPrompt()
+{
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* script = prompt.get();
+    IUserPrompt::Set(std::move(prompt));
+    return script;
+}
+
+bool askedOfImbalances(const ScriptedUserPrompt& prompt)
+{
+    for (const ScriptedUserPrompt::Domanda& d : prompt.Domande())
+        if (d.messaggio.contains(QLatin1String("imbalances")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// An opening without its other side: the new year and the conversion tell
+// of the imbalance first, and stop when the person does not go on.
+void ContaBaseWindowTablesTest::imbalancesAreToldBeforeNewYearAndConversion()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    const auto ripristina = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
+    b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(0, 1024, QStringLiteral("100.00"));
+    b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase)
+        ->CampoDatiSet(0, 1013, QStringLiteral("1"));
+    b.motore->RicalcolaTutto();
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    QVERIFY(doppia->Verifica_CiSonoSbilanci());
+    QVERIFY(doppia->Verifica_CiSonoSbilanci_Apertura());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    const int documenti = b.manager.GetKivCartellaCount();
+
+    ScriptedUserPrompt* prompt = decliningPrompt();
+    // Any dialog that still opens is closed: the command must stop before.
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.CreaNuovoAnno());
+    QVERIFY(askedOfImbalances(*prompt));
+    QCOMPARE(b.manager.GetKivCartellaCount(), documenti);
+
+    prompt = decliningPrompt();
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.ConvertiFile());
+    QVERIFY(askedOfImbalances(*prompt));
+    QCOMPARE(b.manager.GetKivCartellaCount(), documenti);
+}
+
+// A multi-currency book out of balance: the exchange-difference command
+// tells of it first and stops when the person does not go on.
+void ContaBaseWindowTablesTest::imbalancesAreToldBeforeExchangeDifferences()
+{
+    OpzioniCreaCartella o(CartellaAppDes(100, 120, 100));
+    o.lingua = QLocale::c();
+    LibroContabile b(o);
+    QVERIFY(b.valido());
+    KivCartMgr manager;
+    b.gestori.set(&manager);
+    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
+    const auto ripristina = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    LibroContabile::svuota(b.motore->tabConti);
+    LibroContabile::aggiungi(b.motore->tabConti,
+        { { 1011, "1000" }, { 1013, "1" }, { 1050, "CHF" }, { 1051, "100.00" } });
+    b.motore->RicalcolaTutto();
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    QVERIFY(doppia->Verifica_CiSonoSbilanci());
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    ScriptedUserPrompt* prompt = decliningPrompt();
+    answerModal([](QWidget*) { return false; });
+    QVERIFY(!window.CreaDifferenzeCambio());
+    QVERIFY(askedOfImbalances(*prompt));
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowTablesTest)
