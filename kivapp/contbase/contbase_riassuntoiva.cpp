@@ -112,8 +112,7 @@ KDTabDati* ContBase::FaiRiassuntoIva(const RiassuntoIva_Parametri& parametri)
 {
     const TipoNomeCampoCrea nome(
         ContaText(ContaText::RIASSUNTO_IVA_NOMETAB, -1), GetCartella()->LangCurrent());
-    // Named as the person reads the command, not by the table's field name.
-    WaitToolAccess attesa(nome.GetIntestazione(), 1);
+    WaitToolAccess attesa(nome.GetNomeCampo(), 1);
     RiassuntoIva riassunto(this, parametri, parametri.csSingoloCodice);
     return riassunto.PreparaRiassuntoIva_Calcola() ? tabRiassuntoIva : nullptr;
 }

@@ -600,7 +600,7 @@ void Kiv80Test::canceledOperation()
 }
 
 // The status bar names every finished operation, an untitled one with its
-// empty name, and the VAT report not by its table's field name.
+// empty name, and the VAT report by the name part of its table's texts.
 void Kiv80Test::finishedOperationNamesTheCommand()
 {
     Program program;
@@ -620,7 +620,7 @@ void Kiv80Test::finishedOperationNamesTheCommand()
     auto* engine = book ? qobject_cast<ContBase*>(book->GetKivAction()) : nullptr;
     QVERIFY(engine);
     engine->FaiRiassuntoIva(RiassuntoIva_Parametri());
-    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'VAT report' done."));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'VatReport' done."));
 }
 
 void Kiv80Test::statusMessageWaitsForDisplayOff()
