@@ -407,27 +407,32 @@ void ContBase::SchedaConto_CalcolaTotali(
         return;
     KDTabDati* tabConto = GetTabConto(nrTabella);
     QString saldo;
-    bool diverso = false;
+    // The balance and the balance in account currency are checked each on
+    // its own: each difference gives its warning.
+    int differenze = 0;
     if (parametri.originType == Param_JournalCompute_Balance::ORIGINTYPE_BUDGET) {
         CampoDatiGetTabConto(nrTabella, riga, 1035, saldo);
-        diverso = field(totali, JT::JBalance) != saldo
-            && field(totali, JT::JDate) == datiBaseConta.DataFine;
+        if (field(totali, JT::JBalance) != saldo
+            && field(totali, JT::JDate) == datiBaseConta.DataFine)
+            ++differenze;
     } else if (parametri.originType == Param_JournalCompute_Balance::ORIGINTYPE_CURRENT) {
         CampoDatiGetTabConto(nrTabella, riga, 1025, saldo);
-        diverso = field(totali, JT::JBalance) != saldo;
+        if (field(totali, JT::JBalance) != saldo)
+            ++differenze;
         if (!segmento && currencyFlag()) {
             QString saldoDivisa;
             CampoDatiGetTabConto(nrTabella, riga, 1052, saldoDivisa);
-            diverso = diverso || field(totali, JT::JBalanceAccountCurrency) != saldoDivisa;
+            if (field(totali, JT::JBalanceAccountCurrency) != saldoDivisa)
+                ++differenze;
         }
     }
-    if (!diverso)
-        return;
-    datiBaseConta.DeveRicalcolareTutto = true;
-    if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->AggiungiAvviso(
-            ContaMsg(ContaMsg::SALCOSCHEDADIVERSO, -1).addArg(recheckShortcut(true)), conto, tabConto, riga,
-            0);
+    for (int i = 0; i < differenze; ++i) {
+        datiBaseConta.DeveRicalcolareTutto = true;
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->AggiungiAvviso(
+                ContaMsg(ContaMsg::SALCOSCHEDADIVERSO, -1).addArg(recheckShortcut(true)), conto,
+                tabConto, riga, 0);
+    }
 }
 
 QString ContBase::SchedaConto_PulisciContoCtrp(const QString& contro)

@@ -106,6 +106,8 @@ private slots:
     void piecesOfALargeBookMakeTheWholeRun();
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
+    void eachBalanceMismatchWarns_data();
+    void eachBalanceMismatchWarns();
     void budgetCard();
     void busyJournalIsReported();
     void splitTransactionContraAccounts();
@@ -320,6 +322,56 @@ void SchedaContoTest::balanceMismatchAsksForRecheck()
     QVERIFY(b.motore->datiBaseConta.DeveRicalcolareTutto);
     const QList<TipoMessaggio> avvisi = b.messaggiDi(b.motore->tabConti, riga);
     QCOMPARE(avvisi.size(), 1);
+}
+
+void SchedaContoTest::eachBalanceMismatchWarns_data()
+{
+    QTest::addColumn<bool>("saldo");
+    QTest::addColumn<bool>("saldoDivisa");
+    QTest::addColumn<int>("avvisi");
+    QTest::newRow("both agree") << false << false << 0;
+    QTest::newRow("balance differs") << true << false << 1;
+    QTest::newRow("balance in currency differs") << false << true << 1;
+    QTest::newRow("both differ") << true << true << 2;
+}
+
+// A multi-currency card checks its balance and its balance in account
+// currency each on its own.
+void SchedaContoTest::eachBalanceMismatchWarns()
+{
+    QFETCH(bool, saldo);
+    QFETCH(bool, saldoDivisa);
+    QFETCH(int, avvisi);
+    JournalBooks b(JournalBooks::opzioniMultidivisa());
+    QVERIFY(b.valido());
+    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20200101");
+    b.motore->datiBaseConta.DataFine = QStringLiteral("20201231");
+    b.conto({ { 1011, "1000" }, { 1012, "Cash" }, { 1013, "1" }, { 1050, "CHF" } });
+    b.conto({ { 1011, "3000" }, { 1012, "Sales" }, { 1013, "4" }, { 1050, "CHF" } });
+    b.mov({ { 1010, "20200105" }, { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1370, "CHF" }, { 1371, "50" }, { 1352, "50" }, { 1372, "1" } });
+    b.motore->RicalcolaTutto();
+    b.motore->datiBaseConta.DeveRicalcolareTutto = false;
+    int riga = -1;
+    QVERIFY(ContBase::TrovaConto(b.motore->tabConti, QStringLiteral("1000"), riga));
+    QString altro = QStringLiteral("999.00");
+    if (saldo)
+        b.motore->tabConti->CampoDatiSet(riga, 1025, altro);
+    if (saldoDivisa)
+        b.motore->tabConti->CampoDatiSet(riga, 1052, altro);
+    b.messaggi.ClearList(true);
+    SchedaConto_Parametri p;
+    ContCampo voce;
+    voce.CampoDatiSet(ClasseListaConti::NcdId, QStringLiteral("1000"));
+    voce.CampoDatiSet(ClasseListaConti::NcdSortKey, QStringLiteral("1000"));
+    voce.CampoDatiSet(ClasseListaConti::NcdPosizione, QString::number(riga));
+    p.listaConti.Aggiungi(voce);
+    p.csConto = QStringLiteral("1000");
+    QVERIFY(b.motore->SchedaConto_Calcola(p));
+    QCOMPARE(b.messaggiDi(b.motore->tabConti, riga).size(), avvisi);
+    QCOMPARE(b.motore->datiBaseConta.DeveRicalcolareTutto, avvisi > 0);
 }
 
 void SchedaContoTest::budgetCard()
