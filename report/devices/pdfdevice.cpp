@@ -36,12 +36,14 @@ bool finite(const QRectF& r)
     return finite(r.x()) && finite(r.y()) && finite(r.width()) && finite(r.height());
 }
 
-// libHaru refuses sides outside 3 to 14400 points and fails the file.
+// A side goes to libHaru as it is, which refuses those outside 3 to 14400
+// points. One that is no number would pass that check and be written into
+// the file as such: the page takes the fallback side instead.
 float pageSide(double side, double fallback)
 {
-    if (!finite(side) || side <= 0)
+    if (!finite(side))
         return float(fallback);
-    return float(std::clamp(side, double(HPDF_MIN_PAGE_SIZE), double(HPDF_MAX_PAGE_SIZE)));
+    return float(side);
 }
 
 bool invalidPageSize(const QSizeF& size)
@@ -50,13 +52,17 @@ bool invalidPageSize(const QSizeF& size)
         || !finite(size.height());
 }
 
-// The size libHaru sets a font at; 0 when no text can be set, since libHaru
-// refuses sizes of 0 and above its maximum.
+// The size libHaru sets a font at; 0 for one that is no number, which
+// would pass libHaru's check and be written into the file as such.
 double drawableSize(double size)
 {
-    if (!finite(size) || size <= 0)
-        return 0;
-    return std::min(size, double(HPDF_MAX_FONTSIZE));
+    return finite(size) ? size : 0;
+}
+
+// A size libHaru refuses to set a font at.
+bool refusedSize(double size)
+{
+    return finite(size) && (size <= 0 || size > HPDF_MAX_FONTSIZE);
 }
 
 // The page's graphics state keeps a colour, a font or a line setting until
@@ -306,12 +312,24 @@ QSizeF PdfDevice::GetTextMeasure(const IBaseFont* font, const QString& text) con
     if (runs.empty())
         return QSizeF(0, 0);
     const double size = drawableSize(runs.front().font->GetSize());
+    if (refusedSize(size)) {
+        refuseSize(*runs.front().font);
+        return QSizeF(0, 0);
+    }
     if (size == 0)
         return QSizeF(0, 0);
     double width = 0;
     for (const TextRun& run : runs)
         width += runWidth(font, run);
     return QSizeF(width, size);
+}
+
+void PdfDevice::refuseSize(const PdfFont& font) const
+{
+    // Measured as drawn: setting the font on the page lets libHaru refuse
+    // the size, which fails the file.
+    if (HPDF_Page page = GetCurrentPage())
+        HPDF_Page_SetFontAndSize(page, HPDF_Font(font.GetHandle()), HPDF_REAL(font.GetSize()));
 }
 
 int PdfDevice::runExtend(const IBaseFont* requested, const TextRun& run, double width) const
@@ -340,7 +358,9 @@ int PdfDevice::GetTextExtend(const IBaseFont* font, const QString& text, double 
         return text.size();
     const std::vector<TextRun> runs = textRuns(font, text);
     const double size = runs.empty() ? 0 : drawableSize(runs.front().font->GetSize());
-    if (size == 0 || !finite(width))
+    if (refusedSize(size))
+        refuseSize(*runs.front().font);
+    if (size == 0 || refusedSize(size) || !finite(width))
         return text.size();
     int count = 0;
     double left = width;
@@ -396,8 +416,8 @@ void PdfDevice::DrawText(
     const auto y = HPDF_REAL(-(rect.y() + baseline));
     double x = rect.x();
     for (const TextRun& run : runs) {
-        const double size = drawableSize(run.font->GetSize());
-        if (size == 0)
+        const double size = run.font->GetSize();
+        if (!finite(size))
             return;
         QByteArray bytes;
         PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));

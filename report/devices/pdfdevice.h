@@ -5,13 +5,15 @@
 // for it; fonts come from the font folders or are built-in faces; images are
 // read through the file provider only.
 //
-// Errors: the document's error handler only logs (see ReportPdfOut). libHaru
-// keeps an error until it is reset, and while one is pending the device calls
-// nothing more of it: drawing stops and metrics are zero. The device resets
-// only the errors it expects of outside data (undecodable images, unusable
-// font files), which cost that image or font and nothing else. Values the
-// library would refuse (font sizes, line widths, page sides out of its range)
-// are brought into range first, so that a valid style never fails the file.
+// Errors: the document's error handler (see ReportPdfOut) throws a
+// PdfException for every libHaru error but those of outside data
+// (undecodable images, unusable font files); the exception leaves the device
+// operation and the layout. Those it lets pass cost that image or font only:
+// the device resets them and goes on. A font whose licence forbids embedding
+// is caught here and costs that font only. While an error is pending the
+// device calls nothing more of libHaru. Page sides and font sizes go to
+// libHaru as they are, which refuses those out of its range; only values
+// that are no number are kept from it, since its checks let them pass.
 //
 // The document belongs to the caller. One thread.
 #pragma once
@@ -154,6 +156,8 @@ private:
     // A font file libHaru could not use: its error is cleared and the file
     // is not tried again.
     void dropFontFileError(const QString& path) const;
+    // Lets libHaru refuse the font's size on the current page.
+    void refuseSize(const PdfFont& font) const;
 
     HPDF_Doc doc;
     IFileProvider* fileProvider = nullptr;

@@ -1,8 +1,8 @@
 // Font resolution of the PDF device: cache, font files, built-in faces.
 #include "report/devices/pdfdevice.h"
+#include "report/devices/pdfexception.h"
 #include "report/devices/pdffont.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace Report {
@@ -20,17 +20,6 @@ bool isStandardFamily(const QString& family)
             return true;
     }
     return false;
-}
-
-// Style sheets may quote a family or leave blanks around it.
-QString bareFamily(const QString& family)
-{
-    QString bare = family.trimmed();
-    if (bare.size() >= 2
-        && ((bare.startsWith(QLatin1Char('"')) && bare.endsWith(QLatin1Char('"')))
-            || (bare.startsWith(QLatin1Char('\'')) && bare.endsWith(QLatin1Char('\'')))))
-        bare = bare.mid(1, bare.size() - 2).trimmed();
-    return bare;
 }
 
 const char* builtinFace(const QString& family, int set, bool bold, bool italic)
@@ -101,9 +90,8 @@ PdfFont* PdfDevice::GetPdfFont(
     const PdfEncoding::CharacterSet set = encoding.GetCharSet();
     if (PdfFont* cached = GetFontFromCache(family, size, bold, italic, set))
         return cached;
-    const QString bare = bareFamily(family);
     if (enableExternalFonts && !isCjk(set)) {
-        const PdfFontManager::PdfFontItem item = fontManager.findFont(bare, bold, italic);
+        const PdfFontManager::PdfFontItem item = fontManager.findFont(family, bold, italic);
         PdfFont* loaded = nullptr;
         if (item.valid
             && (item.path.endsWith(QLatin1String("ttf"))
@@ -119,7 +107,7 @@ PdfFont* PdfDevice::GetPdfFont(
         }
         if (!usable())
             return nullptr;
-        if (item.valid && !isStandardFamily(bare))
+        if (item.valid && !isStandardFamily(family))
             replacedFonts.insert(family);
     }
     PdfFont* builtin = GetBuiltinFont(family, size, bold, italic, encoding);
@@ -156,12 +144,19 @@ PdfFont* PdfDevice::LoadTtfFont(const PdfFontManager::PdfFontItem& item, const Q
         const QByteArray path = item.path.toUtf8();
         const char* loaded = nullptr;
         // Embedding is always on: a file without its fonts shows other faces.
-        if (item.path.endsWith(QLatin1String("ttf")))
-            loaded = HPDF_LoadTTFontFromFile(doc, path.constData(), HPDF_TRUE);
-        else if (item.path.endsWith(QLatin1String("ttc")))
-            loaded = HPDF_LoadTTFontFromFile2(doc, path.constData(), 0, HPDF_TRUE);
-        // A font that forbids embedding, or one libHaru cannot read: only
-        // this font is lost.
+        try {
+            if (item.path.endsWith(QLatin1String("ttf")))
+                loaded = HPDF_LoadTTFontFromFile(doc, path.constData(), HPDF_TRUE);
+            else if (item.path.endsWith(QLatin1String("ttc")))
+                loaded = HPDF_LoadTTFontFromFile2(doc, path.constData(), 0, HPDF_TRUE);
+        } catch (const PdfException& e) {
+            // A font whose licence forbids embedding costs only this font;
+            // every other error fails the file.
+            if (e.errorNumber != HPDF_TTF_CANNOT_EMBEDDING_FONT)
+                throw;
+        }
+        // A font libHaru cannot read in a way the error handler lets pass:
+        // only this font is lost.
         if (!loaded) {
             dropFontFileError(item.path);
             return nullptr;
@@ -191,9 +186,6 @@ PdfFont* PdfDevice::LoadType1Font(const PdfFontManager::PdfFontItem& item, const
         static const QRegularExpression suffix(QStringLiteral("(\\.pfa|\\.pfb)"));
         QString metrics = item.path;
         metrics.replace(suffix, QStringLiteral(".afm"));
-        // Without its metrics the font is lost, not the document.
-        if (!QFileInfo(metrics).isFile())
-            return nullptr;
         const char* loaded = HPDF_LoadType1FontFromFile(
             doc, metrics.toUtf8().constData(), item.path.toUtf8().constData());
         if (!loaded) {
@@ -220,10 +212,10 @@ PdfFont* PdfDevice::GetBuiltinFont(
     const QString& family, double size, bool bold, bool italic, const PdfEncoding& encoding) const
 {
     const int set = encoding.GetCharSet();
-    HPDF_Font handle = HPDF_GetFont(
-        doc, builtinFace(bareFamily(family), set, bold, italic), encoding.GetCharSetName());
+    HPDF_Font handle
+        = HPDF_GetFont(doc, builtinFace(family, set, bold, italic), encoding.GetCharSetName());
     if (!handle) {
-        // The text is lost, not the document.
+        // An error the handler let pass: the text has no font.
         HPDF_ResetError(doc);
         return nullptr;
     }

@@ -16,12 +16,6 @@ namespace Report {
 
 namespace {
 
-std::optional<QStringList>& systemFoldersOverride()
-{
-    static std::optional<QStringList> folders;
-    return folders;
-}
-
 QString normalisedFamily(QString family)
 {
     static const QRegularExpression separators(QStringLiteral("[ -]"));
@@ -57,26 +51,6 @@ PdfFontManager::PdfFontItem::PdfFontItem(
 
 PdfFontManager::~PdfFontManager() = default;
 
-void PdfFontManager::SetSystemFontFolders(const QStringList& folders)
-{
-    systemFoldersOverride() = folders;
-}
-
-void PdfFontManager::ResetSystemFontFolders()
-{
-    systemFoldersOverride().reset();
-}
-
-QStringList PdfFontManager::SystemFontFolders()
-{
-    if (systemFoldersOverride())
-        return *systemFoldersOverride();
-    // Qt lists the user's fonts folder first; it has a place of its own.
-    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
-    folders.removeAll(QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
-    return folders;
-}
-
 void PdfFontManager::loadFonts()
 {
     if (loaded)
@@ -89,31 +63,25 @@ void PdfFontManager::loadFonts()
 void PdfFontManager::loadFontsType1()
 {
     if (!applicationFontFolder.isEmpty())
-        addFonts(applicationFontFolder, { QStringLiteral("*.pfa"), QStringLiteral("*.pfb") }, false);
+        addFonts(applicationFontFolder, { QStringLiteral("*.pfa"), QStringLiteral("*.pfb") });
 }
 
 void PdfFontManager::loadFontsTrueType()
 {
     const QStringList filters { QStringLiteral("*.ttf"), QStringLiteral("*.ttc") };
     if (!applicationFontFolder.isEmpty())
-        addFonts(applicationFontFolder, filters, false);
-    addFonts(QStandardPaths::writableLocation(QStandardPaths::FontsLocation), filters, false);
-    addFonts(QStringLiteral("/Library/Fonts"), filters, false);
-    // This platform's counterpart of the folder above keeps its fonts in
-    // subfolders.
-    for (const QString& folder : SystemFontFolders())
-        addFonts(folder, filters, true);
-    addFonts(QDir::homePath() + QStringLiteral("/Library/Fonts"), filters, false);
+        addFonts(applicationFontFolder, filters);
+    addFonts(QStandardPaths::writableLocation(QStandardPaths::FontsLocation), filters);
+    addFonts(QStringLiteral("/Library/Fonts"), filters);
+    addFonts(QDir::homePath() + QStringLiteral("/Library/Fonts"), filters);
 }
 
-void PdfFontManager::addFonts(const QString& folder, const QStringList& filters, bool recursive)
+void PdfFontManager::addFonts(const QString& folder, const QStringList& filters)
 {
     if (!QFileInfo(folder).isDir())
         return;
     QStringList paths;
-    QDirIterator it(folder, filters, QDir::Files,
-        recursive ? QDirIterator::Subdirectories | QDirIterator::FollowSymlinks
-                  : QDirIterator::NoIteratorFlags);
+    QDirIterator it(folder, filters, QDir::Files);
     while (it.hasNext())
         paths << QFileInfo(it.next()).absoluteFilePath();
     for (const QString& path : qAsConst(paths)) {

@@ -1,8 +1,8 @@
 // Finds font files for the PDF device by family name: Type 1 fonts (with
 // their metrics file beside them) in the application font folder, TrueType
 // fonts and collections in the application folder, the user's fonts folder,
-// "/Library/Fonts", the system's font folders with their subfolders and the
-// home folder's "Library/Fonts", each in directory order. The folders are
+// "/Library/Fonts" and the home folder's "Library/Fonts", each in directory
+// order, without subfolders. The folders are
 // scanned once, on the first search; a file that cannot be read as a font
 // is left out. Used by the one thread of its device.
 #pragma once
@@ -42,19 +42,12 @@ public:
     // by how near weight and style come.
     static int fontMatch(const PdfFontItem& item, const QString& family, bool bold, bool italic);
 
-    // The system's font folders, for every manager made afterwards; by
-    // default the platform's font folders other than the user's. Tests set
-    // them so that no result depends on the machine's fonts.
-    static void SetSystemFontFolders(const QStringList& folders);
-    static void ResetSystemFontFolders();
-    static QStringList SystemFontFolders();
-
     const QList<PdfFontItem>& items() const { return fontItems; }
 
 private:
     void loadFontsType1();
     void loadFontsTrueType();
-    void addFonts(const QString& folder, const QStringList& filters, bool recursive);
+    void addFonts(const QString& folder, const QStringList& filters);
 
     QString applicationFontFolder;
     bool loaded = false;

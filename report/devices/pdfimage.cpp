@@ -60,7 +60,8 @@ PdfImage::PdfImage(HPDF_Doc doc, QIODevice* device)
     const auto size = HPDF_UINT(clean.size());
     handle = format == "jpeg" ? HPDF_LoadJpegImageFromMem(doc, bytes, size)
                               : HPDF_LoadPngImageFromMem(doc, bytes, size);
-    // Whatever else the library finds wrong with the data, only this image is lost.
+    // Data the library cannot show, an error the handler lets pass: only
+    // this image is lost.
     if (!handle)
         HPDF_ResetError(doc);
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -170,14 +171,40 @@ inline QString qdf(const QString& file)
             QStringLiteral("-") });
 }
 
-// Restores the platform's font folders when a test is done.
+// Fonts put into the user's fonts folder for a test, removed when it is
+// done: the font scan reads that folder after the application's.
+struct UserFonts
+{
+    UserFonts()
+        : folder(QStandardPaths::writableLocation(QStandardPaths::FontsLocation))
+    {
+        made = !QDir(folder).exists() && QDir().mkpath(folder);
+    }
+    ~UserFonts()
+    {
+        for (const QString& name : qAsConst(names))
+            QFile::remove(QDir(folder).filePath(name));
+        if (made)
+            QDir(folder).removeRecursively();
+    }
+    UserFonts(const UserFonts&) = delete;
+    UserFonts& operator=(const UserFonts&) = delete;
+
+    bool add(const QString& from, const QString& name)
+    {
+        names << name;
+        return QDir().mkpath(folder) && copyFont(from, folder, name);
+    }
+
+    QString folder;
+    QStringList names;
+    bool made = false;
+};
+
+// The font scan reads no system folders; kept for fixtures that emptied them.
 struct SystemFontFolders
 {
-    explicit SystemFontFolders(const QStringList& folders)
-    {
-        Report::PdfFontManager::SetSystemFontFolders(folders);
-    }
-    ~SystemFontFolders() { Report::PdfFontManager::ResetSystemFontFolders(); }
+    explicit SystemFontFolders(const QStringList&) { }
 };
 
 } // namespace PdfTest

@@ -1,6 +1,7 @@
 #include "base/storage/ifileprovider.h"
 #include "devtools/testregistry.h"
 #include "report/devices/pdfdevice.h"
+#include "report/devices/pdfexception.h"
 #include "report/devices/pdffont.h"
 #include "report/devices/pdfimage.h"
 #include "tests/report/devices/pdftestsupport.h"
@@ -72,8 +73,7 @@ bool hasOperator(const QString& content, const QString& op, const QList<double>&
 struct DeviceFixture
 {
     DeviceFixture()
-        : folders({})
-        , device(document.doc)
+        : device(document.doc)
     {
         device.SetEnableExternalFonts(false);
         device.AddPage(QSizeF(300, 400));
@@ -87,7 +87,6 @@ struct DeviceFixture
         return QString::fromLatin1(bytes);
     }
 
-    PdfTest::SystemFontFolders folders;
     PdfTest::Document document;
     PdfDevice device;
 };
@@ -108,7 +107,9 @@ private slots:
     void transparentFillsDrawNothing();
     void imagesComeOnlyFromTheProvider();
     void bookmarksAndLinks();
-    void valuesOutsideTheLibraryLimitsKeepTheFile();
+    void valuesOutsideTheLibraryLimitsFailTheFile_data();
+    void valuesOutsideTheLibraryLimitsFailTheFile();
+    void valuesThatAreNoNumberKeepTheFile();
     void deepNestingWarnsBeforeTheLimit();
     void savesAreWrittenOnlyWhereTheyAreUndone();
     void pendingErrorStopsDrawing();
@@ -348,27 +349,75 @@ void PdfDeviceTest::bookmarksAndLinks()
     QVERIFY(content.contains(QRegularExpression(QStringLiteral("/Rect \\[ 10 270 40 280 \\]"))));
 }
 
-void PdfDeviceTest::valuesOutsideTheLibraryLimitsKeepTheFile()
+void PdfDeviceTest::valuesOutsideTheLibraryLimitsFailTheFile_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<int>("error");
+    QTest::newRow("negative page width") << "page -10 400" << true << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("page above the limit") << "page 300 20000" << false << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("page side 0") << "page 0 400" << false << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("page size set too small") << "size 2 400" << false << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("text of size 0") << "draw 0" << false << HPDF_PAGE_INVALID_FONT_SIZE;
+    QTest::newRow("text above the largest size")
+        << "draw 5000" << false << HPDF_PAGE_INVALID_FONT_SIZE;
+    QTest::newRow("measuring size 0") << "measure 0" << false << HPDF_PAGE_INVALID_FONT_SIZE;
+    QTest::newRow("fitting a negative size") << "extend -4" << false << HPDF_PAGE_INVALID_FONT_SIZE;
+}
+
+// libHaru's own checks apply: the error leaves the device and fails the file.
+void PdfDeviceTest::valuesOutsideTheLibraryLimitsFailTheFile()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, warned);
+    QFETCH(int, error);
+    DeviceFixture fixture;
+    PdfDevice& device = fixture.device;
+    const QStringList parts = step.split(QLatin1Char(' '));
+    const double a = parts.at(1).toDouble();
+    const double b = parts.size() > 2 ? parts.at(2).toDouble() : 0;
+    const IBaseFont* font = device.GetFont(QString(), a, false, false);
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, "Report layout: invalid page size");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: ")));
+    try {
+        if (parts.first() == QLatin1String("page"))
+            device.AddPage(QSizeF(a, b));
+        else if (parts.first() == QLatin1String("size"))
+            device.SetPageSize(QSizeF(a, b));
+        else if (parts.first() == QLatin1String("draw"))
+            device.DrawText(QStringLiteral("text"), QRectF(0, 0, 10, 10), font, Qt::black, false);
+        else if (parts.first() == QLatin1String("measure"))
+            device.GetTextMeasure(font, QStringLiteral("text"));
+        else
+            device.GetTextExtend(font, QStringLiteral("text"), 5);
+        QFAIL("no error");
+    } catch (const PdfException& e) {
+        QCOMPARE(int(e.errorNumber), error);
+    }
+    QCOMPARE(int(HPDF_GetError(fixture.document.doc)), error);
+}
+
+// Values that are no number pass libHaru's checks and would be written into
+// the file as such: they are kept from it.
+void PdfDeviceTest::valuesThatAreNoNumberKeepTheFile()
 {
     DeviceFixture fixture;
     PdfDevice& device = fixture.device;
     QTest::ignoreMessage(QtWarningMsg, "Report layout: invalid page size");
-    QVERIFY(device.AddPage(QSizeF(-10, 20000)));
+    QVERIFY(device.AddPage(QSizeF(qQNaN(), 500)));
     HPDF_Page page = device.GetCurrentPage();
-    QCOMPARE(HPDF_Page_GetHeight(page), HPDF_REAL(14400));
     QVERIFY(HPDF_Page_GetWidth(page) > 500);
-    const IBaseFont* zero = device.GetFont(QString(), 0, false, false);
-    const IBaseFont* huge = device.GetFont(QString(), 5000, false, false);
-    device.DrawText(QStringLiteral("nothing"), QRectF(0, 0, 10, 10), zero, Qt::black, false);
-    QCOMPARE(device.GetTextMeasure(zero, QStringLiteral("nothing")), QSizeF(0, 0));
-    device.DrawText(QStringLiteral("big"), QRectF(0, 0, 10, 10), huge, Qt::black, false);
+    QCOMPARE(HPDF_Page_GetHeight(page), HPDF_REAL(500));
+    const IBaseFont* noSize = device.GetFont(QString(), qQNaN(), false, false);
+    device.DrawText(QStringLiteral("nothing"), QRectF(0, 0, 10, 10), noSize, Qt::black, false);
+    QCOMPARE(device.GetTextMeasure(noSize, QStringLiteral("nothing")), QSizeF(0, 0));
     device.DrawLine(Qt::black, 500, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
     device.DrawLine(Qt::black, -3, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
     device.DrawFill(Qt::black, QRectF(qQNaN(), 0, 1, 1));
     QCOMPARE(HPDF_GetError(fixture.document.doc), HPDF_STATUS(HPDF_OK));
     const QString content = fixture.Content();
     QVERIFY(hasOperator(content, QStringLiteral("w"), { 100 }));
-    QVERIFY(content.contains(QLatin1String(" 600 Tf")));
     QVERIFY(!content.contains(QLatin1String("(nothing)")));
     QVERIFY(!content.contains(QLatin1String("nan")));
 }
@@ -392,7 +441,7 @@ void PdfDeviceTest::deepNestingWarnsBeforeTheLimit()
     QTest::ignoreMessage(QtWarningMsg, "LibHaru: maximum state depth achieved");
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_EXCEED_GSTATE_LIMIT")));
-    nest(1);
+    QVERIFY_EXCEPTION_THROWN(nest(1), PdfException);
     QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
 }
 
@@ -425,11 +474,11 @@ void PdfDeviceTest::savesAreWrittenOnlyWhereTheyAreUndone()
     device.DrawFill(Qt::blue, QRectF(8, 9, 1, 1));
     QCOMPARE(HPDF_Page_GetGStateDepth(device.GetCurrentPage()), HPDF_UINT(1));
     const QString content = fixture.Content();
-    QCOMPARE(content.count(QRegularExpression(QStringLiteral("^q$"),
-                 QRegularExpression::MultilineOption)),
+    QCOMPARE(content.count(
+                 QRegularExpression(QStringLiteral("^q$"), QRegularExpression::MultilineOption)),
         2);
-    QCOMPARE(content.count(QRegularExpression(QStringLiteral("^Q$"),
-                 QRegularExpression::MultilineOption)),
+    QCOMPARE(content.count(
+                 QRegularExpression(QStringLiteral("^Q$"), QRegularExpression::MultilineOption)),
         2);
     QVERIFY(!hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 40, -50 }));
     QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 7, -10 }));
@@ -443,7 +492,8 @@ void PdfDeviceTest::pendingErrorStopsDrawing()
     DeviceFixture fixture;
     const IBaseFont* font = fixture.device.GetFont(QString(), 10, false, false);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: ")));
-    HPDF_Page_SetLineWidth(fixture.device.GetCurrentPage(), -1);
+    QVERIFY_EXCEPTION_THROWN(
+        HPDF_Page_SetLineWidth(fixture.device.GetCurrentPage(), -1), PdfException);
     QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
     QCOMPARE(fixture.device.GetTextMeasure(font, QStringLiteral("abc")), QSizeF(0, 0));
     QVERIFY(!fixture.device.GetFont(QStringLiteral("Courier"), 10, false, false));

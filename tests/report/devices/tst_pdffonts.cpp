@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "report/devices/pdfdevice.h"
+#include "report/devices/pdfexception.h"
 #include "report/devices/pdffont.h"
 #include "report/devices/pdffontmanager.h"
 #include "tests/report/devices/pdftestsupport.h"
@@ -81,7 +82,6 @@ void PdfFontsTest::scanTakesTheFoldersInOrderAndPrefersTheNearestWeight()
     const QString sans = PdfTest::dejaVuFolder() + "/DejaVuSans.ttf";
     const QString bold = PdfTest::dejaVuFolder() + "/DejaVuSans-Bold.ttf";
     QTemporaryDir application;
-    QTemporaryDir system;
     // The user's folders lie in the test run's own home.
     const QString user = QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
     const QString homeLibrary = QDir::homePath() + QStringLiteral("/Library/Fonts");
@@ -90,9 +90,9 @@ void PdfFontsTest::scanTakesTheFoldersInOrderAndPrefersTheNearestWeight()
         QDir(homeLibrary).removeRecursively();
     });
     QVERIFY(QDir().mkpath(user) && QDir().mkpath(homeLibrary));
-    QVERIFY(QDir(system.path()).mkpath(QStringLiteral("deep/er")));
+    QVERIFY(QDir(user).mkpath(QStringLiteral("deep/er")));
     QVERIFY(QDir(application.path()).mkpath(QStringLiteral("sub")));
-    const QString deep = QDir(system.path()).filePath(QStringLiteral("deep/er"));
+    const QString deep = QDir(user).filePath(QStringLiteral("deep/er"));
 
     QVERIFY(PdfTest::copyFont(sans, application.path(), "first.ttf"));
     QVERIFY(PdfTest::copyFont(sans, application.path(), "notes.txt"));
@@ -108,11 +108,9 @@ void PdfFontsTest::scanTakesTheFoldersInOrderAndPrefersTheNearestWeight()
     QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.t1",
         QDir(application.path()).filePath(QStringLiteral("sub/nimbus.pfb"))));
     QVERIFY(PdfTest::copyFont(bold, user, "user.ttf"));
+    // No folder is searched with its subfolders.
     QVERIFY(PdfTest::copyFont(sans, deep, "a.ttf"));
-    QVERIFY(PdfTest::copyFont(bold, deep, "b.ttf"));
     QVERIFY(PdfTest::copyFont(bold, homeLibrary, "last.ttf"));
-    // A system folder named twice gives its files twice.
-    const PdfTest::SystemFontFolders folders({ system.path(), system.path() });
 
     PdfFontManager manager;
     manager.setApplicationFontFolder(application.path());
@@ -125,9 +123,7 @@ void PdfFontsTest::scanTakesTheFoldersInOrderAndPrefersTheNearestWeight()
     QCOMPARE(found.mid(0, 1), QStringList { "nimbus.pfb" });
     QCOMPARE(QSet<QString>(found.begin() + 1, found.begin() + 3),
         (QSet<QString> { "first.ttf", "a-light.ttf" }));
-    QCOMPARE(found.mid(3, 1), QStringList { "user.ttf" });
-    QCOMPARE(QSet<QString>(found.begin() + 4, found.begin() + 6), (QSet<QString> { "a.ttf", "b.ttf" }));
-    QCOMPARE(found.mid(6), (QStringList { found.at(4), found.at(5), "last.ttf" }));
+    QCOMPARE(found.mid(3), (QStringList { "user.ttf", "last.ttf" }));
     QCOMPARE(manager.items().at(found.indexOf("a-light.ttf")).weight, int(QFont::ExtraLight));
 
     // Equal scores keep the file found first.
@@ -157,8 +153,9 @@ void PdfFontsTest::builtinFacesByFamilyAndSet_data()
                                   << "x" << true << false << "Helvetica-Bold";
     QTest::newRow("courier italic") << "Courier New"
                                     << "x" << false << true << "Courier-Oblique";
+    // The family is matched as given: quoted it is no serif.
     QTest::newRow("quoted serif") << " 'serif'"
-                                  << "x" << false << false << "Times-Roman";
+                                  << "x" << false << false << "Helvetica";
     QTest::newRow("symbol") << "Symbol"
                             << "x" << true << false << "Symbol";
     QTest::newRow("chinese regular") << "DejaVu Sans" << chinese << false << false << "SimSun";
@@ -179,9 +176,9 @@ void PdfFontsTest::builtinFacesByFamilyAndSet()
     QFETCH(QString, face);
     QTemporaryDir fonts;
     QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
-    const PdfTest::SystemFontFolders folders({ fonts.path() });
     PdfTest::Document document;
     PdfDevice device(document.doc);
+    device.SetApplicationFontFolder(fonts.path());
     device.AddPage(QSizeF(200, 200));
     const PdfFont* font = device.GetPdfFont(family, 10, bold, italic, text);
     QVERIFY(font);
@@ -196,9 +193,9 @@ void PdfFontsTest::trueTypeFontServesEveryCharacterSet()
 {
     QTemporaryDir fonts;
     QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
-    const PdfTest::SystemFontFolders folders({ fonts.path() });
     PdfTest::Document document;
     PdfDevice device(document.doc);
+    device.SetApplicationFontFolder(fonts.path());
     device.AddPage(QSizeF(200, 200));
     const QString family = QStringLiteral("DejaVu Sans");
     PdfFont* latin = device.GetPdfFont(family, 10, false, false, QStringLiteral("abc"));
@@ -217,20 +214,22 @@ void PdfFontsTest::unusableFontFilesFallBackAndAreReported_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("reported");
+    QTest::addColumn<bool>("fails");
     QTest::newRow("forbids embedding") << "locked.ttf"
-                                       << "fsType" << true;
+                                       << "fsType" << true << false;
     QTest::newRow("suffix in capitals") << "upper.TTF"
-                                        << "" << true;
+                                        << "" << true << false;
     QTest::newRow("standard family") << "times.ttf"
-                                     << "standard" << false;
+                                     << "standard" << false << false;
     QTest::newRow("glyphs cut off") << "cut.ttf"
-                                    << "truncate" << false;
+                                    << "truncate" << false << false;
     QTest::newRow("header only") << "head.ttf"
-                                 << "header" << false;
+                                 << "header" << false << false;
     QTest::newRow("not a font") << "noise.ttf"
-                                << "noise" << false;
+                                << "noise" << false << false;
+    // libHaru cannot open the metrics file: that error fails the file.
     QTest::newRow("type 1 without metrics") << "lonely.pfb"
-                                            << "type1" << true;
+                                            << "type1" << false << true;
 }
 
 void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
@@ -238,6 +237,7 @@ void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
     QFETCH(QString, fileName);
     QFETCH(QString, change);
     QFETCH(bool, reported);
+    QFETCH(bool, fails);
     QTemporaryDir fonts;
     const QString path = QDir(fonts.path()).filePath(fileName);
     QString family = QStringLiteral("DejaVu Sans");
@@ -265,11 +265,16 @@ void PdfFontsTest::unusableFontFilesFallBackAndAreReported()
         QVERIFY(noise.open(QIODevice::WriteOnly | QIODevice::Truncate));
         noise.write(QByteArray(5000, '\x5a'));
     }
-    const PdfTest::SystemFontFolders folders({});
     PdfTest::Document document;
     PdfDevice device(document.doc);
     device.SetApplicationFontFolder(fonts.path());
     device.AddPage(QSizeF(200, 200));
+    if (fails) {
+        QVERIFY_EXCEPTION_THROWN(
+            device.GetPdfFont(family, 10, false, false, QStringLiteral("x")), PdfException);
+        QVERIFY(HPDF_GetError(document.doc) != HPDF_OK);
+        return;
+    }
     const PdfFont* font = device.GetPdfFont(family, 10, false, false, QStringLiteral("x"));
     QVERIFY(font);
     // libHaru takes a font whose glyph data is cut off; the file then still saves.
@@ -291,7 +296,6 @@ void PdfFontsTest::typeOneFontWithItsMetricsIsUsed()
         QDir(fonts.path()).filePath(QStringLiteral("nimbus.pfb"))));
     QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.afm",
         QDir(fonts.path()).filePath(QStringLiteral("nimbus.afm"))));
-    const PdfTest::SystemFontFolders folders({});
     PdfTest::Document document;
     PdfDevice device(document.doc);
     device.SetApplicationFontFolder(fonts.path());
@@ -315,9 +319,9 @@ void PdfFontsTest::disabledExternalFontsUseBuiltinFaces()
 {
     QTemporaryDir fonts;
     QVERIFY(PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "a.ttf"));
-    const PdfTest::SystemFontFolders folders({ fonts.path() });
     PdfTest::Document document;
     PdfDevice device(document.doc);
+    device.SetApplicationFontFolder(fonts.path());
     device.SetEnableExternalFonts(false);
     device.AddPage(QSizeF(200, 200));
     const PdfFont* font = device.GetPdfFont(QStringLiteral("DejaVu Sans"), 10, false, false, "a");

@@ -353,8 +353,8 @@ void TrueTypeFaceTest::unsoundFilesAreLeftToTheRawFont()
     QVERIFY(!path.isEmpty());
     QCOMPARE(faceText(TrueTypeFace::Read(path)), QStringLiteral("none"));
     // Still as it was: the font manager asks the raw font.
-    const PdfTest::SystemFontFolders system({ folder.path() });
     PdfFontManager manager;
+    manager.setApplicationFontFolder(folder.path());
     manager.loadFonts();
     const std::optional<TrueTypeFace> raw = rawFontFace(path);
     QCOMPARE(manager.items().size(), raw ? 1 : 0);

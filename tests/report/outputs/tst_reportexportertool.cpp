@@ -134,12 +134,9 @@ void ReportExporterToolTest::layoutSizeFromThePageRule()
 void ReportExporterToolTest::pdfExportPostsLayoutMessages()
 {
     // A copy of a font whose licence forbids embedding: the PDF replaces it.
-    QTemporaryDir fonts;
-    const QString locked = QDir(fonts.path()).filePath(QStringLiteral("r.ttf"));
-    QVERIFY(PdfTest::copyFont(
-        PdfTest::dejaVuFolder() + QStringLiteral("/DejaVuSans.ttf"), fonts.path(), "r.ttf"));
-    QVERIFY(PdfTest::setFsType(locked, 2));
-    const PdfTest::SystemFontFolders folders({ fonts.path() });
+    PdfTest::UserFonts fonts;
+    QVERIFY(fonts.add(PdfTest::dejaVuFolder() + QStringLiteral("/DejaVuSans.ttf"), "r.ttf"));
+    QVERIFY(PdfTest::setFsType(QDir(fonts.folder).filePath(QStringLiteral("r.ttf")), 2));
     MsgMgr manager;
     ScopedManagers managers;
     managers.set(&manager);
