@@ -219,6 +219,8 @@ void TabDatiView::delegateEditorClosed()
 void TabDatiView::delegateEditorCreated()
 {
     editorOpen = true;
+    if (floatingToolbar)
+        floatingToolbar->hide();
 }
 
 void TabDatiView::showEvent(QShowEvent* event)

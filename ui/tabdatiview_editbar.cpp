@@ -153,9 +153,9 @@ void TabDatiView::editBarCellEditorClickOk(QEvent* e)
         tbvVista->setCurrentIndex(cell);
         if (e && e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
-            // The bar's own Return button sends Alt+Down: commit and go down.
-            const bool down = matchesSequence(key, QKeySequence(Qt::CTRL | Qt::Key_Down))
-                || matchesSequence(key, QKeySequence(Qt::ALT | Qt::Key_Down));
+            // Any other key, the bar's Return button among them, stays on
+            // the edited cell.
+            const bool down = matchesSequence(key, QKeySequence(Qt::CTRL | Qt::Key_Down));
             if (key->key() == Qt::Key_Backtab)
                 moveFrom(cell, KivTableView::NextLeft);
             else if (key->key() == Qt::Key_Tab)

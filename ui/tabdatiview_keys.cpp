@@ -210,22 +210,27 @@ bool TabDatiView::tableCheckBeforeEdit(QModelIndex index) const
 
 void TabDatiView::CloseAndCommitEditor()
 {
-    if (!model || !delegate)
+    if (!model)
         return;
     const QModelIndex current = tbvVista->currentIndex();
-    QWidget* editor = tbvVista->indexWidget(current);
-    if (editorOpen && editor) {
-        // Through the delegate, as the editor's own commit would: the text in
-        // the cell's value type, the copied-cells frame ended.
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // A cell editor of this grid. The edit bar goes the second way: emptied
+    // here, it would store the empty text itself as it loses the focus, an
+    // undo step holding a cell the user never emptied.
+    auto* line = qobject_cast<KivLineEdit*>(QApplication::focusWidget());
+    if (line && line != editBar && tbvVista->isAncestorOf(line)) {
+        const QString text = line->text();
+        line->clear();
+        tbvVista->closePersistentEditor(current);
         tbvVista->setFocus(Qt::OtherFocusReason);
+        model->setData(current, text, Qt::EditRole);
         return;
     }
-    if (editBar && editBar->hasFocus() && model->editBarIndex.isValid()) {
+    if (editBar && editBar->hasFocus()) {
+        const QString text = editBar->text();
         editBarCellEditorLeaveEdit();
         // Typing on in a bar whose edit has ended would be lost.
         tbvVista->setFocus(Qt::OtherFocusReason);
+        model->setData(current, text, Qt::EditRole);
     }
 }
 

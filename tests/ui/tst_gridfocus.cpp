@@ -307,9 +307,8 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
     QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
 
     // The platform's block key commits and goes down; where the platform has
-    // no such key, the bar's Return button commits and goes down to the next
-    // cell that can be edited, past the protected row 2. Backtab commits and
-    // goes left.
+    // no such key, Ctrl+Down passed as the committing key commits and goes
+    // down to the next cell that can be edited, past the protected row 2.
     w.bar->setFocus();
     QTRY_VERIFY(w.bar->hasFocus());
     w.bar->selectAll();
@@ -319,11 +318,24 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
         QTest::keyClick(w.bar, Qt::Key(block[0] & ~Qt::KeyboardModifierMask),
             Qt::KeyboardModifiers(block[0] & Qt::KeyboardModifierMask));
     } else {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier, QString());
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier, QString());
         emit w.bar->clickOk(&down);
     }
     QCOMPARE(w.value(1, Numero), QStringLiteral("5"));
     QCOMPARE(w.grid()->currentIndex(), w.model()->index(block.isEmpty() ? 3 : 2, 1));
+
+    // The bar's Return button (the key Alt+Down it passes) commits and stays.
+    w.goTo(3, 1);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("7"));
+    QKeyEvent returnButton(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier, QString());
+    emit w.bar->clickOk(&returnButton);
+    QCOMPARE(w.value(3, Numero), QStringLiteral("7"));
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(3, 1));
+
+    // Backtab commits and goes left.
     w.goTo(3, 1);
     w.bar->setFocus();
     QTRY_VERIFY(w.bar->hasFocus());
@@ -332,7 +344,7 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
     QTest::keyClick(w.bar, Qt::Key_Backtab);
     QCOMPARE(w.value(3, Numero), QStringLiteral("6"));
     QCOMPARE(w.grid()->currentIndex(), w.model()->index(3, 0));
-    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 4);
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 5);
 
     // Leaving the bar for the grid keeps what was typed.
     w.goTo(0, 0);
@@ -385,11 +397,28 @@ void GridFocusTest::closeAndCommitEditorStoresPendingText()
     w.view->CloseAndCommitEditor();
     QCOMPARE(w.value(3, Numero), QStringLiteral("9"));
     QVERIFY(!w.model()->editBarIndex.isValid());
-    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
+    // The bar's edit ends with its own store, then the text is written
+    // again into the current cell.
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 3);
+
+    // No step of the commit holds the cell emptied.
+    w.goTo(1, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("abc"));
+    w.view->CloseAndCommitEditor();
+    QCOMPARE(w.value(1, Testo), QStringLiteral("abc"));
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QVERIFY(w.doc->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(w.value(1, Testo), QStringLiteral("abc"));
+    QVERIFY(w.doc->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(w.value(1, Testo), QStringLiteral("r1"));
+    const int steps = w.doc->GetStoriaUndo().GetUndoCount();
 
     // Nothing pending: nothing written.
     w.view->CloseAndCommitEditor();
-    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), steps);
 }
 
 KIVARA_REGISTER_XVFB_TEST(GridFocusTest)

@@ -119,6 +119,7 @@ private slots:
     void widthsInPixels();
     void switchingViewsKeepsTheVisibleColumn();
     void zoomResizesTheFloatingToolbar();
+    void openingAnEditorHidesTheFloatingToolbarAtOnce();
     void copiedFrameBelongsToTheViewItWasCopiedIn();
     void narrowedColumnHidesInOneUndoStep();
     void resizedColumnStoresItsWidth();
@@ -220,6 +221,20 @@ void TabDatiViewTest::zoomResizesTheFloatingToolbar()
     QCOMPARE(zoomed, toolbar->iconSize());
     // The cursor is where it was.
     QCOMPARE(d.grid()->currentIndex().row(), 40);
+}
+
+void TabDatiViewTest::openingAnEditorHidesTheFloatingToolbarAtOnce()
+{
+    ViewDoc d;
+    auto* toolbar = d.view->findChild<KivTableFloatingToolbar*>();
+    QVERIFY(toolbar);
+    d.view->SetCurrentPosition(Posizione(0, 3));
+    toolbar->show();
+    QVERIFY(toolbar->isVisible());
+    // No paint in between: the bar goes as the editor comes.
+    d.grid()->edit(d.grid()->currentIndex());
+    QVERIFY(d.grid()->indexWidget(d.grid()->currentIndex()));
+    QVERIFY(!toolbar->isVisible());
 }
 
 void TabDatiViewTest::copiedFrameBelongsToTheViewItWasCopiedIn()
