@@ -1,10 +1,14 @@
-// Prints what the whole-book exports of a double-entry book of 100,000
-// transactions cost as the user runs them: the batch command
-// "-cmd=export" in a fresh process, once to PDF and once to XML, with the
-// wall time and the process's peak memory beside their targets. The PDF's
-// text (pdftotext) must show each account's balance as the engine computes
-// it. Meant for a Release build (`make bench`); "--smoke" uses 1,000
-// transactions so that the test run notices a benchmark that stopped working.
+// Prints what the whole-book exports of double-entry books cost as the user
+// runs them: the batch command "-cmd=export" in a fresh process. Two books,
+// today's benchmark book and a small company's (a document number and a
+// description of its own on every transaction), each at 50,000, 100,000 and
+// 200,000 transactions: the whole-book PDF's wall time and peak memory beside
+// the peak of the balance sheet alone, and what the PDF adds over it, which
+// should not grow with the book's pages. At 100,000 transactions the XML too,
+// and the PDF's text (pdftotext) must show each account's balance as the
+// engine computes it. Meant for a Release build (`make bench`); "--smoke"
+// uses 500 and 1,000 transactions so that the test run notices a benchmark
+// that stopped working.
 #include "base/app/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -33,6 +37,9 @@ namespace {
 // saved take more than the XML.
 constexpr double PeakTargetMb = 100;
 constexpr double PdfPeakTargetMb = 150;
+// What the PDF adds over the balance sheet alone, from the smallest book to
+// the largest.
+constexpr double PdfGrowthTargetMb = 10;
 
 double megabytes(const QString& path)
 {
@@ -77,7 +84,8 @@ QList<Balance> engineBalances(DoppiaBooks& books)
 int balanceMismatches(const QString& pdf, const QList<Balance>& balances)
 {
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    text.start(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
     if (!text.waitForFinished(600000) || text.exitCode() != 0) {
         std::fprintf(stderr, "pdftotext could not read %s\n", qPrintable(pdf));
         return balances.size() + 1;
@@ -102,6 +110,44 @@ int balanceMismatches(const QString& pdf, const QList<Balance>& balances)
     return mismatches;
 }
 
+// Writes a book of `transactions` and returns the engine's balances in
+// `balances`; false when it could not be made or written.
+bool writeBook(
+    const QString& path, bool company, int accounts, int transactions, QList<Balance>& balances)
+{
+    DoppiaBooks books;
+    QRandomGenerator rng(134);
+    if (!(company ? makeCompanyBooks(books, accounts, transactions, rng)
+                  : makeDoppiaBooks(books, accounts, transactions, rng))) {
+        std::fprintf(stderr, "the books could not be made\n");
+        return false;
+    }
+    books.motore->RicalcolaTutto();
+    balances = engineBalances(books);
+    if (balances.size() != accounts || !writeDocumentFile(*books.cartella, path)) {
+        std::fprintf(stderr, "the books could not be written\n");
+        return false;
+    }
+    return true;
+}
+
+// The program the runs start; "--program FILE" names another build's.
+QByteArray program = QByteArrayLiteral(KIVARA_PROGRAM);
+
+ProgramRun exportRun(
+    const QString& book, const char* format, const QString& out, const QList<QByteArray>& more = {})
+{
+    QList<QByteArray> args { "-cmd=export", "-cmd_file=" + book.toLocal8Bit(),
+        QByteArray("-cmd_p2=") + format, "-cmd_p1=" + out.toLocal8Bit() };
+    args += more;
+    args.append("-cmd_exit=1");
+    ProgramRun run = runProgram(program, args);
+    run.ok = run.ok && QFileInfo::exists(out);
+    if (!run.ok)
+        std::fprintf(stderr, "the %s export of %s failed\n", format, qPrintable(book));
+    return run;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,63 +164,88 @@ int main(int argc, char** argv)
     ProgramSetup::registerServices();
     const QStringList args = app.arguments();
     const bool smoke = args.contains(QStringLiteral("--smoke"));
-    int transactions = smoke ? 1000 : 100000;
-    // "--book FILE N" only writes a book of N transactions, for comparing
-    // the exports of two builds.
-    const int bookOnly = args.indexOf(QStringLiteral("--book"));
-    if (bookOnly > 0 && bookOnly + 2 < args.size())
-        transactions = args.at(bookOnly + 2).toInt();
+    const bool company = args.contains(QStringLiteral("--company"));
     const int accounts = smoke ? 40 : 200;
+    // "--book FILE N [--company]" only writes a book of N transactions, for
+    // comparing the exports of two builds.
+    const int bookOnly = args.indexOf(QStringLiteral("--book"));
+    const int other = args.indexOf(QStringLiteral("--program"));
+    if (other > 0 && other + 1 < args.size())
+        program = QFile::encodeName(args.at(other + 1));
 
     const CStart start;
     ToolMgr::Start();
-    const QString book
-        = bookOnly > 0 ? args.value(bookOnly + 1) : dir.filePath(QStringLiteral("books.ac2"));
-    QList<Balance> balances;
-    {
-        DoppiaBooks books;
-        QRandomGenerator rng(134);
-        if (!makeDoppiaBooks(books, accounts, transactions, rng)) {
-            std::fprintf(stderr, "the books could not be made\n");
+    if (bookOnly > 0 && bookOnly + 2 < args.size()) {
+        const QString book = args.value(bookOnly + 1);
+        const int transactions = args.at(bookOnly + 2).toInt();
+        QList<Balance> balances;
+        const bool written = writeBook(book, company, 200, transactions, balances);
+        ToolMgr::Stop();
+        if (!written)
             return 1;
+        std::printf("%s book, %d transactions: %.1f MB\n", company ? "company" : "benchmark",
+            transactions, megabytes(book));
+        return 0;
+    }
+
+    const QList<int> sizes
+        = smoke ? QList<int> { 500, 1000 } : QList<int> { 50000, 100000, 200000 };
+    const int checked = sizes.at(1);
+    int result = 0;
+    for (const bool companyBook : { false, true }) {
+        const char* shape = companyBook ? "company" : "benchmark";
+        QList<double> added;
+        for (const int transactions : sizes) {
+            const QString book = dir.filePath(
+                QStringLiteral("%1-%2.ac2").arg(QLatin1String(shape)).arg(transactions));
+            QList<Balance> balances;
+            if (!writeBook(book, companyBook, accounts, transactions, balances)) {
+                result = 1;
+                continue;
+            }
+            const QString pdf = dir.filePath(QStringLiteral("books.pdf"));
+            const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+            const ProgramRun whole = exportRun(book, "pdf", pdf);
+            const ProgramRun alone
+                = exportRun(book, "pdf", sheet, { "-export_include=AbcdefghilnO" });
+            if (!whole.ok || !alone.ok) {
+                result = 1;
+                continue;
+            }
+            added.append(whole.peakMb - alone.peakMb);
+            std::printf("%s book, %d transactions, %d accounts (%.1f MB): whole-book PDF "
+                        "%.2f s, peak %.1f MB%s, file %.1f MB; balance sheet alone %.2f s, "
+                        "peak %.1f MB; the PDF adds %.1f MB\n",
+                shape, transactions, accounts, megabytes(book), whole.ms / 1000, whole.peakMb,
+                transactions == checked
+                    ? qPrintable(QStringLiteral(" (target under %1 MB)").arg(PdfPeakTargetMb))
+                    : "",
+                megabytes(pdf), alone.ms / 1000, alone.peakMb, added.last());
+            std::fflush(stdout);
+            if (transactions != checked)
+                continue;
+            const int mismatches = balanceMismatches(pdf, balances);
+            std::printf("  PDF balances equal to the engine's: %d of %d\n",
+                int(balances.size()) - mismatches, int(balances.size()));
+            if (mismatches != 0)
+                result = 1;
+            const QString xml = dir.filePath(QStringLiteral("books.xml"));
+            const ProgramRun run = exportRun(book, "xml", xml);
+            if (!run.ok) {
+                result = 1;
+                continue;
+            }
+            std::printf("  whole-book XML: %.2f s, peak %.1f MB (target under %.0f MB), "
+                        "file %.1f MB\n",
+                run.ms / 1000, run.peakMb, PeakTargetMb, megabytes(xml));
+            std::fflush(stdout);
         }
-        books.motore->RicalcolaTutto();
-        balances = engineBalances(books);
-        if (balances.size() != accounts || !writeDocumentFile(*books.cartella, book)) {
-            std::fprintf(stderr, "the books could not be written\n");
-            return 1;
-        }
+        if (added.size() == sizes.size())
+            std::printf("%s book: what the PDF adds grows by %.1f MB from %d to %d "
+                        "transactions (target under %.0f MB)\n",
+                shape, added.last() - added.first(), sizes.first(), sizes.last(),
+                PdfGrowthTargetMb);
     }
     ToolMgr::Stop();
-    std::printf("%d transactions, %d accounts: book of %.1f MB\n", transactions, accounts,
-        megabytes(book));
-    if (bookOnly > 0)
-        return 0;
-
-    const QByteArray program = QFile::encodeName(QStringLiteral(KIVARA_PROGRAM));
-    int result = 0;
-    for (const char* format : { "pdf", "xml" }) {
-        const QString out = dir.filePath(QStringLiteral("books.") + QLatin1String(format));
-        const ProgramRun run = runProgram(program,
-            { "-cmd=export", "-cmd_file=" + book.toLocal8Bit(),
-                QByteArray("-cmd_p2=") + format, "-cmd_p1=" + out.toLocal8Bit(), "-cmd_exit=1" });
-        if (!run.ok || !QFileInfo::exists(out)) {
-            std::fprintf(stderr, "the %s export failed\n", format);
-            result = 1;
-            continue;
-        }
-        std::printf("whole-book %s export: %.2f s, peak memory %.1f MB (target under %.0f MB), "
-                    "file %.1f MB\n",
-            format, run.ms / 1000, run.peakMb,
-            std::strcmp(format, "pdf") == 0 ? PdfPeakTargetMb : PeakTargetMb, megabytes(out));
-    }
-    const QString pdf = dir.filePath(QStringLiteral("books.pdf"));
-    if (QFileInfo::exists(pdf)) {
-        const int mismatches = balanceMismatches(pdf, balances);
-        std::printf("PDF balances equal to the engine's: %d of %d\n",
-            int(balances.size()) - mismatches, int(balances.size()));
-        if (mismatches != 0)
-            result = 1;
-    }
     return result;
 }

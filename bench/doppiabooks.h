@@ -67,6 +67,28 @@ inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
     return true;
 }
 
+// A small company's books in CHF without VAT: the books above over one
+// year, every transaction with a document number in Doc and a description
+// of its own.
+inline bool makeCompanyBooks(
+    DoppiaBooks& books, int accounts, int transactions, QRandomGenerator& rng)
+{
+    if (!makeDoppiaBooks(books, accounts, transactions, rng))
+        return false;
+    ContDoppia* m = books.motore;
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    m->datiBaseConta.DataFine = QStringLiteral("20261231");
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
+    for (size_t i = 0; i < movimenti.size(); ++i) {
+        const QString doc = QString::number(1000 + i);
+        movimenti[i]->CampoDatiSet(1011, doc);
+        movimenti[i]->CampoDatiSet(
+            1012, QStringLiteral("Doc %1 invoice %2").arg(doc).arg(rng.bounded(10000u, 100000u)));
+    }
+    return true;
+}
+
 struct BenchVatCode
 {
     const char* code;

@@ -26,6 +26,7 @@
 #include "system/cstringnumero.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,9 +48,10 @@ constexpr int opTotals = 6;
 constexpr int transactionsPerGroup = 12500;
 constexpr int maxGroups = 8;
 // A piece of cards laid out at once holds its cards and their pages besides
-// its journal: half a group, in twice as many passes at most.
+// its journal: half a group, however many pieces the book takes, so that the
+// memory of a long export does not grow with the book.
 constexpr int transactionsPerPiece = transactionsPerGroup / 2;
-constexpr int maxPieces = 2 * maxGroups;
+constexpr int maxPieces = std::numeric_limits<int>::max();
 
 QString field(const TipoRiga& riga, int ncd)
 {
