@@ -2,9 +2,11 @@
 
 #include "base/app/cprogrversion.h"
 #include "cloud/google/gcontactsconnections.h"
+#include "system/siblinglibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -12,53 +14,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// glib names struct members "signals", which Qt defines as a keyword.
-#undef signals
-#include <libsecret/secret.h>
-
 namespace {
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("GoogleTestLogin", text);
-}
-
-const SecretSchema* schema()
-{
-    static const SecretSchema s = { "org.kivara.ContactsTestLogin", SECRET_SCHEMA_NONE,
-        {
-            { "service", SECRET_SCHEMA_ATTRIBUTE_STRING },
-            { "account", SECRET_SCHEMA_ATTRIBUTE_STRING },
-            { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING },
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr };
-    return &s;
-}
-
-// Asks the bus without starting anything: libsecret would otherwise try to
-// activate a service, or wait for one.
-bool secretServiceAnswers()
-{
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return false;
-    GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        g_clear_error(&error);
-        return false;
-    }
-    GVariant* answer
-        = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-            "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", "org.freedesktop.secrets"),
-            G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
-    gboolean owned = FALSE;
-    if (answer) {
-        g_variant_get(answer, "(b)", &owned);
-        g_variant_unref(answer);
-    }
-    g_clear_error(&error);
-    g_object_unref(bus);
-    return owned;
 }
 
 } // namespace
@@ -115,17 +75,14 @@ QString GoogleTestLogin::ReadFile(const QString& path, QString* error)
 QString GoogleTestLogin::ReadSecretStore(
     const QString& service, const QString& account, bool* answered)
 {
-    *answered = secretServiceAnswers();
-    if (!*answered)
-        return QString();
-    GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(schema(), nullptr, &error, "service",
-        service.toUtf8().constData(), "account", account.toUtf8().constData(), nullptr);
-    g_clear_error(&error);
-    if (!secret)
-        return QString();
-    const QString token = QString::fromUtf8(secret).trimmed();
-    secret_password_free(secret);
+    static QLibrary library(SiblingLibrary::path(QStringLiteral("libkivara_secretstore.so")));
+    const auto read = library.load()
+        ? reinterpret_cast<ReadSecretStoreEntry>(library.resolve("kivaraReadSecretStore"))
+        : nullptr;
+    QString token;
+    *answered = false;
+    if (read)
+        read(service, account, answered, &token);
     return token;
 }
 

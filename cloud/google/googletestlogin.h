@@ -17,8 +17,13 @@ QString FilePath();
 // user or readable by anyone else (its mode must be 0600 or narrower).
 QString ReadFile(const QString& path, QString* error);
 // The token stored for the account; empty when no Secret Service answers
-// or it holds none. `answered` tells which.
+// or it holds none. `answered` tells which. libsecret and the GLib bus code
+// it brings along took a hundredth of a short batch run to load: they live
+// in a library of their own, loaded by the first call, which answers as no
+// Secret Service when it cannot be loaded.
 QString ReadSecretStore(const QString& service, const QString& account, bool* answered);
+// That library's entry, found by this name.
+using ReadSecretStoreEntry = void (*)(const QString&, const QString&, bool*, QString*);
 // The secret store first, then the file.
 QString RefreshToken(QString* error);
 

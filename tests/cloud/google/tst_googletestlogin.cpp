@@ -1,9 +1,11 @@
 #include "cloud/google/googletestlogin.h"
 #include "devtools/testregistry.h"
+#include "system/siblinglibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,7 @@ private slots:
     void fileModes();
     void notAPlainFileOfTheUser();
     void tokenComesFromTheUsersFile();
+    void secretStoreLibraryAnswersWithoutABus();
 };
 
 void GoogleTestLoginTest::fileModes_data()
@@ -117,6 +120,29 @@ void GoogleTestLoginTest::tokenComesFromTheUsersFile()
     QVERIFY(GoogleTestLogin::RefreshToken(&why).isEmpty());
     QVERIFY(why.contains("must be 0600"));
     QFile::remove(path);
+}
+
+// The store is asked through a library of its own beside the program's: a
+// build or an installation without it would fall back to the file unseen.
+void GoogleTestLoginTest::secretStoreLibraryAnswersWithoutABus()
+{
+    NoSessionBus noBus;
+    QLibrary library(SiblingLibrary::path(QStringLiteral("libkivara_secretstore.so")));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    const auto read = reinterpret_cast<GoogleTestLogin::ReadSecretStoreEntry>(
+        library.resolve("kivaraReadSecretStore"));
+    QVERIFY(read);
+    bool answered = true;
+    QString token = QStringLiteral("stale");
+    read(QStringLiteral("https://www.google.com/m8/feeds"), QStringLiteral("someone"), &answered,
+        &token);
+    QVERIFY(!answered);
+    QVERIFY(token.isEmpty());
+    answered = true;
+    QVERIFY(GoogleTestLogin::ReadSecretStore(
+        QStringLiteral("service"), QStringLiteral("someone"), &answered)
+                .isEmpty());
+    QVERIFY(!answered);
 }
 
 KIVARA_REGISTER_TEST(GoogleTestLoginTest)
