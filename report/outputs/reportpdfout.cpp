@@ -2,6 +2,7 @@
 
 #include "report/css/csspagesize.h"
 #include "report/devices/pdfdevice.h"
+#include "report/devices/pdfexception.h"
 #include "report/document/documentnode.h"
 #include "report/document/outlinebuilder.h"
 #include "report/layout/docview.h"
@@ -240,6 +241,174 @@ void spilledFree(HPDF_Stream stream)
 
 } // namespace
 
+namespace {
+
+// Copies `size` bytes of the spill file from `from` into the save.
+HPDF_STATUS copySpilled(QFile* file, qint64 from, HPDF_UINT size, HPDF_Stream out)
+{
+    if (!file->seek(from))
+        return HPDF_SetError(out->error, HPDF_FILE_IO_ERROR, 0);
+    char buffer[4096];
+    while (size > 0) {
+        const qint64 wanted = std::min<qint64>(size, qint64(sizeof(buffer)));
+        if (file->read(buffer, wanted) != wanted)
+            return HPDF_SetError(out->error, HPDF_FILE_IO_ERROR, 0);
+        const HPDF_STATUS status
+            = HPDF_Stream_Write(out, reinterpret_cast<const HPDF_BYTE*>(buffer), HPDF_UINT(wanted));
+        if (status != HPDF_OK)
+            return status;
+        size -= HPDF_UINT(wanted);
+    }
+    return HPDF_OK;
+}
+
+// Appends what libHaru writes to the spill file; a refused write only marks
+// the writer, the caller then drops what it wrote.
+struct SpillWriter
+{
+    QFile* file;
+    bool failed = false;
+};
+
+HPDF_STATUS spillWrite(HPDF_Stream stream, const HPDF_BYTE* data, HPDF_UINT size)
+{
+    auto* writer = static_cast<SpillWriter*>(stream->attr);
+    if (!writer->failed
+        && writer->file->write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        writer->failed = true;
+    return writer->failed ? HPDF_STATUS(HPDF_FILE_IO_ERROR) : HPDF_STATUS(HPDF_OK);
+}
+
+// A content object written ahead: the save writes its brackets around what
+// lies inside them in the spill file, then the stream that follows them.
+// One block, freed with the object.
+struct WrittenContent
+{
+    QFile* file;
+    qint64 inside;
+    HPDF_UINT insideSize;
+    qint64 after;
+    HPDF_UINT afterSize;
+    HPDF_Stream out;
+};
+
+HPDF_STATUS writeContentInside(HPDF_Dict object, HPDF_Stream out)
+{
+    auto* written = static_cast<WrittenContent*>(object->attr);
+    written->out = out;
+    return copySpilled(written->file, written->inside, written->insideSize, out);
+}
+
+HPDF_STATUS writeContentAfter(HPDF_Dict object)
+{
+    auto* written = static_cast<WrittenContent*>(object->attr);
+    HPDF_Stream out = written->out;
+    written->out = nullptr;
+    if (!out)
+        return HPDF_SetError(object->error, HPDF_INVALID_OPERATION, 0);
+    return copySpilled(written->file, written->after, written->afterSize, out);
+}
+
+void freeWrittenContent(HPDF_Dict object)
+{
+    HPDF_FreeMem(object->mmgr, object->attr);
+    object->attr = nullptr;
+}
+
+// The stream a page drawn to the end is left with: it takes no more drawing.
+HPDF_STATUS closedWrite(HPDF_Stream stream, const HPDF_BYTE*, HPDF_UINT)
+{
+    return HPDF_SetError(stream->error, HPDF_INVALID_OPERATION, 0);
+}
+
+void freeEntries(HPDF_Dict dict)
+{
+    HPDF_List entries = dict->list;
+    for (HPDF_UINT i = 0; i < entries->count; ++i) {
+        auto* entry = static_cast<HPDF_DictElement>(entries->obj[i]);
+        HPDF_Obj_Free(dict->mmgr, entry->value);
+        HPDF_FreeMem(dict->mmgr, entry);
+    }
+    HPDF_List_Clear(entries);
+}
+
+bool writtenAsNow(const void* value);
+
+} // namespace
+
+bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
+{
+    HPDF_Dict contents = attr->contents;
+    if (contents->before_write_fn || contents->write_fn || contents->after_write_fn
+        || contents->free_fn || contents->attr || contents->filterParams)
+        return false;
+    for (HPDF_UINT i = 0; i < contents->list->count; ++i)
+        if (!writtenAsNow(static_cast<HPDF_DictElement>(contents->list->obj[i])->value))
+            return false;
+    if (!closedStream) {
+        closedStream = HPDF_CallbackWriter_New(doc->mmgr, &closedWrite, nullptr);
+        if (!closedStream) {
+            recordPendingError();
+            return false;
+        }
+    }
+    // The object as the save would write it, its stream compressed and its
+    // length object set.
+    const qint64 offset = spillFile->size();
+    if (!spillFile->seek(offset))
+        return false;
+    SpillWriter writer { spillFile.get() };
+    const std::unique_ptr<HPDF_Stream_Rec, void (*)(HPDF_Stream)> stream(
+        HPDF_CallbackWriter_New(doc->mmgr, &spillWrite, &writer), &HPDF_Stream_Free);
+    if (!stream) {
+        recordPendingError();
+        return false;
+    }
+    const bool written = HPDF_Dict_Write(contents, stream.get(), nullptr) == HPDF_OK;
+    const qint64 size = qint64(stream->size);
+    static const char open[] = "<<\012";
+    static const char close[] = ">>\012stream\015\012";
+    QByteArray head;
+    if (written && spillFile->seek(offset))
+        head = spillFile->read(std::min<qint64>(size, 1024));
+    const int closing = head.startsWith(open) ? head.indexOf(close) : -1;
+    if (!written || closing < 0 || spillFile->size() != offset + size) {
+        // What the writing added to the object the save writes again.
+        spillFile->resize(offset);
+        spillFile->seek(offset);
+        spillUnusable = spillUnusable || writer.failed;
+        if (writer.failed)
+            HPDF_ResetError(doc);
+        else
+            recordPendingError();
+        return false;
+    }
+    auto* kept = static_cast<WrittenContent*>(HPDF_GetMem(doc->mmgr, sizeof(WrittenContent)));
+    if (!kept) {
+        recordPendingError();
+        return false;
+    }
+    const int inside = int(sizeof(open)) - 1;
+    kept->file = spillFile.get();
+    kept->inside = offset + inside;
+    kept->insideSize = HPDF_UINT(closing - inside);
+    kept->after = offset + closing + 2;
+    kept->afterSize = HPDF_UINT(size - closing - 2);
+    kept->out = nullptr;
+    spillFile->seek(spillFile->size());
+    freeEntries(contents);
+    HPDF_Stream_Free(contents->stream);
+    contents->stream = nullptr;
+    contents->filter = HPDF_STREAM_FILTER_NONE;
+    contents->attr = kept;
+    contents->write_fn = &writeContentInside;
+    contents->after_write_fn = &writeContentAfter;
+    contents->free_fn = &freeWrittenContent;
+    attr->stream = closedStream;
+    contentWrittenAhead = true;
+    return true;
+}
+
 void ReportPdfOut::spillPage(HPDF_Page page)
 {
     if (!page || spillUnusable || HasError())
@@ -259,6 +428,12 @@ void ReportPdfOut::spillPage(HPDF_Page page)
             return;
         }
     }
+    // An encrypted file encrypts the content at the save, with a key made
+    // there: then only the content waits in the file.
+    if (!doc->encrypt_on && writeAheadContent(attr))
+        return;
+    if (spillUnusable || HasError())
+        return;
     const qint64 offset = spillFile->size();
     if (!spillFile->seek(offset))
         return;
@@ -303,11 +478,14 @@ void ReportPdfOut::spillPage(HPDF_Page page)
 
 namespace {
 
-// A page written ahead: its state as libHaru keeps it, followed by the
-// entries of its dictionary as written. One block, freed with the page.
+// A page written ahead: its state as libHaru keeps it, and the entries of
+// its dictionary as written, in the spill file or following the state. One
+// block, freed with the page.
 struct WrittenPage
 {
     HPDF_PageAttr_Rec state;
+    QFile* file;
+    qint64 offset;
     HPDF_UINT size;
     HPDF_BYTE bytes[1];
 };
@@ -315,6 +493,8 @@ struct WrittenPage
 HPDF_STATUS writeWrittenPage(HPDF_Dict page, HPDF_Stream stream)
 {
     const auto* written = static_cast<const WrittenPage*>(page->attr);
+    if (written->file)
+        return copySpilled(written->file, written->offset, written->size, stream);
     return HPDF_Stream_Write(stream, written->bytes, written->size);
 }
 
@@ -401,25 +581,36 @@ void ReportPdfOut::writeAheadPage(HPDF_Page page)
     }
     bytes.chop(int(sizeof(close)) - 1);
     bytes.remove(0, int(sizeof(open)) - 1);
+    // In the spill file where there is one, in memory otherwise.
+    qint64 offset = -1;
+    if (spillFile && !spillUnusable) {
+        offset = spillFile->size();
+        if (!spillFile->seek(offset) || spillFile->write(bytes) != bytes.size()) {
+            spillFile->resize(offset);
+            spillFile->seek(offset);
+            spillUnusable = true;
+            offset = -1;
+        }
+    }
+    const int inMemory = offset < 0 ? bytes.size() : 0;
     auto* kept = static_cast<WrittenPage*>(
-        HPDF_GetMem(page->mmgr, HPDF_UINT(sizeof(WrittenPage) + bytes.size())));
+        HPDF_GetMem(page->mmgr, HPDF_UINT(sizeof(WrittenPage) + inMemory)));
     if (!kept) {
         recordPendingError();
         return;
     }
     kept->state = *attr;
-    // Their dictionaries go with the entries.
+    // Their dictionaries go with the entries; nothing draws on the page again.
     kept->state.fonts = nullptr;
     kept->state.xobjects = nullptr;
     kept->state.ext_gstates = nullptr;
+    kept->state.gstate = nullptr;
+    kept->file = offset < 0 ? nullptr : spillFile.get();
+    kept->offset = offset;
     kept->size = HPDF_UINT(bytes.size());
-    std::memcpy(kept->bytes, bytes.constData(), size_t(bytes.size()));
-    for (HPDF_UINT i = 0; i < entries->count; ++i) {
-        auto* entry = static_cast<HPDF_DictElement>(entries->obj[i]);
-        HPDF_Obj_Free(page->mmgr, entry->value);
-        HPDF_FreeMem(page->mmgr, entry);
-    }
-    HPDF_List_Clear(entries);
+    std::memcpy(kept->bytes, bytes.constData(), size_t(inMemory));
+    freeEntries(page);
+    HPDF_GState_Free(page->mmgr, attr->gstate);
     HPDF_FreeMem(page->mmgr, attr);
     page->attr = kept;
     page->before_write_fn = nullptr;
@@ -428,15 +619,28 @@ void ReportPdfOut::writeAheadPage(HPDF_Page page)
 
 const QSizeF ReportPdfOut::DEFAULT_PAGE_SIZE(595.2755994913236, 841.8897764234434);
 
-void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void*)
+void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData)
 {
-    // Reaching the end of the memory stream is how a saved file is copied out.
+    // Reaching the end of a stream is how libHaru's readers tell it.
     if (errorNumber == HPDF_STREAM_EOF)
         return;
     qWarning("%s",
         qPrintable(QStringLiteral("LibHaru: %1, detail_no=%2")
                        .arg(pdf_error_no_to_text(errorNumber))
                        .arg(qulonglong(detailNumber))));
+    switch (errorNumber) {
+    case HPDF_INVALID_JPEG_DATA:
+    case HPDF_INVALID_PNG_IMAGE:
+    case HPDF_TTF_INVALID_CMAP:
+    case HPDF_TTF_INVALID_FOMAT:
+    case HPDF_TTF_MISSING_TABLE:
+    case HPDF_UNSUPPORTED_FONT_TYPE:
+    case HPDF_UNSUPPORTED_JPEG_FORMAT:
+        // libHaru fails the call; the device goes on without that image or font.
+        return;
+    default:
+        throw PdfException(errorNumber, detailNumber, userData);
+    }
 }
 
 QString pdf_error_no_to_text(unsigned long errorNumber)
@@ -447,6 +651,24 @@ QString pdf_error_no_to_text(unsigned long errorNumber)
     }
     return QStringLiteral("error_no=0x%1").arg(qulonglong(errorNumber), 4, 16, QLatin1Char(' '));
 }
+
+namespace {
+
+// Runs a step that reaches libHaru: an error the handler throws leaves the
+// step and is recorded, the first one counting. False after such an error.
+template <typename Step> bool recorded(ReportPdfOut& out, Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const PdfException& error) {
+        // The handler's user data is not the output's to keep.
+        out.SaveError(error.errorNumber, error.detailNumber, nullptr);
+        return false;
+    }
+}
+
+} // namespace
 
 IReportPdfOut::~IReportPdfOut() = default;
 
@@ -488,6 +710,8 @@ ReportPdfOut::~ReportPdfOut()
 {
     // The device's fonts and images point into the document.
     device.reset();
+    if (closedStream)
+        HPDF_Stream_Free(closedStream);
     if (doc)
         HPDF_Free(doc);
     std::free(errorData);
@@ -499,16 +723,18 @@ void ReportPdfOut::Init(PdfEncoding::CharacterSet set)
     charSet = set;
     currentOutline = &outlineRoot;
     ownerPassword = randomPassword();
-    doc = HPDF_New(pdf_error_handler, nullptr);
-    if (!doc) {
-        SaveError(HPDF_FAILD_TO_ALLOC_MEM, 0, nullptr);
-        return;
-    }
-    HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
-    HPDF_SetPageLayout(doc, HPDF_PAGE_LAYOUT_ONE_COLUMN);
-    HPDF_SetPagesConfiguration(doc, 16);
-    recordPendingError();
-    device = std::make_unique<PdfDevice>(doc, set);
+    recorded(*this, [&] {
+        doc = HPDF_New(pdf_error_handler, nullptr);
+        if (!doc) {
+            SaveError(HPDF_FAILD_TO_ALLOC_MEM, 0, nullptr);
+            return;
+        }
+        HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+        HPDF_SetPageLayout(doc, HPDF_PAGE_LAYOUT_ONE_COLUMN);
+        HPDF_SetPagesConfiguration(doc, 16);
+        recordPendingError();
+        device = std::make_unique<PdfDevice>(doc, set);
+    });
 }
 
 void ReportPdfOut::recordPendingError()
@@ -604,6 +830,16 @@ bool ReportPdfOut::writeDoc(const DocumentNode& document, const ICssStyleSheet* 
     recordPendingError();
     if (HasError() || finalized || !doc || !device)
         return false;
+    // A libHaru error leaves the layout; its objects go with this scope.
+    recorded(*this, [&] { layOutAndDraw(document, styleSheet, fileProvider, lastRow); });
+    device->SetFileProvider(nullptr);
+    recordPendingError();
+    return !HasError();
+}
+
+void ReportPdfOut::layOutAndDraw(const DocumentNode& document, const ICssStyleSheet* styleSheet,
+    IFileProvider* fileProvider, const INode** lastRow)
+{
     LayoutContext context;
     connect(
         &context, &LayoutContext::LayoutProgressChanged, this, &IReportOut::LayoutProgressChanged);
@@ -667,9 +903,6 @@ bool ReportPdfOut::writeDoc(const DocumentNode& document, const ICssStyleSheet* 
         layoutMessages.append(LayoutMsg(LayoutMsg::Category(message.GetCategory()),
             message.GetDescrizione(), nullptr, message.GetDataRef()));
     }
-    device->SetFileProvider(nullptr);
-    recordPendingError();
-    return !HasError();
 }
 
 void ReportPdfOut::BeginTableParts()
@@ -697,7 +930,7 @@ bool ReportPdfOut::MeasureDoc(const DocumentNode& document, const ICssStyleSheet
     if (inTableParts)
         context.ShareTableColLayouts(&partColumns);
     DocView view(document, styleSheet);
-    view.Measure(*device, context, defaultPageSize);
+    recorded(*this, [&] { view.Measure(*device, context, defaultPageSize); });
     recordPendingError();
     return !HasError() && !context.IsLayoutingCancelled();
 }
@@ -707,14 +940,16 @@ void ReportPdfOut::finalize()
     if (finalized || !doc || !device)
         return;
     finalized = true;
-    if (bookmarks) {
-        HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
-        CreateDocOutline(device.get(), nullptr, &outlineRoot);
-    }
-    // No PDF/A claim: libHaru writes neither the structure tags of PDF/A-1a
-    // nor an output intent, and its XMP packet is not valid XML for texts
-    // outside ASCII, so no file of ours would meet the claim.
-    device->Finalize();
+    recorded(*this, [&] {
+        if (bookmarks) {
+            HPDF_SetPageMode(doc, HPDF_PAGE_MODE_USE_OUTLINE);
+            CreateDocOutline(device.get(), nullptr, &outlineRoot);
+        }
+        // No PDF/A claim: libHaru writes neither the structure tags of PDF/A-1a
+        // nor an output intent, and its XMP packet is not valid XML for texts
+        // outside ASCII, so no file of ours would meet the claim.
+        device->Finalize();
+    });
     recordPendingError();
 }
 
@@ -724,6 +959,39 @@ void ReportPdfOut::ClosePdf()
         finalize();
 }
 
+namespace {
+
+// Where the save writes: the file's bytes go to the device as they are
+// written, through a buffer, instead of the whole file first in memory.
+struct SaveSink
+{
+    QIODevice* device = nullptr;
+    QByteArray buffer;
+    bool failed = false;
+
+    bool flush()
+    {
+        if (!failed && !buffer.isEmpty()
+            && device->write(buffer.constData(), buffer.size()) != buffer.size())
+            failed = true;
+        buffer.clear();
+        return !failed;
+    }
+};
+
+constexpr int SaveBufferSize = 64 * 1024;
+
+HPDF_STATUS saveWrite(HPDF_Stream stream, const HPDF_BYTE* data, HPDF_UINT size)
+{
+    auto* sink = static_cast<SaveSink*>(stream->attr);
+    sink->buffer.append(reinterpret_cast<const char*>(data), int(size));
+    if (sink->buffer.size() >= SaveBufferSize && !sink->flush())
+        return HPDF_SetError(stream->error, HPDF_FILE_IO_ERROR, 0);
+    return HPDF_OK;
+}
+
+} // namespace
+
 bool ReportPdfOut::Save(QIODevice* out)
 {
     recordPendingError();
@@ -732,27 +1000,37 @@ bool ReportPdfOut::Save(QIODevice* out)
     finalize();
     if (HasError())
         return false;
-    if (HPDF_SaveToStream(doc) != HPDF_OK) {
+    // libHaru saves into the document's stream, which is otherwise a memory
+    // stream holding the whole file.
+    SaveSink sink;
+    sink.device = out;
+    sink.buffer.reserve(SaveBufferSize);
+    HPDF_Stream stream = nullptr;
+    if (!recorded(*this, [&] { stream = HPDF_CallbackWriter_New(doc->mmgr, &saveWrite, &sink); })
+        || !stream) {
         recordPendingError();
         return false;
     }
-    HPDF_ResetStream(doc);
-    char buffer[4096];
-    for (;;) {
-        HPDF_UINT32 size = sizeof(buffer);
-        const HPDF_STATUS status
-            = HPDF_ReadFromStream(doc, reinterpret_cast<HPDF_BYTE*>(buffer), &size);
-        if (status != HPDF_OK && status != HPDF_STREAM_EOF) {
-            recordPendingError();
-            return false;
-        }
-        if (size > 0 && out->write(buffer, qint64(size)) != qint64(size))
-            return false;
-        if (status == HPDF_STREAM_EOF || size == 0) {
-            HPDF_ResetError(doc);
-            return true;
-        }
+    HPDF_Stream kept = doc->stream;
+    doc->stream = stream;
+    bool saved = false;
+    try {
+        saved = HPDF_SaveToStream(doc) == HPDF_OK;
+    } catch (const PdfException& error) {
+        if (!sink.failed)
+            SaveError(error.errorNumber, error.detailNumber, nullptr);
     }
+    doc->stream = kept;
+    HPDF_Stream_Free(stream);
+    if (!saved) {
+        // A device that refused a write fails the save, not the document.
+        if (sink.failed)
+            HPDF_ResetError(doc);
+        else
+            recordPendingError();
+        return false;
+    }
+    return sink.flush();
 }
 
 bool ReportPdfOut::Save(const QString& fileName)
@@ -827,8 +1105,10 @@ void ReportPdfOut::SetInfo(HPDF_InfoType infoType, const QString& text)
     const PdfEncoding encoding = PdfEncoding::GetEncoding(text, device.get(), charSet);
     QByteArray bytes;
     encoding.Encode(text, &bytes);
-    HPDF_SetCurrentEncoder(doc, encoding.GetCharSetName());
-    HPDF_SetInfoAttr(doc, infoType, bytes.constData());
+    recorded(*this, [&] {
+        HPDF_SetCurrentEncoder(doc, encoding.GetCharSetName());
+        HPDF_SetInfoAttr(doc, infoType, bytes.constData());
+    });
     recordPendingError();
 }
 
@@ -849,7 +1129,7 @@ void ReportPdfOut::SetInfoDate(const QDateTime& dateTime)
     date.ind = offset >= 0 ? '+' : '-';
     date.off_hour = absolute / 3600;
     date.off_minutes = absolute % 3600 / 60;
-    HPDF_SetInfoDateAttr(doc, HPDF_INFO_CREATION_DATE, date);
+    recorded(*this, [&] { HPDF_SetInfoDateAttr(doc, HPDF_INFO_CREATION_DATE, date); });
     recordPendingError();
 }
 
@@ -857,13 +1137,20 @@ void ReportPdfOut::SetPermissions(bool edit, bool annotate)
 {
     if ((!edit && !annotate) || !doc || HasError())
         return;
-    HPDF_SetPassword(doc, ownerPassword.toUtf8().constData(), "");
+    // Content already written ahead could not be encrypted any more.
+    if (contentWrittenAhead) {
+        SaveError(HPDF_INVALID_OPERATION, 0, nullptr);
+        return;
+    }
     HPDF_UINT permission = HPDF_ENABLE_PRINT | HPDF_ENABLE_COPY;
     if (edit)
         permission |= HPDF_ENABLE_EDIT_ALL;
     if (annotate)
         permission |= HPDF_ENABLE_EDIT;
-    HPDF_SetPermission(doc, permission);
+    recorded(*this, [&] {
+        HPDF_SetPassword(doc, ownerPassword.toUtf8().constData(), "");
+        HPDF_SetPermission(doc, permission);
+    });
     recordPendingError();
 }
 

@@ -4,11 +4,12 @@
 // file (outline, internal links) and later documents are
 // refused.
 //
-// Errors: libHaru's error handler logs each error and returns; libHaru keeps
-// the error, the device draws nothing more while one is pending, and the
-// output records it after each of its steps. Only the first error counts and
-// it stays until ClearError: WriteDoc and Save then fail. No exception
-// crosses the library.
+// Errors: libHaru's error handler logs each error and throws a PdfException
+// for all but those of outside data (undecodable images, unusable font
+// files), which only cost that image or font. The exception leaves the
+// device operation and the layout; each public operation that reaches
+// libHaru catches it and records the error. Only the first error counts and
+// it stays until ClearError: WriteDoc and Save then fail.
 //
 // Runs in the caller's thread.
 #pragma once
@@ -30,7 +31,8 @@ namespace Report {
 class PdfDevice;
 struct SpilledContent;
 
-// libHaru's error callback: logs the error; libHaru keeps it for the output.
+// libHaru's error callback: logs the error and throws a PdfException for
+// all but the errors of undecodable images and unusable font files.
 void pdf_error_handler(HPDF_STATUS errorNumber, HPDF_STATUS detailNumber, void* userData);
 // libHaru's name of an error code, for the log.
 QString pdf_error_no_to_text(unsigned long errorNumber);
@@ -107,11 +109,18 @@ private:
     // With `lastRow`, as WriteDocButLastPage.
     bool writeDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet,
         IFileProvider* fileProvider, const INode** lastRow);
+    // Steps of writeDoc that a libHaru error leaves: layout, pages, outline.
+    void layOutAndDraw(const DocumentNode& document, const ICssStyleSheet* styleSheet,
+        IFileProvider* fileProvider, const INode** lastRow);
     // A drawn page's content goes to the spill file, from which libHaru
     // reads it back (compressing it) when the file is saved: the pages of
     // a long export do not stay in memory. A page whose drawing state is
     // still open, or without a usable spill file, stays in memory.
     void spillPage(HPDF_Page page);
+    // The page's content object as the save writes it, its stream
+    // compressed, goes to the spill file, and the object keeps only where:
+    // false when it stays as it is.
+    bool writeAheadContent(HPDF_PageAttr attr);
     // A page that is no longer drawn on keeps its dictionary only as the
     // bytes the save writes for it, the page's objects freed: thousands of
     // pages of a long export would otherwise hold some 4 kB each until the
@@ -145,6 +154,9 @@ private:
     QList<LayoutMsg> layoutMessages;
     std::unique_ptr<QTemporaryFile> spillFile;
     bool spillUnusable = false;
+    // What the pages whose content is written ahead are left to draw on.
+    HPDF_Stream closedStream = nullptr;
+    bool contentWrittenAhead = false;
     HPDF_Page finishedPage = nullptr;
     // The parts of one table: their shared column widths, whether they are
     // being written, how many are and their first page number and pages.

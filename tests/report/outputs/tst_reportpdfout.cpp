@@ -2,6 +2,7 @@
 #include "devtools/testregistry.h"
 #include "report/css/cssstylesheet.h"
 #include "report/devices/pdfdevice.h"
+#include "report/devices/pdfexception.h"
 #include "report/document/documentfields.h"
 #include "report/document/documentnode.h"
 #include "report/document/fieldnode.h"
@@ -26,6 +27,7 @@
 
 #include <hpdf_doc.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Report;
@@ -148,7 +150,10 @@ private slots:
     void documentInformation();
     void replacedFontsAreReported();
     void failedOutputKeepsThePreviousFile();
+    void libraryErrorsFailTheDocument_data();
+    void libraryErrorsFailTheDocument();
     void writingAfterSavingIsRefused();
+    void saveWritesTheFileAsItGoes();
     void cancelledLayoutKeepsItsPages();
     void defaultPageSize_data();
     void defaultPageSize();
@@ -331,6 +336,15 @@ void ReportPdfOutTest::finishedPagesAreWrittenAheadWithTheirFile()
     for (HPDF_UINT p = 0; p < pages->count; ++p)
         kept << QString::number(static_cast<HPDF_Page>(pages->obj[p])->list->count > 0);
     QCOMPARE(kept, (QStringList { "0", "1", "0", "0", "0", "1" }));
+    // Every drawn page's content object, the current page's too, waits in
+    // the file as the save writes it, with no stream or entries of its own;
+    // a page written ahead keeps no drawing state either.
+    for (HPDF_UINT p = 0; p < pages->count; ++p) {
+        const auto* attr = static_cast<HPDF_PageAttr>(static_cast<HPDF_Page>(pages->obj[p])->attr);
+        QVERIFY(!attr->contents->stream);
+        QCOMPARE(int(attr->contents->list->count), 0);
+        QCOMPARE(!attr->gstate, kept[int(p)] == QLatin1String("0"));
+    }
 
     const QString file = fixture.Save();
     QVERIFY(!file.isEmpty());
@@ -392,6 +406,14 @@ void ReportPdfOutTest::permissionsEncryptWithARandomOwnerPassword()
         QVERIFY2(!owner.contains(QLatin1String("Supplied password is owner password")),
             qPrintable(owner));
     }
+    // Pages already written ahead are not encrypted: asked for later, the
+    // permissions fail the file instead of leaving those pages open.
+    OutputFixture late;
+    std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("Late"), 2);
+    QVERIFY(late.out.WriteDoc(*document, &late.sheet, nullptr));
+    late.out.SetPermissions(false, true);
+    QVERIFY(late.out.HasError());
+    QVERIFY(late.Save().isEmpty());
 }
 
 void ReportPdfOutTest::documentInformation()
@@ -444,6 +466,41 @@ void ReportPdfOutTest::replacedFontsAreReported()
     QVERIFY(PdfTest::pdfFonts(file).contains(QLatin1String("Helvetica")));
 }
 
+void ReportPdfOutTest::libraryErrorsFailTheDocument_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("typeOne");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("font above the largest size")
+        << "p.odd { font-size: 700pt }" << false << "HPDF Error 0x1050, 0x2BC";
+    QTest::newRow("Type 1 font without its metrics")
+        << "p.odd { font-family: NimbusSans }" << true << "HPDF Error 0x1017, 0x2";
+}
+
+// A library error leaves the layout: the document fails, the error is
+// recorded and the file is not saved.
+void ReportPdfOutTest::libraryErrorsFailTheDocument()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, typeOne);
+    QFETCH(QString, error);
+    OutputFixture fixture;
+    if (typeOne)
+        QVERIFY(QFile::copy(PdfTest::urwFolder() + "/NimbusSans-Regular.t1",
+            QDir(fixture.fonts.path()).filePath(QStringLiteral("lonely.pfb"))));
+    CssStyleSheet sheet;
+    sheet.Parse(QString::fromLatin1(kRules) + rules);
+    DocumentNode document(QStringLiteral("Odd"));
+    document.AddParagraph(QStringLiteral("plain"), QString());
+    document.AddParagraph(QStringLiteral("odd"), QStringLiteral("odd"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: ")));
+    QVERIFY(!fixture.out.WriteDoc(document, &sheet, nullptr));
+    QVERIFY(fixture.out.HasError());
+    QCOMPARE(fixture.out.GetError(), error);
+    QVERIFY(fixture.Save().isEmpty());
+    QCOMPARE(fixture.out.GetLayoutMessages().last().GetCategory(), int(LayoutMsg::OutputError));
+}
+
 void ReportPdfOutTest::failedOutputKeepsThePreviousFile()
 {
     OutputFixture fixture;
@@ -457,7 +514,8 @@ void ReportPdfOutTest::failedOutputKeepsThePreviousFile()
     QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_PAGE_OUT_OF_RANGE")));
-    HPDF_Page_SetLineWidth(fixture.out.GetDevice()->GetCurrentPage(), -1);
+    QVERIFY_EXCEPTION_THROWN(
+        HPDF_Page_SetLineWidth(fixture.out.GetDevice()->GetCurrentPage(), -1), PdfException);
     QVERIFY(!fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
     QVERIFY(fixture.out.HasError());
     QVERIFY(!fixture.out.Save(path));
@@ -490,6 +548,78 @@ void ReportPdfOutTest::writingAfterSavingIsRefused()
     const QString file = fixture.Save();
     QVERIFY(!file.isEmpty());
     QVERIFY(PdfTest::pdfInfo(file).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+}
+
+namespace {
+
+// Takes what the save writes, counting the writes, and refuses them once
+// `limit` bytes have come.
+class CountingDevice : public QIODevice
+{
+public:
+    explicit CountingDevice(qint64 limit = -1)
+        : limit(limit)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+    QByteArray bytes;
+    int writes = 0;
+    qint64 largest = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (limit >= 0 && bytes.size() + size > limit)
+            return -1;
+        ++writes;
+        largest = std::max(largest, size);
+        bytes.append(data, int(size));
+        return size;
+    }
+
+private:
+    qint64 limit;
+};
+
+} // namespace
+
+void ReportPdfOutTest::saveWritesTheFileAsItGoes()
+{
+    OutputFixture fixture;
+    QVERIFY(fixture.copied);
+    std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("Long"), 150);
+    QVERIFY(fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
+
+    // A device that stops taking bytes fails the save and leaves the
+    // document as it was.
+    CountingDevice refusing(20000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: ")));
+    QVERIFY(!fixture.out.Save(&refusing));
+    QVERIFY(!fixture.out.HasError());
+
+    // The file goes out in pieces, the document keeping no copy of it.
+    CountingDevice device;
+    QVERIFY(fixture.out.Save(&device));
+    QVERIFY(!fixture.out.GetPdfDoc()->stream);
+    QVERIFY2(device.bytes.size() > 4 * 64 * 1024, qPrintable(QString::number(device.bytes.size())));
+    QVERIFY(device.writes > 4);
+    QVERIFY(device.largest < device.bytes.size() / 2);
+    QVERIFY(device.bytes.startsWith("%PDF-"));
+    QVERIFY(device.bytes.endsWith("%%EOF\012"));
+    QVERIFY(refusing.bytes.size() <= 20000);
+    QVERIFY(device.bytes.startsWith(refusing.bytes));
+
+    const QString file = fixture.Save();
+    QVERIFY(!file.isEmpty());
+    const QString check = PdfTest::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), file });
+    QVERIFY2(
+        check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
+    QVERIFY(PdfTest::pdfInfo(file).contains(QRegularExpression(QStringLiteral("Pages: +150\n"))));
+    const QStringList texts = PdfTest::pdfText(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(texts.size(), 150);
+    QVERIFY(texts.last().contains(QLatin1String("Long text 150")));
 }
 
 void ReportPdfOutTest::cancelledLayoutKeepsItsPages()
