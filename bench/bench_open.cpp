@@ -4,12 +4,17 @@
 //   and ends), as one process from its start to its end, with its peak
 //   memory;
 // - the balance sheet by account classes into a PDF by the batch command
-//   (open, recalculate, lay out, write), as one process, with its peak;
+//   (open, recalculate, lay out, write), as one process, with its peak, on
+//   this book, the benchmark's book of a round ago, and beside it on a small
+//   company's book of the same size (a document number and a description of
+//   its own on every transaction, CHF, no VAT), so that a loss on either
+//   shows;
 // - in this process, the main window from the start to its first paint, the
 //   window with the book and its first paint once the book is read, and the
 //   VAT summary of the year shown from the Reports menu.
 // - where ledger is on the PATH, its plain balance of the same books written
-//   in its format, as one process, beside the batch balance sheet.
+//   in its format, as one process, beside the batch balance sheet, for both
+//   books.
 // Every run has a home, settings and temporary folder of its own; the book
 // lies outside that temporary folder, so it opens as the named file it is.
 // Meant for a Release build (`make bench`); "--smoke" uses a small book so
@@ -115,6 +120,19 @@ bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, in
         && (ledgerPath.isEmpty() || writeLedgerBooks(*m, ledgerPath));
 }
 
+// The small company's books of the whole-book export benchmark.
+bool writeCompanyBooks(
+    const QString& path, const QString& ledgerPath, int accounts, int transactions)
+{
+    DoppiaBooks books;
+    QRandomGenerator rng(134);
+    if (!makeCompanyBooks(books, accounts, transactions, rng))
+        return false;
+    books.motore->RicalcolaTutto();
+    return writeDocumentFile(*books.cartella, path)
+        && (ledgerPath.isEmpty() || writeLedgerBooks(*books.motore, ledgerPath));
+}
+
 // The run of median time among `times` runs, after one that warms the
 // caches; a failed run fails them all.
 ProgramRun medianRun(const QString& path, const QStringList& arguments, int times)
@@ -139,6 +157,41 @@ ProgramRun medianRun(const QString& path, const QStringList& arguments, int time
 void printRun(const char* what, const ProgramRun& run, const char* target)
 {
     std::printf("%s: %.1f ms, peak %.1f MB (%s)\n", what, run.ms, run.peakMb, target);
+}
+
+// The batch balance sheet by classes of `path` into `pdf`, and ledger's
+// balance of `ledgerBooks` beside it where ledger is installed; false when a
+// run failed or wrote no PDF.
+bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
+    const QString& ledger, const QString& ledgerBooks, int times)
+{
+    // The letters switch off every part of the export but the balance
+    // sheet by classes, and ask for the recalculation first.
+    const ProgramRun balance = medianRun(QStringLiteral(KIVARA_PROGRAM),
+        { QStringLiteral("-cmd=export"), QStringLiteral("-cmd_file=") + path,
+            QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=") + pdf,
+            QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
+        times);
+    std::printf("batch balance sheet by classes into PDF, %s: %.1f ms, peak %.1f MB (target "
+                "under 450 ms, peak under 200 MB)\n",
+        book, balance.ms, balance.peakMb);
+    bool ok = balance.ok && QFileInfo(pdf).size() > 0;
+    if (!ok)
+        std::fprintf(stderr, "the batch balance sheet of %s failed or wrote no PDF\n", book);
+    if (!ledger.isEmpty()) {
+        const ProgramRun plain = medianRun(ledger,
+            { QStringLiteral("-f"), ledgerBooks, QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                QStringLiteral("balance") },
+            times);
+        std::printf("ledger's balance of the same books: %.1f ms, peak %.1f MB; the batch "
+                    "balance sheet %.2f times as fast (target 3)\n",
+            plain.ms, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0);
+        if (!plain.ok) {
+            std::fprintf(stderr, "ledger could not read the books\n");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -180,6 +233,10 @@ int main(int argc, char** argv)
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
     const QString ledgerBooks
         = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("books.dat"));
+    const QString companyPath = folder.filePath(QStringLiteral("company.ac2"));
+    const QString companyPdf = folder.filePath(QStringLiteral("company-balance.pdf"));
+    const QString companyLedgerBooks
+        = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("company.dat"));
 
     const CStart start;
     ToolMgr::Start();
@@ -187,7 +244,8 @@ int main(int argc, char** argv)
     // engine reports while computing it.
     QElapsedTimer writing;
     writing.start();
-    const bool written = writeBooks(path, ledgerBooks, accounts, transactions);
+    const bool written = writeBooks(path, ledgerBooks, accounts, transactions)
+        && writeCompanyBooks(companyPath, companyLedgerBooks, accounts, transactions);
     const double writeMs = writing.nsecsElapsed() / 1e6;
     if (!written) {
         std::fprintf(stderr, "the books could not be written\n");
@@ -218,32 +276,16 @@ int main(int argc, char** argv)
                 QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
             times);
         printRun("program started to open the book and end", opened, "target under 200 ms");
-        // The letters switch off every part of the export but the balance
-        // sheet by classes, and ask for the recalculation first.
-        const ProgramRun balance = medianRun(QStringLiteral(KIVARA_PROGRAM),
-            { QStringLiteral("-cmd=export"), QStringLiteral("-cmd_file=") + path,
-                QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=") + pdf,
-                QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
-            times);
-        printRun("batch balance sheet by classes into PDF", balance,
-            "target under 450 ms, peak under 200 MB");
-        if (!ledger.isEmpty()) {
-            const ProgramRun plain = medianRun(ledger,
-                { QStringLiteral("-f"), ledgerBooks, QStringLiteral("-o"),
-                    QStringLiteral("/dev/null"), QStringLiteral("balance") },
-                times);
-            std::printf("ledger's balance of the same books: %.1f ms, peak %.1f MB; the batch "
-                        "balance sheet %.2f times as fast (target 3)\n",
-                plain.ms, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0);
-            if (!plain.ok) {
-                std::fprintf(stderr, "ledger could not read the books\n");
-                result = 1;
-            }
-        }
-        if (!opened.ok || !balance.ok || QFileInfo(pdf).size() == 0) {
-            std::fprintf(stderr, "a batch run failed or wrote no PDF\n");
+        if (!opened.ok) {
+            std::fprintf(stderr, "the batch open failed\n");
             result = 1;
         }
+        if (!balanceSheetRun("this book", path, pdf, ledger, ledgerBooks, times))
+            result = 1;
+        if (!balanceSheetRun("a small company's book (Doc and a description on every "
+                             "transaction, CHF, no VAT)",
+                companyPath, companyPdf, ledger, companyLedgerBooks, times))
+            result = 1;
 
         QElapsedTimer timer;
         timer.start();
