@@ -65,20 +65,14 @@ bool isQuery(const QString& command)
         || command == QLatin1String("get_tableinfo");
 }
 
-// The error text, then the messages, then (for a log file) a query's
-// answer, each line ending in CR LF.
-QString logText(const CmdExecute_param& p, bool withAnswer)
+// The error text, then the messages, each line ending in CR LF.
+QString logText(const CmdExecute_param& p)
 {
     QString text;
     if (!p.errorText.isEmpty())
         text += p.errorText + QLatin1String("\r\n");
     if (ToolMgr::msgMgr)
         text += ToolMgr::msgMgr->GetLogMessaggi();
-    if (withAnswer && isQuery(p.command) && p.handled && p.errorCode == CCmdExecute::ERR_NONE) {
-        text += p.answer;
-        if (!p.answer.endsWith(QLatin1String("\r\n")))
-            text += QLatin1String("\r\n");
-    }
     return text;
 }
 
@@ -97,16 +91,28 @@ void writeToStandardError(const QString& text)
     writeLines(text, stderr);
 }
 
-// Relative paths on the program's own command line mean the current folder,
-// as for any command-line tool, not the folder of the document.
-void resolveOutputFile(CmdExecute_param& p)
+// The new name of a save is the folder the run was started in, as for any
+// command-line tool.
+void resolveSaveAsName(CmdExecute_param& p)
 {
-    const QString& c = p.command;
-    const bool namesFile = c == QLatin1String("file_saveas") || c == QLatin1String("import")
-        || c == QLatin1String("export");
-    if (!p.startedFromCommandLine || !namesFile || p.param1.isEmpty())
+    if (!p.startedFromCommandLine || p.command != QLatin1String("file_saveas")
+        || p.param1.isEmpty())
         return;
     p.param1 = QDir::current().absoluteFilePath(p.param1);
+    p.parameters.insert(QStringLiteral("cmd_p1"), p.param1);
+}
+
+// A copy opened without a name (from the temporary folder) has no folder of
+// its own: the file it imports or exports lies beside the book the command
+// named, not in the default documents folder.
+void resolveBesideUnnamedCopy(CmdExecute_param& p)
+{
+    const QString& c = p.command;
+    if (!p.document || !p.document->GetNomeFile().isEmpty() || p.fileName.isEmpty()
+        || (c != QLatin1String("import") && c != QLatin1String("export")) || p.param1.isEmpty()
+        || QFileInfo(p.param1).isAbsolute())
+        return;
+    p.param1 = QFileInfo(p.fileName).absoluteDir().absoluteFilePath(p.param1);
     p.parameters.insert(QStringLiteral("cmd_p1"), p.param1);
 }
 
@@ -177,9 +183,10 @@ void CCmdExecute::Execute(CmdExecute_param& p)
         messages->SetCmdMode(true);
     }
 
-    resolveOutputFile(p);
+    resolveSaveAsName(p);
     if (!p.fileName.isEmpty())
         findDocument(p);
+    resolveBesideUnnamedCopy(p);
     if (p.document && !p.table.isEmpty()) {
         p.unit = p.namesAreXml ? p.document->GetKivDataUnitFromNameXml(p.table, true)
                                : p.document->GetKivDataUnitFromName(p.table, false);
@@ -200,15 +207,8 @@ void CCmdExecute::Execute(CmdExecute_param& p)
             p.SetError(ERR_CMDPARAMNONVALIDO, QStringLiteral("cmd_table"));
     }
 
-    if (p.startedFromCommandLine && isQuery(p.command) && p.handled && p.errorCode == ERR_NONE)
-        writeLines(
-            p.answer.endsWith(QLatin1String("\r\n")) ? p.answer : p.answer + QLatin1String("\r\n"),
-            stdout);
     if (!p.logFile.isEmpty())
         writeLogFile(p);
-    else if (p.startedFromCommandLine)
-        // The answer is on standard output already; this one carries messages.
-        writeToStandardError(logText(p, false));
 
     const bool close = p.command == QLatin1String("file_close");
     if (p.document && (close || (p.startedFromCommandLine && p.exitAfterCommand))) {
@@ -239,13 +239,18 @@ void CCmdExecute::findDocument(CmdExecute_param& p)
     }
     const bool apri = p.command == QLatin1String("file_open");
     const bool mostra = p.param1 != QLatin1String("noshow");
-    // By the exact path only: a similar name would let a command change
-    // another book ("a.ac2" is part of "data.ac2").
     p.document = mgr->TrovaCartellaDaNomeFile(p.fileName, false);
     if (p.document) {
         if (mostra)
             m_documentsToShow.append(p.document);
         return;
+    }
+    // Then an open book whose base name the given name holds and whose path
+    // holds the given name ("docs/company" for ".../docs/company.ac2").
+    if (!apri) {
+        p.document = mgr->TrovaCartellaDaNomeFile(p.fileName, true);
+        if (p.document)
+            return;
     }
     if (apri || p.startedFromCommandLine) {
         if (apri)
@@ -253,35 +258,26 @@ void CCmdExecute::findDocument(CmdExecute_param& p)
         QString password;
         if (!readPassword(p, password))
             return;
-        bool refused = false;
-        p.document = openDocument(p, password, refused);
+        p.document = openDocument(p, password);
         if (p.document && (!p.exitAfterCommand || (apri && mostra)))
             m_documentsToShow.append(p.document);
-        if (refused) {
-            p.SetError(ERR_CMDFILENONVALIDO, p.fileName);
-            return;
-        }
     }
     if (!p.document)
         p.SetError(ERR_CMDFILENONTROVATO, p.fileName);
 }
 
-KivCartella* CCmdExecute::openDocument(
-    CmdExecute_param& p, const QString& password, bool& refused)
+KivCartella* CCmdExecute::openDocument(CmdExecute_param& p, const QString& password)
 {
     KivCartMgr* mgr = ToolMgr::cartMgr;
     if (!p.cmdMode)
         return mgr->LeggiDaFile(p.fileName, password, true, true, false, false, true);
     // Nobody answers a question in a batch run: the password is checked
-    // here, so that a protected book without one is refused at once, and a
-    // file that exists but is no readable book is told from a missing one
-    // (the document manager logs its reason).
+    // here, so that a protected book without one is refused at once (the
+    // document manager logs why a file did not open).
     KivCartella* document
         = mgr->LeggiDaFile(p.fileName, password, false, false, false, false, false);
-    if (!document) {
-        refused = QFileInfo(p.fileName).isFile();
+    if (!document)
         return nullptr;
-    }
     if (document->GetDatiBase().password.isEmpty())
         return document;
     if (password.isEmpty() || !document->TestaPassword(password)) {
@@ -593,8 +589,6 @@ QString CCmdExecute::GetErrorDescr(int code)
         return AppMsg(AppMsg::ERR_CMDVALORECONFRNONTROVATO, -1);
     case ERR_CMDFILENONSCRITTO:
         return AppMsg(AppMsg::ERR_CMDFILENONSCRITTO, -1);
-    case ERR_CMDFILENONVALIDO:
-        return AppMsg(AppMsg::ERR_CMDFILENONVALIDO, -1);
     default:
         return QString();
     }
@@ -605,7 +599,7 @@ QString CCmdExecute::GetErrorDescr(int code)
 // error instead.
 void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
 {
-    const QString text = logText(p, true);
+    const QString text = logText(p);
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(p.logFile);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
@@ -614,5 +608,5 @@ void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
     writeToStandardError(
         QCoreApplication::translate("CCmdExecute", "The log file %1 could not be written: %2")
             .arg(p.logFile, file.errorString())
-        + QLatin1String("\r\n") + logText(p, !p.startedFromCommandLine));
+        + QLatin1String("\r\n") + logText(p));
 }

@@ -24,7 +24,6 @@ public:
         ERR_CMDCOLCONFRNONTROVATA = 9,
         ERR_CMDVALORECONFRNONTROVATO = 10,
         ERR_CMDFILENONSCRITTO = 11,
-        ERR_CMDFILENONVALIDO = 12,
     };
 
     CCmdExecute() = default;
@@ -32,10 +31,10 @@ public:
 
     // Runs the command of p; the outcome is in p (error code and text, answer,
     // handled flag) and in the documents to show. The error and the messages
-    // go to the log file, or, for the program's own command line without
-    // one, to standard error; there a query's answer also goes to standard
-    // output. A document is found by its exact path only. The password never
-    // reaches the log, the messages or the last parameters kept.
+    // go to the log file, when one is named; a query's answer stays in p. A
+    // document is found by its path, else (but for "file_open") by a name
+    // that its path holds. The password never reaches the log, the messages
+    // or the last parameters kept.
     void Execute(CmdExecute_param& p);
     // "get_lasterror": the answer is the last command's code, a tab, its error
     // text and two tabs.
@@ -74,10 +73,7 @@ public:
 
 private:
     void findDocument(CmdExecute_param& p);
-    // In a batch run `refused` tells a file that is there but no readable
-    // book (damaged, another format) from a missing one.
-    static KivCartella* openDocument(
-        CmdExecute_param& p, const QString& password, bool& refused);
+    static KivCartella* openDocument(CmdExecute_param& p, const QString& password);
     static void saveDocument(CmdExecute_param& p, const QString& fileName);
     static void saveAfterBatchChange(CmdExecute_param& p);
     static void exportTable(CmdExecute_param& p, KDTabDati& table);

@@ -83,8 +83,8 @@ private slots:
     void badOptionWithCommand();
     void commandTable_data();
     void commandTable();
-    void queryAnswerOnlyOnStandardOutput_data();
-    void queryAnswerOnlyOnStandardOutput();
+    void queryAnswersNothingOnTheCommandLine_data();
+    void queryAnswersNothingOnTheCommandLine();
     void importNamesRefusedValuesAndRefusesAQuoteNeverClosed();
     void endlessBudgetFormulaOfADailyRowHoldsNoExport();
 };
@@ -109,7 +109,7 @@ void BatchRunTest::badOptionWithCommand_data()
     const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2");
     // "%dir" is a fresh temporary folder.
     QTest::newRow("log file") << missingFile << "%dir/run.log" << 5 << notFound;
-    QTest::newRow("standard error") << missingFile << "" << 5 << notFound;
+    QTest::newRow("no log file") << missingFile << "" << 5 << notFound;
     QTest::newRow("log file that cannot be written")
         << missingFile << "%dir/no such folder/run.log" << 5 << notFound;
     QTest::newRow("command without error")
@@ -162,22 +162,23 @@ void BatchRunTest::badOptionWithCommand()
 
     const QString expected = errorText.isEmpty() ? QString() : errorText + QLatin1String("\r\n");
     const bool logWritable = !log.isEmpty() && !log.contains(QLatin1String("no such folder"));
-    if (logWritable) {
-        QCOMPARE(fileText(log), expected);
+    if (log.isEmpty() || logWritable) {
+        // The run tells by its status; what it says goes to the log alone.
+        if (logWritable)
+            QCOMPARE(fileText(log), expected);
         QVERIFY2(run.standardError.isEmpty(), qPrintable(run.standardError));
+        QVERIFY2(run.standardOutput.isEmpty(), qPrintable(run.standardOutput));
         return;
     }
-    // Without a log file, or with one that cannot be written, standard error
-    // carries what the log would hold.
+    // A log file that cannot be written: standard error carries what it
+    // would hold.
     QString lines = expected;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QVERIFY2(run.standardError.contains(lines), qPrintable(run.standardError));
-    if (!log.isEmpty()) {
-        QVERIFY(!QFile::exists(log));
-        QVERIFY2(run.standardError.contains(
-                     QStringLiteral("The log file %1 could not be written").arg(log)),
-            qPrintable(run.standardError));
-    }
+    QVERIFY(!QFile::exists(log));
+    QVERIFY2(
+        run.standardError.contains(QStringLiteral("The log file %1 could not be written").arg(log)),
+        qPrintable(run.standardError));
 }
 
 void BatchRunTest::commandTable_data()
@@ -185,7 +186,7 @@ void BatchRunTest::commandTable_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
-    // The log's first lines, and the answer on standard output.
+    // The log's first lines, and what the run printed on standard output.
     QTest::addColumn<QStringList>("logStart");
     QTest::addColumn<QString>("output");
     // The rows of the book afterwards; -1: the file is unchanged byte for byte.
@@ -195,23 +196,20 @@ void BatchRunTest::commandTable_data()
     // "%protected" one with a password, "%temp" one in the temporary folder,
     // "%pw" a file holding the password, "%plain" a file that is no folder,
     // "%damaged" a book cut short,
-    // "%dir" the books' folder; "%work" (the working folder) holds a file
-    // of rows "rows.txt".
+    // "%dir" the books' folder, holding a file of one row "rows.txt";
+    // "%work" (the working folder) holds a "rows.txt" of two rows.
     const QString table = QStringLiteral("-cmd_table=Items");
     QTest::newRow("open an accented name")
         << QStringList { "-cmd=file_open", "-cmd_file=%accented" } << QStringList() << 0
         << QStringList() << "" << -1;
-    QTest::newRow("query answers on standard output")
-        << QStringList { "-cmd=get_cell", "-cmd_file=%book", table, "-cmd_column=Account",
-               "-cmd_row=2" }
-        << QStringList() << 0 << QStringList { "1001" } << "1001\n"
-        << -1;
+    // A query's answer stays inside the program: neither the log nor
+    // standard output gets it.
+    QTest::newRow("query") << QStringList { "-cmd=get_cell", "-cmd_file=%book", table,
+        "-cmd_column=Account", "-cmd_row=2" }
+                           << QStringList() << 0 << QStringList { "" } << "" << -1;
     QTest::newRow("table information")
         << QStringList { "-cmd=get_tableinfo", "-cmd_file=%accented", table } << QStringList() << 0
-        << QStringList { "LineCount\t3", "FieldCount\t2" }
-        << "LineCount\t3\nFieldCount\t2\nTableNameXml\tItems\nTableName\tItems\nTableHeader\tItems"
-           "\n"
-        << -1;
+        << QStringList { "" } << "" << -1;
     QTest::newRow("query without a table")
         << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 4
         << QStringList { "004: COMMAND ERROR:Parameter not valid: cmd_table" } << "" << -1;
@@ -229,9 +227,8 @@ void BatchRunTest::commandTable_data()
         << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
         << -1;
     QTest::newRow("damaged book") << QStringList { "-cmd=get_tableinfo", "-cmd_file=%damaged",
-        table } << QStringList() << 12
-                                  << QStringList { "012: COMMAND ERROR:File not valid: %damaged",
-                                         "" }
+        table } << QStringList() << 5
+                                  << QStringList { "005: COMMAND ERROR:File not found: %damaged" }
                                   << "" << -1;
     QTest::newRow("protected, wrong password")
         << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", "-cmd_pw=Wrong1", table }
@@ -248,9 +245,9 @@ void BatchRunTest::commandTable_data()
     QTest::newRow("delete rows of the accented book")
         << QStringList { "-cmd=deletelines", "-cmd_file=%accented", table, "-cmd_p1=3" }
         << QStringList() << 0 << QStringList() << "" << 2;
-    QTest::newRow("import, relative to the working folder")
+    QTest::newRow("import, relative to the book's folder")
         << QStringList { "-cmd=import", "-cmd_file=%book", table, "-cmd_p1=rows.txt" }
-        << QStringList() << 0 << QStringList() << "" << 5;
+        << QStringList() << 0 << QStringList() << "" << 4;
     QTest::newRow("book in the temporary folder saved where named")
         << QStringList { "-cmd=deletelines", "-cmd_file=%temp", table, "-cmd_p1=1" }
         << QStringList() << 0 << QStringList() << "" << 2;
@@ -277,8 +274,7 @@ void BatchRunTest::commandTable_data()
         << QStringList { "-cmd=get_cell", "-cmd_file=%book", table, "-cmd_column=Account",
                "-cmd_row=Account=1002" }
         << QStringList { "-DISPLAY", "-WAYLAND_DISPLAY", "-QT_QPA_PLATFORM" } << 0
-        << QStringList { "1002" } << "1002\n"
-        << -1;
+        << QStringList { "" } << "" << -1;
     QTest::newRow("very long file name")
         << QStringList { "-cmd=file_open", "-cmd_file=" + QString(5000, QLatin1Char('x')) }
         << QStringList() << 5
@@ -317,6 +313,8 @@ void BatchRunTest::commandTable()
     QVERIFY(QDir().mkpath(work));
     QVERIFY(cartmgrtest::writeBytes(QDir(work).filePath(QStringLiteral("rows.txt")),
         "Account\tDate\n5000\t20260301\n5001\t20260302\n"));
+    QVERIFY(cartmgrtest::writeBytes(
+        f.doc(QStringLiteral("rows.txt")), "Account\tDate\n6000\t20260301\n"));
     const QString log = f.doc(QStringLiteral("run.log"));
 
     const auto place = [&](QString text) {
@@ -359,26 +357,20 @@ void BatchRunTest::commandTable()
             rows);
 }
 
-void BatchRunTest::queryAnswerOnlyOnStandardOutput_data()
+void BatchRunTest::queryAnswersNothingOnTheCommandLine_data()
 {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("output");
-    QTest::newRow("cell") << QStringList { "-cmd=get_cell", "-cmd_column=Account", "-cmd_row=2" }
-                          << "1001\n";
-    QTest::newRow("line") << QStringList { "-cmd=get_line", "-cmd_row=1" }
-                          << "LineNum\t1\nAccount\t1000\nDate\t2026-01-01\n";
-    QTest::newRow("table information")
-        << QStringList { "-cmd=get_tableinfo" }
-        << "LineCount\t2\nFieldCount\t2\nTableNameXml\tItems\nTableName\tItems\nTableHeader\t"
-           "Items\n";
+    QTest::newRow("cell") << QStringList { "-cmd=get_cell", "-cmd_column=Account", "-cmd_row=2" };
+    QTest::newRow("line") << QStringList { "-cmd=get_line", "-cmd_row=1" };
+    QTest::newRow("table information") << QStringList { "-cmd=get_tableinfo" };
+    QTest::newRow("last error") << QStringList { "-cmd=get_lasterror" };
 }
 
-// Without a log file the answer went to standard output and again to
-// standard error, where a script reading both saw it twice.
-void BatchRunTest::queryAnswerOnlyOnStandardOutput()
+// The answer is for a program that runs the command itself: the command
+// line gets the status alone.
+void BatchRunTest::queryAnswersNothingOnTheCommandLine()
 {
     QFETCH(QStringList, args);
-    QFETCH(QString, output);
     cartmgrtest::ManagerFixture f;
     const QString book = f.doc(QStringLiteral("book.ac2"));
     QVERIFY(itemsbook::writeItemsBook(book, 2));
@@ -387,7 +379,7 @@ void BatchRunTest::queryAnswerOnlyOnStandardOutput()
     const BatchRun run = runProgram(args);
     QVERIFY2(run.finished, "the batch run did not end by itself");
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.standardOutput, output);
+    QCOMPARE(run.standardOutput, QString());
     QCOMPARE(run.standardError, QString());
 }
 
@@ -406,33 +398,37 @@ void BatchRunTest::importNamesRefusedValuesAndRefusesAQuoteNeverClosed()
         QVERIFY(writeDocumentFile(*libro, book));
     }
     const QString rows = f.doc(QStringLiteral("rows.txt"));
+    const QString log = f.doc(QStringLiteral("run.log"));
     QVERIFY(cartmgrtest::writeBytes(
         rows, "Date\tDescription\tAmount\n2017-03-01\tfine\t10\n2017-03-02\tcut\t12x.5\n"));
     const BatchRun run = runProgram({ "-cmd=import", "-cmd_file=" + book, "-cmd_table=Transactions",
-        "-cmd_p1=" + rows, "-cmd_exit=1" });
+        "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
     QVERIFY2(run.finished, "the batch run did not end by itself");
-    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
-    QVERIFY2(run.standardError.contains(QStringLiteral("\"12x.5\" Must be a numeric value")),
-        qPrintable(run.standardError));
+    QVERIFY2(run.exitCode == 0, qPrintable(fileText(log)));
+    QVERIFY2(fileText(log).contains(QStringLiteral("\"12x.5\" Must be a numeric value")),
+        qPrintable(fileText(log)));
 
     QVERIFY(cartmgrtest::writeBytes(rows,
         "Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
         "20240105\t\"Rent, January\t1000\t2000\t100.00\n"
         "20240106\tPhone\t1000\t2000\t20.00\n"
         "20240107\tPaper\t1000\t2000\t30.00\n"));
+    // The rows as the file holds them, asked in this process.
     const auto lineCount = [&book]() {
-        return runProgram(
-            { "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Transactions", "-cmd_exit=1" })
-            .standardOutput.section(QLatin1Char('\n'), 0, 0);
+        CmdExecute_param p;
+        p.ExtractParameters_FromRunArg({ "-cmd=get_tableinfo", "-cmd_file=" + book,
+            "-cmd_table=Transactions", "-cmd_exit=1" });
+        p.startedFromCommandLine = true;
+        CCmdExecute().Execute(p);
+        return p.answer.section(QLatin1String("\r\n"), 0, 0);
     };
     const QString before = lineCount();
     QVERIFY2(before.startsWith(QLatin1String("LineCount\t")), qPrintable(before));
     const BatchRun quoted = runProgram({ "-cmd=import", "-cmd_file=" + book,
-        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-cmd_exit=1" });
+        "-cmd_table=Transactions", "-cmd_p1=" + rows, "-log_file=" + log, "-cmd_exit=1" });
     QVERIFY2(quoted.finished, "the batch run did not end by itself");
-    QVERIFY2(quoted.exitCode != 0, qPrintable(quoted.standardError));
-    QVERIFY2(
-        quoted.standardError.contains(QLatin1String("line 2")), qPrintable(quoted.standardError));
+    QVERIFY2(quoted.exitCode != 0, qPrintable(fileText(log)));
+    QVERIFY2(fileText(log).contains(QLatin1String("line 2")), qPrintable(fileText(log)));
     QCOMPARE(lineCount(), before);
 }
 
@@ -452,16 +448,18 @@ void BatchRunTest::endlessBudgetFormulaOfADailyRowHoldsNoExport()
         QVERIFY(writeDocumentFile(*b.cartella, book));
     }
     const QString pdf = f.doc(QStringLiteral("budget.pdf"));
-    const BatchRun run = runProgram(
-        { "-cmd=export", "-cmd_file=" + book, "-cmd_p2=pdf", "-cmd_p1=" + pdf, "-cmd_exit=1" });
+    const QString log = f.doc(QStringLiteral("run.log"));
+    const BatchRun run = runProgram({ "-cmd=export", "-cmd_file=" + book, "-cmd_p2=pdf",
+        "-cmd_p1=" + pdf, "-log_file=" + log, "-cmd_exit=1" });
     QVERIFY2(run.finished, "the batch run did not end by itself");
-    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QString written = fileText(log);
+    QVERIFY2(run.exitCode == 0, qPrintable(written));
     QVERIFY(QFileInfo(pdf).size() > 0);
     // The export builds the journal three times: one message all the same.
     const QString stopped = QStringLiteral("[Budget: Row 1, Column FormulaAmountBaseCurrency] "
                                            "The formula was stopped: it ran longer than its time "
-                                           "limit\n");
-    QVERIFY2(run.standardError.count(stopped) == 1, qPrintable(run.standardError));
+                                           "limit\r\n");
+    QVERIFY2(written.count(stopped) == 1, qPrintable(written));
 }
 
 KIVARA_REGISTER_TEST(BatchRunTest)

@@ -1,6 +1,6 @@
 #include "base/commands/ccmdexecute.h"
-#include "base/export/odspackage.h"
 #include "base/commands/cmdexecute_param.h"
+#include "base/export/odspackage.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
@@ -63,13 +63,14 @@ private slots:
     void importCompletesRowsOnlyWhenAsked();
     void importMapsXmlNamesAsWrittenAndKeepsEveryLine();
     void importOfAQuoteNeverClosedAddsNothing();
-    void documentFoundByExactPathOnly_data();
-    void documentFoundByExactPathOnly();
+    void documentFoundByPathOrAPartOfIt_data();
+    void documentFoundByPathOrAPartOfIt();
     void protectedBook_data();
     void protectedBook();
     void fileNotWrittenKeepsOldFile_data();
     void fileNotWrittenKeepsOldFile();
-    void relativeOutputMeansCurrentFolder();
+    void relativeFileMeansTheBooksFolder_data();
+    void relativeFileMeansTheBooksFolder();
 };
 
 void CCmdExecuteDocumentTest::tableQueries_data()
@@ -346,8 +347,7 @@ void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet()
     CCmdExecute().Execute(p);
     QCOMPARE(p.errorCode, 0);
 
-    const QList<QPair<QString, QByteArray>> entries
-        = OdsPackage::Read(cartmgrtest::readBytes(out));
+    const QList<QPair<QString, QByteArray>> entries = OdsPackage::Read(cartmgrtest::readBytes(out));
     QCOMPARE(entries.size(), 3);
     QCOMPARE(entries.first().first, QStringLiteral("mimetype"));
     QCOMPARE(entries.last().first, QStringLiteral("content.xml"));
@@ -370,8 +370,10 @@ void CCmdExecuteDocumentTest::exportOpenDocumentSpreadsheet()
             names << sheet;
         } else if (sheet == QLatin1String("Items") && xml.namespaceUri() == tableNs
             && xml.name() == QLatin1String("table-cell")) {
-            const QString type = xml.attributes().value(office, QStringLiteral("value-type")).toString();
-            const QString date = xml.attributes().value(office, QStringLiteral("date-value")).toString();
+            const QString type
+                = xml.attributes().value(office, QStringLiteral("value-type")).toString();
+            const QString date
+                = xml.attributes().value(office, QStringLiteral("date-value")).toString();
             if (type == QLatin1String("date"))
                 cells << QStringLiteral("date ") + date;
         } else if (sheet == QLatin1String("Items") && xml.namespaceUri() == textNs
@@ -436,17 +438,19 @@ void CCmdExecuteDocumentTest::importCompletesRowsOnlyWhenAsked()
 {
     cartmgrtest::ManagerFixture f;
     const QString rows = f.doc(QStringLiteral("rows.txt"));
-    QVERIFY(cartmgrtest::writeBytes(rows,
-        "Date\tDoc\tAccountDebit\tAccountCredit\tAmount\n20240105\t1\t4000\t1000\t108.00\n"));
+    QVERIFY(cartmgrtest::writeBytes(
+        rows, "Date\tDoc\tAccountDebit\tAccountCredit\tAmount\n20240105\t1\t4000\t1000\t108.00\n"));
     for (const bool asked : { false, true }) {
-        const QString path = f.doc(asked ? QStringLiteral("asked.ac2") : QStringLiteral("plain.ac2"));
+        const QString path
+            = f.doc(asked ? QStringLiteral("asked.ac2") : QStringLiteral("plain.ac2"));
         {
             std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
             QVERIFY(libro);
             KDTabDati* accounts = libro->GetTabDati(100);
             KDTabDati* codes = libro->GetTabDati(110);
             QVERIFY(accounts && codes && accounts->ExistColonna(1042));
-            for (const auto& account : { QStringList { "1000", "" }, QStringList { "4000", "V8" } }) {
+            for (const auto& account :
+                { QStringList { "1000", "" }, QStringList { "4000", "V8" } }) {
                 TipoRiga riga;
                 riga.CampoDatiSet(1011, account.at(0));
                 riga.CampoDatiSet(1042, account.at(1));
@@ -662,19 +666,22 @@ void CCmdExecuteDocumentTest::importTakesOnlyWholeValues()
     QVERIFY2(clean.errorCode == 0 && cleanLog.isEmpty(), qPrintable(cleanLog));
 }
 
-void CCmdExecuteDocumentTest::documentFoundByExactPathOnly_data()
+void CCmdExecuteDocumentTest::documentFoundByPathOrAPartOfIt_data()
 {
     QTest::addColumn<QString>("given");
-    QTest::newRow("part of the name") << "a.ac2";
-    QTest::newRow("name without extension") << "data";
-    QTest::newRow("other folder") << "sub/data.ac2";
+    QTest::addColumn<bool>("found");
+    QTest::newRow("the path") << "data.ac2" << true;
+    QTest::newRow("name without extension") << "data" << true;
+    QTest::newRow("part of the name") << "a.ac2" << false;
+    QTest::newRow("other folder") << "sub/data.ac2" << false;
 }
 
-// A similar name used to find another open book, which the command then
-// changed.
-void CCmdExecuteDocumentTest::documentFoundByExactPathOnly()
+// After the exact path, an open book whose base name the given name holds
+// and whose path holds the given name; "file_open" looks at the path only.
+void CCmdExecuteDocumentTest::documentFoundByPathOrAPartOfIt()
 {
     QFETCH(QString, given);
+    QFETCH(bool, found);
     cartmgrtest::ManagerFixture f;
     const QString path = f.doc(QStringLiteral("data.ac2"));
     QVERIFY(writeItemsBook(path, 3));
@@ -685,17 +692,19 @@ void CCmdExecuteDocumentTest::documentFoundByExactPathOnly()
         { "-cmd=deletelines", "-cmd_file=" + f.doc(given), "-cmd_table=Items", "-cmd_p1=1" });
     CCmdExecute executor;
     executor.Execute(p);
-    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
-    QCOMPARE(open->GetTabDati(IdItems)->GetNrRighe(), 3);
+    QCOMPARE(p.errorCode, found ? 0 : int(CCmdExecute::ERR_CMDFILENONTROVATO));
+    QCOMPARE(p.document, found ? open : nullptr);
+    QCOMPARE(open->GetTabDati(IdItems)->GetNrRighe(), found ? 2 : 3);
+    if (found)
+        f.mgr->RilasciaKivCartella(open, false);
 
-    CmdExecute_param exact;
-    exact.ExtractParameters_FromRunArg(
-        { "-cmd=get_tableinfo", "-cmd_file=" + path, "-cmd_table=Items", "-cmd_p1=noshow" });
-    executor.Execute(exact);
-    QCOMPARE(exact.errorCode, 0);
-    QCOMPARE(exact.document, open);
-    QCOMPARE(f.mgr->RilasciaKivCartella(open, false), 1);
-    f.mgr->RilasciaKivCartella(open, false);
+    // "file_open" of a name that is not the path opens that name.
+    CmdExecute_param apri = command(
+        { "-cmd=file_open", "-cmd_file=" + f.doc(given), "-cmd_p1=noshow", "-cmd_exit=1" });
+    executor.Execute(apri);
+    QCOMPARE(apri.errorCode,
+        given == QLatin1String("data.ac2") ? 0 : int(CCmdExecute::ERR_CMDFILENONTROVATO));
+    QCOMPARE(f.mgr->RilasciaKivCartella(open, false), 0);
 }
 
 void CCmdExecuteDocumentTest::protectedBook_data()
@@ -764,10 +773,13 @@ void CCmdExecuteDocumentTest::protectedBook()
     // Nobody is asked in a batch run.
     QVERIFY(f.prompt->Domande().isEmpty());
     const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
-    if (error == 0)
-        QVERIFY2(written.startsWith(QLatin1String("LineCount\t2\r\n")), qPrintable(written));
-    else
+    if (error == 0) {
+        // The answer is the caller's; the log holds the error and messages.
+        QVERIFY(p.answer.startsWith(QLatin1String("LineCount\t2\r\n")));
+        QVERIFY2(!written.contains(QLatin1String("LineCount")), qPrintable(written));
+    } else {
         QVERIFY2(written.startsWith(errorText + QLatin1String("\r\n")), qPrintable(written));
+    }
     QCOMPARE(written.contains(QLatin1String("\r\nInvalid password\r\n")), invalidPassword);
 
     CmdExecute_param last = command({ "-cmd=get_lasterror" });
@@ -838,22 +850,67 @@ void CCmdExecuteDocumentTest::fileNotWrittenKeepsOldFile()
         f.mgr->RilasciaKivCartella(held, false);
 }
 
-void CCmdExecuteDocumentTest::relativeOutputMeansCurrentFolder()
+void CCmdExecuteDocumentTest::relativeFileMeansTheBooksFolder_data()
 {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("rows");
+    // Paths are under the fixture's folder: "books" holds the book, "here"
+    // is the current folder; both hold a "rows.txt" of different length.
+    QTest::newRow("export of a table")
+        << QStringList { "-cmd=export", "-cmd_table=Items", "-cmd_p2=jcsv", "-cmd_p1=items.jcsv" }
+        << "books/items.jcsv" << 2;
+    QTest::newRow("export of the book")
+        << QStringList { "-cmd=export", "-cmd_p2=jcsv", "-cmd_p1=book.jcsv", "-export_include=l" }
+        << "books/book.jcsv" << 2;
+    QTest::newRow("import") << QStringList { "-cmd=import", "-cmd_table=Items", "-cmd_p1=rows.txt" }
+                            << "" << 3;
+    QTest::newRow("save as") << QStringList { "-cmd=file_saveas", "-cmd_p1=copy.ac2" }
+                             << "here/copy.ac2" << 2;
+    // A book in the temporary folder opens as a copy without a name; its
+    // files lie beside it.
+    QTest::newRow("export of a copy from the temporary folder") << QStringList { "-cmd=export",
+        "-cmd_table=Items", "-cmd_p2=jcsv", "-cmd_p1=items.jcsv", "%temp" }
+                                                                << "tmp/items.jcsv" << 2;
+}
+
+void CCmdExecuteDocumentTest::relativeFileMeansTheBooksFolder()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, written);
+    QFETCH(int, rows);
     cartmgrtest::ManagerFixture f;
-    const QString book = f.doc(QStringLiteral("book.ac2"));
-    QVERIFY(writeItemsBook(book, 2));
+    QVERIFY(QDir().mkpath(f.doc(QStringLiteral("books"))));
     QVERIFY(QDir().mkpath(f.doc(QStringLiteral("here"))));
+    const bool temp = args.removeAll(QStringLiteral("%temp")) > 0;
+    const QString book = temp ? QDir(f.tmp).filePath(QStringLiteral("book.ac2"))
+                              : f.doc(QStringLiteral("books/book.ac2"));
+    QVERIFY(writeItemsBook(book, 2));
+    QVERIFY(cartmgrtest::writeBytes(
+        f.doc(QStringLiteral("books/rows.txt")), "Account\tDate\n5000\t20260301\n"));
+    QVERIFY(cartmgrtest::writeBytes(f.doc(QStringLiteral("here/rows.txt")),
+        "Account\tDate\n6000\t20260301\n6001\t20260302\n6002\t20260303\n"));
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(f.doc(QStringLiteral("here"))));
     const auto back = qScopeGuard([&before]() { QDir::setCurrent(before); });
     CCmdExecute executor;
-    CmdExecute_param p = command({ "-cmd=export", "-cmd_file=" + book, "-cmd_table=Items",
-        "-cmd_p2=jcsv", "-cmd_p1=items.jcsv", "-cmd_exit=1" });
+    const QString log = f.doc(QStringLiteral("run.log"));
+    CmdExecute_param p
+        = command(args << "-cmd_file=" + book << "-log_file=" + log << "-cmd_exit=1");
     executor.Execute(p);
-    QCOMPARE(p.errorCode, 0);
-    QVERIFY(QFile::exists(f.doc(QStringLiteral("here/items.jcsv"))));
-    QVERIFY(!QFile::exists(f.doc(QStringLiteral("items.jcsv"))));
+    QVERIFY2(p.errorCode == 0, cartmgrtest::readBytes(log).constData());
+    if (temp) {
+        QVERIFY(QFile::exists(QDir(f.tmp).filePath(written.mid(4))));
+        QVERIFY(!QFile::exists(f.doc(QStringLiteral("here/")) + written.mid(4)));
+    } else if (!written.isEmpty()) {
+        QVERIFY(QFile::exists(f.doc(written)));
+        const QString other = written.startsWith(QLatin1String("books/"))
+            ? QStringLiteral("here/") + written.mid(6)
+            : QStringLiteral("books/") + written.mid(5);
+        QVERIFY(!QFile::exists(f.doc(other)));
+    }
+    if (!temp)
+        QCOMPARE(itemsbook::itemRows(book, QString()), rows);
 }
 
 KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)

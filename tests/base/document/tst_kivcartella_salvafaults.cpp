@@ -12,9 +12,9 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
-#include "tests/support/savedbook.h"
 #include "tests/support/faultydisk.h"
 #include "tests/support/managerfixture.h"
+#include "tests/support/savedbook.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QDir>
@@ -558,7 +558,7 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason_data()
 }
 
 // A batch run exits with 1 exactly when the program's error code is not 0;
-// what the run prints is the messages on standard error.
+// the messages go to its log file, and nothing to standard error.
 void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason()
 {
     QFETCH(QString, op);
@@ -578,14 +578,16 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason()
         const std::unique_ptr<KivCartella> libro = builder.build();
         QVERIFY(libro && writeDocumentFile(*libro, name));
     }
+    const QString log = QDir(f.tmp).filePath(QStringLiteral("run.log"));
     const QStringList args { QStringLiteral("-cmd=file_save"), QStringLiteral("-cmd_file=") + name,
-        QStringLiteral("-cmd_exit=1") };
+        QStringLiteral("-log_file=") + log, QStringLiteral("-cmd_exit=1") };
     CCmdExecute executor;
     CmdExecute_param first;
     first.ExtractParameters_FromRunArg(args);
     first.startedFromCommandLine = true;
     QCOMPARE(standardErrorOf([&] { executor.Execute(first); }), QString());
     QCOMPARE(first.errorCode, 0);
+    QCOMPARE(QString::fromUtf8(readFile(log)), QString());
     const QByteArray before = readFile(name);
 
     FaultyDisk disk;
@@ -596,7 +598,8 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason()
     CmdExecute_param p;
     p.ExtractParameters_FromRunArg(args);
     p.startedFromCommandLine = true;
-    const QString text = standardErrorOf([&] { executor.Execute(p); });
+    QCOMPARE(standardErrorOf([&] { executor.Execute(p); }), QString());
+    const QString text = QString::fromUtf8(readFile(log));
 
     QCOMPARE(disk.failed(), !op.isEmpty());
     QCOMPARE(p.errorCode != 0, fails);
