@@ -74,8 +74,11 @@ QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
 
 bool FileDownloader::startDownload(const QString& destDir, const QUrl& url)
 {
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        reportFailure(url, tr("Only secure (https) addresses are downloaded."));
+    // Callers that fetch code (the add-on manager) ask for https themselves.
+    const QString scheme = url.scheme();
+    if ((scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        || url.host().isEmpty()) {
+        reportFailure(url, tr("Only web (http or https) addresses are downloaded."));
         return false;
     }
     QDir().mkpath(destDir);

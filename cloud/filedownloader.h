@@ -10,9 +10,9 @@
 
 class WaitToolAccess;
 
-// The program's single file downloader. Only https addresses are fetched,
-// and a download that grows beyond MaxBytes is stopped and reported, so a
-// dropped link can neither be read in clear nor fill the disk. Each file is
+// The program's single file downloader. Only web (http and https)
+// addresses are fetched, and a download that grows beyond MaxBytes is
+// stopped and reported, so a dropped link cannot fill the disk. Each file is
 // written under a free name in the given folder, completely or not at all;
 // a failure is shown in a message box through the user prompt, which a
 // run without a user answers at once. GUI thread only; downloads run in
@@ -30,7 +30,7 @@ public:
     ~FileDownloader() override;
 
     // Starts the download of the URL into the folder (made when missing).
-    // False, with a message, for a URL that is not https.
+    // False, with a message, for a URL that is neither http nor https.
     bool startDownload(const QString& destDir, const QUrl& url);
 
     // The name a download of the URL gets in the folder: the URL's file name

@@ -20,6 +20,7 @@ private slots:
     void cleanup() { FileDownloader::deleteInstance(); }
     void freeNames_data();
     void freeNames();
+    void downloadsIntoAMadeFolder_data();
     void downloadsIntoAMadeFolder();
     void failuresAreReportedAndNothingIsStored_data();
     void failuresAreReportedAndNothingIsStored();
@@ -70,8 +71,16 @@ void FileDownloaderTest::freeNames()
     QCOMPARE(FileDownloader::freeFileName(dir.path() + QLatin1Char('/'), QUrl(url)), expected);
 }
 
+void FileDownloaderTest::downloadsIntoAMadeFolder_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("https") << "https";
+    QTest::newRow("plain http") << "http";
+}
+
 void FileDownloaderTest::downloadsIntoAMadeFolder()
 {
+    QFETCH(QString, scheme);
     WaitTool progress;
     ScopedManagers managers;
     managers.set(&progress);
@@ -82,14 +91,16 @@ void FileDownloaderTest::downloadsIntoAMadeFolder()
     const auto unset = qScopeGuard([]() { IUserPrompt::Set(nullptr); });
     const LocalHttpsServer::TrustTestCertificate trust;
     LocalHttpsServer server;
+    server.plain = scheme == QLatin1String("http");
     QVERIFY(server.listen(QHostAddress::LocalHost));
     server.reply = LocalHttpsServer::httpReply("200 OK", "report body");
     QTemporaryDir dir;
     const QString dest = dir.filePath(QStringLiteral("new/deeper"));
     FileDownloader* downloader = FileDownloader::instance(nullptr);
     QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
-    const QUrl url(
-        QStringLiteral("https://127.0.0.1:%1/files/report.tar.gz").arg(server.serverPort()));
+    const QUrl url(QStringLiteral("%1://127.0.0.1:%2/files/report.tar.gz")
+                       .arg(scheme)
+                       .arg(server.serverPort()));
     QVERIFY(downloader->startDownload(dest, url));
     QVERIFY(progress.Running());
     QVERIFY(downloader->startDownload(dest, url));
@@ -118,8 +129,8 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored_data()
         << "not found";
     QTest::newRow("certificate not trusted")
         << "https" << LocalHttpsServer::httpReply("200 OK", "x") << false << false << "";
-    QTest::newRow("plain http") << "http" << QByteArray() << true << false
-                                << "Only secure (https) addresses are downloaded.";
+    QTest::newRow("no web address") << "ftp" << QByteArray() << true << false
+                                    << "Only web (http or https) addresses are downloaded.";
     QTest::newRow("folder cannot be written")
         << "https" << LocalHttpsServer::httpReply("200 OK", "x") << true << true << "";
 }
@@ -157,7 +168,7 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
     const QUrl url(QStringLiteral("%1://127.0.0.1:%2/a.txt").arg(scheme).arg(server.serverPort()));
     const bool started = downloader->startDownload(dest, url);
-    QCOMPARE(started, scheme == QLatin1String("https"));
+    QCOMPARE(started, scheme != QLatin1String("ftp"));
     QTRY_COMPARE(prompt->Domande().size(), 1);
     QCOMPARE(prompt->Domande().first().tipo, ScriptedUserPrompt::TipoCritical);
     const QStringList lines = prompt->Domande().first().messaggio.split(QLatin1Char('\n'));
