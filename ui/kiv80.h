@@ -56,8 +56,6 @@ public:
     void createUi() override;
     void showMainWindow() override;
     void showStartPageWindow(bool showMaximized) override;
-    void open(const QString& fileName) override;
-    void showKivCartella(KivCartella* cartella) override;
 
     void installApplicationFonts();
     void createMessageWnd();
@@ -86,6 +84,9 @@ public:
     static constexpr int MaxDroppedUrls = 64;
 
 public slots:
+    void open(const QString& fileName) override;
+    // Returns nothing: the application core, which calls it, knows no windows.
+    void showKivCartella(KivCartella* cartella) override;
     KivDataWindow* showKivCartella(KivCartella* cartella, int dataId, int nrRiga = -1, int ncd = 0);
     void openFileReadOnly(const QString& fileName);
     void showDebugOutputWindow();
@@ -122,9 +123,6 @@ protected slots:
     // Building and enabling.
     void updateZoomEditor();
     void updateMenus();
-    // The Favorites menu joins or leaves the menu bar when the current
-    // document gains its first marked favourite or loses its last.
-    void updateFavoritesMenu();
     void updateActions();
     void updateFileMenu();
     void updateToolsMenu();

@@ -528,15 +528,6 @@ void kiv80::updateMenus()
     bar->addMenu(m_helpMenu);
 }
 
-void kiv80::updateFavoritesMenu()
-{
-    if (!currentKivWindow())
-        return;
-    const bool shown = menuBar()->actions().contains(m_favoritesMenu->menuAction());
-    if (shown != m_favoritesMenu->HaPreferiti())
-        updateMenus();
-}
-
 void kiv80::updateFileMenu()
 {
     KivDataWindow* window = currentKivWindow();

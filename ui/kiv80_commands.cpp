@@ -38,8 +38,11 @@ template <typename Operation> void forward(const kiv80* main, Operation operatio
 
 void openPortalPage(KivaraPortal::WebPage page)
 {
-    if (!KivaraPortal::OpenWebPageInBrowser(page))
+    if (!KivaraPortal::Instance()) {
         CSystem::MessageBeep(0);
+        return;
+    }
+    KivaraPortal::OpenWebPageInBrowser(page);
 }
 
 } // namespace

@@ -48,20 +48,6 @@ QString urlFileName(const QUrl& url)
     return QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
 }
 
-// The target of a symbolic link, followed to its end; empty for a link that
-// loops or leads nowhere, so such a name is refused instead of followed.
-QString linkTarget(const QString& path)
-{
-    // Followed hop by hop: a loop must end in a refusal, not in the reader.
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink(); ++hops) {
-        if (hops == 40)
-            return QString();
-        info.setFile(info.symLinkTarget());
-    }
-    return info.exists() ? info.absoluteFilePath() : QString();
-}
-
 } // namespace
 
 void kiv80::open(const QString& fileName)
@@ -79,15 +65,8 @@ void kiv80::open(const QString& fileName)
     }
     const QFileInfo info(fileName);
     if (info.isSymLink()) {
-        const QString target = linkTarget(fileName);
-        if (target.isEmpty()) {
-            if (ToolMgr::msgMgr) {
-                ToolMgr::msgMgr->Aggiungi(
-                    tr("The link leads to no file: %1").arg(fileName), nullptr);
-            }
-            return;
-        }
-        openFile(target, false);
+        // A link that leads nowhere is reported by the document manager.
+        openFile(info.symLinkTarget(), false);
         return;
     }
     openFile(fileName, false);
@@ -107,14 +86,6 @@ void kiv80::openFile(const QString& fileName, bool readOnly)
     KivCartMgr* manager = ToolMgr::cartMgr;
     if (!manager)
         return;
-    // A folder is no document: the manager would report a read error that
-    // does not name the real cause.
-    if (QFileInfo(fileName).isDir()) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                tr("A folder cannot be opened as a file: %1").arg(fileName), nullptr);
-        return;
-    }
     KivCartella* document = manager->LeggiDaFile(fileName, QString(), true);
     if (!document)
         return;
@@ -190,8 +161,9 @@ void kiv80::compileResourceFile(QString fileName)
         QProcess process;
         process.start(
             compiler, { QStringLiteral("-binary"), fileName, QStringLiteral("-o"), output });
-        const bool started = process.waitForStarted(CompilerTimeoutMs);
-        bool finished = started && process.waitForFinished(CompilerTimeoutMs);
+        // The wait for the start counts within the one for the end.
+        const bool finished = process.waitForFinished(CompilerTimeoutMs);
+        const bool started = finished || process.state() == QProcess::Running;
         if (started && !finished) {
             // A compiler that hangs would otherwise keep running unseen and
             // might still write the package later.
@@ -281,8 +253,7 @@ void kiv80::dropEvent(QDropEvent* event)
         const QString local = url.isLocalFile() ? url.toLocalFile() : QString();
         const QFileInfo info(local);
         if (!local.isEmpty() && info.isSymLink()) {
-            const QString target = linkTarget(local);
-            open(target.isEmpty() ? local : target);
+            open(info.symLinkTarget());
             continue;
         }
         if (!local.isEmpty() && info.isFile()) {

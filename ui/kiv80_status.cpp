@@ -163,8 +163,11 @@ void kiv80::wheelEvent(QWheelEvent* event)
         QMainWindow::wheelEvent(event);
         return;
     }
-    m_zoomSlider->triggerAction(event->angleDelta().y() >= 0 ? QAbstractSlider::SliderPageStepAdd
-                                                             : QAbstractSlider::SliderPageStepSub);
+    // The wheel's delta: the larger of the two turns, as for a single wheel.
+    const QPoint turn = event->angleDelta();
+    const int delta = qAbs(turn.x()) > qAbs(turn.y()) ? turn.x() : turn.y();
+    m_zoomSlider->triggerAction(
+        delta >= 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
     event->accept();
 }
 

@@ -51,9 +51,6 @@ void kiv80::kivWindowCreated(KivDataWindow* kdWin)
     connect(kdWin, &KivDataWindow::currentChanged, this, &kiv80::updateStyleActions);
     connect(kdWin, &KivDataWindow::cartellaModified, this, &kiv80::updateInfoWindow);
     connect(kdWin, &KivDataWindow::cartellaModified, this, &kiv80::updateSaveActions);
-    // Queued: the menu first drops the list it kept for the old document.
-    connect(kdWin, &KivDataWindow::cartellaModified, this, &kiv80::updateFavoritesMenu,
-        Qt::QueuedConnection);
     connect(kdWin, &KivDataWindow::captionChanged, this, &kiv80::updateCaption);
     connect(kdWin, &KivDataWindow::currentUnitChanged, this, &kiv80::updateMenus);
     connect(kdWin, &KivDataWindow::currentUnitChanged, this, &kiv80::updateUndoRedoActions);
