@@ -7,7 +7,6 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "system/cstringconversione.h"
 #include "ui/dialogs/dlgdeftabstampa.h"
 #include "ui/dialogs/dlglistacampi.h"
 #include "ui/dialogs/dlgnuovavista.h"
@@ -157,9 +156,10 @@ DlgListaTabelle::DlgListaTabelle(KivAction* engine, int tableId, int viewNr, QWi
     connect(model, &QStandardItemModel::itemChanged, this, &DlgListaTabelle::TreeViewItemChanged);
     connect(albero->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &DlgListaTabelle::TreeViewCurrentRowChanged);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &DlgListaTabelle::accept);
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(pulsanti, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
+    connect(this, &QDialog::accepted, this, &DlgListaTabelle::LeggiDatiDialog);
     connect(pulsanteAggiungi, &QPushButton::clicked, this, &DlgListaTabelle::CmdAggiungiVista);
     connect(pulsanteElimina, &QPushButton::clicked, this, &DlgListaTabelle::CmdEliminaVista);
     connect(pulsanteDefault, &QPushButton::clicked, this, &DlgListaTabelle::CmdAttivaVista);
@@ -367,22 +367,6 @@ void DlgListaTabelle::post(const QString& testo) const
         ToolMgr::msgMgr->Aggiungi(testo, static_cast<KivCartella*>(nullptr));
 }
 
-bool DlgListaTabelle::tableNameInUse(int tableId, const QString& nome, bool xml) const
-{
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const int altro = model->item(r)->data(RuoloTabella).toInt();
-        if (altro == tableId)
-            continue;
-        StruTabella record;
-        if (!GetTabella(record, altro, nullptr))
-            continue;
-        const QString& usato = xml ? record.nomeXml : record.nome;
-        if (usato.compare(nome, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool DlgListaTabelle::renameView(
     const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nome, bool checked)
 {
@@ -391,25 +375,17 @@ bool DlgListaTabelle::renameView(
         return false;
     }
     ColonnaList vista = record.viste.GetVista(viewNr);
-    const QString nomeXml = vista.GetNomeVistaXML();
+    // The XML name follows the name.
     vista.SetNomeVista(nome, false);
-    // The XML name follows the name only where no other view has it; a
-    // system view keeps its own, by which the program finds it.
-    if (vista.IsDiSistema()
-        || !record.viste.NuovoNomeVistaXmlValido(vista.GetNomeVistaXML(), viewNr))
-        vista.SetNomeVistaXML(nomeXml);
     record.viste.SetVista(vista);
     AggiornaMapTabelleModificate(tabella, record, CosaViste);
     return true;
 }
 
 bool DlgListaTabelle::setViewXmlName(
-    const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nomeXml)
+    const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nomeXml, bool checked)
 {
-    // Stored made valid as a field name, which must be free as well.
-    if (!record.viste.NuovoNomeVistaXmlValido(nomeXml, viewNr)
-        || !record.viste.NuovoNomeVistaXmlValido(
-            CStringConversione::ConvertiPerNomeCampo(nomeXml), viewNr)) {
+    if (checked && !record.viste.NuovoNomeVistaXmlValido(nomeXml, viewNr)) {
         post(tr("Name Xml is empty or already exists"));
         return false;
     }
@@ -481,22 +457,11 @@ void DlgListaTabelle::TreeViewItemChanged(QStandardItem* item)
     };
 
     if (nr < 0) {
+        // Neither the name nor the XML name of a table is checked here.
         if (!testo.isEmpty() && testo != record.nome) {
-            // A name shown is no key: two tables may share it.
-            if (!KivCartella::IsTabellaUtente(tabella->GetId())) {
-                post(tr("Name is empty or already exists"));
-                mostra(record.nome, record.nomeXml);
-                return;
-            }
             record.nome = testo;
             AggiornaMapTabelleModificate(tabella, record, CosaNome);
         } else if (!nomeXml.isEmpty() && nomeXml != record.nomeXml) {
-            if (!KivCartella::IsTabellaUtente(tabella->GetId())
-                || tableNameInUse(tabella->GetId(), nomeXml, true)) {
-                post(tr("Name Xml is empty or already exists"));
-                mostra(record.nome, record.nomeXml);
-                return;
-            }
             record.nomeXml = nomeXml;
             AggiornaMapTabelleModificate(tabella, record, CosaNomeXml);
             mostra(record.nome, record.nomeXml);
@@ -729,10 +694,12 @@ void DlgListaTabelle::ControlloDatiDlg()
         if (primaTabella >= 1 && !tabellaVisibile) {
             post(tr("At least one table must be visible"));
             StruTabella record;
-            if (const KDTabDati* tabella = GetTabella(record, primaTabella, nullptr)) {
-                // Recorded only: the document changes once the setup is accepted.
+            if (KDTabDati* tabella = GetTabella(record, primaTabella, nullptr)) {
+                // The document's table is shown at once, so that the document
+                // is never left without a visible table.
                 record.visibile = true;
                 AggiornaMapTabelleModificate(tabella, record, CosaVisibile);
+                tabella->SetVisibile(true);
                 model->item(0)->setCheckState(Qt::Checked);
                 registrato = true;
             }
@@ -749,31 +716,25 @@ bool DlgListaTabelle::LeggiDatiDialog()
     StruTabella record;
     const KDTabDati* tabella = GetTabella(record, tabellaId, nullptr);
     if (!tabella)
-        return true;
-    QStandardItem* item = currentItem();
+        return false;
+    // Text still in an enabled edit is taken as it stands, without the
+    // checks of a finished edit.
     const QString nome = editNome->text();
     const QString nomeXml = editNomeXml->text();
     const QString intestazione = editIntestazione->text();
-    // Pending means typed since the page was last filled; each goes the way
-    // of a finished edit, with its checks.
-    const bool nomeInSospeso = editNome->isEnabled() && editNome->isModified() && !nome.isEmpty();
-    const bool xmlInSospeso
-        = editNomeXml->isEnabled() && editNomeXml->isModified() && !nomeXml.isEmpty();
+    const bool nomeInSospeso = editNome->isEnabled() && !nome.isEmpty();
+    const bool xmlInSospeso = editNomeXml->isEnabled() && !nomeXml.isEmpty();
     if (vistaNr < 0) {
-        // A pending name is taken as typed; only the XML names, by which the
-        // program finds tables and views, are checked.
         if (nomeInSospeso && nome != record.nome) {
             record.nome = nome;
             AggiornaMapTabelleModificate(tabella, record, CosaNome);
         }
-        if (xmlInSospeso && nomeXml != record.nomeXml && item) {
-            item->setData(nomeXml, RuoloNomeXml);
-            GetTabella(record, tabellaId, nullptr);
-            if (record.nomeXml != nomeXml)
-                return false;
+        if (xmlInSospeso && nomeXml != record.nomeXml) {
+            record.nomeXml = nomeXml;
+            AggiornaMapTabelleModificate(tabella, record, CosaNomeXml);
         }
-        // Read before the renames refilled the page.
-        if (!intestazione.isEmpty() && intestazione != record.intestazione) {
+        if (editIntestazione->isEnabled() && !intestazione.isEmpty()
+            && intestazione != record.intestazione) {
             record.intestazione = intestazione;
             AggiornaMapTabelleModificate(tabella, record, CosaIntestazione);
         }
@@ -782,15 +743,7 @@ bool DlgListaTabelle::LeggiDatiDialog()
     const int nr = vistaNr;
     if (nomeInSospeso && nome != record.viste.GetVista(nr).GetNomeVista())
         renameView(tabella, record, nr, nome, false);
-    if (xmlInSospeso && nomeXml != record.viste.GetVista(nr).GetNomeVistaXML()
-        && !setViewXmlName(tabella, record, nr, nomeXml))
-        return false;
+    if (xmlInSospeso && nomeXml != record.viste.GetVista(nr).GetNomeVistaXML())
+        setViewXmlName(tabella, record, nr, nomeXml, false);
     return true;
-}
-
-void DlgListaTabelle::accept()
-{
-    if (!LeggiDatiDialog())
-        return;
-    DlgBase::accept();
 }

@@ -37,7 +37,6 @@ public:
 
 public slots:
     // Takes the pending edits first and stays open when one is refused.
-    void accept() override;
     void AggiornaDatiDlg();
     void CmdAggiungiVista();
     void CmdAttivaVista();
@@ -63,14 +62,13 @@ private:
     void TreeViewItemSelect(int tableId, int viewNr);
 
     QStandardItem* currentItem() const;
-    // Renames a view of the record, its XML name following when free;
-    // false, with the message, when another view has the name.
-    bool renameView(const KDTabDati* tabella, StruTabella& record, int viewNr,
-        const QString& nome, bool checked = true);
-    bool setViewXmlName(
-        const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nomeXml);
-    // Another listed table already carrying the name or XML name.
-    bool tableNameInUse(int tableId, const QString& nome, bool xml) const;
+    // Renames a view of the record, its XML name following the name; when
+    // checked, false with the message where another view has the name.
+    bool renameView(const KDTabDati* tabella, StruTabella& record, int viewNr, const QString& nome,
+        bool checked = true);
+    // Likewise for the view's XML name.
+    bool setViewXmlName(const KDTabDati* tabella, StruTabella& record, int viewNr,
+        const QString& nomeXml, bool checked = true);
     void post(const QString& testo) const;
 
     KivCartella* cartella = nullptr;

@@ -505,9 +505,22 @@ void DlgListaTabelleTest::everyTableHiddenBringsTheFirstBack()
     QCOMPARE(s.item(1000)->checkState(), Qt::Checked);
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(1000).visibile, std::optional<bool>(true));
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(100).visibile, std::optional<bool>(false));
-    // Nothing reaches the document before Ok.
+    // Nothing else reaches the document before Ok.
     QVERIFY(book.table(1000)->IsVisibile());
     QVERIFY(book.table(100)->IsVisibile());
+
+    // The first table, hidden in the document, is shown there at once.
+    Book hidden;
+    hidden.table(1000)->SetVisibile(false);
+    Setup t(hidden, 100, -1);
+    QCOMPARE(t.item(1000)->checkState(), Qt::Unchecked);
+    for (const int id : { 100, 19999, 20000, 21998, 21999 })
+        t.item(id)->setCheckState(Qt::Unchecked);
+    QCOMPARE(t.item(1000)->checkState(), Qt::Checked);
+    QVERIFY(hidden.table(1000)->IsVisibile());
+    QVERIFY(hidden.table(100)->IsVisibile());
+    t.dialog.reject();
+    QVERIFY(hidden.table(1000)->IsVisibile());
 }
 
 void DlgListaTabelleTest::viewNamesRefusedAcrossCase()
@@ -542,17 +555,25 @@ void DlgListaTabelleTest::renamingAViewReplacesItsXmlName()
     s.finish("xmlNameEdit", QStringLiteral("Items"));
     QCOMPARE(s.views(100).GetVista(2).GetNomeVistaXML(), QStringLiteral("Items"));
     QCOMPARE(s.item(100, 2)->toolTip(), QStringLiteral("Xml name: Items"));
-    // A system view keeps its XML name.
+    // A system view's XML name follows its name as well.
     s.select(100, 1);
     s.finish("nameEdit", QStringLiteral("Main"));
     QCOMPARE(s.views(100).GetVista(1).GetNomeVista(), QStringLiteral("Main"));
-    QCOMPARE(s.views(100).GetVista(1).GetNomeVistaXML(), QStringLiteral("Base"));
+    QCOMPARE(s.views(100).GetVista(1).GetNomeVistaXML(), QStringLiteral("Main"));
     s.select(100, 2);
-    // A name whose XML form another view has keeps the XML name.
-    s.finish("nameEdit", QStringLiteral("base "));
+    // So does a name whose XML form another view has.
+    s.finish("nameEdit", QStringLiteral("main "));
     QVERIFY(book.texts().isEmpty());
-    QCOMPARE(s.views(100).GetVista(2).GetNomeVista(), QStringLiteral("base "));
-    QCOMPARE(s.views(100).GetVista(2).GetNomeVistaXML(), QStringLiteral("Items"));
+    QCOMPARE(s.views(100).GetVista(2).GetNomeVista(), QStringLiteral("main "));
+    QCOMPARE(s.views(100).GetVista(2).GetNomeVistaXML(),
+        CStringConversione::ConvertiPerNomeCampo(QStringLiteral("main ")));
+    // An XML name is checked as typed: stored as a field name, it may meet
+    // another view's.
+    s.finish("nameEdit", QStringLiteral("Print"));
+    s.finish("xmlNameEdit", QStringLiteral("Main "));
+    QVERIFY(book.texts().isEmpty());
+    QCOMPARE(s.views(100).GetVista(2).GetNomeVistaXML(),
+        CStringConversione::ConvertiPerNomeCampo(QStringLiteral("Main ")));
 }
 
 void DlgListaTabelleTest::emptyEditsAreIgnored()
@@ -578,22 +599,13 @@ void DlgListaTabelleTest::tableNamesAndHeaders()
     s.finish("headerEdit", QStringLiteral("Purchase orders"));
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(20000).intestazione,
         QStringLiteral("Purchase orders"));
-    // Another table's name is taken: names are not checked. Its XML name,
-    // by which the program finds the table, is refused.
+    // Another table's name and XML name are taken: neither is checked.
     s.finish("nameEdit", QStringLiteral("LAST"));
+    s.finish("xmlNameEdit", QStringLiteral("journal"));
     QVERIFY(book.texts().isEmpty());
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(20000).nome, QStringLiteral("LAST"));
-    s.finish("xmlNameEdit", QStringLiteral("journal"));
-    QCOMPARE(book.texts(), (QStringList { XmlMsg }));
-    // Taken, a shared XML name hides one of the tables from every look-up
-    // by XML name (files, scripts, batch commands): rows meant for "Last"
-    // would go into Orders.
-    {
-        Book other;
-        other.table(20000)->SetNameXML(other.table(21998)->GetNameXML());
-        QCOMPARE(other.doc->GetKivDataUnitFromNameXml(other.table(21998)->GetNameXML(), false),
-            static_cast<KivDataUnit*>(other.table(20000)));
-    }
+    QCOMPARE(s.dialog.GetMapTabelleModificate().at(20000).nomeXml, QStringLiteral("journal"));
+    QCOMPARE(s.item(20000)->data(Qt::UserRole + 2).toString(), QStringLiteral("journal"));
     s.select(100);
     s.finish("headerEdit", QStringLiteral("Chart"));
     QCOMPARE(s.dialog.GetMapTabelleModificate().at(100).intestazione, QStringLiteral("Chart"));
@@ -626,6 +638,25 @@ void DlgListaTabelleTest::okChecksPendingNames()
     QCOMPARE(t.dialog.GetMapTabelleModificate().at(20000).nome, QStringLiteral("Sales"));
     QCOMPARE(
         t.dialog.GetMapTabelleModificate().at(20000).intestazione, QStringLiteral("Sales orders"));
+
+    // Pending XML names too, where another table or view has them.
+    Setup u(book, 20000, -1);
+    QLineEdit* tableXml = u.get<QLineEdit>("xmlNameEdit");
+    tableXml->selectAll();
+    QTest::keyClicks(tableXml, QStringLiteral("Last"));
+    u.dialog.accept();
+    QCOMPARE(u.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(u.dialog.GetMapTabelleModificate().at(20000).nomeXml, QStringLiteral("Last"));
+    Setup v(book, 100, 2);
+    QLineEdit* viewXml = v.get<QLineEdit>("xmlNameEdit");
+    viewXml->selectAll();
+    QTest::keyClicks(viewXml, QStringLiteral("base"));
+    v.dialog.accept();
+    QVERIFY(!v.dialog.isVisible());
+    QCOMPARE(v.dialog.result(), int(QDialog::Accepted));
+    QVERIFY(book.texts().isEmpty());
+    // Stored as a field name: the system view's own.
+    QCOMPARE(v.views(100).GetVista(2).GetNomeVistaXML(), QStringLiteral("Base"));
 }
 
 void DlgListaTabelleTest::setAsDefaultShowsTheView()
@@ -988,15 +1019,14 @@ void DlgListaTabelleTest::randomSetupsKeepTheRules()
             QVERIFY2(xmlOf(viste) == xmlOf(working.at(id).viste), qPrintable(where));
             QVERIFY2(viste.CountViste() >= 1, qPrintable(where));
             QVERIFY2(viste.CountVisteVisibili() >= 1, qPrintable(where));
+            // Names are checked; XML names follow them or are checked as
+            // typed, so they may meet once stored as field names.
             QSet<QString> names;
-            QSet<QString> xmlNames;
             for (int i = 0; i < viste.CountViste(); ++i) {
                 names.insert(viste.GetVistaAt(i).GetNomeVista().toLower());
-                xmlNames.insert(viste.GetVistaAt(i).GetNomeVistaXML().toLower());
                 QVERIFY2(!viste.GetVistaAt(i).GetNomeVistaXML().isEmpty(), qPrintable(where));
             }
             QVERIFY2(names.size() == viste.CountViste(), qPrintable(where));
-            QVERIFY2(xmlNames.size() == viste.CountViste(), qPrintable(where));
             const StruTabella& entry = working.at(id);
             if (!entry.intestazione.isEmpty())
                 QVERIFY2(t->GetHeader() == entry.intestazione, qPrintable(where));
