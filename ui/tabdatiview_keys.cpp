@@ -213,10 +213,12 @@ void TabDatiView::CloseAndCommitEditor()
     if (!model)
         return;
     const QModelIndex current = tbvVista->currentIndex();
-    // A cell editor of this grid. The edit bar goes the second way: emptied
-    // here, it would store the empty text itself as it loses the focus, an
-    // undo step holding a cell the user never emptied.
-    auto* line = qobject_cast<KivLineEdit*>(QApplication::focusWidget());
+    // The focus of the window, kept while a menu of it or another window
+    // is active. A cell editor of this grid first; the edit bar goes the
+    // second way: emptied here, it would store the empty text itself as it
+    // loses the focus, an undo step holding a cell the user never emptied.
+    QWidget* focus = window()->focusWidget();
+    auto* line = qobject_cast<KivLineEdit*>(focus);
     if (line && line != editBar && tbvVista->isAncestorOf(line)) {
         const QString text = line->text();
         line->clear();
@@ -225,7 +227,7 @@ void TabDatiView::CloseAndCommitEditor()
         model->setData(current, text, Qt::EditRole);
         return;
     }
-    if (editBar && editBar->hasFocus()) {
+    if (editBar && focus == editBar) {
         const QString text = editBar->text();
         editBarCellEditorLeaveEdit();
         // Typing on in a bar whose edit has ended would be lost.
