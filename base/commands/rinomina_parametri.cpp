@@ -15,6 +15,8 @@
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 
+#include <QScopeGuard>
+
 Rinomina_Parametri::Rinomina_Parametri(KivCartella* cartella, int nrTabella, int nrRiga, int ncd)
     : cartella(cartella)
     , nrTabella(nrTabella)
@@ -173,11 +175,8 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
         return false;
     valoreDaTrovare = vecchioValore;
     valoreDaScrivere = nuovoValore;
-    if (!soloVerifica && tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) > 0) {
-        if (!IUserPrompt::Get()->Continue(AppText(AppText::RINOMINA_VALOREESISTENTE, -1), false))
-            return false;
-        nuovoValoreTrovato = true;
-    }
+    if (!soloVerifica && !groupQuestionAsked && !askWhenGroupCodeExists(tabella))
+        return false;
     if (soloVerifica) {
         if (tabella->IsRigaProtetta(nrRiga)) {
             SetErrore(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabella->GetId(), nrRiga);
@@ -202,8 +201,26 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
     return true;
 }
 
+bool Rinomina_Parametri::askWhenGroupCodeExists(KDTabDati* tabella)
+{
+    if (tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) == 0)
+        return true;
+    if (!IUserPrompt::Get()->Continue(AppText(AppText::RINOMINA_VALOREESISTENTE, -1), false))
+        return false;
+    nuovoValoreTrovato = true;
+    return true;
+}
+
 bool Rinomina_Parametri::RenameGroupChecked(KDTabDati* tabella, int ncdAppartiene)
 {
+    if (!IsValoriValidi() || !tabella)
+        return false;
+    // Asked before any row is looked at: a declined rename says nothing of
+    // the rows that would have refused it.
+    if (!askWhenGroupCodeExists(tabella))
+        return false;
+    groupQuestionAsked = true;
+    const auto reset = qScopeGuard([this]() { groupQuestionAsked = false; });
     soloVerifica = true;
     Rinomina_Gruppo(tabella, ncdAppartiene);
     soloVerifica = false;

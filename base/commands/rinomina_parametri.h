@@ -46,9 +46,9 @@ public:
     // The group code in the belongs-to column of every row, then in the
     // group row itself.
     bool Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene);
-    // Both passes of a group rename: every row is checked before any
-    // changes. False, with the error reported and nothing changed, when a
-    // row refuses or the user declines.
+    // Both passes of a group rename: the existing-value question first, then
+    // every row is checked before any changes. False, with the error
+    // reported and nothing changed, when a row refuses or the user declines.
     bool RenameGroupChecked(KDTabDati* tabella, int ncdAppartiene);
     // Records the error when none is recorded yet.
     void SetErrore(const TextDef& testo, int tabella, int riga);
@@ -73,4 +73,10 @@ public:
     bool nuovoValoreTrovato = false;
     TipoCampoConParti campoConParti { QLatin1Char(':') };
     std::unique_ptr<ContenitoreUndo> undo;
+
+private:
+    // The existing-value question of a group rename; false when declined.
+    bool askWhenGroupCodeExists(KDTabDati* tabella);
+    // RenameGroupChecked has asked it already.
+    bool groupQuestionAsked = false;
 };

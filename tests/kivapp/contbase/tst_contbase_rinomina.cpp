@@ -135,6 +135,7 @@ private slots:
     void existingValueAsksFirst();
     void existingGroupCodeAsksFirst_data();
     void existingGroupCodeAsksFirst();
+    void existingGroupCodeAskedBeforeAProtectedRow();
     void currencyRenamedInTablesAndBaseData();
 };
 
@@ -334,6 +335,39 @@ void ContBaseRenameTest::existingGroupCodeAsksFirst()
     QCOMPARE(cell(conti, 2, 1010), QStringLiteral("30"));
     QCOMPARE(cell(conti, 1, 1014), QStringLiteral("30"));
     QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
+}
+
+// The question comes before the rows are looked at: declined, the rename
+// stops without a word of the protected row; confirmed, the protected row
+// stops it.
+void ContBaseRenameTest::existingGroupCodeAskedBeforeAProtectedRow()
+{
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = renameBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    set(conti, conti->GetNrRighe(), 1010, QStringLiteral("30"));
+    conti->GetRigheMap(KDTabDati::ListaBase)->listaRighe.at(1)->protezione = TipoRiga::Protetta;
+    const QStringList prima = references(motore);
+
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* domande = prompt.get();
+    ScriptedUserPrompt::Risposta annulla;
+    annulla.pulsante = IUserPrompt::RispostaCancel;
+    prompt->Aggiungi(annulla);
+    IUserPrompt::Set(std::move(prompt));
+    QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
+    QCOMPARE(domande->Domande().size(), 1);
+    QVERIFY(!hasMessage(messaggi, AppMsg(AppMsg::ERR_RIGHEPROT, -1)));
+    QCOMPARE(references(motore), prima);
+
+    answerContinue(IUserPrompt::RispostaOk);
+    QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
+    QVERIFY(hasMessage(messaggi, AppMsg(AppMsg::ERR_RIGHEPROT, -1)));
+    QCOMPARE(references(motore), prima);
 }
 
 void ContBaseRenameTest::currencyRenamedInTablesAndBaseData()
