@@ -61,7 +61,7 @@ int DlgAvvisaMessaggi::exec()
 
 void DlgAvvisaMessaggi::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Space) {
         m_nonAvvisare->toggle();
         event->accept();
         return;

@@ -37,6 +37,7 @@ class DlgAvvisaMessaggiTest : public QObject
 private slots:
     void form_data();
     void form();
+    void spaceTogglesDontWarn_data();
     void spaceTogglesDontWarn();
     void spaceOnButtonPressesIt();
     void closingKeepsTheAnswer_data();
@@ -92,18 +93,30 @@ void DlgAvvisaMessaggiTest::form()
     QVERIFY(!dialog.NonAvvisare());
 }
 
+void DlgAvvisaMessaggiTest::spaceTogglesDontWarn_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("plain") << int(Qt::NoModifier);
+    QTest::newRow("shift") << int(Qt::ShiftModifier);
+    QTest::newRow("control") << int(Qt::ControlModifier);
+    QTest::newRow("alt") << int(Qt::AltModifier);
+}
+
 void DlgAvvisaMessaggiTest::spaceTogglesDontWarn()
 {
+    QFETCH(int, modifiers);
+    const auto with = Qt::KeyboardModifiers(modifiers);
     const TipoMessaggio m(QStringLiteral("text"), QString(), nullptr, nullptr, -1, 0);
     DlgAvvisaMessaggi dialog(m, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    // A space that no child takes reaches the dialog itself.
+    // A space that no child takes reaches the dialog itself, whatever keys
+    // are held with it.
     dialog.findChild<QLabel*>()->setFocus();
-    QTest::keyClick(&dialog, Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_Space, with);
     QVERIFY(dialog.NonAvvisare());
-    QTest::keyClick(&dialog, Qt::Key_Space);
+    QTest::keyClick(&dialog, Qt::Key_Space, with);
     QVERIFY(!dialog.NonAvvisare());
 
     auto* check = dialog.findChild<QCheckBox*>();
