@@ -47,10 +47,7 @@ WdgFindList::WdgFindList(QWidget* parent)
     connect(this, &QListWidget::itemSelectionChanged, this, &WdgFindList::itemSelectionChanged);
 
     if (FindMgr* finds = ToolMgr::findMgr) {
-        connect(finds, &FindMgr::MessageAdded, this, [this](qulonglong id) {
-            addMessage(id);
-            scrollToBottom();
-        });
+        connect(finds, &FindMgr::MessageAdded, this, &WdgFindList::addMessage);
         connect(finds, &FindMgr::MessageDeleted, this, &WdgFindList::deleteMessage);
         connect(finds, &FindMgr::MessagesCleared, this, &WdgFindList::aggiorna);
     }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -94,6 +95,7 @@ class WdgFindListTest : public QObject
 
 private slots:
     void aResultOfAnotherDocumentGetsARowUntilTheRebuild();
+    void anAddedResultLeavesTheViewWhereItIs();
     void withoutFilterTheRebuildLeavesThePanelEmpty();
     void clearAll_data();
     void clearAll();
@@ -117,6 +119,24 @@ void WdgFindListTest::aResultOfAnotherDocumentGetsARowUntilTheRebuild()
     QCOMPARE(p.rows(), p.expected());
     QCOMPARE(p.list->count(), 1);
     QVERIFY(!p.rows().at(0).contains(QStringLiteral("Book0")));
+}
+
+void WdgFindListTest::anAddedResultLeavesTheViewWhereItIs()
+{
+    Panel p;
+    p.list->setFiltroCartella(p.docs.at(0));
+    for (int row = 0; row < 5; ++row) {
+        for (int doc = 0; doc < 3; ++doc)
+            p.add(doc, row);
+    }
+    QApplication::processEvents();
+    QScrollBar* bar = p.list->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(0);
+    p.add(1, 4);
+    QApplication::processEvents();
+    QCOMPARE(p.list->count(), 16);
+    QCOMPARE(bar->value(), 0);
 }
 
 void WdgFindListTest::withoutFilterTheRebuildLeavesThePanelEmpty()
