@@ -112,8 +112,6 @@ DlgImpostazioniBase::DlgImpostazioniBase(ImpostazioniBase& settings, QWidget* pa
     connect(tabWidget, &QTabWidget::currentChanged, this, &DlgImpostazioniBase::CurrentTabChanged);
     connect(chkWebServer, &QCheckBox::toggled, this, &DlgImpostazioniBase::WebServerToggled);
     connect(btnCopyToken, &QPushButton::clicked, this, &DlgImpostazioniBase::copyWebServerToken);
-    connect(
-        btnCopyAddress, &QPushButton::clicked, this, &DlgImpostazioniBase::copyWebServerAddress);
 }
 
 void DlgImpostazioniBase::buildInterfacePage()
@@ -156,26 +154,15 @@ void DlgImpostazioniBase::buildInterfacePage()
     edtWebServerToken->setReadOnly(true);
     btnCopyToken = new QPushButton(grpStartup);
     btnCopyToken->setObjectName(QStringLiteral("btnCopyToken"));
-    edtWebServerAddress = new QLineEdit(grpStartup);
-    edtWebServerAddress->setObjectName(QStringLiteral("edtWebServerAddress"));
-    edtWebServerAddress->setReadOnly(true);
-    btnCopyAddress = new QPushButton(grpStartup);
-    btnCopyAddress->setObjectName(QStringLiteral("btnCopyAddress"));
     auto* webServer = new QHBoxLayout;
     webServer->addWidget(chkWebServer);
     webServer->addWidget(edtWebServerToken, 1);
     webServer->addWidget(btnCopyToken);
-    // Where a client finds the server: beside the token it must send.
-    auto* webAddress = new QHBoxLayout;
-    webAddress->addSpacing(24);
-    webAddress->addWidget(edtWebServerAddress, 1);
-    webAddress->addWidget(btnCopyAddress);
     auto* startup = new QVBoxLayout(grpStartup);
     startup->addWidget(chkCheckUpdates);
     startup->addWidget(chkStartPage);
     startup->addWidget(chkRecentFiles);
     startup->addLayout(webServer);
-    startup->addLayout(webAddress);
 
     auto* page = new QVBoxLayout(tabInterface);
     page->addWidget(grpProgram);
@@ -291,12 +278,10 @@ void DlgImpostazioniBase::retranslateUi()
     chkStartPage->setText(tr("Display start page"));
     chkRecentFiles->setText(tr("&Show recently used files"));
     chkWebServer->setText(tr("Start Web Server"));
-    edtWebServerToken->setToolTip(tr("Access token the web server asks of every request"));
+    edtWebServerToken->setToolTip(
+        tr("Access token the web server asks of every request; send it as \"Authorization: "
+           "Bearer <token>\" or as the query item \"token\""));
     btnCopyToken->setText(tr("Copy"));
-    edtWebServerAddress->setToolTip(
-        tr("Address of the web server's API; send the token as \"Authorization: Bearer <token>\" "
-           "or as the query item \"token\""));
-    btnCopyAddress->setText(tr("Copy"));
     grpBehavior->setTitle(tr("Behavior"));
     chkSingleClick->setText(tr("Edit table with single click"));
     chkAutoComplete->setText(tr("Autocomplete text"));
@@ -477,24 +462,12 @@ void DlgImpostazioniBase::showWebServerToken()
         listening ? QString::fromLatin1(HttpServer::Instance()->accessToken()) : QString());
     edtWebServerToken->setEnabled(listening);
     btnCopyToken->setEnabled(listening);
-    // The port listened on; before the start, the one the server will take.
-    HttpServer* server = HttpServer::Instance();
-    const quint16 port = listening ? server->serverPort() : server->port();
-    edtWebServerAddress->setText(QStringLiteral("http://%1:%2/v1").arg(server->host()).arg(port));
-    edtWebServerAddress->setEnabled(listening);
-    btnCopyAddress->setEnabled(listening);
 }
 
 void DlgImpostazioniBase::copyWebServerToken()
 {
     if (!edtWebServerToken->text().isEmpty())
         QApplication::clipboard()->setText(edtWebServerToken->text());
-}
-
-void DlgImpostazioniBase::copyWebServerAddress()
-{
-    if (!edtWebServerAddress->text().isEmpty())
-        QApplication::clipboard()->setText(edtWebServerAddress->text());
 }
 
 void DlgImpostazioniBase::helpRequested()

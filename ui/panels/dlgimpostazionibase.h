@@ -54,7 +54,6 @@ public slots:
 
 private slots:
     void copyWebServerToken();
-    void copyWebServerAddress();
 
 private:
     void buildInterfacePage();
@@ -88,8 +87,6 @@ private:
     QCheckBox* chkWebServer = nullptr;
     QLineEdit* edtWebServerToken = nullptr;
     QPushButton* btnCopyToken = nullptr;
-    QLineEdit* edtWebServerAddress = nullptr;
-    QPushButton* btnCopyAddress = nullptr;
 
     QWidget* tabEditor = nullptr;
     QGroupBox* grpBehavior = nullptr;

@@ -42,15 +42,10 @@ void HttpApiFromOptionsTest::bookInTheWindowAnswersABrowser()
     dialog.show();
     auto* server = dialog.findChild<QCheckBox*>(QStringLiteral("chkWebServer"));
     auto* copy = dialog.findChild<QPushButton*>(QStringLiteral("btnCopyToken"));
-    auto* copyAddress = dialog.findChild<QPushButton*>(QStringLiteral("btnCopyAddress"));
-    QVERIFY(server && copy && copyAddress);
-    QVERIFY(!copyAddress->isEnabled());
+    QVERIFY(server && copy);
+    QVERIFY(!copy->isEnabled());
     server->setChecked(true);
     QVERIFY(client.listening());
-    // The address beside the token: where the API answers, port included.
-    copyAddress->click();
-    QCOMPARE(QApplication::clipboard()->text(),
-        QStringLiteral("http://127.0.0.1:%1/v1").arg(client.port()));
     copy->click();
     const QByteArray token = QApplication::clipboard()->text().toLatin1();
     QVERIFY(token.size() >= 32);

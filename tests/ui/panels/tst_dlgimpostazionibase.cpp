@@ -609,6 +609,13 @@ void DlgImpostazioniBaseTest::webServerSwitchRequiresTheToken()
         QVERIFY(!server->isChecked());
         QVERIFY(!HttpServer::Instance()->isListening());
         QVERIFY(shown->text().isEmpty());
+        // Beside its check boxes the Startup group holds only the token and
+        // its Copy button.
+        QWidget* startup = server->parentWidget();
+        QCOMPARE(startup->findChildren<QCheckBox*>().size(), 4);
+        QCOMPARE(startup->findChildren<QLineEdit*>(), QList<QLineEdit*> { shown });
+        QCOMPARE(startup->findChildren<QPushButton*>(),
+            QList<QPushButton*> { child<QPushButton>(&dialog, "btnCopyToken") });
 
         server->setChecked(true);
         QVERIFY(HttpServer::Instance()->isListening());
