@@ -201,10 +201,4 @@ struct UserFonts
     bool made = false;
 };
 
-// The font scan reads no system folders; kept for fixtures that emptied them.
-struct SystemFontFolders
-{
-    explicit SystemFontFolders(const QStringList&) { }
-};
-
 } // namespace PdfTest

@@ -85,7 +85,6 @@ std::unique_ptr<DocumentNode> makeDocument(const QString& title, int sections)
 struct OutputFixture
 {
     OutputFixture()
-        : folders({})
     {
         copied
             = PdfTest::copyFont(PdfTest::dejaVuFolder() + "/DejaVuSans.ttf", fonts.path(), "r.ttf")
@@ -101,7 +100,6 @@ struct OutputFixture
         return out.Save(path) ? path : QString();
     }
 
-    PdfTest::SystemFontFolders folders;
     QTemporaryDir fonts;
     QTemporaryDir files;
     bool copied = false;
