@@ -278,12 +278,6 @@ WinStartPage::WinStartPage(QWidget* parent)
             &WinStartPage::AggiornaFavoriti, Qt::QueuedConnection);
         connect(settings, &ImpostazioniBase::ListaUltimiFilesChanged, this,
             &WinStartPage::AggiornaRecentFiles, Qt::QueuedConnection);
-        // The program options switch both lists on and off without touching
-        // them: the page shows what the option says, as the File menu does.
-        connect(settings, &ImpostazioniBase::ImpostazioniChanged, this,
-            &WinStartPage::AggiornaFavoriti, Qt::QueuedConnection);
-        connect(settings, &ImpostazioniBase::ImpostazioniChanged, this,
-            &WinStartPage::AggiornaRecentFiles, Qt::QueuedConnection);
     }
     if (KivaraPortal* portal = KivaraPortal::Instance()) {
         connect(portal, &KivaraPortal::newsUpdated, this, &WinStartPage::AggiornaNews);

@@ -789,8 +789,9 @@ void WinStartPageTest::listsFollowTheRecentFilesOption()
     QListWidget* favorites = list(*page, "favoriteFiles");
     QCOMPARE(paths(recent), stored);
 
-    // Off in the program options, as the File menu drops its list the page
-    // empties both of its own; on again, they come back.
+    // Off in the program options, the File menu drops its list at once; the
+    // page keeps what it shows until the lists next change, and then follows
+    // the option. On again, they come back the same way.
     for (const bool on : { false, true }) {
         bool answered = false;
         answerModal([on, &answered](QWidget* modal) {
@@ -806,6 +807,10 @@ void WinStartPageTest::listsFollowTheRecentFilesOption()
         QVERIFY(answered);
         QCOMPARE(settings->RecentUsedFileList, on);
         QCOMPARE(recentMenuFiles(window), on ? stored : QStringList());
+        QCoreApplication::processEvents();
+        QCOMPARE(paths(recent), on ? QStringList() : stored);
+        QCOMPARE(paths(favorites), on ? QStringList() : QStringList { "/f/x.ac2" });
+        emit settings->ListaUltimiFilesChanged();
         QTRY_COMPARE(paths(recent), on ? stored : QStringList());
         QCOMPARE(paths(favorites), on ? QStringList { "/f/x.ac2" } : QStringList());
         QCOMPARE(settings->ListaFileUltimiUsati_Get(0), stored);
