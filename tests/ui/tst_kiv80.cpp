@@ -13,6 +13,8 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "platform/objcbridge.h"
+#include "portal/kivaraportal.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
@@ -206,6 +208,8 @@ private slots:
     void recheckShortcutRunsTheRecheck();
     void aRowTypedFasterThanAPersonArrivesWhole_data();
     void aRowTypedFasterThanAPersonArrivesWhole();
+    void portalPagesWithoutAPortalBeepOnce_data();
+    void portalPagesWithoutAPortalBeepOnce();
 };
 
 void Kiv80Test::widgetTree()
@@ -218,6 +222,11 @@ void Kiv80Test::widgetTree()
         QVERIFY2(window->findChild<QWidget*>(QLatin1String(name)), name);
     QVERIFY(window->acceptDrops());
     QVERIFY(!window->centralWidget()->acceptDrops());
+    // Other parts reach the routing of a file name and the showing of a
+    // document as slots.
+    for (const char* slot : { "open(QString)", "openFileReadOnly(QString)",
+             "showKivCartella(KivCartella*)", "showKivCartella(KivCartella*,int,int,int)" })
+        QVERIFY2(window->metaObject()->indexOfSlot(slot) >= 0, slot);
     auto* tabs = window->findChild<KivTabWidget*>(QStringLiteral("tabWidget"));
     QCOMPARE(tabs->tabPosition(), QTabWidget::South);
     QCOMPARE(tabs->count(), 2);
@@ -494,6 +503,14 @@ void Kiv80Test::zoomFieldAndWheel()
     QTest::keyClick(field, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(ToolMgr::impostazioniBase->Zoom, 120);
     QCOMPARE(slider->value(), 100);
+
+    // A mainly sideways turn takes its direction from the sideways part: to
+    // the left is down.
+    QWheelEvent left(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(-120, 30), Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window.get(), &left);
+    QCOMPARE(slider->value(), kiv80::zoomToSliderValue(kiv80::sliderValueToZoom(90)));
+    QVERIFY(ToolMgr::impostazioniBase->Zoom < 120);
 }
 
 void Kiv80Test::messagesTab()
@@ -714,25 +731,33 @@ void Kiv80Test::favoritesMenuOnlyWithMarkedCompositions()
     QVERIFY(ToolMgr::cartMgr->AddKivCartella(document));
     // The reference an opened file carries for its caller.
     document->ReferenceAdd();
-    QVERIFY(window->windowManager()->showKivWindow(document));
+    KivDataWindow* kdWindow = window->windowManager()->showKivWindow(document);
+    QVERIFY(kdWindow);
     QMenuBar* bar = window->menuBar();
     QTRY_VERIFY(menuTitled(bar, QStringLiteral("&Tools")));
     QVERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
 
-    // Marking a composition for the menu brings it onto the menu bar.
+    // A composition marked for the menu brings it onto the menu bar when the
+    // menus are next built, on a change of window or table.
     IPreferiti preferiti
         = document->GetKivAction()->PreferitiGetParam(QStringLiteral("ArchiviaHtml"));
     ParametriDlgXML record;
     record.aggiungiAiPreferiti = true;
     QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Web page"), record));
     QVERIFY(preferiti.Salva(true));
-    QTRY_VERIFY(menuTitled(bar, QStringLiteral("Fav&orites")));
+    QTest::qWait(100);
+    QVERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
+    emit kdWindow->currentUnitChanged();
+    QVERIFY(menuTitled(bar, QStringLiteral("Fav&orites")));
     QMenu* favorites = menuTitled(bar, QStringLiteral("Fav&orites"));
     emit favorites->aboutToShow();
     QCOMPARE(texts(favorites->actions()), QStringList { "Web page..." });
-    // Undone, it leaves again.
+    // Undone, it leaves at the next building of the menus.
     QVERIFY(document->GetStoriaUndo().UndoOperazione());
-    QTRY_VERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
+    QTest::qWait(100);
+    QVERIFY(menuTitled(bar, QStringLiteral("Fav&orites")));
+    emit kdWindow->currentUnitChanged();
+    QVERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
 }
 
 void Kiv80Test::documentBuiltInMemoryShows_data()
@@ -894,10 +919,11 @@ void Kiv80Test::namesThatAreNoDocuments_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << "missing.ac2"
                              << "";
+    // The document manager reports what it cannot open.
     QTest::newRow("folder") << "folder.ac2"
-                            << "A folder cannot be opened";
+                            << "Error: cannot open file due to";
     QTest::newRow("link loop") << "loop.ac2"
-                               << "The link leads to no file";
+                               << "Error: cannot open file due to";
     QTest::newRow("upper-case resource suffix") << "a.QRC"
                                                 << "";
     QTest::newRow("upper-case package suffix") << "b.SQPA"
@@ -980,9 +1006,8 @@ void Kiv80Test::dropsThatOpenNothing()
     QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
 }
 
-// A dropped book link is fetched by the program's downloader and opened once
-// it has arrived, with no question; the downloader's own rules apply, so a
-// link in clear is refused by it without being fetched.
+// A dropped book link, https or plain http, is fetched by the program's
+// downloader and opened once it has arrived, with no question.
 void Kiv80Test::droppedLinksGoThroughTheDownloader()
 {
     Program program;
@@ -1025,9 +1050,15 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
     QCOMPARE(window->windowManager()->listKivWindows().size(), 1);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 
-    dropUrls(*window, { QUrl(QStringLiteral("http://127.0.0.1:1/ledger.ac2")) });
-    QTest::qWait(100);
-    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
+    // A book from a plain http address is fetched and opened as well.
+    LocalHttpsServer plain;
+    plain.plain = true;
+    QVERIFY(plain.listen(QHostAddress::LocalHost));
+    plain.reply = server.reply;
+    dropUrls(*window,
+        { QUrl(QStringLiteral("http://127.0.0.1:%1/files/ledger.ac2").arg(plain.serverPort())) });
+    QTRY_COMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 2);
+    QCOMPARE(window->windowManager()->listKivWindows().size(), 2);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
 
     // An app from the web is asked about first, as one from a file is.
@@ -1250,6 +1281,39 @@ void Kiv80Test::aRowTypedFasterThanAPersonArrivesWhole()
     QCOMPARE(cell(QStringLiteral("Date")), QStringLiteral("20260602"));
     QCOMPARE(cell(QStringLiteral("Description")), QStringLiteral("Paid rent"));
     bookWindow->GetKivCartella()->SetModified(false);
+}
+
+namespace {
+
+int portalBeeps = 0;
+
+void countPortalBeep()
+{
+    ++portalBeeps;
+}
+
+} // namespace
+
+void Kiv80Test::portalPagesWithoutAPortalBeepOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("support") << "openSupportPage";
+    QTest::newRow("updates") << "openUpdatePage";
+    QTest::newRow("contact form") << "openContactFormPage";
+}
+
+// Without a portal the page commands only beep, once.
+void Kiv80Test::portalPagesWithoutAPortalBeepOnce()
+{
+    QFETCH(QString, command);
+    Program program;
+    auto window = makeWindow();
+    QVERIFY(!KivaraPortal::Instance());
+    portalBeeps = 0;
+    ObjCBridge::setBeep(&countPortalBeep);
+    const auto quiet = qScopeGuard([]() { ObjCBridge::setBeep(nullptr); });
+    QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(command)));
+    QCOMPARE(portalBeeps, 1);
 }
 
 KIVARA_REGISTER_TEST(Kiv80Test)
