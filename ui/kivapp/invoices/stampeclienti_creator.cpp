@@ -12,12 +12,12 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
 #include "kivapp/filtri/jsscripts/reportelement.h"
 #include "kivapp/filtri/jsscripts/reportstylesheet.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/scriptmsg.h"
-#include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/invoices/jsoninvoice.h"
 #include "report/css/cssstyle.h"
 #include "report/css/cssstylesheet.h"
@@ -237,7 +237,8 @@ bool StampaRichiami_Creator::ModificaPreferito(IPreferiti& preferiti, QString& i
 }
 
 // The reminders are recorded before the journal is read, so that each
-// printed reminder shows its own number; a preview built again records
+// printed reminder shows its own number; a preview built again, or one
+// that loads another favourite (which never carries the list), records
 // nothing more.
 void StampaRichiami_Creator::caricaGiornale()
 {

@@ -1,3 +1,4 @@
+#include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/storage/kivcartmgr.h"
@@ -215,6 +216,7 @@ class StampaRichiamiWindowTest : public QObject
 private slots:
     void wizardPages();
     void previewBuiltThreeTimesRecordsOnce();
+    void anotherFavouriteRecordsNothingMore();
     void remindersRecordedBeforeTheLayout();
     void printRemindersFromTheCustomersMenu();
     void layoutAppsFetchedFromTheConfiguredPortal();
@@ -363,6 +365,47 @@ void StampaRichiamiWindowTest::previewBuiltThreeTimesRecordsOnce()
     QCOMPARE(storia.GetStringUndo(), QStringLiteral("Payment reminder transactions"));
     QVERIFY(storia.UndoOperazione());
     QCOMPARE(b.reminders(), QStringList());
+}
+
+// A favourite never carries the list of reminders: a preview that loads
+// another favourite prints the same reminders in that favourite's form,
+// and recording them again would book each reminder twice.
+void StampaRichiamiWindowTest::anotherFavouriteRecordsNothingMore()
+{
+    const CleanAddonFolders clean;
+    const QString app = installLayout(QStringLiteral("reminder"), echoBody());
+    ReminderBook b;
+    QVERIFY(b.valido());
+    IPreferiti preferiti(b.cartella.get(), QStringLiteral("StampaRichiami_Parametri"),
+        QStringLiteral("Print payment reminders"));
+    StampaRichiami_Creator creator(b.motore);
+    StampaRichiami_Parametri& record = creator.GetRecord();
+    record.scriptFile = app;
+    record.stampaSommario = false;
+    QVERIFY(creator.GetBuilder().CreaRigaListRichiami());
+    StampaRichiami_Parametri forma = record;
+    forma.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
+    QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Customer"), forma));
+    forma.raggruppamentoRichiami = StampaRichiami_Parametri::PerFattura;
+    QVERIFY(preferiti.SetParametriPreferito(QStringLiteral("Invoice"), forma));
+
+    const struct
+    {
+        const char* favourite;
+        QStringList printed;
+    } steps[] = {
+        { "Customer", { "110", "1100" } },
+        { "Invoice", { "110", "1100", "1100" } },
+        { "Customer", { "110", "1100" } },
+    };
+    for (const auto& step : steps) {
+        QVERIFY(creator.SetParametri(preferiti, QLatin1String(step.favourite)));
+        Report::DocumentNode documento;
+        Report::CssStyleSheet stile;
+        QVERIFY(creator.CreaDocumento(&documento, &stile, QSizeF(), QtMarginsF()));
+        QCOMPARE(withPrefix(texts(documento), "Reminder for "), step.printed);
+        QCOMPARE(b.reminders(), (QStringList { "9:16.1", "7:16.1", "8:16.1" }));
+    }
 }
 
 // The selected reminders are recorded before the layout app is looked
