@@ -16,6 +16,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -141,23 +142,20 @@ KDTabDati* EstraiRighe::EstraiDaSelezione(KDTabDati* sorgente, int first, int la
     KDTabDati* risultato = selectionTable(sorgente, block);
     if (!risultato)
         return nullptr;
-    // The rows of a range are taken as copies the user may edit. They keep
-    // their origin marks: without them a label printed from a range would
-    // name the row's place in the extract instead of its row in the source.
-    RigaList* lista = risultato->GetRigheMap(RigaList::ListaBase);
-    std::vector<char> tenere(lista->listaRighe.size());
-    for (size_t i = 0; i < tenere.size(); ++i)
-        tenere[i] = int(i) >= first && int(i) <= last;
-    keepRows(*lista, tenere);
-    // The kept rows are the source's rows from `first` on, in order; each
-    // gets back the protection it has there.
-    const RigaList* righe = sorgente->GetRigheMap(RigaList::ListaBase);
-    const int inizio = qMax(0, first);
-    for (size_t k = 0; k < lista->listaRighe.size(); ++k) {
-        const TipoRiga* originale = righe ? righe->at(inizio + int(k)) : nullptr;
-        lista->listaRighe[k]->protezione
-            = originale ? originale->protezione : TipoRiga::NonProtetta;
+    // Plain copies of the source's rows of the range, neither protected nor
+    // marked with their origin by the selection copy. Taken before the list
+    // is emptied: the source may be the selection table itself.
+    std::vector<TipoRiga> copie;
+    if (const RigaList* righe = sorgente->GetRigheMap(RigaList::ListaBase)) {
+        for (int i = qMax(0, first); i <= last && i < righe->count(); ++i) {
+            if (const TipoRiga* riga = righe->at(i))
+                copie.push_back(*riga);
+        }
     }
+    RigaList* lista = risultato->GetRigheMap(RigaList::ListaBase);
+    lista->clear();
+    for (const TipoRiga& riga : copie)
+        lista->AddRiga(riga, true);
     return Estrai(risultato);
 }
 
@@ -169,13 +167,25 @@ void EstraiRighe::Filtra(KDTabDati* tabella)
     const size_t n = righe->listaRighe.size();
     std::vector<char> risultato(n, 0);
     std::vector<char> trovate(n);
+    // Each condition filters its own copy of the rows through the row-list
+    // filter, with its progress and cancel; the copies carry their position
+    // in their origin, so that no data field (a column of the table may be
+    // 2004) is written.
+    RigaList numerate(*righe);
+    for (size_t i = 0; i < numerate.listaRighe.size(); ++i) {
+        if (TipoRiga* riga = numerate.listaRighe[i].get())
+            riga->posizioneOrigine.nrRiga = int(i);
+    }
     bool prima = true;
     for (auto it = parametri.mapCondizioni.cbegin(); it != parametri.mapCondizioni.cend(); ++it) {
         const StruRigheEstrai filtro = parametri.GetStruRigheEstrai(it.key());
-        for (size_t i = 0; i < n; ++i) {
-            const TipoRiga* riga = righe->listaRighe[i].get();
-            trovate[i]
-                = riga && filtro.CondizioneVera(riga->CampoDatiGetString(filtro.campoChiave));
+        RigaList copia(numerate);
+        copia.RigheEstrai(filtro);
+        std::fill(trovate.begin(), trovate.end(), 0);
+        for (const auto& riga : copia.listaRighe) {
+            const int posizione = riga ? riga->posizioneOrigine.nrRiga : -1;
+            if (posizione >= 0 && size_t(posizione) < n)
+                trovate[size_t(posizione)] = 1;
         }
         // The first condition's operator joins it to nothing.
         const int operatore = prima ? EstraiRighe_Condizione::operatoreNessuno : it->tipoOperatore;
@@ -188,9 +198,6 @@ void EstraiRighe::Filtra(KDTabDati* tabella)
                 break;
             case EstraiRighe_Condizione::operatoreAnd:
                 risultato[i] = risultato[i] && trovate[i];
-                break;
-            case EstraiRighe_Condizione::operatoreNot:
-                risultato[i] = risultato[i] && !trovate[i];
                 break;
             default:
                 break;

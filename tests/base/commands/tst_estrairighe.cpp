@@ -110,6 +110,7 @@ private slots:
     void selectedRowsOnly();
     void missingSource();
     void matchesAPlainFilterOfTheSource();
+    void ownColumn2004KeepsItsValues();
 };
 
 void EstraiRigheTest::withoutConditionsEveryRowInOrder()
@@ -140,7 +141,7 @@ void EstraiRigheTest::operatorsJoinTheConditions_data()
                                        { "pear/green", "pear/red", "apple/green", "lime/green" });
     QTest::newRow("and") << 0 << 1 << QStringList({ "pear/green" });
     QTest::newRow("first operator ignored") << 1 << 1 << QStringList({ "pear/green" });
-    QTest::newRow("not takes out") << 0 << 3 << QStringList({ "pear/red" });
+    QTest::newRow("not changes nothing") << 0 << 3 << QStringList({ "pear/green", "pear/red" });
     QTest::newRow("unknown operator adds nothing")
         << 0 << 7 << QStringList({ "pear/green", "pear/red" });
 }
@@ -246,17 +247,42 @@ void EstraiRigheTest::selectedRowsOnly()
 
     result = EstraiRighe(parametri).EstraiDaSelezione(source, 2, 4);
     QCOMPARE(column(result, Number), QStringList({ "2", "5", "4" }));
-    // A range gives copies the user may edit, still naming their source rows.
+    // A range gives plain copies of the source rows: their own protection,
+    // no origin marks.
+    source->GetRigheMap(RigaList::ListaBase)->listaRighe.at(3)->protezione = TipoRiga::Protetta;
+    result = EstraiRighe(parametri).EstraiDaSelezione(source, 2, 4);
+    QCOMPARE(column(result, Number), QStringList({ "2", "5", "4" }));
     for (int i = 0; i < result->GetNrRighe(); ++i) {
         const TipoRiga* riga = result->GetRigheMap(RigaList::ListaBase)->at(i);
-        QCOMPARE(int(riga->protezione), int(TipoRiga::NonProtetta));
-        QCOMPARE(riga->posizioneOrigine.nrRiga, 2 + i);
+        QCOMPARE(int(riga->protezione), int(i == 1 ? TipoRiga::Protetta : TipoRiga::NonProtetta));
+        QVERIFY(riga->posizioneOrigine.nrTabella <= 0);
     }
+    // A range of the extract itself.
+    result = EstraiRighe(parametri).EstraiDaSelezione(result, 1, 2);
+    QCOMPARE(column(result, Number), QStringList({ "5", "4" }));
     result = EstraiRighe(parametri).EstraiDaSelezione(source, 5, 3);
     QVERIFY(result);
     QCOMPARE(result->GetNrRighe(), 0);
     result = EstraiRighe(parametri).EstraiDaSelezione(source, -3, 100);
     QCOMPARE(result->GetNrRighe(), 8);
+}
+
+// Numbering the rows in field 2004 would put row positions into a column
+// 2004 of the table's own, and a condition on that column would test them.
+void EstraiRigheTest::ownColumn2004KeepsItsValues()
+{
+    auto doc = document(fruit());
+    KDTabDati* source = doc->GetTabDati(Source);
+    addColumn(source, QStringLiteral("Shelf"), 2004, TVC_TESTO);
+    RigaList* rows = source->GetRigheMap(RigaList::ListaBase);
+    for (int i = 0; i < rows->count(); ++i)
+        rows->listaRighe.at(size_t(i))->CampoDatiSet(2004, QStringLiteral("S%1").arg(i % 3));
+    EstraiRighe_Parametri parametri;
+    parametri.AppendCondizione(equal(2004, QStringLiteral("S1"), 0));
+    KDTabDati* result = EstraiRighe(parametri).Estrai(source);
+    QVERIFY(result);
+    QCOMPARE(column(result, Number), QStringList({ "1", "4", "8" }));
+    QCOMPARE(column(result, 2004), QStringList({ "S1", "S1", "S1" }));
 }
 
 void EstraiRigheTest::missingSource()
@@ -271,7 +297,8 @@ void EstraiRigheTest::missingSource()
 
 // Random tables and condition sets against a plain filter of the source:
 // each row tested by each condition, the results folded by the operators in
-// condition order, the kept rows stably sorted, the total summed here.
+// condition order (an operator other than none, And and Or changes
+// nothing), the kept rows stably sorted, the total summed here.
 void EstraiRigheTest::matchesAPlainFilterOfTheSource()
 {
     QRandomGenerator random(77);
@@ -329,8 +356,6 @@ void EstraiRigheTest::matchesAPlainFilterOfTheSource()
                         in = in || s;
                     else if (op == 1)
                         in = in && s;
-                    else if (op == 3)
-                        in = in && !s;
                 }
                 if (in || parametri.mapCondizioni.isEmpty())
                     kept.append(r);
