@@ -225,27 +225,37 @@ QList<int> AppExtention::ColonneUtenteDaTotalizzare(KDTabDati* tabella)
 void AppExtention::AggiornaConfrontoImporti(
     KDTabDati* tabella, int primo, int secondo, int differenza, const CArrotonda& arrotonda)
 {
-    if (!tabella)
+    if (!tabella || primo == 0 || secondo == 0 || differenza == 0)
         return;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     bool conSecondo = false;
+    for (int i = 0; i < righe->count() && !conSecondo; ++i) {
+        const TipoRiga* riga = righe->at(i);
+        conSecondo = riga && !riga->CampoDatiGetString(secondo).isEmpty();
+    }
+    // The column is emptied, value and formula, and filled with first minus
+    // second when some row has a second amount; a row is written back only
+    // when its difference changed.
     TipoRiga riga;
     for (int i = 0; i < righe->count(); ++i) {
         righe->RigaGet(i, riga);
-        conSecondo |= riga.IsCampoDatiUsed(secondo);
-        if (riga.CampoDatiSetIfDifferent(differenza, QString()))
-            righe->RigaSet(i, riga);
-    }
-    if (!conSecondo)
-        return;
-    for (int i = 0; i < righe->count(); ++i) {
-        righe->RigaGet(i, riga);
-        CDecimal valore(riga.CampoDatiGetString(primo));
-        valore -= CDecimal(riga.CampoDatiGetString(secondo));
-        if (riga.CampoDatiSetIfDifferent(differenza, valore.GetAsQString(arrotonda)))
+        QString valorePrima;
+        QString formulaPrima;
+        riga.CampoDatiGet(differenza, valorePrima);
+        riga.FormulaGet(differenza, formulaPrima);
+        riga.CampoDatiVuota(differenza);
+        if (conSecondo) {
+            riga.CampoDatiSet(differenza, riga.CampoDatiGetString(primo));
+            riga.CampoDatiSetNumber(
+                differenza, riga.CampoDatiGetString(secondo), arrotonda, tipoScriviSottrai);
+        }
+        QString formula;
+        riga.FormulaGet(differenza, formula);
+        if (riga.CampoDatiGetString(differenza) != valorePrima || formula != formulaPrima)
             righe->RigaSet(i, riga);
     }
 }
+
 CDecimal& AppExtention::ImportoAddiziona(CDecimal& valore, const QString& importo, bool somma)
 {
     return somma ? valore.ImportoAddiziona(importo) : valore.ImportoSottrai(importo);
@@ -399,7 +409,8 @@ QString AppExtention::CalcolaPercentuale(
     const CArrotonda regola(decimali, CArrotonda::ARROT_HALF_UP);
     const CDecimal esatta = CDecimal(valore) / base * CDecimal(100);
     // The limit looks at the whole percentage, whatever the decimals shown.
-    if (limite > 0 && esatta.Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP)) >= CDecimal(limite))
+    if (limite > 0
+        && esatta.Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP)) >= CDecimal(limite))
         return QStringLiteral("****");
     const CDecimal percentuale = esatta.Arrotonda(regola);
     if (percentuale.IsZero())

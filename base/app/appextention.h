@@ -69,9 +69,10 @@ public:
     // A user column (4096 to 8191) of amounts, which group rows total.
     static bool ColonnaUtenteDaTotalizzare(KDTabDati* tabella, int ncd);
     static QList<int> ColonneUtenteDaTotalizzare(KDTabDati* tabella);
-    // Empties the difference column; when the second column holds a value in
-    // some row, fills it with first minus second in every row. Rows in place,
-    // no view signal.
+    // Empties the difference column, values and formulas; when the second
+    // column holds a value in some row, fills it with first minus second in
+    // every row, an exact zero left empty. Nothing when a field number is 0.
+    // Rows in place, no view signal.
     static void AggiornaConfrontoImporti(
         KDTabDati* tabella, int primo, int secondo, int differenza, const CArrotonda& arrotonda);
     // The value added when somma (subtracted otherwise), or subtracted when

@@ -10,8 +10,8 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "system/cstringnumero.h"
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 #include "tests/support/documentbuilder.h"
 
 #include <QMap>
@@ -78,6 +78,8 @@ private slots:
     void percentageOfAReference();
     void periodText_data();
     void periodText();
+    void differenceColumn_data();
+    void differenceColumn();
 };
 
 void AppExtentionTest::appendsTheBaseColumns()
@@ -361,13 +363,21 @@ void AppExtentionTest::periodText_data()
     QTest::addColumn<QString>("expected");
     const QString first = CStringNumero::ConvSNumToIntDate(QStringLiteral("20240101"));
     const QString last = CStringNumero::ConvSNumToIntDate(QStringLiteral("20241231"));
-    QTest::newRow("year") << "20240101" << "20241231" << first + "\\" + last;
-    QTest::newRow("one day") << "20240101" << "20240101" << first;
-    QTest::newRow("open end") << "20240101" << "" << first + "\\...";
-    QTest::newRow("both empty") << "" << "" << "...";
+    QTest::newRow("year") << "20240101"
+                          << "20241231" << first + "\\" + last;
+    QTest::newRow("one day") << "20240101"
+                             << "20240101" << first;
+    QTest::newRow("open end") << "20240101"
+                              << "" << first + "\\...";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "...";
     // A date that gives no display text reads as an open end too.
-    QTest::newRow("no date") << "20240101" << "nodate" << first + "\\...";
-    QTest::newRow("neither a date") << "x" << "x" << "...";
+    QTest::newRow("no date") << "20240101"
+                             << "nodate" << first + "\\...";
+    QTest::newRow("neither a date") << "x"
+                                    << "x"
+                                    << "...";
 }
 
 void AppExtentionTest::periodText()
@@ -375,6 +385,58 @@ void AppExtentionTest::periodText()
     QFETCH(QString, start);
     QFETCH(QString, end);
     QTEST(AppExtention::CreaQStringPeriodo(start, end), "expected");
+}
+
+void AppExtentionTest::differenceColumn_data()
+{
+    // Per row "first|second|difference|formula of the difference".
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("zeroColumn");
+    QTest::newRow("first minus second")
+        << QStringList({ "10|3||", "|2|9|", "5||7|", "4|4||" })
+        << QStringList({ "7.00|", "-2.00|", "5.00|", "|" }) << false;
+    QTest::newRow("no second amount empties the column")
+        << QStringList({ "10||9|", "|||", "5||7|" }) << QStringList({ "|", "|", "|" }) << false;
+    // A formula in the difference column goes with its value.
+    QTest::newRow("formula emptied")
+        << QStringList({ "10|3|1|1+1", "2|||x*2" }) << QStringList({ "7.00|", "2.00|" }) << false;
+    QTest::newRow("formula emptied without second amount")
+        << QStringList({ "10||1|1+1" }) << QStringList({ "|" }) << false;
+    QTest::newRow("rounded") << QStringList({ "1.005|0.001||" }) << QStringList({ "1.00|" })
+                             << false;
+    QTest::newRow("a field number 0 changes nothing")
+        << QStringList({ "10|3|1|1+1" }) << QStringList({ "1|1+1" }) << true;
+}
+
+void AppExtentionTest::differenceColumn()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, zeroColumn);
+    DocumentBuilder builder;
+    builder.table(100, QStringLiteral("Accounts"));
+    std::unique_ptr<KivCartella> doc = builder.build();
+    KDTabDati* tabella = doc->GetTabDati(100);
+    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (const QString& row : rows) {
+        const QStringList parti = row.split(QLatin1Char('|'));
+        TipoRiga r;
+        r.CampoDatiSet(1025, parti.at(0));
+        r.CampoDatiSet(1035, parti.at(1));
+        r.CampoDatiSet(1036, parti.at(2));
+        r.FormulaSet(1036, parti.at(3));
+        righe->AddRiga(r, true);
+    }
+    AppExtention::AggiornaConfrontoImporti(
+        tabella, zeroColumn ? 0 : 1025, 1035, 1036, CArrotonda(2, CArrotonda::ARROT_HALF_UP));
+    QStringList got;
+    for (int i = 0; i < righe->count(); ++i) {
+        QString formula;
+        righe->at(i)->FormulaGet(1036, formula);
+        got << righe->at(i)->CampoDatiGetString(1036) + QLatin1Char('|') + formula;
+    }
+    QCOMPARE(got, expected);
 }
 
 KIVARA_REGISTER_TEST(AppExtentionTest)
