@@ -321,20 +321,14 @@ HttpPeriodEntry HttpRequestMapperV1::getReqPeriodDates(
     }
     // The accounting's own reading of its period codes. It picks a unit
     // letter and the digits out of any text, so only a code's own form is
-    // given to it ("NONSENSE" would be the first semester); a count of
-    // nought, or days outside the accounting period (M13 or S3 would be
-    // the next year) name no period of this book.
+    // given to it ("NONSENSE" would be the first semester). A code counted
+    // past the book's year (M13, S3) gives those days, as the accounting
+    // reads it.
     static const QRegularExpression code(QStringLiteral("^(?:YTD|[0-9]*[MBQSYWD][0-9]*)$"));
     entry.start = engine->StartPeriod(period);
     entry.end = engine->EndPeriod(period);
-    const QString first = engine->StartPeriod(QString());
-    const QString last = engine->EndPeriod(QString());
-    const QString trimmed = period.trimmed();
-    const bool nought = trimmed.contains(QRegularExpression(QStringLiteral("[0-9]")))
-        && !trimmed.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    entry.unreadable = !code.match(trimmed).hasMatch() || nought || !isCalendarDay(entry.start)
-        || !isCalendarDay(entry.end) || entry.start > entry.end
-        || (!first.isEmpty() && entry.start < first) || (!last.isEmpty() && entry.end > last);
+    entry.unreadable = !code.match(period.trimmed()).hasMatch() || !isCalendarDay(entry.start)
+        || !isCalendarDay(entry.end) || entry.start > entry.end;
     return entry;
 }
 
@@ -371,11 +365,18 @@ HttpPeriodEntry HttpRequestMapperV1::getReqProjectionStart(
         entry.start = CDate::FromIsoDate(entry.text);
         entry.unreadable = !isCalendarDay(entry.start);
     } else {
-        // Read as a period is, so that M13 is no day of the next year; a
-        // range or an empty reading gives no day to start from.
+        // Read as a period is, and within the book, so that M13 is no day
+        // of the next year; a range or an empty reading gives no day to
+        // start from.
         const HttpPeriodEntry period = getReqPeriodDates(entry.text, engine);
         entry.start = period.start;
-        entry.unreadable = period.unreadable || !isCalendarDay(entry.start);
+        const QString first = engine->StartPeriod(QString());
+        const QString last = engine->EndPeriod(QString());
+        const QString trimmed = entry.text.trimmed();
+        const bool nought = trimmed.contains(QRegularExpression(QStringLiteral("[0-9]")))
+            && !trimmed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        entry.unreadable = period.unreadable || nought || !isCalendarDay(entry.start)
+            || (!first.isEmpty() && period.start < first) || (!last.isEmpty() && period.end > last);
     }
     if (entry.unreadable)
         entry.start.clear();

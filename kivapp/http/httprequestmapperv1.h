@@ -363,17 +363,14 @@ private:
     // The journal's rows as the JSON array of tableToJSON, made while it is
     // sent: the text of a large journal is never held whole. The journal
     // (null: no rows) is kept alive until the last row has gone out.
-    // `selected`, when given, holds the rows in place of the journal's own.
     void answerJournalJson(HttpResponse& response, KivCartella* document,
-        const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
-        const std::shared_ptr<RigaList>& selected = nullptr) const;
+        const QSharedPointer<JournalTransactions>& journal, const QStringList& shown) const;
     // The journal page the same way: the page with its menus, the table made
     // while it is sent, the end of the page. False, with nothing written, when
     // the named columns leave the table without any.
     bool answerJournalHtml(HttpResponse& response, KivCartella* document,
         const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
-        const QString& title, const QString& menus, bool navigation,
-        const std::shared_ptr<RigaList>& selected = nullptr) const;
+        const QString& title, const QString& menus, bool navigation) const;
     static void answerText(HttpResponse& response, const QString& text);
     // The value of that name as plain text, or 404 naming it.
     static void answerNamedValue(

@@ -140,42 +140,15 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
     QSharedPointer<JournalTransactions> journal;
     if (!readJournal(engine, response, journal))
         return;
-    // The period and the filter choose the lines as on the cards: the
-    // movements of the period for which the filter is not false.
-    std::shared_ptr<RigaList> selected;
-    if (engine) {
-        HttpPeriodEntry period;
-        if (!readPeriod(request, engine, response, period))
-            return;
-        const QString filter = getReqFilter(request);
-        const bool dated = !period.start.isEmpty() || !period.end.isEmpty();
-        if (journal && (dated || !filter.isEmpty())) {
-            QList<int> lines;
-            const auto index = journal->AccountIndex();
-            const JournalAccountIndex::Period within(period.start, period.end);
-            for (int i = 0; i < journal->lines.count(); ++i) {
-                if (!dated || within.Classify(index->Facts(i)) == 3)
-                    lines << i;
-            }
-            QString error;
-            if (!filterRows(engine, journal, lines, filter, &error)) {
-                answerFilterError(response, error);
-                return;
-            }
-            selected = std::make_shared<RigaList>();
-            for (const int i : qAsConst(lines))
-                selected->listaRighe.push_back(std::make_unique<TipoRiga>(*journal->lines.at(i)));
-        }
-    }
     const QStringList shown = getReqColumns(request, nullptr);
     if (format == QLatin1String("json")) {
-        answerJournalJson(response, document, journal, shown, selected);
+        answerJournalJson(response, document, journal, shown);
         return;
     }
     // The journal's own rows are read, never changed: the writers copy them
     // into their temporary table.
     RigaList none;
-    RigaList* rows = selected ? selected.get() : journal ? &journal->lines : &none;
+    RigaList* rows = journal ? &journal->lines : &none;
     const ColonnaList columns = journal ? journal->columns : ColonnaList();
     QString body;
     if (navigation) {
@@ -184,7 +157,7 @@ void HttpRequestMapperV1::handlerDocJournal(HttpRequest& request, HttpResponse& 
         body += htmlTemplateMenuTableDataFormatsLinks(url);
     }
     const QString title = QStringLiteral("Document: %1 - Journal").arg(reference.fileName());
-    if (answerJournalHtml(response, document, journal, shown, title, body, navigation, selected))
+    if (answerJournalHtml(response, document, journal, shown, title, body, navigation))
         return;
     body += tableToHtml(document, QStringLiteral("Journal"), columns, rows, shown);
     answerHtml(response, htmlTemplatePage(title, body, navigation));

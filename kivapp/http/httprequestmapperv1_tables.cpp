@@ -94,8 +94,7 @@ QString HttpRequestMapperV1::tableToHtml(KDTabDati* table, QStringList columns) 
 }
 
 void HttpRequestMapperV1::answerJournalJson(HttpResponse& response, KivCartella* document,
-    const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
-    const std::shared_ptr<RigaList>& selected) const
+    const QSharedPointer<JournalTransactions>& journal, const QStringList& shown) const
 {
     // The columns are chosen now, from a table of the journal's columns
     // alone; the rows are read in place from the shared journal, which a
@@ -104,12 +103,12 @@ void HttpRequestMapperV1::answerJournalJson(HttpResponse& response, KivCartella*
     columnsOf.SetNameXML(QStringLiteral("Journal"));
     if (journal)
         columnsOf.GetVisteList().SetVista(journal->columns);
-    RigaList* rows = selected ? selected.get() : journal ? &journal->lines : nullptr;
+    RigaList* rows = journal ? &journal->lines : nullptr;
     auto writer = std::make_shared<JsScripts::TableJsonWriter>(&columnsOf, shown, rows, false);
     response.setStatus(200, "ok");
     response.setHeader("Content-Type", "application/json; charset=utf-8");
     bool more = true;
-    response.setBodySource([writer, journal, selected, more](QByteArray& part) mutable {
+    response.setBodySource([writer, journal, more](QByteArray& part) mutable {
         // About 64 K characters a part: small beside the journal, large
         // beside a row.
         if (!more)
@@ -123,8 +122,7 @@ void HttpRequestMapperV1::answerJournalJson(HttpResponse& response, KivCartella*
 
 bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella* document,
     const QSharedPointer<JournalTransactions>& journal, const QStringList& shown,
-    const QString& title, const QString& menus, bool navigation,
-    const std::shared_ptr<RigaList>& selected) const
+    const QString& title, const QString& menus, bool navigation) const
 {
     KDTabDati columnsOf(document, 0);
     columnsOf.SetNameXML(QStringLiteral("Journal"));
@@ -138,29 +136,28 @@ bool HttpRequestMapperV1::answerJournalHtml(HttpResponse& response, KivCartella*
     const QString tail = TableConverters::htmlPageEnd() + pageEnd;
     if (noneOfTheNamed(&columnsOf, shown) || !empty.endsWith(pageEnd))
         return false;
-    RigaList* rows = selected ? selected.get() : journal ? &journal->lines : nullptr;
+    RigaList* rows = journal ? &journal->lines : nullptr;
     auto writer = std::make_shared<JsScripts::TableHtmlWriter>(&columnsOf, shown, rows);
     response.setStatus(200, "ok");
     response.setHeader("Content-Type", "text/html; charset=utf-8");
     response.write(CStringConversione::XMLCharsOnly(empty.left(empty.size() - pageEnd.size())
-                       + menus + TableConverters::htmlPageStart(columnsOf.GetNameXML(), false))
+        + menus + TableConverters::htmlPageStart(columnsOf.GetNameXML(), false))
                        .toUtf8());
     bool more = true;
     bool ended = false;
-    response.setBodySource(
-        [writer, journal, selected, more, ended, tail](QByteArray& part) mutable {
-            if (ended)
-                return true;
-            if (!more) {
-                part += tail.toUtf8();
-                ended = true;
-                return true;
-            }
-            QString text;
-            more = writer->next(text, 64 * 1024);
-            // As the pages answered whole: what XML cannot hold is left out.
-            part += CStringConversione::XMLCharsOnly(xmlReferences(text)).toUtf8();
+    response.setBodySource([writer, journal, more, ended, tail](QByteArray& part) mutable {
+        if (ended)
             return true;
-        });
+        if (!more) {
+            part += tail.toUtf8();
+            ended = true;
+            return true;
+        }
+        QString text;
+        more = writer->next(text, 64 * 1024);
+        // As the pages answered whole: what XML cannot hold is left out.
+        part += CStringConversione::XMLCharsOnly(xmlReferences(text)).toUtf8();
+        return true;
+    });
     return true;
 }

@@ -215,12 +215,19 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem_data()
     QTest::newRow("dates") << QByteArray("2014-02-28/2014-03-31") << "20140228"
                            << "20140331";
     QTest::newRow("open end") << QByteArray("2014-03-01/") << "20140301" << QString();
-    QTest::newRow("month 13") << QByteArray("M13") << QString() << QString();
-    QTest::newRow("quarter 5") << QByteArray("Q5") << QString() << QString();
-    QTest::newRow("semester 3") << QByteArray("S3") << QString() << QString();
-    QTest::newRow("month 0") << QByteArray("M0") << QString() << QString();
-    QTest::newRow("week 53 into the next year") << QByteArray("W53") << QString() << QString();
-    QTest::newRow("day 366") << QByteArray("D366") << QString() << QString();
+    // Codes counted past the book's year give those days.
+    QTest::newRow("month 13") << QByteArray("M13") << "20150101"
+                              << "20150131";
+    QTest::newRow("quarter 5") << QByteArray("Q5") << "20150101"
+                               << "20150331";
+    QTest::newRow("semester 3") << QByteArray("S3") << "20150101"
+                                << "20150630";
+    QTest::newRow("month 0") << QByteArray("M0") << "20140101"
+                             << "20140131";
+    QTest::newRow("week 53 into the next year") << QByteArray("W53") << "20141231"
+                                                << "20150106";
+    QTest::newRow("day 366") << QByteArray("D366") << "20150101"
+                             << "20150101";
     QTest::newRow("lower case") << QByteArray("q1") << QString() << QString();
     QTest::newRow("word") << QByteArray("NONSENSE") << QString() << QString();
     QTest::newRow("sign") << QByteArray("M-1") << QString() << QString();
@@ -246,7 +253,8 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
     }
     // Every route that reads one period reads it alike.
     for (const QByteArray route : { QByteArray("accountcard/1000"), QByteArray("vatcard/V80"),
-             QByteArray("vatreport"), QByteArray("journal"), QByteArray("accreport") }) {
+             QByteArray("vatreport"), QByteArray("accreport"), QByteArray("interest/1000"),
+             QByteArray("budgetinterest/1000") }) {
         const HttpAnswer answer
             = client->get("/v1/doc/books.ac2/" + route + "?format=json&" + query);
         QVERIFY2(answer.status == (readable ? 200 : 400), route.constData());
@@ -567,6 +575,11 @@ void HttpAccountingApiTest::interestAndDescriptions()
         QCOMPARE(unknown.status, 200);
         QCOMPARE(unknown.contentType, QByteArray("text/plain; charset=utf-8"));
         QCOMPARE(unknown.body, zero);
+        // Over days past the book's year: those days, as the dates give them.
+        const QByteArray path = "/v1/doc/books.ac2/" + route + "/1000?rate=10&period=";
+        const HttpAnswer later = client->get(path + "M13");
+        QCOMPARE(later.status, 200);
+        QCOMPARE(later.body, client->get(path + "2015-01-01/2015-01-31").body);
     }
     // Without a rate the page, no preset marked.
     HttpAnswer answer = client->get("/v1/doc/books.ac2/interest/1000");

@@ -67,10 +67,8 @@ private slots:
     void vatCard();
     void journalColumns();
     void journalIsSentWhileItIsMade();
-    void journalReadsItsPeriodAndFilter_data();
-    void journalReadsItsPeriodAndFilter();
-    void journalRefusesABadFilterOrPeriod_data();
-    void journalRefusesABadFilterOrPeriod();
+    void journalReadsNoPeriodOrFilter_data();
+    void journalReadsNoPeriodOrFilter();
     void vatReportLeavesTheUsersTableAsItWas();
     void accountingReport();
     void routesAgreeWithTheJournalQueries();
@@ -279,87 +277,32 @@ void HttpAccountingTablesTest::journalIsSentWhileItIsMade()
     QVERIFY(!books->document->IsModified());
 }
 
-void HttpAccountingTablesTest::journalReadsItsPeriodAndFilter_data()
+void HttpAccountingTablesTest::journalReadsNoPeriodOrFilter_data()
 {
     QTest::addColumn<QByteArray>("query");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("second quarter") << QByteArray("period=Q2") << "2014-04-01"
-                                    << "2014-06-30" << QString();
-    QTest::newRow("dates") << QByteArray("period=2014-08-01/2014-12-31") << "2014-08-01"
-                           << "2014-12-31" << QString();
-    QTest::newRow("filter") << QByteArray("filter=row.value('Description')==='Marzo'") << QString()
-                            << QString() << "Marzo";
-    QTest::newRow("both") << QByteArray("period=Q1&filter=row.value('Description')==='Marzo'")
-                          << "2014-01-01"
-                          << "2014-03-31"
-                          << "Marzo";
+    QTest::newRow("second quarter") << QByteArray("period=Q2");
+    QTest::newRow("dates") << QByteArray("period=2014-08-01/2014-12-31");
+    QTest::newRow("filter") << QByteArray("filter=row.value('Description')==='Marzo'");
+    QTest::newRow("both") << QByteArray("period=Q1&filter=row.value('Description')==='Marzo'");
+    QTest::newRow("unreadable period") << QByteArray("period=nonsense");
+    QTest::newRow("undefined name") << QByteArray("filter=nosuchname");
+    QTest::newRow("syntax") << QByteArray("filter=(");
 }
 
-void HttpAccountingTablesTest::journalReadsItsPeriodAndFilter()
+void HttpAccountingTablesTest::journalReadsNoPeriodOrFilter()
 {
+    // The journal always answers every one of its rows.
     QFETCH(QByteArray, query);
-    QFETCH(QString, from);
-    QFETCH(QString, to);
-    QFETCH(QString, description);
-    const QJsonArray all = jsonArray(client->get("/v1/doc/books.ac2/journal?format=json").body);
-    QVERIFY(!all.isEmpty());
-    // The lines the query names, from the whole journal: movements of the
-    // period (no opening lines), of that description.
-    int wanted = 0;
-    for (const QJsonValue& row : all) {
-        const QString date = member(row, "JDate");
-        const bool opening = member(row, "JOperationType") == QLatin1String("1");
-        if (!from.isEmpty() && (opening || date < from || date > to))
-            continue;
-        if (!description.isEmpty() && member(row, "Description") != description)
-            continue;
-        ++wanted;
-    }
-    QVERIFY(wanted > 0);
-    QVERIFY(wanted < all.size());
-    const HttpAnswer answer = client->get(
-        "/v1/doc/books.ac2/journal?format=json&" + QUrl::toPercentEncoding(query, "=&"));
+    const HttpAnswer whole = client->get("/v1/doc/books.ac2/journal?format=json");
+    const QJsonArray all = jsonArray(whole.body);
+    QVERIFY(all.size() > 5);
+    const QByteArray asked = QUrl::toPercentEncoding(query, "=&");
+    const HttpAnswer answer = client->get("/v1/doc/books.ac2/journal?format=json&" + asked);
     QCOMPARE(answer.status, 200);
-    const QJsonArray rows = jsonArray(answer.body);
-    QCOMPARE(rows.size(), wanted);
-    for (const QJsonValue& row : rows) {
-        if (!from.isEmpty()) {
-            QVERIFY(member(row, "JDate") >= from);
-            QVERIFY(member(row, "JDate") <= to);
-        }
-        if (!description.isEmpty())
-            QCOMPARE(member(row, "Description"), description);
-    }
-    // The page holds the same lines.
-    const HttpAnswer page
-        = client->get("/v1/doc/books.ac2/journal?" + QUrl::toPercentEncoding(query, "=&"));
+    QCOMPARE(answer.body, whole.body);
+    const HttpAnswer page = client->get("/v1/doc/books.ac2/journal?" + asked);
     QCOMPARE(page.status, 200);
-    QCOMPARE(page.body.count("<tr>") - 2, wanted);
-}
-
-void HttpAccountingTablesTest::journalRefusesABadFilterOrPeriod_data()
-{
-    QTest::addColumn<QByteArray>("query");
-    QTest::addColumn<QByteArray>("body");
-    QTest::newRow("undefined name")
-        << QByteArray("filter=nosuchname") << QByteArray("400 Filter error: 'ReferenceError");
-    QTest::newRow("syntax") << QByteArray("filter=(") << QByteArray("400 Filter error: 'Syntax");
-    QTest::newRow("period") << QByteArray("period=nonsense")
-                            << QByteArray("400 Bad period: 'nonsense'");
-}
-
-void HttpAccountingTablesTest::journalRefusesABadFilterOrPeriod()
-{
-    QFETCH(QByteArray, query);
-    QFETCH(QByteArray, body);
-    for (const QByteArray format : { QByteArray("&format=json"), QByteArray() }) {
-        const HttpAnswer answer = client->get(
-            "/v1/doc/books.ac2/journal?" + QUrl::toPercentEncoding(query, "=&") + format);
-        QCOMPARE(answer.status, 400);
-        QVERIFY2(answer.body.startsWith(body), answer.body.constData());
-    }
+    QCOMPARE(page.body, client->get("/v1/doc/books.ac2/journal").body);
 }
 
 void HttpAccountingTablesTest::vatReportLeavesTheUsersTableAsItWas()
