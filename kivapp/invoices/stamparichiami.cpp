@@ -3,11 +3,11 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/invoices/clienti_parametri.h"
 #include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/clientifornitorigiornale.h"
@@ -370,10 +370,12 @@ QJsonObject StampaRichiami::documento(const QString& conto, const QString& data)
     return richiamo;
 }
 
-// Base-currency values: the item's own in its base currency; otherwise the
-// open balance the customers' ledger keeps in base currency.
+// The base-currency keys of every item are empty. The item's amounts in
+// base currency (its own when in base currency, otherwise the open balance
+// the customers' ledger keeps in base currency) are added to `base`, for a
+// total of items in different currencies.
 QJsonObject StampaRichiami::voce(
-    const TipoRiga& riga, const QString& numero, const QString& tipoVoce) const
+    const TipoRiga& riga, const QString& numero, const QString& tipoVoce, SommeBase& base) const
 {
     const QString valuta = riga.CampoDatiGetString(IC::CD_CURRENCY);
     const QString dare = riga.CampoDatiGetString(IC::CD_DEBITCURRENCY);
@@ -387,19 +389,24 @@ QJsonObject StampaRichiami::voce(
     o.insert(QStringLiteral("debit"), dare);
     o.insert(QStringLiteral("credit"), avere);
     o.insert(QStringLiteral("balance"), saldo);
-    // A book of one currency leaves the base-currency keys empty.
-    const bool multi = journal.multiCurrency;
-    const QString base = multi ? journal.baseCurrency : QString();
-    const bool inBase = valuta.isEmpty() || valuta == base;
-    const QString conto = riga.CampoDatiGetString(IC::CD_REFCOUNTERPARTY);
-    const QString fattura = riga.CampoDatiGetString(IC::CD_REFINVOICE);
-    o.insert(QStringLiteral("base_currency"), base);
-    o.insert(QStringLiteral("debit_base_currency"), multi && inBase ? dare : QString());
-    o.insert(QStringLiteral("credit_base_currency"), multi && inBase ? avere : QString());
-    o.insert(QStringLiteral("balance_base_currency"),
-        !multi ? QString()
-               : inBase ? saldo
-                        : saldiBase.value(JournalBaseSelection::GetInvoiceKey(conto, fattura)));
+    for (const char* chiave :
+        { "base_currency", "debit_base_currency", "credit_base_currency", "balance_base_currency" })
+        o.insert(QLatin1String(chiave), QString());
+    if (journal.multiCurrency) {
+        const CArrotonda& arrotonda = journal.rounding;
+        if (valuta.isEmpty() || valuta == journal.baseCurrency) {
+            base.valute.insert(journal.baseCurrency);
+            base.dare = CStringNumero::ImportoAddiziona(base.dare, dare, arrotonda);
+            base.avere = CStringNumero::ImportoAddiziona(base.avere, avere, arrotonda);
+            base.saldo = CStringNumero::ImportoAddiziona(base.saldo, saldo, arrotonda);
+        } else {
+            base.valute.insert(valuta);
+            const QString conto = riga.CampoDatiGetString(IC::CD_REFCOUNTERPARTY);
+            const QString fattura = riga.CampoDatiGetString(IC::CD_REFINVOICE);
+            base.saldo = CStringNumero::ImportoAddiziona(base.saldo,
+                saldiBase.value(JournalBaseSelection::GetInvoiceKey(conto, fattura)), arrotonda);
+        }
+    }
     QString stato = riga.CampoDatiGetString(IC::CD_STATUS);
     const QString ultimo = riga.CampoDatiGetString(IC::CD_INVOICELASTREMINDER);
     if (stato.isEmpty() && !ultimo.isEmpty())
@@ -419,52 +426,33 @@ QJsonObject StampaRichiami::voceTotale(
     o.insert(QStringLiteral("debit"), dare);
     o.insert(QStringLiteral("credit"), avere);
     o.insert(QStringLiteral("balance"), saldo);
+    for (const char* chiave :
+        { "base_currency", "debit_base_currency", "credit_base_currency", "balance_base_currency" })
+        o.insert(QLatin1String(chiave), QString());
     o.insert(QStringLiteral("status"), QString());
     return o;
 }
 
-// In a book of one currency the total has no currency and empty
-// base-currency keys. In a multi-currency book amounts of different
-// currencies are never added together: the total of items in one currency
-// is in that currency, the total of mixed items is their sum in base
-// currency, and the base-currency sums are given.
-QJsonObject StampaRichiami::totale(const QJsonArray& voci) const
+// The sum of the items, without currency. Amounts of different currencies
+// are never added together: the total of items in more than one currency
+// is their sum in base currency.
+QJsonObject StampaRichiami::totale(const QJsonArray& voci, const SommeBase& base) const
 {
+    if (journal.multiCurrency && base.valute.size() > 1)
+        return voceTotale(base.dare, base.avere, base.saldo, journal.baseCurrency);
     const CArrotonda& arrotonda = journal.rounding;
-    QSet<QString> valute;
-    QString dare, avere, saldo, dareBase, avereBase, saldoBase;
+    QString dare, avere, saldo;
     const auto somma = [&](QString& a, const QJsonObject& v, const char* chiave) {
         a = CStringNumero::ImportoAddiziona(
             a, v.value(QLatin1String(chiave)).toString(), arrotonda);
     };
     for (const QJsonValue& valore : voci) {
         const QJsonObject v = valore.toObject();
-        valute.insert(v.value(QLatin1String("currency")).toString());
         somma(dare, v, "debit");
         somma(avere, v, "credit");
         somma(saldo, v, "balance");
-        somma(dareBase, v, "debit_base_currency");
-        somma(avereBase, v, "credit_base_currency");
-        somma(saldoBase, v, "balance_base_currency");
     }
-    if (!journal.multiCurrency) {
-        QJsonObject o = voceTotale(dare, avere, saldo, QString());
-        for (const char* chiave :
-            { "base_currency", "debit_base_currency", "credit_base_currency", "balance_base_currency" })
-            o.insert(QLatin1String(chiave), QString());
-        return o;
-    }
-    const QString base = journal.baseCurrency;
-    QJsonObject o;
-    if (valute.size() > 1)
-        o = voceTotale(dareBase, avereBase, saldoBase, base);
-    else
-        o = voceTotale(dare, avere, saldo, valute.isEmpty() ? QString() : *valute.begin());
-    o.insert(QStringLiteral("base_currency"), base);
-    o.insert(QStringLiteral("debit_base_currency"), dareBase);
-    o.insert(QStringLiteral("credit_base_currency"), avereBase);
-    o.insert(QStringLiteral("balance_base_currency"), saldoBase);
-    return o;
+    return voceTotale(dare, avere, saldo, QString());
 }
 
 QJsonArray StampaRichiami::GetRichiamiJson_ByCustomer()
@@ -485,19 +473,20 @@ QJsonArray StampaRichiami::GetRichiamiJson_ByCustomer()
             continue;
         QJsonObject richiamo = documento(cliente, oggi);
         QJsonArray voci;
+        SommeBase base;
         if (conApertura) {
             const TipoRiga* r = journal.rows.at(
                 journal.GetRow(cliente, apertura, tipo(JournalInvoices::Transaction), QString()));
             if (r)
-                voci.append(voce(*r, QString(), QStringLiteral("opening")));
+                voci.append(voce(*r, QString(), QStringLiteral("opening"), base));
         }
         for (const QString& fattura : fatture) {
             const TipoRiga* r
                 = journal.rows.at(journal.GetRow(cliente, fattura, totaleFattura, QString()));
             if (r)
-                voci.append(voce(*r, fattura, r->CampoDatiGetString(IC::CD_OBJECTTYPE)));
+                voci.append(voce(*r, fattura, r->CampoDatiGetString(IC::CD_OBJECTTYPE), base));
         }
-        voci.append(totale(voci));
+        voci.append(totale(voci, base));
         richiamo.insert(QStringLiteral("items"), voci);
         risultato.append(richiamo);
         contiJson.append(cliente);
@@ -527,11 +516,12 @@ QJsonArray StampaRichiami::GetRichiamiJson_ByInvoice()
         QJsonObject richiamo
             = documento(conto, data.size() == 8 ? CDate::ToIsoDate(data) : QString());
         QJsonArray voci;
+        SommeBase base;
         const TipoRiga* r
             = journal.rows.at(journal.GetRow(conto, fattura, totaleFattura, QString()));
         if (r)
-            voci.append(voce(*r, fattura, r->CampoDatiGetString(IC::CD_OBJECTTYPE)));
-        voci.append(totale(voci));
+            voci.append(voce(*r, fattura, r->CampoDatiGetString(IC::CD_OBJECTTYPE), base));
+        voci.append(totale(voci, base));
         richiamo.insert(QStringLiteral("items"), voci);
         risultato.append(richiamo);
         contiJson.append(ChiaveRiga(*riga));

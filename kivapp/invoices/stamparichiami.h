@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -98,11 +99,19 @@ public:
     QString ParolaRichiamo() const;
 
 private:
+    // An object's amounts in base currency and the currencies of its items.
+    struct SommeBase
+    {
+        QString dare, avere, saldo;
+        QSet<QString> valute;
+    };
+
     QJsonObject documento(const QString& conto, const QString& data);
-    QJsonObject voce(const TipoRiga& riga, const QString& numero, const QString& tipo) const;
+    QJsonObject voce(
+        const TipoRiga& riga, const QString& numero, const QString& tipo, SommeBase& base) const;
     static QJsonObject voceTotale(
         const QString& dare, const QString& avere, const QString& saldo, const QString& valuta);
-    QJsonObject totale(const QJsonArray& voci) const;
+    QJsonObject totale(const QJsonArray& voci, const SommeBase& base) const;
 
     ContBase* contBase;
     StampaRichiami_Parametri& parametri;

@@ -138,6 +138,7 @@ private slots:
     void recordingAndRecordedReminders();
     void incomeExpenseBooksHaveNone();
     void remindersByCustomerAndByInvoice();
+    void mixedCurrenciesAreNeverAdded_data();
     void mixedCurrenciesAreNeverAdded();
     void summaryTable();
 };
@@ -428,8 +429,8 @@ void StampaRichiamiTest::remindersByCustomerAndByInvoice()
     const QJsonArray voci = dopo.at(0).toObject().value(QLatin1String("items")).toArray();
     for (const QJsonValue& v : voci) {
         const QJsonObject item = v.toObject();
-        for (const char* chiave :
-            { "base_currency", "debit_base_currency", "credit_base_currency", "balance_base_currency" }) {
+        for (const char* chiave : { "base_currency", "debit_base_currency", "credit_base_currency",
+                 "balance_base_currency" }) {
             QVERIFY(item.contains(QLatin1String(chiave)));
             QCOMPARE(item.value(QLatin1String(chiave)).toString(), QString());
         }
@@ -437,10 +438,25 @@ void StampaRichiamiTest::remindersByCustomerAndByInvoice()
     QCOMPARE(voci.last().toObject().value(QLatin1String("currency")).toString(), QString());
 }
 
-// In a multi-currency book a customer's items in two currencies are not
-// added into one total: the total is their sum in base currency.
+void StampaRichiamiTest::mixedCurrenciesAreNeverAdded_data()
+{
+    QTest::addColumn<QString>("invoiceCurrency");
+    QTest::addColumn<QString>("totalCurrency");
+    QTest::addColumn<bool>("plainSum");
+    QTest::newRow("one currency") << QString() << QString() << true;
+    QTest::newRow("base currency named") << QStringLiteral("CHF") << QString() << true;
+    QTest::newRow("two currencies") << QStringLiteral("EUR") << QStringLiteral("CHF") << false;
+}
+
+// A multi-currency book leaves the base-currency keys of every item empty
+// and the total without currency, as in a book of one currency; only a
+// customer's items in two currencies are not added into one total: the
+// total is then their sum in base currency.
 void StampaRichiamiTest::mixedCurrenciesAreNeverAdded()
 {
+    QFETCH(QString, invoiceCurrency);
+    QFETCH(QString, totalCurrency);
+    QFETCH(bool, plainSum);
     ReminderBook b;
     QVERIFY(b.valido());
     StampaRichiami_Parametri p;
@@ -455,20 +471,33 @@ void StampaRichiamiTest::mixedCurrenciesAreNeverAdded()
     journal.multiCurrency = true;
     journal.baseCurrency = QStringLiteral("CHF");
     for (const auto& r : journal.rows.listaRighe) {
-        if (r->CampoDatiGetString(InvoiceColumns::CD_REFINVOICE) == QLatin1String("7"))
-            r->CampoDatiSet(InvoiceColumns::CD_CURRENCY, QStringLiteral("EUR"));
+        if (!invoiceCurrency.isEmpty()
+            && r->CampoDatiGetString(InvoiceColumns::CD_REFINVOICE) == QLatin1String("7"))
+            r->CampoDatiSet(InvoiceColumns::CD_CURRENCY, invoiceCurrency);
     }
     QJsonObject smith;
     for (const QJsonValue& v : builder.GetRichiamiJson())
-        if (v.toObject().value(QLatin1String("customer_info")).toObject().value(QLatin1String("number"))
+        if (v.toObject()
+                .value(QLatin1String("customer_info"))
+                .toObject()
+                .value(QLatin1String("number"))
             == QLatin1String("1100"))
             smith = v.toObject();
     const QJsonArray voci = smith.value(QLatin1String("items")).toArray();
-    QVERIFY(voci.size() >= 2);
+    QCOMPARE(voci.size(), 3);
+    for (const QJsonValue& v : voci) {
+        const QJsonObject item = v.toObject();
+        for (const char* chiave : { "base_currency", "debit_base_currency", "credit_base_currency",
+                 "balance_base_currency" }) {
+            QVERIFY(item.contains(QLatin1String(chiave)));
+            QCOMPARE(item.value(QLatin1String(chiave)).toString(), QString());
+        }
+    }
     const QJsonObject totale = voci.last().toObject();
-    // 25 of the opening and 250 EUR of invoice 7 are never 275.
-    QCOMPARE(totale.value(QLatin1String("currency")).toString(), QStringLiteral("CHF"));
-    QVERIFY(totale.value(QLatin1String("balance")).toString() != QLatin1String("275.00"));
+    QCOMPARE(totale.value(QLatin1String("currency")).toString(), totalCurrency);
+    // 25 of the opening and 250 of invoice 7 make 275 only in one currency.
+    QCOMPARE(
+        totale.value(QLatin1String("balance")).toString() == QLatin1String("275.00"), plainSum);
 }
 
 void StampaRichiamiTest::summaryTable()
