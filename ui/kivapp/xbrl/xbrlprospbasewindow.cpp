@@ -133,7 +133,7 @@ void XbrlProspBaseWindow::LoadTaxonomy()
         return;
     if (nome.isEmpty() || !TipoFile::Exists(nome)) {
         if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome, nullptr);
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nullptr);
         return;
     }
     cartella->SysKey_SetValue(

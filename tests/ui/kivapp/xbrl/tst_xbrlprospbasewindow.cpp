@@ -187,8 +187,14 @@ void XbrlProspBaseWindowTest::loadsTaxonomyAndConvertsItIntoNewBook()
     // A name of no file loads nothing and keeps the stored name.
     answerTaxonomy(window, QDir(f.docs).filePath(QStringLiteral("gone.xsd")));
     window->actionLoadTaxonomy->trigger();
-    QVERIFY(
-        f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("Invalid file format")));
+    {
+        // The message stands alone: no value, no document.
+        const QList<TipoMessaggio> invalid = f.messages.GetListaMessaggi();
+        QCOMPARE(invalid.size(), 1);
+        QVERIFY(invalid.first().testo.contains(QStringLiteral("Invalid file format")));
+        QCOMPARE(invalid.first().valore, QString());
+        QVERIFY(!invalid.first().cartella);
+    }
     QVERIFY(systemKey(document).isEmpty());
 
     answerTaxonomy(window, entry);
