@@ -247,8 +247,8 @@ void InvoicesBaseWindow::runInvoiceScript(const QString& suffix, bool esporta)
                 AppMsg(AppMsg::ERR_CMDFILENONTROVATO, -1).addArg(path), documento);
         return;
     }
-    const bool proprio = path
-        == QDir(Pr2App::GetStandardDirectory(24)).filePath(invoiceTemplate + suffix);
+    const bool proprio
+        = path == QDir(Pr2App::GetStandardDirectory(24)).filePath(invoiceTemplate + suffix);
     if (!proprio
         && IUserPrompt::Get()->Question(ScriptBesideDocumentQuestion(
                documento->GetTestoCaption(true), QFileInfo(path).fileName()))
@@ -297,7 +297,8 @@ QString InvoicesBaseWindow::OpenInvoiceDialog(const QString& command)
         return QString();
     bool numero = false;
     const int riga = parti.at(2).toInt(&numero);
-    if (!numero || riga < 0 || riga >= motore->tabInvoices->GetRigheMap(KDTabDati::ListaBase)->count())
+    if (!numero || riga < 0
+        || riga >= motore->tabInvoices->GetRigheMap(KDTabDati::ListaBase)->count())
         return QString();
     DlgTextViewer::ShowText(tr("Invoice"), calcolata(motore->Invoice_Get(riga)));
     return QString();
@@ -372,5 +373,5 @@ void InvoicesBaseWindow::CalculateInvoice()
     QString errore;
     if (!LeggiFileInvoice(nome, testo, errore))
         return;
-    DlgTextViewer::ShowText(QFileInfo(nome).fileName(), calcolata(testo));
+    DlgTextViewer::ShowText(calcolata(testo));
 }

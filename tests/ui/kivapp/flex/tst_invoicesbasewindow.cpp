@@ -20,9 +20,9 @@
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/invoicesbasewindow.h"
-#include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivunitview.h"
+#include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/tabdatiview.h"
 
 #include <QAction>
@@ -36,9 +36,9 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <memory>
 
@@ -56,12 +56,12 @@ QString invoiceJson(const QString& number, int quantity = 1)
 {
     const QJsonObject invoice {
         { "document_info",
-            QJsonObject { { "number", number }, { "description", "Work" },
-                { "date", "2024-01-31" }, { "currency", "CHF" }, { "decimals_amounts", 2 } } },
+            QJsonObject { { "number", number }, { "description", "Work" }, { "date", "2024-01-31" },
+                { "currency", "CHF" }, { "decimals_amounts", 2 } } },
         { "items",
-            QJsonArray { QJsonObject { { "description", "Hours" },
-                { "quantity", QString::number(quantity) },
-                { "unit_price", QJsonObject { { "amount_vat_inclusive", "25" } } } } } },
+            QJsonArray {
+                QJsonObject { { "description", "Hours" }, { "quantity", QString::number(quantity) },
+                    { "unit_price", QJsonObject { { "amount_vat_inclusive", "25" } } } } } },
         { "type", "invoice" },
         { "version", "1.0" },
     };
@@ -211,7 +211,11 @@ void InvoicesBaseWindowTest::fileOpensInItsWindow()
         if (table->GetId() != KivCartella::IdTabellaSysKey)
             tables << table->GetNameXML();
     QCOMPARE(tables, (QStringList { "Contacts", "Products", "Invoices" }));
-    QCOMPARE(parsed(window->GetCurrentInvoice()).value("document_info").toObject().value("number").toString(),
+    QCOMPARE(parsed(window->GetCurrentInvoice())
+                 .value("document_info")
+                 .toObject()
+                 .value("number")
+                 .toString(),
         QStringLiteral("1"));
 
     QSignalSpy changes(window, &KivDataWindow::currentChanged);
@@ -315,10 +319,11 @@ void InvoicesBaseWindowTest::shippedTemplatesPrintTheComputedInvoice_data()
     const QString total = CStringNumero::ConvSNumToIntImporto(QStringLiteral("50.00"));
     const QString price = CStringNumero::ConvSNumToIntImporto(QStringLiteral("25.00"));
     QTest::newRow("full") << false
-                          << QStringList { "Invoice 2", "Hours", "Unit price", price,
-                                 "Total CHF", total }
+                          << QStringList { "Invoice 2", "Hours", "Unit price", price, "Total CHF",
+                                 total }
                           << QStringList { "Total to pay" };
-    QTest::newRow("simple") << true << QStringList { "Invoice 2", "Hours", "Total to pay CHF", total }
+    QTest::newRow("simple") << true
+                            << QStringList { "Invoice 2", "Hours", "Total to pay CHF", total }
                             << QStringList { "Unit price", price };
 }
 
@@ -426,8 +431,8 @@ void InvoicesBaseWindowTest::scriptBesideTheDocumentRunsOnlyAfterYes()
     });
     window->actionExportInvoice->trigger();
     QCOMPARE(shown->asked, QStringList({ "showText:beside" }));
-    QCOMPARE(QString::fromUtf8(cartmgrtest::readBytes(target)),
-        window->GetInvoices()->Invoice_Get(1));
+    QCOMPARE(
+        QString::fromUtf8(cartmgrtest::readBytes(target)), window->GetInvoices()->Invoice_Get(1));
 
     // No script anywhere: a message with the path looked for, no question.
     QFile::remove(f.doc(QStringLiteral("invoice_full_export.js")));
@@ -460,7 +465,8 @@ void InvoicesBaseWindowTest::openInvoiceCommandAndProtection()
     invoices->SetTabProtetta(true);
     seen = f.messageTexts().size();
     window.actionOpenInvoice->trigger();
-    QCOMPARE(f.messageTexts().mid(seen), QStringList({ "Protected table: cannot add or delete rows" }));
+    QCOMPARE(
+        f.messageTexts().mid(seen), QStringList({ "Protected table: cannot add or delete rows" }));
     QCOMPARE(window.commands.size(), 1);
 
     // Not on the Invoices table: no command.
@@ -473,9 +479,8 @@ void InvoicesBaseWindowTest::openInvoiceCommandAndProtection()
 void InvoicesBaseWindowTest::openInvoiceShowsItComputed()
 {
     WindowFixture f;
-    KivCartella* document = openInvoices(f, QStringLiteral("show.ac2"), 3, [](Invoices* engine) {
-        engine->Invoice_Set(3, QStringLiteral("{\"items\": [ broken"));
-    });
+    KivCartella* document = openInvoices(f, QStringLiteral("show.ac2"), 3,
+        [](Invoices* engine) { engine->Invoice_Set(3, QStringLiteral("{\"items\": [ broken")); });
     QVERIFY(document);
     auto* window = qobject_cast<InvoicesBaseWindow*>(f.manager->showKivWindow(document));
     QVERIFY(window);
@@ -530,7 +535,10 @@ void InvoicesBaseWindowTest::templatesAndArchiveTabs()
     QCOMPARE(templates->GetHeader(), QStringLiteral("Templates"));
     QCOMPARE(window->tabWidget()->tabText(window->tabWidget()->currentIndex()),
         QStringLiteral("Templates"));
-    QVERIFY(templates->GetRigheMap(KDTabDati::ListaBase)->at(0)->CampoDatiGetString(ncdInvoiceData).contains("T1"));
+    QVERIFY(templates->GetRigheMap(KDTabDati::ListaBase)
+                ->at(0)
+                ->CampoDatiGetString(ncdInvoiceData)
+                .contains("T1"));
     QCOMPARE(window->tabWidget()->count(), tabs + 1);
     window->ShowKivDataUnit(Invoices::IdInvoices);
     window->actionShowInvoicesTemplates->trigger();
@@ -540,7 +548,10 @@ void InvoicesBaseWindowTest::templatesAndArchiveTabs()
     window->actionShowInvoicesArchive->trigger();
     KDTabDati* archive = window->CurrentTabDatiView()->GetTabDati();
     QCOMPARE(archive->GetId(), idArchive);
-    QVERIFY(archive->GetRigheMap(KDTabDati::ListaBase)->at(0)->CampoDatiGetString(ncdInvoiceData).contains("A1"));
+    QVERIFY(archive->GetRigheMap(KDTabDati::ListaBase)
+                ->at(0)
+                ->CampoDatiGetString(ncdInvoiceData)
+                .contains("A1"));
     QCOMPARE(window->tabWidget()->count(), tabs + 2);
 }
 
@@ -568,33 +579,41 @@ void InvoicesBaseWindowTest::calculateInvoiceFile()
         QString file;
         int modals;
         std::function<bool(const QString&)> check;
+        QString title;
     } cases[] = {
-        { good, 2, [](const QString& t) { return totalToPay(t) == QLatin1String("100.00"); } },
-        { large, 1, [](const QString& t) { return t.isEmpty(); } },
-        { deep, 2, [](const QString& t) { return isErrorReport(t); } },
+        { good, 2, [](const QString& t) { return totalToPay(t) == QLatin1String("100.00"); },
+            QStringLiteral("Document") },
+        { large, 1, [](const QString& t) { return t.isEmpty(); }, QString() },
+        { deep, 2, [](const QString& t) { return isErrorReport(t); }, QStringLiteral("Document") },
     };
     for (const auto& c : cases) {
         auto seen = std::make_shared<QString>();
-        answerEachModal(f.area.get(), c.modals, [seen, file = c.file](QWidget* modal, int n) {
-            if (n == 0) {
-                auto* dialog = qobject_cast<QFileDialog*>(modal);
-                if (!dialog) {
-                    modal->close();
+        // The viewer keeps its own title: the computed text is not named by the file.
+        auto title = std::make_shared<QString>();
+        answerEachModal(
+            f.area.get(), c.modals, [seen, title, file = c.file](QWidget* modal, int n) {
+                if (n == 0) {
+                    auto* dialog = qobject_cast<QFileDialog*>(modal);
+                    if (!dialog) {
+                        modal->close();
+                        return;
+                    }
+                    dialog->selectFile(file);
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                     return;
                 }
-                dialog->selectFile(file);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                return;
-            }
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                *seen = box->text();
-            else
-                *seen = viewerText(modal);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-        });
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    *seen = box->text();
+                } else {
+                    *seen = viewerText(modal);
+                    *title = modal->windowTitle();
+                }
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            });
         window->CalculateInvoice();
         QVERIFY2(c.check(*seen), qPrintable(c.file + QLatin1String(": ") + seen->left(300)));
+        QCOMPARE(*title, c.title);
     }
     QCOMPARE(f.settings.OpenFileLastDirectory, QDir(dir.path()).absolutePath() + QLatin1Char('/'));
     QCOMPARE(window->GetInvoices()->Invoice_Get(1), before);
