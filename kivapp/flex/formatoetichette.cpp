@@ -20,14 +20,10 @@ void LeggiLunghezza(const QDomNode& elemento, const QString& nome, double& valor
     const QDomElement e = elemento.firstChildElement(nome);
     if (e.isNull())
         return;
-    const QString testo = e.text().trimmed();
-    if (testo.isEmpty()) {
-        valore = 0;
-        return;
-    }
-    bool numero = false;
-    const double letto = testo.toDouble(&numero);
-    if (numero && std::isfinite(letto))
+    // A decimal number text; an empty or unreadable one is 0. Only a number
+    // beyond the range of a double keeps the value it would replace.
+    const double letto = CDecimal(e.text().trimmed()).GetAsDouble();
+    if (std::isfinite(letto))
         valore = letto;
 }
 

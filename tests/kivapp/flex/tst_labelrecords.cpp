@@ -56,7 +56,8 @@ private slots:
     void formatReadsDefaultsForBadFontSizes_data();
     void formatReadsDefaultsForBadFontSizes();
     void formatTakesThePrintingParametersNames();
-    void formatKeepsALengthThatIsNoFiniteNumber();
+    void formatReadsLengthsAsDecimalNumbers_data();
+    void formatReadsLengthsAsDecimalNumbers();
     void parametersKeepTheTemplateWhenReset();
     void templatesBecomeLabelLines_data();
     void templatesBecomeLabelLines();
@@ -109,11 +110,6 @@ void LabelRecordsTest::formatWritesAndReadsItsElements()
     QCOMPARE(fromHolder.nrLabelVert, 5);
     QCOMPARE(fromHolder.nrLabelOriz, 3);
     QCOMPARE(fromHolder.bordoLabelDx, 10.0);
-    // Damaged values keep what the format held.
-    FormatoEtichette damaged;
-    damaged.FromXml(
-        parse("<FormatoEtichette><bordoLabelDx>wide</bordoLabelDx></FormatoEtichette>"));
-    QCOMPARE(damaged.bordoLabelDx, 10.0);
 }
 
 void LabelRecordsTest::formatReadsDefaultsForBadFontSizes_data()
@@ -156,20 +152,28 @@ void LabelRecordsTest::formatTakesThePrintingParametersNames()
     QCOMPARE(format.nrLabelVert, 4);
 }
 
-void LabelRecordsTest::formatKeepsALengthThatIsNoFiniteNumber()
+void LabelRecordsTest::formatReadsLengthsAsDecimalNumbers_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("length");
+    QTest::newRow("plain") << "12.5" << 12.5;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("word") << "wide" << 0.0;
+    QTest::newRow("inf") << "inf" << 0.0;
+    QTest::newRow("nan") << "nan" << 0.0;
+    // Beyond a double: the previous value stays rather than an endless margin.
+    QTest::newRow("overflow") << "1e400" << 50.0;
+}
+
+void LabelRecordsTest::formatReadsLengthsAsDecimalNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(double, length);
     FormatoEtichette format;
     format.margineFoglioSx = 50;
-    format.margineFoglioDx = 7;
-    format.margineFoglioAlto = 9;
-    format.FromXml(parse("<FormatoEtichette><margineFoglioSx>inf</margineFoglioSx>"
-                         "<margineFoglioDx>nan</margineFoglioDx>"
-                         "<margineFoglioAlto>wide</margineFoglioAlto>"
-                         "<bordoLabelDx>12.5</bordoLabelDx></FormatoEtichette>"));
-    QCOMPARE(format.margineFoglioSx, 50.0);
-    QCOMPARE(format.margineFoglioDx, 7.0);
-    QCOMPARE(format.margineFoglioAlto, 9.0);
-    QCOMPARE(format.bordoLabelDx, 12.5);
+    format.FromXml(parse(
+        "<FormatoEtichette><margineFoglioSx>" + text + "</margineFoglioSx></FormatoEtichette>"));
+    QCOMPARE(format.margineFoglioSx, length);
 }
 
 void LabelRecordsTest::parametersKeepTheTemplateWhenReset()
