@@ -168,31 +168,20 @@ void TabStampaLabel::TabDatiIdChanged()
     emit tabDatiIdChanged(chiave.toInt());
 }
 
-bool TabStampaLabel::ValuesValid()
-{
-    return startPosVerticalSpinBox->value() - 1 < parametri.nrLabelVert
-        && startPosHorizontalSpinBox->value() - 1 < parametri.nrLabelOriz;
-}
-
-QList<ValueError> TabStampaLabel::ValuesErrors()
-{
-    if (ValuesValid())
-        return {};
-    return { ValueError { FlexMsg(FlexMsg::STAMPAE_NOVALINIZIOLABEL, -1), QString() } };
-}
-
 bool TabStampaLabel::LeggiDatiDialog()
 {
-    // Refused as a whole: the parameters keep every old value.
-    if (!ValuesValid()) {
+    parametri.nrCopie = copiesCountSpinBox->value();
+    parametri.inizioColonna = startPosHorizontalSpinBox->value() - 1;
+    parametri.inizioRiga = startPosVerticalSpinBox->value() - 1;
+    // The sheet printer skips no row for such a start; the message tells
+    // it, the other options keep their values.
+    if (parametri.inizioRiga >= parametri.nrLabelVert
+        || parametri.inizioColonna >= parametri.nrLabelOriz) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(
                 FlexMsg(FlexMsg::STAMPAE_NOVALINIZIOLABEL, -1), static_cast<KivCartella*>(nullptr));
         return false;
     }
-    parametri.nrCopie = copiesCountSpinBox->value();
-    parametri.inizioColonna = startPosHorizontalSpinBox->value() - 1;
-    parametri.inizioRiga = startPosVerticalSpinBox->value() - 1;
     parametri.soloRigheSelezionate = selectedRowsOnlyCheckBox->isChecked();
     parametri.warnError = warnTextExceedLabelCheckBox->isChecked();
     parametri.nomeFormatoSelezionato.clear();

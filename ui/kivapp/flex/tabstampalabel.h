@@ -11,17 +11,13 @@ class QSpinBox;
 struct StruStampaEtichette;
 
 // The print options of labels: start position, copies, warning, format,
-// table and selected rows. A start position beyond the sheet keeps the
-// dialog open and the parameters unchanged.
+// table and selected rows.
 class TabStampaLabel : public TabWidgetBase
 {
     Q_OBJECT
 
 public:
     TabStampaLabel(KivAction* application, StruStampaEtichette& parametri, QWidget* parent);
-
-    bool ValuesValid() override;
-    QList<ValueError> ValuesErrors() override;
 
     QSpinBox* startPosHorizontalSpinBox = nullptr;
     QSpinBox* startPosVerticalSpinBox = nullptr;

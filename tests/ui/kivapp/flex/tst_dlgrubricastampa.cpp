@@ -31,7 +31,7 @@ class DlgRubricaStampaTest : public QObject
 private slots:
     void templateShowsNamesAndStoresNumbers_data();
     void templateShowsNamesAndStoresNumbers();
-    void startPositionBeyondTheSheetIsRefused();
+    void startPositionBeyondTheSheetIsReported();
     void selectedRowsFollowTheTable();
     void formatPageShowsCentimetres();
 };
@@ -79,7 +79,7 @@ void DlgRubricaStampaTest::templateShowsNamesAndStoresNumbers()
         dialog.tabCampi->labelCompositionTextEdit->toPlainText(), QStringLiteral("<FirstName>"));
 }
 
-void DlgRubricaStampaTest::startPositionBeyondTheSheetIsRefused()
+void DlgRubricaStampaTest::startPositionBeyondTheSheetIsReported()
 {
     MsgMgr messages;
     ScopedManagers managers;
@@ -93,27 +93,31 @@ void DlgRubricaStampaTest::startPositionBeyondTheSheetIsRefused()
         book->GetTabDati(100)->GetVisteList().GetListaCampi(), 100, nullptr);
     TabStampaLabel* options = dialog.tabStampa;
     options->startPosHorizontalSpinBox->setValue(4);
+    options->startPosVerticalSpinBox->setValue(2);
     options->copiesCountSpinBox->setValue(5);
     options->warnTextExceedLabelCheckBox->setChecked(false);
-    // Ok keeps the dialog open with the message; nothing is written.
-    answerModal([](QWidget* modal) {
-        modal->close();
-        return true;
-    });
-    dialog.accept();
-    QCOMPARE(dialog.result(), 0);
-    QCOMPARE(p.nrCopie, 1);
-    QVERIFY(p.warnError);
+    // Ok closes the dialog; the message is listed, the position and copies
+    // are written and the options after them keep their values.
     const int before = messages.GetListaMessaggi().size();
-    QVERIFY(!options->LeggiDatiDialog());
-    QCOMPARE(p.nrCopie, 1);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(messages.GetListaMessaggi().size(), before + 1);
+    QVERIFY(messages.GetListaMessaggi().last().testo.contains(
+        QStringLiteral("Value exceeding the number of existing labels")));
+    QCOMPARE(p.nrCopie, 5);
+    QCOMPARE(p.inizioColonna, 3);
+    QCOMPARE(p.inizioRiga, 1);
+    QVERIFY(p.warnError);
+    QVERIFY(!options->LeggiDatiDialog());
+    QCOMPARE(messages.GetListaMessaggi().size(), before + 2);
+    // Three across on three labels across is the last column.
     options->startPosHorizontalSpinBox->setValue(3);
     QVERIFY(options->LeggiDatiDialog());
     QCOMPARE(p.inizioColonna, 2);
     QCOMPARE(p.nrCopie, 5);
     QVERIFY(!p.warnError);
     QCOMPARE(p.tabDatiIdEtichette, 0);
+    QCOMPARE(messages.GetListaMessaggi().size(), before + 2);
 }
 
 void DlgRubricaStampaTest::selectedRowsFollowTheTable()
