@@ -7,11 +7,11 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/strucampichiavisort.h"
-#include "kivapp/contbase/texts/contamsg.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/clientifornitoritext.h"
 #include "system/carrotonda.h"
@@ -309,13 +309,13 @@ void ClientiFornitoriGiornale::FixOpeningBalances(const ClientiFornitori_Paramet
     if (!journal)
         return;
     // The previous-year files that can be opened, up to the journal's
-    // maximum; the journal itself has reported a file that cannot.
+    // maximum; the engine reports a named file that cannot.
     int anni = 0;
     QList<KivCartella*> aperte;
     for (ContBase* motore = contBase; motore && anni < journal->param.maxNrAnniPrecedenti; ++anni) {
         if (motore->datiBaseConta.NomeFileAnnoPrecedente.isEmpty())
             break;
-        motore = motore->GetContBaseAnnoPrec(false, false);
+        motore = motore->GetContBaseAnnoPrec(true, false);
         if (!motore)
             break;
         aperte.prepend(motore->GetCartella());

@@ -67,6 +67,8 @@ private slots:
     void paidInvoicesAndPaymentDates();
     void openingsOfTheOldestYearStay_data();
     void openingsOfTheOldestYearStay();
+    void previousYearFileThatCannotBeOpenedIsReported_data();
+    void previousYearFileThatCannotBeOpenedIsReported();
     void openingBalanceSettlesInvoices_data();
     void openingBalanceSettlesInvoices();
     void groupIsMatchedWhole_data();
@@ -195,6 +197,42 @@ void ClientiFornitoriTest::openingsOfTheOldestYearStay()
             r.CampoDatiGetString(JT::JOperationType), r.CampoDatiGetString(JT::JInvoiceStatus) }
                        .join(QLatin1Char('|'));
     QCOMPARE(trovate, aperture);
+}
+
+void ClientiFornitoriTest::previousYearFileThatCannotBeOpenedIsReported_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("avvisi");
+    QTest::newRow("missing file") << "missing.ac2" << 1;
+    QTest::newRow("none named") << QString() << 0;
+}
+
+void ClientiFornitoriTest::previousYearFileThatCannotBeOpenedIsReported()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, avvisi);
+    cartmgrtest::ManagerFixture fx;
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.NomeFileAnnoPrecedente = nome.isEmpty() ? nome : fx.doc(nome);
+    QString saldo = QStringLiteral("500");
+    b.motore->tabConti->CampoDatiSet(b.cliente, 1024, saldo);
+    b.recalc();
+    ClientiFornitori_Parametri& clienti = b.motore->datiBaseConta.Clienti;
+    clienti.journalParam.includiAnnoPrecedente = true;
+    ClientiFornitoriGiornale giornale(b.motore);
+    b.messaggi.ClearList();
+    QVERIFY(giornale.Esegui(clienti, true));
+    int trovati = 0;
+    for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi())
+        trovati += m.testo == QLatin1String("Previous year file not available or not valid");
+    QCOMPARE(trovati, avvisi);
+    // Without that year the current opening stays the opening balance.
+    const QList<TipoRiga> aperture
+        = rowsOf(giornale.GetTransactions(clienti, false), "openBalance");
+    QCOMPARE(aperture.size(), 1);
+    QCOMPARE(
+        aperture.first().CampoDatiGetString(JT::JInvoiceStatus), QStringLiteral("openBalance"));
 }
 
 void ClientiFornitoriTest::openingBalanceSettlesInvoices_data()
