@@ -176,9 +176,8 @@ void FAssets::RicalcolaTotali()
     calcolo.ncdGruppo = ncdRowGroup;
     calcolo.ncdGr = ncdRowGroupIn;
     calcolo.segnalaGruppiNonTrovati = true;
-    // The purchase columns too: a group row otherwise keeps the purchase
-    // value of its own beginning, stale until the next recheck.
-    QList<int> colonne { 1500, 1501, 1504, 1505, 1508, 1509, 1512, 1513, 1516, 1530, 1531, 3630 };
+    // The purchase variation and value of a group row stay its own.
+    QList<int> colonne { 1500, 1505, 1508, 1509, 1512, 1513, 1516, 1530, 1531, 3630 };
     colonne += AppExtention::ColonneUtenteDaTotalizzare(tabItems);
     for (int ncd : colonne)
         calcolo.AddCampoTotale(ncd);
