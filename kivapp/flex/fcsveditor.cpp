@@ -5,18 +5,9 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tipocolonna.h"
-#include "base/tables/tipodefcampo.h"
-#include "base/tables/tiporiga.h"
 #include "base/tables/tiponomecampocrea.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-constexpr int ColonneTesto = 5;
-
-} // namespace
 
 FCsvEditor::FCsvEditor(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
     : Flex(cartella, opzioni)
@@ -54,14 +45,6 @@ KDTabDati* FCsvEditor::CreateTabDatiImport(const QString& nome)
     vista.SetNrVista(1);
     vista.SetDiSistema(true);
     AppExtention::CreateCampiBase(vista, tabella->GetDatiBaseCartella(), 0);
-    // The base columns are hidden: a new table needs columns to type the
-    // fields of a separated-values file into.
-    for (int n = 1; n <= ColonneTesto; ++n) {
-        TipoColonna colonna(QCoreApplication::translate("FCsvEditor", "Column%1").arg(n),
-            TipoRiga::NcdUtenteMin + n - 1, TipoDefCampo(TVC_TESTO), 300);
-        colonna.SetNomeCampoXML(QStringLiteral("Column%1").arg(n));
-        vista.append(colonna);
-    }
     tabella->GetVisteList().SetVista(vista);
     tabella->SetSalvaConRighe(true);
     tabella->SetVisibile(true);

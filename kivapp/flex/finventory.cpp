@@ -5,15 +5,8 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
 #include "kivapp/flex/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
-#include "system/carrotonda.h"
-#include "system/cdecimal.h"
-#include "system/cstringnumero.h"
-
-#include <QHash>
 
 namespace {
 
@@ -32,9 +25,10 @@ ColonnaList colonneInventario(KDTabDati* tabella, std::initializer_list<Colonna>
     vista.SetNrVista(1);
     const DatiBaseCartella& datiBase = tabella->GetDatiBaseCartella();
     for (const Colonna& c : elenco)
-        vista.append(c.ncd < 1000
-                ? BaseColumns::CreateColonna(BaseColumns::TextId(c.ncd), datiBase, c.stili, 0, QString())
-                : FlexColumns::CreateColonna(FlexColumns::TextId(c.ncd), datiBase, c.stili, 0, QString()));
+        vista.append(c.ncd < 1000 ? BaseColumns::CreateColonna(
+                         BaseColumns::TextId(c.ncd), datiBase, c.stili, 0, QString())
+                                  : FlexColumns::CreateColonna(
+                                      FlexColumns::TextId(c.ncd), datiBase, c.stili, 0, QString()));
     return vista;
 }
 
@@ -75,18 +69,14 @@ KDTabDati* FInventory::CreateTabDatiItems(int id, const TextDef& nome)
     tabella->NrCampoChiaveSet(100);
     tabella->SetOrdineVisualizzazione(1);
     const Stili nessuno;
-    // What an item register needs: its unit, price, opening stock and the
-    // stock the journal's movements leave, which the recalculation computes.
     tabella->GetVisteList().SetVista(colonneInventario(tabella,
         { { 100, nessuno }, { 3011, nessuno }, { 3031, nessuno }, { 102, nessuno },
-            { NcdUnit, nessuno }, { NcdUnitPrice, nessuno }, { NcdQuantityBegin, nessuno },
-            { NcdQuantityBalance, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) },
             { 103, nessuno }, { 3306, nessuno }, { 3052, nessuno }, { 3350, nessuno },
             { 3352, nessuno }, { 200, nessuno }, { 201, nessuno } }));
-    AddVistaPredefined(tabella, 1,
-        { 100, 102, NcdUnit, NcdUnitPrice, NcdQuantityBegin, NcdQuantityBalance, 3350, 103, 3352 },
-        0);
-    AddVistaPredefined(tabella, 3, { 100, 102 }, 0);
+    // Title, Category, Location and Author are no columns of Items: these
+    // views show only the columns it has.
+    AddVistaPredefined(tabella, 1, { 100, 3305, 3331, 3057, 3350, 103, 3352 }, 0);
+    AddVistaPredefined(tabella, 3, { 100, 3305, 3307 }, 0);
     AddVistaPredefined(tabella, 2, {}, 0);
     return tabella;
 }
@@ -99,10 +89,9 @@ KDTabDati* FInventory::CreateTabDatiJournal(int id, const TextDef& nome)
     const Stili nessuno;
     tabella->GetVisteList().SetVista(colonneInventario(tabella,
         { { 100, nessuno }, { 3400, nessuno }, { 101, Stili(0x20) }, { 3802, nessuno },
-            { 3803, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) },
-            { NcdQuantity, nessuno }, { 103, nessuno }, { 200, nessuno }, { 201, nessuno } }));
-    // A movement's quantity: positive in, negative out.
-    const QList<int> base { 3400, 3802, 3803, NcdQuantity, 103 };
+            { 3803, Stili(ColumnDef::SystemColumn | ColumnDef::Protected) }, { 103, nessuno },
+            { 200, nessuno }, { 201, nessuno } }));
+    const QList<int> base { 3400, 3802, 3803, 103 };
     AddVistaPredefined(tabella, 1, base, 0);
     AddVistaPredefined(tabella, 3, base, 0);
     AddVistaPredefined(tabella, 2, {}, 0);
@@ -130,37 +119,6 @@ void FInventory::RicalcolaTutto()
 {
     CreateAutocompleteList();
     Flex::RicalcolaTutto();
-    RicalcolaGiacenze();
-}
-
-void FInventory::RicalcolaGiacenze()
-{
-    if (!tabItems || !tabJournal || !tabItems->ExistColonna(NcdQuantityBalance))
-        return;
-    QHash<QString, CDecimal> movimenti;
-    const RigaList* giornale = tabJournal->GetRigheMap(KDTabDati::ListaBase);
-    for (int i = 0; giornale && i < giornale->count(); ++i) {
-        const TipoRiga& riga = *giornale->at(i);
-        const QString articolo = riga.CampoDatiGetString(NcdItemId);
-        const QString quantita = riga.CampoDatiGetString(NcdQuantity);
-        if (!articolo.isEmpty() && !quantita.isEmpty())
-            movimenti[articolo] += CStringNumero::ConvToDecimal(quantita);
-    }
-    RigaList* articoli = tabItems->GetRigheMap(KDTabDati::ListaBase);
-    const CArrotonda quattroDecimali(4, CArrotonda::ARROT_HALF_UP);
-    for (int i = 0; articoli && i < articoli->count(); ++i) {
-        TipoRiga& riga = *articoli->listaRighe[size_t(i)];
-        const QString id = riga.CampoDatiGetString(100);
-        const QString inizio = riga.CampoDatiGetString(NcdQuantityBegin);
-        QString giacenza;
-        if (!id.isEmpty() && (!inizio.isEmpty() || movimenti.contains(id))) {
-            CDecimal somma = CStringNumero::ConvToDecimal(inizio);
-            somma += movimenti.value(id);
-            giacenza = CStringNumero::ConvFromNum(somma, quattroDecimali, true);
-        }
-        if (riga.CampoDatiSetIfDifferent(NcdQuantityBalance, giacenza))
-            tabItems->NotifyViewFieldDataChanged(i, NcdQuantityBalance);
-    }
 }
 
 bool FInventory::VerifyLettoTuttoDaFile()

@@ -11,13 +11,6 @@ class FInventory : public Flex
 public:
     static constexpr int IdItems = 110;
     static constexpr int IdJournal = 111;
-    // The columns of stock keeping.
-    static constexpr int NcdItemId = 3802;
-    static constexpr int NcdQuantity = 3360;
-    static constexpr int NcdQuantityBegin = 3361;
-    static constexpr int NcdQuantityBalance = 3366;
-    static constexpr int NcdUnit = 3371;
-    static constexpr int NcdUnitPrice = 3372;
 
     FInventory(KivCartella* cartella, const OpzioniCreaCartella& opzioni);
 
@@ -26,7 +19,6 @@ public:
     void ChangeNotifyAfterCommand(bool ricalcola) override;
     void RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizione) override;
     bool EseguiMacro(StruEseguiMacro& macro) override;
-    // Also each item's stock: its opening quantity plus the journal's movements.
     void RicalcolaTutto() override;
     // False for a document without both tables.
     bool VerifyLettoTuttoDaFile() override;
@@ -37,9 +29,6 @@ public:
 
     void Import() { }
     void Export() { }
-
-    // Each item's stock in its balance column, the register's only computed value.
-    void RicalcolaGiacenze();
 
     KDTabDati* tabItems = nullptr;
     KDTabDati* tabJournal = nullptr;

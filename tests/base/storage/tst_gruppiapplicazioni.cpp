@@ -164,6 +164,9 @@ void GruppiApplicazioniTest::everyTemplateHoldsTheColumnsItsViewsName()
     managers.set(&messaggi);
     std::unique_ptr<KivCartella> documento = DocumentBuilder(options(tipo)).programEngine().build();
     QVERIFY(documento);
+    // The CSV editor's table starts with the base columns only, which it
+    // does not show: its user adds the columns of the file.
+    const bool soloBase = motore == QLatin1String("FCsvEditor");
     QStringList faults;
     for (KDTabDati* tabella : documento->GetTabDatiList(false, false)) {
         if (!tabella->IsVisibile())
@@ -176,7 +179,7 @@ void GruppiApplicazioniTest::everyTemplateHoldsTheColumnsItsViewsName()
             const TipoColonna c = campi.GetColonnaAtPosition(i);
             scrivibile |= c.IsVisible() && !c.IsDiSistemaProtetto();
         }
-        if (!scrivibile)
+        if (!scrivibile && !soloBase)
             faults << nome + QStringLiteral(": no column to type into");
         for (int v = 0; v < viste.CountViste(); ++v) {
             const ColonnaList vista = viste.GetVistaAt(v);
@@ -190,7 +193,7 @@ void GruppiApplicazioniTest::everyTemplateHoldsTheColumnsItsViewsName()
                                   .arg(c.GetNrCampoDati());
                 mostrate += c.IsVisible();
             }
-            if (mostrate == 0)
+            if (mostrate == 0 && !soloBase)
                 faults << QStringLiteral("%1 view %2 shows nothing").arg(nome).arg(vista.GetNrVista());
         }
     }

@@ -94,9 +94,7 @@ void FCsvEditorTest::newDocumentKeepsOneFreeTable()
     QVERIFY(tabella);
     QCOMPARE(tabella->GetName(), QStringLiteral("Table1"));
     QCOMPARE(tabella->GetNameXML(), QStringLiteral("Table1"));
-    QCOMPARE(columnNames(tabella),
-        QStringList({ "Index", "SysCod", "Section", "Column1", "Column2", "Column3", "Column4",
-            "Column5" }));
+    QCOMPARE(columnNames(tabella), QStringList({ "Index", "SysCod", "Section" }));
     QCOMPARE(tabella->GetNrRighe(), 1);
     QVERIFY(tabella->IsSalvaConRighe());
     QCOMPARE(tabella->GetOrdineVisualizzazione(), 1000);
@@ -145,9 +143,7 @@ void FCsvEditorTest::importAndExportTouchNeitherTheTableNorAFile()
     const int asked = answers->asked;
     IFileDialogPrompt::Set(nullptr);
     QCOMPARE(asked, 0);
-    QCOMPARE(columnNames(tabella),
-        QStringList({ "Index", "SysCod", "Section", "Column1", "Column2", "Column3", "Column4",
-            "Column5" }));
+    QCOMPARE(columnNames(tabella), QStringList({ "Index", "SysCod", "Section" }));
     QCOMPARE(tabella->GetNrRighe(), 1);
     QVERIFY(!documento->IsModified());
     QVERIFY(!documento->GetStoriaUndo().UndoOperazione());

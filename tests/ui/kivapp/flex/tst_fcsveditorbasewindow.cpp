@@ -105,7 +105,7 @@ void FCsvEditorBaseWindowTest::opensWithItsMenusAndImportAndExportDoNothing()
     const int asked = chooser->asked;
     IFileDialogPrompt::Set(nullptr);
     QCOMPARE(asked, 0);
-    QCOMPARE(columnCount(tabella), 8);
+    QCOMPARE(columnCount(tabella), 3);
     QCOMPARE(tabella->GetNrRighe(), 1);
     QCOMPARE(cambi.count(), 0);
     QVERIFY(!documento->IsModified());
