@@ -81,13 +81,13 @@ public:
             s.loop->quit();
         }
 
-        // User input waits meanwhile: a second command or closing the
-        // dialog in the middle of a call would act on a page in between.
+        // Every event is processed meanwhile, user input included; another
+        // action may nest a call of its own, which has its own spy.
         T wait(int timeoutMs)
         {
             if (!state->arrived) {
                 timer.start(timeoutMs);
-                loop.exec(QEventLoop::ExcludeUserInputEvents);
+                loop.exec();
                 timer.stop();
             }
             return state->result;
@@ -134,11 +134,9 @@ public:
     void setText(const QString& text, CampoMimeType::ContentType contentType);
     // The edited text; after Ok, the text that Ok took.
     QString getText() const;
-    // A script (content type 6) runs on its document as an add-on once the
-    // user agreed (`where` names its place, a cell for instance); any other
-    // content is shown in the print preview.
-    void runCommandDirectly(const QString& text, CampoMimeType::ContentType contentType,
-        const QString& where = QString());
+    // A script (content type 6) runs on its document as an add-on; any other
+    // content is shown in the print preview. The dialog is not shown.
+    void runCommandDirectly(const QString& text, CampoMimeType::ContentType contentType);
 
     // The error of the last script run; empty when it ended well.
     QString lastScriptError() const { return scriptError; }
@@ -234,7 +232,6 @@ private:
     bool loadPage(const QString& html);
     void applyPageZoom();
     void formatToggle(QAction* action, const QString& command);
-    bool userAgreesToRun(const QString& text, const QString& where);
 
     KivCartella* cartella = nullptr;
     CampoMimeType::ContentType m_contentType = CampoMimeType::ContentTypeHtml;

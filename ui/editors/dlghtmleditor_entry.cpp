@@ -17,11 +17,11 @@ bool kivaraHtmlEditorEdit(
     return true;
 }
 
-void kivaraHtmlEditorRun(KivCartella* cartella, QWidget* parent, const QString& text,
-    CampoMimeType::ContentType type, const QString& where)
+void kivaraHtmlEditorRun(
+    KivCartella* cartella, QWidget* parent, const QString& text, CampoMimeType::ContentType type)
 {
     DlgHtmlEditor runner(cartella, parent);
-    runner.runCommandDirectly(text, type, where);
+    runner.runCommandDirectly(text, type);
 }
 }
 

@@ -2,14 +2,13 @@
 // shown in the print preview.
 #include "ui/editors/dlghtmleditor.h"
 
-#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/tabdati/htmltoreport.h"
 #include "ui/dialogs/kivmessagebox.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
@@ -22,18 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// How much of a script the user sees before agreeing to run it.
-constexpr int ScriptPreviewLines = 10;
-
-QString firstLines(const QString& text, int count)
-{
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    QString shown = lines.mid(0, count).join(QLatin1Char('\n'));
-    if (lines.size() > count)
-        shown += QStringLiteral("\n...");
-    return shown;
-}
 
 // Runs the script file as an add-on on the window's document, with the
 // add-on's own time limit; false with the error text when the run failed,
@@ -97,29 +84,10 @@ void DlgHtmlEditor::execJavascript(bool debug)
     runScriptAddOn(path, window, debug, scriptError);
 }
 
-bool DlgHtmlEditor::userAgreesToRun(const QString& text, const QString& where)
-{
-    // Nobody is there to agree during batch commands.
-    if (ToolMgr::msgMgr && ToolMgr::msgMgr->IsCmdMode())
-        return false;
-    const QString name = cartella ? cartella->GetNomePerSalvataggio(true) : QString();
-    const QString place = where.isEmpty() ? tr("this document") : where;
-    const QString question = tr("The document %1 holds a script in %2. Run it?\n\n%3")
-                                 .arg(name, place, firstLines(text, ScriptPreviewLines));
-    return KivMessageBox::Question(question, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::No, parentWidget())
-        == QMessageBox::Yes;
-}
-
-void DlgHtmlEditor::runCommandDirectly(
-    const QString& text, CampoMimeType::ContentType type, const QString& where)
+void DlgHtmlEditor::runCommandDirectly(const QString& text, CampoMimeType::ContentType type)
 {
     scriptError.clear();
     if (type == CampoMimeType::ContentTypeJavascript) {
-        // A script comes with the file, from whoever made it: it runs only
-        // when the user agrees, and not by default.
-        if (!userAgreesToRun(text, where))
-            return;
         setText(text, type);
         execJavascript(false);
         return;
@@ -156,8 +124,7 @@ void DlgHtmlEditor::cmdFilePrintPreview(const QString& text)
     }
     // The preview may delete itself when it closes.
     QPointer<DlgPrintPreview2> preview = new DlgPrintPreview2(this,
-        Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
-            | Qt::WindowCloseButtonHint);
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     preview->setDocument(document, styleSheet);
     if (cartella)
         preview->setBaseDirForExport(cartella->PathCartella());

@@ -35,11 +35,11 @@ bool editText(
     return edit && edit(cartella, parent, text, type);
 }
 
-void runText(KivCartella* cartella, QWidget* parent, const QString& text,
-    CampoMimeType::ContentType type, const QString& where)
+void runText(
+    KivCartella* cartella, QWidget* parent, const QString& text, CampoMimeType::ContentType type)
 {
     if (const auto run = reinterpret_cast<RunText>(entry("kivaraHtmlEditorRun", parent)))
-        run(cartella, parent, text, type, where);
+        run(cartella, parent, text, type);
 }
 
 } // namespace HtmlEditorLibrary

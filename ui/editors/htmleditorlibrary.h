@@ -21,13 +21,12 @@ bool editText(
     KivCartella* cartella, QWidget* parent, QString& text, CampoMimeType::ContentType type);
 
 // Runs a script on its document or shows any other text in the print
-// preview, as the editor's run command does; `where` names the text's place.
-void runText(KivCartella* cartella, QWidget* parent, const QString& text,
-    CampoMimeType::ContentType type, const QString& where);
+// preview, as the editor's run command does.
+void runText(
+    KivCartella* cartella, QWidget* parent, const QString& text, CampoMimeType::ContentType type);
 
 // The library's entries, found by these names.
 using EditText = bool (*)(KivCartella*, QWidget*, QString&, CampoMimeType::ContentType);
-using RunText = void (*)(
-    KivCartella*, QWidget*, const QString&, CampoMimeType::ContentType, const QString&);
+using RunText = void (*)(KivCartella*, QWidget*, const QString&, CampoMimeType::ContentType);
 
 } // namespace HtmlEditorLibrary

@@ -510,12 +510,6 @@ void KivDelegate::executeExternalOperation(
     }
     if (text.isEmpty())
         return;
-    KDTabDati* table = model->getTabDati();
-    // The editor asks before a script runs; the question names the cell.
-    const QString where = tr("the cell of row %1, column %2 of the table %3")
-                              .arg(index.row() + 1)
-                              .arg(model->retrieveColonna(index.column()).GetNomeCampo(),
-                                  table->GetHeader());
     HtmlEditorLibrary::runText(
-        table->GetCartella(), parent, text, CampoMimeType::ContentType(type), where);
+        model->getTabDati()->GetCartella(), parent, text, CampoMimeType::ContentType(type));
 }

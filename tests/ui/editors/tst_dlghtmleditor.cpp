@@ -7,6 +7,7 @@
 #include "ui/editors/htmleditorlibrary.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <functional>
+
+#include <qpa/qwindowsysteminterface.h>
 
 // The HTML editor's texts, its waiting calls and what it does with a text
 // without showing it; the editing page itself is tried on a window server.
@@ -33,6 +36,7 @@ private slots:
     void answerGivenDuringTheRequestNeedsNoLoop();
     void noAnswerGivesEmptyValueAfterTheTimeout();
     void lateAnswerIsDropped();
+    void userInputRunsWhileACallWaits();
     void textModeEditsSourceOnly();
     void sourceTabIsReadWithBareHtml();
     void largeTextIsEditedAsSource();
@@ -40,8 +44,7 @@ private slots:
     void windowSettings_data();
     void windowSettings();
     void zoomFromTheDefault();
-    void scriptRunsAsAddOnOnlyAfterTheUserAgrees_data();
-    void scriptRunsAsAddOnOnlyAfterTheUserAgrees();
+    void scriptRunsAsAddOnWithoutAQuestion();
     void scriptRunStopsEndlessScripts();
     void nonScriptsArePreviewed_data();
     void nonScriptsArePreviewed();
@@ -248,6 +251,32 @@ void DlgHtmlEditorTest::lateAnswerIsDropped()
         QStringLiteral("later"));
 }
 
+// The wait processes every event: keys the window system delivers in the
+// meantime reach their widget before the answer comes.
+void DlgHtmlEditorTest::userInputRunsWhileACallWaits()
+{
+    QLineEdit edit;
+    edit.show();
+    edit.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
+    QWindow* window = edit.windowHandle();
+    QString seen;
+    QTimer::singleShot(10, [window]() {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    });
+    QTimer::singleShot(150, [&seen, &edit]() { seen = edit.text(); });
+    FakePage page { FakePage::Never };
+    bool answered = true;
+    DlgHtmlEditor::waitForCallback<QString>(
+        [&page](auto callback) { page.request(callback); }, 300, &answered);
+    QVERIFY(!answered);
+    QCOMPARE(seen, QStringLiteral("a"));
+}
+
 void DlgHtmlEditorTest::textModeEditsSourceOnly()
 {
     DlgHtmlEditor editor(nullptr, nullptr);
@@ -398,54 +427,32 @@ void DlgHtmlEditorTest::zoomFromTheDefault()
     QCOMPARE(editor.zoomFactor(), DlgHtmlEditor::MinZoom);
 }
 
-void DlgHtmlEditorTest::scriptRunsAsAddOnOnlyAfterTheUserAgrees_data()
+void DlgHtmlEditorTest::scriptRunsAsAddOnWithoutAQuestion()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("runs");
-    QTest::newRow("no") << int(QMessageBox::No) << false;
-    QTest::newRow("closed") << -1 << false;
-    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
-}
-
-void DlgHtmlEditorTest::scriptRunsAsAddOnOnlyAfterTheUserAgrees()
-{
-    QFETCH(int, answer);
-    QFETCH(bool, runs);
     WindowFixture f;
     KivCartella* doc = f.add(DocumentBuilder().systemKeys().table(101, QStringLiteral("Items")));
     QVERIFY(doc);
     QStringList shown;
-    QList<QMessageBox::StandardButton> defaults;
-    answerModalRepeatedly(runs ? 2 : 1, [&](QWidget* modal) {
+    answerModalRepeatedly(1, [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
         shown.append(box->text());
-        defaults.append(box->standardButton(box->defaultButton()));
-        if (answer >= 0 && box->button(QMessageBox::Yes))
-            box->button(QMessageBox::StandardButton(answer))->click();
-        else
-            box->close();
+        box->close();
         return true;
     });
     DlgHtmlEditor editor(doc, nullptr);
-    editor.runCommandDirectly(QStringLiteral("// the script\nfunction exec() { throw 'it ran'; }\n"),
-        CampoMimeType::ContentTypeJavascript, QStringLiteral("Items, row 1, Attachment"));
+    editor.runCommandDirectly(
+        QStringLiteral("// the script\nfunction exec() { throw 'it ran'; }\n"),
+        CampoMimeType::ContentTypeJavascript);
     QVERIFY(!editor.isVisible());
-    QCOMPARE(shown.size(), runs ? 2 : 1);
-    QVERIFY(shown.first().contains(doc->GetNomePerSalvataggio(true)));
-    QVERIFY(shown.first().contains(QStringLiteral("Items, row 1, Attachment")));
-    QVERIFY(shown.first().contains(QStringLiteral("throw 'it ran';")));
-    QCOMPARE(defaults.first(), QMessageBox::No);
-    if (runs) {
-        QVERIFY(shown.at(1).contains(QStringLiteral("it ran")));
-        QVERIFY(editor.lastScriptError().contains(QStringLiteral("it ran")));
-        // The run showed the document's window.
-        QVERIFY(f.manager->findKivWindow(doc));
-    } else {
-        QVERIFY(editor.lastScriptError().isEmpty());
-        QVERIFY(!f.manager->findKivWindow(doc));
-    }
+    // The cell's command asked for the run: the only box is the script's error.
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!shown.first().contains(QStringLiteral("Run it?")));
+    QVERIFY(shown.first().contains(QStringLiteral("it ran")));
+    QVERIFY(editor.lastScriptError().contains(QStringLiteral("it ran")));
+    // The run showed the document's window.
+    QVERIFY(f.manager->findKivWindow(doc));
 }
 
 void DlgHtmlEditorTest::scriptRunStopsEndlessScripts()
@@ -462,13 +469,6 @@ void DlgHtmlEditorTest::scriptRunStopsEndlessScripts()
     QVERIFY(QMetaObject::invokeMethod(&editor, "cmdFileExecuteJavascript"));
     QVERIFY(editor.lastScriptError().contains(QStringLiteral("timeout")));
     QVERIFY(timer.elapsed() < 20000);
-
-    // Nobody is there to agree during batch commands: nothing runs.
-    ToolMgr::msgMgr->SetCmdMode(true);
-    editor.runCommandDirectly(QStringLiteral("function exec() { for (;;) {} }"),
-        CampoMimeType::ContentTypeJavascript);
-    ToolMgr::msgMgr->SetCmdMode(false);
-    QVERIFY(editor.lastScriptError().isEmpty());
 
     // Without the document's window there is nothing to run it on.
     DlgHtmlEditor orphan(nullptr, nullptr);

@@ -128,8 +128,7 @@ private slots:
     void moveKeysGoOnAfterABoxFromTheChecks();
     void editorLimitsFollowTheColumn();
     void writingACellEndsTheCopiedArea();
-    void scriptRunsOnlyAfterTheUserAgrees_data();
-    void scriptRunsOnlyAfterTheUserAgrees();
+    void scriptRunsWithoutAQuestion();
     void newAttachmentAsksItsType();
     void attachmentCellHoldingOtherTextShowsNothing();
     void copiedBlockIsFramedOnItsOutsideOnly_data();
@@ -264,9 +263,8 @@ void KivDelegateTest::moveKeysGoOnAfterABoxFromTheChecks()
         int boxes = 0;
         if (box) {
             connect(g.delegate, &QAbstractItemDelegate::commitData, &g.view, [&g, &boxes] {
-                QMessageBox refused(
-                    QMessageBox::Warning, QStringLiteral("Check"), QStringLiteral("refused"),
-                    QMessageBox::Close, &g.view);
+                QMessageBox refused(QMessageBox::Warning, QStringLiteral("Check"),
+                    QStringLiteral("refused"), QMessageBox::Close, &g.view);
                 answerModal([&boxes](QWidget* modal) {
                     auto* shown = qobject_cast<QMessageBox*>(modal);
                     if (!shown)
@@ -337,19 +335,10 @@ void KivDelegateTest::writingACellEndsTheCopiedArea()
     QVERIFY(QApplication::clipboard()->text().isEmpty());
 }
 
-void KivDelegateTest::scriptRunsOnlyAfterTheUserAgrees_data()
+// The cell's command runs the script through the editor at once, asking
+// nothing; the grid's document has no window to run it on, so nothing shows.
+void KivDelegateTest::scriptRunsWithoutAQuestion()
 {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("no") << int(QMessageBox::No);
-    QTest::newRow("default button") << -1;
-    QTest::newRow("yes") << int(QMessageBox::Yes);
-}
-
-// The editor that runs the script asks first, naming the document and the
-// cell; its run on the document's window is tried with the editor.
-void KivDelegateTest::scriptRunsOnlyAfterTheUserAgrees()
-{
-    QFETCH(int, answer);
     Grid g;
     CampoMimeType mime;
     mime.SetAttachmentType(CampoMimeType::ContentTypeJavascript, CampoMimeType::ATTACHEMENTKEY0);
@@ -360,31 +349,15 @@ void KivDelegateTest::scriptRunsOnlyAfterTheUserAgrees()
     riga.CampoDatiSet(Allegato, mime.ToJson());
     g.table->GetRigheMap(1)->RigaSet(0, riga);
 
-    QStringList shown;
-    QList<QMessageBox::StandardButton> defaults;
-    answerModalRepeatedly(1, [&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return false;
-        shown.append(box->text());
-        defaults.append(box->standardButton(box->defaultButton()));
-        if (box->button(QMessageBox::Yes) && answer >= 0)
-            box->button(QMessageBox::StandardButton(answer))->click();
-        else if (box->defaultButton())
-            box->defaultButton()->click();
-        else
-            box->close();
-        return true;
+    auto shown = std::make_shared<QStringList>();
+    answerModal([shown](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            shown->append(box->text());
+        return false;
     });
     g.delegate->executeExternalOperation(&g.view, g.model.get(), g.model->index(0, 2));
-    QTRY_VERIFY(!shown.isEmpty());
-    QVERIFY(shown.first().contains(g.doc->GetNomePerSalvataggio(true)));
-    QVERIFY(shown.first().contains(QStringLiteral("row 1, column Attachment")));
-    QVERIFY(shown.first().contains(QStringLiteral("throw 'it ran';")));
-    QCOMPARE(defaults.first(), QMessageBox::No);
-    // The grid's document has no window to run it on: nothing more shows.
     QTest::qWait(50);
-    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown->isEmpty(), qPrintable(shown->join(QLatin1Char('\n'))));
 }
 
 void KivDelegateTest::newAttachmentAsksItsType()
