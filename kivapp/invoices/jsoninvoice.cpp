@@ -257,11 +257,8 @@ CDecimal JSonInvoice::ReadNumber(const QJsonValue& value, bool* invalid)
     if (text.isEmpty())
         return CDecimal();
     const CDecimal number(text);
-    if (!number.IsFinite()) {
-        if (invalid)
-            *invalid = true;
-        return CDecimal();
-    }
+    if (invalid)
+        *invalid = !number.IsFinite();
     return number;
 }
 

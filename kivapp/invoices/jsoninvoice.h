@@ -207,8 +207,8 @@ public:
     const JSonInvoiceContext& context() const { return m_context; }
 
     // A number of the format: the string's value, a JSON number's value,
-    // zero for anything else. A string that is no number reads as zero and
-    // sets `invalid`.
+    // zero for anything else. A string that is no number reads as not a
+    // number, so that what is computed from it is empty, and sets `invalid`.
     static CDecimal ReadNumber(const QJsonValue& value, bool* invalid = nullptr);
     // The string value of a key; the null text when absent or no string.
     static QString ReadText(const QJsonObject& object, const char* key);

@@ -77,8 +77,7 @@ QJsonObject totalsObject(
 // is written empty, and so counts as zero in the sums that read it.
 CDecimal numberOrNaN(const QJsonValue& value, bool* invalid)
 {
-    const CDecimal n = JI::ReadNumber(value, invalid);
-    return *invalid ? CDecimal(value.toString()) : n;
+    return JI::ReadNumber(value, invalid);
 }
 
 } // namespace

@@ -106,6 +106,7 @@ private slots:
     void storingInvoices();
     void typedCellsReachTheJson();
     void brokenJsonKeepsTheRow();
+    void unreadablePriceIsKeptAsTyped();
 };
 
 void InvoicesTest::newDocumentHasItsTables()
@@ -283,6 +284,38 @@ void InvoicesTest::brokenJsonKeepsTheRow()
         reported = reported
             || (m.dataUnit == table && m.nrRiga == 0 && m.testo.contains(QLatin1String("json")));
     QVERIFY(reported);
+}
+
+// The stored invoice is the calculated one: a unit price that does not
+// read stays as typed through every recalculation, for the user to mend,
+// and the invoice has no total.
+void InvoicesTest::unreadablePriceIsKeptAsTyped()
+{
+    std::unique_ptr<KivCartella> doc = newInvoices();
+    QVERIFY(doc);
+    Invoices* engine = engineOf(doc.get());
+    KDTabDati* table = engine->tabInvoices;
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("CDecimal invalid syntax")));
+    engine->Invoice_Set(0, invoiceJson(QStringLiteral("5"), QStringLiteral("12,50")));
+    const auto price = [&]() {
+        return QJsonDocument::fromJson(engine->Invoice_Get(0).toUtf8())
+            .object()
+            .value("items")
+            .toArray()
+            .at(0)
+            .toObject()
+            .value("unit_price")
+            .toObject()
+            .value("amount_vat_inclusive")
+            .toString();
+    };
+    QCOMPARE(price(), QStringLiteral("12,50"));
+    QCOMPARE(cell(table, 0, ncdTotal), QString());
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("CDecimal invalid syntax")));
+    typeInto(doc.get(), table, 0, ncdData, cell(table, 0, ncdData));
+    QCOMPARE(price(), QStringLiteral("12,50"));
 }
 
 KIVARA_REGISTER_TEST(InvoicesTest)

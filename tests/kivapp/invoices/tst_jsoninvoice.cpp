@@ -47,6 +47,8 @@ private slots:
     void rootTypeIsInvoiceAfterParse();
     void cursorPosition();
     void gettersOfAbsentKeys();
+    void unreadableNumbersAreNoNumber_data();
+    void unreadableNumbersAreNoNumber();
     void customerDescription();
     void documentInfoSetters();
     void itemSetters();
@@ -261,7 +263,7 @@ void JSonInvoiceTest::discountObjects_data()
     QTest::newRow("amount 0") << R"({"amount":"0"})" << true;
     QTest::newRow("empty amount, percent 0.00") << R"({"amount":"","percent":"0.00"})" << true;
     QTest::newRow("number by value") << R"({"amount":5})" << false;
-    QTest::newRow("unreadable counts as zero") << R"({"amount":"abc"})" << true;
+    QTest::newRow("unreadable is no zero") << R"({"amount":"abc"})" << false;
 }
 
 void JSonInvoiceTest::discountObjects()
@@ -434,6 +436,68 @@ void JSonInvoiceTest::gettersOfAbsentKeys()
     // The amount to pay alone, as a layout app may hand it back, is still the amount to pay.
     const JSonInvoice onlyToPay(QStringLiteral(R"({"billing_info":{"total_to_pay":"80.00"}})"));
     QCOMPARE(onlyToPay.GetInvoiceAmountToPay().GetAsQString(), QStringLiteral("80.00"));
+}
+
+void JSonInvoiceTest::unreadableNumbersAreNoNumber_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("getter");
+    const QString billing = QStringLiteral(R"({"billing_info":{"%1":"12,50"}})");
+    QTest::newRow("vat exclusive") << billing.arg("total_amount_vat_exclusive") << 0;
+    QTest::newRow("vat inclusive") << billing.arg("total_amount_vat_inclusive") << 1;
+    QTest::newRow("to pay") << billing.arg("total_to_pay") << 2;
+    QTest::newRow("discount amount") << R"({"billing_info":{"discount":{"amount":"x"}}})" << 3;
+    QTest::newRow("discount percent") << R"({"billing_info":{"discount":{"percent":"x"}}})" << 4;
+    QTest::newRow("item vat rate") << R"({"items":[{"unit_price":{"vat_rate":"8%"}}]})" << 5;
+    QTest::newRow("item total") << R"({"items":[{"total_amount_vat_inclusive":"1 000"}]})" << 6;
+    QTest::newRow("item calculated price")
+        << R"({"items":[{"unit_price":{"calculated_amount_vat_exclusive":"1e"}}]})" << 7;
+}
+
+// A string that is no number gives what the decimal parser makes of it, a
+// value that is not a number (written as the empty text), never zero.
+void JSonInvoiceTest::unreadableNumbersAreNoNumber()
+{
+    QFETCH(QString, json);
+    QFETCH(int, getter);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("CDecimal invalid syntax")));
+    const JSonInvoice invoice(json);
+    QVERIFY(!invoice.Error());
+    const JsonInvoiceItem item(
+        invoice.getJsonObject().value("items").toArray().at(0).toObject(), &invoice.context());
+    CDecimal value;
+    switch (getter) {
+    case 0:
+        value = invoice.GetInvoiceAmountVatExcl();
+        break;
+    case 1:
+        value = invoice.GetInvoiceAmountVatIncl();
+        break;
+    case 2:
+        value = invoice.GetInvoiceAmountToPay();
+        break;
+    case 3:
+        value = invoice.GetDiscountAmount();
+        break;
+    case 4:
+        value = invoice.GetDiscountPercent();
+        break;
+    case 5:
+        value = item.GetVatRate();
+        break;
+    case 6:
+        value = item.GetTotalAmountVatInclusive();
+        break;
+    default:
+        value = item.GetCalculatedUnitPriceVatExclusive();
+        break;
+    }
+    QVERIFY(!value.IsFinite());
+    QVERIFY(!value.IsZero());
+    QCOMPARE(value.GetAsQString(), QString());
+    if (getter == 3 || getter == 4)
+        QVERIFY(invoice.HasDiscount());
 }
 
 void JSonInvoiceTest::customerDescription()

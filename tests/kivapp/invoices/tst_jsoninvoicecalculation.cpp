@@ -94,6 +94,8 @@ private slots:
     void noItems();
     void calculatingTwiceGivesTheSameText();
     void unreadableNumbersGiveEmptyAmounts();
+    void unreadableInvoiceDiscountGivesEmptyTotals_data();
+    void unreadableInvoiceDiscountGivesEmptyTotals();
     void numbersWrittenAsJsonNumbers();
 };
 
@@ -469,6 +471,29 @@ void JSonInvoiceCalculationTest::unreadableNumbersGiveEmptyAmounts()
     QCOMPARE(invoice.InvalidNumbers().at(0).key, QStringLiteral("amount_vat_exclusive"));
     QCOMPARE(invoice.InvalidNumbers().at(1).key, QStringLiteral("quantity"));
     QCOMPARE(invoice.InvalidNumbers().at(1).text, QStringLiteral("two"));
+}
+
+void JSonInvoiceCalculationTest::unreadableInvoiceDiscountGivesEmptyTotals_data()
+{
+    QTest::addColumn<QString>("discount");
+    QTest::newRow("percent") << R"({"percent":"10%"})";
+    QTest::newRow("amount") << R"({"amount":"4,50"})";
+}
+
+// An invoice discount that does not read is there all the same: the totals
+// after it are no numbers, written empty, not the totals without discount.
+void JSonInvoiceCalculationTest::unreadableInvoiceDiscountGivesEmptyTotals()
+{
+    QFETCH(QString, discount);
+    const QJsonObject billing = billingOf(invoiceText({ sixItems().at(0) },
+        QStringLiteral(R"("discount":%1,"total_advance_payment":"-5.00")").arg(discount)));
+    QCOMPARE(billing.value("total_amount_vat_inclusive_before_discount").toString(),
+        QStringLiteral("105.00"));
+    for (const char* k : { "total_amount_vat_exclusive", "total_amount_vat_inclusive",
+             "total_discount_vat_exclusive", "total_discount_percent" })
+        QCOMPARE(billing.value(QLatin1String(k)).toString(), QString());
+    QCOMPARE(billing.value("total_rounding_difference").toString(), QString());
+    QCOMPARE(billing.value("total_to_pay").toString(), QString());
 }
 
 void JSonInvoiceCalculationTest::numbersWrittenAsJsonNumbers()
