@@ -23,7 +23,8 @@ class QTreeView;
 // change, collected per table in the map of modified tables; the document
 // applies it as one undo step once the dialog is accepted. Every table keeps
 // a view and a visible view, the document a visible table, and the views of
-// a table distinct names and XML names, letter case ignored. Refusals go to
+// a table distinct names and XML names, letter case ignored, as typed into
+// the page; Ok takes what is still being typed as it stands. Refusals go to
 // the program's message list and leave the working copy as it was.
 class DlgListaTabelle : public DlgBase
 {
@@ -36,7 +37,6 @@ public:
     const ISetupTabellePrompt::MapTabelle& GetMapTabelleModificate() const { return modificate; }
 
 public slots:
-    // Takes the pending edits first and stays open when one is refused.
     void AggiornaDatiDlg();
     void CmdAggiungiVista();
     void CmdAttivaVista();
@@ -47,6 +47,7 @@ public slots:
     void CmdModificaNomeXml();
     void CmdModificaParametriStampaVista();
     void CmdModificaVisibile(bool visibile);
+    // Run once the dialog is accepted: takes the text still in the edits.
     bool LeggiDatiDialog();
     void TreeViewCurrentRowChanged(const QModelIndex& corrente);
     void TreeViewItemChanged(QStandardItem* item);
