@@ -56,6 +56,11 @@ bool ConverterToBase::Close_Gruppo_Tabelle()
 
 void ConverterToBase::SetTitle(const QString&) { }
 
+QString ConverterToBase::GetErrorText() const
+{
+    return QString();
+}
+
 bool ConverterToBase::WriteAll(QIODevice* device, KivCartella* cartella)
 {
     QTextStream out(device);

@@ -50,6 +50,8 @@ public:
     virtual bool Close_Gruppo_Tabelle();
     // The title of the written file's document information, where it has one.
     virtual void SetTitle(const QString& titolo);
+    // What the caller reports after a failed export; no writer has a text.
+    virtual QString GetErrorText() const;
 
     void AddToListaCStringTabelle(const QString& testo);
     // The stream that keeps the table texts aside in UTF-8; a driver renders

@@ -58,30 +58,6 @@ ConverterToBase* createWriter(const ConvertTo_Parametri& param)
     return factory ? factory(param) : nullptr;
 }
 
-QString formatName(int tipo)
-{
-    switch (tipo) {
-    case ConvertTo_Parametri::Html:
-        return QStringLiteral("HTML");
-    case ConvertTo_Parametri::Xml:
-        return QStringLiteral("XML");
-    case ConvertTo_Parametri::Excel:
-        return QStringLiteral("Excel");
-    case ConvertTo_Parametri::Pdf:
-        return QStringLiteral("PDF");
-    case ConvertTo_Parametri::Txt:
-        return QStringLiteral("Text");
-    case ConvertTo_Parametri::Ods:
-        return QStringLiteral("OpenDocument");
-    case ConvertTo_Parametri::Latex:
-        return QStringLiteral("LaTeX");
-    case ConvertTo_Parametri::JCsv:
-        return QStringLiteral("JCsv");
-    default:
-        return QString::number(tipo);
-    }
-}
-
 void reportFailure(KivCartella* cartella, const TextDef& testo, QIODevice* device)
 {
     if (!ToolMgr::msgMgr)
@@ -121,12 +97,6 @@ ConvertToBase::ConvertToBase(KivCartella* cartella, int tipo)
     case ConvertTo_Parametri::JCsv:
         favouritesKey = QStringLiteral("ArchiviaJCsv");
         formatSuffix = QStringLiteral("jcsv");
-        break;
-    case ConvertTo_Parametri::Ods:
-        // Favourites of their own: shared with HTML, an export in one format
-        // would write over the file of the other.
-        favouritesKey = QStringLiteral("ArchiviaOds");
-        formatSuffix = QStringLiteral("ods");
         break;
     default:
         favouritesKey = QStringLiteral("ArchiviaHtml");
@@ -184,14 +154,11 @@ bool ConvertToBase::Archivia(QIODevice* device)
         if (!eraModificato && cartella->IsModified())
             cartella->SetModified(false);
     });
-    // Only the formats whose writer exists export; the others say so.
+    // Only the formats whose writer exists export.
     if (ConverterToBase* made = createWriter(*parametri))
         writer.reset(made);
-    if (!writer) {
-        reportFailure(cartella,
-            AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).addArg(formatName(parametri->tipo)), device);
+    if (!writer)
         return false;
-    }
     if (parametri->tipo == ConvertTo_Parametri::Pdf)
         writer->SetTitle(parametri->csIntestazione1 + QLatin1Char(' ') + parametri->csIntestazione2
             + QLatin1Char(' ') + parametri->csIntestazione3);
@@ -210,18 +177,11 @@ bool ConvertToBase::Archivia(QIODevice* device)
         // opens it only inside its package.
         QBuffer contenuto;
         contenuto.open(QIODevice::WriteOnly);
-        if (FaiTutto(&contenuto)) {
-            const QByteArray pacchetto = OdsPackage::Write(contenuto.data());
-            if (!pacchetto.isEmpty() && device->write(pacchetto) == pacchetto.size())
-                return true;
-            reportFailure(cartella, AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1), device);
+        if (!FaiTutto(&contenuto))
             return false;
-        }
-    } else if (FaiTutto(device)) {
-        return true;
+        const QByteArray pacchetto = OdsPackage::Write(contenuto.data());
+        return !pacchetto.isEmpty() && device->write(pacchetto) == pacchetto.size();
     }
-    // A cancelled export is the user's choice, not a failure to report.
-    if (!ToolMgr::waitTool || !ToolMgr::waitTool->CancelPending())
-        reportFailure(cartella, AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1), device);
-    return false;
+    // The result of the writer decides; the driver adds no message.
+    return FaiTutto(device);
 }

@@ -1,6 +1,7 @@
 #include "kivapp/contbase/export/converttocontabase.h"
 
 #include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
@@ -173,6 +174,9 @@ bool ConvertToContaBase::FaiTutto(QIODevice* device)
     const bool fatto = FaiTutto_PreparaTutto() && writer->WriteAll(device, cartella);
     for (const auto& salvata : salvate)
         salvata->restore();
+    // A cancelled export is the user's choice, not a failure to report.
+    if (!fatto && ToolMgr::msgMgr && (!ToolMgr::waitTool || !ToolMgr::waitTool->CancelPending()))
+        ToolMgr::msgMgr->Aggiungi(writer->GetErrorText(), static_cast<KivCartella*>(nullptr));
     return fatto;
 }
 
@@ -435,8 +439,9 @@ bool ConvertToContaBase::FaiRiassuntoIvaPeriodo(QTextStream& out)
     bool riuscito = true;
     DatiSelezionaPeriodo parte;
     for (int n = 1; n <= p->maxNrPeriodi; ++n) {
-        // Cut at the export period's end: no VAT after it is reported.
-        parte.SetDateDaPeriodoNumero(intero, p->ivaPeriodiNrMesi, n);
+        // Whole calendar periods from the start, only the first cut: the
+        // last one runs to its own end.
+        parte.SetDateDaPeriodoNumero(intero.csPeriodo_DataInizio, p->ivaPeriodiNrMesi, n);
         iva.periodo.SetValori_Periodo(parte);
         RiassuntoIva riassunto(motore, iva, QString());
         riassunto.PreparaRiassuntoIva_Calcola();

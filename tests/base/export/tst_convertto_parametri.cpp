@@ -1,11 +1,16 @@
+#include "base/app/msgmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/export/convertto_parametri.h"
+#include "base/export/converttofilecompleto.h"
 #include "base/export/converttosingolatabella.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QBuffer>
 
 #include <QDomDocument>
 #include <QTest>
@@ -52,6 +57,9 @@ private slots:
     void xmlRoundTripAndItems();
     void favouritesItemOffersTheDefaultComposition();
     void driverStoresItsDefaultFavourite();
+    void driverFavouritesByFormat_data();
+    void driverFavouritesByFormat();
+    void formatWithoutWriterFailsWithoutAMessage();
 };
 
 void ConvertToParametriTest::formatNames_data()
@@ -254,6 +262,59 @@ void ConvertToParametriTest::driverStoresItsDefaultFavourite()
     QCOMPARE(after.GetLastPageIndex(), 0);
     QVERIFY(after.EsistePreferito(QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)));
     QVERIFY(driver.Parametri_SysKey_SetValue(false));
+}
+
+void ConvertToParametriTest::driverFavouritesByFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("html") << int(ConvertTo_Parametri::Html) << "ArchiviaHtml";
+    QTest::newRow("xml") << int(ConvertTo_Parametri::Xml) << "ArchiviaXml";
+    QTest::newRow("excel") << int(ConvertTo_Parametri::Excel) << "ArchiviaExcel";
+    QTest::newRow("pdf") << int(ConvertTo_Parametri::Pdf) << "ArchiviaPdf";
+    QTest::newRow("jcsv") << int(ConvertTo_Parametri::JCsv) << "ArchiviaJCsv";
+    // The OpenDocument spreadsheet shares the favourites of HTML.
+    QTest::newRow("ods") << int(ConvertTo_Parametri::Ods) << "ArchiviaHtml";
+    QTest::newRow("latex") << int(ConvertTo_Parametri::Latex) << "ArchiviaHtml";
+}
+
+void ConvertToParametriTest::driverFavouritesByFormat()
+{
+    QFETCH(int, format);
+    QFETCH(QString, key);
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    KDTabDati* table = addTable(doc, 103, 3);
+    const auto tipo = ConvertTo_Parametri::ConvertToTipo(format);
+    QCOMPARE(ConvertToFileCompleto(&doc, tipo).GetFavouritesKey(), key);
+    QCOMPARE(ConvertToSingolaTabella(table, tipo).GetFavouritesKey(),
+        key + QStringLiteral("Tab") + table->GetNameXML());
+
+    // What the driver stores as its default, the favourites of that key hold.
+    ConvertToFileCompleto driver(&doc, tipo);
+    QVERIFY(driver.Parametri_SysKey_GetValue());
+    QVERIFY(driver.Parametri_SysKey_SetValue(false));
+    const IPreferiti stored(&doc, key, QStringLiteral("Export"));
+    QVERIFY(stored.EsistePreferito(QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)));
+}
+
+void ConvertToParametriTest::formatWithoutWriterFailsWithoutAMessage()
+{
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    addTable(doc, 103, 3);
+    for (const int tipo : { 0, 4, 6, 8, 12 }) {
+        ConvertToFileCompleto driver(&doc, ConvertTo_Parametri::ConvertToTipo(tipo));
+        QVERIFY(driver.Parametri_SysKey_GetValue());
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(!driver.Archivia(&out));
+        QCOMPARE(out.data(), QByteArray());
+    }
+    QCOMPARE(messaggi.GetListaMessaggi().size(), 0);
 }
 
 KIVARA_REGISTER_TEST(ConvertToParametriTest)

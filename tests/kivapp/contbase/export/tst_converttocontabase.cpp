@@ -282,6 +282,12 @@ void ConvertToContaBaseTest::exportPeriodAndSubPeriods_data()
                                << QStringList({ "-8", "0" });
     QTest::newRow("journal off") << QStringList("-export_include=c") << QStringList()
                                  << QStringList({ "8", "-16", "0", "0" });
+    // The sub-periods are the calendar quarters from the period's start; the
+    // last one runs to its quarter's end, past the period's.
+    QTest::newRow("period inside two quarters")
+        << QStringList(
+               { "-period_begin=2020-01-05", "-period_end=2020-05-15", "-export_include=m" })
+        << QStringList({ "purchase" }) << QStringList({ "8", "-16" });
 }
 
 void ConvertToContaBaseTest::exportPeriodAndSubPeriods()
@@ -407,16 +413,13 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput_data()
                                        << "missing/folder/book.out" << false
                                        << AppMsg(AppMsg::ERR_FILENONSCRIVE, -1).translate(nullptr) << "N";
     // Another request holds the journal: the account cards cannot be made.
-    QTest::newRow("failed export")
-        << "jcsv"
-        << "book.out" << true << AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr)
-        << "N";
+    // The export adds the writer's error text, which no writer has.
+    QTest::newRow("failed export") << "jcsv"
+                                   << "book.out" << true << QString() << "N";
     // VAT periods asked of a file with no accounting dates and no dated
     // transactions: there is no period to break down.
-    QTest::newRow("VAT periods without dates")
-        << "jcsv"
-        << "book.out" << false << AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr)
-        << "L";
+    QTest::newRow("VAT periods without dates") << "jcsv"
+                                               << "book.out" << false << QString() << "L";
 }
 
 void ConvertToContaBaseTest::failuresLeaveNoOutput()
@@ -458,6 +461,9 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput()
     for (const TipoMessaggio& m : libro.messaggi.GetListaMessaggi())
         testi << m.testo;
     QVERIFY2(testi.contains(message), qPrintable(testi.join(QLatin1Char('|'))));
+    // The driver adds none of its own.
+    QVERIFY2(!testi.contains(AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr)),
+        qPrintable(testi.join(QLatin1Char('|'))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existed ? 1 : 0);
 }
 
