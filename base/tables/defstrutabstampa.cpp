@@ -65,12 +65,11 @@ void xmlToInt64(const QDomElement& from, const char* name, qint64& value)
     value = read;
 }
 
-// The group element, or the settings element itself for the flat form of
-// older program versions.
+// The group element; an absent group reads as a null element, from which
+// nothing is read.
 QDomElement groupOf(const QDomElement& settings, const char* name)
 {
-    const QDomElement group = settings.firstChildElement(QLatin1String(name));
-    return group.isNull() ? settings : group;
+    return settings.firstChildElement(QLatin1String(name));
 }
 
 } // namespace

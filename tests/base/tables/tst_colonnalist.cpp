@@ -497,7 +497,8 @@ void ColonnaListTest::xmlReading()
     QDomDocument doc;
     QVERIFY(doc.setContent(QStringLiteral(
         "<p><vista nrVista=\"3\"><csNomeVista>V</csNomeVista><unknown>1</unknown>"
-        "<defStruTabStampa><other>2</other><csIntestTab1>T</csIntestTab1></defStruTabStampa>"
+        "<defStruTabStampa><other>2</other><testi><csIntestTab1>T</csIntestTab1></testi>"
+        "</defStruTabStampa>"
         "<listaColonne>"
         "<tipoColonna nrCampoDati=\"7\"><intestazione1>first</intestazione1></tipoColonna>"
         "<tipoColonna nrCampoDati=\"8\"/>"

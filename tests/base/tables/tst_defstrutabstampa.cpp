@@ -22,16 +22,16 @@ QString text(const DefStruTabStampa& s)
 
 } // namespace
 
-// The XML form of a view's print settings: what it carries, and the forms
-// written by older program versions.
+// The XML form of a view's print settings: what it carries, and partial
+// forms.
 class DefStruTabStampaTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void xmlKeepsEverySettingButTheFileOnlyOnes();
-    void readsPartialAndOlderForms_data();
-    void readsPartialAndOlderForms();
+    void readsPartialForms_data();
+    void readsPartialForms();
 };
 
 void DefStruTabStampaTest::xmlKeepsEverySettingButTheFileOnlyOnes()
@@ -75,18 +75,23 @@ void DefStruTabStampaTest::xmlKeepsEverySettingButTheFileOnlyOnes()
         QStringLiteral("<defStruTabStampa><pagina><pagLarg>5000000000</pagLarg>")));
 }
 
-void DefStruTabStampaTest::readsPartialAndOlderForms_data()
+void DefStruTabStampaTest::readsPartialForms_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("expected");
-    DefStruTabStampa flat;
-    flat.csIntestTab1 = QStringLiteral("T");
-    flat.stOrizzontale = true;
-    flat.csTestoProgr1 = QStringLiteral("P");
-    QTest::newRow("flat form of older versions")
+    // Settings outside their groups are not read: absent groups leave their
+    // fields as they were.
+    QTest::newRow("settings outside their groups")
         << "<defStruTabStampa><csIntestTab1>T</csIntestTab1><stOrizzontale>1</stOrizzontale>"
-           "<csTestoProgr1>P</csTestoProgr1><csTestoProgr2/></defStruTabStampa>"
-        << text(flat);
+           "<stGriglia>1</stGriglia><csTestoProgr1>P</csTestoProgr1><csTestoProgr2/>"
+           "</defStruTabStampa>"
+        << text(DefStruTabStampa());
+    DefStruTabStampa printOnly;
+    printOnly.stGriglia = true;
+    QTest::newRow("print flags without the page group")
+        << "<defStruTabStampa><pagLarg>1</pagLarg><stampa><stGriglia>1</stGriglia></stampa>"
+           "</defStruTabStampa>"
+        << text(printOnly);
     DefStruTabStampa flags;
     flags.stGriglia = true;
     flags.stIntApp = false;
@@ -101,7 +106,7 @@ void DefStruTabStampaTest::readsPartialAndOlderForms_data()
         << text(zoom);
 }
 
-void DefStruTabStampaTest::readsPartialAndOlderForms()
+void DefStruTabStampaTest::readsPartialForms()
 {
     QFETCH(QString, xml);
     QFETCH(QString, expected);
