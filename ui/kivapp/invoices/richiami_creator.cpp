@@ -1,21 +1,16 @@
 #include "ui/kivapp/invoices/richiami_creator.h"
 
-#include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/tipofile.h"
-#include "base/undo/contenitoreundo.h"
-#include "base/undo/storiaundo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "report/outputs/qtmarginsf.h"
 #include "ui/kivapp/invoices/dlgrichiami.h"
 
 #include <QDialog>
-
-#include <memory>
 
 Richiami_Creator::Richiami_Creator(ContBase* contBase)
     : contBase(contBase)
@@ -43,7 +38,8 @@ QString Richiami_Creator::NomeReport()
 void Richiami_Creator::prendiImpostazioniClienti()
 {
     if (contBase)
-        static_cast<ClientiFornitori_Parametri&>(parametriClienti) = contBase->datiBaseConta.Clienti;
+        static_cast<ClientiFornitori_Parametri&>(parametriClienti)
+            = contBase->datiBaseConta.Clienti;
 }
 
 bool Richiami_Creator::ModificaParametri(QWidget*)
@@ -60,41 +56,30 @@ bool Richiami_Creator::ModificaPreferito(IPreferiti& preferiti, QString& id, QWi
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     richiami.numeriFissati = false;
-    KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
-    if (!cartella)
-        return true;
-
-    AppText testo(AppText::UNDO_MODIFICA_PARAM, -1);
-    testo.addArg(preferiti.Descrizione());
-    auto comando = std::make_unique<ContenitoreUndo>(cartella, testo);
-    DatiBaseConta dati = contBase->datiBaseConta;
-    ClientiFornitori_Parametri& clienti = dati.Clienti;
-    clienti.csPrimoTermineRichiamoInGiorni = parametriClienti.csPrimoTermineRichiamoInGiorni;
-    clienti.csSecondoTermineRichiamoInGiorni = parametriClienti.csSecondoTermineRichiamoInGiorni;
-    clienti.csTerzoTermineRichiamoInGiorni = parametriClienti.csTerzoTermineRichiamoInGiorni;
-    clienti.filtraSingoloConto = parametriClienti.filtraSingoloConto;
-    clienti.csSingoloConto = parametriClienti.csSingoloConto;
-    clienti.soloFattureScadute = parametriClienti.soloFattureScadute;
-    clienti.stampaEstratto = parametriClienti.stampaEstratto;
-    const bool conUndo = cartella->GetStoriaUndo().isActiveUndo();
-    contBase->SetDatiBase(cartella->GetDatiBase(), dati, conUndo ? comando.get() : nullptr);
-    contBase->listaFattureAperteValida = false;
-    cartella->SetModified(true);
-
+    if (contBase) {
+        ClientiFornitori_Parametri& clienti = contBase->datiBaseConta.Clienti;
+        clienti.csPrimoTermineRichiamoInGiorni = parametriClienti.csPrimoTermineRichiamoInGiorni;
+        clienti.csSecondoTermineRichiamoInGiorni
+            = parametriClienti.csSecondoTermineRichiamoInGiorni;
+        clienti.csTerzoTermineRichiamoInGiorni = parametriClienti.csTerzoTermineRichiamoInGiorni;
+        clienti.filtraSingoloConto = parametriClienti.filtraSingoloConto;
+        clienti.csSingoloConto = parametriClienti.csSingoloConto;
+        clienti.soloFattureScadute = parametriClienti.soloFattureScadute;
+        clienti.stampaEstratto = parametriClienti.stampaEstratto;
+        contBase->listaFattureAperteValida = false;
+        // The favourite may be stored unchanged: the settings alone must
+        // still be saved with the document.
+        if (KivCartella* cartella = contBase->GetCartella())
+            cartella->SetModified(true);
+    }
     preferiti.SetLastPageIndex(dialogo.currentTabIndex());
     preferiti.SetParametriPreferito(id, parametriRichiami);
-    if (conUndo) {
-        preferiti.Salva(*comando);
-        if (!comando->isEmpty())
-            cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
-    } else {
-        preferiti.Salva(false);
-    }
+    preferiti.Salva(true);
     return true;
 }
 
-bool Richiami_Creator::CreaDocumento(Report::DocumentNode* documento,
-    Report::CssStyleSheet* stile, const QSizeF&, const QtMarginsF& margini)
+bool Richiami_Creator::CreaDocumento(Report::DocumentNode* documento, Report::CssStyleSheet* stile,
+    const QSizeF&, const QtMarginsF& margini)
 {
     if (!documento || !stile)
         return false;

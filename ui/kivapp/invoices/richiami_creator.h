@@ -24,7 +24,7 @@ public:
     // Takes the customers' settings; shows nothing.
     bool ModificaParametri(QWidget* parent) override;
     // On Ok writes the terms and print choices back into the book's
-    // customers' settings and stores the favourite, in one undo step.
+    // customers' settings and stores the favourite with an undo step.
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
     ParametriDlgXML* GetParametriDlg() override { return &parametriRichiami; }
     bool CreaDocumento(Report::DocumentNode* documento, Report::CssStyleSheet* stile,

@@ -116,6 +116,7 @@ private slots:
     void invoiceCardOfTheCell();
     void dueDatesShowTheUnpaidTransactionsByDueDate();
     void reminderLettersRecordEachReminderOnce();
+    void reminderTermsAloneAreSavedWithTheDocument();
     void reminderOptionsKeepACustomerNoLongerListed();
 };
 
@@ -441,9 +442,9 @@ void ClientiFornitoriWindowTest::dueDatesShowTheUnpaidTransactionsByDueDate()
 
 // No command of the window reaches the reminder letters; their creator,
 // driven as a preview drives it: Ok writes the terms into the customers'
-// settings with the favourite as one step; the preview shows the summary and
-// the letters; building it three times records each reminder once, and one
-// Undo takes them away.
+// settings and stores the favourite with an undo step of its own; the preview
+// shows the summary and the letters; building it three times records each
+// reminder once, and one Undo takes them away.
 void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
 {
     WindowInvoiceBook b;
@@ -493,12 +494,50 @@ void ClientiFornitoriWindowTest::reminderLettersRecordEachReminderOnce()
              "Cordiali saluti.", "1. Richiamo" })
         QVERIFY2(
             testo.contains(QLatin1String(parte)), qPrintable(QLatin1String(parte) + '\n' + testo));
-    // Settings with the favourite, then the reminders.
+    // The favourite, then the reminders; undoing the favourite leaves the
+    // customers' settings as accepted.
     QCOMPARE(storia.GetUndoCount(), passi + 2);
     storia.UndoOperazione();
     QCOMPARE(b.motore->tabMov->GetNrRighe(), movimenti);
     storia.UndoOperazione();
-    QCOMPARE(b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni, terzoTermine);
+    QCOMPARE(storia.GetUndoCount(), passi);
+    QVERIFY(terzoTermine != 20);
+    QCOMPARE(b.motore->datiBaseConta.Clienti.csTerzoTermineRichiamoInGiorni, 20);
+}
+
+// A favourite stored unchanged adds no step; the terms accepted with it are
+// still the document's to save.
+void ClientiFornitoriWindowTest::reminderTermsAloneAreSavedWithTheDocument()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    const auto primoTermine = [](int giorni) {
+        answerModal([giorni](QWidget* modal) {
+            auto* dialogo = qobject_cast<DlgRichiami*>(modal);
+            auto* spin = child<QSpinBox>(modal, "firstReminderSpinBox");
+            if (!dialogo || !spin)
+                return false;
+            spin->setValue(giorni);
+            dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+    };
+    Richiami_Creator richiami(b.motore);
+    IPreferiti preferiti(
+        b.cartella.get(), Richiami_Creator::IdReport(), Richiami_Creator::NomeReport());
+    QString nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    richiami.SetParametri(preferiti, nome);
+    primoTermine(7);
+    QVERIFY(richiami.ModificaPreferito(preferiti, nome, nullptr));
+    QCOMPARE(b.motore->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni, 7);
+    StoriaUndo& storia = b.cartella->GetStoriaUndo();
+    const int passi = storia.GetUndoCount();
+    b.cartella->SetModified(false);
+    primoTermine(9);
+    QVERIFY(richiami.ModificaPreferito(preferiti, nome, nullptr));
+    QCOMPARE(b.motore->datiBaseConta.Clienti.csPrimoTermineRichiamoInGiorni, 9);
+    QCOMPARE(storia.GetUndoCount(), passi);
+    QVERIFY(b.cartella->IsModified());
 }
 
 void ClientiFornitoriWindowTest::reminderOptionsKeepACustomerNoLongerListed()
