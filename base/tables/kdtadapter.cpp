@@ -21,18 +21,6 @@ QString standardName(AppText::TextId id)
     return AppText(id, -1).source();
 }
 
-// Digits only: no sign, no blanks, so "_ 5" or "_+5" name no list.
-bool isDecimal(const QStringRef& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 namespace JsScripts {
@@ -144,7 +132,7 @@ int KDTAdapter::getRowListId(KDTabDati* table, const QString& name)
         return KDTabDati::ListaTemplates;
     if (name == standardName(AppText::RIGALIST_LIST_ARCHIVIO))
         return KDTabDati::ListaArchivio;
-    if (name.startsWith(QLatin1Char('_')) && isDecimal(name.midRef(1))) {
+    if (name.startsWith(QLatin1Char('_'))) {
         bool ok = false;
         const int id = name.midRef(1).toInt(&ok, 10);
         if (ok && id > 0)
@@ -173,7 +161,8 @@ void KDTAdapter::showExtract(
     KDTabDati* table, int listId, const QList<int>& kept, const QString& header)
 {
     KivCartella* document = table ? table->GetCartella() : nullptr;
-    KDTabDati* extract = document ? document->CreateTabDatiSelezione(table->GetId(), listId) : nullptr;
+    KDTabDati* extract
+        = document ? document->CreateTabDatiSelezione(table->GetId(), listId) : nullptr;
     if (!extract)
         return;
     extract->NotifyViewBeginResetTable();

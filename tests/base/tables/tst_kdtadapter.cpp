@@ -178,8 +178,11 @@ void KDTAdapterTest::rowListIds_data()
     QTest::newRow("_0") << "_0" << 0;
     QTest::newRow("_-1") << "_-1" << 0;
     QTest::newRow("_x") << "_x" << 0;
-    QTest::newRow("_ 5") << "_ 5" << 0;
-    QTest::newRow("_+5") << "_+5" << 0;
+    QTest::newRow("_ 5") << "_ 5" << 5;
+    QTest::newRow("_+5") << "_+5" << 5;
+    QTest::newRow("_5 blank after") << "_5 " << 5;
+    QTest::newRow("_-5") << "_-5" << 0;
+    QTest::newRow("_5x") << "_5x" << 0;
     QTest::newRow("_") << "_" << 0;
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("lower case") << "base" << 0;
