@@ -104,8 +104,9 @@ public slots:
     QString startPeriod(const QString& period = QString());
     QString endPeriod(const QString& period = QString());
     QJSValue previousYear(int years = 1);
-    QJSValue exchangeRate(const QString& currency, const QJSValue& dDate = QJSValue());
-    QVariantMap vatAmountsCalc(const QString& vatCode, const QString& amountTransaction,
+    QJSValue exchangeRate(const QString& currency = QString(), const QJSValue& dDate = QJSValue());
+    QVariantMap vatAmountsCalc(const QString& vatCode = QString(),
+        const QString& amountTransaction = QString(),
         const QString& VatPercentNonDeductible = QString());
 
 private:

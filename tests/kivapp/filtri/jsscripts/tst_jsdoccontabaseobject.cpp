@@ -4,9 +4,9 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/filtri/core/scriptaccountingqueries.h"
 #include "kivapp/filtri/jsscripts/jsapplicationobject.h"
 #include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
-#include "kivapp/filtri/core/scriptaccountingqueries.h"
 #include "system/cdate.h"
 #include "tests/kivapp/filtri/accountingscriptbook.h"
 #include "tests/support/documentbuilder.h"
@@ -390,13 +390,21 @@ void JsDocContBaseObjectTest::periodsAndVat()
     QCOMPARE(b.text(QStringLiteral("var n = doc.vatAmountsCalc('V80', '108', '50');"
                                    " n.vatNotDeductible + ' ' + n.vatPosted")),
         QStringLiteral("4.00 4.00"));
-    for (const char* call : { "doc.vatAmountsCalc('NONE', '108')", "doc.vatAmountsCalc('', '')" })
-        QCOMPARE(
-            b.run(QStringLiteral("Object.keys(") + QLatin1String(call) + QStringLiteral(").length"))
-                .toInt(),
-            0);
+    for (const char* call : { "doc.vatAmountsCalc('NONE', '108')", "doc.vatAmountsCalc('', '')",
+             "doc.vatAmountsCalc()" }) {
+        const QJSValue count = b.run(
+            QStringLiteral("Object.keys(") + QLatin1String(call) + QStringLiteral(").length"));
+        QVERIFY2(count.isNumber() && count.toInt() == 0, call);
+    }
+    // A left-out amount is an empty text: an answer, not a script error.
+    const QJSValue noAmount = b.run(QStringLiteral("doc.vatAmountsCalc('V80')"));
+    QVERIFY2(!noAmount.isError(), qPrintable(noAmount.toString()));
+    QVERIFY(noAmount.isObject());
     // A file in one currency has no exchange rates.
-    QVERIFY(b.run(QStringLiteral("doc.exchangeRate('EUR', '2026-01-01')")).isUndefined());
+    for (const char* call : { "doc.exchangeRate('EUR', '2026-01-01')", "doc.exchangeRate()" }) {
+        const QJSValue rate = b.run(QLatin1String(call));
+        QVERIFY2(rate.isUndefined(), call);
+    }
 }
 
 void JsDocContBaseObjectTest::previousYears()
@@ -509,6 +517,9 @@ void JsDocContBaseObjectTest::exchangeRatesOfAMultiCurrencyFile()
     QCOMPARE(rate("doc.exchangeRate('EUR', new Date(2024, 5, 1))").toString(),
         QStringLiteral("2.000000000000"));
     QVERIFY(rate("doc.exchangeRate('GBP', '2024-06-01')").isUndefined());
+    // Left-out arguments are empty texts, never a script error.
+    for (const char* call : { "doc.exchangeRate()", "doc.exchangeRate('EUR')" })
+        QVERIFY2(!rate(call).isError(), qPrintable(rate(call).toString()));
 }
 
 void JsDocContBaseObjectTest::accountingDocumentsGetTheAccountingObject()
