@@ -153,8 +153,3 @@ void ReportNodeObject::setStyleAttributes(const QString& attributes)
 {
     ReportNodes::setStyleAttributes(m_node, attributes);
 }
-
-void ReportNodeObject::excludeFromTest(bool exclude)
-{
-    ReportNodes::excludeFromTest(m_node, exclude);
-}

@@ -56,8 +56,6 @@ public slots:
     void setSize(const QString& width, const QString& height);
     void setStyleAttribute(const QString& attr_id, const QString& attr_value);
     void setStyleAttributes(const QString& attributes);
-    // Marks the node's own text as left out of test comparisons.
-    void excludeFromTest(bool exclude = true);
 
 protected:
     ReportNodeObject(Report::INode* node, QObject* parent);

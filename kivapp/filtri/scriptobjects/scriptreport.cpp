@@ -75,6 +75,11 @@ QVariant ReportElement::wrap(Report::INode* node)
     return QVariant::fromValue<QObject*>(new ReportElement(node, m_engine));
 }
 
+void ReportElement::excludeFromTest(bool exclude)
+{
+    ReportNodes::excludeFromTest(getINode(), exclude);
+}
+
 ReportStyleSheet::ReportStyleSheet(Report::CssStyleSheet* styleSheet, QScriptEngine* engine)
     : ReportStyleSheetObject(styleSheet, engine)
     , m_engine(engine)

@@ -68,6 +68,10 @@ class ReportElement : public ReportNodeObject
 public:
     ReportElement(Report::INode* node, QScriptEngine* engine);
 
+public slots:
+    // Marks the node's own text as left out of test comparisons.
+    void excludeFromTest(bool exclude = true);
+
 protected:
     // The number 0 for a node of the wrong kind.
     QVariant wrap(Report::INode* node) override;

@@ -80,6 +80,8 @@ private slots:
     void styleRulesFromScripts();
     void styleSheetFromFile();
     void watermarkIsMadeOnce();
+    void elementOperations_data();
+    void elementOperations();
     void partsOfDocumentsAndTables();
     void paragraphsCellsAndLinks();
     void previewOnlyOfWholeDocuments();
@@ -160,6 +162,32 @@ void JsReportEngineTest::watermarkIsMadeOnce()
     QCOMPARE(first->GetTag(), QStringLiteral("div"));
     QCOMPARE(first->GetClasses(), QStringList { QStringLiteral("watermark") });
     QVERIFY(e.run(QStringLiteral("r.addSection().getWatermark()")).isUndefined());
+}
+
+void JsReportEngineTest::elementOperations_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    for (const char* name : { "addSection", "addParagraph", "addText", "addTable", "addColumn",
+             "addRow", "addCell", "addLineBreak", "addPageBreak", "addImage", "addFieldPageNr",
+             "getWatermark", "getHeader", "getFooter", "getCaption", "getTag", "getTitle",
+             "setTitle", "addClass", "setPageBreakBefore", "setOutline", "setBookmark", "setLink",
+             "setUrlLink", "setSize", "setStyleAttribute", "setStyleAttributes" })
+        QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("function");
+    // The legacy engine's test marker is not an operation of this element.
+    QTest::newRow("excludeFromTest")
+        << QStringLiteral("excludeFromTest") << QStringLiteral("undefined");
+    QTest::newRow("getINode") << QStringLiteral("getINode") << QStringLiteral("undefined");
+}
+
+void JsReportEngineTest::elementOperations()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    ReportEngine e;
+    e.run(QStringLiteral("var r = Kivara.Report.newReport('T');"));
+    QCOMPARE(e.run(QStringLiteral("typeof r.") + name).toString(), type);
+    QCOMPARE(e.run(QStringLiteral("typeof r.addSection().") + name).toString(), type);
 }
 
 void JsReportEngineTest::partsOfDocumentsAndTables()

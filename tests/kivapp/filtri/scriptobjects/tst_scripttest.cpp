@@ -60,23 +60,29 @@ QString writeScript(const QTemporaryDir& dir, const QString& name, const QByteAr
     return path;
 }
 
-// A report test that both engines run alike; its date line differs per run.
-const QByteArray reportTest = "// @id = test.report\n"
-                              "function exec() {\n"
-                              "  var l = Kivara.Test.logger;\n"
-                              "  l.addTestBegin('report_1', 'a report');\n"
-                              "  var r = Kivara.Report.newReport('Balance');\n"
-                              "  r.getHeader().addParagraph('Head');\n"
-                              "  r.addParagraph('Intro & more', 'intro');\n"
-                              "  r.addText(String(new Date().getTime())).excludeFromTest();\n"
-                              "  var t = r.addTable('grid'); t.addColumn('c1'); t.addColumn('c2');\n"
-                              "  var row = t.addRow(); row.addCell('1000'); row.addCell('5.50');\n"
-                              "  t.addRow('total').addCell('Total', '', 2);\n"
-                              "  r.getFooter().addFieldPageNr();\n"
-                              "  l.addReport('balance', r);\n"
-                              "  l.addKeyValue('sum', String(2 + 3));\n"
-                              "  l.addTestEnd();\n"
-                              "}\n";
+// A report test that both engines run alike, with `extra` after its intro.
+QByteArray reportTest(const char* extra = "")
+{
+    return QByteArray("// @id = test.report\n"
+                      "function exec() {\n"
+                      "  var l = Kivara.Test.logger;\n"
+                      "  l.addTestBegin('report_1', 'a report');\n"
+                      "  var r = Kivara.Report.newReport('Balance');\n"
+                      "  r.getHeader().addParagraph('Head');\n"
+                      "  r.addParagraph('Intro & more', 'intro');\n")
+        + extra
+        + "  var t = r.addTable('grid'); t.addColumn('c1'); t.addColumn('c2');\n"
+          "  var row = t.addRow(); row.addCell('1000'); row.addCell('5.50');\n"
+          "  t.addRow('total').addCell('Total', '', 2);\n"
+          "  r.getFooter().addFieldPageNr();\n"
+          "  l.addReport('balance', r);\n"
+          "  l.addKeyValue('sum', String(2 + 3));\n"
+          "  l.addTestEnd();\n"
+          "}\n";
+}
+
+// Legacy elements mark a text as left out of tests: the time of the run.
+const char* const excludedTime = "  r.addText(String(new Date().getTime())).excludeFromTest();\n";
 
 QString runLegacy(const QString& path, bool* ok = nullptr)
 {
@@ -208,7 +214,8 @@ void ScriptTestTest::runTestScriptFailuresRestoreTheSetup()
     {
         const QString missing = dir.filePath(QStringLiteral("none.js"));
         bool ok = true;
-        QCOMPARE(runLegacy(missing, &ok), QStringLiteral("Test failed, File not found: %1").arg(missing));
+        QCOMPARE(runLegacy(missing, &ok),
+            QStringLiteral("Test failed, File not found: %1").arg(missing));
         QVERIFY(!ok);
     }
     const RegionalSetup german(QStringLiteral("de_DE"));
@@ -224,7 +231,8 @@ void ScriptTestTest::runTestScriptFailuresRestoreTheSetup()
     const QString log = runLegacy(path, &ok);
     QVERIFY(!ok);
     // The error, then the closing of the log on the same line.
-    QVERIFY2(log.contains(QRegularExpression(QStringLiteral("\n[^\n]*boom[^\n]*%%info_test_time_elapsed\\{"))),
+    QVERIFY2(log.contains(QRegularExpression(
+                 QStringLiteral("\n[^\n]*boom[^\n]*%%info_test_time_elapsed\\{"))),
         qPrintable(log));
     QVERIFY(log.endsWith(QStringLiteral("\\end{document}\n")));
     QCOMPARE(CStart::setupInt->shortDateFormat, dateFormat);
@@ -235,7 +243,8 @@ void ScriptTestTest::runTestScriptFailuresRestoreTheSetup()
 void ScriptTestTest::oneScriptRunTwiceHasNoDifferences()
 {
     QTemporaryDir dir;
-    const QString path = writeScript(dir, QStringLiteral("report.test.js"), reportTest);
+    const QString path
+        = writeScript(dir, QStringLiteral("report.test.js"), reportTest(excludedTime));
     bool ok = false;
     const QString first = runLegacy(path, &ok);
     QVERIFY2(ok, qPrintable(first));
@@ -258,7 +267,7 @@ void ScriptTestTest::oneScriptRunTwiceHasNoDifferences()
 void ScriptTestTest::sameReportOnBothEnginesHasNoDifferences()
 {
     QTemporaryDir dir;
-    const QString path = writeScript(dir, QStringLiteral("report.test.js"), reportTest);
+    const QString path = writeScript(dir, QStringLiteral("report.test.js"), reportTest());
     bool ok = false;
     const QString legacy = runLegacy(path, &ok);
     QVERIFY2(ok, qPrintable(legacy));
