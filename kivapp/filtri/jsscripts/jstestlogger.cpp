@@ -16,6 +16,36 @@ JsTestLogger::JsTestLogger(QTextStream* stream, QObject* parent)
 {
 }
 
+void JsTestLogger::addTestBegin(const QString& key, const QString& comment)
+{
+    ScriptTestLog::addTestBegin(key, comment);
+}
+
+void JsTestLogger::addSection(const QString& key)
+{
+    ScriptTestLog::addSection(key);
+}
+
+void JsTestLogger::addSubSection(const QString& key)
+{
+    ScriptTestLog::addSubSection(key);
+}
+
+void JsTestLogger::addSubSubSection(const QString& key)
+{
+    ScriptTestLog::addSubSubSection(key);
+}
+
+void JsTestLogger::addComment(const QString& comment)
+{
+    ScriptTestLog::addComment(comment);
+}
+
+void JsTestLogger::addFatalError(const QString& error)
+{
+    ScriptTestLog::addFatalError(error);
+}
+
 void JsTestLogger::addInfo(
     const QString& key, const QString& value1, const QString& value2, const QString& value3)
 {

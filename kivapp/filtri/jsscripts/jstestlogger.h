@@ -22,14 +22,20 @@ public:
     JsTestLogger(QTextStream* stream, QObject* parent = nullptr);
 
 public slots:
-    // Here every argument after the key may be left out.
-    void addInfo(const QString& key, const QString& value1 = QString(),
+    // Here every argument may be left out: a left-out text is empty.
+    void addTestBegin(const QString& key = QString(), const QString& comment = QString()) override;
+    void addSection(const QString& key = QString()) override;
+    void addSubSection(const QString& key = QString()) override;
+    void addSubSubSection(const QString& key = QString()) override;
+    void addComment(const QString& comment = QString()) override;
+    void addInfo(const QString& key = QString(), const QString& value1 = QString(),
         const QString& value2 = QString(), const QString& value3 = QString()) override;
-    void addKeyValue(const QString& key, const QString& value = QString(),
+    void addFatalError(const QString& error = QString()) override;
+    void addKeyValue(const QString& key = QString(), const QString& value = QString(),
         const QString& comment = QString()) override;
-    virtual void addReport(const QString& key, const QJSValue& report = QJSValue(),
+    virtual void addReport(const QString& key = QString(), const QJSValue& report = QJSValue(),
         const QString& comment = QString());
-    virtual void addTable(const QString& key, const QJSValue& table = QJSValue(),
+    virtual void addTable(const QString& key = QString(), const QJSValue& table = QJSValue(),
         const QStringList& colXmlNames = QStringList(), const QString& comment = QString());
 };
 

@@ -128,6 +128,22 @@ void JsTestLoggerTest::linesOfEachItem_data()
     QTest::newRow("fatal error") << "addFatalError('x#y')" << QStringList { "\\fatalerror{x\\#y}" };
     QTest::newRow("test begin with comment")
         << "addTestBegin('t1', 'first')" << QStringList { "%first", "\\begin{test}{t1}" };
+    // Every argument may be left out: a left-out text is empty.
+    QTest::newRow("comment without arguments") << "addComment()" << QStringList { "%" };
+    QTest::newRow("sections without arguments")
+        << "addSection(); addSubSection(); addSubSubSection()"
+        << QStringList { "\\section{}", "\\subsection{}", "\\subsubsection{}" };
+    QTest::newRow("fatal error without arguments")
+        << "addFatalError()" << QStringList { "\\fatalerror{}" };
+    QTest::newRow("test begin without arguments")
+        << "addTestBegin()" << QStringList { "\\begin{test}{}" };
+    QTest::newRow("info without arguments") << "addInfo()" << QStringList { "%%{}" };
+    QTest::newRow("key value without arguments")
+        << "addKeyValue()" << QStringList { "\\keyvalue{}{" };
+    QTest::newRow("report and table without arguments")
+        << "addReport(); addTable()"
+        << QStringList { "\\fatalerror{Invalid table object}",
+               "\\fatalerror{Invalid table object}" };
 }
 
 void JsTestLoggerTest::linesOfEachItem()
