@@ -58,11 +58,13 @@ bool XmlNodeObject::hasChildElements(const QString& name) const
 
 QList<QDomNode> XmlNodeObject::elementsByTag(const QString& tagname) const
 {
+    // The DOM reads a null name as "the child nodes", an empty one as a name.
+    const QString name = tagname.isNull() ? QStringLiteral("") : tagname;
     QDomNodeList found;
     if (m_node.isElement())
-        found = m_node.toElement().elementsByTagName(tagname);
+        found = m_node.toElement().elementsByTagName(name);
     else if (m_node.isDocument())
-        found = m_node.toDocument().elementsByTagName(tagname);
+        found = m_node.toDocument().elementsByTagName(name);
     QList<QDomNode> nodes;
     nodes.reserve(found.size());
     for (int i = 0; i < found.size(); ++i)

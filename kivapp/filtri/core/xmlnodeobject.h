@@ -21,7 +21,7 @@ class XmlNodeObject : public QObject
 
 public:
     // False, the document left empty, for an empty text, one that is not
-    // well-formed, nested too deeply or carrying a document type.
+    // well-formed, nested too deeply or whose entities expand too far.
     static bool parse(const QString& xml, QDomDocument& document);
 
     QString nodeName() const;
@@ -29,11 +29,13 @@ public:
     QString text() const;
 
 public slots:
-    QString attribute(const QString& name, const QString& defaultValue = QString()) const;
-    QString attributeNS(
-        const QString& ns, const QString& name, const QString& defaultValue = QString()) const;
-    bool hasAttribute(const QString& name) const;
-    bool hasAttributeNS(const QString& ns, const QString& name) const;
+    // A text left out is the empty text.
+    QString attribute(
+        const QString& name = QString(), const QString& defaultValue = QString()) const;
+    QString attributeNS(const QString& ns = QString(), const QString& name = QString(),
+        const QString& defaultValue = QString()) const;
+    bool hasAttribute(const QString& name = QString()) const;
+    bool hasAttributeNS(const QString& ns = QString(), const QString& name = QString()) const;
     bool hasChildElements(const QString& name = QString()) const;
 
 protected:

@@ -48,7 +48,7 @@ public:
     QJSValue parent() const;
 
 public slots:
-    QJSValue elementsByTagName(const QString& tagname) const;
+    QJSValue elementsByTagName(const QString& tagname = QString()) const;
     QJSValue firstChildElement(const QString& name = QString()) const;
     QJSValue lastChildElement(const QString& name = QString()) const;
     QJSValue nextSiblingElement(const QString& name = QString()) const;

@@ -22,7 +22,7 @@ public:
 
 public slots:
     // The document node, not the top element; undefined for a text that is
-    // not well-formed, nested too deeply or carrying a document type.
+    // not well-formed, nested too deeply or whose entities expand too far.
     QScriptValue parse(const QString& xml);
 
 private:
@@ -45,7 +45,7 @@ public:
     QScriptValue parent() const;
 
 public slots:
-    QScriptValue elementsByTagName(const QString& tagname) const;
+    QScriptValue elementsByTagName(const QString& tagname = QString()) const;
     QScriptValue firstChildElement(const QString& name = QString()) const;
     QScriptValue lastChildElement(const QString& name = QString()) const;
     QScriptValue nextSiblingElement(const QString& name = QString()) const;

@@ -42,6 +42,8 @@ private slots:
     void notWellFormedGivesUndefined();
     void navigation();
     void attributesAndTexts();
+    void leftOutNamesAreEmpty_data();
+    void leftOutNamesAreEmpty();
     void hostileInputEndsQuickly();
 };
 
@@ -105,6 +107,45 @@ void JsXmlTest::attributesAndTexts()
     // Parsed without namespace processing: prefixes stay in the names.
     QCOMPARE(x.text(QStringLiteral("r.attributeNS('urn:p', 'k', 'd')")), QStringLiteral("d"));
     QCOMPARE(x.run(QStringLiteral("r.hasAttributeNS('urn:p', 'k')")).toBool(), false);
+}
+
+// A name left out is the empty text: an answer, not a script error.
+void JsXmlTest::leftOutNamesAreEmpty_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("attribute") << "'[' + r.attribute() + ']'"
+                               << "[]";
+    QTest::newRow("attribute of the document") << "'[' + doc.attribute() + ']'"
+                                               << "[]";
+    QTest::newRow("attributeNS") << "'[' + r.attributeNS() + ']'"
+                                 << "[]";
+    QTest::newRow("attributeNS without name") << "'[' + r.attributeNS('urn:p') + ']'"
+                                              << "[]";
+    QTest::newRow("hasAttribute") << "String(r.hasAttribute())"
+                                  << "false";
+    QTest::newRow("hasAttributeNS") << "String(r.hasAttributeNS())"
+                                    << "false";
+    QTest::newRow("hasAttributeNS without name") << "String(r.hasAttributeNS('urn:p'))"
+                                                 << "false";
+    QTest::newRow("elementsByTagName") << "String(r.elementsByTagName().length)"
+                                       << "0";
+    QTest::newRow("elementsByTagName of the document") << "String(doc.elementsByTagName().length)"
+                                                       << "0";
+    QTest::newRow("hasChildElements") << "String(r.hasChildElements())"
+                                      << "true";
+}
+
+void JsXmlTest::leftOutNamesAreEmpty()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    XmlEngine x;
+    x.run(QStringLiteral("var doc = Xml.parse('<r xmlns:p=\"urn:p\" p:k=\"v\"><i/></r>');"
+                         "var r = doc.firstChildElement('r');"));
+    const QJSValue result = x.run(code);
+    QVERIFY2(!result.isError(), qPrintable(result.toString()));
+    QCOMPARE(result.toString(), expected);
 }
 
 void JsXmlTest::hostileInputEndsQuickly()

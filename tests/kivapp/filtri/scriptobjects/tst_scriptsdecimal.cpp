@@ -42,6 +42,8 @@ private slots:
     void decimals_data();
     void decimals();
     void xmlTreeIsWalkedReadOnly();
+    void xmlNamesLeftOutAreEmpty_data();
+    void xmlNamesLeftOutAreEmpty();
     void xmlThatCannotBeReadSafelyIsUndefined_data();
     void xmlThatCannotBeReadSafelyIsUndefined();
 };
@@ -122,6 +124,44 @@ void ScriptSDecimalTest::xmlTreeIsWalkedReadOnly()
                  " a.parent.nodeName, typeof d.parent, typeof a.firstChildElement('z'),"
                  " a.elementsByTagName('z').length].join()")),
         QStringLiteral("v,dflt,true,true,false,,#document,undefined,undefined,0"));
+}
+
+// A name left out is the empty text: an answer, not a script error.
+void ScriptSDecimalTest::xmlNamesLeftOutAreEmpty_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("attribute") << "'[' + r.attribute() + ']'"
+                               << "[]";
+    QTest::newRow("attribute of the document") << "'[' + doc.attribute() + ']'"
+                                               << "[]";
+    QTest::newRow("attributeNS") << "'[' + r.attributeNS() + ']'"
+                                 << "[]";
+    QTest::newRow("attributeNS without name") << "'[' + r.attributeNS('urn:p') + ']'"
+                                              << "[]";
+    QTest::newRow("hasAttribute") << "String(r.hasAttribute())"
+                                  << "false";
+    QTest::newRow("hasAttributeNS") << "String(r.hasAttributeNS())"
+                                    << "false";
+    QTest::newRow("hasAttributeNS without name") << "String(r.hasAttributeNS('urn:p'))"
+                                                 << "false";
+    QTest::newRow("elementsByTagName") << "String(r.elementsByTagName().length)"
+                                       << "0";
+    QTest::newRow("elementsByTagName of the document") << "String(doc.elementsByTagName().length)"
+                                                       << "0";
+    QTest::newRow("hasChildElements") << "String(r.hasChildElements())"
+                                      << "true";
+}
+
+void ScriptSDecimalTest::xmlNamesLeftOutAreEmpty()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    LegacyRoot root;
+    root.text(
+        QStringLiteral("var doc = Kivara.Xml.parse('<r xmlns:p=\"urn:p\" p:k=\"v\"><i/></r>');"
+                       " var r = doc.firstChildElement('r');"));
+    QCOMPARE(root.text(code), expected);
 }
 
 void ScriptSDecimalTest::xmlThatCannotBeReadSafelyIsUndefined_data()
