@@ -129,19 +129,14 @@ bool ContBase::VerifyLettoTuttoDaFile()
         if (conti)
             conti->NrCampoChiaveSet2(1010);
     }
-    // The engine works only with the tables that hold the file's own data; a
-    // file without one of them is refused rather than opened half-usable.
-    // The computed tables (account card, VAT report) and the totals are not
-    // asked for: files written before they existed stay readable, and every
-    // service that needs them answers nothing without them.
-    bool usabile = tabConti && tabMov;
+    bool usabile = tabConti && tabMov && tabSchedaConto;
     if (datiBaseConta.ConTabBudget && !tabBudget)
         usabile = false;
-    if (datiBaseConta.ConIva && !tabIvaCod)
+    if (datiBaseConta.ConIva && (!tabIvaCod || !tabRiassuntoIva))
         usabile = false;
     if (IsCassaOSemplice() && !tabCategorie)
         usabile = false;
-    if (IsDoppia() && datiBaseConta.ConMultidivisa && !tabCambi)
+    if (IsDoppia() && (!tabTotali || (datiBaseConta.ConMultidivisa && !tabCambi)))
         usabile = false;
     SetAttributeIfVersionProtetto();
     if (usabile)

@@ -309,11 +309,16 @@ void ContBaseEngineTest::tablePointersAfterReading()
     KDTabDati* conti = doc.aggiungiTabella(100, { 1010 });
     KDTabDati* mov = doc.aggiungiTabella(103, { 1010 });
     KDTabDati* cambi = doc.aggiungiTabella(105, { 1010 });
-    QVERIFY(doc.motore->VerifyLettoTuttoDaFile());
+    // Bound even when the file lacks tables that double entry needs.
+    QVERIFY(!doc.motore->VerifyLettoTuttoDaFile());
     QVERIFY(!doc.motore->tabSchedaConto);
+    QCOMPARE(doc.motore->tabConti, conti);
     KDTabDati* scheda = doc.aggiungiTabella(120, { 1010 });
+    QVERIFY(!doc.motore->VerifyLettoTuttoDaFile());
+    KDTabDati* totali = doc.aggiungiTabella(150, { 1010 });
     QVERIFY(doc.motore->VerifyLettoTuttoDaFile());
     QCOMPARE(doc.motore->tabSchedaConto, scheda);
+    QCOMPARE(doc.motore->tabTotali, totali);
     QCOMPARE(doc.motore->tabConti, conti);
     QCOMPARE(doc.motore->tabMov, mov);
     QCOMPARE(doc.motore->tabCambi, cambi);

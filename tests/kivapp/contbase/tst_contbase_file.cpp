@@ -241,10 +241,10 @@ void ContBaseFileTest::readFileNeedsTheTablesOfItsType_data()
     QTest::newRow("multi-currency without rates") << 130 << 105 << false;
     QTest::newRow("without transactions") << 100 << 103 << false;
     QTest::newRow("without accounts") << 100 << 100 << false;
-    // Computed tables that older files may lack do not make a file unusable.
-    QTest::newRow("without account card") << 130 << 120 << true;
-    QTest::newRow("without VAT report") << 130 << 111 << true;
-    QTest::newRow("without totals") << 130 << 150 << true;
+    QTest::newRow("without account card") << 130 << 120 << false;
+    QTest::newRow("without VAT report") << 130 << 111 << false;
+    QTest::newRow("without totals") << 130 << 150 << false;
+    QTest::newRow("no VAT: no VAT report needed") << 100 << 111 << true;
 }
 
 void ContBaseFileTest::readFileNeedsTheTablesOfItsType()
