@@ -144,14 +144,8 @@ void TabImpostazioniClientiFornitori::AggiornaDatiDialog()
             ? parametri.journalParam.maxNrAnniPrecedenti
             : 0);
     paymentTermSpinBox->setValue(parametri.csScadenzaFattureInGiorni);
-    int riga = modello->kivFindRowFromKey(parametri.csGruppo);
-    if (riga < 0 && !parametri.csGruppo.isEmpty()) {
-        // A group or account deleted since is kept, not silently cleared.
-        modello->kivAddPair(parametri.csGruppo,
-            parametri.csGruppo + QStringLiteral(" [") + tr("not found") + QLatin1Char(']'));
-        riga = modello->rowCount() - 1;
-    }
-    accountsComboBox->setCurrentIndex(riga);
+    // A group or account deleted since leaves no selection.
+    accountsComboBox->setCurrentIndex(modello->kivFindRowFromKey(parametri.csGruppo));
 }
 
 bool TabImpostazioniClientiFornitori::LeggiDatiDialog()

@@ -107,7 +107,8 @@ class ClientiFornitoriWindowTest : public QObject
 private slots:
     void menusOfTheAccountingMenu();
     void settingsChooseTheGroupAsOneUndoStep();
-    void settingsKeepAGroupNoLongerListed();
+    void settingsOfferTheStoredGroup_data();
+    void settingsOfferTheStoredGroup();
     void settingsStoreTheRoundingAsConverted();
     void invoicesWithoutGroupAsk();
     void onlySelectedCustomerListsTheGroupsAccounts();
@@ -190,25 +191,40 @@ void ClientiFornitoriWindowTest::settingsChooseTheGroupAsOneUndoStep()
     QVERIFY(b.motore->datiBaseConta.Clienti.csGruppo.isEmpty());
 }
 
-void ClientiFornitoriWindowTest::settingsKeepAGroupNoLongerListed()
+void ClientiFornitoriWindowTest::settingsOfferTheStoredGroup_data()
 {
+    QTest::addColumn<QString>("gruppo");
+    QTest::addColumn<bool>("offerto");
+    QTest::newRow("group") << "CUST" << true;
+    QTest::newRow("account") << "1100" << true;
+    // Deleted since: no selection, and Ok clears it.
+    QTest::newRow("no longer listed") << "GONE" << false;
+}
+
+void ClientiFornitoriWindowTest::settingsOfferTheStoredGroup()
+{
+    QFETCH(QString, gruppo);
+    QFETCH(bool, offerto);
     WindowInvoiceBook b;
     QVERIFY(b.valido());
     ClientiFornitori_Parametri parametri;
-    parametri.csGruppo = QStringLiteral("GONE");
+    parametri.csGruppo = gruppo;
     parametri.csPrimoTermineRichiamoInGiorni = 12;
     DlgImpostazioniClientiFornitori dialogo(b.motore, parametri, nullptr);
     auto* combo = child<QComboBox>(&dialogo, "accountsComboBox");
     QVERIFY(combo);
-    QVERIFY(combo->currentText().startsWith(QStringLiteral("GONE")));
-    QVERIFY(combo->currentText().contains(QStringLiteral("not found")));
     auto* modello = qobject_cast<KivPairModel*>(combo->model());
     // The empty choice first, the accounts, the groups, two empty entries.
     QVERIFY(modello->kivGetKey(0).isEmpty());
     QVERIFY(modello->kivFindRowFromKey(QStringLiteral("1100")) > 0);
     QVERIFY(modello->kivFindRowFromKey(QStringLiteral("SUPP")) > 0);
+    const int righe = modello->rowCount();
+    QVERIFY(modello->kivGetKey(righe - 1).isEmpty() && modello->kivGetKey(righe - 2).isEmpty());
+    QCOMPARE(combo->currentIndex() >= 0, offerto);
+    if (offerto)
+        QCOMPARE(modello->kivGetKey(combo->currentIndex()), gruppo);
     dialogo.accept();
-    QCOMPARE(parametri.csGruppo, QStringLiteral("GONE"));
+    QCOMPARE(parametri.csGruppo, offerto ? gruppo : QString());
     QCOMPARE(parametri.csPrimoTermineRichiamoInGiorni, 12);
 }
 
