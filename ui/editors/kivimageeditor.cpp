@@ -104,9 +104,6 @@ void KivImageEditor::setupActions()
         }
         editAction->setMenu(menu);
     }
-    // With no editor at all there is nothing Edit could start.
-    if (editors.isEmpty() && !ExternalEditor::getDefaultEditor(EditorContentType()).isValid())
-        editAction->setEnabled(false);
     toolBar->addSeparator();
     zoomInAction = toolBar->addAction(
         Pr2App::GetActionIcons(QLatin1String("zoomin")), QString(), this, &KivImageEditor::zoomIn);
@@ -187,13 +184,15 @@ void KivImageEditor::edit()
     if (appId.isEmpty())
         return;
     // A folder only this user can enter, so that no one else reads or swaps
-    // the file the outside editor writes back.
-    auto folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid())
+    // the file the outside editor writes back. The export stays there after
+    // the edit, as the outside editor may still have it open.
+    QTemporaryDir folder;
+    if (!folder.isValid())
         return;
-    const QString path = folder->filePath(QStringLiteral("image.png"));
+    const QString path = folder.filePath(QStringLiteral("image.png"));
     if (!m_image.save(path, "PNG"))
         return;
+    folder.setAutoRemove(false);
     if (!ExternalEditor::start(path, appId))
         return;
     if (!watcher->files().isEmpty())
@@ -203,9 +202,8 @@ void KivImageEditor::edit()
     watcher->addPath(path);
     // An editor that removes the file and writes it anew ends the watch of
     // the file; its folder still sees the new one.
-    watcher->addPath(folder->path());
+    watcher->addPath(folder.path());
     m_exportPath = path;
-    exportFolder = std::move(folder);
 }
 
 void KivImageEditor::fileEdited(QString path)

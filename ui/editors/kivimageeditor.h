@@ -11,14 +11,11 @@
 #include <QPixmap>
 #include <QString>
 
-#include <memory>
-
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class QScrollArea;
 class QScrollBar;
-class QTemporaryDir;
 class QToolBar;
 
 class KivImageEditor : public DlgBase
@@ -84,5 +81,4 @@ private:
     QAction* zoomInAction = nullptr;
     QAction* zoomOutAction = nullptr;
     QFileSystemWatcher* watcher = nullptr;
-    std::unique_ptr<QTemporaryDir> exportFolder;
 };

@@ -299,9 +299,13 @@ void KivImageEditorTest::editorsOffered()
         return nullptr;
     };
     {
+        // No editor at all: Edit is offered and starts nothing.
         KivImageEditor editor(nullptr);
+        editor.setImage(QPixmap::fromImage(picture(QSize(2, 2), Qt::red)), "PNG");
         QVERIFY(editAction(editor));
-        QVERIFY(!editAction(editor)->isEnabled());
+        QVERIFY(editAction(editor)->isEnabled());
+        editAction(editor)->trigger();
+        QVERIFY(editor.exportPath().isEmpty());
     }
     writeEntry(QStringLiteral("one"), QStringLiteral("One"));
     {
@@ -323,6 +327,7 @@ void KivImageEditorTest::outsideEditKeepsFormatAndFollowsSaves()
 {
     writeEntry(QStringLiteral("recorder"), QStringLiteral("Recorder"));
     QString exported;
+    QString second;
     {
         KivImageEditor editor(nullptr);
         editor.setImage(QPixmap::fromImage(picture(QSize(5, 4), Qt::red)), "JPG");
@@ -337,6 +342,7 @@ void KivImageEditorTest::outsideEditKeepsFormatAndFollowsSaves()
         QFile record(recorded);
         QVERIFY(record.open(QIODevice::ReadOnly));
         exported = QString::fromUtf8(record.readAll());
+        record.close();
         QCOMPARE(exported, editor.exportPath());
         QVERIFY(exported.endsWith(QStringLiteral(".png")));
         QCOMPARE(QImageReader(exported).format(), QByteArray("png"));
@@ -376,9 +382,24 @@ void KivImageEditorTest::outsideEditKeepsFormatAndFollowsSaves()
         QVERIFY(QFile::remove(exported));
         QTest::qWait(200);
         QCOMPARE(editor.getImage().size(), QSize(4, 1));
+
+        // A new edit exports anew; the earlier export stays where it is.
+        QVERIFY(picture(QSize(4, 1), Qt::black).save(exported, "PNG"));
+        QFile::remove(recorded);
+        edit->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recorded), 10000);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        second = QString::fromUtf8(record.readAll());
+        record.close();
+        QCOMPARE(second, editor.exportPath());
+        QVERIFY(second != exported);
+        QVERIFY(QFile::exists(exported));
     }
-    // The export goes with the editor.
-    QVERIFY(!QFileInfo::exists(QFileInfo(exported).absolutePath()));
+    // Both exports stay after the editor closes.
+    QVERIFY(QFile::exists(exported));
+    QVERIFY(QFile::exists(second));
+    for (const QString& file : { exported, second })
+        QDir(QFileInfo(file).absolutePath()).removeRecursively();
 }
 
 KIVARA_REGISTER_TEST(KivImageEditorTest)
