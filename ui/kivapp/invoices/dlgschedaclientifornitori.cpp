@@ -118,8 +118,7 @@ void DlgSchedaClientiFornitori::CreaListaClienti()
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
         const QString conto = righe->at(i)->CampoDatiGetString(ncdAccount);
-        // An account named by the setting is the counterparty itself.
-        if (conto.isEmpty() || conto == parametri.csGruppo)
+        if (conto.isEmpty())
             continue;
         if (AppExtention::AppartieneAlGruppo(tabella, i, parametri.csGruppo, ncdGroup, ncdBelongsTo)
             >= 0)

@@ -322,7 +322,7 @@ void ClientiFornitoriWindowTest::onlySelectedCustomerListsTheGroupsAccounts()
 }
 
 // An account no longer among the counterparties shows no selection, and Ok
-// stores no restriction; a setting naming an account lists that account.
+// stores no restriction; a setting naming an account lists no account.
 void ClientiFornitoriWindowTest::storedAccountNoLongerListedIsDropped()
 {
     WindowInvoiceBook b;
@@ -338,12 +338,15 @@ void ClientiFornitoriWindowTest::storedAccountNoLongerListedIsDropped()
     QVERIFY(clienti.filtraSingoloConto);
     QCOMPARE(clienti.csSingoloConto, QString());
 
+    // A setting that names one account is no group: nothing belongs to it.
     clienti.csGruppo = QStringLiteral("1100");
     clienti.csSingoloConto = QStringLiteral("1100");
     DlgSchedaClientiFornitori uno(b.motore, clienti, nullptr);
     auto* solo = child<QComboBox>(&uno, "singleCustomerComboBox");
-    QCOMPARE(solo->count(), 1);
-    QCOMPARE(solo->currentIndex(), 0);
+    QCOMPARE(solo->count(), 0);
+    QCOMPARE(solo->currentIndex(), -1);
+    uno.accept();
+    QCOMPARE(clienti.csSingoloConto, QString());
 }
 
 void ClientiFornitoriWindowTest::suppliersCaptions()
