@@ -8,8 +8,8 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
 #include <QRandomGenerator>
@@ -48,8 +48,8 @@ QByteArray base64Url(const QByteArray& data)
 
 GoogleOAuth2::Deployment GoogleOAuth2::ReadDeployment()
 {
-    const QSettings s(QSettings::IniFormat, QSettings::SystemScope, CProgrVersion::GetOrganizationName(),
-        CProgrVersion::GetAppFullName());
+    const QSettings s(QSettings::IniFormat, QSettings::SystemScope,
+        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
     Deployment d;
     d.authorization = httpsAddress(s, QStringLiteral("Google/AuthorizationAddress"));
     d.token = httpsAddress(s, QStringLiteral("Google/TokenAddress"));
@@ -82,15 +82,19 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
     flow->setModifyParametersFunction([this](QAbstractOAuth::Stage stage, QVariantMap* parameters) {
         if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
             parameters->insert(QStringLiteral("code_challenge"),
-                QString::fromLatin1(base64Url(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256))));
+                QString::fromLatin1(base64Url(
+                    QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256))));
             parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
             parameters->insert(QStringLiteral("access_type"), QStringLiteral("offline"));
+            // Asked again each time, so that a repeated consent also gives a refresh token.
+            parameters->insert(QStringLiteral("approval_prompt"), QStringLiteral("force"));
             parameters->insert(QStringLiteral("login_hint"), this->loginHint);
         } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
             // Qt hands the code percent-encoded; the token service wants it plain.
             const QString code = parameters->value(QStringLiteral("code")).toString();
             if (!code.isEmpty())
-                parameters->insert(QStringLiteral("code"), QUrl::fromPercentEncoding(code.toUtf8()));
+                parameters->insert(
+                    QStringLiteral("code"), QUrl::fromPercentEncoding(code.toUtf8()));
             if (!verifier.isEmpty())
                 parameters->insert(QStringLiteral("code_verifier"), verifier);
         }
@@ -98,7 +102,8 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
     // Every answer of the token service is judged here, before the flow reads
     // it: the flow reports nothing of a refused request or an unreadable body.
     connect(network, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
-        if (reply->url().adjusted(QUrl::RemoveQuery) != deployment.token.adjusted(QUrl::RemoveQuery))
+        if (reply->url().adjusted(QUrl::RemoveQuery)
+            != deployment.token.adjusted(QUrl::RemoveQuery))
             return;
         QByteArray body = reply->peek(64 * 1024);
         body.truncate(body.indexOf('\0') < 0 ? body.size() : body.indexOf('\0'));
@@ -175,7 +180,8 @@ void GoogleOAuth2::Login()
     delete handler;
     // Only this machine may answer: the handler listens on 127.0.0.1.
     handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), 0, this);
-    connect(handler, &QAbstractOAuthReplyHandler::tokensReceived, this, &GoogleOAuth2::tokensReceived);
+    connect(
+        handler, &QAbstractOAuthReplyHandler::tokensReceived, this, &GoogleOAuth2::tokensReceived);
     flow->setReplyHandler(handler);
     if (!flow->refreshToken().isEmpty()) {
         verifier.clear();

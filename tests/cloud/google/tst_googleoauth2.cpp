@@ -38,9 +38,15 @@ void GoogleOAuth2Test::signsInThroughTheBrowser()
     const QUrlQuery asked(f.browser.opened.first());
     QCOMPARE(asked.queryItemValue("code_challenge_method"), QStringLiteral("S256"));
     QCOMPARE(asked.queryItemValue("client_id"), QStringLiteral("client-1"));
+    QCOMPARE(asked.queryItemValue("response_type"), QStringLiteral("code"));
+    QCOMPARE(asked.queryItemValue("access_type"), QStringLiteral("offline"));
+    // Without it a repeated consent brings no refresh token.
+    QCOMPARE(asked.queryItemValue("approval_prompt"), QStringLiteral("force"));
     // The account's e-mail preselects the account on the consent page.
-    QCOMPARE(asked.queryItemValue("login_hint", QUrl::FullyDecoded), QStringLiteral("me@example.org"));
-    QVERIFY(asked.queryItemValue("redirect_uri", QUrl::FullyDecoded).startsWith("http://127.0.0.1:"));
+    QCOMPARE(
+        asked.queryItemValue("login_hint", QUrl::FullyDecoded), QStringLiteral("me@example.org"));
+    QVERIFY(
+        asked.queryItemValue("redirect_uri", QUrl::FullyDecoded).startsWith("http://127.0.0.1:"));
     QCOMPARE(f.service.tokenRequests.size(), 1);
     QVERIFY(!f.service.tokenRequests.first().queryItemValue("code_verifier").isEmpty());
 
@@ -63,7 +69,8 @@ void GoogleOAuth2Test::heldRefreshTokenSkipsTheBrowser()
     oauth.Login();
     QVERIFY(done.wait(10000));
     QVERIFY(f.browser.opened.isEmpty());
-    QCOMPARE(f.service.tokenRequests.first().queryItemValue("grant_type"), QStringLiteral("refresh_token"));
+    QCOMPARE(f.service.tokenRequests.first().queryItemValue("grant_type"),
+        QStringLiteral("refresh_token"));
     // Without expires_in the token is kept until the service refuses it.
     QCOMPARE(oauth.ExpiryInterval(), -1);
     QVERIFY(oauth.IsLoggedIn());
@@ -95,24 +102,26 @@ void GoogleOAuth2Test::refusedSignIns_data()
     QTest::addColumn<QString>("message");
     const QByteArray json("application/json");
     const QString bad = QStringLiteral("Bad response from server:\n");
-    QTest::newRow("error answer") << QByteArray() << "invalid_client" << "3600" << false
-                                  << "invalid_client";
-    QTest::newRow("error in a success answer")
-        << LocalHttpsServer::httpReply("200 OK", "{\"error\":\"invalid_scope\"}", QByteArray(), json)
-        << "" << "3600" << false << "invalid_scope";
-    QTest::newRow("not json") << LocalHttpsServer::httpReply("200 OK", "<html>ok</html>")
-                              << "" << "3600" << false << bad;
+    QTest::newRow("error answer") << QByteArray() << "invalid_client"
+                                  << "3600" << false << "invalid_client";
+    QTest::newRow("error in a success answer") << LocalHttpsServer::httpReply(
+        "200 OK", "{\"error\":\"invalid_scope\"}", QByteArray(), json)
+                                               << ""
+                                               << "3600" << false << "invalid_scope";
+    QTest::newRow("not json") << LocalHttpsServer::httpReply("200 OK", "<html>ok</html>") << ""
+                              << "3600" << false << bad;
     // An object without an access token: the sign-in does not wait for ever.
-    QTest::newRow("no token")
-        << LocalHttpsServer::httpReply("200 OK", "{}", QByteArray(), json) << "" << "3600" << false
-        << "The answer of the sign-in holds no token.";
+    QTest::newRow("no token") << LocalHttpsServer::httpReply("200 OK", "{}", QByteArray(), json)
+                              << ""
+                              << "3600" << false << "The answer of the sign-in holds no token.";
     QTest::newRow("server failure page")
         << LocalHttpsServer::httpReply("500 Internal Server Error", "<html>down</html>") << ""
         << "3600" << false << bad;
     QTest::newRow("expires within two minutes")
-        << QByteArray() << "" << "60" << false
-        << "The sign-in gave a token that expires at once.";
-    QTest::newRow("another state") << QByteArray() << "" << "3600" << true << "";
+        << QByteArray() << ""
+        << "60" << false << "The sign-in gave a token that expires at once.";
+    QTest::newRow("another state") << QByteArray() << ""
+                                   << "3600" << true << "";
 }
 
 void GoogleOAuth2Test::refusedSignIns()
@@ -159,7 +168,8 @@ void GoogleOAuth2Test::refusedSignIns()
 
 void GoogleOAuth2Test::missingDeploymentSaysSo()
 {
-    DeploymentSettings deployment("Google/AuthorizationAddress", "http://127.0.0.1:1/o/oauth2/auth");
+    DeploymentSettings deployment(
+        "Google/AuthorizationAddress", "http://127.0.0.1:1/o/oauth2/auth");
     deployment.set("Google/TokenAddress", "https://127.0.0.1:1/o/oauth2/token");
     deployment.set("Google/ClientId", "client-1");
     GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
