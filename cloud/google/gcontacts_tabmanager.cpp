@@ -42,11 +42,14 @@ GContacts_TabManager::GContacts_TabManager(
     , parser(contacts, groups, email)
     , connections(this, email)
 {
-    connect(&parser, &GContacts_XmlParser::sigParseError, this, &GContacts_TabManager::GoogleParserError);
+    connect(&parser, &GContacts_XmlParser::sigParseError, this,
+        &GContacts_TabManager::GoogleParserError);
     connect(&connections, &GContactsConnections::sigErrorOccured, this,
         &GContacts_TabManager::GoogleConnectionError);
-    connect(&connections, &GContactsConnections::sigGotReply, this, &GContacts_TabManager::GoogleGotReply);
-    for (const QString& name : { keyLastUpdate, QStringLiteral("email"), QStringLiteral("RegisteredIds") }) {
+    connect(&connections, &GContactsConnections::sigGotReply, this,
+        &GContacts_TabManager::GoogleGotReply);
+    for (const QString& name :
+        { keyLastUpdate, QStringLiteral("email"), QStringLiteral("RegisteredIds") }) {
         KivCartella* c = tabContacts->GetCartella();
         QString value;
         if (c && !c->SysKey_GetValue(value, keySection, keyGroup, name))
@@ -201,14 +204,10 @@ void GContacts_TabManager::GoogleGotReply(int type, const QString& reply)
         queue.clear();
         for (const QString& r : results)
             parser.ParseGroupsCommitXml(r);
-        if (errorMark) {
-            // The next send collects and asks again rather than post a kept
-            // selection unseen.
-            sendUnderWay = false;
-            selection.clear();
-            emit Finished();
+        // The send stays under way with its selection: the next send posts
+        // it again, groups first.
+        if (errorMark)
             return;
-        }
         queue = parser.GetContactsXmlsToSend(selection);
         selection.clear();
         pendingContacts = 0;
@@ -235,7 +234,8 @@ void GContacts_TabManager::GoogleGotReply(int type, const QString& reply)
         parser.ParseContactsCommitXml(r);
     sendUnderWay = false;
     if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(errorMark ? tr("Contacts sent with errors.") : tr("Contacts sent successfully."),
+        ToolMgr::msgMgr->Aggiungi(
+            errorMark ? tr("Contacts sent with errors.") : tr("Contacts sent successfully."),
             tabContacts, -1, 0);
     tabContacts->NotifyViewEndResetTable(true);
     tabGroups->NotifyViewEndResetTable(true);

@@ -23,7 +23,8 @@ namespace {
 
 QString person(const QString& given, const QString& family, const QString& extra = QString())
 {
-    return QStringLiteral("<gd:name><gd:givenName>%1</gd:givenName><gd:familyName>%2</gd:familyName></gd:name>%3")
+    return QStringLiteral(
+        "<gd:name><gd:givenName>%1</gd:givenName><gd:familyName>%2</gd:familyName></gd:name>%3")
         .arg(given, family, extra);
 }
 
@@ -44,7 +45,8 @@ struct Fixture
     Fixture()
     {
         service.start();
-        deployment = std::make_unique<DeploymentSettings>("Google/ContactsAddress", service.address());
+        deployment
+            = std::make_unique<DeploymentSettings>("Google/ContactsAddress", service.address());
         managers.set(&messages);
         auto scripted = std::make_unique<ScriptedUserPrompt>();
         prompt = scripted.get();
@@ -103,7 +105,7 @@ private slots:
     void downloadThenSend();
     void failedFeedKeepsTheDownloadWaiting_data();
     void failedFeedKeepsTheDownloadWaiting();
-    void failedGroupBatchIsNoSuccess();
+    void failedGroupBatchKeepsTheSelection();
     void everyWaitingOperationResumes();
     void cancelledCommitPostsNothing();
     void completeDownloadBringsEverythingBack();
@@ -116,8 +118,8 @@ void GContactsTabManagerTest::downloadThenSend()
     Fixture f;
     QVERIFY(f.book);
     const QString club = f.service.addGroup("Club");
-    const QString ada = f.service.addContact(
-        person("Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
+    const QString ada = f.service.addContact(person(
+        "Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
     f.service.addContact(person("Bea", "Bianchi"));
 
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
@@ -153,7 +155,8 @@ void GContactsTabManagerTest::downloadThenSend()
     f.service.requests.clear();
     QVERIFY(f.run([&] { f.sync->StartSend(false); }));
     QCOMPARE(f.service.requests,
-        QStringList({ "POST /m8/feeds/groups/default/full/batch", "POST /m8/feeds/contacts/default/full/batch" }));
+        QStringList({ "POST /m8/feeds/groups/default/full/batch",
+            "POST /m8/feeds/contacts/default/full/batch" }));
     QCOMPARE(f.messageTexts().last(), QStringLiteral("Contacts sent successfully."));
     QCOMPARE(f.service.groups.size(), 2);
     QCOMPARE(f.service.contacts.size(), 3);
@@ -173,7 +176,8 @@ void GContactsTabManagerTest::downloadThenSend()
             QCOMPARE(QUrlQuery(url).queryItemValue("max-results"), QStringLiteral("2147483647"));
         }
     }
-    QCOMPARE(since, QDateTime::fromString(last, Qt::ISODateWithMs).addSecs(-300).toString(Qt::ISODate));
+    QCOMPARE(
+        since, QDateTime::fromString(last, Qt::ISODateWithMs).addSecs(-300).toString(Qt::ISODate));
     QCOMPARE(f.rows().count(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(f.rows().at(i)->tipoErrore, TipoRiga::ErroreNessuno);
@@ -185,8 +189,10 @@ void GContactsTabManagerTest::failedFeedKeepsTheDownloadWaiting_data()
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QByteArray>("answer");
     QTest::newRow("server error") << "GET /m8/feeds/contacts/default/full"
-                                  << LocalHttpsServer::httpReply("500 Internal Server Error", "oops");
-    QTest::newRow("empty answer") << "GET /m8/feeds/groups/default/full" << LocalHttpsServer::httpReply("200 OK", "");
+                                  << LocalHttpsServer::httpReply(
+                                         "500 Internal Server Error", "oops");
+    QTest::newRow("empty answer") << "GET /m8/feeds/groups/default/full"
+                                  << LocalHttpsServer::httpReply("200 OK", "");
     QTest::newRow("signed out") << "GET /m8/feeds/contacts/default/full"
                                 << LocalHttpsServer::httpReply("401 Unauthorized", "no");
 }
@@ -200,13 +206,15 @@ void GContactsTabManagerTest::failedFeedKeepsTheDownloadWaiting()
     Fixture f;
     QVERIFY(f.book);
     f.service.addContact(person("Ada", "Rossi"));
-    f.service.override = [&](const QString& request) { return request == failing ? answer : QByteArray(); };
+    f.service.override
+        = [&](const QString& request) { return request == failing ? answer : QByteArray(); };
     QSignalSpy finished(f.sync.get(), &IContactsSync::Finished);
     f.sync->StartDownload();
     QVERIFY(QTest::qWaitFor([&] { return f.criticals().size() == 1; }, 30000));
     QTest::qWait(300);
     QCOMPARE(finished.count(), 0);
-    QVERIFY2(f.criticals().first().startsWith("Connection error ("), qPrintable(f.criticals().first()));
+    QVERIFY2(
+        f.criticals().first().startsWith("Connection error ("), qPrintable(f.criticals().first()));
     QVERIFY(f.criticals().first().contains("/m8/feeds/"));
     QVERIFY(!f.criticals().first().contains("token"));
     QCOMPARE(f.rowNamed("Ada"), -1);
@@ -217,9 +225,9 @@ void GContactsTabManagerTest::failedFeedKeepsTheDownloadWaiting()
     QCOMPARE(f.signIns, failing.contains("contacts") && answer.contains("401") ? 2 : 1);
 }
 
-// A group batch that failed marks the send, which then posts no contacts:
-// it is never announced as sent successfully.
-void GContactsTabManagerTest::failedGroupBatchIsNoSuccess()
+// A group batch that failed stops the send before its contacts: nothing is
+// announced, and the next send posts the kept selection without asking again.
+void GContactsTabManagerTest::failedGroupBatchKeepsTheSelection()
 {
     Fixture f;
     QVERIFY(f.book);
@@ -229,10 +237,28 @@ void GContactsTabManagerTest::failedGroupBatchIsNoSuccess()
             ? LocalHttpsServer::httpReply("500 Internal Server Error", "oops")
             : QByteArray();
     };
-    QVERIFY(f.run([&] { f.sync->StartSend(false); }));
+    int asked = 0;
+    GContacts_TabManager::SetCommitPrompt([&](RigaList&, const RigaList&, const ColonnaList&) {
+        ++asked;
+        return true;
+    });
+    QSignalSpy finished(f.sync.get(), &IContactsSync::Finished);
+    f.sync->StartSend(true);
+    QVERIFY(QTest::qWaitFor([&] { return f.criticals().size() == 1; }, 30000));
+    QTest::qWait(300);
+    QCOMPARE(asked, 1);
+    QCOMPARE(finished.count(), 0);
     QVERIFY(f.service.requests.contains("POST /m8/feeds/groups/default/full/batch"));
     QVERIFY(!f.service.requests.contains("POST /m8/feeds/contacts/default/full/batch"));
     QVERIFY(!f.messageTexts().contains(QStringLiteral("Contacts sent successfully.")));
+    QVERIFY(!f.messageTexts().contains(QStringLiteral("Contacts sent with errors.")));
+
+    f.service.override = nullptr;
+    QVERIFY(f.run([&] { f.sync->StartSend(true); }));
+    QCOMPARE(asked, 1);
+    QVERIFY(f.service.requests.contains("POST /m8/feeds/contacts/default/full/batch"));
+    QVERIFY(f.messageTexts().contains(QStringLiteral("Contacts sent successfully.")));
+    QVERIFY(!f.rows().at(0)->CampoDatiGetString(Conv::NcdGoogleId).isEmpty());
 }
 
 // Every operation that waited for the sign-in resumes after it.
@@ -267,14 +293,15 @@ void GContactsTabManagerTest::cancelledCommitPostsNothing()
     setRows(f.contacts(), { { { Conv::NcdFirstName, "Ada" } }, { { Conv::NcdFirstName, "Bea" } } });
     int asked = 0;
     bool accept = false;
-    GContacts_TabManager::SetCommitPrompt([&](RigaList& selection, const RigaList&, const ColonnaList&) {
-        ++asked;
-        TipoRiga r;
-        selection.RigaGet(0, r);
-        r.ContNotesSet(Conv::NcdNotesSendMark, QString());
-        selection.RigaSet(0, r);
-        return accept;
-    });
+    GContacts_TabManager::SetCommitPrompt(
+        [&](RigaList& selection, const RigaList&, const ColonnaList&) {
+            ++asked;
+            TipoRiga r;
+            selection.RigaGet(0, r);
+            r.ContNotesSet(Conv::NcdNotesSendMark, QString());
+            selection.RigaSet(0, r);
+            return accept;
+        });
     QSignalSpy finished(f.sync.get(), &IContactsSync::Finished);
     f.sync->StartSend(true);
     QTest::qWait(200);
@@ -294,8 +321,8 @@ void GContactsTabManagerTest::completeDownloadBringsEverythingBack()
     Fixture f;
     QVERIFY(f.book);
     const QString club = f.service.addGroup("Club");
-    f.service.addContact(
-        person("Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
+    f.service.addContact(person(
+        "Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
     f.service.addContact(person("Bea", "Bianchi"));
     f.service.addContact(person("Cleo", "Neri"));
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
@@ -319,7 +346,8 @@ void GContactsTabManagerTest::completeDownloadBringsEverythingBack()
         QVERIFY(f.service.contacts.contains(id));
         QCOMPARE(f.rows().at(r)->tipoErrore, TipoRiga::ErroreNessuno);
     }
-    QCOMPARE(f.rows().at(f.rowNamed("Ada"))->CampoDatiGetString(Conv::NcdGroupsId), QStringLiteral("Club"));
+    QCOMPARE(f.rows().at(f.rowNamed("Ada"))->CampoDatiGetString(Conv::NcdGroupsId),
+        QStringLiteral("Club"));
     QCOMPARE(f.sync->Parser().RegisteredIds().size(), 3);
     QString last;
     f.book->SysKey_GetValue(last, "GOOGLE", "GCONTACTS", "lastUpdateDate");
@@ -336,8 +364,8 @@ void GContactsTabManagerTest::deleteAllEmptiesTheAccount()
     QVERIFY(f.book);
     const QString club = f.service.addGroup("Club");
     f.service.addGroup("Team");
-    f.service.addContact(
-        person("Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
+    f.service.addContact(person(
+        "Ada", "Rossi", QStringLiteral("<gContact:groupMembershipInfo href='%1'/>").arg(club)));
     f.service.addContact(person("Bea", "Bianchi"));
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
     // A contact only here, not yet sent: it goes with the table, nothing is posted for it.
@@ -360,7 +388,8 @@ void GContactsTabManagerTest::deleteAllEmptiesTheAccount()
     QVERIFY(f.run([&] { f.sync->DeleteAll(); }));
     QCOMPARE(f.messageTexts().last(), QStringLiteral("Contacts sent successfully."));
     QCOMPARE(f.service.requests,
-        QStringList({ "POST /m8/feeds/groups/default/full/batch", "POST /m8/feeds/contacts/default/full/batch" }));
+        QStringList({ "POST /m8/feeds/groups/default/full/batch",
+            "POST /m8/feeds/contacts/default/full/batch" }));
     QCOMPARE(f.rows().count(), 0);
     for (const ContactsService::Item& item : f.service.contacts)
         QVERIFY(item.deleted);
@@ -384,7 +413,8 @@ void GContactsTabManagerTest::randomEditsOnBothSidesConverge()
     QVERIFY(f.book);
     QRandomGenerator random(126);
     for (int i = 0; i < 200; ++i)
-        f.service.addContact(person(QStringLiteral("G%1").arg(i), QStringLiteral("F%1").arg(i % 17)));
+        f.service.addContact(
+            person(QStringLiteral("G%1").arg(i), QStringLiteral("F%1").arg(i % 17)));
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
     QCOMPARE(f.rows().count(), 200);
     int localNames = 0;
@@ -399,9 +429,12 @@ void GContactsTabManagerTest::randomEditsOnBothSidesConverge()
             if (random.bounded(5) == 0)
                 f.service.remove(id);
             else
-                f.service.change(id, person(QStringLiteral("S%1_%2").arg(round).arg(k), "Srv",
-                    QStringLiteral("<gd:phoneNumber rel='http://schemas.google.com/g/2005#home'>%1</gd:phoneNumber>")
-                        .arg(k)));
+                f.service.change(id,
+                    person(QStringLiteral("S%1_%2").arg(round).arg(k), "Srv",
+                        QStringLiteral(
+                            "<gd:phoneNumber "
+                            "rel='http://schemas.google.com/g/2005#home'>%1</gd:phoneNumber>")
+                            .arg(k)));
         }
         if (round % 3 == 0)
             f.service.addContact(person(QStringLiteral("N%1").arg(round), "New"));
@@ -416,7 +449,8 @@ void GContactsTabManagerTest::randomEditsOnBothSidesConverge()
                 f.rows().CampoDatiSet(r, Conv::NcdGroupsId, QStringLiteral("Grp%1").arg(round % 3));
                 break;
             default:
-                f.rows().CampoDatiSet(r, Conv::NcdFirstName, QStringLiteral("L%1").arg(++localNames));
+                f.rows().CampoDatiSet(
+                    r, Conv::NcdFirstName, QStringLiteral("L%1").arg(++localNames));
                 break;
             }
         }
