@@ -131,7 +131,6 @@ void DlgKivCartellaImpostazioniNuova::AggiornaDatiDialog()
     modelloLingue->kivFill(lingue);
     modelloLingue->sort(1);
     const QString nome = opzioni.lingua.name();
-    rigaLinguaSimile = -1;
     // The C locale (no language set, as with LANG=C) is the default entry.
     int riga = opzioni.lingua.language() == QLocale::C
         ? modelloLingue->kivFindRowFromKey(ChiaveLinguaPredefinita)
@@ -141,7 +140,6 @@ void DlgKivCartellaImpostazioniNuova::AggiornaDatiDialog()
             if (modelloLingue->kivGetKey(r).startsWith(nome.left(2), Qt::CaseInsensitive))
                 riga = r;
         }
-        rigaLinguaSimile = riga;
     }
     if (riga < 0 && modelloLingue->rowCount() > 0)
         riga = 0;
@@ -161,12 +159,8 @@ void DlgKivCartellaImpostazioniNuova::AggiornaDatiDialog()
 bool DlgKivCartellaImpostazioniNuova::LeggiDatiDialog()
 {
     const int riga = languageComboBox->currentIndex();
-    // A row of the same language stands for the options' locale, whose
-    // country the number and date formats follow: only a change counts.
-    if (riga < 0 || riga != rigaLinguaSimile) {
-        const QString chiave = riga >= 0 ? modelloLingue->kivGetKey(riga) : QString();
-        opzioni.lingua = chiave == ChiaveLinguaPredefinita ? QLocale::c() : QLocale(chiave);
-    }
+    const QString chiave = riga >= 0 ? modelloLingue->kivGetKey(riga) : QString();
+    opzioni.lingua = chiave == ChiaveLinguaPredefinita ? QLocale::c() : QLocale(chiave);
     opzioni.decimaliImporto = decimalsAmountsSpinBox->value();
     opzioni.decimaliDivisa = GruppiApplicazioni::IsCartellaMultiDivisa(opzioni.tipo)
         ? decimalsForeignCurrencySpinBox->value()

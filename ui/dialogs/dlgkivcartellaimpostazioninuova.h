@@ -35,9 +35,6 @@ private:
     OpzioniCreaCartella opzioni;
     KivPairModel* modelloLingue;
     KivPairModel* modelloArrotondamento;
-    // The row chosen by the options' language alone, and its key: left as
-    // it is, the options keep their locale, country included.
-    int rigaLinguaSimile = -1;
 
     QLabel* decimalsAmountsLabel;
     QSpinBox* decimalsAmountsSpinBox;

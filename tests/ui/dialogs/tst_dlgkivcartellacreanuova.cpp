@@ -102,6 +102,8 @@ private slots:
     void doubleClickOnTheBlankFileAccepts();
     void localeOfTheCountry_data();
     void localeOfTheCountry();
+    void languageReadBack_data();
+    void languageReadBack();
     void roundingRows_data();
     void roundingRows();
     void outlineByType();
@@ -335,6 +337,32 @@ void NewFileDialogsTest::localeOfTheCountry()
         && LanguageDll::GetInstance()->GetActiveLanguageModule())
         locale = LanguageDll::GetInstance()->GetActiveLanguageModule()->Locale().name();
     QCOMPARE(dialog.GetLocaleEsempi().name(), locale);
+}
+
+void NewFileDialogsTest::languageReadBack_data()
+{
+    QTest::addColumn<QLocale>("options");
+    QTest::addColumn<QString>("read");
+    // The built-in language module is English of the United States.
+    QTest::newRow("exact key") << QLocale(QStringLiteral("en_US")) << "en_US";
+    QTest::newRow("same language, other country") << QLocale(QStringLiteral("en_GB")) << "en_US";
+    QTest::newRow("C locale: the default entry") << QLocale::c() << QLocale::c().name();
+}
+
+// Ok reads the language back as the locale of the row shown, also when the
+// row was found by the language alone.
+void NewFileDialogsTest::languageReadBack()
+{
+    QFETCH(QLocale, options);
+    QFETCH(QString, read);
+    OpzioniCreaCartella opzioni(CartellaAppDes(100, 110, 100));
+    opzioni.lingua = options;
+    DlgKivCartellaImpostazioniNuova dialog(opzioni, nullptr);
+    auto* combo = child<QComboBox>(&dialog, "languageComboBox");
+    QVERIFY(keys(combo->model()).contains(QStringLiteral("en_US")));
+    child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.GetOpzioni().lingua.name(), read);
 }
 
 void NewFileDialogsTest::roundingRows_data()
