@@ -111,15 +111,14 @@ public:
     // The expression pass over the raw text, before it is read as XML.
     void ParseScripts(QScriptEngine& engine, QString& html);
     // The string form of the result of the inline code, or of the file named
-    // in its place; empty when scripts are not allowed, the file cannot be
-    // read or the time ran out.
+    // in its place; empty when the file cannot be read or the time ran out.
     QString ExecuteScript(QScriptEngine& engine, QString code, const QString& fileName);
     // The markup replacing an HTML expression (a heading with the page's
     // title and its body as a section) and the style block for the head.
     static void ParseScripts_GetHtmlBody(const QString& page, QString& body, QString& style);
     // The CSS that a link names: "documents:" and the RowId of a CSS
-    // attachment, or a file path ("file:" first, or none) in the document's
-    // folder.
+    // attachment, or a five-character scheme ("file:") and a file path,
+    // relative to the document's folder when there is a document.
     bool LoadCssFile(const QString& href, QString& css) const;
     // "px" lengths after a colon times 0.75: the style engine reads px as pt.
     static QString adaptCssPixelSizes(const QString& css);
@@ -130,11 +129,7 @@ private:
     static bool PrintNode_HasElements(const QDomNode& node);
     void PrintNode_AddStyles(Report::BaseNode* node, const QDomElement& element) const;
 
-    // Asks the user once per open document, when a script is about to run.
-    bool scriptsAllowed();
     void parseCss(const QString& css, Report::CssStyleSheet* sheet) const;
 
     KivCartella* m_document;
-    // Unknown until a text with scripts asks.
-    int m_permission = -1;
 };

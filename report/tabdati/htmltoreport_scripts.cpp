@@ -3,18 +3,19 @@
 #include "report/tabdati/htmltoreport.h"
 
 #include "base/document/kivcartella.h"
-#include "base/prompt/iuserprompt.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "report/css/cssstylesheet.h"
 #include "system/interrompiscriptengine.h"
 #include "system/scriptmemoryguard.h"
-#include "system/textdef.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QScriptEngine>
 #include <QStringList>
+#include <QTextStream>
 
 namespace {
 
@@ -23,25 +24,12 @@ constexpr int ncdRowId = 100;
 constexpr int ncdAttachments = 105;
 constexpr int scriptTimeLimitMs = 2000;
 constexpr int processEventsMs = 500;
-// The open document's answer; a dynamic property dies with the document and
-// is never written to its file.
-const char* const permissionProperty = "kivaraHtmlReportScripts";
+// A linked style sheet larger than this is no style sheet.
+constexpr qint64 maxCssBytes = 16 * 1024 * 1024;
 const char* const outOfMemoryProperty = "kivaraOutOfMemory";
 
 HtmlToReport::ScriptApiMaker scriptApiMaker = nullptr;
 HtmlToReport::FileReader fileReader = nullptr;
-
-class ScriptsQuestion : public TextDef
-{
-public:
-    ScriptsQuestion()
-        : TextDef("HtmlToReport", -1)
-    {
-        setRow("RUNSCRIPTS",
-            "The texts of this document contain scripts. Run them while the document stays "
-            "open?\nRun scripts only from documents you trust.");
-    }
-};
 
 // Script elements and expressions other than the page break.
 bool holdsScripts(const QString& html)
@@ -62,26 +50,10 @@ void HtmlToReport::SetScriptApi(ScriptApiMaker maker, FileReader reader)
 bool HtmlToReport::ParseHtml(const QString& html, Report::INode* node, Report::CssStyleSheet* sheet)
 {
     QScriptEngine engine;
-    if (holdsScripts(html) && scriptsAllowed() && scriptApiMaker)
+    // The script API is made only for a text that holds scripts.
+    if (holdsScripts(html) && scriptApiMaker)
         scriptApiMaker(engine, m_document);
     return ParseHtml(engine, html, node, sheet);
-}
-
-bool HtmlToReport::scriptsAllowed()
-{
-    if (m_permission >= 0)
-        return m_permission == 1;
-    const QVariant remembered = m_document ? m_document->property(permissionProperty) : QVariant();
-    if (remembered.isValid()) {
-        m_permission = remembered.toBool() ? 1 : 0;
-        return m_permission == 1;
-    }
-    const IUserPrompt::Risposta answer = IUserPrompt::Get()->Question(ScriptsQuestion());
-    m_permission = answer == IUserPrompt::RispostaYes ? 1 : 0;
-    // Nobody answered: nothing runs now, and the next conversion asks again.
-    if (m_document && answer != IUserPrompt::RispostaCancel)
-        m_document->setProperty(permissionProperty, m_permission == 1);
-    return m_permission == 1;
 }
 
 void HtmlToReport::ParseScripts(QScriptEngine& engine, QString& html)
@@ -162,8 +134,6 @@ void HtmlToReport::ParseScripts(QScriptEngine& engine, QString& html)
 
 QString HtmlToReport::ExecuteScript(QScriptEngine& engine, QString code, const QString& fileName)
 {
-    if (!scriptsAllowed())
-        return QString();
     if (!fileName.isEmpty() && (!fileReader || !fileReader(m_document, fileName, code)))
         code.clear();
     if (code.isEmpty())
@@ -241,15 +211,26 @@ bool HtmlToReport::LoadCssFile(const QString& href, QString& css) const
         css = attachment.GetAttachmentString(QString());
         return true;
     }
-    // Only files of the document's own folder: a text from elsewhere must not
-    // make the program read other files.
-    if (!m_document || !fileReader)
-        return false;
     // The form is a five-character scheme and a path: "file:" and the rest.
     const QString path = href.mid(5);
     if (path.isEmpty())
         return false;
-    return fileReader(m_document, m_document->absoluteFilePath(path), css);
+    // A plain file only, read to a limit: a device or a pipe named here
+    // would never end.
+    QFile file(m_document ? m_document->absoluteFilePath(path) : path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(maxCssBytes + 1);
+    if (bytes.size() > maxCssBytes)
+        return false;
+    QTextStream stream(bytes);
+    stream.setCodec("UTF-8");
+    // A byte-order mark decides the encoding.
+    stream.setAutoDetectUnicode(true);
+    css = stream.readAll();
+    if (css.startsWith(QChar(0xFEFF)))
+        css.remove(0, 1);
+    return true;
 }
 
 QString HtmlToReport::adaptCssPixelSizes(const QString& css)

@@ -85,7 +85,8 @@ struct Converted
     bool ok;
 };
 
-// The script question answered for one test and the prompt put back after.
+// A prompt that would answer questions, to see that none is asked; put
+// back after the test.
 struct Answer
 {
     explicit Answer(IUserPrompt::Risposta answer)
@@ -179,11 +180,10 @@ private slots:
     void pixelLengthsRescaled();
     void htmlPageOfAnExpression_data();
     void htmlPageOfAnExpression();
-    void scriptsRunWhenAllowed_data();
-    void scriptsRunWhenAllowed();
+    void scriptsRun_data();
+    void scriptsRun();
     void htmlExpressionBringsItsStyle();
-    void scriptsWithoutAnswerRunNothing();
-    void answerRememberedForTheOpenDocument();
+    void scriptsRunWithoutAQuestion();
     void scriptMessagesReachTheList();
     void endlessScriptStopped();
     void styleSources();
@@ -437,7 +437,7 @@ void HtmlToReportTest::htmlPageOfAnExpression()
     QTEST(style, "style");
 }
 
-void HtmlToReportTest::scriptsRunWhenAllowed_data()
+void HtmlToReportTest::scriptsRun_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("nodes");
@@ -475,27 +475,23 @@ void HtmlToReportTest::scriptsRunWhenAllowed_data()
     QTest::newRow("converters") << page(QString(), "<p>${typeof Kivara.Converter}</p>")
                                 << "p[div.script{display:inline}[\"object\"]]";
     // The whole API of add-ons, which a reduced root for other threads lacked.
-    QTest::newRow("whole API")
-        << page(QString(),
-               "<p>${[typeof Kivara.application, typeof Kivara.console, typeof Kivara.IO, "
-               "typeof Kivara.Report].join(' ')}</p>")
-        << "p[div.script{display:inline}[\"object object object object\"]]";
+    QTest::newRow("whole API") << page(QString(),
+        "<p>${[typeof Kivara.application, typeof Kivara.console, typeof Kivara.IO, "
+        "typeof Kivara.Report].join(' ')}</p>")
+                               << "p[div.script{display:inline}[\"object object object object\"]]";
 }
 
-void HtmlToReportTest::scriptsRunWhenAllowed()
+void HtmlToReportTest::scriptsRun()
 {
     QFETCH(QString, html);
     QFETCH(QString, nodes);
-    Answer yes(IUserPrompt::RispostaYes);
     const Converted c(html);
     QVERIFY(c.ok);
     QCOMPARE(c.nodes(), nodes);
-    QCOMPARE(yes.asked(), 1);
 }
 
 void HtmlToReportTest::htmlExpressionBringsItsStyle()
 {
-    Answer yes(IUserPrompt::RispostaYes);
     // A closing brace would end the expression, so the script makes it.
     const Converted c(page("<style>p.own { color: blue; }</style>",
         "${HTML '<html><head><title>T</title><style>p.x{color:red' + "
@@ -508,49 +504,29 @@ void HtmlToReportTest::htmlExpressionBringsItsStyle()
         qPrintable(rules));
 }
 
-void HtmlToReportTest::scriptsWithoutAnswerRunNothing()
+// The scripts of a text run as part of its conversion: nobody is asked,
+// with or without a document, and with no prompt at all, as in a batch run.
+void HtmlToReportTest::scriptsRunWithoutAQuestion()
 {
     const QString html = page("<script>var k = 'head';</script>",
         "<p>Sum: ${1+1}</p>${HTML '<html><body><p>x</p></body></html>'}"
         "<p><script>k</script></p>");
-    for (IUserPrompt::Risposta answer : { IUserPrompt::RispostaCancel, IUserPrompt::RispostaNo }) {
-        Answer given(answer);
+    const QString ran = QStringLiteral("p[\"Sum: \" div.script{display:inline}[\"2\"]] "
+                                       "div[p[\"x\"]] p[div.script{display:inline}[\"head\"]]");
+    {
         const Converted c(html);
         QVERIFY(c.ok);
-        QCOMPARE(c.nodes(),
-            QStringLiteral("p[\"Sum: \" div.script{display:inline}[\"\"]] "
-                           "p[div.script{display:inline}[\"\"]]"));
-        QCOMPARE(given.asked(), 1);
+        QCOMPARE(c.nodes(), ran);
     }
-    // No prompt at all, as in a batch run.
-    const Converted c(html);
-    QVERIFY(c.ok);
-    QVERIFY(!c.nodes().contains(QLatin1String("2")));
-    QVERIFY(!c.nodes().contains(QLatin1String("head")));
-    // A text without scripts asks nothing.
-    Answer none(IUserPrompt::RispostaYes);
-    QVERIFY(Converted(page(QString(), "<p>${PAGEBREAK}x</p>")).ok);
-    QCOMPARE(none.asked(), 0);
-}
-
-void HtmlToReportTest::answerRememberedForTheOpenDocument()
-{
     Book book;
     QVERIFY(book.cartella);
-    const QString html = page(QString(), "<p>${1+1}</p>");
-    Answer yes(IUserPrompt::RispostaYes);
-    for (int i = 0; i < 2; ++i) {
-        const Converted c(html, book.cartella.get());
+    Answer no(IUserPrompt::RispostaNo);
+    for (KivCartella* document : { static_cast<KivCartella*>(nullptr), book.cartella.get() }) {
+        const Converted c(html, document);
         QVERIFY(c.ok);
-        QCOMPARE(c.nodes(), QStringLiteral("p[div.script{display:inline}[\"2\"]]"));
+        QCOMPARE(c.nodes(), ran);
     }
-    QCOMPARE(yes.asked(), 1);
-    // Another open document is asked again.
-    Book other;
-    QVERIFY(other.cartella);
-    const Converted c(html, other.cartella.get());
-    QVERIFY(c.ok);
-    QCOMPARE(yes.asked(), 2);
+    QCOMPARE(no.asked(), 0);
 }
 
 // On the GUI thread a script's message reaches the message list, as an
@@ -562,7 +538,6 @@ void HtmlToReportTest::scriptMessagesReachTheList()
     MsgMgr messages;
     ScopedManagers managers;
     managers.set(&messages);
-    Answer yes(IUserPrompt::RispostaYes);
     const Converted c(
         page(QString(), "<p>${Kivara.document.addMessage('from the report'); 'sent'}</p>"),
         book.cartella.get());
@@ -574,7 +549,6 @@ void HtmlToReportTest::scriptMessagesReachTheList()
 
 void HtmlToReportTest::endlessScriptStopped()
 {
-    Answer yes(IUserPrompt::RispostaYes);
     const Converted c(page(QString(), "<p><script>for (;;) {}</script></p><p>${3+4}</p>"));
     QVERIFY(c.ok);
     QCOMPARE(c.nodes(),
@@ -611,7 +585,9 @@ void HtmlToReportTest::styleSources()
     const QString rules = c.rules();
     // "style.css" loses its first five characters, as "file:" would: it
     // names ".css".
-    const QStringList order { "p.fromfile", "p.dotcss", "p.fromattachment", "p.inhead",
+    // Paths go as written, relative to the document's folder: the files
+    // outside it are read too.
+    const QStringList order { "p.fromfile", "p.dotcss", "p.fromattachment", "p.outside", "p.inhead",
         "p.inbody" };
     int last = -1;
     for (const QString& selector : order) {
@@ -619,21 +595,30 @@ void HtmlToReportTest::styleSources()
         QVERIFY2(at > last, qPrintable(selector + QLatin1String(" in\n") + rules));
         last = at;
     }
-    for (const char* refused : { "p.wrongtype", "p.outside", "p.plainname" })
+    for (const char* refused : { "p.wrongtype", "p.plainname" })
         QVERIFY2(!rules.contains(QLatin1String(refused)), refused);
+    QCOMPARE(rules.count(QLatin1String("p.outside")), 3);
     QVERIFY2(rules.contains(QLatin1String("12px")), qPrintable(rules));
     QVERIFY2(rules.contains(QLatin1String("6px")), qPrintable(rules));
 
-    // Without a document no file is read, and an attachment cannot be found.
+    // Without a document an attachment cannot be found, and a path is read
+    // as it is given.
     QString css;
     HtmlToReport alone(nullptr);
     QVERIFY(!alone.LoadCssFile(QStringLiteral("documents:css1"), css));
-    QVERIFY(!alone.LoadCssFile(QDir(book.folder).filePath("style.css"), css));
     QVERIFY(css.isEmpty());
+    QVERIFY(alone.LoadCssFile("file:" + QDir(book.folder).filePath("style.css"), css));
+    QCOMPARE(css, QStringLiteral("p.plainname { color: olive; }"));
+    // A byte-order mark chooses the encoding; a device is no file.
+    QVERIFY(book.write(QDir(book.folder).filePath("utf16.css"),
+        QByteArray("\xff\xfe", 2) + QByteArray("p\0.\0u\0{\0}\0", 10)));
+    QVERIFY(alone.LoadCssFile("file:" + QDir(book.folder).filePath("utf16.css"), css));
+    QCOMPARE(css, QStringLiteral("p.u{}"));
+    QVERIFY(!alone.LoadCssFile(QStringLiteral("file:/dev/zero"), css));
 }
 
-// One attachment with every kind of script and style source, converted
-// twice: allowed, then in a session nobody answers.
+// One attachment with every kind of script and style source, converted in
+// two books: the same result in each, nobody asked.
 void HtmlToReportTest::oneAttachmentHoldingEverything()
 {
     Book book;
@@ -642,7 +627,6 @@ void HtmlToReportTest::oneAttachmentHoldingEverything()
         book.write(QDir(book.folder).filePath("lib.js"), "function fromFile() { return 'F'; }"));
     QVERIFY(book.write(QDir(book.folder).filePath("in.css"), "p.inside { color: green; }"));
     QVERIFY(book.write(QDir(book.outside).filePath("out.css"), "p.outside { color: red; }"));
-    // The outside file is refused by its real location, before any read.
     const QString html
         = page("<script>var counter = 10; function head() { return 'H'; }</script>"
                "<script src=\"file:document/lib.js\"></script>"
@@ -657,34 +641,34 @@ void HtmlToReportTest::oneAttachmentHoldingEverything()
     const QStringList before = tableDump(book.cartella->GetTabDati(60));
     const bool modified = book.cartella->IsModified();
 
+    const QString script = QStringLiteral("div.script{display:inline}[\"%1\"]");
+    const QString expected
+        = QStringLiteral("p[%1 \",\" %2 \",\" %3 \",\" %4] h1[\"Notes\"] "
+                         "div[p[\"by script\"]] p[%5] p[%6]")
+              .arg(script.arg("11"), script.arg("H"), script.arg("F"), script.arg("L"),
+                  script.arg(QString()), script.arg("undefined"));
+    Answer no(IUserPrompt::RispostaNo);
     {
-        Answer yes(IUserPrompt::RispostaYes);
         const Converted c(html, book.cartella.get());
         QVERIFY(c.ok);
-        const QString script = QStringLiteral("div.script{display:inline}[\"%1\"]");
-        QCOMPARE(c.nodes(),
-            QStringLiteral("p[%1 \",\" %2 \",\" %3 \",\" %4] h1[\"Notes\"] "
-                           "div[p[\"by script\"]] p[%5] p[%6]")
-                .arg(script.arg("11"), script.arg("H"), script.arg("F"), script.arg("L"),
-                    script.arg(QString()), script.arg("undefined")));
+        QCOMPARE(c.nodes(), expected);
         const QString rules = c.rules();
         QVERIFY2(rules.contains(QLatin1String("p.inside")), qPrintable(rules));
         QVERIFY(rules.contains(QLatin1String("p.fromattachment")));
-        QVERIFY(!rules.contains(QLatin1String("p.outside")));
-        QCOMPARE(yes.asked(), 1);
+        QVERIFY(rules.contains(QLatin1String("p.outside")));
     }
     QCOMPARE(tableDump(book.cartella->GetTabDati(60)), before);
     QCOMPARE(book.cartella->IsModified(), modified);
 
+    // Each conversion has an engine of its own: the counter starts again.
     Book fresh;
     QVERIFY(fresh.cartella);
     QVERIFY(
         fresh.write(QDir(fresh.folder).filePath("lib.js"), "function fromFile() { return 'F'; }"));
     const Converted c(html, fresh.cartella.get());
     QVERIFY(c.ok);
-    const QString empty = QStringLiteral("div.script{display:inline}[\"\"]");
-    // No script ran, the head's and the loop's neither.
-    QCOMPARE(c.nodes(), QStringLiteral("p[%1 \",\" %1 \",\" %1 \",\" %1] p[%1] p[%1]").arg(empty));
+    QCOMPARE(c.nodes(), expected);
+    QCOMPARE(no.asked(), 0);
 }
 
 KIVARA_REGISTER_TEST(HtmlToReportTest)

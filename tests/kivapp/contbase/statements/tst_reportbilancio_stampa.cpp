@@ -321,8 +321,8 @@ void ReportBilancioStampaTest::laysOutToPdf()
 }
 
 // An HTML attachment with an expression, a head function and a style sheet
-// of the book's folder, printed after the classes once the user allowed its
-// scripts.
+// of the book's folder, printed after the classes; its scripts run without
+// a question.
 void ReportBilancioStampaTest::scriptedAttachmentPrintsToPdf()
 {
     RegionalSetup regione(QStringLiteral("en_US"));
@@ -358,7 +358,7 @@ void ReportBilancioStampaTest::scriptedAttachmentPrintsToPdf()
     const int chieste = domande->Domande().size();
     IUserPrompt::Set(nullptr);
     QVERIFY(stampato);
-    QCOMPARE(chieste, 1);
+    QCOMPARE(chieste, 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bilancio.pdf"));
     QVERIFY(Report::ReportExporterTool(doc, sheet, nullptr).ExportPdf(path));
