@@ -249,10 +249,6 @@ QIODevice* FileProvider::GetDevice(const QString& reference)
         buffer->setData(cached.value());
         return buffer;
     }
-    if (reference.isEmpty()) {
-        lastError = tr("File not found '%1'").arg(reference);
-        return nullptr;
-    }
     QByteArray bytes;
     if (!QDir::isRelativePath(reference)) {
         if (!QFileInfo::exists(reference)) {

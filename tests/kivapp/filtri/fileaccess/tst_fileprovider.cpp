@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -140,10 +140,8 @@ void FileProviderTest::dataReferences_data()
                                     "!Error reading device 'data:', Invalid data url scheme");
     QTest::newRow("base64") << "data:text/plain;base64,SGVsbG8=" << QByteArray("Hello");
     QTest::newRow("BASE64 is text") << "data:text/plain;BASE64,SGVsbG8=" << QByteArray("SGVsbG8=");
-    QTest::newRow("line-wrapped base64") << "data:;base64,SGVs\r\nbG8="
-                                         << QByteArray("Hello");
-    QTest::newRow("base64 with stray characters") << "data:;base64,SGV$sbG8"
-                                                  << QByteArray("Hello");
+    QTest::newRow("line-wrapped base64") << "data:;base64,SGVs\r\nbG8=" << QByteArray("Hello");
+    QTest::newRow("base64 with stray characters") << "data:;base64,SGV$sbG8" << QByteArray("Hello");
     QTest::newRow("lone trailing percent") << "data:,50%" << QByteArray("50%");
     QTest::newRow("percent and one character at the end") << "data:,50%4" << QByteArray("50%4");
     // Decoded, it would give a byte the reference never named.
@@ -152,6 +150,8 @@ void FileProviderTest::dataReferences_data()
         << QByteArray("!Error reading device 'data:,%zz1', Invalid escape in data url");
     QTest::newRow("comma in data") << "data:,a,b" << QByteArray("a,b");
     QTest::newRow("capital DATA") << "DATA:,x" << QByteArray("!Protocol unknown 'DATA:,x'");
+    QTest::newRow("empty without a default host")
+        << "" << QByteArray("!Host not found or host's path empty");
 }
 
 void FileProviderTest::dataReferences()
@@ -190,8 +190,9 @@ void FileProviderTest::references_data()
         << "!Error reading device 'file:root/../closed/c.txt', Access denied";
     QTest::newRow("relative leaves") << "../top.txt"
                                      << "!Access denied";
+    // The root folder of the default host, which is no file.
     QTest::newRow("empty") << ""
-                           << "!File not found ''";
+                           << "!File open error 'Not a regular file'";
     QTest::newRow("unknown protocol") << "http://x/y"
                                       << "!Protocol unknown 'http://x/y'";
     QTest::newRow("long") << QString(5000, QLatin1Char('a')) << "!File not found";
@@ -281,7 +282,8 @@ void FileProviderTest::allowedFolderAddedAndRemoved()
 // cache), and only those of the whole home.
 void FileProviderTest::theProgramsDataFoldersAreOpen()
 {
-    const QString data = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0);
+    const QString data
+        = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0);
     const QString local
         = QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0);
     QVERIFY(!data.isEmpty() && !local.isEmpty());
