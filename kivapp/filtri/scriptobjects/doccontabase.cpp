@@ -342,10 +342,11 @@ QScriptValue DocContaBase::previousYear(int years)
     return m_engine->newQObject(object);
 }
 
-QScriptValue DocContaBase::exchangeRate(const QString& currency, const QScriptValue& dateValue)
+QScriptValue DocContaBase::exchangeRate(const QString& currency, const QString& dDate)
 {
     QString rate;
-    if (!ScriptAccountingTools::exchangeRate(GetKivCartella(), currency, date(dateValue), rate))
+    if (!ScriptAccountingTools::exchangeRate(
+            GetKivCartella(), currency, date(QScriptValue(dDate)), rate))
         return QScriptValue(QScriptValue::UndefinedValue);
     return QScriptValue(rate);
 }

@@ -135,7 +135,8 @@ public slots:
     QString startPeriod(const QString& period = QString());
     QString endPeriod(const QString& period = QString());
     QScriptValue previousYear(int years = 1);
-    QScriptValue exchangeRate(const QString& currency, const QScriptValue& date = QScriptValue());
+    // The date is an ISO text; a script's number or Date becomes its text.
+    QScriptValue exchangeRate(const QString& currency, const QString& dDate = QString());
     QVariantMap vatAmountsCalc(const QString& vatCode, const QString& amountTransaction,
         const QString& VatPercentNonDeductible = QString());
 

@@ -3,15 +3,16 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/doppiaba/contdoppia.h"
-#include "kivapp/filtri/scriptobjects/doccontabase.h"
-#include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
 #include "kivapp/filtri/core/scriptaccountingqueries.h"
+#include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
+#include "kivapp/filtri/scriptobjects/doccontabase.h"
 #include "tests/kivapp/filtri/accountingscriptbook.h"
+#include "tests/support/documentbuilder.h"
 #include "tests/support/managerfixture.h"
 
 #include <QJSEngine>
-#include <QScriptEngine>
 #include <QRegularExpression>
+#include <QScriptEngine>
 #include <QTest>
 
 using JsScripts::JsDocContBaseObject;
@@ -142,6 +143,8 @@ private slots:
     void customersSuppliersJournalGetsTheScriptsJournalOption_data();
     void customersSuppliersJournalGetsTheScriptsJournalOption();
     void previousYears();
+    void exchangeRateDateIsAText_data();
+    void exchangeRateDateIsAText();
 };
 
 void DocContaBaseTest::sameAnswersOnBothEngines()
@@ -316,20 +319,20 @@ void DocContaBaseTest::previousYears()
 {
     cartmgrtest::ManagerFixture f;
     const QDir docs(f.docs);
-    const auto write = [&](const QString& name, const QString& previous,
-                           const QString& password = QString()) {
-        AccountingScriptBook book;
-        if (!book.valido())
-            return false;
-        book.motore->datiBaseConta.NomeFileAnnoPrecedente = previous;
-        if (!password.isEmpty()) {
-            DatiBaseCartella dati = book.cartella->GetDatiBase();
-            dati.password = password;
-            book.cartella->SetDatiBase(dati, nullptr);
-        }
-        book.cartella->SysKey_SetSysKeyConValoriVariabili();
-        return writeDocumentFile(*book.cartella, docs.filePath(name));
-    };
+    const auto write
+        = [&](const QString& name, const QString& previous, const QString& password = QString()) {
+              AccountingScriptBook book;
+              if (!book.valido())
+                  return false;
+              book.motore->datiBaseConta.NomeFileAnnoPrecedente = previous;
+              if (!password.isEmpty()) {
+                  DatiBaseCartella dati = book.cartella->GetDatiBase();
+                  dati.password = password;
+                  book.cartella->SetDatiBase(dati, nullptr);
+              }
+              book.cartella->SysKey_SetSysKeyConValoriVariabili();
+              return writeDocumentFile(*book.cartella, docs.filePath(name));
+          };
     QVERIFY(write(QStringLiteral("2026.ac2"), QStringLiteral("2025.ac2")));
     QVERIFY(write(QStringLiteral("2025.ac2"), QStringLiteral("2026.ac2")));
     QVERIFY(write(QStringLiteral("locked.ac2"), QString(), QStringLiteral("pw")));
@@ -362,6 +365,55 @@ void DocContaBaseTest::previousYears()
         QCOMPARE(f.prompt->Domande().size(), 2);
     }
     f.mgr->RilasciaKivCartella(current, false);
+}
+
+void DocContaBaseTest::exchangeRateDateIsAText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("sameAs");
+    QTest::newRow("ISO text before the dated rate") << "doc.exchangeRate('EUR', '2023-06-30')"
+                                                    << "'1.250000000000'";
+    QTest::newRow("ISO text of the dated rate") << "doc.exchangeRate('EUR', '2024-06-01')"
+                                                << "'2.000000000000'";
+    // Converted to its text first: a Date is no ISO text, a number the
+    // text of its digits.
+    QTest::newRow("Date object") << "doc.exchangeRate('EUR', new Date(2024, 5, 1))"
+                                 << "doc.exchangeRate('EUR', '')";
+    QTest::newRow("number") << "doc.exchangeRate('EUR', 20240601)"
+                            << "doc.exchangeRate('EUR', '20240601')";
+    QTest::newRow("left out") << "doc.exchangeRate('EUR')"
+                              << "doc.exchangeRate('EUR', '')";
+    QTest::newRow("unknown currency") << "typeof doc.exchangeRate('GBP', '2024-06-01')"
+                                      << "'undefined'";
+}
+
+void DocContaBaseTest::exchangeRateDateIsAText()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, sameAs);
+    OpzioniCreaCartella options(CartellaAppDes(100, 120, 100));
+    options.lingua = QLocale::c();
+    options.decimaliImporto = 2;
+    options.decimaliDivisa = 2;
+    std::unique_ptr<KivCartella> file = DocumentBuilder(options).programEngine().build();
+    auto* engine = file ? qobject_cast<ContDoppia*>(file->GetKivAction()) : nullptr;
+    QVERIFY(engine && engine->datiBaseConta.ConMultidivisa);
+    engine->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    RigaList* rates = engine->tabCambi->GetRigheMap(KDTabDati::ListaBase);
+    rates->EveryDelete();
+    // EUR against CHF, and from 2024 a dated rate.
+    for (const LibroContabile::Riga& fields :
+        { LibroContabile::Riga { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.8" } },
+            LibroContabile::Riga { { 1010, "EUR" }, { 1019, "20240101" }, { 1014, "0.5" } } }) {
+        TipoRiga row;
+        for (const auto& field : fields)
+            row.CampoDatiSet(field.first, field.second);
+        rates->AddRiga(row, true);
+    }
+    TwoEngines e(file.get());
+    const QString got = e.onLegacy(code);
+    QVERIFY2(!got.startsWith(QLatin1String("error")), qPrintable(got));
+    QCOMPARE(got, e.onLegacy(sameAs));
 }
 
 KIVARA_REGISTER_TEST(DocContaBaseTest)
