@@ -232,7 +232,8 @@ void DlgImportaMov::accept()
         parametri.destAccount = chosenKey(destAccount).toUpper();
         parametri.startDoc = chosenKey(startDoc);
     }
-    parametri.excludeCopies = excludeCopies->isEnabled() && excludeCopies->isChecked();
+    // A disabled option keeps the file's remembered choice.
+    parametri.excludeCopies = excludeCopies->isChecked();
     parametri.sortByDate = sortByDate->isChecked();
     parametri.autocompleteRows = autocomplete->isChecked();
     parametri.autocompleteContraAccount = false;

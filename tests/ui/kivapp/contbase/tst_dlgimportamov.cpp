@@ -103,7 +103,14 @@ void DlgImportaMovTest::hidesWhatIsNotOffered()
     QVERIFY(!out.groupByInvoice);
     QVERIFY(out.roundAccount.isEmpty());
     QVERIFY(!out.autocompleteContraAccount);
-    QVERIFY(!out.excludeCopies);
+    // A disabled option is stored as it stands, for the file's next import.
+    QVERIFY(out.excludeCopies);
+    ImportaMov_Parametri off = record();
+    off.excludeCopies = false;
+    DlgImportaMov other(book.motore, off, false, false, nullptr);
+    other.AbilitaOpzioneEscludiDoppi(false);
+    other.accept();
+    QVERIFY(!other.GetParametri().excludeCopies);
 }
 
 void DlgImportaMovTest::monthAndYearChoicesSetThePeriod()
