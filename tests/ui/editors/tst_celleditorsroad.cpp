@@ -31,7 +31,7 @@ class CellEditorsRoadTest : public QObject
 
 private slots:
     void htmlAttachmentIsEditedOnTheSourceTab();
-    void attachmentScriptRunsOnItsDocumentAfterTheQuestion();
+    void attachmentScriptRunsOnItsDocument();
     void attachmentHtmlIsPreviewed();
 };
 
@@ -130,7 +130,9 @@ void CellEditorsRoadTest::htmlAttachmentIsEditedOnTheSourceTab()
     QCOMPARE(r.cell(Attachment), before);
 }
 
-void CellEditorsRoadTest::attachmentScriptRunsOnItsDocumentAfterTheQuestion()
+// The cell's command runs the script on its document at once: the only box
+// is the script's own error.
+void CellEditorsRoadTest::attachmentScriptRunsOnItsDocument()
 {
     Road r;
     QVERIFY(r.tab);
@@ -138,22 +140,18 @@ void CellEditorsRoadTest::attachmentScriptRunsOnItsDocumentAfterTheQuestion()
         QStringLiteral("// @id = test.cell\nfunction exec() { throw 'from the cell'; }\n"));
     r.goTo(Attachment);
     QStringList shown;
-    answerEachModal(r.f.area.get(), 2, [&shown](QWidget* modal, int) {
+    answerEachModal(r.f.area.get(), 1, [&shown](QWidget* modal, int) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             confirmModal(modal);
             return;
         }
         shown << box->text();
-        if (box->button(QMessageBox::Yes))
-            box->button(QMessageBox::Yes)->click();
-        else
-            box->close();
+        box->close();
     });
     QVERIFY(QMetaObject::invokeMethod(r.tab, "schedaVisualizzaTriggered"));
-    QTRY_COMPARE(shown.size(), 2);
-    QVERIFY(shown.at(0).contains(QStringLiteral("row 1, column Attachment of the table")));
-    QVERIFY(shown.at(1).contains(QStringLiteral("from the cell")));
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY2(shown.at(0).contains(QStringLiteral("from the cell")), qPrintable(shown.at(0)));
     // Nothing of the run is left in the temporary folder.
     QVERIFY(QDir(r.f.tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
