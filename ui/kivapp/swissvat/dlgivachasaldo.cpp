@@ -3,14 +3,13 @@
 #include "kivapp/swissvat/resocontoivachasaldo2011.h"
 #include "portal/helpmgr.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
-#include "ui/kivapp/swissvat/dlgivach.h"
 #include "ui/kivapp/swissvat/tabivachasaldo.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
 
-DlgIvaChASaldo::DlgIvaChASaldo(ResocontoIvaChASaldo2011* report,
-    ResocontoIvaChASaldoParam& record, DatiSelezionaPeriodo& intero, QWidget* parent)
+DlgIvaChASaldo::DlgIvaChASaldo(ResocontoIvaChASaldo2011* report, ResocontoIvaChASaldoParam& record,
+    DatiSelezionaPeriodo& intero, QWidget* parent)
     : DlgTabBase(parent)
     , report(report)
 {
@@ -19,12 +18,6 @@ DlgIvaChASaldo::DlgIvaChASaldo(ResocontoIvaChASaldo2011* report,
     opzioni = new TabIvaChASaldo(record, this);
     addTab(opzioni);
     addTab(new TabSelezionaPeriodo(record.periodo, intero, this));
-    lingua = aggiungiLinguaModulo(*this, report);
-}
-
-void DlgIvaChASaldo::completaDatiLeggiDialog()
-{
-    applicaLinguaModulo(lingua, report);
 }
 
 QString DlgIvaChASaldo::GetDlgTitle()

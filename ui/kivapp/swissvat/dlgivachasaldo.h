@@ -3,7 +3,6 @@
 #include "ui/dialogs/dlgtabbase.h"
 
 class DatiSelezionaPeriodo;
-class QComboBox;
 class ResocontoIvaChASaldo2011;
 class ResocontoIvaChASaldoParam;
 class TabIvaChASaldo;
@@ -25,19 +24,13 @@ public:
     void DisabilitaAliquota1_2010();
     void DisabilitaAliquota2_2010();
     TabIvaChASaldo* paginaOpzioni() const { return opzioni; }
-    QComboBox* sceltaLingua() const { return lingua; }
 
 public slots:
     void helpRequested() override;
-
-protected:
-    void inizializzaDatiAggiornaDialog() override { }
-    void completaDatiLeggiDialog() override;
 
 private:
     void disabilita(int aliquota);
 
     ResocontoIvaChASaldo2011* report;
     TabIvaChASaldo* opzioni;
-    QComboBox* lingua;
 };

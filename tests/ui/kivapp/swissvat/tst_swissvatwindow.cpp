@@ -3,10 +3,12 @@
 #include "kivapp/swissvat/resocontoivach2011.h"
 #include "kivapp/swissvat/resocontoivachasaldoparam.h"
 #include "system/langmodule.h"
+#include "system/languagedll.h"
 #include "tests/kivapp/swissvat/swissvatbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
+#include "tests/support/translationfiles.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/swissvat/dlgivach.h"
@@ -15,7 +17,6 @@
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -41,6 +42,33 @@ QAction* reportAction(KivDataWindow& window, const QString& text)
     return nullptr;
 }
 
+// A language module of its own for a locale, without translations, for
+// the time of a test; the books go before it.
+struct LanguageModule
+{
+    explicit LanguageModule(const QString& locale)
+    {
+        if (locale.isEmpty())
+            return;
+        const QString qm
+            = compileTranslation(dir.path(), QStringLiteral("kiv8000") + locale.left(2), locale,
+                tsModuleInfo(locale, QString(), locale));
+        QVERIFY(!qm.isEmpty());
+        QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+        loaded = true;
+    }
+    ~LanguageModule()
+    {
+        if (loaded)
+            LanguageDll::ReleaseInstance();
+    }
+    LanguageModule(const LanguageModule&) = delete;
+    LanguageModule& operator=(const LanguageModule&) = delete;
+
+    QTemporaryDir dir;
+    bool loaded = false;
+};
+
 bool pagesShown()
 {
     DlgPrintPreview2* preview = DlgPrintPreview2::getPreview();
@@ -63,8 +91,8 @@ private slots:
     void flatRateReturnFromTheReportsMenu();
     void failedRateScanOpensNothing();
     void bookWithoutVatCodesOpensTheReturn();
-    void formPrintsInTheLanguageChosenInItsDialog_data();
-    void formPrintsInTheLanguageChosenInItsDialog();
+    void formPrintsInTheBooksLanguage_data();
+    void formPrintsInTheBooksLanguage();
 };
 
 void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
@@ -99,7 +127,8 @@ void SwissVatWindowTest::effectiveReturnFromTheReportsMenu()
     const QString testo = previewText(dir.filePath(QStringLiteral("swissvat.pdf")));
     for (const char* atteso : { "MWST-Abrechnung (effektive Methode)", "6'000.00", "480.00",
              "24.00", "456.00", "Version 20160601ef_" })
-        QVERIFY2(testo.contains(QString::fromUtf8(atteso)), qPrintable(atteso + QStringLiteral("\n") + testo));
+        QVERIFY2(testo.contains(QString::fromUtf8(atteso)),
+            qPrintable(atteso + QStringLiteral("\n") + testo));
     // Every amount of the document tree stands in the PDF.
     ResocontoIvaCh2011 stesso(b.motore);
     stesso.arrotondamento = b.cartella->GetDatiBase().GetArrotondaImporto();
@@ -174,7 +203,8 @@ void SwissVatWindowTest::flatRateReturnFromTheReportsMenu()
     QTemporaryDir dir;
     const QString testo = previewText(dir.filePath(QStringLiteral("saldo.pdf")));
     for (const char* atteso : { "Saldosteuersatz", "1'000.00", "61.00", "6.10" })
-        QVERIFY2(testo.contains(QString::fromUtf8(atteso)), qPrintable(atteso + QStringLiteral("\n") + testo));
+        QVERIFY2(testo.contains(QString::fromUtf8(atteso)),
+            qPrintable(atteso + QStringLiteral("\n") + testo));
 
     IPreferiti preferiti(b.cartella.get(), QStringLiteral("RESOCONTOIVACHASALDO2011"), QString());
     ResocontoIvaChASaldoParam salvato;
@@ -250,39 +280,45 @@ void SwissVatWindowTest::bookWithoutVatCodesOpensTheReturn()
 KIVARA_REGISTER_TEST(SwissVatWindowTest)
 #include "tst_swissvatwindow.moc"
 
-void SwissVatWindowTest::formPrintsInTheLanguageChosenInItsDialog_data()
+void SwissVatWindowTest::formPrintsInTheBooksLanguage_data()
 {
     QTest::addColumn<bool>("aSaldoMetodo");
-    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("lingua");
     QTest::addColumn<QString>("titolo");
     QTest::addColumn<QString>("versione");
-    QTest::newRow("effective, French") << false << "fr"
-                                       << QString::fromUtf8("Déclaration TVA (méthode effective)")
-                                       << "Version 20160601ef_fr";
-    QTest::newRow("effective, Italian") << false << "it"
-                                        << "Dichiarazione IVA (metodo sull'effettivo)"
-                                        << "Versione 20160601ef_it";
-    QTest::newRow("effective, German") << false << "de" << "MWST-Abrechnung (effektive Methode)"
-                                       << "Version 20160601ef_de";
-    QTest::newRow("flat rate, French")
-        << true << "fr"
-        << QString::fromUtf8("Déclaration TVA (selon taux de la dette fiscale nette/taux forfaitaires)")
+    QTest::newRow("effective, English book")
+        << false << QString() << "MWST-Abrechnung (effektive Methode)"
+        << "Version 20160601ef_en";
+    QTest::newRow("flat rate, English book")
+        << true << QString() << "MwSt.-Abrechnung (Saldosteuersatz/Pauschalsteuersatz)"
+        << "Version 20160601sa_en";
+    QTest::newRow("effective, Italian book") << false << "it_CH"
+                                             << "Dichiarazione IVA (metodo sull'effettivo)"
+                                             << "Versione 20160601ef_it";
+    QTest::newRow("flat rate, French book")
+        << true << "fr_CH"
+        << QString::fromUtf8(
+               "Déclaration TVA (selon taux de la dette fiscale nette/taux forfaitaires)")
         << "Version 20160601sa_fr";
 }
 
-// The book's language is English, which has no form: the dialog offers
-// German first, and the form prints in the language picked there, named so
-// in its version.
-void SwissVatWindowTest::formPrintsInTheLanguageChosenInItsDialog()
+// The form prints in the book's language: Italian or French, German for
+// any other, and its version ends with the two letters of the book's
+// language. The dialog offers no other language.
+void SwissVatWindowTest::formPrintsInTheBooksLanguage()
 {
     QFETCH(bool, aSaldoMetodo);
-    QFETCH(QString, codice);
+    QFETCH(QString, lingua);
     QFETCH(QString, titolo);
     QFETCH(QString, versione);
+    const LanguageModule modulo(lingua);
     SwissVatBook b;
     QVERIFY(b.valido());
+    if (!lingua.isEmpty())
+        b.cartella->GetDatiBase().SetLangCurrent(QLocale(lingua));
     QVERIFY(b.cartella->LangCurrent());
-    QCOMPARE(b.cartella->LangCurrent()->LocaleName().left(2), QStringLiteral("en"));
+    QCOMPARE(b.cartella->LangCurrent()->LocaleName().left(2),
+        lingua.isEmpty() ? QStringLiteral("en") : lingua.left(2));
     PreviewCloser chiusura;
     const QString vat = aSaldoMetodo ? QStringLiteral("S1") : QStringLiteral("D8");
     b.codice(vat, aSaldoMetodo ? QStringLiteral("200;321") : QStringLiteral("200;301"),
@@ -292,27 +328,23 @@ void SwissVatWindowTest::formPrintsInTheLanguageChosenInItsDialog()
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     QAction* azione = reportAction(window, aSaldoMetodo ? aSaldo : effettivo);
     QVERIFY(azione);
-    QString offerta;
+    bool visto = false;
     answerModal([&](QWidget* modal) {
         auto* dialogo = qobject_cast<DlgTabBase*>(modal);
         if (!qobject_cast<DlgIvaCh*>(modal) && !qobject_cast<DlgIvaChASaldo*>(modal))
             return false;
-        auto* scelta = dialogo->findChild<QComboBox*>(QStringLiteral("linguaModulo"));
-        if (!scelta)
-            return false;
-        offerta = scelta->currentData().toString();
-        scelta->setCurrentIndex(scelta->findData(codice));
+        visto = true;
         dialogo->buttonBox()->button(QDialogButtonBox::Ok)->click();
         return true;
     });
     azione->trigger();
-    QCOMPARE(offerta, QStringLiteral("de"));
+    QVERIFY(visto);
     QVERIFY(DlgPrintPreview2::getPreview());
     QTRY_VERIFY(pagesShown());
     QTemporaryDir dir;
     const QString testo = previewText(dir.filePath(QStringLiteral("lingua.pdf")));
     for (const QString& atteso : { titolo, versione })
         QVERIFY2(testo.contains(atteso), qPrintable(atteso + QStringLiteral("\n") + testo));
-    if (codice != QLatin1String("de"))
+    if (!lingua.isEmpty())
         QVERIFY2(!testo.contains(QStringLiteral("Ziffer")), qPrintable(testo));
 }
