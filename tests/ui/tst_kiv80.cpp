@@ -253,7 +253,8 @@ void Kiv80Test::savedState_data()
                               << QList<int>();
     QTest::newRow("off every screen")
         << "1 90000 90000 90799 90599" << form << false << QList<int>();
-    QTest::newRow("not numbers") << "1 a b c d" << form << false << QList<int>();
+    // What is no number reads as 0: maximised, with no rectangle.
+    QTest::newRow("not numbers") << "1 a b c d" << form << true << QList<int>();
     QTest::newRow("empty") << "" << form << false << QList<int>();
 }
 
