@@ -13,13 +13,13 @@
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importasorgente.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 
@@ -216,9 +216,10 @@ CD_ImportaMovCassa::Category CD_ImportaMovCassa::categoryOf(const TipoRiga& row)
     category.first = source->GetCampoConParti().GetPartByIndex(category.typed, 0);
     int table = 0;
     int index = -1;
-    // A cash book's categories are in its categories table.
+    // The row is found in the cash book's accounts or categories table; an
+    // account has no Category2, which then reads empty.
     if (!category.first.isEmpty() && source->TrovaContoTabContoID(category.first, table, index)
-        && table != IdAccounts && index >= 0) {
+        && index >= 0) {
         category.row = index;
         category.table = table;
         source->CampoDatiGetTabConto(table, index, NcdDescription, category.description);

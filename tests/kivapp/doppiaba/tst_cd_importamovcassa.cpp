@@ -55,6 +55,8 @@ QString saveCashBook(const OutsideTempFolder& folder, const QList<CashRow>& rows
     book.add(101, { { 1011, "C2" }, { Description, "Travel" }, { 1350, "6000" } });
     book.add(101, { { 1011, "S" }, { Description, "Sales" } });
     book.add(101, { { 1011, ".P1" }, { Description, "Project" } });
+    if (book.table(100))
+        book.add(100, { { 1011, "SAVINGS" }, { Description, "Savings account" } });
     if (book.table(110))
         book.add(110, { { 1011, "V1" }, { Description, "Standard" }, { 1016, "8.1" } });
     int i = 0;
@@ -121,6 +123,7 @@ private slots:
     void periodsOfTheGrouping_data();
     void periodsOfTheGrouping();
     void oneTransactionPerAccount();
+    void categoryThatIsAnAccountOfTheCashBook();
     void totalsThatCancelOut();
     void documentNumberOnEveryRow();
     void vatColumnsDroppedWithoutVat();
@@ -233,6 +236,22 @@ void CD_ImportaMovCassaTest::oneTransactionPerAccount()
         else
             QCOMPARE(postings(book), QStringList({ "20240331 6000 1000 35.00 Total imported:" }));
     }
+}
+
+// A row whose category is an account of the cash book's accounts table: its
+// row is found there, so its total names it.
+void CD_ImportaMovCassaTest::categoryThatIsAnAccountOfTheCashBook()
+{
+    OutsideTempFolder folder;
+    const QString file = saveCashBook(folder, { { "20240303", "SAVINGS", "", "10.00" } });
+    QVERIFY(!file.isEmpty());
+    ImportBook book(doubleEntry);
+    ImportPrompt answers;
+    answers.accept<CD_RiprendiCassa_Parametri>(options(1, true));
+    CD_ImportaMovCassa import(book.motore, file);
+    QVERIFY(import.Importa());
+    QCOMPARE(postings(book),
+        QStringList({ "20240331 SAVINGS 1000 10.00 Total imported: SAVINGS Savings account" }));
 }
 
 void CD_ImportaMovCassaTest::totalsThatCancelOut()
@@ -431,8 +450,8 @@ void CD_ImportaMovCassaTest::amountTextRounding()
     QVERIFY(book.valido());
     QCOMPARE(book.motore->datiBaseConta.ConMultidivisa, multiCurrency);
     book.motore->datiBaseConta.ArrotondaDivisa = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
-    QCOMPARE(book.motore->ArrotondaImporto(CDecimal(QStringLiteral("1.2345"))),
-        QStringLiteral("1.23"));
+    QCOMPARE(
+        book.motore->ArrotondaImporto(CDecimal(QStringLiteral("1.2345"))), QStringLiteral("1.23"));
     CD_ImportaMovCassa import(book.motore, QString());
     import.source = cash.motore;
     import.params.contoDestinazione = QStringLiteral("1000");
