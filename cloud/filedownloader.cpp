@@ -72,7 +72,7 @@ QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
     }
 }
 
-bool FileDownloader::startDownload(const QString& destDir, const QUrl& url)
+bool FileDownloader::startDownload(const QString& destDir, const QUrl& url, bool showFailures)
 {
     // Callers that fetch code (the add-on manager) ask for https themselves.
     const QString scheme = url.scheme();
@@ -84,6 +84,7 @@ bool FileDownloader::startDownload(const QString& destDir, const QUrl& url)
     QDir().mkpath(destDir);
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
     reply->setProperty("destDir", destDir);
+    reply->setProperty("showFailures", showFailures);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgress);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxBytes || total > MaxBytes)
@@ -112,24 +113,32 @@ void FileDownloader::replyFinished(QNetworkReply* reply)
     const QUrl url = reply->request().url();
     if (reply->error() != QNetworkReply::NoError) {
         const bool tooLarge = reply->error() == QNetworkReply::OperationCanceledError;
-        reportFailure(url,
+        replyFailed(reply,
             tooLarge ? tr("The file is larger than %1 MB.").arg(MaxBytes / (1024 * 1024))
                      : reply->errorString());
         return;
     }
     const QByteArray data = reply->readAll();
     if (data.size() > MaxBytes) {
-        reportFailure(url, tr("The file is larger than %1 MB.").arg(MaxBytes / (1024 * 1024)));
+        replyFailed(reply, tr("The file is larger than %1 MB.").arg(MaxBytes / (1024 * 1024)));
         return;
     }
     const QString destDir = reply->property("destDir").toString();
     QDir().mkpath(destDir);
     QSaveFile file(freeFileName(destDir, url));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        reportFailure(url, file.errorString());
+        replyFailed(reply, file.errorString());
         return;
     }
     emit FileDownloaded(file.fileName());
+}
+
+void FileDownloader::replyFailed(QNetworkReply* reply, const QString& error)
+{
+    const QUrl url = reply->request().url();
+    if (reply->property("showFailures").toBool())
+        reportFailure(url, error);
+    emit DownloadFailed(reply->property("destDir").toString(), url, error);
 }
 
 void FileDownloader::reportFailure(const QUrl& url, const QString& error)

@@ -31,7 +31,9 @@ public:
 
     // Starts the download of the URL into the folder (made when missing).
     // False, with a message, for a URL that is neither http nor https.
-    bool startDownload(const QString& destDir, const QUrl& url);
+    // Without `showFailures` a failed transfer shows no message box, for a
+    // caller that reports DownloadFailed in its own words.
+    bool startDownload(const QString& destDir, const QUrl& url, bool showFailures = true);
 
     // The name a download of the URL gets in the folder: the URL's file name
     // ("Download" without one) or, when taken, the base name, "_", the first
@@ -44,6 +46,8 @@ public slots:
 
 signals:
     void FileDownloaded(const QString& path);
+    // A started transfer that wrote nothing.
+    void DownloadFailed(const QString& destDir, const QUrl& url, const QString& error);
     // Declared for callers; failures go to a message box instead.
     void sigerror(const QString& message);
 
@@ -53,6 +57,7 @@ protected slots:
 private:
     explicit FileDownloader(QObject* parent);
     void reportFailure(const QUrl& url, const QString& error);
+    void replyFailed(QNetworkReply* reply, const QString& error);
 
     // One step per running reply, so a finished reply never ends another's.
     QHash<QNetworkReply*, std::shared_ptr<WaitToolAccess>> progress;

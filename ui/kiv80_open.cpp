@@ -123,13 +123,8 @@ void kiv80::installApp(QUrl url)
         dialog->AggiungiFiltro(local, url.toString());
         return;
     }
-    // The manager fetches code from the web only over a checked connection
-    // and after its own question; when it gives up, nothing is left open.
-    connect(dialog, &DlgGestisciFiltri::downloadHandled, dialog,
-        [dialog, url](const QUrl& handled, bool installed) {
-            if (!installed && handled == url)
-                dialog->close();
-        });
+    // The manager fetches code from the web only over a checked connection;
+    // what it refuses it says in the open dialog.
     dialog->AggiungiFiltroDaUrl(url);
 }
 

@@ -8,10 +8,10 @@
 #include "base/storage/tipofile.h"
 #include "cloud/filedownloader.h"
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
-#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "portal/addonsupdater.h"
 #include "portal/helpmgr.h"
 #include "system/cdate.h"
@@ -103,9 +103,8 @@ void DlgGestisciFiltri::setupUi(QDialog* dialog)
 
 void DlgGestisciFiltri::retranslateUi(QDialog* dialog)
 {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("DlgGestisciFiltri", text);
-    };
+    const auto tr
+        = [](const char* text) { return QCoreApplication::translate("DlgGestisciFiltri", text); };
     dialog->setWindowTitle(tr("Manage filters"));
     detailsFilterButton->setText(tr("De&tails..."));
     settingsFilterButton->setText(tr("Params..."));
@@ -204,10 +203,12 @@ void DlgGestisciFiltri::InitDialog()
         &DlgGestisciFiltri::AggiornaControls);
     connect(filtersListWidget, &QListWidget::itemChanged, this,
         &DlgGestisciFiltri::FiltroEnabledChanged);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
-        &DlgGestisciFiltri::FilterFileChanged);
+    connect(
+        &m_watcher, &QFileSystemWatcher::fileChanged, this, &DlgGestisciFiltri::FilterFileChanged);
     connect(FileDownloader::instance(qApp), &FileDownloader::FileDownloaded, this,
         &DlgGestisciFiltri::downloadArrived);
+    connect(FileDownloader::instance(qApp), &FileDownloader::DownloadFailed, this,
+        &DlgGestisciFiltri::downloadFailed);
     setAcceptDrops(true);
     // Asked once: without a portal there is nothing to update from.
     AddOnsUpdater* probe = nullptr;
@@ -333,7 +334,8 @@ int DlgGestisciFiltri::install(const QString& path, const QString& uri, bool ena
     std::unique_ptr<ScriptFilter> single;
     if (AddonsLibrary::GetPackage(path, packagePath, scripts)) {
         if (scripts.isEmpty()) {
-            KivMessageBox::Information(JsScriptMsg(JsScriptMsg::ERROR_FILTER_NOTVALID_APP, 0), this);
+            KivMessageBox::Information(
+                JsScriptMsg(JsScriptMsg::ERROR_FILTER_NOTVALID_APP, 0), this);
             return 0;
         }
         for (const auto& entry : qAsConst(scripts))
@@ -408,7 +410,7 @@ QString DlgGestisciFiltri::destinationFolder() const
         .absolutePath();
 }
 
-void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha256)
+void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha256, bool dropped)
 {
     const auto refuse = [this, &url](const QString& reason) {
         JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
@@ -422,22 +424,16 @@ void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha25
         return;
     }
     const QString name = downloadName(url);
-    // Cancel is the default: unattended, nothing is fetched.
-    if (!KivMessageBox::Continue(
-            tr("Do you want to install the app '%1' from %2?").arg(name, url.host()),
-            QMessageBox::Cancel, this)) {
-        emit downloadHandled(url, false);
-        return;
-    }
     // Each download lands in a folder of its own, away from the installed
     // apps, until it has been checked.
-    const QString staging = QDir(stagingRoot()).filePath(QUuid::createUuid().toString(QUuid::Id128));
+    const QString staging
+        = QDir(stagingRoot()).filePath(QUuid::createUuid().toString(QUuid::Id128));
     if (!QDir().mkpath(staging)) {
         refuse(tr("The download folder cannot be created."));
         return;
     }
-    m_pending.insert(QDir(staging).absolutePath(), PendingDownload { url, sha256, name });
-    if (!FileDownloader::instance(qApp)->startDownload(staging, url)) {
+    m_pending.insert(QDir(staging).absolutePath(), PendingDownload { url, sha256, name, dropped });
+    if (!FileDownloader::instance(qApp)->startDownload(staging, url, dropped)) {
         m_pending.remove(QDir(staging).absolutePath());
         QDir(staging).removeRecursively();
         refuse(tr("The download could not start."));
@@ -469,10 +465,6 @@ void DlgGestisciFiltri::downloadArrived(const QString& stagedPath)
         refuse(tr("The file is larger than %1 MB.").arg(MaxDownloadSize / (1024 * 1024)));
         return;
     }
-    if (bytes.isEmpty()) {
-        refuse(tr("The file is empty."));
-        return;
-    }
     if (!pending.sha256.isEmpty()
         && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()
             != pending.sha256.toLower()) {
@@ -480,6 +472,22 @@ void DlgGestisciFiltri::downloadArrived(const QString& stagedPath)
         return;
     }
     emit downloadHandled(pending.url, installDownload(pending, bytes));
+}
+
+void DlgGestisciFiltri::downloadFailed(
+    const QString& stagingFolder, const QUrl& url, const QString& error)
+{
+    const QString folder = QDir(stagingFolder).absolutePath();
+    if (!m_pending.contains(folder))
+        return;
+    const PendingDownload pending = m_pending.take(folder);
+    QDir(folder).removeRecursively();
+    if (!pending.dropped) {
+        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
+        message.addArg(url.toString()).addArg(error);
+        KivMessageBox::Critical(message, this);
+    }
+    emit downloadHandled(pending.url, false);
 }
 
 bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QByteArray& bytes)
@@ -550,7 +558,7 @@ void DlgGestisciFiltri::dropEvent(QDropEvent* event)
                 AggiungiFiltro(QFileInfo(url.toLocalFile()).filePath(), url.toString());
             } else {
                 m_dropSource = url.toString();
-                requestDownload(url, QByteArray());
+                requestDownload(url, QByteArray(), true);
             }
         }
     }
@@ -654,8 +662,8 @@ void DlgGestisciFiltri::FilterFileChanged(const QString& path)
         QListWidgetItem* item = filtersListWidget->item(row);
         if (item->data(RolePath).toString() != path)
             continue;
-        IFilter* addon = m_library->UpdateAddon(path, item->data(RoleDescription).toString(),
-            item->data(RoleUri).toString());
+        IFilter* addon = m_library->UpdateAddon(
+            path, item->data(RoleDescription).toString(), item->data(RoleUri).toString());
         const QSignalBlocker blocker(filtersListWidget);
         if (addon && addon->GetDescrizione() != item->text())
             item->setText(addon->GetDescrizione());
@@ -704,7 +712,8 @@ void DlgGestisciFiltri::FiltriAggiornati()
             message.addArg(destinationFolder());
             KivMessageBox::Critical(message, this);
         } else if (error != 5) {
-            KivMessageBox::Critical(JsScriptMsg(JsScriptMsg::ERROR_FILTER_UNABLE_TO_CONNECT, 0), this);
+            KivMessageBox::Critical(
+                JsScriptMsg(JsScriptMsg::ERROR_FILTER_UNABLE_TO_CONNECT, 0), this);
         }
         m_updater->deleteLater();
         m_updater = nullptr;

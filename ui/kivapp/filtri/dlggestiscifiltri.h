@@ -111,6 +111,8 @@ private:
         QUrl url;
         QByteArray sha256;
         QString name;
+        // A dropped address: the downloader reports its failure itself.
+        bool dropped = false;
     };
 
     void InitDialog();
@@ -120,8 +122,9 @@ private:
     bool taskAllowed(IFilter::Task task) const;
     // How many add-ons were registered.
     int install(const QString& path, const QString& uri, bool enable);
-    void requestDownload(const QUrl& url, const QByteArray& sha256);
+    void requestDownload(const QUrl& url, const QByteArray& sha256, bool dropped = false);
     void downloadArrived(const QString& stagedPath);
+    void downloadFailed(const QString& stagingFolder, const QUrl& url, const QString& error);
     bool installDownload(const PendingDownload& pending, const QByteArray& bytes);
     QString destinationFolder() const;
     QString currentPath() const;

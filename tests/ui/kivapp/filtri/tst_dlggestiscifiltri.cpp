@@ -116,47 +116,62 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QByteArray>("digest");
     QTest::addColumn<bool>("plainHttp");
-    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("requested");
     QTest::addColumn<QString>("installedAs");
+    // The one message shown, or none.
+    QTest::addColumn<QString>("message");
 
     const QByteArray app = appScript(QStringLiteral("web.app"));
     const QByteArray ok = LocalHttpsServer::httpReply("200 OK", app);
     const QByteArray sha = QCryptographicHash::hash(app, QCryptographicHash::Sha256).toHex();
-    const int yes = QMessageBox::Ok;
-    const int no = QMessageBox::Cancel;
+    const QString notValid = QStringLiteral("The resource file is not valid.");
     QTest::newRow("http refused before any request")
-        << "/app.js" << ok << QByteArray() << true << yes << false << "";
-    QTest::newRow("no") << "/app.js" << ok << QByteArray() << false << no << false << "";
-    QTest::newRow("yes") << "/app.js" << ok << QByteArray() << false << yes << true << "app.js";
+        << "/app.js" << ok << QByteArray() << true << false << ""
+        << "Only secure (https) addresses are installed.";
+    // Fetched at once: no question before the download.
+    QTest::newRow("fetched") << "/app.js" << ok << QByteArray() << false << true << "app.js"
+                             << "";
     QTest::newRow("catalogue digest that matches")
-        << "/app.js" << ok << sha << false << yes << true << "app.js";
+        << "/app.js" << ok << sha << false << true << "app.js"
+        << "";
     QTest::newRow("catalogue digest that does not match")
-        << "/app.js" << ok << QByteArray(64, '0') << false << yes << true << "";
+        << "/app.js" << ok << QByteArray(64, '0') << false << true << ""
+        << "The file does not match the catalogue's digest.";
     QTest::newRow("parent folder in the name")
-        << "/a/..%2F..%2F.evil.js" << ok << QByteArray() << false << yes << true << ".evil.js";
+        << "/a/..%2F..%2F.evil.js" << ok << QByteArray() << false << true << ".evil.js"
+        << "";
     // Saved under the address's name whatever its extension, or "Download".
-    QTest::newRow("any file name") << "/app.exe" << ok << QByteArray() << false << yes << true
-                                   << "app.exe";
-    QTest::newRow("no file name") << "/" << ok << QByteArray() << false << yes << true
-                                  << "Download";
-    QTest::newRow("empty") << "/app.js" << LocalHttpsServer::httpReply("200 OK", "")
-                           << QByteArray() << false << yes << true << "";
+    QTest::newRow("any file name") << "/app.exe" << ok << QByteArray() << false << true << "app.exe"
+                                   << "";
+    QTest::newRow("no file name") << "/" << ok << QByteArray() << false << true << "Download"
+                                  << "";
+    // An empty file is no add-on: its installation ends with message 12.
+    QTest::newRow("empty") << "/app.js" << LocalHttpsServer::httpReply("200 OK", "") << QByteArray()
+                           << false << true << "" << notValid;
+    QTest::newRow("empty without a script name")
+        << "/app.bin" << LocalHttpsServer::httpReply("200 OK", "") << QByteArray() << false << true
+        << "" << notValid;
     QTest::newRow("binary") << "/app.js"
-                            << LocalHttpsServer::httpReply("200 OK", QByteArray("\0\x01\xff\xfe", 4))
-                            << QByteArray() << false << yes << true << "";
+                            << LocalHttpsServer::httpReply(
+                                   "200 OK", QByteArray("\0\x01\xff\xfe", 4))
+                            << QByteArray() << false << true << "" << notValid;
     QTest::newRow("task outside the flags")
         << "/app.js"
-        << LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("w"), QStringLiteral("import.rows")))
-        << QByteArray() << false << yes << true << "";
-    QTest::newRow("over 50 MB")
-        << "/app.js"
-        << LocalHttpsServer::httpReply("200 OK", app + QByteArray(50 * 1024 * 1024, ' '))
-        << QByteArray() << false << yes << true << "";
+        << LocalHttpsServer::httpReply(
+               "200 OK", appScript(QStringLiteral("w"), QStringLiteral("import.rows")))
+        << QByteArray() << false << true << ""
+        << "Cannot import the filter.";
+    QTest::newRow("over 50 MB") << "/app.js"
+                                << LocalHttpsServer::httpReply(
+                                       "200 OK", app + QByteArray(50 * 1024 * 1024, ' '))
+                                << QByteArray() << false << true << ""
+                                << "The file is larger than 50 MB.";
+    // A failed transfer is reported by the dialog, as message 15.
     QTest::newRow("redirect to http")
         << "/app.js"
         << LocalHttpsServer::httpReply("302 Found", "", "Location: http://127.0.0.1:9/app.js\r\n")
-        << QByteArray() << false << yes << true << "";
+        << QByteArray() << false << true << ""
+        << "Could not download https://127.0.0.1:";
 }
 
 void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
@@ -165,9 +180,9 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
     QFETCH(QByteArray, reply);
     QFETCH(QByteArray, digest);
     QFETCH(bool, plainHttp);
-    QFETCH(int, answer);
     QFETCH(bool, requested);
     QFETCH(QString, installedAs);
+    QFETCH(QString, message);
 
     QVERIFY(QSslSocket::supportsSsl());
     const CleanAddonFolders clean;
@@ -179,23 +194,23 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
                        .arg(plainHttp ? QStringLiteral("http") : QStringLiteral("https"))
                        .arg(server.serverPort())
                        .arg(path));
-    BoxAnswerer boxes(static_cast<QMessageBox::StandardButton>(answer));
+    BoxAnswerer boxes;
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
     QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
     dialog.AggiungiFiltroDaUrl(url, digest);
     if (requested) {
         QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty(), 20000);
-        // A failed transfer reports to the message list, not to the dialog.
-        if (reply.startsWith("HTTP/1.1 302")) {
-            QTest::qWait(2000);
-            QCOMPARE(handled.size(), 0);
-        } else {
-            QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
-        }
+        QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
     } else {
         QCOMPARE(handled.size(), 1);
         QTest::qWait(50);
         QVERIFY(server.paths.isEmpty());
+    }
+    if (message.isEmpty()) {
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    } else {
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(message), qPrintable(boxes.texts.first()));
     }
     const QStringList files = appFiles();
     if (installedAs.isEmpty()) {
@@ -272,7 +287,8 @@ void DlgGestisciFiltriTest::packagesStopAtTheFirstTaskOutsideTheFlags()
     const QString package = dir.filePath(QStringLiteral("three.rcc"));
     QVERIFY(compilePackage(package,
         { { QStringLiteral("a.js"), appScript(QStringLiteral("a")) },
-            { QStringLiteral("b.js"), appScript(QStringLiteral("b"), QStringLiteral("export.file")) },
+            { QStringLiteral("b.js"),
+                appScript(QStringLiteral("b"), QStringLiteral("export.file")) },
             { QStringLiteral("c.js"), appScript(QStringLiteral("c")) } }));
     BoxAnswerer boxes;
     DlgGestisciFiltri dialog(QFlags<IFilter::Task>(flags), nullptr, nullptr);
@@ -312,7 +328,8 @@ void DlgGestisciFiltriTest::removingAPackagedAppRemovesItsPackage()
 void DlgGestisciFiltriTest::statesAreWrittenOnlyByOk()
 {
     const CleanAddonFolders clean;
-    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("app.js")), appScript(QStringLiteral("app"))));
+    QVERIFY(write(
+        QDir(userApps()).filePath(QStringLiteral("app.js")), appScript(QStringLiteral("app"))));
     {
         DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
         QCOMPARE(dialog.filtersListWidget->count(), 1);
@@ -344,7 +361,8 @@ void DlgGestisciFiltriTest::packagesCopiedIntoTheAppsFolderAreNoApps()
     const CleanAddonFolders clean;
     QDir().mkpath(userApps());
     const QString package = QDir(userApps()).filePath(QStringLiteral("copied.rcc"));
-    QVERIFY(compilePackage(package, { { QStringLiteral("p.js"), appScript(QStringLiteral("p")) } }));
+    QVERIFY(
+        compilePackage(package, { { QStringLiteral("p.js"), appScript(QStringLiteral("p")) } }));
     DlgGestisciFiltri dialog(IFilter::TASK_ALL, nullptr, nullptr);
     QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList());
 }
@@ -370,11 +388,13 @@ void DlgGestisciFiltriTest::paramsOnlyForAppsSwitchedOn()
         library.EnableAddon(plain, true);
         QVERIFY(library.SaveAddons());
     }
-    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    KivCartella* document
+        = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
     QVERIFY(!f.manager->findKivWindow(document));
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
     QCOMPARE(entryTexts(dialog.filtersListWidget),
-        (QStringList { QStringLiteral("A on"), QStringLiteral("B off"), QStringLiteral("C plain") }));
+        (QStringList {
+            QStringLiteral("A on"), QStringLiteral("B off"), QStringLiteral("C plain") }));
     dialog.SetSelectedFilter(on);
     QVERIFY(dialog.settingsFilterButton->isEnabled());
     dialog.SetSelectedFilter(off);
@@ -402,7 +422,8 @@ void DlgGestisciFiltriTest::aSlowAppNeverFreezesItsSelection()
         library.EnableAddon(slow, true);
         QVERIFY(library.SaveAddons());
     }
-    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    KivCartella* document
+        = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
     BoxAnswerer boxes;
     QElapsedTimer clock;
@@ -434,7 +455,8 @@ void DlgGestisciFiltriTest::aDownloadSwitchedOffDoesNotRunWhenSelected()
                            "function settingsDialog() {}\nfunction exec() {}\n")));
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QUrl url(QStringLiteral("https://127.0.0.1:%1/web.js").arg(server.serverPort()));
-    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    KivCartella* document
+        = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
     BoxAnswerer boxes;
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
     QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
@@ -502,7 +524,8 @@ void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
     const QString path = QDir(userApps()).filePath(QStringLiteral("edited.js"));
     QVERIFY(writeScript(path, QStringLiteral("edited"), QStringLiteral("Before"),
         { { QStringLiteral("task"), QStringLiteral("app.command") } }));
-    KivCartella* document = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    KivCartella* document
+        = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
     dialog.SetSelectedFilter(path);
     QCOMPARE(dialog.filtersListWidget->currentItem()->text(), QStringLiteral("Before"));
@@ -514,7 +537,8 @@ void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
     file.close();
     QTRY_COMPARE_WITH_TIMEOUT(
         dialog.filtersListWidget->currentItem()->text(), QStringLiteral("After"), 10000);
-    QVERIFY(dialog.filtersListWidget->currentItem()->toolTip().contains(QStringLiteral("Id: edited.v2")));
+    QVERIFY(dialog.filtersListWidget->currentItem()->toolTip().contains(
+        QStringLiteral("Id: edited.v2")));
 }
 
 KIVARA_REGISTER_TEST(DlgGestisciFiltriTest)
