@@ -1,7 +1,5 @@
 #include "ui/kivapp/reportivaitalia/reportivaitaliacreator.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/tipofile.h"
@@ -43,20 +41,8 @@ bool ReportIvaItaliaCreator::CreaDocumento(Report::DocumentNode* documento,
 {
     if (!documento || !stile)
         return false;
-    ReportIvaItalia& report = reportIva();
-    const bool stampato = report.Stampa(*documento, *stile, margini);
-    const auto& errate = report.elencoRegistrazioni.GetRigheErrate();
-    if (!errate.isEmpty() && ToolMgr::msgMgr) {
-        KivCartella* cartella = contabilita ? contabilita->GetCartella() : nullptr;
-        ToolMgr::msgMgr->SetMsgDisplay(true);
-        for (const auto& riga : errate) {
-            TipoMessaggio messaggio(TipoMessaggio::Warning,
-                QStringLiteral("%1 %2: %3").arg(riga.data, riga.documento, riga.errore),
-                riga.codiceIva, cartella, nullptr, -1, -1);
-            ToolMgr::msgMgr->Aggiungi(messaggio);
-        }
-    }
-    return risultato(stampato);
+    // A faulty VAT group shows in the journal's register column only.
+    return risultato(reportIva().Stampa(*documento, *stile, margini));
 }
 
 QString ReportIvaItaliaCreator::TitoloReport() const

@@ -121,7 +121,7 @@ private slots:
     void wholeYearRegistersFromTheMenu();
     void cancelStoresNothing();
     void customerSupplierListsFromTheMenu();
-    void faultyVatLinesReachTheMessages();
+    void faultyVatLinesPostNoMessage();
     void taxpayerDataStoredInOneUndoStep();
     void registersDialogPages();
     void taxpayerDialogKeepsWhatThePersonDidNotTouch();
@@ -312,7 +312,9 @@ void ReportIvaItaliaWindowTest::customerSupplierListsFromTheMenu()
     }
 }
 
-void ReportIvaItaliaWindowTest::faultyVatLinesReachTheMessages()
+// A faulty VAT group shows as the error text of the journal's register
+// column; the printout posts no message of it.
+void ReportIvaItaliaWindowTest::faultyVatLinesPostNoMessage()
 {
     IvaItaliaBook b;
     QVERIFY(b.valido());
@@ -323,6 +325,7 @@ void ReportIvaItaliaWindowTest::faultyVatLinesReachTheMessages()
         QStringLiteral("ZX"));
     b.motore->RicalcolaTutto();
     b.messaggi.ClearList();
+    b.messaggi.SetMsgDisplay(false);
     PreviewCloser chiusura;
     DoppiaBaseWindow window(b.cartella.get(), nullptr);
     answerModal([](QWidget* modal) {
@@ -334,12 +337,9 @@ void ReportIvaItaliaWindowTest::faultyVatLinesReachTheMessages()
     });
     voce(menuItalia(window), QStringLiteral("&Totali..."))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(pagesShown(), 30000);
-    bool trovato = false;
     for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi())
-        trovato = trovato
-            || (m.testo.contains(QStringLiteral("Errore Gr_1: Z"))
-                && m.testo.contains(QStringLiteral("77")) && m.valore == QLatin1String("ZX"));
-    QVERIFY(trovato);
+        QVERIFY2(!m.testo.contains(QStringLiteral("Errore Gr_1")), qPrintable(m.testo));
+    QVERIFY(!b.messaggi.IsMsgDisplay());
 }
 
 void ReportIvaItaliaWindowTest::taxpayerDataStoredInOneUndoStep()
