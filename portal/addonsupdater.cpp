@@ -52,6 +52,13 @@ bool signatureHolds(const QByteArray& list, const QByteArray& signatureText)
         == 0;
 }
 
+// The list, its signature and the add-ons arrive over https only.
+QNetworkReply* requestHttps(InternetPortal* client, const QUrl& url, qint64 maxBytes)
+{
+    return client && url.scheme() == QLatin1String("https") ? client->RequestData(url, maxBytes)
+                                                            : nullptr;
+}
+
 QByteArray itemDigest(const Rss2Item& item)
 {
     for (QDomElement child = item.GetElement().firstChildElement(); !child.isNull();
@@ -107,7 +114,7 @@ void AddOnsUpdater::StartUpdate()
     errorCode = NoError;
     itemsLeft = 0;
     InternetPortal* client = portal();
-    QNetworkReply* reply = client ? client->RequestData(listUrl) : nullptr;
+    QNetworkReply* reply = requestHttps(client, listUrl, InternetPortal::MaxDataBytes);
     auto* mapper = new NetworkReplyMapper(reply, this);
     pendingMappers.insert(mapper);
     if (reply) {
@@ -148,7 +155,7 @@ void AddOnsUpdater::listDownloaded(NetworkReplyMapper* mapper)
     QUrl signatureUrl = listUrl;
     signatureUrl.setPath(
         listUrl.path(QUrl::FullyEncoded) + QStringLiteral(".sig"), QUrl::StrictMode);
-    QNetworkReply* signatureReply = portal()->RequestData(signatureUrl, kMaxSignatureBytes);
+    QNetworkReply* signatureReply = requestHttps(portal(), signatureUrl, kMaxSignatureBytes);
     if (!signatureReply) {
         finish(ListFailed);
         return;
@@ -182,7 +189,7 @@ void AddOnsUpdater::startItems(const QByteArray& list)
         itemCount = items.size();
         for (const Rss2Item& item : items) {
             ++itemsLeft;
-            QNetworkReply* reply = portal()->RequestData(QUrl(item.GetLink()), MaxAddOnBytes);
+            QNetworkReply* reply = requestHttps(portal(), QUrl(item.GetLink()), MaxAddOnBytes);
             auto* mapper = new NetworkReplyMapper(reply, item.GetGuid(), this);
             pendingMappers.insert(mapper);
             digests.insert(mapper, itemDigest(item));

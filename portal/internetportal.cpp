@@ -2,7 +2,9 @@
 
 #include "base/app/cprogrversion.h"
 #include "base/app/cprogrversionnum.h"
+#include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
+#include "base/app/toolmgr.h"
 #include "portal/kivaraportal.h"
 #include "system/csystem.h"
 #include "system/langmodule.h"
@@ -14,7 +16,6 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
-#include <QSettings>
 #include <QUrlQuery>
 
 const QString InternetPortal::QUERY_FIELD_APPLICATION = QStringLiteral("app");
@@ -35,10 +36,11 @@ QString queryValue(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-bool isHttpsOn(const QUrl& url, const QString& host)
+bool isWebOn(const QUrl& url, const QString& host)
 {
-    return url.isValid() && url.scheme() == QLatin1String("https") && !host.isEmpty()
-        && url.host(QUrl::FullyDecoded).compare(host, Qt::CaseInsensitive) == 0;
+    return url.isValid()
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        && !host.isEmpty() && url.host(QUrl::FullyDecoded).compare(host, Qt::CaseInsensitive) == 0;
 }
 
 // A cache file is named by its id; an id must not reach another folder.
@@ -83,11 +85,9 @@ QUrl& InternetPortal::AddPortalBaseQuery(QUrl& url, bool flag)
     query.addQueryItem(QUERY_FIELD_COUNTRY, queryValue(locale.mid(3, 2)));
     query.addQueryItem(QUERY_FIELD_LANGUAGE, queryValue(locale.left(2)));
     query.addQueryItem(QUERY_FIELD_OPERATINGSYSTEM, queryValue(CSystem::GetOsName()));
-    if (!flag) {
-        const QString workplace = QSettings().value(QStringLiteral("Workplace")).toString();
-        if (!workplace.isEmpty())
-            query.addQueryItem(QUERY_FIELD_WORKINGKEY, queryValue(workplace));
-    }
+    if (!flag && ToolMgr::impostazioniBase && !ToolMgr::impostazioniBase->Workplace.isEmpty())
+        query.addQueryItem(
+            QUERY_FIELD_WORKINGKEY, queryValue(ToolMgr::impostazioniBase->Workplace));
     url.setQuery(query);
     return url;
 }
@@ -95,12 +95,12 @@ QUrl& InternetPortal::AddPortalBaseQuery(QUrl& url, bool flag)
 bool InternetPortal::IsUrlAllowed(const QUrl& url)
 {
     const QUrl site(Pr2App::GetWebRequestUrl(Pr2App::urlRoot));
-    return isHttpsOn(url, site.host()) || isHttpsOn(url, KivaraPortal::PortalAddress().host());
+    return isWebOn(url, site.host()) || isWebOn(url, KivaraPortal::PortalAddress().host());
 }
 
 bool InternetPortal::isRequestAllowed(const QUrl& url) const
 {
-    return isHttpsOn(url, m_portalAddress.host());
+    return isWebOn(url, m_portalAddress.host());
 }
 
 bool InternetPortal::OpenInBrowser(const QUrl& url)
@@ -130,8 +130,10 @@ QNetworkReply* InternetPortal::RequestData(const QUrl& url, qint64 maxBytes)
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(kRequestTimeoutMs);
     QNetworkReply* reply = networkManager->get(request);
-    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& next) {
-        if (isRequestAllowed(next))
+    // What was asked over https is not fetched over plain http.
+    const bool sicuro = target.scheme() == QLatin1String("https");
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, sicuro](const QUrl& next) {
+        if (isRequestAllowed(next) && !(sicuro && next.scheme() != QLatin1String("https")))
             emit reply->redirectAllowed();
         else
             reply->abort();

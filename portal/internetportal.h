@@ -14,9 +14,9 @@ class QNetworkAccessManager;
 // The network client of the maker's portal: GET requests with the program's
 // User-Agent and base query items, the body of the last good answer of each
 // data id kept as a file of the "Portal" folder, and pages opened in the
-// user's browser. Only https addresses on the portal's host are requested or
-// opened, also at the end of a redirect. Main thread; the static helpers may
-// be called from any thread.
+// user's browser. Only http and https addresses on the portal's host are
+// requested or opened, also at the end of a redirect. Main thread; the static
+// helpers may be called from any thread.
 class InternetPortal : public QObject
 {
     Q_OBJECT
@@ -38,18 +38,18 @@ public:
     ~InternetPortal() override;
 
     // Adds "app", "vno", "cty", "lng", "osd" and (without the flag, when the
-    // settings hold one) "wky"; an address that has "app" already is left
-    // as it is.
+    // settings hold a workplace reference) "wky"; an address that has "app"
+    // already is left as it is.
     static QUrl& AddPortalBaseQuery(QUrl& url, bool flag);
-    // A valid https address on the portal's host (or the web site's).
+    // A valid http or https address on the portal's host (or the web site's).
     static bool IsUrlAllowed(const QUrl& url);
     // False for an address IsUrlAllowed refuses.
     static bool OpenInBrowser(const QUrl& url);
     static QString GetUserAngent();
 
     // Null for a refused address. The reply is aborted once its body grows
-    // beyond maxBytes, and a redirect off the portal's host or off https is
-    // not followed (the reply ends with an error).
+    // beyond maxBytes, and a redirect off the portal's host, or from https
+    // to plain http, is not followed (the reply ends with an error).
     QNetworkReply* RequestData(const QUrl& url, qint64 maxBytes = MaxDataBytes);
     // One request per id at a time; the id's notification follows the end
     // of the request, also after a failure, which keeps the cached body.
@@ -73,7 +73,7 @@ protected:
     // Whether a body that arrived for the id may replace the cached one.
     virtual bool IsAcceptedData(const QString& id, const QByteArray& data) const;
     virtual void notifyUpdateFinished(const QString& id);
-    // https on this portal's host.
+    // http or https on this portal's host.
     bool isRequestAllowed(const QUrl& url) const;
 
 protected slots:

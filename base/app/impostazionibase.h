@@ -148,6 +148,9 @@ public:
     bool EnableScreenshot = false;
     bool PdfEnableExternalFonts = true;
     bool PdfEmbedExternalFonts = true;
+    // Names this installation to the portal; reading the settings makes one
+    // when none or no valid one is stored.
+    QString Workplace;
 
     // The custom colours of the colour dialog, in slot order. The window
     // layer copies them to and from the dialog; the engine only keeps them.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <memory>
 #include <variant>
@@ -161,6 +162,20 @@ QVariant writeCustomColors(const IB& source)
     return colors;
 }
 
+// The stored reference (the one held when none is stored) when it is a
+// UUID, else a new one.
+void readWorkplace(const QVariant& stored, IB& target)
+{
+    const QString text = stored.isValid() ? stored.toString().trimmed() : target.Workplace;
+    target.Workplace
+        = QUuid(text).isNull() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : text;
+}
+
+QVariant writeWorkplace(const IB& source)
+{
+    return source.Workplace.isEmpty() ? QVariant() : source.Workplace;
+}
+
 // Every key of the group "General", in the order they are written; reading
 // walks the same table.
 const GeneralKey kGeneralKeys[] = {
@@ -219,6 +234,7 @@ const GeneralKey kGeneralKeys[] = {
     { "FindAndReplaceWindow", TextValue { &IB::FindAndReplaceWindow }, Rule::Always },
     { "HtmlEditorWindow", TextValue { &IB::HtmlEditorWindow }, Rule::Always },
     { "CustomColors", OwnForm { &readCustomColors, &writeCustomColors }, Rule::Always },
+    { "Workplace", OwnForm { &readWorkplace, &writeWorkplace }, Rule::Always },
 };
 
 template <class... Ts> struct Overloaded : Ts...

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QMap>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -205,6 +207,7 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor_data()
     QTest::newRow("add-on without digest") << "no digest" << 3 << false << true;
     QTest::newRow("add-on redirected to another host") << "redirect" << 3 << false << true;
     QTest::newRow("add-on link on another host") << "other host" << 3 << false << true;
+    QTest::newRow("add-on link over plain http") << "plain http" << 3 << false << true;
     QTest::newRow("60 MB add-on") << "large" << 3 << false << true;
     QTest::newRow("add-on missing") << "item missing" << 3 << false << true;
 }
@@ -227,6 +230,17 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
         out.write(file.second);
     }
     const QMap<QString, QByteArray> before = folderContent(dest.path());
+    // A plain listener on the portal's host counts what reaches it.
+    QTcpServer plain;
+    QVERIFY(plain.listen(QHostAddress::LocalHost));
+    int plainConnections = 0;
+    QObject::connect(&plain, &QTcpServer::newConnection, [&]() {
+        while (QTcpSocket* socket = plain.nextPendingConnection()) {
+            ++plainConnections;
+            socket->abort();
+            socket->deleteLater();
+        }
+    });
 
     const QList<Item> items
         = { { QStringLiteral("a.js"), "new a" }, { QStringLiteral("b.sqpa"), "new b" } };
@@ -289,6 +303,12 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
             portal.routes[listPath] = ok(body);
             portal.routes[sigPath] = ok(portal.keys.sign(body));
         }
+    } else if (fault == QLatin1String("plain http")) {
+        QByteArray body = list;
+        body.replace(portal.base.toLatin1() + "files/0",
+            QStringLiteral("http://127.0.0.1:%1/p/files/0").arg(plain.serverPort()).toLatin1());
+        portal.routes[listPath] = ok(body);
+        portal.routes[sigPath] = ok(portal.keys.sign(body));
     } else if (fault == QLatin1String("large")) {
         const QByteArray large(60 * 1024 * 1024, 'a');
         QByteArray body = list;
@@ -305,6 +325,7 @@ void AddOnsUpdaterTest::installsOnlyWhatTheSignedListVouchesFor()
     updater.SetDestDir(QDir(dest.path()));
     QVERIFY(runUpdate(updater));
     QCOMPARE(updater.GetError(), error);
+    QCOMPARE(plainConnections, 0);
 
     QMap<QString, QByteArray> expected = before;
     if (aUpdated)

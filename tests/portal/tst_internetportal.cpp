@@ -1,15 +1,19 @@
 #include "base/app/cprogrversion.h"
+#include "base/app/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "portal/internetportal.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 #include "tests/support/localhttpsserver.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -43,8 +47,8 @@ QByteArray ok(const QByteArray& body)
 
 } // namespace
 
-// Only https links to the web site's host reach the browser, with the
-// portal's query items; requests go only to the portal's host and every
+// Only http and https links to the web site's host reach the browser, with
+// the portal's query items; requests go only to the portal's host and every
 // id keeps the body of its last good answer.
 class InternetPortalTest : public QObject
 {
@@ -60,6 +64,9 @@ private slots:
     void refreshKeepsLastGoodBodyAndNotifies();
     void refusedAddressesAreNeverRequested_data();
     void refusedAddressesAreNeverRequested();
+    void plainHttpOnThePortalHostIsRequested();
+    void workplaceReferenceIsSent_data();
+    void workplaceReferenceIsSent();
 
 private:
     BrowserRecorder m_browser;
@@ -84,7 +91,8 @@ void InternetPortalTest::opensOnlyWebSiteLinks_data()
     QTest::addColumn<bool>("opened");
 
     QTest::newRow("https") << "https://www.kivara.org/news/1?id=2" << true;
-    QTest::newRow("plain http") << "http://www.kivara.org/" << false;
+    QTest::newRow("plain http") << "http://www.kivara.org/" << true;
+    QTest::newRow("plain http elsewhere") << "http://example.com/" << false;
     QTest::newRow("upper-case host") << "https://WWW.KIVARA.ORG/x" << true;
     QTest::newRow("other host") << "https://example.com/" << false;
     QTest::newRow("look-alike host") << "https://www.kivara.org.example.com/" << false;
@@ -250,7 +258,7 @@ void InternetPortalTest::refusedAddressesAreNeverRequested_data()
     QTest::addColumn<QString>("address");
 
     QTest::newRow("other host") << "https://localhost:%1/p/data";
-    QTest::newRow("plain http") << "http://127.0.0.1:%1/p/data";
+    QTest::newRow("plain http on another host") << "http://localhost:%1/p/data";
     QTest::newRow("file") << "file:///etc/passwd";
     QTest::newRow("not an address") << "";
 }
@@ -276,6 +284,53 @@ void InternetPortalTest::refusedAddressesAreNeverRequested()
     QVERIFY(finished.isEmpty());
     QVERIFY(m_browser.urls.isEmpty());
     QVERIFY(client.GetData(QStringLiteral("refused")).isEmpty());
+}
+
+void InternetPortalTest::plainHttpOnThePortalHostIsRequested()
+{
+    QTcpServer plain;
+    QVERIFY(plain.listen(QHostAddress::LocalHost));
+    LocalClient client(QUrl(QStringLiteral("https://127.0.0.1:%1/p/").arg(plain.serverPort())));
+    QNetworkReply* reply = client.RequestData(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/p/data").arg(plain.serverPort())));
+    QVERIFY(reply);
+    QVERIFY(QTest::qWaitFor([&plain] { return plain.hasPendingConnections(); }, 10000));
+    QTcpSocket* socket = plain.nextPendingConnection();
+    QVERIFY(socket);
+    QVERIFY(QTest::qWaitFor([socket] { return socket->bytesAvailable() > 0; }, 10000));
+    const QByteArray head = socket->readAll();
+    QVERIFY2(head.startsWith("GET /p/data?app="), head.constData());
+    socket->abort();
+    reply->abort();
+}
+
+void InternetPortalTest::workplaceReferenceIsSent_data()
+{
+    QTest::addColumn<QString>("workplace");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("reference") << "0f8fad5b-d9cb-469f-a165-70867728950e" << false << true;
+    QTest::newRow("left out by the flag")
+        << "0f8fad5b-d9cb-469f-a165-70867728950e" << true << false;
+    QTest::newRow("none") << "" << false << false;
+}
+
+void InternetPortalTest::workplaceReferenceIsSent()
+{
+    QFETCH(QString, workplace);
+    QFETCH(bool, flag);
+    QFETCH(bool, sent);
+    ImpostazioniBase settings;
+    settings.Workplace = workplace;
+    ScopedManagers managers;
+    managers.set(&settings);
+    QUrl url(QStringLiteral("https://www.kivara.org/p"));
+    const QUrlQuery query(InternetPortal::AddPortalBaseQuery(url, flag));
+    QCOMPARE(query.hasQueryItem(QStringLiteral("wky")), sent);
+    if (sent)
+        QCOMPARE(query.queryItemValue(QStringLiteral("wky")), workplace);
+    // After the operating system, the last item.
+    QCOMPARE(query.queryItems().last().first, sent ? QStringLiteral("wky") : QStringLiteral("osd"));
 }
 
 KIVARA_REGISTER_TEST(InternetPortalTest)

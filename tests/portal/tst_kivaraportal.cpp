@@ -307,13 +307,13 @@ void KivaraPortalTest::channelRequestUnderWayAnswersFurtherCalls()
     QCOMPARE(highlights.size(), 1);
     QCOMPARE(server.paths.size(), 2);
 
-    // A client whose address is not https asks nothing.
+    // A client on a plain http address asks over http; the https stand-in
+    // serves nothing of it, and the notification comes all the same.
     LocalPortal plain(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())));
     QSignalSpy plainNews(&plain, &KivaraPortal::newsUpdated);
     plain.UpdateNews();
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(plainNews.size(), 1, 10000);
     QCOMPARE(server.paths.size(), 2);
-    QCOMPARE(plainNews.size(), 0);
     QFile::remove(KivaraPortal::ChannelCacheFile(QStringLiteral("news")));
     QFile::remove(KivaraPortal::ChannelCacheFile(QStringLiteral("highlights")));
 }

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
 
@@ -174,6 +175,8 @@ private slots:
     void mainWindow_data();
     void mainWindow();
     void customColorsSkipBadNames();
+    void workplaceReferenceIsKeptOrMade_data();
+    void workplaceReferenceIsKeptOrMade();
     void fileListsAreReadSkippingEmptyKeys();
     void recentListFollowsItsFlag();
     void shorterListsReplaceLongerOnes();
@@ -198,7 +201,7 @@ void ImpostazioniBaseProfileTest::unchangedRunWritesOnlyRememberedKeys()
 
     QStringList expected { "OpenFileLastDirectory", "ProgramVersionStarted", "DateLastRun",
         "SecureFileExt", "MainWindow", "PreviewWindow", "TextViewerWindow", "FindAndReplaceWindow",
-        "HtmlEditorWindow", "CustomColors" };
+        "HtmlEditorWindow", "CustomColors", "Workplace" };
     expected.sort();
     QCOMPARE(keysOf(ImpostazioniBase::General), expected);
     using IB = ImpostazioniBase;
@@ -530,6 +533,36 @@ void ImpostazioniBaseProfileTest::customColorsSkipBadNames()
     QCOMPARE(s.customColors[0], QColor(colors[0]));
     QCOMPARE(s.customColors[1], untouched);
     QCOMPARE(s.customColors[15], QColor(colors[15]));
+}
+
+void ImpostazioniBaseProfileTest::workplaceReferenceIsKeptOrMade_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("absent") << QVariant() << false;
+    QTest::newRow("empty") << QVariant(QString()) << false;
+    QTest::newRow("no reference") << QVariant("my desk") << false;
+    QTest::newRow("reference") << QVariant("0f8fad5b-d9cb-469f-a165-70867728950e") << true;
+}
+
+// The reference names the installation: a valid one stays, else one is
+// made, and either is stored for the next run.
+void ImpostazioniBaseProfileTest::workplaceReferenceIsKeptOrMade()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, kept);
+    if (stored.isValid())
+        storeValues(ImpostazioniBase::General, { { QStringLiteral("Workplace"), stored } });
+    ImpostazioniBase s;
+    QVERIFY(s.Workplace.isEmpty());
+    s.ReadImpostazioniFromProfile();
+    QVERIFY(!QUuid(s.Workplace).isNull());
+    QCOMPARE(s.Workplace == stored.toString(), kept);
+    s.WriteImpostazioniToProfile();
+    QCOMPARE(storedValue(ImpostazioniBase::General, "Workplace").toString(), s.Workplace);
+    ImpostazioniBase next;
+    next.ReadImpostazioniFromProfile();
+    QCOMPARE(next.Workplace, s.Workplace);
 }
 
 void ImpostazioniBaseProfileTest::fileListsAreReadSkippingEmptyKeys()
