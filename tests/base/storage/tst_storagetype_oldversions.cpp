@@ -106,6 +106,18 @@ void writeTable(OldVersionWriter& w, const OldTable& t)
     w.close().close().close();
 }
 
+// The computed tables an accounting file of version 400 holds beside its
+// data, without rows: the account card, the VAT report of a file with VAT
+// and the totals of double entry.
+void writeComputedTables(OldVersionWriter& w, bool doppia, bool iva)
+{
+    writeTable(w, OldTable { 120, QStringLiteral("AccountCard"), { 10, 12 }, {} });
+    if (iva)
+        writeTable(w, OldTable { 111, QStringLiteral("VatReport"), { 10, 12 }, {} });
+    if (doppia)
+        writeTable(w, OldTable { 150, QStringLiteral("Totals"), { 10, 12 }, {} });
+}
+
 // The system keys of versions 300 and 400: key, sub-keys and value in
 // fields 10, 11, 12 and 20.
 OldTable systemKeys(const QList<QStringList>& keys)
@@ -154,6 +166,7 @@ QByteArray version400DoubleEntry(int gruppo = 100, int numero = 100)
     mov.lists.append({ 3, { { { 12, "thrown away" } } } });
     mov.viewNumber = 29;
     writeTable(w, mov);
+    writeComputedTables(w, gruppo == 100, numero == 110 || numero == 130);
     w.rec(9999);
     w.close();
     return w.bytes();
@@ -595,6 +608,7 @@ void StorageTypeOldVersionsTest::version400CashBookKeepsItsCategories()
     OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51, 60, 61 }, {} };
     mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Fee" }, { 50, "K1" }, { 51, "50" } } } });
     writeTable(w, mov);
+    writeComputedTables(w, false, false);
     w.rec(9999).close();
     const QString path = f.doc(QStringLiteral("cash400.ac2"));
     QVERIFY(w.save(path));
@@ -629,6 +643,7 @@ void StorageTypeOldVersionsTest::version400FixedRateBecomesMultiCurrency()
     OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51, 52 }, {} };
     mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" } } } });
     writeTable(w, mov);
+    writeComputedTables(w, true, false);
     w.rec(9999).close();
     const QString path = f.doc(QStringLiteral("fixed400.ac2"));
     QVERIFY(w.save(path));
@@ -667,6 +682,7 @@ void StorageTypeOldVersionsTest::version400VatAmountTypeComesFromVatCode()
         { { { 10, "20150101" }, { 12, "Coded" }, { 26, "-V1" } },
             { { 10, "20150102" }, { 12, "Unknown" }, { 26, "ZZ" }, { 37, "1" } } } });
     writeTable(w, mov);
+    writeComputedTables(w, true, true);
     w.rec(9999).close();
     const QString path = f.doc(QStringLiteral("vat400.ac2"));
     QVERIFY(w.save(path));
@@ -934,6 +950,7 @@ void StorageTypeOldVersionsTest::protectedOldFileNeedsPasswordWithoutUser()
     OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12 }, {} };
     mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" } } } });
     writeTable(w, mov);
+    writeComputedTables(w, true, false);
     w.rec(9999).close();
     const QString path400 = f.doc(QStringLiteral("secret400.ac2"));
     QVERIFY(w.save(path400));
