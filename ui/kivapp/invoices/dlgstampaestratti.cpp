@@ -1,6 +1,7 @@
 #include "ui/kivapp/invoices/dlgstampaestratti.h"
 
 #include "base/app/appextention.h"
+#include "base/app/toolmgr.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/contcampo.h"
 #include "base/tables/listacontcampo.h"
@@ -11,7 +12,9 @@
 #include "system/setupinternazionale.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/dialogs/namedobject.h"
+#include "ui/kdwindowmangager.h"
 #include "ui/kivapp/invoices/gruppolayoutstampeclienti.h"
+#include "ui/kivdatawindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,9 +182,13 @@ void DlgStampaEstratti::ImpostaDataEstratto(bool warning)
         ? CDate::ToQDate(AppExtention::GetDateMax(contBase->tabMov, ncdDate))
         : QDate();
     if (ultima.isValid() && data < ultima) {
-        if (warning)
-            KivMessageBox::Information(
-                QStringLiteral("Transaction's date after statement's date"), QMessageBox::Ok, this);
+        if (warning) {
+            QWidget* finestra = nullptr;
+            if (auto* finestre = qobject_cast<KDWindowMangager*>(ToolMgr::GetWinMgr()))
+                finestra = finestre->currentKivWindow();
+            KivMessageBox::Information(QStringLiteral("Transaction's date after statement's date"),
+                QMessageBox::Ok, finestra);
+        }
         data = ultima;
     }
     parametri.csDataEstratto = CDate::FromQDate(data);

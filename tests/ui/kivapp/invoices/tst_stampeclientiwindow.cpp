@@ -1,3 +1,4 @@
+#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
@@ -19,6 +20,7 @@
 #include "tests/support/deploymentsettings.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
+#include "ui/kdwindowmangager.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/invoices/dlgstampaestratti.h"
 #include "ui/kivapp/invoices/dlgstampafatture.h"
@@ -34,9 +36,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +208,8 @@ private slots:
     void invoiceDialogRules();
     void invoiceFavouriteDefaults();
     void statementDialogRules();
+    void statementDateMessageOverTheDocumentWindow_data();
+    void statementDateMessageOverTheDocumentWindow();
     void layoutAppsOffered();
     void layoutAppsFetched_data();
     void layoutAppsFetched();
@@ -629,6 +635,56 @@ void StampeClientiWindowTest::statementDialogRules()
     QCOMPARE(dialogo.result(), int(QDialog::Accepted));
     QCOMPARE(p.csGiorniFattureScadute, QStringLiteral("1.5"));
     QCOMPARE(p.csImportoMinimoSaldo, CStringNumero::ConvIntImportoToSNum(QStringLiteral("abc")));
+}
+
+void StampeClientiWindowTest::statementDateMessageOverTheDocumentWindow_data()
+{
+    QTest::addColumn<bool>("conFinestra");
+    QTest::newRow("document window") << true;
+    QTest::newRow("none") << false;
+}
+
+void StampeClientiWindowTest::statementDateMessageOverTheDocumentWindow()
+{
+    QFETCH(bool, conFinestra);
+    const CleanAddonFolders clean;
+    installLayout(QStringLiteral("statement"), statementTask, echoBody);
+    PrintBook b;
+    QVERIFY(b.valido());
+    QMdiArea area;
+    auto* finestre = new KDWindowMangager(&area, &area);
+    ToolMgr::SetWinMgr(finestre);
+    const auto nessuno = qScopeGuard([] { ToolMgr::SetWinMgr(nullptr); });
+    QWidget* finestra = nullptr;
+    if (conFinestra) {
+        finestra = new DoppiaBaseWindow(b.cartella.get(), nullptr);
+        area.setActiveSubWindow(area.addSubWindow(finestra));
+        area.show();
+        QCOMPARE(finestre->currentKivWindow(), finestra);
+    }
+    StampaEstratti_Parametri p;
+    DlgStampaEstratti dialogo(b.motore, p, ListaContCampo(), nullptr);
+    // Before the last transaction: told on Ok.
+    child<QDateEdit>(&dialogo, "dateEdit")->setDate(QDate(2020, 2, 15));
+    bool visto = false;
+    QWidget* sopra = nullptr;
+    answerModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        visto = true;
+        sopra = box->parentWidget();
+        box->accept();
+        return true;
+    });
+    dialogo.buttonBox()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(p.csDataEstratto, QStringLiteral("20200302"));
+    QVERIFY(visto);
+    // Without a document window the box takes the active window, as every
+    // box does.
+    if (conFinestra)
+        QCOMPARE(sopra, finestra);
 }
 
 // Of three apps of the task, the first switched off and the second on, the
