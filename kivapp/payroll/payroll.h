@@ -140,8 +140,7 @@ private:
         const QList<int>& nascondi) const;
     KDTabDati* creaTabella(int id, int testo, const ColonnaList& colonne, bool conViste);
     // Marks a row of the table in calculation and reports it by its id and column.
-    void segnalaRiga(
-        int riga, int ncd, int testo, bool avviso = false, const QString& dettaglio = QString());
+    void segnalaRiga(int riga, int ncd, int testo, const QString& dettaglio = QString());
 
     KDTabDati* tabFormula = nullptr;
     KDTabDati* tabMov = nullptr;
@@ -152,6 +151,5 @@ private:
     PayrollCallingScript* callingScript = nullptr;
     KDTabDati* tabellaInCalcolo = nullptr;
     int rigaInCalcolo = -1;
-    QList<int> divisioniPerZero;
     QSet<QString> messaggiDati;
 };

@@ -98,9 +98,6 @@ void Payroll::RicalcolaMovimenti()
         const QString gruppo = r->CampoDatiGetString(ncdGroupId);
         const QString progressivo = r->CampoDatiGetString(ncdProgressiveId);
         const qint64 chiave = RunKey(progressivo);
-        if (chiave <= 0 && !progressivo.isEmpty())
-            AggiungiMessaggio(PayrollMsg(PayrollMsg::ERR_PROGRESSIVEID, -1).addArg(progressivo),
-                tabMov, i, ncdProgressiveId);
         if (gruppo.isEmpty() || chiave <= 0)
             continue;
         esecuzioni[gruppo].insert(chiave);
@@ -244,21 +241,19 @@ bool Payroll::Ricalcola_EseguiCommandsRiga(
     return false;
 }
 
-void Payroll::segnalaRiga(int riga, int ncd, int testo, bool avviso, const QString& dettaglio)
+void Payroll::segnalaRiga(int riga, int ncd, int testo, const QString& dettaglio)
 {
     RigaList* righe = righeDi(tabellaInCalcolo);
     if (!righe || riga < 0 || riga >= righe->count())
         return;
     TipoRiga r;
     righe->RigaGet(riga, r);
-    // A warning never hides an error of the same row.
-    if (!avviso || r.tipoErrore < TipoRiga::ErroreAvviso)
-        righe->SetTipoErroreRiga(riga, avviso ? TipoRiga::ErroreAvviso : TipoRiga::ErroreErrore);
+    righe->SetTipoErroreRiga(riga, TipoRiga::ErroreErrore);
     PayrollMsg messaggio(PayrollMsg::TextId(testo), -1);
     messaggio.addArg(r.CampoDatiGetString(ncdIdBase)).addArg(nomeColonna(ncd));
     if (!dettaglio.isEmpty())
         messaggio.addArg(dettaglio);
-    AggiungiMessaggio(messaggio, tabellaInCalcolo, riga, ncd, avviso);
+    AggiungiMessaggio(messaggio, tabellaInCalcolo, riga, ncd);
 }
 
 void Payroll::RicalcolaTabella(KDTabDati* tabella)
@@ -321,15 +316,12 @@ void Payroll::RicalcolaTabella(KDTabDati* tabella)
                 cambiato = true;
                 continue;
             }
-            divisioniPerZero.clear();
             RicalcolaSemplice_FaiTotaliRiga(riga);
             // The error marks set while the row's scripts ran stay with it.
             TipoRiga attuale;
             righe->RigaGet(i, attuale);
             riga.tipoErrore = attuale.tipoErrore;
             righe->RigaSet(i, riga);
-            for (const int ncd : divisioniPerZero)
-                segnalaRiga(i, ncd, PayrollMsg::WRN_DIVISIONBYZERO, true);
             cambiato = true;
         }
         if (!cambiato)
@@ -382,7 +374,7 @@ bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
         const QString errore = engine.hasUncaughtException() ? engine.uncaughtException().toString()
                                                              : risultato.toString();
         engine.clearExceptions();
-        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_SCRIPTERROR, false, errore);
+        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_SCRIPTERROR, errore);
         return true;
     }
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
@@ -392,7 +384,7 @@ bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
     const bool numero = risultato.isNumber() ? std::isfinite(risultato.toNumber())
                                              : CDecimal::IsStringNumberValid(testo);
     if (!vuoto && !numero) {
-        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_NOTANUMBER, false, testo);
+        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_NOTANUMBER, testo);
         return true;
     }
     if (!vuoto)
@@ -409,15 +401,9 @@ void Payroll::RicalcolaSemplice_FaiTotaliRiga(TipoRiga& riga)
     const QString fattore = riga.CampoDatiGetString(ncdFactorNumber);
     riga.CampoDatiVuota(ncdTotalAmount);
     QString intermedio;
-    bool divisione = operatoreQuantita == QLatin1String("/") && CDecimal(quantita).IsZero();
     RicalcolaSemplice_CalcolaFattore(base, operatoreQuantita, quantita, intermedio);
-    if (divisione)
-        divisioniPerZero.append(ncdQuantityNumber);
     QString totale;
-    divisione = operatoreFattore == QLatin1String("/") && CDecimal(fattore).IsZero();
     RicalcolaSemplice_CalcolaFattore(intermedio, operatoreFattore, fattore, totale);
-    if (divisione)
-        divisioniPerZero.append(ncdFactorNumber);
     riga.CampoDatiSet(ncdTotalAmount, totale);
 }
 

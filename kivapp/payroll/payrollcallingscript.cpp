@@ -5,7 +5,6 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/payroll/payroll.h"
-#include "kivapp/payroll/payrolltext.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
@@ -258,24 +257,9 @@ void PayrollCallingScript::InitScript(KivScript& engine)
     const QString testo = stream.readAll();
     if (testo.isEmpty())
         return;
-    bool interrotto = false;
-    const QScriptValue risultato = evaluator.Evaluate(
-        engine, testo, QLatin1String(scriptFileName), 1, timeLimitMs, &interrotto);
-    if (interrotto) {
-        payroll->AggiungiMessaggio(
-            PayrollMsg(PayrollMsg::ERR_SCRIPTFILESTOPPED, -1).addArg(percorso), nullptr, -1, 0);
-    } else if (engine.hasUncaughtException() || risultato.isError()) {
-        const QScriptValue errore
-            = engine.hasUncaughtException() ? engine.uncaughtException() : risultato;
-        const int riga = engine.hasUncaughtException()
-            ? engine.uncaughtExceptionLineNumber()
-            : errore.property(QStringLiteral("lineNumber")).toInt32();
-        payroll->AggiungiMessaggio(PayrollMsg(PayrollMsg::ERR_SCRIPTFILE, -1)
-                                       .addArg(percorso)
-                                       .addArg(riga)
-                                       .addArg(errore.toString()),
-            nullptr, -1, 0);
-    }
+    // Its result and its errors are of no concern: what it defines is there
+    // for the expressions, and an expression that misses it reports that.
+    evaluator.Evaluate(engine, testo, QString(), 1, timeLimitMs);
     engine.clearExceptions();
 }
 

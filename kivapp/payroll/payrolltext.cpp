@@ -182,25 +182,9 @@ PayrollMsg::PayrollMsg(TextId id, int count)
             "Row %1, column %2: not calculated, the rows it refers to refer back to it", nullptr,
             true);
         break;
-    case WRN_DIVISIONBYZERO:
-        setRow("WRN_DIVISIONBYZERO",
-            "Row %1, column %2: division by zero, the amount is kept undivided", nullptr, true);
-        break;
-    case ERR_SCRIPTFILE:
-        setRow("ERR_SCRIPTFILE", "%1, line %2: %3", nullptr, true);
-        break;
-    case ERR_SCRIPTFILESTOPPED:
-        setRow("ERR_SCRIPTFILESTOPPED",
-            "%1: the script was stopped, it ran longer than its time limit", nullptr, true);
-        break;
     case ERR_NOTANUMBER:
         setRow(
             "ERR_NOTANUMBER", "Row %1, column %2: the script gives no number: %3", nullptr, true);
-        break;
-    case ERR_PROGRESSIVEID:
-        setRow("ERR_PROGRESSIVEID",
-            "Progressive id %1 makes no run: it must be a number above 0 and below 900000000000000",
-            nullptr, true);
         break;
     case ERR_SCRIPTERROR:
         setRow("ERR_SCRIPTERROR", "Row %1, column %2: %3", nullptr, true);

@@ -74,12 +74,8 @@ public:
         ERR_SELFREFERENCE = 1,
         ERR_SCRIPTSTOPPED = 2,
         ERR_NOTREADY = 3,
-        WRN_DIVISIONBYZERO = 4,
-        ERR_SCRIPTFILE = 5,
-        ERR_SCRIPTFILESTOPPED = 6,
-        ERR_SCRIPTERROR = 7,
-        ERR_NOTANUMBER = 8,
-        ERR_PROGRESSIVEID = 9,
+        ERR_SCRIPTERROR = 4,
+        ERR_NOTANUMBER = 5,
     };
 
     PayrollMsg(TextId id, int count);

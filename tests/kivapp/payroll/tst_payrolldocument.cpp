@@ -1,8 +1,8 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/tabdatiposition.h"
-#include "kivapp/payroll/payrolltext.h"
 #include "devtools/testregistry.h"
+#include "kivapp/payroll/payrolltext.h"
 #include "tests/kivapp/payroll/payrolldocument.h"
 #include "tests/support/documentfile.h"
 
@@ -175,6 +175,9 @@ void PayrollDocumentTest::catalogueEntries()
     QCOMPARE(PayrollText(PayrollText::CALC_COMPLETO_NOMETAB, -1).source(),
         QStringLiteral("CalcCurrent;Calc completo"));
     QVERIFY(PayrollText(PayrollText::TextId(50), -1).isEmpty());
+    // Ids past the recalculation's own messages are no entries.
+    for (int id : { 6, 7, 8, 9 })
+        QVERIFY(PayrollMsg(PayrollMsg::TextId(id), -1).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(PayrollDocumentTest)

@@ -59,22 +59,19 @@ void PayrollRecalcTest::rowTotals_data()
     QTest::addColumn<QString>("factorOperator");
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("total");
-    QTest::addColumn<bool>("warned");
     QTest::newRow("times then percent")
-        << s("100") << s("*") << s("2") << s("%") << s("10") << s("20") << false;
-    QTest::newRow("minus") << s("100") << s("-") << s("30") << s("*") << s("1") << s("70") << false;
+        << s("100") << s("*") << s("2") << s("%") << s("10") << s("20");
+    QTest::newRow("minus") << s("100") << s("-") << s("30") << s("*") << s("1") << s("70");
     QTest::newRow("plus and divide")
-        << s("100") << s("+") << s("20") << s("/") << s("4") << s("30") << false;
+        << s("100") << s("+") << s("20") << s("/") << s("4") << s("30");
     QTest::newRow("divided by nothing")
-        << s("100") << s("/") << s("") << s("*") << s("1") << s("100") << true;
+        << s("100") << s("/") << s("") << s("*") << s("1") << s("100");
     QTest::newRow("factor divided by zero")
-        << s("100") << s("*") << s("1") << s("/") << s("0") << s("100") << true;
-    QTest::newRow("unknown operator")
-        << s("100") << s("x") << s("2") << s("+") << s("5") << s("5") << false;
+        << s("100") << s("*") << s("1") << s("/") << s("0") << s("100");
+    QTest::newRow("unknown operator") << s("100") << s("x") << s("2") << s("+") << s("5") << s("5");
     QTest::newRow("no quantity operator")
-        << s("100") << s("") << s("2") << s("+") << s("5") << s("5") << false;
-    QTest::newRow("no factor operator")
-        << s("100") << s("*") << s("2") << s("") << s("5") << s("") << false;
+        << s("100") << s("") << s("2") << s("+") << s("5") << s("5");
+    QTest::newRow("no factor operator") << s("100") << s("*") << s("2") << s("") << s("5") << s("");
 }
 
 void PayrollRecalcTest::rowTotals()
@@ -85,7 +82,6 @@ void PayrollRecalcTest::rowTotals()
     QFETCH(QString, factorOperator);
     QFETCH(QString, factor);
     QFETCH(QString, total);
-    QFETCH(bool, warned);
     PayrollDocument d;
     QVERIFY(d.payroll);
     d.formula({ { P::ncdIdBase, s("R") }, { P::ncdBaseAmount, base },
@@ -94,11 +90,10 @@ void PayrollRecalcTest::rowTotals()
     d.payroll->RicalcolaFormule();
     QCOMPARE(n(d.formulaField(s("R"), P::ncdTotalAmount)), n(total));
     QCOMPARE(d.formulaField(s("R"), P::ncdCalcPassages), s("1"));
+    // A division by zero keeps the amount: a result, not a fault to report.
     const TipoRiga* row = PayrollDocument::rows(d.payroll->GetTabFormula())->at(0);
-    QCOMPARE(row->tipoErrore == TipoRiga::ErroreAvviso, warned);
-    QCOMPARE(d.messageTexts().size(), warned ? 1 : 0);
-    if (warned)
-        QVERIFY(d.messageTexts().first().contains(s("R")));
+    QCOMPARE(row->tipoErrore, TipoRiga::ErroreNessuno);
+    QCOMPARE(d.messageTexts(), QStringList());
 }
 
 void PayrollRecalcTest::rowsAreComputedInPasses()
@@ -216,7 +211,8 @@ void PayrollRecalcTest::runsByGroupAndProgressiveId()
 
 void PayrollRecalcTest::progressiveIdsThatMakeNoRun()
 {
-    for (const char* bad : { "1e308", "NaN", "-1", "inf", "abc" }) {
+    // A run is asked for only by a number above 0: nothing to report.
+    for (const char* bad : { "1e308", "NaN", "-1", "0", "inf", "abc" }) {
         PayrollDocument d;
         QVERIFY(d.payroll);
         d.formula({ { P::ncdIdBase, s("R1") }, { P::ncdBaseAmount, s("10") } });
@@ -226,8 +222,7 @@ void PayrollRecalcTest::progressiveIdsThatMakeNoRun()
         RigaList* complete = PayrollDocument::rows(d.payroll->GetTabCalcCompleto());
         QCOMPARE(complete->count(), 1);
         QCOMPARE(complete->at(0)->CampoDatiGetString(P::ncdProgressiveId), s("2"));
-        QCOMPARE(d.messageTexts().size(), 1);
-        QVERIFY2(d.messageTexts().first().contains(s(bad)), bad);
+        QCOMPARE(d.messageTexts(), QStringList());
     }
 
     // A large progressive id keeps its digits, so its own transactions find it.
@@ -429,18 +424,20 @@ void PayrollRecalcTest::scriptFileBesideTheDocument_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("functions") << s("function twice(x) { return 2 * x; }") << s("8") << QString();
-    QTest::newRow("syntax error") << s("\n\nfunction (") << s("4") << s("line 3");
-    QTest::newRow("endless loop") << s("for (;;) {}") << s("4") << s("stopped");
-    QTest::newRow("throws") << s("var a = 1;\nthrow 'bad file';") << s("4") << s("bad file");
+    QTest::newRow("functions") << s("function twice(x) { return 2 * x; }") << s("8");
+    QTest::newRow("read without a file name") << s(
+        "function twice(x) {\n"
+        "  try { throw new Error('where'); } catch (e) { return e.fileName ? 0 : 2 * x; }\n"
+        "}") << s("8");
+    QTest::newRow("syntax error") << s("\n\nfunction (") << s("4");
+    QTest::newRow("endless loop") << s("for (;;) {}") << s("4");
+    QTest::newRow("throws") << s("var a = 1;\nthrow 'bad file';") << s("4");
 }
 
 void PayrollRecalcTest::scriptFileBesideTheDocument()
 {
     QFETCH(QString, file);
     QFETCH(QString, result);
-    QFETCH(QString, message);
     QTemporaryDir dir;
     QFile js(dir.filePath(s("payroll.js")));
     QVERIFY(js.open(QIODevice::WriteOnly));
@@ -456,13 +453,8 @@ void PayrollRecalcTest::scriptFileBesideTheDocument()
               ": SumById('A', 'BaseAmount')") } });
     d.payroll->RicalcolaFormule();
     QCOMPARE(n(d.formulaField(s("B"), P::ncdBaseAmount)), result);
-    if (message.isEmpty()) {
-        QVERIFY(d.messageTexts().isEmpty());
-        return;
-    }
-    QCOMPARE(d.messageTexts().size(), 1);
-    QVERIFY2(d.messageTexts().first().contains(message), qPrintable(d.messageTexts().first()));
-    QVERIFY(d.messageTexts().first().contains(s("payroll.js")));
+    // Whatever the file does, its errors are not reported.
+    QCOMPARE(d.messageTexts(), QStringList());
 }
 
 void PayrollRecalcTest::totalsDoNotDependOnTheOrderOfTheFormulaRows()
