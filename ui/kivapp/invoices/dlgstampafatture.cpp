@@ -164,19 +164,7 @@ bool DlgStampaFatture::LeggiDatiDialog()
 
 void DlgStampaFatture::accept()
 {
-    // A list that would select nothing for its size is refused before it
-    // reaches the printout.
-    if (invoiceNoRadioButton->isChecked()) {
-        StampaFatture_Parametri prova;
-        prova.csListaFattureInStampa = invoicesLineEdit->text();
-        QString errore;
-        prova.GetListaFattureInStampa(&errore);
-        if (!errore.isEmpty()) {
-            KivMessageBox::Information(errore, this);
-            invoicesLineEdit->setFocus();
-            return;
-        }
-    }
+    // The list is the printout's to read: it reports a list it cannot use.
     LeggiDatiDialog();
     DlgBase::accept();
 }

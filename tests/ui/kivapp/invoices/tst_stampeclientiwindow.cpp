@@ -482,22 +482,24 @@ void StampeClientiWindowTest::invoiceDialogRules()
         QCOMPARE(a->isEnabled(), r.dates);
     }
 
-    // A range too wide keeps the dialog open; reversed dates only warn.
+    // The list is stored unchecked, even a range too wide to print;
+    // reversed dates only warn.
     numeri->click();
     lista->setText(QStringLiteral("1-999999999"));
-    bool avvisato = false;
+    QStringList avvisi;
     answerModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
-        avvisato = box->text().contains(QLatin1String("1-999999999"));
+        avvisi << box->text();
         box->accept();
         return true;
     });
     dialogo.buttonBox()->button(QDialogButtonBox::Ok)->click();
-    QVERIFY(avvisato);
-    QCOMPARE(dialogo.result(), 0);
-    QVERIFY(p.csListaFattureInStampa.isEmpty());
+    QCOMPARE(avvisi, QStringList { QStringLiteral("From date greater than to date") });
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QCOMPARE(p.tipoSelezione, 0);
+    QCOMPARE(p.csListaFattureInStampa, QStringLiteral("1-999999999"));
 
     nonStampate->click();
     QString avviso;
