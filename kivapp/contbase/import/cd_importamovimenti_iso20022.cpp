@@ -5,14 +5,12 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/app/toolmgr.h"
 #include "base/import/tipofileimporta.h"
 #include "base/tables/listacontcampo.h"
-#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "system/carrotonda.h"
-#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/systemmsg.h"
@@ -208,50 +206,14 @@ bool validAmount(const QString& text)
     return form.match(text).hasMatch();
 }
 
-// The text of a party's name, in the older form or under Pty.
-QString partyName(const Node& party)
-{
-    const QString name = party.textOf(QStringLiteral("Nm"));
-    return name.isEmpty() ? party.textOf(QStringLiteral("Pty/Nm")) : name;
-}
-
-const Node* partyAddress(const Node& party)
-{
-    const Node* address = party.child(QStringLiteral("PstlAdr"));
-    return address ? address : party.child(QStringLiteral("Pty/PstlAdr"));
-}
-
-// What one statement, report or notification held, for its own check.
-struct CamtItem
-{
-    QString name;
-    QString opening;
-    QString openingDate;
-    QString previousClosing;
-    QString previousClosingDate;
-    QString closing;
-    QString closingDate;
-    QString available;
-    QString availableDate;
-    QString total;
-    bool withAccount = false;
-};
-
 // What the reading of one file gathers beside the rows.
 struct CamtReader
 {
     Import& import;
     ListaContCampo& list;
-    QString firstAccount;
-    bool severalAccounts = false;
-    bool missingAccount = false;
-    bool missingBalance = false;
-    bool openingTaken = false;
-    int pending = 0;
     int entries = 0;
 
-    void read(const Node& node, CamtItem& item);
-    void close(CamtItem& item);
+    void read(const Node& node);
     // An amount the statement's account books as written: in the account's
     // currency and with no more decimals than that currency has; otherwise
     // named and false.
@@ -357,7 +319,6 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
     CamtReader iso { *this, list };
     bool firstMessage = true;
     bool wrong = false;
-    int items = 0;
     while (!wrong && stream.nextChild()) {
         if (stream.xml.name() != messageName) {
             wrong = !stream.skip();
@@ -373,8 +334,6 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
                 params.creationDateTime = date.isValid() ? CStringNumero::ConvFromQDate(date)
                                                          : QStringLiteral("00000000");
             } else if (stream.xml.name() == itemName) {
-                CamtItem item;
-                item.name = QString::number(++items);
                 while (!wrong && stream.nextChild()) {
                     const QString name = stream.xml.name().toString();
                     if (name == QLatin1String("Acct") || name == QLatin1String("Bal")
@@ -382,13 +341,11 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
                         Node node;
                         wrong = !stream.read(node);
                         if (!wrong)
-                            iso.read(node, item);
+                            iso.read(node);
                     } else {
                         wrong = !stream.skip();
                     }
                 }
-                if (!wrong && !stream.failed())
-                    iso.close(item);
             } else {
                 wrong = !stream.skip();
             }
@@ -397,46 +354,17 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
     }
     if (wrong || stream.failed())
         return invalid();
-    // Its entries are imported all the same; the summary lacks what the
-    // file does not give, and the message says what that is.
-    const auto lacking = [&](const QString& text) {
-        if (!messages)
-            return;
-        TipoMessaggio warning(TipoMessaggio::Warning, text, fileName,
-            engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
-        messages->Aggiungi(warning);
-    };
-    if (iso.missingAccount)
-        lacking(tr("The statement names no account: the summary shows none"));
-    if (params.statementKind == 4 && iso.missingBalance)
-        lacking(tr("The statement has no opening or no closing balance: its movements were "
-                   "not checked against its balances"));
-    if (messages && iso.pending > 0)
-        messages->Aggiungi(
-            tr("%1 entries pending or for information only were not imported").arg(iso.pending),
-            fileName, engine ? engine->GetCartella() : nullptr);
-    if (messages && iso.severalAccounts) {
-        TipoMessaggio warning(TipoMessaggio::Warning,
-            tr("The file holds statements of several accounts; the summary shows the last one"),
-            fileName, engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
-        messages->Aggiungi(warning);
-    }
+    VerificaSaldoEstratto();
     params.rowsRead = list.count() - 1;
     return ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(list);
 }
 
-void CamtReader::read(const Node& node, CamtItem& item)
+void CamtReader::read(const Node& node)
 {
     ImportaMov_Parametri& params = import.params;
     if (node.name == QLatin1String("Acct")) {
-        item.withAccount = true;
-        const QString id = node.textOf(QStringLiteral("Id/"));
-        if (!firstAccount.isEmpty() && !id.isEmpty() && id != firstAccount)
-            severalAccounts = true;
-        if (firstAccount.isEmpty())
-            firstAccount = id;
         if (node.has(QStringLiteral("Id")))
-            params.accountId = id;
+            params.accountId = node.textOf(QStringLiteral("Id/"));
         if (node.has(QStringLiteral("Id/IBAN")))
             params.iban = node.textOf(QStringLiteral("Id/IBAN"));
         if (node.has(QStringLiteral("Ownr/Nm")))
@@ -447,7 +375,6 @@ void CamtReader::read(const Node& node, CamtItem& item)
     }
     if (node.name == QLatin1String("ElctrncSeqNb")) {
         params.statementId = node.text;
-        item.name = node.text;
         return;
     }
     if (node.name == QLatin1String("Bal")) {
@@ -460,20 +387,26 @@ void CamtReader::read(const Node& node, CamtItem& item)
         if (node.textOf(QStringLiteral("CdtDbtInd")) == QLatin1String("DBIT"))
             amount = CStringNumero::ImportoSetSegnoNegativo(amount);
         QString date;
+        const bool dated = node.has(QStringLiteral("Dt/"));
         if (!isoDate(node.textOf(QStringLiteral("Dt/")), date))
             warn(tr("Balance with a date that is no date"), node.textOf(QStringLiteral("Dt/")));
+        // A later balance of a kind replaces an earlier one, of this item or
+        // an earlier one; the available balance stands in for a closing one
+        // only while there is none.
+        QString* value = nullptr;
+        QString* valueDate = nullptr;
         if (code == QLatin1String("OPBD")) {
-            item.opening = amount;
-            item.openingDate = date;
-        } else if (code == QLatin1String("PRCD")) {
-            item.previousClosing = amount;
-            item.previousClosingDate = date;
-        } else if (code == QLatin1String("CLBD")) {
-            item.closing = amount;
-            item.closingDate = date;
-        } else if (code == QLatin1String("CLAV")) {
-            item.available = amount;
-            item.availableDate = date;
+            value = &params.initialBalance;
+            valueDate = &params.initialBalanceDate;
+        } else if (code == QLatin1String("CLBD")
+            || (code == QLatin1String("CLAV") && params.finalBalance.isEmpty())) {
+            value = &params.finalBalance;
+            valueDate = &params.finalBalanceDate;
+        }
+        if (value) {
+            *value = amount;
+            if (dated)
+                *valueDate = date;
         }
         return;
     }
@@ -490,13 +423,6 @@ void CamtReader::read(const Node& node, CamtItem& item)
     const QString reference = node.textOf(QStringLiteral("AcctSvcrRef"));
     ++entries;
     const QString named = reference.isEmpty() ? tr("entry %1").arg(entries) : reference;
-    QString status = node.textOf(QStringLiteral("Sts"));
-    if (status.isEmpty())
-        status = node.textOf(QStringLiteral("Sts/Cd"));
-    if (status == QLatin1String("PDNG") || status == QLatin1String("INFO")) {
-        ++pending;
-        return;
-    }
     if (!validAmount(amount)) {
         warn(tr("Entry with an amount that is no number"), named + QStringLiteral(": ") + amount);
         amount.clear();
@@ -524,32 +450,18 @@ void CamtReader::read(const Node& node, CamtItem& item)
     const std::vector<const Node*> transactions
         = details ? details->all(QStringLiteral("TxDtls")) : std::vector<const Node*>();
     const size_t n = transactions.size();
-    const QString before = params.movementTotal;
     if (n > 1) {
         import.Iso20022_LeggiDatiDaFile_AddRow(date, valueDate, Import::FLAG_TRANSACTION_SUMMARY,
             entryReference, information, amount, debit, list);
         entryReference.clear();
         information.clear();
     }
-    // A returned payment names the account holder as the other side: the
-    // counterparty is chosen by the booking's own direction.
-    const bool reversal = node.textOf(QStringLiteral("RvslInd")) == QLatin1String("true");
-    const bool paid = debit != reversal;
-    // The details of a batch against their entry, each on its own side.
-    CDecimal detailsTotal;
-    bool detailsComplete = directed && !amount.isEmpty();
     for (const Node* tx : transactions) {
         const QString detailReference = tx->textOf(QStringLiteral("Refs/AcctSvcrRef"));
         const Node* detailNode = tx->has(QStringLiteral("AmtDtls"))
             ? tx->child(QStringLiteral("AmtDtls/TxAmt/Amt"))
             : tx->child(QStringLiteral("Amt"));
         QString detailAmount = detailNode ? detailNode->text : QString();
-        const QString detailIndicator = tx->textOf(QStringLiteral("CdtDbtInd"));
-        const bool detailDebit = n > 1
-                && (detailIndicator == QLatin1String("DBIT")
-                    || detailIndicator == QLatin1String("CRDT"))
-            ? detailIndicator == QLatin1String("DBIT")
-            : debit;
         if (!directed) {
             detailAmount.clear();
         } else if (n > 1 && !validAmount(detailAmount)) {
@@ -560,17 +472,10 @@ void CamtReader::read(const Node& node, CamtItem& item)
             && !bookable(detailAmount, detailNode ? detailNode->ccy : QString(), named)) {
             detailAmount.clear();
         }
-        if (n > 1) {
-            if (detailAmount.isEmpty())
-                detailsComplete = false;
-            else
-                detailsTotal = detailDebit ? detailsTotal - CDecimal(detailAmount)
-                                           : detailsTotal + CDecimal(detailAmount);
-        }
+        // The other side of the payment, the ultimate party first.
         QString counterparty;
         if (const Node* parties = tx->child(QStringLiteral("RltdPties"))) {
-            const bool detailPaid = n > 1 ? detailDebit != reversal : paid;
-            const QStringList order = detailPaid
+            const QStringList order = debit
                 ? QStringList { "UltmtCdtr", "Cdtr", "UltmtDbtr", "Dbtr" }
                 : QStringList { "UltmtDbtr", "Dbtr", "UltmtCdtr", "Cdtr" };
             const Node* party = nullptr;
@@ -580,8 +485,8 @@ void CamtReader::read(const Node& node, CamtItem& item)
                     break;
             }
             if (party) {
-                counterparty = partyName(*party);
-                if (const Node* address = partyAddress(*party)) {
+                counterparty = party->textOf(QStringLiteral("Nm"));
+                if (const Node* address = party->child(QStringLiteral("PstlAdr"))) {
                     if (address->has(QStringLiteral("TwnNm")))
                         counterparty
                             += QStringLiteral(", ") + address->textOf(QStringLiteral("TwnNm"));
@@ -646,70 +551,14 @@ void CamtReader::read(const Node& node, CamtItem& item)
                 description += QStringLiteral(" / ");
             description += QStringLiteral("Ref: ") + number;
         }
-        import.Iso20022_LeggiDatiDaFile_AddRow(date, valueDate, isDetail, external, description,
-            rowAmount, n > 1 ? detailDebit : debit, list);
-    }
-    if (n > 1 && detailsComplete) {
-        const CDecimal entryTotal = debit ? CDecimal() - CDecimal(amount) : CDecimal(amount);
-        if (entryTotal != detailsTotal)
-            warn(tr("Entry whose details (%1) do not add up to its amount (%2)")
-                     .arg(detailsTotal.GetAsQString(true), entryTotal.GetAsQString(true)),
-                named);
+        import.Iso20022_LeggiDatiDaFile_AddRow(
+            date, valueDate, isDetail, external, description, rowAmount, debit, list);
     }
     // An entry without details, or with details but no transaction, is one
     // row of its own values.
     if (n == 0)
         import.Iso20022_LeggiDatiDaFile_AddRow(
             date, valueDate, QString(), entryReference, information, amount, debit, list);
-    item.total = CStringNumero::ImportoAddiziona(item.total,
-        CStringNumero::ImportoSottrae(params.movementTotal, before, twoDecimals()), twoDecimals());
-}
-
-void CamtReader::close(CamtItem& item)
-{
-    ImportaMov_Parametri& params = import.params;
-    if (!item.withAccount)
-        missingAccount = true;
-    // The previous closing balance stands in for a missing opening one.
-    const bool withOpening = !item.opening.isEmpty() || !item.previousClosing.isEmpty();
-    const QString opening = !item.opening.isEmpty() ? item.opening : item.previousClosing;
-    const QString openingDate
-        = !item.opening.isEmpty() ? item.openingDate : item.previousClosingDate;
-    const bool withClosing = !item.closing.isEmpty() || !item.available.isEmpty();
-    const QString closing = !item.closing.isEmpty() ? item.closing : item.available;
-    const QString closingDate = !item.closing.isEmpty() ? item.closingDate : item.availableDate;
-    if (!withOpening || !withClosing) {
-        missingBalance = true;
-        if (!withOpening && !withClosing)
-            return;
-    }
-    // The summary: the first opening balance, the last closing one.
-    if (withOpening && !openingTaken) {
-        params.initialBalance = opening;
-        params.initialBalanceDate = openingDate;
-        openingTaken = true;
-    }
-    if (withClosing) {
-        params.finalBalance = closing;
-        params.finalBalanceDate = closingDate;
-    }
-    if (!withOpening || !withClosing)
-        return;
-    // Each statement against its own balances.
-    const QString change = CStringNumero::ImportoSottrae(closing, opening, twoDecimals());
-    const CDecimal expected = change.isEmpty() ? CDecimal() : CDecimal(change);
-    const CDecimal total = item.total.isEmpty() ? CDecimal() : CDecimal(item.total);
-    if (expected == total)
-        return;
-    params.importStatus = 8;
-    if (!ToolMgr::msgMgr)
-        return;
-    TipoMessaggio warning(TipoMessaggio::Warning,
-        tr("Statement %1: its movements (%2) do not explain its change of balance (%3)")
-            .arg(item.name, item.total.isEmpty() ? QStringLiteral("0") : item.total,
-                change.isEmpty() ? QStringLiteral("0") : change),
-        QString(), import.engine ? import.engine->GetCartella() : nullptr, nullptr, -1, 0);
-    ToolMgr::msgMgr->Aggiungi(warning);
 }
 
 void CD_ImportaMovimenti::Iso20022_LeggiDatiDaFile_AddRow(const QString& date,

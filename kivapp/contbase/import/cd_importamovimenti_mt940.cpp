@@ -168,9 +168,8 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
                     : QString();
                 rest = rest.mid(4);
             }
-            // The mark is C, D, RC or RD as written; a funds code after it is
-            // one capital letter. Any other mark or sign would put the amount
-            // on a side the bank never gave it.
+            // The mark is C, D, RC or RD as written: any other mark would put
+            // the amount on a side the bank never gave it.
             bool reversal = false;
             if (rest.startsWith(QLatin1Char('R'))) {
                 reversal = true;
@@ -179,10 +178,11 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             const QChar mark = rest.isEmpty() ? QChar() : rest.at(0);
             const bool knownMark = mark == QLatin1Char('C') || mark == QLatin1Char('D');
             rest = rest.mid(1);
-            bool fundsCodeOk = true;
+            // A funds code is any other character than a digit; a comma is the
+            // amount's own, and a sign no code but a side of its own.
+            bool conSegno = false;
             if (!rest.isEmpty() && !rest.at(0).isDigit() && rest.at(0) != QLatin1Char(',')) {
-                const QChar code = rest.at(0);
-                fundsCodeOk = code >= QLatin1Char('A') && code <= QLatin1Char('Z');
+                conSegno = rest.at(0) == QLatin1Char('-') || rest.at(0) == QLatin1Char('+');
                 rest = rest.mid(1);
             }
             QString amount;
@@ -198,37 +198,22 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             }
             const bool debit
                 = (mark == QLatin1Char('D') && !reversal) || (mark == QLatin1Char('C') && reversal);
-            // The amount ends where the transaction type begins (N, S or F)
-            // or with the line: anything else, such as a decimal point or an
-            // exponent, would cut the amount short, so none is guessed.
+            // The amount ends at the first other character. A decimal point or
+            // a second comma there would cut it short or misread it, so none
+            // is guessed.
             const QChar after = end < rest.size() ? rest.at(end) : QChar();
-            const bool given = !amount.isEmpty() && amount != QLatin1String(".");
-            const bool wellFormed = knownMark && fundsCodeOk
-                && amount.count(QLatin1Char('.')) <= 1
-                && (after.isNull() || after == QLatin1Char('N') || after == QLatin1Char('S')
-                    || after == QLatin1Char('F'));
-            // Decimals beyond the currency's would be rounded away.
-            const int allowed = CurrencyDecimals(params.currency);
-            const bool fits = ImportoNeiDecimaliDivisa(amount, params.currency);
-            const CArrotonda rounding(qMax(2, allowed), CArrotonda::ARROT_HALF_UP);
-            const QString value = given && wellFormed && fits
+            const bool wellFormed = knownMark && !conSegno && amount.count(QLatin1Char('.')) <= 1
+                && after != QLatin1Char('.');
+            // A currency of three decimals keeps its third.
+            const CArrotonda rounding(
+                qMax(2, CurrencyDecimals(params.currency)), CArrotonda::ARROT_HALF_UP);
+            const QString value = wellFormed && !amount.isEmpty() && amount != QLatin1String(".")
                 ? CStringNumero::ConvFromQString(amount, rounding, false)
                 : QString();
-            if ((given || !knownMark || !fundsCodeOk) && !wellFormed)
+            if (!wellFormed)
                 report(showMessages,
                     QCoreApplication::translate(
                         "CD_ImportaMovimenti", "Movement amount not in the MT940 form: left empty"),
-                    lineRef(i) + QStringLiteral(": ") + line);
-            else if (given && !fits)
-                report(showMessages,
-                    QCoreApplication::translate("CD_ImportaMovimenti",
-                        "Movement amount with more decimals than its currency %1 has: left empty")
-                        .arg(params.currency.isEmpty() ? QStringLiteral("?") : params.currency),
-                    lineRef(i) + QStringLiteral(": ") + line);
-            else if (value.isEmpty() || valueDate.isEmpty() || date.isEmpty())
-                report(showMessages,
-                    QCoreApplication::translate(
-                        "CD_ImportaMovimenti", "Movement without a valid date or amount"),
                     lineRef(i) + QStringLiteral(": ") + line);
             row = ContCampo();
             row.CampoDatiSet(PosDate, date);
