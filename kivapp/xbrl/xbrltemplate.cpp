@@ -51,10 +51,6 @@ void XbrlTemplate::Load(XbrlDocumentParam& param)
     if (xbrlProsp)
         xbrlProsp->Clear();
     Clear();
-    for (const QString& entry : { param.schema_path, param.schema2_path }) {
-        if (!entry.isEmpty() && !IsRemote(entry))
-            entryFolders.append(QDir::cleanPath(QFileInfo(entry).absolutePath()));
-    }
     // Downloads that end while the progress lets events through must not
     // build the indexes before the second entry schema is read.
     inLoad = true;
@@ -78,7 +74,6 @@ void XbrlTemplate::Clear()
     languages.clear();
     givenUp.clear();
     loadedKeys.clear();
-    entryFolders.clear();
     documentCount = 0;
     documentLimitReported = false;
     for (int i = schemas.size() - 1; i >= 0; --i)

@@ -115,7 +115,6 @@ signals:
     void loaded();
 
 private:
-
     // One file or URL named by different texts ("a/../b.xsd", "b.xsd") is
     // one document: loaded once, fetched once, given up once.
     static QString locationKey(const QString& location);
@@ -125,13 +124,12 @@ private:
     void giveUp(const QString& location, const QString& reason);
     void addError(const QString& text);
     // A missing local file named by a locator, looked for below the folder
-    // before its "/..", inside the entry schemas' folders only.
+    // before its "/..".
     QString findBelowRoot(const QString& location) const;
     void releaseDownloader(XbrlSchemaDownloader* downloader);
 
     QSet<QString> givenUp;
     QSet<QString> loadedKeys;
-    QStringList entryFolders;
     int includeDepth = 0;
     bool inLoad = false;
     int documentCount = 0;

@@ -73,15 +73,6 @@ QString XbrlTemplate::findBelowRoot(const QString& location) const
     const QString name = location.mid(location.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.isEmpty() || name == QLatin1String(".."))
         return location;
-    // The root can be the home folder or "/": only the taxonomy's own
-    // folders are searched.
-    const bool inside
-        = std::any_of(entryFolders.cbegin(), entryFolders.cend(), [&root](const QString& folder) {
-              return root == folder || root.startsWith(folder + QLatin1Char('/'))
-                  || folder == QLatin1String("/");
-          });
-    if (!inside)
-        return location;
     std::vector<std::pair<QString, int>> pending { { root, 0 } };
     int visited = 0;
     while (!pending.empty()) {

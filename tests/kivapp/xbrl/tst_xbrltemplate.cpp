@@ -89,7 +89,7 @@ private slots:
     void includeChainsStopAtTheirDepthCap();
     void badSchemaFilesEndAsMessages_data();
     void badSchemaFilesEndAsMessages();
-    void locatorBelowItsRootIsFoundOnlyInsideTheTaxonomy();
+    void locatorBelowItsRootIsFound();
     void labelTiesAndFallbacks();
     void refusedLabelLinkbaseIsNamed();
     void messagesArePostedWithTheDocument();
@@ -328,11 +328,11 @@ void XbrlTemplateTest::badSchemaFilesEndAsMessages()
         messages.join(QLatin1Char('\n')).contains(firstMessage), qPrintable(messages.join('\n')));
 }
 
-void XbrlTemplateTest::locatorBelowItsRootIsFoundOnlyInsideTheTaxonomy()
+void XbrlTemplateTest::locatorBelowItsRootIsFound()
 {
     // The entry's locators climb to a folder that does not hold the file:
-    // it is found below the folder before "/..", and outside the
-    // taxonomy's folder no search is made.
+    // it is found below the folder before "/..", wherever that folder lies,
+    // also beside the taxonomy's own folder.
     write(QStringLiteral("tax/deep/down/core.xsd"), schema("urn:core", "core", element("core1")));
     write(QStringLiteral("outside/elsewhere/far.xsd"), schema("urn:f", "f", element("far1")));
     const QString outside = dir.filePath(QStringLiteral("outside/../far.xsd"));
@@ -346,8 +346,8 @@ void XbrlTemplateTest::locatorBelowItsRootIsFoundOnlyInsideTheTaxonomy()
     XbrlTemplate xbrl(nullptr);
     QVERIFY(loadAndWait(xbrl, entry));
     QVERIFY(xbrl.elements.contains(QStringLiteral("core1")));
-    QVERIFY(!xbrl.elements.contains(QStringLiteral("far1")));
-    QCOMPARE(texts(xbrl.GetErrors()), QStringList({ openError(outside) }));
+    QVERIFY(xbrl.elements.contains(QStringLiteral("far1")));
+    QCOMPARE(texts(xbrl.GetErrors()), QStringList());
 }
 
 void XbrlTemplateTest::labelTiesAndFallbacks()
@@ -535,7 +535,8 @@ void XbrlTemplateTest::downloadsAskNothing()
     XbrlTemplate xbrl(nullptr);
     QVERIFY(loadAndWait(xbrl, a));
     const QStringList messages = texts(xbrl.GetErrors());
-    QCOMPARE(messages, QStringList { QStringLiteral("XbrlTemplate: downloadError from ") + second });
+    QCOMPARE(
+        messages, QStringList { QStringLiteral("XbrlTemplate: downloadError from ") + second });
     QVERIFY(xbrl.elements.contains(QStringLiteral("a1")));
     QVERIFY(xbrl.elements.contains(QStringLiteral("r1")));
     QCOMPARE(server.paths.value(0), QStringLiteral("/r.xsd"));
