@@ -55,8 +55,7 @@ TabRichiami::TabRichiami(ContBase* contBase, Richiami_Parametri& parametriRichia
     auto* cliente = named(new QVBoxLayout(singleCustomerGroupBox), "verticalLayout");
     auto* rientro = named(new QHBoxLayout, "horizontalLayout");
     rientro->addSpacing(15);
-    singleCustomerComboBox
-        = named(new QComboBox(singleCustomerGroupBox), "singleCustomerComboBox");
+    singleCustomerComboBox = named(new QComboBox(singleCustomerGroupBox), "singleCustomerComboBox");
     singleCustomerComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     rientro->addWidget(singleCustomerComboBox);
     cliente->addLayout(rientro);
@@ -69,8 +68,8 @@ TabRichiami::TabRichiami(ContBase* contBase, Richiami_Parametri& parametriRichia
         new QRadioButton(tr("Only over&due invoices"), stampa), "overdueInvoicesRadioButton");
     balanceDetailRadioButton = named(
         new QRadioButton(tr("C&ustomer balance detail"), stampa), "balanceDetailRadioButton");
-    for (QWidget* w : { openInvoicesRadioButton, overdueInvoicesRadioButton,
-             balanceDetailRadioButton })
+    for (QWidget* w :
+        { openInvoicesRadioButton, overdueInvoicesRadioButton, balanceDetailRadioButton })
         stampa->layout()->addWidget(w);
 
     QGroupBox* includi
@@ -192,15 +191,9 @@ void TabRichiami::AggiornaDatiDialog()
     else
         openInvoicesRadioButton->setChecked(true);
 
-    const QString conto = parametriClienti.csSingoloConto;
-    int riga = modello ? modello->kivFindRowFromKey(conto) : -1;
-    if (riga < 0 && modello && !conto.isEmpty()) {
-        // A customer deleted since is kept, not silently cleared.
-        modello->kivAddPair(
-            conto, conto + QStringLiteral(" [") + tr("not found") + QLatin1Char(']'));
-        riga = modello->rowCount() - 1;
-    }
-    singleCustomerComboBox->setCurrentIndex(riga);
+    // A customer no longer offered leaves no row current.
+    singleCustomerComboBox->setCurrentIndex(
+        modello ? modello->kivFindRowFromKey(parametriClienti.csSingoloConto) : -1);
 }
 
 bool TabRichiami::LeggiDatiDialog()

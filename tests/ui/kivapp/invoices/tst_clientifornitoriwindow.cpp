@@ -118,7 +118,7 @@ private slots:
     void dueDatesShowTheUnpaidTransactionsByDueDate();
     void reminderLettersRecordEachReminderOnce();
     void reminderTermsAloneAreSavedWithTheDocument();
-    void reminderOptionsKeepACustomerNoLongerListed();
+    void reminderOptionsDropACustomerNoLongerListed();
 };
 
 void ClientiFornitoriWindowTest::menusOfTheAccountingMenu()
@@ -559,7 +559,7 @@ void ClientiFornitoriWindowTest::reminderTermsAloneAreSavedWithTheDocument()
     QVERIFY(b.cartella->IsModified());
 }
 
-void ClientiFornitoriWindowTest::reminderOptionsKeepACustomerNoLongerListed()
+void ClientiFornitoriWindowTest::reminderOptionsDropACustomerNoLongerListed()
 {
     WindowInvoiceBook b;
     QVERIFY(b.valido());
@@ -573,15 +573,18 @@ void ClientiFornitoriWindowTest::reminderOptionsKeepACustomerNoLongerListed()
     DlgRichiami dialogo(b.motore, richiami, clienti, nullptr);
     auto* combo = child<QComboBox>(&dialogo, "singleCustomerComboBox");
     QVERIFY(combo);
-    QVERIFY(combo->currentText().contains(QStringLiteral("not found")));
+    // Not offered: no current row, and Ok stores no account.
+    QCOMPARE(combo->currentIndex(), -1);
     auto* modello = qobject_cast<KivPairModel*>(combo->model());
     // The customers' group only: 1100, 110 and the cost centre, not 2000.
+    QCOMPARE(modello->rowCount(), 3);
     QVERIFY(modello->kivFindRowFromKey(QStringLiteral("1100")) >= 0);
     QVERIFY(modello->kivFindRowFromKey(QStringLiteral("110")) >= 0);
     QCOMPARE(modello->kivFindRowFromKey(QStringLiteral("2000")), -1);
     QVERIFY(child<QRadioButton>(&dialogo, "balanceDetailRadioButton")->isChecked());
     dialogo.accept();
-    QCOMPARE(clienti.csSingoloConto, QStringLiteral("GONE"));
+    QVERIFY(clienti.filtraSingoloConto);
+    QCOMPARE(clienti.csSingoloConto, QString());
     QCOMPARE(clienti.csTerzoTermineRichiamoInGiorni, 360);
     QVERIFY(clienti.stampaEstratto);
     QVERIFY(!clienti.soloFattureScadute);
