@@ -225,7 +225,8 @@ void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
     QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_US"));
     QCOMPARE(opzioni.decimaliImporto, 3);
 
-    // Accepted without a change, the locale stays, country included.
+    // Accepted without a change, the language reads back as the row shown,
+    // found by the language alone.
     opzioni.lingua = QLocale(QStringLiteral("en_GB"));
     whenModal([](QWidget* modal) {
         QVERIFY(modal->findChild<QSpinBox*>(QStringLiteral("decimalsAmountsSpinBox"))
@@ -233,7 +234,7 @@ void DocumentManagerDialogsTest::outlineOfConversionOffersTheLanguageOnly()
         modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     QVERIFY(dialogs.ImpostazioniNuova(opzioni, false));
-    QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_GB"));
+    QCOMPARE(opzioni.lingua.name(), QStringLiteral("en_US"));
 }
 
 // With LANG=C the locale names no language: the box offers the system's
