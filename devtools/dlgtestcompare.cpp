@@ -27,7 +27,6 @@ QComboBox* editableCombo(QWidget* parent, const char* name)
 {
     auto* combo = named(new QComboBox(parent), name);
     combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return combo;
 }

@@ -66,6 +66,7 @@ private slots:
     void cancelLeavesTheRecordUnchanged();
     void compareDialogKeepsFiveFoldersAndProposesTheFile();
     void compareBrowseStartsBesideTheResults();
+    void compareFoldersTypedWithReturnJoinTheirList();
     void applyScriptDialogStoresOnlyOnClose();
     void folderChooserSwitchesItsMode();
 };
@@ -352,6 +353,20 @@ void TestTestRunDialogs::compareBrowseStartsBesideTheResults()
         dialog.browseOutputFileButton->click();
         QCOMPARE(started, c.start);
         QCOMPARE(dialog.OutputDiffFileName(), c.stored);
+    }
+}
+
+// Both folder fields are plain editable lists: a folder typed and confirmed
+// with Return is added to its field's list.
+void TestTestRunDialogs::compareFoldersTypedWithReturnJoinTheirList()
+{
+    DlgTestCompare dialog(nullptr);
+    for (QComboBox* field : { dialog.inputDirComboBox, dialog.referenceDirComboBox }) {
+        QCOMPARE(field->count(), 0);
+        field->lineEdit()->setText(QStringLiteral("/tests/typed"));
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);
+        QCOMPARE(field->count(), 1);
+        QCOMPARE(field->itemText(0), QStringLiteral("/tests/typed"));
     }
 }
 
