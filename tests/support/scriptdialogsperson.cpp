@@ -269,8 +269,9 @@ QList<ScriptDialogsPerson::Step> ScriptDialogsPerson::plan()
         personDouble({ 5, -100, 100, 2 }, personOk(), "5"),
         personDouble({ 5, -100, 100, 4 }, personTypeAndOk<QDoubleSpinBox>(QStringLiteral("1.2345")),
             "1.2345"),
-        personInt({ 0, -big, big, 1 }, personTypeAndOk<QSpinBox>(QStringLiteral("7")), "7"),
-        personInt({ 10, -big, big, 1 }, personCancel(), "undefined"),
+        // The first two answers are texts, in their quoted form.
+        personInt({ 0, -big, big, 1 }, personTypeAndOk<QSpinBox>(QStringLiteral("7")), "\"7\""),
+        personInt({ 10, -big, big, 1 }, personCancel(), "\"undefined\""),
         personInt({ 10, -100, big, 1 }, personTypeAndOk<QSpinBox>(QStringLiteral("-50")), "-50"),
         personInt({ 10, -100, 100, 1 }, personCancel(), "0"),
         personInt({ 10, -100, 100, 2 }, personKeysAndOk<QSpinBox>(Qt::Key_Up, 1), "12"),

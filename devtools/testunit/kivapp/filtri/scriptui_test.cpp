@@ -36,7 +36,8 @@ void TestScriptUi::initTestCase()
 
 void TestScriptUi::testCaricaQmlDaJs()
 {
-    const QString scriptFileNameJs = testFile("unittest/scripts/ch.kivara.test.script.createqml.js");
+    const QString scriptFileNameJs
+        = testFile("unittest/scripts/ch.kivara.test.script.createqml.js");
     QVERIFY(QFile::exists(scriptFileNameJs));
     FilterContext filterContextJs(nullptr, QString(), -1, QString());
     ScriptFilter scriptJs(scriptFileNameJs);
@@ -84,9 +85,9 @@ void TestScriptUi::testGetDouble()
     if (!m_interactive)
         return;
     ScriptObjects::ScriptUi ui(nullptr);
-    const QList<QList<double>> calls = { { 0, -2147483647, 2147483647, 2 },
-        { 5, -2147483647, 2147483647, 2 }, { 5, -100, 2147483647, 2 }, { 5, -100, 100, 2 },
-        { 5, -100, 100, 4 } };
+    const QList<QList<double>> calls
+        = { { 0, -2147483647, 2147483647, 2 }, { 5, -2147483647, 2147483647, 2 },
+              { 5, -100, 2147483647, 2 }, { 5, -100, 100, 2 }, { 5, -100, 100, 4 } };
     for (const QList<double>& c : calls) {
         const QScriptValue answer = ui.getDouble(title, label, c[0], c[1], c[2], int(c[3]));
         qDebug() << "TestScriptUi::testGetDouble" << answer.toNumber();
@@ -98,16 +99,17 @@ void TestScriptUi::testGetInt()
     if (!m_interactive)
         return;
     ScriptObjects::ScriptUi ui(nullptr);
-    const QList<QList<int>> calls = { { 0, -2147483647, 2147483647, 1 },
-        { 10, -2147483647, 2147483647, 1 }, { 10, -100, 2147483647, 1 }, { 10, -100, 100, 1 },
-        { 10, -100, 100, 2 } };
+    const QList<QList<int>> calls
+        = { { 0, -2147483647, 2147483647, 1 }, { 10, -2147483647, 2147483647, 1 },
+              { 10, -100, 2147483647, 1 }, { 10, -100, 100, 1 }, { 10, -100, 100, 2 } };
     for (int i = 0; i < calls.size(); ++i) {
         const QList<int>& c = calls.at(i);
         const QScriptValue answer = ui.getInt(title, label, c[0], c[1], c[2], c[3]);
+        // A text, so written quoted.
         if (i < 2)
-            qDebug().noquote() << "TestScriptUi::testGetInt"
-                               << (answer.isUndefined() ? QStringLiteral("undefined")
-                                                        : QString::number(answer.toInt32()));
+            qDebug() << "TestScriptUi::testGetInt"
+                     << (answer.isUndefined() ? QStringLiteral("undefined")
+                                              : QString::number(answer.toInt32()));
         else
             qDebug() << "TestScriptUi::testGetInt" << answer.toInt32();
     }
@@ -137,9 +139,9 @@ void TestScriptUi::testGetPeriod()
     const QScriptValue end(QStringLiteral("20131231"));
     const QScriptValue from(QStringLiteral("20130301"));
     const QScriptValue to(QStringLiteral("20130630"));
-    const QList<std::tuple<QScriptValue, QScriptValue, bool>> calls = {
-        { QScriptValue(), QScriptValue(), false }, { from, QScriptValue(), false },
-        { from, to, false }, { from, to, true } };
+    const QList<std::tuple<QScriptValue, QScriptValue, bool>> calls
+        = { { QScriptValue(), QScriptValue(), false }, { from, QScriptValue(), false },
+              { from, to, false }, { from, to, true } };
     for (const auto& c : calls) {
         const QScriptValue answer
             = ui->getPeriod(title, start, end, std::get<0>(c), std::get<1>(c), std::get<2>(c));
