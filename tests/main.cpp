@@ -52,8 +52,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     ProgramSetup::registerServices();
-    TestSuite::getInstance()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
-    TestSuite::getInstanceUi()->setTestBaseDir(QStringLiteral(KIVARA_TEST_BASE_DIR));
+    // The tests of the self-tests point them at a folder of their own.
+    const QString testBaseDir = qEnvironmentVariableIsSet("KIVARA_SELFTEST_BASE_DIR")
+        ? qEnvironmentVariable("KIVARA_SELFTEST_BASE_DIR")
+        : QStringLiteral(KIVARA_TEST_BASE_DIR);
+    TestSuite::getInstance()->setTestBaseDir(testBaseDir);
+    TestSuite::getInstanceUi()->setTestBaseDir(testBaseDir);
     TestSuite::getInstance()->setGeneratedDir(QStringLiteral(KIVARA_TEST_GENERATED_DIR));
     TestSuite::getInstanceUi()->setGeneratedDir(QStringLiteral(KIVARA_TEST_GENERATED_DIR));
 

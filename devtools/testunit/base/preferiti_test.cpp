@@ -318,8 +318,7 @@ void TestPreferiti::daKivara6()
     };
     for (const auto& e : esportazioni) {
         ConvertTo_Parametri_ContaBase parametri(e.tipo, cartella, nullptr);
-        listaDaKivara6.Inizializza_ConPredefinito(
-            cartella, parametri, QString::fromLatin1(e.id));
+        listaDaKivara6.Inizializza_ConPredefinito(cartella, parametri, QString::fromLatin1(e.id));
         rows = ListaContCampo();
         listaDaKivara6.ConvertToContCampoList(rows, true);
         QCOMPARE(listaDaKivara6.NumeroDiPreferiti, 1);
@@ -327,7 +326,9 @@ void TestPreferiti::daKivara6()
         rows.GetContCampoAtIndex(0, riga);
         QString csReturnValue;
         riga.CampoDatiGet(1, csReturnValue);
-        QCOMPARE(QString(csReturnValue), uText(e.nome));
+        // clang-format off
+        QCOMPARE(QString( csReturnValue), uText(e.nome));
+        // clang-format on
     }
 }
 

@@ -31,28 +31,33 @@ constexpr int MaxTastiPerRiga = 500;
 
 struct Finestra
 {
-    ScopedCartella kivCartella;
+    ScopedCartella scopedCartella;
     KivDataWindow* kdWindow = nullptr;
     TabDatiView* tdView = nullptr;
     KivTableView* ktView = nullptr;
 };
 
 // The document, its window, the transactions' view and its grid; a failed
-// check ends the caller.
+// check ends the caller. The checks name what they verify as the caller
+// knows it.
 void apri(Finestra& f)
 {
     const QString fileName = TestSuite::getInstanceUi()->getTestBaseDir()
         + QStringLiteral("uitest/test_kiv_line_edit.ac2");
-    QVERIFY(f.kivCartella.LeggiDaFile(fileName, QString(), false));
+    KivCartella* kivCartella = f.scopedCartella.LeggiDaFile(fileName, QString(), false);
+    QVERIFY(kivCartella);
+    KivDataWindow*& kdWindow = f.kdWindow;
     auto* finestre = qobject_cast<KDWindowMangager*>(ToolMgr::GetWinMgr());
-    f.kdWindow = finestre ? finestre->showKivWindow(f.kivCartella.Cartella()) : nullptr;
-    if (f.kdWindow)
-        (void)QTest::qWaitForWindowExposed(f.kdWindow, 1000);
-    QVERIFY(f.kdWindow);
-    f.tdView = f.kdWindow->ShowKivDataUnit(103, -1, 0);
-    QVERIFY(f.tdView);
-    f.ktView = f.tdView->findChild<KivTableView*>(QStringLiteral("tbvVista"));
-    QVERIFY(f.ktView);
+    kdWindow = finestre ? finestre->showKivWindow(kivCartella) : nullptr;
+    if (kdWindow)
+        (void)QTest::qWaitForWindowExposed(kdWindow, 1000);
+    QVERIFY(kdWindow);
+    TabDatiView*& tdView = f.tdView;
+    tdView = kdWindow->ShowKivDataUnit(103, -1, 0);
+    QVERIFY(tdView);
+    KivTableView*& ktView = f.ktView;
+    ktView = tdView->findChild<KivTableView*>(QStringLiteral("tbvVista"));
+    QVERIFY(ktView);
 }
 
 void digita(QWidget* widget, const char* tasti, int minimo, int massimo)
