@@ -257,18 +257,17 @@ QString CDate::CreaData(int year, int month, int day)
 
 bool CDate::TestaData(QString& date)
 {
-    if (date.isEmpty())
-        return true;
-    if (!isAsciiDigits(date))
-        return false;
-    // Only an all-zero text means "no date"; other texts must be real dates.
-    bool allZero = true;
-    for (const QChar c : date)
-        allZero = allZero && c == QLatin1Char('0');
-    if (allZero) {
+    // A text whose value is 0, or that reads as no whole number at all, is
+    // "no date", which is valid. A run of digits too long for an integer is
+    // still a number and is cut below.
+    bool number = false;
+    const qlonglong value = date.toLongLong(&number);
+    if (date.isEmpty() || (number && value == 0) || (!number && !isAsciiDigits(date))) {
         date.clear();
         return true;
     }
+    if (!isAsciiDigits(date))
+        return false;
     if (date.size() < 8)
         return false;
     Ymd ymd;
@@ -484,7 +483,8 @@ QString CDate::GetUltimaDataPeriodo(const QString& date, int months)
     const int n = qMax(1, months);
     if (n <= 12) {
         // A length that does not divide 12 leaves a short last block that ends
-        // in December, as GetPrimaDataPeriodo starts it.
+        // in December, as GetPrimaDataPeriodo starts it: with no end the last
+        // part of a year split into such blocks would run on without limit.
         const int lastMonth = month % n == 0 ? month : qMin(12, n * (month / n + 1));
         return CreaData(year, lastMonth, GetUltimoGiornoMese(year, lastMonth));
     }

@@ -76,15 +76,19 @@ void CDateEdgeTest::testaData_data()
         << QStringLiteral("2010052399") << true << QStringLiteral("20100523");
     QTest::newRow("overlong invalid") << QStringLiteral("99999999999999999999") << false
                                       << QStringLiteral("99999999999999999999");
-    // Texts that are no number are not "no date": they are wrong dates.
-    QTest::newRow("letters") << QStringLiteral("abc") << false << QStringLiteral("abc");
-    QTest::newRow("dashes") << QStringLiteral("2010-05-23") << false
-                            << QStringLiteral("2010-05-23");
-    QTest::newRow("blank") << QStringLiteral(" ") << false << QStringLiteral(" ");
+    // A text that reads as no whole number is "no date": emptied and valid.
+    QTest::newRow("letters") << QStringLiteral("abc") << true << QString();
+    QTest::newRow("dashes") << QStringLiteral("2010-05-23") << true << QString();
+    QTest::newRow("blank") << QStringLiteral(" ") << true << QString();
+    QTest::newRow("digits then letters") << QStringLiteral("2010x") << true << QString();
+    QTest::newRow("minus zero") << QStringLiteral("-0") << true << QString();
+    // A number that is not 0 must be digits only.
+    QTest::newRow("negative") << QStringLiteral("-20100523") << false
+                              << QStringLiteral("-20100523");
     QTest::newRow("signed") << QStringLiteral("+20100523") << false << QStringLiteral("+20100523");
     QTest::newRow("short digits") << QStringLiteral("201005") << false << QStringLiteral("201005");
-    QTest::newRow("arabic digits")
-        << QStringLiteral("٢٠١٠٠٥٢٣") << false << QStringLiteral("٢٠١٠٠٥٢٣");
+    // Digits of other scripts are no number here: dates arrive in ASCII digits.
+    QTest::newRow("arabic digits") << QStringLiteral("٢٠١٠٠٥٢٣") << true << QString();
 }
 
 void CDateEdgeTest::testaData()

@@ -154,6 +154,14 @@ void DatiSelezionaPeriodoTest::pieces_data()
     QTest::newRow("weeks") << "20080103" << -7 << 10 << "20080306"
                            << "20080312"
                            << "7D";
+    // The last part of a length that does not divide 12 ends with the year,
+    // and the next part starts the following year.
+    QTest::newRow("5 months, last part of a year") << "20150101" << 5 << 3 << "20151101"
+                                                   << "20151231"
+                                                   << "5M";
+    QTest::newRow("5 months, next year") << "20150101" << 5 << 4 << "20160101"
+                                         << "20160531"
+                                         << "5M";
     QTest::newRow("no start") << "" << 3 << 2 << ""
                               << ""
                               << "3M";
