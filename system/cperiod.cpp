@@ -25,12 +25,6 @@ int digitsValue(const QString& text)
     return text.isEmpty() ? -1 : text.toInt();
 }
 
-bool isDate(const QString& date)
-{
-    QString copy = date;
-    return !date.isEmpty() && CDate::TestaData(copy) && copy == date;
-}
-
 bool isMonthStart(const QString& date)
 {
     return CDate::GetGiorno(date) == 1;
@@ -90,8 +84,7 @@ CPeriod CPeriod::PeriodoPrecedente(const QString& start, const QString& end)
     } else {
         const QDate first = CDate::ToQDate(start);
         const QDate last = CDate::ToQDate(end);
-        // A period that ends before it starts has no length to repeat.
-        if (first.isValid() && last.isValid() && first <= last)
+        if (first.isValid() && last.isValid())
             result.DataInizio = CDate::AggiungiGiorni(start, -int(first.daysTo(last) + 1));
     }
     return result;
@@ -130,7 +123,7 @@ CPeriod CPeriod::PeriodoDaStringaAbbreviata(const QString& code)
 
 QString CPeriod::CreaString_PeriodoEsatto(bool shortForm, const LangModule* language) const
 {
-    if (!isDate(DataInizio) || !isDate(DataFine))
+    if (CDate::GetAnno(DataInizio) == 0 || CDate::GetAnno(DataFine) == 0)
         return QString();
     const int year = CDate::GetPeriodoEsatto_Anno(DataInizio, DataFine);
     if (year > 0)

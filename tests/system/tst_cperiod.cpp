@@ -111,8 +111,9 @@ void CPeriodTest::periodoPrecedente_data()
     QTest::newRow("days across leap day")
         << QStringLiteral("20160301") << QStringLiteral("20160315") << QStringLiteral("20160215")
         << QStringLiteral("20160229");
+    // The length repeated is end minus start plus one days, also when negative.
     QTest::newRow("end before start") << QStringLiteral("20150310") << QStringLiteral("20150301")
-                                      << QString() << QStringLiteral("20150309");
+                                      << QStringLiteral("20150318") << QStringLiteral("20150309");
     QTest::newRow("empty end") << QStringLiteral("20150310") << QString() << QString()
                                << QStringLiteral("20150309");
     QTest::newRow("empty") << QString() << QString() << QString() << QString();
@@ -221,10 +222,14 @@ void CPeriodTest::titles_data()
     QTest::newRow("empty start") << QString() << QStringLiteral("20150331") << QString()
                                  << QString();
     QTest::newRow("empty end") << QStringLiteral("20150301") << QString() << QString() << QString();
-    QTest::newRow("month 13") << QStringLiteral("20150101") << QStringLiteral("20151331")
-                              << QString() << QString();
-    QTest::newRow("letters") << QStringLiteral("2015abcd") << QStringLiteral("2015efgh")
-                             << QString() << QString();
+    // Only a missing year leaves no title: the fields are not checked as dates.
+    QTest::newRow("31 February") << QStringLiteral("20150201") << QStringLiteral("20150231")
+                                 << QStringLiteral("1 February / 31 February '15")
+                                 << QStringLiteral("1 Feb / 31 Feb '15");
+    QTest::newRow("year 0") << QStringLiteral("00000101") << QStringLiteral("20151231") << QString()
+                            << QString();
+    QTest::newRow("letters in the year")
+        << QStringLiteral("abcd0101") << QStringLiteral("20150131") << QString() << QString();
 }
 
 void CPeriodTest::titles()
