@@ -174,10 +174,11 @@ QString AppCommonFileTypes::NameFilter() const
 {
     QString filter;
     for (const QString& extension : m_extensions) {
-        // A two-part extension gets its "*." too: written as it stands,
-        // "tar.gz" would show only a file of that very name in the dialogs.
+        // An extension with a full stop of its own is written as it stands.
         if (extension == QLatin1String("*"))
             filter += QLatin1Char('*');
+        else if (extension.contains(QLatin1Char('.')))
+            filter += extension;
         else
             filter += QLatin1String("*.") + extension;
         filter += QLatin1Char(' ');
@@ -203,13 +204,13 @@ QString AppCommonFileTypes::FileFilterString(const QList<FileType>& types) const
 
 bool AppCommonFileTypes::IsFileType(const QString& fileName, FileType type)
 {
-    // Only whole suffixes count: "guitar" is no tar file, "x.tar.gz" is.
+    // The complete suffix need only end in an extension: "x.tar.gz" is a tar
+    // file, and so is "song.guitar".
     const QString suffix = QFileInfo(fileName).completeSuffix();
     if (suffix.isEmpty())
         return false;
     for (const QString& extension : AppCommonFileTypes(type).Extentions()) {
-        if (suffix.compare(extension, Qt::CaseInsensitive) == 0
-            || suffix.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+        if (suffix.endsWith(extension, Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -217,10 +218,6 @@ bool AppCommonFileTypes::IsFileType(const QString& fileName, FileType type)
 
 QString AppCommonFileTypes::SetSuffix(const QString& fileName, FileType type)
 {
-    const QFileInfo info(fileName);
-    const QString extension = AppCommonFileTypes(type).Extention();
-    // A type for any file has no suffix to give: "name.*" is no usable name.
-    if (extension.isEmpty() || extension == QLatin1String("*"))
-        return info.fileName();
-    return info.completeBaseName() + QLatin1Char('.') + extension;
+    return QFileInfo(fileName).completeBaseName() + QLatin1Char('.')
+        + AppCommonFileTypes(type).Extention();
 }

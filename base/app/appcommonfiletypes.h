@@ -64,9 +64,8 @@ public:
     // This type's filter followed by those of the listed types, joined by ";;".
     QString FileFilterString(const QList<FileType>& types) const;
 
-    // True when the name's last suffix, or its complete suffix for extensions
-    // of several parts such as "tar.gz", is one of the type's extensions,
-    // without regard to case.
+    // True when the name's complete suffix (all after the first full stop)
+    // ends in one of the type's extensions, without regard to case.
     static bool IsFileType(const QString& fileName, FileType type);
     // The name without folder and last suffix, with the type's first extension.
     static QString SetSuffix(const QString& fileName, FileType type);

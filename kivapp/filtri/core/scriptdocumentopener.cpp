@@ -10,7 +10,26 @@
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
 #include "system/scriptwatchdogpause.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+// A name read without asking must end in a document's own suffix: the file
+// types' test also takes any suffix merely ending in those letters
+// ("notes.bac2").
+bool isDocumentName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QStringList extensions = AppCommonFileTypes(AppCommonFileTypes::Document).Extentions();
+    return std::any_of(extensions.begin(), extensions.end(), [&](const QString& extension) {
+        return suffix.compare(extension, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
 
 ScriptDocumentOpener::ScriptDocumentOpener(Remembered remembered)
     : m_remembered(remembered)
@@ -48,8 +67,8 @@ QString ScriptDocumentOpener::pathToOpen(
         const QString target = JsScripts::LocalFileAccessManager::canonicalName(named);
         if (target.isEmpty())
             return QString();
-        if (AppCommonFileTypes::IsFileType(target, AppCommonFileTypes::Document)
-            || m_chosen.contains(target) || (m_grants && m_grants->isReadFileAllowed(target)))
+        if (isDocumentName(target) || m_chosen.contains(target)
+            || (m_grants && m_grants->isReadFileAllowed(target)))
             return target;
         return QString();
     }

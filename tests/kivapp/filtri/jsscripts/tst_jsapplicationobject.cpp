@@ -312,6 +312,9 @@ void JsApplicationObjectTest::booksOpenByWhereTheirNameLeads()
         e.f.doc(QStringLiteral("other/far.ac2")), e.f.doc(QStringLiteral("booklink.ac2"))));
     QVERIFY(QFile::link(p.ssh(QStringLiteral("key.txt")), e.f.doc(QStringLiteral("trap.ac2"))));
     QVERIFY(e.run(QStringLiteral("application.openDocument('trap.ac2')")).isUndefined());
+    // A suffix merely ending in a document's letters is no document.
+    QVERIFY(PrivateFiles::write(e.f.doc(QStringLiteral("notes.bac2")), PrivateFiles::keyText()));
+    QVERIFY(e.run(QStringLiteral("application.openDocument('notes.bac2')")).isUndefined());
     QCOMPARE(formats.read, QStringList());
     QCOMPARE(e.opened(), 0);
     QVERIFY(e.run(QStringLiteral("application.openDocument('booklink.ac2')")).isQObject());
