@@ -38,7 +38,10 @@ WaitTool::WaitTool(QObject* parent)
 
 WaitTool::~WaitTool()
 {
-    restoreCursor();
+    if (hasGuiApplication()) {
+        for (; m_cursorsSet > 0; --m_cursorsSet)
+            QGuiApplication::restoreOverrideCursor();
+    }
     if (m_filterInstalled && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
 }
@@ -69,21 +72,19 @@ qint64 WaitTool::timerRestart()
 
 void WaitTool::setBusyCursor()
 {
-    if (m_cursorSet || signalsBlocked() || !hasGuiApplication())
+    if (signalsBlocked() || !hasGuiApplication())
         return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    m_cursorSet = true;
+    ++m_cursorsSet;
 }
 
-// Only ever takes off the cursor this service put on, whatever happened to
-// its signals in between, so a busy cursor never outlives the operation.
 void WaitTool::restoreCursor()
 {
-    if (!m_cursorSet)
+    if (signalsBlocked() || !hasGuiApplication())
         return;
-    m_cursorSet = false;
-    if (hasGuiApplication())
-        QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::restoreOverrideCursor();
+    if (m_cursorsSet > 0)
+        --m_cursorsSet;
 }
 
 void WaitTool::Start(long long max)
@@ -154,7 +155,6 @@ void WaitTool::Reset()
 {
     m_steps.clear();
     m_canceled = false;
-    restoreCursor();
     emit finished(QString());
     releaseHeldKeys();
 }

@@ -126,8 +126,8 @@ private:
     qint64 m_timerStart = 0;
     bool m_timerStarted = false;
     qint64 m_totalTime = 0;
-    // Whether the application's override cursor on top is the one this service set.
-    bool m_cursorSet = false;
+    // Busy cursors this service set and has not taken off, given back when it goes.
+    int m_cursorsSet = 0;
     QVector<HeldKey> m_heldKeys;
     // The held key being sent again, which the filter lets pass.
     const QEvent* m_releasing = nullptr;

@@ -7,7 +7,7 @@ WaitToolDisabler::WaitToolDisabler()
     : m_waitTool(ToolMgr::waitTool)
 {
     if (m_waitTool)
-        m_wasBlocked = m_waitTool->blockSignals(true);
+        m_waitTool->blockSignals(true);
 }
 
 WaitToolDisabler::~WaitToolDisabler()
@@ -17,10 +17,7 @@ WaitToolDisabler::~WaitToolDisabler()
 
 void WaitToolDisabler::EnableSignals()
 {
-    if (m_enabled)
-        return;
-    m_enabled = true;
-    if (!m_waitTool || m_wasBlocked)
+    if (!m_waitTool)
         return;
     m_waitTool->blockSignals(false);
     m_waitTool->EmitStateChanged();

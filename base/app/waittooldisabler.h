@@ -5,8 +5,8 @@
 class WaitTool;
 
 // Scope guard that silences the progress service: no signals and no busy
-// cursor until EnableSignals() or the end of the scope, whichever comes first;
-// then displays catch up with one state notification.
+// cursor; EnableSignals() and the end of the scope each give the signals back
+// (an inner guard too) and let displays catch up with one state notification.
 class WaitToolDisabler
 {
 public:
@@ -19,7 +19,4 @@ private:
     Q_DISABLE_COPY(WaitToolDisabler)
 
     QPointer<WaitTool> m_waitTool;
-    // Nested guards: only the outermost one gives the signals back.
-    bool m_wasBlocked = false;
-    bool m_enabled = false;
 };

@@ -219,13 +219,13 @@ void WaitToolGuardsTest::disablerNests()
             WaitToolDisabler inner;
             WaitToolAccess wait(QStringLiteral("Inner"), 1);
         }
-        // The outer guard still holds: the inner one gave nothing back.
-        QVERIFY(m_tool->signalsBlocked());
-        WaitToolAccess wait(QStringLiteral("Outer"), 1);
-        QCOMPARE(overrideShape(), -1);
+        // The inner guard gives the signals back and notifies at its end.
+        QVERIFY(!m_tool->signalsBlocked());
+        QCOMPARE(spy.total(), 1);
+        QCOMPARE(spy.finished.count(), 1);
     }
     QVERIFY(!m_tool->signalsBlocked());
-    QCOMPARE(spy.total(), 1);
+    QCOMPARE(spy.total(), 2);
 }
 
 void WaitToolGuardsTest::disablerEndsOnce()
@@ -237,16 +237,15 @@ void WaitToolGuardsTest::disablerEndsOnce()
         disabler.EnableSignals();
         QVERIFY(!m_tool->signalsBlocked());
         QCOMPARE(state.count(), 1);
-        // Signals given back early are not blocked or sent again.
         m_tool->blockSignals(true);
     }
-    QVERIFY(m_tool->signalsBlocked());
-    QCOMPARE(state.count(), 1);
-    m_tool->blockSignals(false);
+    // The end of the scope gives the signals back and notifies again.
+    QVERIFY(!m_tool->signalsBlocked());
+    QCOMPARE(state.count(), 2);
 }
 
-// An operation that began visibly and ended while silenced takes its busy
-// cursor with it.
+// An operation that began visibly and ended while silenced leaves the cursor
+// alone: the silenced service does not touch it.
 void WaitToolGuardsTest::cursorOfOperationEndedSilently()
 {
     auto* wait = new WaitToolAccess(QStringLiteral("Save"), 1);
@@ -254,8 +253,10 @@ void WaitToolGuardsTest::cursorOfOperationEndedSilently()
     {
         WaitToolDisabler disabler;
         delete wait;
-        QCOMPARE(overrideShape(), -1);
+        QCOMPARE(overrideShape(), int(Qt::BusyCursor));
     }
+    QCOMPARE(overrideShape(), int(Qt::BusyCursor));
+    QGuiApplication::restoreOverrideCursor();
     QCOMPARE(overrideShape(), -1);
 }
 
