@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,10 +44,6 @@ GruppoLayoutStampeClienti::GruppoLayoutStampeClienti(IFilter::Tasks tasks, KivCa
     templateComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     manageTemplatesButton = new QPushButton(this);
     manageTemplatesButton->setObjectName(QStringLiteral("manageTemplatesButton"));
-    noTemplatesLabel = new QLabel(tr("No layout app for this printout is installed."), this);
-    noTemplatesLabel->setObjectName(QStringLiteral("noTemplatesLabel"));
-    noTemplatesLabel->setWordWrap(true);
-    noTemplatesLabel->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -57,7 +52,6 @@ GruppoLayoutStampeClienti::GruppoLayoutStampeClienti(IFilter::Tasks tasks, KivCa
     riga->addWidget(templateComboBox);
     riga->addWidget(manageTemplatesButton);
     layout->addLayout(riga);
-    layout->addWidget(noTemplatesLabel);
 
     connect(manageTemplatesButton, &QPushButton::clicked, this,
         &GruppoLayoutStampeClienti::manageClicked);
@@ -105,6 +99,7 @@ void GruppoLayoutStampeClienti::InizializzaFiltri()
     const QList<IFilter*> addons = library.GetAddonsByTasks(tasks);
     if (addons.isEmpty()) {
         DownloadFiltri();
+        // Without a portal no update starts: the widgets are loaded now.
         if (updater)
             return;
     }
@@ -147,7 +142,6 @@ void GruppoLayoutStampeClienti::RiempiListaTemplates()
         templateComboBox->setCurrentIndex(-1);
     else
         templateComboBox->setCurrentIndex(riga >= 0 ? riga : 0);
-    noTemplatesLabel->setVisible(modello->rowCount() == 0 && !updater);
 }
 
 void GruppoLayoutStampeClienti::DownloadFiltri()
@@ -159,43 +153,26 @@ void GruppoLayoutStampeClienti::DownloadFiltri()
         SetUpdateRunning(false);
         return;
     }
-    // Code comes from the portal only when there is one and the user agrees.
-    const QUrl portale = KivaraPortal::PortalAddress();
-    if (portale.isEmpty())
-        return;
-    const QString domanda = tr("No layout app for this printout is installed. Download the "
-                               "layout apps from %1?")
-                                .arg(portale.host());
-    if (KivMessageBox::Question(domanda, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, this)
-        != QMessageBox::Yes)
+    // Code comes from the portal only when there is one.
+    if (KivaraPortal::PortalAddress().isEmpty())
         return;
     AddOnsUpdater* nuovo
         = updaterFactory() ? updaterFactory()(library) : library.GetFilterUpdater();
     if (!nuovo)
         return;
-    notiPrimaUpdate.clear();
-    for (IFilter* addon : library.GetAddonsByTasks(tasks))
-        notiPrimaUpdate << addon->GetFilterPath();
     updater = nuovo;
     connect(nuovo, &AddOnsUpdater::finished, this,
         &GruppoLayoutStampeClienti::DownloadFiltriCompletato);
     SetUpdateRunning(true);
-    noTemplatesLabel->hide();
     nuovo->StartUpdate();
 }
 
 void GruppoLayoutStampeClienti::DownloadFiltriCompletato()
 {
     library.LoadAddons();
-    bool cambiati = false;
-    for (IFilter* addon : library.GetAddonsByTasks(tasks)) {
-        if (notiPrimaUpdate.contains(addon->GetFilterPath()))
-            continue;
+    for (IFilter* addon : library.GetAddonsByTasks(tasks))
         library.EnableAddon(addon->GetFilterPath(), true);
-        cambiati = true;
-    }
-    if (cambiati)
-        library.SaveAddons();
+    library.SaveAddons();
     const QPointer<AddOnsUpdater> finito = updater;
     updater = nullptr;
     emit aggiornaDatiDialog();
@@ -218,7 +195,6 @@ void GruppoLayoutStampeClienti::DownloadFiltriCompletato()
         }
     }
     SetUpdateRunning(false);
-    noTemplatesLabel->setVisible(!modello || modello->rowCount() == 0);
 }
 
 void GruppoLayoutStampeClienti::GestisciFiltri()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/tables/listacontcampo.h"
-#include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/ifilter.h"
 
 #include <QGroupBox>
 #include <QPointer>
@@ -13,15 +13,14 @@ class AddOnsUpdater;
 class KivCartella;
 class KivPairModel;
 class QComboBox;
-class QLabel;
 class QPushButton;
 class StampeClienti_Parametri;
 
 // The layout group of the customer printout dialogs: the installed, enabled
 // layout apps of one printout task to choose from, the app manager, and
-// fetching the apps from the configured portal once the user agrees. An app
-// switched off is not offered; when all of the task's are off, the first
-// look switches them on. The carrier loads its widgets on
+// fetching the apps from the configured portal when none of the task is
+// installed. An app switched off is not offered; when all of the task's are
+// off, the first look switches them on. The carrier loads its widgets on
 // aggiornaDatiDialog(). GUI thread only.
 class GruppoLayoutStampeClienti : public QGroupBox
 {
@@ -40,8 +39,8 @@ public:
     // Opens the app manager on the tasks with the add-on of that path
     // selected, if any; true when it was accepted. The one place where these
     // dialogs reach the manager.
-    static bool ApriGestioneAddons(IFilter::Tasks tasks, KivCartella* document,
-        const QString& selected, QWidget* parent);
+    static bool ApriGestioneAddons(
+        IFilter::Tasks tasks, KivCartella* document, const QString& selected, QWidget* parent);
 
     // The key of the current row, empty when none.
     QString GetScriptFile() const;
@@ -49,7 +48,6 @@ public:
 
     QComboBox* templateComboBox = nullptr;
     QPushButton* manageTemplatesButton = nullptr;
-    QLabel* noTemplatesLabel = nullptr;
 
 signals:
     void aggiornaDatiDialog();
@@ -57,7 +55,7 @@ signals:
 public slots:
     void SetUpdateRunning(bool running);
     // The first look at the apps; the carrier's widgets are loaded at once
-    // unless an update starts.
+    // unless an update starts, else when it ends.
     void InizializzaFiltri();
     void RiempiListaTemplates();
     void DownloadFiltri();
@@ -74,6 +72,4 @@ private:
     ListaContCampo entries;
     KivPairModel* modello = nullptr;
     QPointer<AddOnsUpdater> updater;
-    // The task's apps known before an update; only new ones are switched on.
-    QStringList notiPrimaUpdate;
 };

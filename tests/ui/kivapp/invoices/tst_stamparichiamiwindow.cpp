@@ -505,9 +505,9 @@ void StampaRichiamiWindowTest::printRemindersFromTheCustomersMenu()
     QCOMPARE(b.reminders(), (QStringList { "9:16.1", "8:16.1" }));
 }
 
-// No layout app of the task installed: once the user agrees, the wizard's
-// layout group fetches the apps from the configured portal through the
-// updater's checks and offers the new one, switched on.
+// No layout app of the task installed: the wizard's layout group fetches
+// the apps from the configured portal through the updater's checks and
+// offers the new one, switched on.
 void StampaRichiamiWindowTest::layoutAppsFetchedFromTheConfiguredPortal()
 {
     const CleanAddonFolders clean;
@@ -530,17 +530,15 @@ void StampaRichiamiWindowTest::layoutAppsFetchedFromTheConfiguredPortal()
     StampaRichiami_Parametri p;
     p.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
     p.includiAperture = true;
+    // No question first; a box that came would be turned down.
     QString domanda;
     answerModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return false;
-        domanda = box->text();
-        box->done(QMessageBox::Yes);
-        return true;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            domanda = box->text();
+        return false;
     });
     DlgStampaRichiami wizard(b.motore, p, ListaContCampo(), nullptr);
-    QVERIFY2(domanda.contains(QLatin1String("127.0.0.1")), qPrintable(domanda));
+    QCOMPARE(domanda, QString());
     GruppoLayoutStampeClienti* gruppo = wizard.pagina3->templateGroupBox;
     QVERIFY(gruppo->IsUpdateRunning());
     // The include boxes show the record during the update too.

@@ -713,7 +713,6 @@ void StampeClientiWindowTest::layoutAppsOffered()
     QCOMPARE(offerti, (QStringList { primo, secondo, terzo }));
     QCOMPARE(combo->currentText(), QStringLiteral("Layout c_third"));
     QVERIFY(SystemAddonsLibrary().IsAddonEnabled(primo));
-    QVERIFY(!child<QLabel>(&dialogo, "noTemplatesLabel")->isVisibleTo(&dialogo));
 
     // All of the task's apps switched off: all are switched on and offered,
     // so the printout can be made.
@@ -731,24 +730,21 @@ void StampeClientiWindowTest::layoutAppsOffered()
 void StampeClientiWindowTest::layoutAppsFetched_data()
 {
     QTest::addColumn<QString>("portal");
-    QTest::addColumn<bool>("agree");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no portal") << "" << true << 0 << false << "";
-    QTest::newRow("declined") << "https://apps.example.org/" << false << 0 << false << "";
-    QTest::newRow("fetched") << "https://apps.example.org/" << true << 0 << true << "";
-    QTest::newRow("unwritable") << "https://apps.example.org/" << true << 4 << true
+    QTest::newRow("no portal") << "" << 0 << false << "";
+    QTest::newRow("fetched") << "https://apps.example.org/" << 0 << true << "";
+    QTest::newRow("unwritable") << "https://apps.example.org/" << 4 << true
                                 << "Unable to save reports to '";
-    QTest::newRow("offline") << "https://apps.example.org/" << true << 2 << true
+    QTest::newRow("offline") << "https://apps.example.org/" << 2 << true
                              << "Unable to connect to the update server";
 }
 
 void StampeClientiWindowTest::layoutAppsFetched()
 {
     QFETCH(QString, portal);
-    QFETCH(bool, agree);
     QFETCH(int, error);
     QFETCH(bool, started);
     QFETCH(QString, message);
@@ -772,24 +768,20 @@ void StampeClientiWindowTest::layoutAppsFetched()
     PrintBook b;
     QVERIFY(b.valido());
     StampaFatture_Parametri p;
+    // The update starts as the dialog is built, without a question; a box
+    // that came would be turned down.
     QString domanda;
-    if (!portal.isEmpty())
-        answerModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box)
-                return false;
+    answerModal([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
             domanda = box->text();
-            box->done(agree ? QMessageBox::Yes : QMessageBox::No);
-            return true;
-        });
+        return false;
+    });
     DlgStampaFatture dialogo(b.motore, p, nullptr);
-    if (!portal.isEmpty())
-        QVERIFY2(domanda.contains(QLatin1String("apps.example.org")), qPrintable(domanda));
+    QCOMPARE(domanda, QString());
     QCOMPARE(FakeUpdater::started, started ? 1 : 0);
     GruppoLayoutStampeClienti* gruppo = dialogo.layoutGroup();
     if (!started) {
         QVERIFY(!gruppo->IsUpdateRunning());
-        QVERIFY(child<QLabel>(&dialogo, "noTemplatesLabel")->isVisibleTo(&dialogo));
         QCOMPARE(gruppo->templateComboBox->count(), 0);
         return;
     }
