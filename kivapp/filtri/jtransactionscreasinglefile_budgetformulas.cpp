@@ -14,14 +14,14 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalprogress.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
-#include "kivapp/filtri/scriptobjects/doccontabase.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
+#include "kivapp/filtri/scriptobjects/doccontabase.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
 #include "kivapp/filtri/scriptobjects/table.h"
 #include "system/cdecimal.h"
@@ -31,8 +31,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSet>
 #include <QScriptEngine>
+#include <QSet>
 
 #include <cmath>
 #include <utility>
@@ -87,10 +87,7 @@ struct BudgetEngine
     const qint64 totalLimitMs = totalTimeLimitMs;
 
     bool exhausted() const { return outOfMemory || spentMs >= totalLimitMs; }
-    int nextLimitMs() const
-    {
-        return int(qBound<qint64>(0, totalLimitMs - spentMs, timeLimitMs));
-    }
+    int nextLimitMs() const { return int(qBound<qint64>(0, totalLimitMs - spentMs, timeLimitMs)); }
 };
 
 // Set while Budget_RisolviFormule runs: the overloads share it through here
@@ -160,7 +157,8 @@ void addMessageOnce(const QString& text, KivDataUnit* table, int row, int column
     MsgMgr* messages = ToolMgr::msgMgr;
     if (!messages)
         return;
-    for (const TipoMessaggio& m : messages->GetListaMessaggi(table ? table->GetCartella() : nullptr)) {
+    for (const TipoMessaggio& m :
+        messages->GetListaMessaggi(table ? table->GetCartella() : nullptr)) {
         if (m.dataUnit == table && m.nrRiga == row && m.nrColonna == column && m.testo == text)
             return;
     }
@@ -179,8 +177,7 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
     if (!contBase || !contBase->GetCartella())
         return;
     BudgetEngine budget;
-    budget.kivara
-        = new ScriptObjects::Kivara(&budget.engine, ScriptObjects::Kivara::Scope::Computation);
+    budget.kivara = new ScriptObjects::Kivara(&budget.engine);
     budget.document = qobject_cast<ScriptObjects::DocContaBase*>(
         budget.kivara->SetKivCartella(contBase->GetCartella()));
     if (!budget.document)
@@ -195,8 +192,8 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
 
     // Within one run of a command (an export builds the journal several
     // times) a build goes on from what the earlier ones spent and stopped.
-    QVariant* share = CommandRun::Value(QStringLiteral("budgetFormulas/%1")
-            .arg(quintptr(contBase->GetCartella())));
+    QVariant* share = CommandRun::Value(
+        QStringLiteral("budgetFormulas/%1").arg(quintptr(contBase->GetCartella())));
     if (share && share->isValid()) {
         const QVariantMap kept = share->toMap();
         budget.spentMs = kept.value(QStringLiteral("spentMs")).toLongLong();
@@ -219,9 +216,9 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
                 documents->GetNrRiga(ncdDocumentsRowId, scriptName.mid(10), row);
             const QString message = budget.outOfMemory
                 ? tr("The script %1 was stopped: it ran out of memory").arg(scriptName)
-                : stopped ? tr("The script %1 was stopped: it ran longer than its time limit")
-                                .arg(scriptName)
-                          : errorMessage(budget.engine, result, scriptName);
+                : stopped
+                ? tr("The script %1 was stopped: it ran longer than its time limit").arg(scriptName)
+                : errorMessage(budget.engine, result, scriptName);
             addMessage(message, documents, row, ncdDocumentsAttachments);
             if (!budget.outOfMemory)
                 budget.engine.clearExceptions();
@@ -391,9 +388,9 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
     row.CampoDatiVuota(targetColumn);
     const int originRow
         = row.posizioneOrigine.nrTabella == budgetTableId ? row.posizioneOrigine.nrRiga : -1;
-    BudgetEngine* budget
-        = currentBudgetEngine && &currentBudgetEngine->engine == &engine ? currentBudgetEngine
-                                                                           : nullptr;
+    BudgetEngine* budget = currentBudgetEngine && &currentBudgetEngine->engine == &engine
+        ? currentBudgetEngine
+        : nullptr;
     const QString formulaKey = QString::number(originRow) + QLatin1Char('$')
         + QString::number(formulaColumn) + QLatin1Char('$') + formula;
     const QString stoppedText = tr("The formula was stopped: it ran longer than its time limit");

@@ -3,9 +3,13 @@
 #include "kivapp/filtri/core/reportnodes.h"
 
 ReportNodeObject::ReportNodeObject(Report::INode* node, QObject* parent)
-    : QObject(parent)
-    , m_node(node)
+    : m_node(node)
 {
+    // Made by a formula on the thread it is evaluated on, it still belongs
+    // to the engine, which deletes it.
+    if (parent && parent->thread() != thread())
+        moveToThread(parent->thread());
+    setParent(parent);
 }
 
 QVariant ReportNodeObject::addSection(const QString& classes)

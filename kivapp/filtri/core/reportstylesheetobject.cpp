@@ -4,9 +4,13 @@
 #include "report/css/cssstylesheet.h"
 
 ReportStyleSheetObject::ReportStyleSheetObject(Report::CssStyleSheet* styleSheet, QObject* parent)
-    : QObject(parent)
-    , m_styleSheet(styleSheet)
+    : m_styleSheet(styleSheet)
 {
+    // Made by a formula on the thread it is evaluated on, it still belongs
+    // to the engine, which deletes it.
+    if (parent && parent->thread() != thread())
+        moveToThread(parent->thread());
+    setParent(parent);
 }
 
 QVariant ReportStyleSheetObject::addStyle(const QString& selector)

@@ -5,6 +5,7 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/ifileprovider.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/scripthelptopic.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
@@ -49,25 +50,28 @@ void ScriptApplicationBase::setFileProvider(std::shared_ptr<IFileProvider> provi
 
 void ScriptApplicationBase::addMessage(const QString& msg, const QString& idMsg)
 {
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr && onGuiThread())
         ToolMgr::msgMgr->Aggiungi(ScriptHelpTopic::Of(m_scriptId, idMsg), msg, QString(),
             static_cast<KivCartella*>(nullptr));
 }
 
 void ScriptApplicationBase::clearMessages()
 {
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr && onGuiThread())
         ToolMgr::msgMgr->ClearList(false);
 }
 
 void ScriptApplicationBase::showMessages(bool show)
 {
-    if (ToolMgr::msgMgr)
+    if (ToolMgr::msgMgr && onGuiThread())
         ToolMgr::msgMgr->SetMsgDisplay(show);
 }
 
 bool ScriptApplicationBase::openDocumentFor(const QString& fileName, const QString& pw,
     const QString& title, const std::function<void(KivCartella*)>& makeObject)
 {
+    // Documents are opened, and windows shown, on the GUI thread only.
+    if (!onGuiThread())
+        return false;
     return m_opened.open(fileName, pw, title, m_fileProvider.get(), makeObject);
 }

@@ -15,7 +15,8 @@ class KivCartella;
 // plain values included: the program's version, build kind and language,
 // the program's message list, and the documents a script opens. Each
 // engine's object adds the progress bar, its own document objects and the
-// values of its engine. GUI thread.
+// values of its engine. Off the GUI thread (formulas evaluated on a thread
+// of their own) it leaves the message list alone and opens no document.
 class ScriptApplicationBase : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/app/waittoolpauser.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 
 ScriptProgressSteps::ScriptProgressSteps(QObject* parent)
     : QObject(parent)
@@ -18,6 +19,9 @@ ScriptProgressSteps::~ScriptProgressSteps()
 
 void ScriptProgressSteps::start(int stepsMax)
 {
+    // The progress display belongs to the GUI thread; off it there are no steps.
+    if (!onGuiThread())
+        return;
     m_steps.push_back(std::make_unique<WaitToolAccess>(stepsMax));
 }
 
@@ -40,7 +44,7 @@ void ScriptProgressSteps::finish()
 
 void ScriptProgressSteps::pause()
 {
-    if (!m_pause)
+    if (!m_pause && onGuiThread())
         m_pause = std::make_unique<WaitToolPauser>();
 }
 

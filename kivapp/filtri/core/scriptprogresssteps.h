@@ -12,7 +12,8 @@ class WaitToolPauser;
 // included: nested steps of the program's progress display, innermost last,
 // and a pause. Cancelling never stops the script: step() reports it and the
 // script decides. Steps left open, and a pause, end with this object. Each
-// engine's object only registers. Main thread.
+// engine's object only registers. Off the GUI thread no step or pause is
+// made.
 class ScriptProgressSteps : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "kivapp/filtri/core/reportnodeobject.h"
 #include "kivapp/filtri/core/reportnodes.h"
 #include "kivapp/filtri/core/reportstylesheetobject.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 
@@ -40,7 +41,8 @@ void ScriptReports::preview(const QObject* documentElement, const QObject* style
 {
     const auto* element = qobject_cast<const ReportNodeObject*>(documentElement);
     const auto* sheetObject = qobject_cast<const ReportStyleSheetObject*>(styleSheetObject);
-    if (!element || !sheetObject)
+    // The preview is a window: off the GUI thread nothing is shown.
+    if (!element || !sheetObject || !onGuiThread())
         return;
     // Only what this engine made can outlive the script in the preview.
     ReportNodes::showPreview(m_documents, m_styleSheets, element->getINode(),

@@ -24,58 +24,43 @@ namespace {
 const QScriptValue::PropertyFlags readOnly = QScriptValue::ReadOnly | QScriptValue::Undeletable;
 } // namespace
 
-Kivara::Kivara(QScriptEngine* engine, Scope scope)
+Kivara::Kivara(QScriptEngine* engine)
     : QObject(engine)
     , m_engine(engine)
 {
     if (m_engine) {
-        const bool addOn = scope == Scope::AddOn;
-        m_self = addOn ? m_engine->newQObject(this)
-                       : m_engine->newQObject(this, QScriptEngine::QtOwnership,
-                           QScriptEngine::ExcludeSlots | QScriptEngine::ExcludeChildObjects
-                               | QScriptEngine::ExcludeSuperClassContents);
+        m_self = m_engine->newQObject(this);
         m_engine->globalObject().setProperty(QStringLiteral("Kivara"), m_self);
-        // In a computation the application object only makes the document
-        // objects, and is not published.
         m_application = new Application(m_engine);
-        if (addOn)
-            m_applicationValue = m_engine->newQObject(m_application);
+        m_applicationValue = m_engine->newQObject(m_application);
         m_converterObject = new ScriptDataConvertionFunctions(m_engine);
         m_converter = m_engine->newQObject(m_converterObject);
-        if (addOn) {
-            m_console = new ScriptConsole(m_engine);
-            m_consoleValue = m_engine->newQObject(m_console);
-            m_ui = new ScriptUi(m_engine);
-            m_uiValue = m_engine->newQObject(m_ui);
-            m_io = new ScriptIO(m_engine);
-            m_ioValue = m_engine->newQObject(m_io);
-        }
+        m_console = new ScriptConsole(m_engine);
+        m_consoleValue = m_engine->newQObject(m_console);
+        m_ui = new ScriptUi(m_engine);
+        m_uiValue = m_engine->newQObject(m_ui);
+        m_io = new ScriptIO(m_engine);
+        m_ioValue = m_engine->newQObject(m_io);
+        m_report = new ReportEngine(m_engine);
+        m_reportValue = m_engine->newQObject(m_report);
         m_sDecimalObject = new ScriptSDecimal(m_engine);
         m_sDecimal = m_engine->newQObject(m_sDecimalObject);
-        if (addOn) {
-            m_script = new Script(m_engine);
-            m_scriptValue = m_engine->newQObject(m_script);
-            m_xml = std::make_unique<ScriptXml>(m_engine);
-            m_xmlValue = m_engine->newQObject(m_xml.get());
-            m_report = new ReportEngine(m_engine);
-            m_reportValue = m_engine->newQObject(m_report);
-            m_test = new ScriptTest(m_engine);
-            m_testValue = m_engine->newQObject(m_test);
-            publish("application", m_applicationValue);
-        }
+        m_script = new Script(m_engine);
+        m_scriptValue = m_engine->newQObject(m_script);
+        m_test = new ScriptTest(m_engine);
+        m_testValue = m_engine->newQObject(m_test);
+        m_xml = std::make_unique<ScriptXml>(m_engine);
+        m_xmlValue = m_engine->newQObject(m_xml.get());
+        publish("application", m_applicationValue);
         publish("Converter", m_converter);
-        if (addOn) {
-            publish("console", m_consoleValue);
-            publish("Ui", m_uiValue);
-            publish("IO", m_ioValue);
-        }
+        publish("console", m_consoleValue);
+        publish("Ui", m_uiValue);
+        publish("IO", m_ioValue);
+        publish("Report", m_reportValue);
         publish("SDecimal", m_sDecimal);
-        if (addOn) {
-            publish("script", m_scriptValue);
-            publish("Xml", m_xmlValue);
-            publish("Report", m_reportValue);
-            publish("Test", m_testValue);
-        }
+        publish("script", m_scriptValue);
+        publish("Test", m_testValue);
+        publish("Xml", m_xmlValue);
         publish("document", m_engine->undefinedValue());
         m_binding.setObjects(m_application, m_script, m_io);
     }

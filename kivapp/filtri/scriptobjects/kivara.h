@@ -45,13 +45,10 @@ class Kivara : public QObject
 public:
     static constexpr const char* API_VERSION = ScriptRootBinding::API_VERSION;
 
-    // What the tree offers: everything to add-ons; to the formulas of a
-    // document, which may run off the GUI thread, only the converters,
-    // decimals and the document, with nothing that reaches files, the
-    // network, dialogs or other documents.
-    enum class Scope { AddOn, Computation };
-
-    explicit Kivara(QScriptEngine* engine, Scope scope = Scope::AddOn);
+    // The whole tree for every host. A host that evaluates off the GUI
+    // thread (budget formulas) gets it too: there its objects change no
+    // document, message, progress or window and show no dialog.
+    explicit Kivara(QScriptEngine* engine);
     ~Kivara() override;
 
     static QString getApiVersion() { return QString::fromLatin1(API_VERSION); }

@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -79,7 +79,10 @@ QtMessageHandler BudgetStopCounter::previous = nullptr;
 // A shorter total for the formulas of a build, put back at the end.
 struct BudgetTotalLimit
 {
-    explicit BudgetTotalLimit(int ms) { JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(ms); }
+    explicit BudgetTotalLimit(int ms)
+    {
+        JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(ms);
+    }
     ~BudgetTotalLimit() { JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(0); }
 };
 
@@ -192,6 +195,27 @@ void BudgetFormulasTest::amounts_data()
                                            << "3"
                                            << "12.50"
                                            << "8.00" << 0;
+    // Formulas see the whole script API; on the thread they run on it shows
+    // no window and changes no message.
+    QTest::newRow("root functions") << "Kivara.compareVersion('1.10', '1.2') * 4"
+                                    << ""
+                                    << ""
+                                    << "4.00" << 0;
+    QTest::newRow("application") << "typeof Kivara.application == 'object' ? 6 : 1"
+                                 << ""
+                                 << ""
+                                 << "6.00" << 0;
+    QTest::newRow("xml") << "Kivara.Xml.parse('<a>9</a>').firstChildElement().text"
+                         << ""
+                         << ""
+                         << "9.00" << 0;
+    QTest::newRow("messages and windows")
+        << "Kivara.application.addMessage('m'); Kivara.application.progressBar.start(2);"
+           " Kivara.Report.preview(Kivara.Report.newReport('t'), Kivara.Report.newStyleSheet());"
+           " Kivara.Ui.showInformation('t', 'i'); 3"
+        << ""
+        << ""
+        << "3.00" << 0;
 }
 
 void BudgetFormulasTest::amounts()
@@ -309,7 +333,8 @@ void BudgetFormulasTest::endlessFormulaOfADailyRowStopsOnce()
     QVERIFY(lines.contains(QStringLiteral("20260106 42.00")));
     QCOMPARE(lines.filter(QStringLiteral(".")).size(), 1);
     const QStringList messages = texts(b.messaggiDi(b.motore->tabBudget, 0));
-    QCOMPARE(messages, QStringList { "The formula was stopped: it ran longer than its time limit" });
+    QCOMPARE(
+        messages, QStringList { "The formula was stopped: it ran longer than its time limit" });
     QCOMPARE(errorType(b.motore->tabBudget, 0), 2);
     QCOMPARE(errorType(b.motore->tabBudget, 1), 0);
 }

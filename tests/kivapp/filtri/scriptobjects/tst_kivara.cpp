@@ -1,11 +1,15 @@
+#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/ifileprovider.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
+#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
+#include "system/scriptevaluationthread.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/documentfile.h"
+#include "tests/support/managerfixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -89,7 +93,7 @@ private slots:
     void sameTextRunsOnce();
     void compareVersion_data();
     void compareVersion();
-    void formulasSeeOnlyWhatComputes();
+    void formulasSeeTheWholeTree();
 };
 
 void KivaraRootTest::treeAndLibrary()
@@ -218,35 +222,70 @@ void KivaraRootTest::compareVersion()
         QString::number(result));
 }
 
-void KivaraRootTest::formulasSeeOnlyWhatComputes()
+// Budget formulas get the whole tree, on the thread they are evaluated on;
+// there its objects change no document, message, progress or window.
+void KivaraRootTest::formulasSeeTheWholeTree()
 {
+    cartmgrtest::ManagerFixture f;
     std::unique_ptr<KivCartella> document
         = DocumentBuilder().systemKeys().table(100, "Items").build();
     document->GetTabDati(100)->SetVisibile(true);
-    QString seen;
-    QString written;
-    // Formulas run on a thread of their own.
-    std::thread([&]() {
-        QScriptEngine engine;
-        auto* root = new Kivara(&engine, Kivara::Scope::Computation);
-        root->SetScriptId(QStringLiteral("ch.test.formula"), QString());
-        root->SetKivCartella(document.get());
-        seen = engine
-                   .evaluate(QStringLiteral(
-                       "[typeof Kivara.IO, typeof Kivara.application, typeof Kivara.Ui,"
-                       " typeof Kivara.include, typeof Kivara.script, typeof Kivara.Converter,"
-                       " typeof Kivara.SDecimal, Kivara.document.tableNames.join('')].join(',')"))
-                   .toString();
-        engine.evaluate(QStringLiteral("Kivara.document.scriptSaveSettings('changed');"
-                                       " Kivara.document.table('Items').extractRows("
-                                       "function () { return true; });"));
-        written
-            = engine.evaluate(QStringLiteral("Kivara.document.scriptReadSettings()")).toString();
-    }).join();
+    std::unique_ptr<KivCartella> other = DocumentBuilder().programEngine().build();
+    QVERIFY(other);
+    QVERIFY(writeDocumentFile(*other, f.doc(QStringLiteral("other.ac2"))));
+    const QString touchEverything = QStringLiteral(
+        "Kivara.application.addMessage('from a formula'); Kivara.application.showMessages(false);"
+        " var p = Kivara.application.progressBar; p.start(3); p.step(); p.pause(); p.resume();"
+        " p.finish(); var r = Kivara.Report.newReport('T'); r.addParagraph('x');"
+        " Kivara.Report.preview(r, Kivara.Report.newStyleSheet());"
+        " Kivara.Ui.showInformation('t', 'i'); Kivara.console.log('formula');"
+        " typeof Kivara.application.openDocument('%1')")
+                                        .arg(f.doc(QStringLiteral("other.ac2")));
+    // The engine is the GUI thread's; formulas are evaluated on a thread
+    // of their own, as the journal's builder evaluates them.
+    QScriptEngine engine;
+    auto* root = new Kivara(&engine);
+    root->SetScriptId(QStringLiteral("ch.test.formula"), QString());
+    root->SetKivCartella(document.get());
+    ScriptEvaluationThread evaluator;
+    const auto evaluate = [&](const QString& code) -> QString {
+        const QScriptValue result = evaluator.Evaluate(engine, code, QString(), 1, 10000);
+        const QString text = result.toString();
+        if (!engine.hasUncaughtException())
+            return text;
+        engine.clearExceptions();
+        return QStringLiteral("error: ") + text;
+    };
+    const QString seen = evaluate(
+        QStringLiteral("[typeof Kivara.application, typeof Kivara.console, typeof Kivara.Converter,"
+                       " typeof Kivara.IO, typeof Kivara.Report, typeof Kivara.SDecimal,"
+                       " typeof Kivara.script, typeof Kivara.Test, typeof Kivara.Ui,"
+                       " typeof Kivara.Xml, typeof Kivara.include, Kivara.compareVersion('1.2',"
+                       " '1.10'), Kivara.document.tableNames.join('')].join(',')"));
+    const QString touched = evaluate(touchEverything);
+    evaluate(QStringLiteral("Kivara.document.scriptSaveSettings('changed');"
+                            " Kivara.document.table('Items').extractRows("
+                            "function () { return true; });"));
+    const QString written = evaluate(QStringLiteral("Kivara.document.scriptReadSettings()"));
     QCOMPARE(seen,
-        QStringLiteral("undefined,undefined,undefined,undefined,undefined,object,object,Items"));
+        QStringLiteral("object,object,object,object,object,object,object,object,object,object,"
+                       "function,-1,Items"));
+    QCOMPARE(touched, QStringLiteral("undefined"));
+    QVERIFY2(!f.messageTexts().join('|').contains(QLatin1String("from a formula")),
+        qPrintable(f.messageTexts().join('|')));
+    QVERIFY(f.messages.IsMsgDisplay());
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
     QCOMPARE(written, QString());
     QVERIFY(!document->GetTabDati(1000));
+    // On the GUI thread the same calls reach the message list and the file.
+    RootEngine r;
+    QCOMPARE(r.text(QStringLiteral("Kivara.application.addMessage('from a formula');"
+                                   " Kivara.application.showMessages(false);"
+                                   " typeof Kivara.application.openDocument('%1')")
+                        .arg(f.doc(QStringLiteral("other.ac2")))),
+        QStringLiteral("object"));
+    QVERIFY(f.messageTexts().join('|').contains(QLatin1String("from a formula")));
+    QVERIFY(!f.messages.IsMsgDisplay());
 }
 
 KIVARA_REGISTER_TEST(KivaraRootTest)
