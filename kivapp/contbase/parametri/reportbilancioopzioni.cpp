@@ -117,8 +117,11 @@ void ReportBilancioOpzioni::declareFields(ParametriDlgFields& c)
         });
     // The margins live in a map of their own.
     ContCampoXml::declareAsMap(c, "ccMargini", ccMargini);
-    ContCampoXml::declareAsMap(c, "ccTesti", ccTesti);
-    ContCampoXml::declareAsMap(c, "ccTestiOri", ccTestiOri);
+    // A stored favourite is read over the defaults of the document.
+    ContCampoXml::declareAsMap(
+        c, "ccTesti", ccTesti, [this] { return ReportBilancioOpzioni(cartella).ccTesti; });
+    ContCampoXml::declareAsMap(
+        c, "ccTestiOri", ccTestiOri, [this] { return ReportBilancioOpzioni(cartella).ccTestiOri; });
     c.record(periodo, "periodo", 1100);
     // Not a declared record: resetting it would reset the style options
     // that the defaults keep.

@@ -77,8 +77,8 @@ void ReportBilancioOpzioni2_Versione6::declareFields(ParametriDlgFields& c)
                 customRigaList.appendChild(customRigaList.importNode(righe, true));
         });
     ContCampoXml::declareAsMap(c, "ccMargini", ccMargini);
-    ContCampoXml::declareAsMap(c, "ccTesti", ccTesti);
-    ContCampoXml::declareAsMap(c, "ccTestiOri", ccTestiOri);
+    ContCampoXml::declareAsMap(c, "ccTesti", ccTesti, [this] { return testiIniziali; });
+    ContCampoXml::declareAsMap(c, "ccTestiOri", ccTestiOri, [this] { return testiIniziali; });
     c.record(parametriStile, "parametriStile");
     c.record(paramContiPeriodo, "paramContiPeriodo");
     ParametriDlgXML::declareFields(c);
@@ -104,6 +104,7 @@ void ReportBilancioOpzioni2_Versione6::RiempiValoriDiDefault(KivCartella* cartel
                 ReportBilancioText(defaultTexts[i], -1).translate(cartella->LangCurrent()));
     }
     ccTestiOri = ccTesti;
+    testiIniziali = ccTesti;
 }
 
 void ReportBilancioOpzioni2_Versione6::InitValues() { }

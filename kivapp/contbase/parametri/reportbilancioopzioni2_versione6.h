@@ -80,4 +80,8 @@ public:
 
 protected:
     void declareFields(ParametriDlgFields& c) override;
+
+private:
+    // The texts as the defaults left them: a stored record is read over them.
+    ContCampo testiIniziali;
 };

@@ -1,4 +1,5 @@
 #include "base/app/impostazionibase.h"
+#include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartellareader.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
@@ -121,6 +122,7 @@ private slots:
     void xmlRoundTrip();
     void xmlMissingAndBadElements();
     void fieldWithoutValueIsRemoved();
+    void removedFieldsStayRemovedOnceStored();
 };
 
 void ReportBilancioOpzioniTest::recordWithoutDocument()
@@ -325,6 +327,42 @@ void ReportBilancioOpzioniTest::fieldWithoutValueIsRemoved()
     QCOMPARE(letto.ccMargini.MarginBottom(), predefinito.ccMargini.MarginBottom());
     QVERIFY(!letto.ccTesti.IsCampoDatiUsed(1));
     QCOMPARE(letto.ccTesti.CampoDatiGetString(2), QStringLiteral("Liabilities"));
+}
+
+void ReportBilancioOpzioniTest::removedFieldsStayRemovedOnceStored()
+{
+    // Fields the defaults hold but the record lacks: a text cleared in the
+    // dialog, margins no longer adapted and a margin stored without a value.
+    // Stored as a favourite and read again, they must not return.
+    Books libro;
+    QVERIFY(libro.valido());
+    ReportBilancioOpzioni o(libro.cartella.get());
+    QVERIFY(o.ccTesti.IsCampoDatiUsed(1) && o.ccMargini.AdattaMargini());
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<ReportBilancioOpzioni><ccMargini><ContCampo><cc>"
+                                          "<nrColonna>1</nrColonna></cc></ContCampo></ccMargini>"
+                                          "</ReportBilancioOpzioni>")));
+    o.FromXml(doc.documentElement());
+    o.ccTesti.CampoDatiSet(1, QString());
+    o.ccTestiOri.CampoDatiSet(2, QString());
+    o.ccMargini.AdattaMargini(false);
+
+    ClasseListaPreferiti lista;
+    lista.SalvaFavorito(QStringLiteral("Mine"), o);
+    ClasseListaPreferiti riletta;
+    riletta.FromString(lista.ToString());
+    ReportBilancioOpzioni letto(libro.cartella.get());
+    QVERIFY(riletta.ImpostaFavorito(QStringLiteral("Mine"), letto));
+    QVERIFY(!letto.ccTesti.IsCampoDatiUsed(1));
+    QVERIFY(!letto.ccTestiOri.IsCampoDatiUsed(2));
+    QVERIFY(!letto.ccMargini.GetContCampo().IsCampoDatiUsed(MarginiStampa::NcdTop));
+    QVERIFY(!letto.ccMargini.AdattaMargini());
+    QCOMPARE(letto.ccTesti.CampoDatiGetString(2), o.ccTesti.CampoDatiGetString(2));
+    QCOMPARE(letto.ccMargini.MarginLeft(), o.ccMargini.MarginLeft());
+    QDomDocument primo, secondo;
+    primo.appendChild(primo.importNode(o.ToXml(), true));
+    secondo.appendChild(secondo.importNode(letto.ToXml(), true));
+    QCOMPARE(secondo.toString(1), primo.toString(1));
 }
 
 KIVARA_REGISTER_TEST(ReportBilancioOpzioniTest)
