@@ -89,15 +89,14 @@ QString TipoMessaggio::FormattaRigaColonna(bool conCartella) const
     if (!place.isEmpty())
         place += QLatin1String(", ");
     place += dataUnit->GetHeader();
-    QStringList cell;
-    if (!row.isEmpty())
-        cell << row;
-    if (!column.isEmpty())
-        cell << column;
-    // The colon only before a row or column that follows it.
-    if (!place.isEmpty() && !cell.isEmpty())
+    if (!place.isEmpty() && (nrRiga >= 0 || nrColonna > 0))
         place += QLatin1String(": ");
-    place += cell.join(QLatin1String(", "));
+    if (!row.isEmpty()) {
+        place += row;
+        if (!column.isEmpty())
+            place += QLatin1String(", ");
+    }
+    place += column;
     return place.isEmpty() ? QString() : QLatin1Char('[') + place + QLatin1String("] ");
 }
 

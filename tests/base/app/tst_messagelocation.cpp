@@ -74,7 +74,9 @@ void MessageLocationTest::location_data()
     QTest::newRow("column without row")
         << true << true << -1 << "Value" << false << "[TabData: Column Value] ";
     QTest::newRow("unknown column, no row")
-        << true << true << -1 << "9999" << false << "[TabData] ";
+        << true << true << -1 << "9999" << false << "[TabData: ] ";
+    // Column number 0 with no row puts no colon.
+    QTest::newRow("column 0, no row") << true << true << -1 << "0" << false << "[TabData] ";
     QTest::newRow("unknown column") << true << true << 2 << "9999" << false << "[TabData: Row 3] ";
     QTest::newRow("document") << true << false << -1 << "" << true << "[%doc] ";
     QTest::newRow("document without its name") << true << false << -1 << "" << false << "";
