@@ -9,6 +9,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
+#include "cloud/filedownloader.h"
 #include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
@@ -31,7 +32,6 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
-#include "cloud/filedownloader.h"
 #include "ui/kivdatawindow.h"
 #include "ui/kivkeysequence.h"
 #include "ui/panels/wdgmessagelist.h"
@@ -202,6 +202,7 @@ private slots:
     void namesThatAreNoDocuments();
     void dropsThatOpenNothing();
     void droppedLinksGoThroughTheDownloader();
+    void anAppTheManagerRefusesLeavesItOpen();
     void desktopEntryAndFileType();
     void screenshotToolWritesPreviewOfActiveDocument();
     void recheckShortcutRunsTheRecheck_data();
@@ -908,8 +909,8 @@ void Kiv80Test::compileCancelledAtOverwrite()
     });
     window->open(qrc.fileName());
     QCOMPARE(asked, 2);
-    QVERIFY2(result.contains(
-                 QStringLiteral("QRC compiler not found: ") + kiv80::resourceCompilerPath()),
+    QVERIFY2(
+        result.contains(QStringLiteral("QRC compiler not found: ") + kiv80::resourceCompilerPath()),
         qPrintable(result));
     QVERIFY(!QFileInfo::exists(existing.fileName()));
 }
@@ -1071,6 +1072,48 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
     window->windowManager()->closeAllKivWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+}
+
+// Confirmed in the main window, an app address goes to the installed-apps
+// dialog, which fetches it at once and stays open with its answer.
+void Kiv80Test::anAppTheManagerRefusesLeavesItOpen()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // An empty file is no app.
+    server.reply = LocalHttpsServer::httpReply("200 OK", "");
+    QStringList boxes;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            (ok ? ok : box->buttons().value(0))->click();
+        }
+    });
+    watcher.start(20);
+    dropUrls(*window,
+        { QUrl(QStringLiteral("https://127.0.0.1:%1/app.sqpa").arg(server.serverPort())) });
+    QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 2, 20000);
+    watcher.stop();
+    // The main window's question only, then the dialog's answer.
+    QVERIFY2(boxes.first().contains(QStringLiteral("Do you want to install the app")),
+        qPrintable(boxes.join('\n')));
+    QVERIFY2(!boxes.last().contains(QStringLiteral("Do you want to install")),
+        qPrintable(boxes.join('\n')));
+    QDialog* manager = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("DlgGestisciFiltri") && widget->isVisible())
+            manager = qobject_cast<QDialog*>(widget);
+    }
+    QVERIFY(manager);
+    manager->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The desktop entry passes files to the program and the file type names .ac2
