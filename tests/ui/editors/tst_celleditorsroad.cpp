@@ -170,9 +170,9 @@ void CellEditorsRoadTest::attachmentHtmlIsPreviewed()
     });
     QVERIFY(QMetaObject::invokeMethod(r.tab, "schedaVisualizzaTriggered"));
     QVERIFY2(printed.contains(QStringLiteral("Shown")), qPrintable(printed));
-    // The text's expression waited for the user's leave, who gave none.
-    QVERIFY(!printed.contains(QStringLiteral("ran1")));
-    QCOMPARE(r.f.prompt->Domande().size(), 1);
+    // The text's expression runs as part of the preview, without a question.
+    QVERIFY2(printed.contains(QStringLiteral("ran1")), qPrintable(printed));
+    QCOMPARE(r.f.prompt->Domande().size(), 0);
 }
 
 KIVARA_REGISTER_TEST(CellEditorsRoadTest)

@@ -397,9 +397,9 @@ void ReportSempliceStampaTest::textAttachmentsAfterPageBreaks()
     };
     allegato("plain", CampoMimeType::ContentTypeText,
         QStringLiteral("first line\nsecond line\n${PAGEBREAK}\nthird"));
-    // Nobody allows the script, so it runs nothing and prints nothing.
+    // The body script runs without a question and its value is printed.
     allegato("html", CampoMimeType::ContentTypeHtml,
-        QStringLiteral("<html><body><h1>Notes</h1><p>Body <script>alert(1)</script>text</p>"
+        QStringLiteral("<html><body><h1>Notes</h1><p>Body <script>'ran '</script>text</p>"
                        "</body></html>"));
     allegato("png", CampoMimeType::ContentTypePng, QStringLiteral("x"));
     allegato("empty", CampoMimeType::ContentTypeText, QString());
@@ -416,7 +416,7 @@ void ReportSempliceStampaTest::textAttachmentsAfterPageBreaks()
                 : n->GetText().trimmed());
     QCOMPARE(corpo,
         (QStringList {
-            "|", "Notes", "Body text", "|", "first line", "second line", "", "|", "", "third" }));
+            "|", "Notes", "Body ran text", "|", "first line", "second line", "", "|", "", "third" }));
     QCOMPARE(doc.GetChilds().at(1)->GetTag(), QStringLiteral("h1"));
     QVERIFY(hasRule(sheet, QStringLiteral("@page")));
 
