@@ -415,8 +415,8 @@ void ReportSempliceStampaTest::textAttachmentsAfterPageBreaks()
                 ? QStringLiteral("|")
                 : n->GetText().trimmed());
     QCOMPARE(corpo,
-        (QStringList {
-            "|", "Notes", "Body ran text", "|", "first line", "second line", "", "|", "", "third" }));
+        (QStringList { "|", "Notes", "Body ran text", "|", "first line", "second line", "", "|", "",
+            "third" }));
     QCOMPARE(doc.GetChilds().at(1)->GetTag(), QStringLiteral("h1"));
     QVERIFY(hasRule(sheet, QStringLiteral("@page")));
 
