@@ -270,9 +270,19 @@ bool StruStampaEtichette::CreaListaEtichette(
     }
     bool avvisa = true;
     EstraiRighe estrai(paramEstraiRighe);
-    KDTabDati* risultato = soloRigheSelezionate
-        ? estrai.EstraiDaSelezione(&tabella, selezioneDaRiga, selezioneARiga)
-        : estrai.Estrai(&tabella);
+    KDTabDati* risultato = nullptr;
+    if (soloRigheSelezionate) {
+        // The rows of the range as a selection: plain copies of a range carry
+        // no origin, and each label's reference names its source row.
+        QList<int> righe;
+        for (int i = qMax(0, selezioneDaRiga); i <= selezioneARiga && i < tabella.GetNrRighe(); ++i)
+            righe.append(i);
+        risultato = righe.isEmpty()
+            ? estrai.EstraiDaSelezione(&tabella, selezioneDaRiga, selezioneARiga)
+            : estrai.EstraiDaSelezione(&tabella, righe);
+    } else {
+        risultato = estrai.Estrai(&tabella);
+    }
     if (!risultato)
         return false;
     const RigaList* righe = risultato->GetRigheMap(RigaList::ListaBase);

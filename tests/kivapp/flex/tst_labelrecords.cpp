@@ -342,10 +342,8 @@ void LabelRecordsTest::copiesAndStartPosition()
     QVERIFY(p.CreaListaEtichette(*contacts, labels, &origins));
     QCOMPARE(labels.count(), 7);
     QCOMPARE(labelsOf(labels).last(), QStringList({ "Bea" }));
-    // The rows of a range are plain copies without their origin: the label
-    // names its row's position among the extracted rows.
     QCOMPARE(origins.size(), 1);
-    QCOMPARE(origins.first().nrRiga, 0);
+    QCOMPARE(origins.first().nrRiga, 1);
 
     StruStampaEtichette grid;
     grid.nrLabelOriz = 3;
