@@ -182,7 +182,8 @@ void KivTableModelTest::refusedValueOnBottomLineLeavesNoRowAndNoStep()
     ModelDoc d(3);
     const int steps = d.undo().GetUndoCount();
     QSignalSpy appended(d.model.get(), &KivTableModel::RigaAppendedOnSetCampoDati);
-    QString bad = QStringLiteral("not a date");
+    // A day that does not exist: a text that is no number would be no date.
+    QString bad = QStringLiteral("20230229");
     QVERIFY(!d.model->setCampoDati(3, 2, bad, true));
     QCOMPARE(d.table->GetNrRighe(), 3);
     QCOMPARE(d.model->rowCount(), 4);
