@@ -228,9 +228,6 @@ public:
     // errors. Clears DeveRicalcolareTotali when no category has a group.
     void RecuperaInfoConti_Errori(InfoMessages& info, KDTabDati* tabella, TipoContiCassa& conti);
     void RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posizione);
-    // The invoice of a transaction, account card or VAT report row with its
-    // issue date and balance; not part of the panel's own answer.
-    void RecuperaInfoMov_ClientiFornitori(InfoMessages& info, const TabDatiPosition& posizione);
     using ContBase::RecuperaInfoMov_Errori;
     void RecuperaInfoMov_Errori(
         InfoMessages& info, const TabDatiPosition& posizione, TipoMovCassa& movimento);

@@ -17,7 +17,6 @@
 #include "kivapp/contbase/texts/contatext.h"
 #include "system/cstringnumero.h"
 
-
 namespace {
 
 bool anyRowUses(KDTabDati* tabella, int ncd1, int ncd2)
@@ -90,13 +89,14 @@ void ContCassa::RecuperaInfoConti_Errori(
         info.AddError(
             ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)), QString());
     } else if (tabella && tabella->ContieneRigheConErrori()) {
-        info.AddError(
-            ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckShortcut(true)), QString());
+        info.AddError(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckShortcut(true)),
+            QString());
     } else if (datiBaseConta.DeveRicalcolareTotali) {
         // Without groups there are no totals to bring up to date.
         if (anyRowUses(tabCategorie, 1010, 1014))
             info.AddWarning(
-                ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(recheckShortcut(true)), QString());
+                ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(recheckShortcut(true)),
+                QString());
         else
             datiBaseConta.DeveRicalcolareTotali = false;
     }
@@ -212,29 +212,4 @@ void ContCassa::RecuperaInfoMov_Errori(
     parte(mov.conto, CassaMsg::errContoNonTrovato, CassaMsg::errRipartizioneContoNonTrovata);
     parte(mov.categoria, CassaMsg::errCategoriaNonTrovata,
         CassaMsg::errRipartizioneCategoriaNonTrovata);
-}
-
-void ContCassa::RecuperaInfoMov_ClientiFornitori(
-    InfoMessages& info, const TabDatiPosition& posizione)
-{
-    const int t = posizione.nrTabella;
-    if (t != 103 && t != 111 && t != 120)
-        return;
-    KDTabDati* tabella = GetCartella()->GetTabDati(t);
-    if (cellText(tabella, posizione.nrRiga, 1031).isEmpty())
-        return;
-    QString conto;
-    QString fattura;
-    if (!GetChiaveMapFatture(tabella, posizione.nrRiga, conto, fattura))
-        return;
-    const auto trovata = mapFatture.constFind(ChiaveMapFatture(conto, fattura));
-    if (trovata == mapFatture.constEnd())
-        return;
-    const QString data = trovata->CampoDatiGetString(CampoMapFattureData);
-    const QString saldo = trovata->CampoDatiGetString(CampoMapFattureSaldo);
-    if (data.isEmpty() && saldo.isEmpty())
-        return;
-    info.AddValueInfo(fattura,
-        tr("Issue date") + QLatin1Char(' ') + CStringNumero::ConvSNumToIntDate(data), saldo,
-        QString(), QString(), QString(), QString());
 }

@@ -320,6 +320,9 @@ public:
     // multi-row transaction in the computed journal; false when the row has
     // no invoice number or no such invoice is known.
     bool GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto, QString& fattura);
+    // The issue date and open balance of the invoice a transaction, VAT
+    // report or account card row refers to; the panel does not ask for it.
+    void RecuperaInfoMov_ClientiFornitori(InfoMessages& info, const TabDatiPosition& posizione);
     // The caches of the customers' and suppliers' invoices, rebuilt from
     // their ledgers. Without a customer or supplier group, or while the
     // computed journal is busy, they stay empty and not valid, so the next

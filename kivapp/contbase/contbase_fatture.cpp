@@ -5,6 +5,7 @@
 
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
+#include "base/app/infomessages.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
 #include "base/commands/strutturagruppi.h"
@@ -15,16 +16,17 @@
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contamsg.h"
-#include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/contbase/texts/doppiatext.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/texts/doppiatext.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/clientifornitoritext.h"
+#include "system/cstringnumero.h"
 #include "system/textdef.h"
 
 #include <initializer_list>
@@ -377,4 +379,29 @@ bool ContBase::GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto,
     }
     conto.clear();
     return false;
+}
+
+void ContBase::RecuperaInfoMov_ClientiFornitori(
+    InfoMessages& info, const TabDatiPosition& posizione)
+{
+    const int t = posizione.nrTabella;
+    if (t != 103 && t != 111 && t != 120)
+        return;
+    KDTabDati* tabella = GetCartella()->GetTabDati(t);
+    if (!tabella || cellText(tabella, posizione.nrRiga, 1031).isEmpty())
+        return;
+    QString conto;
+    QString fattura;
+    if (!GetChiaveMapFatture(tabella, posizione.nrRiga, conto, fattura))
+        return;
+    const auto trovata = mapFatture.constFind(ChiaveMapFatture(conto, fattura));
+    if (trovata == mapFatture.constEnd())
+        return;
+    const QString data = trovata->CampoDatiGetString(CampoMapFattureData);
+    const QString saldo = trovata->CampoDatiGetString(CampoMapFattureSaldo);
+    if (data.isEmpty() && saldo.isEmpty())
+        return;
+    info.AddValueInfo(fattura,
+        tr("Issue date") + QLatin1Char(' ') + CStringNumero::ConvSNumToIntDate(data), saldo,
+        QString(), QString(), QString(), QString());
 }

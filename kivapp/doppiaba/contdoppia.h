@@ -290,10 +290,6 @@ public:
     virtual void RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& posizione);
     virtual void RecuperaInfoConti_Errori(InfoMessages& info, TipoContiDoppia& conti);
     virtual void RecuperaInfoMov(InfoMessages& info, const TabDatiPosition& posizione);
-    // The issue date and open balance of the invoice a transaction, VAT
-    // report or account card row refers to; the panel does not ask for it.
-    virtual void RecuperaInfoMov_ClientiFornitori(
-        InfoMessages& info, const TabDatiPosition& posizione);
     void RecuperaInfoMov_Errori(
         InfoMessages& info, const TabDatiPosition& posizione, TipoMovBase& record) override;
 

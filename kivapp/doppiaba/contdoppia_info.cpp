@@ -17,7 +17,6 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
-
 namespace {
 
 // The shortcuts of the two recheck commands, as the windows define them.
@@ -87,7 +86,8 @@ void ContDoppia::RecuperaInfoConti(InfoMessages& info, const TabDatiPosition& po
         info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGAAPERTURA, -1), QString());
     if (conti.nrRigaGr >= 0) {
         const QString descrizione = riga.CampoDatiGetString(1012);
-        const QString gruppo = idWithDescription(conti.csGr, cellText(tabConti, conti.nrRigaGr, 1012));
+        const QString gruppo
+            = idWithDescription(conti.csGr, cellText(tabConti, conti.nrRigaGr, 1012));
         if (!conti.csConto.isEmpty())
             info.AddInfo(ContaText(ContaText::TXT_CONTISPIEGACONTO, -1)
                              .addArg(idWithDescription(conti.csConto, descrizione))
@@ -118,8 +118,8 @@ void ContDoppia::RecuperaInfoConti_Errori(InfoMessages& info, TipoContiDoppia& c
         info.AddError(
             ContaMsg(ContaMsg::DEVERICALCOLARETUTTO, -1).addArg(recheckShortcut(true)), QString());
     else if (tabConti && tabConti->ContieneRigheConErrori())
-        info.AddError(
-            ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckShortcut(true)), QString());
+        info.AddError(ContaMsg(ContaMsg::TABCONERRORIRICALCOLARE, -1).addArg(recheckShortcut(true)),
+            QString());
     else if (datiBaseConta.DeveRicalcolareTotali)
         info.AddError(
             ContaMsg(ContaMsg::TOTALINONAGG_RICALC, -1).addArg(recheckShortcut(false)), QString());
@@ -297,29 +297,4 @@ void ContDoppia::RecuperaInfoMov_Errori(
     avviso(m.wrnSenzaClasseAvere, avere.csConto, doppia(DoppiaMsg::wrnContoAvereSenzaClasse));
     errore(avere.errSegmentiNonTrovati, avere.listaSegmentiNonTrovati.join(QLatin1Char(' ')),
         doppia(DoppiaMsg::errRipartizioneContoAvereNonTrovata));
-}
-
-void ContDoppia::RecuperaInfoMov_ClientiFornitori(
-    InfoMessages& info, const TabDatiPosition& posizione)
-{
-    const int t = posizione.nrTabella;
-    if (t != 103 && t != 111 && t != 120)
-        return;
-    KDTabDati* tabella = GetCartella()->GetTabDati(t);
-    if (!tabella || cellText(tabella, posizione.nrRiga, 1031).isEmpty())
-        return;
-    QString conto;
-    QString fattura;
-    if (!GetChiaveMapFatture(tabella, posizione.nrRiga, conto, fattura))
-        return;
-    const auto trovata = mapFatture.constFind(ChiaveMapFatture(conto, fattura));
-    if (trovata == mapFatture.constEnd())
-        return;
-    const QString data = trovata->CampoDatiGetString(CampoMapFattureData);
-    const QString saldo = trovata->CampoDatiGetString(CampoMapFattureSaldo);
-    if (data.isEmpty() && saldo.isEmpty())
-        return;
-    info.AddValueInfo(fattura,
-        tr("Issue date") + QLatin1Char(' ') + CStringNumero::ConvSNumToIntDate(data), saldo,
-        QString(), QString(), QString(), QString());
 }
