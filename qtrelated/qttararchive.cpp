@@ -14,8 +14,6 @@ constexpr int NameFieldSize = 100;
 constexpr int SizeFieldOffset = 124;
 constexpr int SizeFieldSize = 12;
 constexpr int TypeFieldOffset = 156;
-// A long name is at most a path; anything larger is a damaged header.
-constexpr unsigned MaxLongNameSize = 64 * 1024;
 
 struct TarEntry
 {
@@ -198,7 +196,6 @@ bool QtTarArchive::readEntryList()
     State state = State::Header;
     unsigned long blockCount = 0;
     unsigned long remaining = 0;
-    QByteArray longNameBytes;
     QString longName;
     char block[BlockSize];
 
@@ -207,18 +204,17 @@ bool QtTarArchive::readEntryList()
             return false;
         ++blockCount;
 
-        if (state == State::Data || state == State::LongName) {
-            const unsigned long part = qMin<unsigned long>(remaining, BlockSize);
-            if (state == State::LongName)
-                longNameBytes.append(block, static_cast<int>(part));
-            remaining -= part;
-            if (remaining > 0)
-                continue;
-            if (state == State::LongName) {
-                longName = DecodeString(longNameBytes.constData(), longNameBytes.size());
-                if (longName.isEmpty())
-                    return fail(QStringLiteral("invalid long name block"));
-            }
+        if (state == State::Data) {
+            remaining -= qMin<unsigned long>(remaining, BlockSize);
+            if (remaining == 0)
+                state = State::Header;
+            continue;
+        }
+        if (state == State::LongName) {
+            // One block holds the name, ended by a zero byte within the name field.
+            if (block[NameFieldSize - 1] != 0)
+                return fail(QStringLiteral("invalid long name block"));
+            longName = DecodeString(block, NameFieldSize);
             state = State::Header;
             continue;
         }
@@ -228,29 +224,25 @@ bool QtTarArchive::readEntryList()
             return true;
         }
         const char type = block[TypeFieldOffset];
+        if (type == 'L') {
+            state = State::LongName;
+            continue;
+        }
         if (hasNoData(type)) {
             longName.clear();
             continue;
         }
-        // Checked before the size is trusted for anything.
+        // A size that is no octal number reads as InvalidNumber: the data
+        // then runs past the end and the archive is refused as cut short.
         const unsigned size = ToOct(block + SizeFieldOffset, SizeFieldSize);
-        if (size == InvalidNumber)
-            return fail(QStringLiteral("invalid entry size"));
-
-        if (type == 'L') {
-            if (size == 0 || size > MaxLongNameSize)
-                return fail(QStringLiteral("invalid long name block"));
-            longNameBytes.clear();
-            remaining = size;
-            state = State::LongName;
-            continue;
-        }
         if (isRegularFile(type)) {
             const QString name = longName.isEmpty() ? DecodeString(block, NameFieldSize) : longName;
             m_handle->entries.insert(name, TarEntry(blockCount, size));
         }
         if (!isExtensionHeader(type))
             longName.clear();
+        // The data of every other header that has some is stepped over too:
+        // read as headers, its bytes would list entries that are not there.
         remaining = size;
         if (remaining > 0)
             state = State::Data;

@@ -19,7 +19,9 @@ public:
     QtTarArchive& operator=(const QtTarArchive&) = delete;
 
     // Reads the entry list; false with the last error when the file does not
-    // open or is no readable archive, and then no entry is kept.
+    // open or is no readable archive, keeping the entries read before the
+    // damage. A long name ("L") must fit in the name field of the block after
+    // it; a longer one makes the archive unreadable.
     bool Open();
     void Close();
 
