@@ -98,8 +98,9 @@ public:
     // The name for the next auto-save copy beside the file: "<file>.autosave",
     // then "<file>.autosave2", "<file>.autosave3" and so on.
     static QString AutoBackupNewFileName(const QString& fileName);
-    // The newest auto-save copy of a file in the auto-save list, when it is
-    // newer than the file or the file is gone; empty otherwise.
+    // The newest auto-save copy of a file in the auto-save list, when it was
+    // created after the file's last change (its last change where the file
+    // system keeps no creation time) or the file is gone; empty otherwise.
     static QString AutoBackupFindFile(const QString& fileName);
 
     // Files that are no native document may still open as a new unsaved

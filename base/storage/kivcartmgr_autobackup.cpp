@@ -72,6 +72,14 @@ QString setAsideName(const QFileInfo& file)
         + CProgrVersion::GetFileExtentionBak();
 }
 
+// When the copy was made: its creation time where the file system keeps
+// one, else its last change.
+QDateTime copyCreated(const QFileInfo& copy)
+{
+    const QDateTime created = copy.birthTime();
+    return created.isValid() ? created : copy.lastModified();
+}
+
 QString shortDate(const QDateTime& tempo)
 {
     return QLocale::system().toString(tempo, QLocale::ShortFormat);
@@ -148,11 +156,11 @@ void KivCartMgr::recoverFile(const QString& nomeFile, QStringList& lista)
     if (!file.exists()) {
         informativo = tr("The autosave file '%1' was created on %2 whereas the original is not "
                          "found.")
-                          .arg(infoCopia.fileName(), shortDate(infoCopia.lastModified()));
+                          .arg(infoCopia.fileName(), shortDate(copyCreated(infoCopia)));
     } else {
         informativo = tr("The autosave file '%1' was created on %2 whereas the original file "
                          "was last saved on %3.")
-                          .arg(infoCopia.fileName(), shortDate(infoCopia.lastModified()),
+                          .arg(infoCopia.fileName(), shortDate(copyCreated(infoCopia)),
                               shortDate(file.lastModified()))
             + QLatin1Char(' ')
             + tr("A copy of the original file is kept as '%2'.")
@@ -170,30 +178,22 @@ void KivCartMgr::recoverFile(const QString& nomeFile, QStringList& lista)
         break;
     }
 
-    // Only a recovery that happened drops the entry: otherwise the copy is
-    // offered again at the next start.
-    if (file.exists()) {
-        if (QFileInfo::exists(daParte)) {
-            IUserPrompt::Get()->Critical(
-                tr("Can't recover the file. A file named %1 already exists. ").arg(daParte)
-                + QLatin1Char('\n') + tr("Delete the file manually and retry."));
-            return;
-        }
-        if (!TipoFile::Rename(nomeFile, daParte)) {
-            IUserPrompt::Get()->Critical(
-                tr("Can't recover the file. The file %1 cannot be renamed.").arg(nomeFile));
-            return;
-        }
-    }
-    if (!TipoFile::Rename(copia, nomeFile)) {
-        // Back as it was, so the user's file is never left missing.
-        if (QFileInfo::exists(daParte) && !QFileInfo::exists(nomeFile))
-            TipoFile::Rename(daParte, nomeFile);
+    // Answered: the copy is not offered again, whatever the moves below do.
+    lista.removeAll(nomeFile);
+    if (QFileInfo::exists(daParte)) {
         IUserPrompt::Get()->Critical(
-            tr("Can't recover the file. The file %1 cannot be renamed.").arg(copia));
+            tr("Can't recover the file. A file named %1 already exists. ").arg(daParte)
+            + QLatin1Char('\n') + tr("Delete the file manually and retry."));
         return;
     }
-    lista.removeAll(nomeFile);
+    // A rename never overwrites, so the copy cannot take the place of a file
+    // that did not move aside; and a file set aside for a copy that did not
+    // move comes back, so the user's file is never left missing.
+    if (file.exists() && !TipoFile::Rename(nomeFile, daParte))
+        return;
+    if (!TipoFile::Rename(copia, nomeFile) && QFileInfo::exists(daParte)
+        && !QFileInfo::exists(nomeFile))
+        TipoFile::Rename(daParte, nomeFile);
 }
 
 QString KivCartMgr::AutoBackupNewFileName(const QString& fileName)
@@ -223,10 +223,8 @@ QString KivCartMgr::AutoBackupFindFile(const QString& fileName)
     const QString newest = newestCopy(file);
     if (newest.isEmpty())
         return QString();
-    // The copy's age is its modification time: creation times are not kept
-    // on every file system.
     const QFileInfo copy(file.absoluteDir().filePath(newest));
-    if (file.exists() && file.lastModified() >= copy.lastModified())
+    if (file.exists() && file.lastModified() >= copyCreated(copy))
         return QString();
     return copy.absoluteFilePath();
 }

@@ -6,11 +6,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+constexpr int NoFile = -1000000;
 
 bool touch(const QString& path, const QDateTime& modified)
 {
@@ -87,27 +90,37 @@ void AutoBackupCopyNamesTest::nextCopyName()
 void AutoBackupCopyNamesTest::newestCopyOffered_data()
 {
     QTest::addColumn<bool>("listed");
-    // Seconds after a fixed start; -1: the file does not exist.
+    // The file's last change in seconds after the first copy was created;
+    // NoFile: the file does not exist.
     QTest::addColumn<int>("fileTime");
-    // Copy suffixes after "books.ac2" with their modification times.
+    // Copy suffixes after "books.ac2", with the last change of each in
+    // seconds after its own creation.
     QTest::addColumn<QStringList>("copies");
-    QTest::addColumn<QList<int>>("copyTimes");
+    QTest::addColumn<QList<int>>("copyChanged");
     QTest::addColumn<QString>("expected");
+    // Where the file system keeps no creation time, the last change stands for it.
+    QTest::addColumn<QString>("expectedWithoutCreationTime");
 
     const QStringList one { ".autosave" };
-    QTest::newRow("newer copy") << true << 10 << one << QList<int> { 20 } << ".autosave";
-    QTest::newRow("same time") << true << 10 << one << QList<int> { 10 } << "";
-    QTest::newRow("older copy") << true << 10 << one << QList<int> { 5 } << "";
-    QTest::newRow("file gone") << true << -1 << one << QList<int> { 5 } << ".autosave";
-    QTest::newRow("not in the list") << false << 10 << one << QList<int> { 20 } << "";
-    QTest::newRow("no copy") << true << 10 << QStringList() << QList<int>() << "";
+    QTest::newRow("newer copy") << true << -10 << one << QList<int> { 0 } << ".autosave"
+                                << ".autosave";
+    QTest::newRow("same time") << true << 0 << one << QList<int> { 0 } << "" << "";
+    QTest::newRow("older copy") << true << 10 << one << QList<int> { 0 } << "" << "";
+    QTest::newRow("created before the file changed, changed after")
+        << true << 10 << one << QList<int> { 20 } << "" << ".autosave";
+    QTest::newRow("created after the file changed, changed before")
+        << true << -10 << one << QList<int> { -20 } << ".autosave" << "";
+    QTest::newRow("file gone") << true << NoFile << one << QList<int> { -20 } << ".autosave"
+                               << ".autosave";
+    QTest::newRow("not in the list") << false << -10 << one << QList<int> { 0 } << "" << "";
+    QTest::newRow("no copy") << true << -10 << QStringList() << QList<int>() << "" << "";
     QTest::newRow("largest number wins")
-        << true << 10 << QStringList { ".autosave", ".autosave10", ".autosave2" }
-        << QList<int> { 30, 20, 40 } << ".autosave10";
+        << true << -100 << QStringList { ".autosave", ".autosave10", ".autosave2" }
+        << QList<int> { 0, 0, 0 } << ".autosave10" << ".autosave10";
     // A copy of "books.ac2.autosave.x" is not a copy of "books.ac2".
     QTest::newRow("copy of another file")
-        << true << 10 << QStringList { ".autosave.x.autosave3", ".autosave" }
-        << QList<int> { 20, 20 } << ".autosave";
+        << true << -100 << QStringList { ".autosave.x.autosave3", ".autosave" }
+        << QList<int> { 0, 0 } << ".autosave" << ".autosave";
 }
 
 void AutoBackupCopyNamesTest::newestCopyOffered()
@@ -115,17 +128,31 @@ void AutoBackupCopyNamesTest::newestCopyOffered()
     QFETCH(bool, listed);
     QFETCH(int, fileTime);
     QFETCH(QStringList, copies);
-    QFETCH(QList<int>, copyTimes);
+    QFETCH(QList<int>, copyChanged);
     QFETCH(QString, expected);
+    QFETCH(QString, expectedWithoutCreationTime);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("books.ac2"));
-    const QDateTime start = QDateTime::currentDateTime().addSecs(-1000);
-    if (fileTime >= 0)
-        QVERIFY(touch(file, start.addSecs(fileTime)));
-    for (int i = 0; i < copies.size(); ++i)
-        QVERIFY(touch(file + copies.at(i), start.addSecs(copyTimes.at(i))));
+    QDateTime firstCreated;
+    bool creationKept = true;
+    for (int i = 0; i < copies.size(); ++i) {
+        const QString copy = file + copies.at(i);
+        QVERIFY(touch(copy, QDateTime::currentDateTime()));
+        QDateTime created = QFileInfo(copy).birthTime();
+        if (!created.isValid()) {
+            creationKept = false;
+            created = QFileInfo(copy).lastModified();
+        }
+        if (i == 0)
+            firstCreated = created;
+        QVERIFY(touch(copy, created.addSecs(copyChanged.at(i))));
+    }
+    if (!firstCreated.isValid())
+        firstCreated = QDateTime::currentDateTime();
+    if (fileTime != NoFile)
+        QVERIFY(touch(file, firstCreated.addSecs(fileTime)));
 
     ImpostazioniBase settings;
     ScopedManagers managers;
@@ -137,8 +164,9 @@ void AutoBackupCopyNamesTest::newestCopyOffered()
     // The list is taken from the stored settings, as another instance left it.
     settings.ListaFileUltimiUsati_Set(1, QStringList());
 
+    const QString offered = creationKept ? expected : expectedWithoutCreationTime;
     QCOMPARE(
-        KivCartMgr::AutoBackupFindFile(file), expected.isEmpty() ? QString() : file + expected);
+        KivCartMgr::AutoBackupFindFile(file), offered.isEmpty() ? QString() : file + offered);
     QCOMPARE(settings.ListaFileUltimiUsati_Get(1).contains(file), listed);
 }
 

@@ -381,11 +381,12 @@ void KivCartMgrOpenTest::newerAutoSaveCopyWarns()
     QVERIFY(writeDocument(path, QStringLiteral("file")));
     const QString copyName = path + QStringLiteral(".autosave3");
     QVERIFY(writeDocument(copyName, QStringLiteral("copy")));
-    QFile copy(copyName);
-    QVERIFY(copy.open(QIODevice::ReadWrite));
-    QVERIFY(copy.setFileTime(
-        QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
-    copy.close();
+    // The copy was made after the file's last change.
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadWrite));
+    QVERIFY(saved.setFileTime(
+        QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    saved.close();
     f.settings.ListaFileUltimiUsati_Set(1, QStringList { path });
     f.settings.WriteFileAutoBackupToProfile();
 

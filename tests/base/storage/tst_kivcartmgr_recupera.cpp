@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTest>
 
@@ -105,7 +106,8 @@ struct Leftover
 } // namespace
 
 // Offering surviving auto-save copies at start: the copy takes the file's
-// place only when both moves succeed, and the entry stays until then.
+// place only when both moves succeed; an answer other than Cancel drops the
+// entry whatever the moves do.
 class KivCartMgrRecoveryTest : public QObject
 {
     Q_OBJECT
@@ -131,7 +133,7 @@ void KivCartMgrRecoveryTest::answers_data()
     QTest::newRow("recover") << int(IUserPrompt::RispostaYes) << false << "autosaved" << false
                              << false << false;
     QTest::newRow("set-aside name taken")
-        << int(IUserPrompt::RispostaYes) << true << "saved" << true << true << true;
+        << int(IUserPrompt::RispostaYes) << true << "saved" << false << true << true;
     QTest::newRow("don't recover")
         << int(IUserPrompt::RispostaNo) << false << "saved" << false << true << false;
     QTest::newRow("cancel") << int(IUserPrompt::RispostaCancel) << false << "saved" << true << true
@@ -182,11 +184,24 @@ void KivCartMgrRecoveryTest::missingOriginalIsRecovered()
     ManagerFixture f;
     Leftover leftover(f);
     QVERIFY(leftover.make(f, false));
+    // The question gives when the copy was made, not when it last changed.
+    const QDateTime changed(QDate(2001, 2, 3), QTime(4, 5));
+    QVERIFY(setModified(leftover.copy, changed));
+    const QDateTime created = QFileInfo(leftover.copy).birthTime();
     f.prompt->Aggiungi(recoverAnswer(IUserPrompt::RispostaYes));
 
     f.mgr->AutoBackupRecuperaFiles();
 
-    QVERIFY(f.prompt->Domande().first().dettaglio.contains(QStringLiteral("not found")));
+    const QString detail = f.prompt->Domande().first().dettaglio;
+    QVERIFY(detail.contains(QStringLiteral("not found")));
+    const QString shownChange = QLocale::system().toString(changed, QLocale::ShortFormat);
+    if (created.isValid()) {
+        QVERIFY2(detail.contains(QLocale::system().toString(created, QLocale::ShortFormat)),
+            qPrintable(detail));
+        QVERIFY2(!detail.contains(shownChange), qPrintable(detail));
+    } else {
+        QVERIFY2(detail.contains(shownChange), qPrintable(detail));
+    }
     QCOMPARE(leftover.mark(f), QStringLiteral("autosaved"));
     QVERIFY(!QFile::exists(leftover.copy));
     QVERIFY(leftover.storedList(f).isEmpty());
@@ -219,11 +234,11 @@ void KivCartMgrRecoveryTest::failedSecondMovePutsFileBack()
 
     f.mgr->AutoBackupRecuperaFiles();
 
-    QCOMPARE(prompt->Domande().size(), 2);
-    QCOMPARE(prompt->Domande().last().tipo, ScriptedUserPrompt::TipoCritical);
+    // Nothing is said of the failed move, and the entry is gone all the same.
+    QCOMPARE(prompt->Domande().size(), 1);
     QCOMPARE(leftover.mark(f), QStringLiteral("saved"));
     QVERIFY(!QFile::exists(setAside));
-    QCOMPARE(leftover.storedList(f), QStringList { leftover.file });
+    QVERIFY(leftover.storedList(f).isEmpty());
 }
 
 void KivCartMgrRecoveryTest::fileOpenElsewhereIsSkipped()
