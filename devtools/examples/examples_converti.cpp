@@ -172,11 +172,11 @@ void Examples::ConvertiEsempio(bool keepData)
             }
             const char* const chiaviVecchie[][3] = { { "CONTROLLACONTA", "", "" },
                 { "DLG_IMPORTACONTA", "", "" }, { "IMPORTACONTA_CONTI", "", "" },
-                { "IMPORTACONTA_MOV", "", "" }, { "IMPORTACONTA_MOVCASSA", "", "" },
-                { "IMPORTACONTA_CODIVA", "", "" }, { "IMPORTACONTA_CAMBI", "", "" },
-                { "CARTELLA", "DATIBASECARTELLA", "lastPage" }, { "CONTA", "RIPORTASALDI", "" },
-                { "CONTBASE", "REPORT1", "" }, { "CONTADATIBASE", "SCHEDACONTOTUTTE", "" },
-                { "CONTADATIBASE", "GIORNALE", "" }, { "MAINWINDOW", "", "" } };
+                { "IMPORTACONTA_MOV", "", "" }, { "IMPORTACONTA_CODIVA", "", "" },
+                { "IMPORTACONTA_CAMBI", "", "" }, { "CARTELLA", "DATIBASECARTELLA", "lastPage" },
+                { "CONTA", "RIPORTASALDI", "" }, { "CONTBASE", "REPORT1", "" },
+                { "CONTADATIBASE", "SCHEDACONTOTUTTE", "" }, { "CONTADATIBASE", "GIORNALE", "" },
+                { "MAINWINDOW", "", "" } };
             for (const auto& k : chiaviVecchie)
                 righe.SysKey_DeleteAllKey(
                     QLatin1String(k[0]), QLatin1String(k[1]), QLatin1String(k[2]));

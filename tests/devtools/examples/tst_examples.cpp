@@ -90,6 +90,8 @@ private slots:
     void converterMovesYearsUnlessDataIsKept();
     void checkerRunsTheStatementWithGroupsOnDoubleEntry();
     void converterRefreshesTheReportFavourites();
+    void converterDropsStaleSystemKeys_data();
+    void converterDropsStaleSystemKeys();
 };
 
 void ExamplesTest::booksAreWrittenAndPassTheChecker()
@@ -603,6 +605,54 @@ void ExamplesTest::converterRefreshesTheReportFavourites()
     QCOMPARE(mesi(QStringLiteral("Monthly subdivision")), 1);
     QCOMPARE(mesi(QStringLiteral("Quarterly subdivision")), 3);
     QCOMPARE(mesi(QStringLiteral("Mine")), -1);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void ExamplesTest::converterDropsStaleSystemKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("kept");
+
+    const auto row = [](const char* key, const char* first, const char* second, bool kept) {
+        QTest::newRow(qPrintable(QStringLiteral("%1/%2/%3").arg(key, first, second)))
+            << QString::fromLatin1(key) << QString::fromLatin1(first) << QString::fromLatin1(second)
+            << kept;
+    };
+    row("CONTROLLACONTA", "DLG", "Last", false);
+    row("DLG_IMPORTACONTA", "DLG", "Last", false);
+    row("IMPORTACONTA_CONTI", "FILE", "Name", false);
+    row("IMPORTACONTA_MOV", "FILE", "Name", false);
+    row("IMPORTACONTA_CODIVA", "FILE", "Name", false);
+    row("IMPORTACONTA_CAMBI", "FILE", "Name", false);
+    row("CARTELLA", "DATIBASECARTELLA", "lastPage", false);
+    row("CONTA", "RIPORTASALDI", "Any", false);
+    row("CONTBASE", "REPORT1", "Any", false);
+    row("CONTADATIBASE", "GIORNALE", "Any", false);
+    row("MAINWINDOW", "PLACEMENT", "PosLeft", false);
+    row("ACCOUNTSVIEW", "PARAMSHOWDATAUNIT", "Columns", false);
+    // Only the keys named go: the import from a cash book keeps its settings.
+    row("IMPORTACONTA_MOVCASSA", "FILE", "Name", true);
+    row("CONTBASE", "REPORT2", "Any", true);
+}
+
+void ExamplesTest::converterDropsStaleSystemKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, kept);
+
+    ManagerFixture f;
+    KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 100, 100), {}, QString());
+    QVERIFY(doc);
+    RigaList* chiavi = doc->SysKey_GetUnit()->GetRigheMap(KDTabDati::ListaBase);
+    QVERIFY(chiavi->SysKey_SetValue(QStringLiteral("stale"), key, first, second));
+    Examples esempio(doc);
+    esempio.ConvertiEsempio(false);
+    QString valore;
+    QCOMPARE(chiavi->SysKey_GetValue(valore, key, first, second), kept);
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
