@@ -104,23 +104,31 @@ void AutoBackupCopyNamesTest::newestCopyOffered_data()
     const QStringList one { ".autosave" };
     QTest::newRow("newer copy") << true << -10 << one << QList<int> { 0 } << ".autosave"
                                 << ".autosave";
-    QTest::newRow("same time") << true << 0 << one << QList<int> { 0 } << "" << "";
-    QTest::newRow("older copy") << true << 10 << one << QList<int> { 0 } << "" << "";
+    QTest::newRow("same time") << true << 0 << one << QList<int> { 0 } << ""
+                               << "";
+    QTest::newRow("older copy") << true << 10 << one << QList<int> { 0 } << ""
+                                << "";
     QTest::newRow("created before the file changed, changed after")
-        << true << 10 << one << QList<int> { 20 } << "" << ".autosave";
+        << true << 10 << one << QList<int> { 20 } << ""
+        << ".autosave";
     QTest::newRow("created after the file changed, changed before")
-        << true << -10 << one << QList<int> { -20 } << ".autosave" << "";
+        << true << -10 << one << QList<int> { -20 } << ".autosave"
+        << "";
     QTest::newRow("file gone") << true << NoFile << one << QList<int> { -20 } << ".autosave"
                                << ".autosave";
-    QTest::newRow("not in the list") << false << -10 << one << QList<int> { 0 } << "" << "";
-    QTest::newRow("no copy") << true << -10 << QStringList() << QList<int>() << "" << "";
+    QTest::newRow("not in the list") << false << -10 << one << QList<int> { 0 } << ""
+                                     << "";
+    QTest::newRow("no copy") << true << -10 << QStringList() << QList<int>() << ""
+                             << "";
     QTest::newRow("largest number wins")
         << true << -100 << QStringList { ".autosave", ".autosave10", ".autosave2" }
-        << QList<int> { 0, 0, 0 } << ".autosave10" << ".autosave10";
+        << QList<int> { 0, 0, 0 } << ".autosave10"
+        << ".autosave10";
     // A copy of "books.ac2.autosave.x" is not a copy of "books.ac2".
     QTest::newRow("copy of another file")
         << true << -100 << QStringList { ".autosave.x.autosave3", ".autosave" }
-        << QList<int> { 0, 0 } << ".autosave" << ".autosave";
+        << QList<int> { 0, 0 } << ".autosave"
+        << ".autosave";
 }
 
 void AutoBackupCopyNamesTest::newestCopyOffered()
@@ -165,8 +173,7 @@ void AutoBackupCopyNamesTest::newestCopyOffered()
     settings.ListaFileUltimiUsati_Set(1, QStringList());
 
     const QString offered = creationKept ? expected : expectedWithoutCreationTime;
-    QCOMPARE(
-        KivCartMgr::AutoBackupFindFile(file), offered.isEmpty() ? QString() : file + offered);
+    QCOMPARE(KivCartMgr::AutoBackupFindFile(file), offered.isEmpty() ? QString() : file + offered);
     QCOMPARE(settings.ListaFileUltimiUsati_Get(1).contains(file), listed);
 }
 
