@@ -4,6 +4,7 @@
 #include "base/tables/campomimetype.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 #include "system/langmodule.h"
 
 #include <QCoreApplication>
@@ -52,16 +53,6 @@ int lunMaxIniziale(TipoValoreCampo tipo)
     default:
         return 0;
     }
-}
-
-// The decimal of an internal number, false when the text is not a number.
-bool leggiDecimale(const QString& text, CDecimal& value)
-{
-    if (!CDecimal::IsStringNumberValid(text))
-        return false;
-    value = CDecimal(text);
-    // "Inf" and "NaN" are valid words of the syntax, not numbers to store.
-    return value.IsZero() || !value.GetAsQString().isEmpty();
 }
 
 } // namespace
@@ -170,29 +161,28 @@ ErrCDSet TipoDefCampo::TestaNumero(QString& value) const
 {
     if (value.isEmpty())
         return ERRCD_VALIDO;
-    CDecimal number;
-    // Refused rather than stored as nothing: the user sees the typing error.
-    if (!leggiDecimale(value, number))
-        return ERRCD_VALNUMERICO;
+    // A text that is no number reads as NaN and is stored as nothing, as a
+    // zero is: the system tells an invalid number from a missing one nowhere.
+    const CDecimal number(value);
     if (number.IsZero()) {
         value.clear();
         return ERRCD_VALIDO;
     }
-    CDecimal limit;
-    if (!valMin.isEmpty() && leggiDecimale(valMin, limit) && number < limit)
+    if (!valMin.isEmpty() && number < CDecimal(valMin))
         return ERRCD_INFERIOREMIN;
-    if (!valMax.isEmpty() && leggiDecimale(valMax, limit) && number > limit)
+    if (!valMax.isEmpty() && number > CDecimal(valMax))
         return ERRCD_SUPERIOREMAX;
     const bool negative = number.GetSign() < 0;
-    const CDecimal rounded = number.Arrotonda(arrotonda);
     // The rounded text is plain notation: an exponent form such as 1.2E-7
     // would read back as another number when typed again.
     const QString text = number.GetAsQString(arrotonda, false);
     int maxLength = arrotonda.decimals() == 0 ? 28 : 27;
     if (negative)
         ++maxLength;
-    // A value beyond 34 digits rounds to nothing: too large, not zero.
-    const bool overflow = text.isEmpty() && !rounded.IsZero();
+    // A number whose rounding needs more than 34 digits has no text: it is
+    // too large, not zero, and storing nothing would lose it.
+    const bool overflow
+        = text.isEmpty() && number.IsFinite() && !number.Arrotonda(arrotonda).IsZero();
     if (overflow || text.size() > maxLength)
         return negative ? ERRCD_INFERIOREMIN : ERRCD_SUPERIOREMAX;
     value = text;
@@ -208,26 +198,14 @@ ErrCDSet TipoDefCampo::TestaData(QString& value) const
 
 ErrCDSet TipoDefCampo::TestaOra(QString& value) const
 {
-    int leadingDigits = 0;
-    bool leadingZero = true;
-    while (leadingDigits < value.size() && value.at(leadingDigits).isDigit()
-        && value.at(leadingDigits).unicode() < 128) {
-        if (value.at(leadingDigits) != QLatin1Char('0'))
-            leadingZero = false;
-        ++leadingDigits;
-    }
-    if (leadingZero) {
+    if (CStringNumero::ConvToli(value) == 0) {
         value.clear();
         return ERRCD_VALIDO;
     }
-    // Only nine digits make a time: a letter kept from the typed text would be
-    // stored and then shown as nothing.
-    if (leadingDigits != value.size() || value.size() > 9)
-        return ERRCD_ORAINESATTA;
-    const int hours = value.mid(0, 2).toInt();
-    const int minutes = value.mid(2, 2).toInt();
-    const int seconds = value.mid(4, 2).toInt();
-    const int millis = value.mid(6, 3).toInt();
+    const int hours = CStringNumero::ConvToi(value.mid(0, 2));
+    const int minutes = CStringNumero::ConvToi(value.mid(2, 2));
+    const int seconds = CStringNumero::ConvToi(value.mid(4, 2));
+    const int millis = CStringNumero::ConvToi(value.mid(6, 3));
     if (hours > 24 || minutes > 59 || seconds > 59 || millis > 999)
         return ERRCD_ORAINESATTA;
     if (hours == 24 && (minutes != 0 || seconds != 0 || millis != 0))

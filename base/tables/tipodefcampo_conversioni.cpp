@@ -26,10 +26,10 @@ QChar regionalGroupSeparator()
     return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
 }
 
-// A number typed in exponent form ("1.2E-7", the form small values were once
-// shown in) is read whole: the mantissa in the regional form, then the
-// exponent applied, instead of the exponent being cut off. Null when the
-// text has no such form.
+// A number typed or pasted in exponent form ("1.2E-7", as spreadsheets show
+// small values) is read whole: the mantissa in the regional form, then the
+// exponent applied; cut at the letter it would be another number. Null when
+// the text has no such form.
 QString daNotazioneEsponenziale(const QString& typed)
 {
     static const QRegularExpression forma(
@@ -47,51 +47,6 @@ QString daNotazioneEsponenziale(const QString& typed)
     const int decimali = qBound(0, decimaliMantissa - esponente, 33);
     const CDecimal valore(mantissa + QLatin1Char('E') + QString::number(esponente));
     return valore.GetAsQString(CArrotonda(decimali, CArrotonda::ARROT_HALF_EVEN), false);
-}
-
-bool isApostrophe(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
-}
-
-// A typed number in the user's form: a sign, digits with the group marks the
-// form has, and one decimal mark, the regional one or, as the reading takes
-// it, one other punctuation mark. A letter or other character in it is a
-// typing mistake that the reading would drop without a word.
-bool inUserForm(const QString& typed, QChar decimal, QChar group)
-{
-    const QString text = CStringNumero::LocalNumberToAnsiNumber(typed, decimal);
-    int i = 0;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QChar(0x2212)))
-        ++i;
-    bool digits = false;
-    bool decimalSeen = false;
-    QChar otherMark;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits = true;
-            continue;
-        }
-        const bool groupMark = !decimalSeen && c != decimal
-            && (c == group || (group.isSpace() && c.isSpace())
-                || (isApostrophe(group) && isApostrophe(c)));
-        if (groupMark)
-            continue;
-        if (decimalSeen)
-            return false;
-        if (c == decimal) {
-            decimalSeen = true;
-            continue;
-        }
-        if (c.isPunct() && c != QLatin1Char('-') && otherMark.isNull()) {
-            otherMark = c;
-            decimalSeen = true;
-            continue;
-        }
-        return false;
-    }
-    return digits;
 }
 
 QString isoDateTime(const QString& value)
@@ -251,21 +206,15 @@ QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const La
     const QString esponenziale = daNotazioneEsponenziale(typed);
     if (!esponenziale.isNull())
         return esponenziale;
-    if (!CDecimalExpression::IsExpression(typed)) {
-        // Kept as typed, the check refuses it as not numeric and the cell
-        // keeps its value.
-        if (!inUserForm(typed, regionalDecimalPoint(), regionalGroupSeparator()))
-            return typed;
-        return CStringNumero::ConvIntImportoToSNum(typed);
-    }
     QString number;
-    // A text that does not compute is kept as typed, so the check refuses it
-    // as not numeric instead of storing a number cut out of it. The check
-    // also rounds the result to the column's decimals.
-    if (!CDecimalExpression::EvaluateToSNum(
+    // An expression that does not compute is read as a plain number, as
+    // one that is not evaluated would be. The check rounds the result to
+    // the column's decimals.
+    if (CDecimalExpression::IsExpression(typed)
+        && CDecimalExpression::EvaluateToSNum(
             typed, number, regionalDecimalPoint(), regionalGroupSeparator()))
-        return typed;
-    return number;
+        return number;
+    return CStringNumero::ConvIntImportoToSNum(typed);
 }
 
 QString TipoDefCampo::ConvertiFromInputDatiData(const QString& value, const LangModule*) const

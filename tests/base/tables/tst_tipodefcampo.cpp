@@ -191,10 +191,12 @@ void TipoDefCampoTest::testaValore_data()
     limited("number 10 above a maximum of 9", 1, QString(), "9", "10", 5, "10");
     limited("number below the minimum", 1, "-5", QString(), "-5.01", 4, "-5.01");
     limited("zero passes any minimum", 1, "5", QString(), "0.0", 0, "");
-    row("number that is text", 1, "abc", 7, "abc");
-    row("number with a comma", 2, "1,5", 7, "1,5");
-    row("number infinity", 1, "Infinity", 7, "Infinity");
-    row("number not-a-number word", 2, "NaN", 7, "NaN");
+    // A text that is no number is stored as nothing, and no check refuses it.
+    row("number that is text", 1, "abc", 0, "");
+    row("number with a comma", 2, "1,5", 0, "");
+    row("number infinity", 1, "Infinity", 0, "");
+    row("number not-a-number word", 2, "NaN", 0, "");
+    limited("number that is text under limits", 2, "5", "9", "x", 0, "");
 
     // Dates are checked and normalised by the calendar.
     row("leap day", 3, "20240229", 0, "20240229");
@@ -216,8 +218,11 @@ void TipoDefCampoTest::testaValore_data()
     row("time of hours and minutes", 4, "1230", 0, "1230");
     row("time of zeros", 4, "000000000", 0, "");
     row("time not starting with a digit", 4, "ab", 0, "");
-    row("time with letters", 4, "24ab00000", 8, "24ab00000");
-    row("time longer than nine digits", 4, "1234567890", 8, "1234567890");
+    // The parts are read as the integers they begin with, the value as it is.
+    row("time with letters", 4, "24ab00000", 0, "24ab00000");
+    row("time of digits and letters", 4, "1234ab", 0, "1234ab");
+    row("time with a letter in the minutes", 4, "1261x", 8, "1261x");
+    row("time longer than nine digits", 4, "1234567890", 0, "1234567890");
 
     // True/False.
     row("false as 0", 5, "0", 0, "");

@@ -53,6 +53,7 @@ private slots:
     void numberCellKeepsItsValueThroughShowAndTypeBack();
     void typedExponentIsRead_data();
     void typedExponentIsRead();
+    void smallNumberKeepsItsValueThroughXmlAndCopies();
     void forEditor_data();
     void forEditor();
     void forOutput_data();
@@ -80,11 +81,11 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                     << "1234.50";
     QTest::newRow("amount german") << 2 << german << "1.234,5"
                                    << "1234.5";
-    // No number in the user's form: kept as typed, for the check to refuse.
+    // A text that is not a number is cut to its clean beginning.
     QTest::newRow("amount with letters") << 2 << none << "12abc"
-                                         << "12abc";
+                                         << "12";
     QTest::newRow("subtraction alone is no expression") << 1 << none << "5-3"
-                                                        << "5-3";
+                                                        << "5";
     QTest::newRow("expression") << 2 << none << "1.1+4*(1/5 - 3)"
                                 << "-10.1";
     QTest::newRow("expression with equals") << 1 << none << "=10/4"
@@ -95,10 +96,11 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                       << "1001.0";
     QTest::newRow("expression to zero") << 2 << none << "2-2*1+0"
                                         << "";
-    QTest::newRow("bad expression kept for the check") << 2 << none << "1/0"
-                                                       << "1/0";
-    QTest::newRow("script text kept for the check") << 2 << none << "Math.max(1,2)"
-                                                    << "Math.max(1,2)";
+    // An expression that does not compute is read as a plain number.
+    QTest::newRow("bad expression read as a number") << 2 << none << "1/0"
+                                                     << "1.0";
+    QTest::newRow("script text read as a number") << 2 << none << "Math.max(1,2)"
+                                                  << "";
 
     QTest::newRow("date swiss") << 3 << swiss << "31.12.2024"
                                 << "20241231";
@@ -153,8 +155,8 @@ void TipoDefCampoConversioniTest::typedAmountIsStoredRounded_data()
     QTest::newRow("thirds") << "=10/3" << 0 << "3.33";
     QTest::newRow("huge result") << "99999999999999*99999999999999" << 5
                                  << "9999999999999800000000000001";
-    QTest::newRow("bad expression") << "2*(3" << 7 << "2*(3";
-    QTest::newRow("division by zero") << "1/0" << 7 << "1/0";
+    QTest::newRow("bad expression") << "2*(3" << 0 << "2.00";
+    QTest::newRow("division by zero") << "1/0" << 0 << "1.00";
     QTest::newRow("plain number") << "12.345" << 0 << "12.35";
 }
 
@@ -248,6 +250,32 @@ void TipoDefCampoConversioniTest::typedExponentIsRead()
     QString value = def.ConvertiFromInputDati(typed, nullptr);
     def.TestaValore(value);
     QCOMPARE(value, stored);
+}
+
+// A value below a millionth in a column of many decimals: the text it is
+// stored as reads back as the same number from XML and in a copy between
+// tables, whose cleaning ends a number at its first letter.
+void TipoDefCampoConversioniTest::smallNumberKeepsItsValueThroughXmlAndCopies()
+{
+    RegionalSetup setup { QString() };
+    for (const QString& value : { "0.00000012", "-0.0000001", "0.000000000003" }) {
+        for (int decimals = 7; decimals <= 14; ++decimals) {
+            const TipoDefCampo def = definition(TVC_NUMERO, decimals);
+            QString stored = value;
+            QCOMPARE(int(def.TestaValore(stored)), 0);
+            const CDecimal expected
+                = CDecimal(value).Arrotonda(CArrotonda(decimals, CArrotonda::ARROT_HALF_UP));
+            const QString where = QStringLiteral("%1 with %2 decimals stored as %3")
+                                      .arg(value)
+                                      .arg(decimals)
+                                      .arg(stored);
+            QVERIFY2(CDecimal(stored) == expected, qPrintable(where));
+            const QString fromXml = def.ConvertiFromXML(def.ConvertiPerOutputXML(stored, nullptr));
+            QVERIFY2(CDecimal(fromXml) == expected, qPrintable(where + " read from XML " + fromXml));
+            const QString copied = def.ConvertiFromInternal(stored);
+            QVERIFY2(CDecimal(copied) == expected, qPrintable(where + " copied " + copied));
+        }
+    }
 }
 
 void TipoDefCampoConversioniTest::forEditor_data()
