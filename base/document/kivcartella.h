@@ -377,7 +377,6 @@ private:
     void writeBaseDataToSysKey();
     void readBaseDataFromSysKey();
     RigaList* sysKeyRighe() const;
-    void reportCopyNotWritten(const QString& dettaglio);
 
     QList<KivDataUnit*> units;
     bool readOnly = false;
@@ -404,7 +403,6 @@ private:
     // folder of a document without file, and the lock held while saving.
     TipoFileParsec file { QString() };
     QString nomeFileAutobackup;
-    bool copiaNonScrittaSegnalata = false;
     QString pathDefault;
     QString nomeFilePrecedente;
     mutable QMutex lockSalvataggio;

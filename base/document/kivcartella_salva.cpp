@@ -34,19 +34,6 @@ void showError(AppMsg::TextId id, const QString& dettaglio)
     messaggi->Aggiungi(AppMsg(id, -1), dettaglio, static_cast<KivCartella*>(nullptr));
 }
 
-// A backup that failed does not undo the save: the user is warned, with the
-// backup's name and the reason.
-void showBackupWarning(const QString& backup, const QString& motivo)
-{
-    MsgMgr* messaggi = ToolMgr::msgMgr;
-    if (!messaggi)
-        return;
-    const QString dettaglio = motivo.isEmpty() ? backup : trSave("%1 (%2)").arg(backup, motivo);
-    messaggi->SetMsgDisplay(true);
-    messaggi->AggiungiAvviso(AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1), dettaglio,
-        static_cast<KivCartella*>(nullptr));
-}
-
 QString backupName(const QString& nome)
 {
     return nome + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak();
@@ -111,20 +98,18 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
             && TipoFile::GetNomeFileCompleto(vecchioNome)
                 == TipoFile::GetNomeFileCompleto(nomeFile));
     if (copiaVoluta && !TipoFile::IsProtected(vecchioNome)) {
-        QString motivo;
-        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome, &motivo);
+        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
+        // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)
-            showBackupWarning(backupName(nomeFile), motivo);
+            showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, backupName(nomeFile));
     }
 
     // The file layer writes into a temporary file beside the target and
     // refuses to open when it cannot make one, so an existing document is
     // never overwritten in place.
     if (!file.Open(TipoFile::OpenWrite)) {
-        if (mostraMessaggi) {
-            const QString motivo = file.GetErrorText();
-            showError(AppMsg::ERR_FILENONSCRIVE, motivo.isEmpty() ? nomeFile : motivo);
-        }
+        if (mostraMessaggi)
+            showError(AppMsg::ERR_FILENONSCRIVE, nomeFile);
         removeCopy(copia);
         ripristinaVecchioNome();
         return false;
@@ -153,10 +138,9 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     // content in place all the same: the previous content becomes the
     // backup, and the save is reported as failed, so the document stays
     // modified and is saved again.
-    QString motivoBackup;
     bool backupFatto = true;
     if (salvato || file.HasReplacedFile())
-        backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome, &motivoBackup);
+        backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
     else
         removeCopy(copia);
     if (salvato) {
@@ -169,8 +153,11 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
         showError(
             AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving file: %2)", file, nomeFile));
     }
+    // The file layer does not leave a copy it could not put in place under
+    // its temporary name: the backup is then not made, as when the copy
+    // failed, and the user is told so in the same way.
     if (!backupFatto && mostraMessaggi)
-        showBackupWarning(backupName(vecchioNome), motivoBackup);
+        showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, backupName(vecchioNome));
 
     file.Lock();
     nomeFilePrecedente.clear();
@@ -197,18 +184,16 @@ bool KivCartella::SalvaInFileAutobackup()
     const QString precedente = nomeFileAutobackup;
     const QString copia = KivCartMgr::AutoBackupNewFileName(nome);
     TipoFileParsec registro(copia);
-    if (!registro.Open(TipoFile::OpenWrite)) {
-        reportCopyNotWritten(registro.GetErrorText().isEmpty() ? copia : registro.GetErrorText());
+    if (!registro.Open(TipoFile::OpenWrite))
         return false;
-    }
     StorageType scrittore(registro, this);
     if (!scrittore.StartWrite() || !registro.Close()) {
-        reportCopyNotWritten(errorDetail("Error %1 saving temp file: %2)", registro, copia));
+        showError(
+            AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving temp file: %2)", registro, copia));
         registro.CancelWrite();
         TipoFile::Delete(copia);
         return false;
     }
-    copiaNonScrittaSegnalata = false;
     if (!precedente.isEmpty())
         TipoFile::Delete(precedente);
 
@@ -220,15 +205,6 @@ bool KivCartella::SalvaInFileAutobackup()
         impostazioni->WriteFileAutoBackupToProfile();
     }
     return true;
-}
-
-// The timer retries every pass: one message until a copy is written again.
-void KivCartella::reportCopyNotWritten(const QString& dettaglio)
-{
-    if (copiaNonScrittaSegnalata)
-        return;
-    copiaNonScrittaSegnalata = true;
-    showError(AppMsg::ERR_FILENONSCRIVE, dettaglio);
 }
 
 bool KivCartella::RemoveFileAutobackup()

@@ -96,6 +96,7 @@ private slots:
     void unwritableFolderFailsAndKeepsFile();
     void fullDiskWhileWritingKeepsFile();
     void fullDiskAutoSaveKeepsPreviousCopy();
+    void failedAutoSavesAreEachReportedButNotAnUnopenedCopy();
     void backupIsLinkedNotCopied();
     void killedSaveLeavesOnlyNamesTheNextSaveClears();
     void secondSaveAndAutoSaveRefusedWhileSaving();
@@ -316,6 +317,43 @@ void KivCartellaSalvaTest::fullDiskAutoSaveKeepsPreviousCopy()
     QCOMPARE(filesIn(dir->path()),
         (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.autosave") }));
     QCOMPARE(readFile(copy), copied);
+}
+
+// The auto-save pass comes back every minute: each copy that could not be
+// written says so; one that could not even be opened says nothing.
+void KivCartellaSalvaTest::failedAutoSavesAreEachReportedButNotAnUnopenedCopy()
+{
+    const QString name = path(QStringLiteral("books.ac2"));
+    auto cartella = newDocument(4000, QStringLiteral("a long row text to fill the disk"));
+    QVERIFY(cartella->SalvaInFile(name, false, false));
+    cartella->SetModified(true);
+    QVERIFY(runWithFileSizeLimit(4096, [&] {
+        if (cartella->SalvaInFileAutobackup() || cartella->SalvaInFileAutobackup())
+            return false;
+        const QStringList details = messageDetails();
+        const QString line = QString(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1)) + QStringLiteral(" | ");
+        return details.size() == 2 && details.first().startsWith(line)
+            && details.first().endsWith(QStringLiteral(" saving temp file: %1.autosave)").arg(name))
+            && details.last() == details.first();
+    }));
+
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString locked = folder + QStringLiteral("/books.ac2");
+    auto other = newDocument(3, QStringLiteral("row"));
+    QVERIFY(other->SalvaInFile(locked, false, false));
+    other->SetModified(true);
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
+    QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::Permissions(0x7755)));
+    const bool silent = runInChildProcess(
+        [&] {
+            return !other->SalvaInFileAutobackup() && messages->GetListaMessaggi().isEmpty()
+                && other->GetNomeFileAutobackup().isEmpty();
+        },
+        true);
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));
+    QVERIFY(silent);
+    QCOMPARE(filesIn(folder), QStringList { QStringLiteral("books.ac2") });
 }
 
 void KivCartellaSalvaTest::backupIsLinkedNotCopied()

@@ -90,7 +90,8 @@ bool mustBeReported(const FaultyDisk::Call& call)
 
 // Saves on a disk that fails one call at a time: the book is old or new
 // whole, the backup is the previous book or the one before, no stray file
-// is left, and every failure is reported with the file and the reason.
+// is left, and every failure is reported; a failed write or commit with the
+// file and the reason.
 class KivCartellaSalvaFaultsTest : public QObject
 {
     Q_OBJECT
@@ -215,7 +216,7 @@ QString KivCartellaSalvaFaultsTest::unsoundOutcome(
     for (const TipoMessaggio& m : messages->GetListaMessaggi()) {
         if (m.testo == saveFailed())
             errors.append(m.valore);
-        else if (m.testo == backupFailed() && m.level == TipoMessaggio::Warning)
+        else if (m.testo == backupFailed() && m.level == TipoMessaggio::Info)
             warnings.append(m.valore);
         else
             return QStringLiteral("unexpected message: ") + m.testo + QStringLiteral(" | ")
@@ -228,19 +229,24 @@ QString KivCartellaSalvaFaultsTest::unsoundOutcome(
         return QStringLiteral("saved, yet the book is the old one");
     if (saved == cartella->IsModified())
         return QStringLiteral("the modified flag does not match the result");
+    // A file that cannot be opened is named alone; a failed write or commit
+    // says how it failed, with the file record's reason.
     for (const QString& detail : errors)
-        if (!detail.contains(book()))
-            return QStringLiteral("the error does not name the file: ") + detail;
+        if (detail != book()
+            && !(detail.endsWith(QStringLiteral(" file: %1)").arg(book()))
+                && detail.contains(reason(error))))
+            return QStringLiteral("the error is neither the file nor the failure with its "
+                                  "reason: ")
+                + detail;
     for (const QString& detail : warnings)
-        if (!detail.contains(QLatin1String("books.ac2.bak")))
-            return QStringLiteral("the warning does not name the backup: ") + detail;
+        if (detail != backup())
+            return QStringLiteral("the backup message does not name the backup alone: ") + detail;
     const QString all = messageLines().join(QLatin1Char('\n'));
     if (all.contains(QLatin1String("Unknown error")) || all.contains(QLatin1String("Error  ")))
         return QStringLiteral("a message without its reason: ") + all;
     const FaultyDisk::Call* failed = disk.failedCall();
-    if (failed && mustBeReported(*failed) && !all.contains(reason(error)))
-        return QStringLiteral("the failed %1 of %2 is not reported: ").arg(failed->op, failed->name)
-            + all;
+    if (failed && mustBeReported(*failed) && all.isEmpty())
+        return QStringLiteral("the failed %1 of %2 is not reported").arg(failed->op, failed->name);
     if (!failed && !all.isEmpty())
         return QStringLiteral("messages without a failure: ") + all;
     return QString();
@@ -335,9 +341,9 @@ void KivCartellaSalvaFaultsTest::backupRenameFailureWarnsAndLeavesNoCopy()
         QCOMPARE(readFile(backup()), first);
     const QList<TipoMessaggio> list = messages->GetListaMessaggi();
     QCOMPARE(list.size(), 1);
-    QCOMPARE(list.first().level, TipoMessaggio::Warning);
+    QCOMPARE(list.first().level, TipoMessaggio::Info);
     QCOMPARE(list.first().testo, backupFailed());
-    QCOMPARE(list.first().valore, QStringLiteral("%1 (%2)").arg(backup(), reason(error)));
+    QCOMPARE(list.first().valore, backup());
 }
 
 void KivCartellaSalvaFaultsTest::unsyncedFolderAfterRenameIsReported()
@@ -374,11 +380,7 @@ void KivCartellaSalvaFaultsTest::unsyncedFolderAfterRenameIsReported()
         QVERIFY(disk.failed());
         QCOMPARE(unsoundOutcome(disk, true, EIO), QString());
         QCOMPARE(readFile(backup()), second);
-        const QStringList lines = messageLines();
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().startsWith(backupFailed()), qPrintable(lines.first()));
-        QVERIFY2(lines.first().contains(QLatin1String("power cut")), qPrintable(lines.first()));
-        QVERIFY2(lines.first().contains(reason(EIO)), qPrintable(lines.first()));
+        QCOMPARE(messageLines(), QStringList { backupFailed() + QStringLiteral(" | ") + backup() });
     }
 }
 
@@ -388,6 +390,7 @@ void KivCartellaSalvaFaultsTest::failedSaveNamesFileAndReason_data()
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("shortWrite");
+    // The detail's kind of failure; empty: the file name alone.
     QTest::addColumn<QString>("kind");
     const QString saving = QStringLiteral("books.ac2.saving");
     QTest::newRow("sync of the new book") << "sync" << saving << EIO << false << "saving file";
@@ -398,8 +401,7 @@ void KivCartellaSalvaFaultsTest::failedSaveNamesFileAndReason_data()
     QTest::newRow("first write, no space")
         << "write" << saving << ENOSPC << false << "writing file";
     QTest::newRow("close reports the error") << "close" << saving << EIO << false << "saving file";
-    QTest::newRow("no temporary file, quota")
-        << "open" << saving << EDQUOT << false << "Cannot save";
+    QTest::newRow("no temporary file, quota") << "open" << saving << EDQUOT << false << "";
     QTest::newRow("rename over the book") << "rename" << saving << EIO << false << "saving file";
 }
 
@@ -422,6 +424,10 @@ void KivCartellaSalvaFaultsTest::failedSaveNamesFileAndReason()
     const QStringList lines = messageLines();
     QCOMPARE(lines.size(), 1);
     const QString line = lines.first();
+    if (kind.isEmpty()) {
+        QCOMPARE(line, saveFailed() + QStringLiteral(" | ") + book());
+        return;
+    }
     QVERIFY2(line.startsWith(saveFailed() + QStringLiteral(" | ")), qPrintable(line));
     QVERIFY2(line.contains(book()), qPrintable(line));
     QVERIFY2(line.contains(reason(error)), qPrintable(line));
@@ -486,10 +492,11 @@ void KivCartellaSalvaFaultsTest::failedBackupCopyWarnsAndSaves()
     QVERIFY(disk.failed());
     QCOMPARE(unsoundOutcome(disk, true, error), QString());
     QCOMPARE(readFile(backup()), first);
-    const QStringList lines = messageLines();
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(
-        lines.first(), QStringLiteral("%1 | %2 (%3)").arg(backupFailed(), backup(), reason(error)));
+    // The backup's name alone, as an information.
+    const QList<TipoMessaggio> list = messages->GetListaMessaggi();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().level, TipoMessaggio::Info);
+    QCOMPARE(messageLines(), QStringList { backupFailed() + QStringLiteral(" | ") + backup() });
 }
 
 void KivCartellaSalvaFaultsTest::fileSizeLimitOfNothingNamesReason_data()
@@ -522,9 +529,13 @@ void KivCartellaSalvaFaultsTest::fileSizeLimitOfNothingNamesReason()
             if (lines.size() != expected.size())
                 return false;
             for (int i = 0; i < lines.size(); ++i)
-                if (!lines[i].startsWith(expected[i]) || !lines[i].contains(reason(EFBIG))
-                    || !lines[i].contains(book()))
+                if (!lines[i].startsWith(expected[i]) || !lines[i].contains(book()))
                     return false;
+            // The backup is named alone; the failed write says why.
+            if (!links && lines.first() != backupFailed() + QStringLiteral(" | ") + backup())
+                return false;
+            if (!lines.last().contains(reason(EFBIG)))
+                return false;
             return true;
         },
         false);
@@ -607,7 +618,9 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason()
         QCOMPARE(text, QString());
     } else {
         QVERIFY2(text.contains(printed), qPrintable(text));
-        QVERIFY2(text.contains(reason(error)), qPrintable(text));
+        // A failed save says why; a backup that could not be made is named.
+        if (fails)
+            QVERIFY2(text.contains(reason(error)), qPrintable(text));
         QVERIFY2(text.contains(name), qPrintable(text));
     }
     QCOMPARE(filesIn(f.docs),
