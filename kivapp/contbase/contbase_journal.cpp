@@ -27,9 +27,11 @@ ContBase* ContBase::GetContBaseAnnoPrec(bool messaggio, bool tieniAperto)
 QSharedPointer<JournalTransactions> ContBase::GetJournalTransactions(
     const JournalTransactionsParam& requested, bool force)
 {
-    // Tables belong to the GUI thread: another thread never builds, and a
-    // request made from inside a build cannot wait for it. Both get the
-    // spare journal, marked incomplete, which callers report as busy.
+    // A build reads the tables and drives the progress (busy cursor, steps
+    // kept without locks) and the document manager, all of the GUI thread:
+    // another thread never builds, even when the lock is free, and a request
+    // made from inside a build cannot wait for it. Both get the spare
+    // journal, marked incomplete, which callers report as busy.
     if (QThread::currentThread() != thread() || !journalSemaforo.tryAcquire())
         return journalRiserva;
     if (force)

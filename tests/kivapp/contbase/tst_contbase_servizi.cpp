@@ -15,6 +15,7 @@
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/invoices/clienti_parametri.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QTest>
 #include <QThread>
@@ -93,6 +94,7 @@ private slots:
     void favourites_data();
     void favourites();
     void busyJournalIsMarkedIncomplete();
+    void journalIsNeverBuiltOffTheGuiThread();
     void journalHeldSurvivesDrop();
 };
 
@@ -640,6 +642,38 @@ void ContBaseServicesTest::busyJournalIsMarkedIncomplete()
     const auto vero = m->GetJournalTransactions(param, false);
     QVERIFY(!vero->IsInterrupted());
     QCOMPARE(m->journal, vero);
+}
+
+// A build drives the progress service, which belongs to the GUI thread (it
+// sets the busy cursor and keeps its steps without locks): a request from
+// another thread gets the spare journal even when nothing is building.
+void ContBaseServicesTest::journalIsNeverBuiltOffTheGuiThread()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    WaitTool attesa;
+    ScopedManagers servizi;
+    servizi.set(&attesa);
+    QList<QThread*> avviatoDa;
+    QObject::connect(
+        &attesa, &WaitTool::started, &attesa,
+        [&avviatoDa] { avviatoDa << QThread::currentThread(); }, Qt::DirectConnection);
+    const auto param = JournalTransactionsParam::GetParamSchedaConto();
+
+    QSharedPointer<JournalTransactions> altrove;
+    QThread* filo = QThread::create([&] { altrove = m->GetJournalTransactions(param, false); });
+    filo->start();
+    QVERIFY(filo->wait(10000));
+    delete filo;
+    QCOMPARE(avviatoDa, QList<QThread*>());
+    QCOMPARE(m->journalSemaforo.available(), 1);
+    QCOMPARE(altrove, m->journalRiserva);
+    QVERIFY(!m->journal);
+
+    const auto vero = m->GetJournalTransactions(param, false);
+    QVERIFY(!vero->IsInterrupted());
+    QCOMPARE(avviatoDa, QList<QThread*>({ QThread::currentThread() }));
 }
 
 void ContBaseServicesTest::journalHeldSurvivesDrop()
