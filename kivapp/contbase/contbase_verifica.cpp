@@ -7,7 +7,6 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/iuserprompt.h"
 #include "base/prompt/iwindowmanager.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -30,7 +29,6 @@
 
 #include <QMap>
 #include <QMetaObject>
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -55,6 +53,12 @@ void error(const TextDef& testo, const QString& valore, KivDataUnit* tabella, in
 {
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->AggiungiErrore(testo, valore, tabella, riga, ncd);
+}
+
+void documentInfo(const TextDef& testo, KivCartella* cartella)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(testo, cartella);
 }
 
 void documentError(const TextDef& testo, KivCartella* cartella)
@@ -126,16 +130,8 @@ QStringList accountIds(const QList<ContBase*>& motori, bool soloBilancio)
 
 void runCheckAddOn(ContBase& motore, const QString& percorso)
 {
-    // An add-on named in a file reaches the user's data: it runs only after
-    // the user agreed once in this session, and only through the document
+    // The path comes from the file's options: it runs through the document
     // window, which runs no file that is not an installed add-on.
-    static QSet<QString> confermati;
-    if (!confermati.contains(percorso)) {
-        if (!IUserPrompt::Get()->Continue(
-                percorso, ContaMsg(ContaMsg::CONTROLLOCONTA_ADDON_CONFERMA, -1), false))
-            return;
-        confermati.insert(percorso);
-    }
     IWindowManager* finestre = ToolMgr::GetWinMgr();
     QObject* finestra = finestre ? finestre->showKivWindow(motore.GetCartella()) : nullptr;
     if (!finestra)
@@ -143,7 +139,7 @@ void runCheckAddOn(ContBase& motore, const QString& percorso)
     bool eseguito = false;
     QMetaObject::invokeMethod(finestra, "EseguiApps", Qt::DirectConnection,
         Q_RETURN_ARG(bool, eseguito), Q_ARG(QString, percorso));
-    if (eseguito && ToolMgr::impostazioniBase)
+    if (ToolMgr::impostazioniBase)
         ToolMgr::impostazioniBase->ScriptExecutedLast = percorso;
 }
 
@@ -197,7 +193,7 @@ void ContBase::ControllaConta(const Parametri_ControllaConta& parametri)
         attesa.Step();
         if (parametri.checkAccounts_DifferenzaCambi && datiBaseConta.ConMultidivisa
             && GetContDoppia() && Verifica_CiSonoDifferenzeCambio())
-            documentError(msg(ContaMsg::CONTROLLOCONTA_AVVISA_DIFFCAMBI), cartella);
+            documentInfo(msg(ContaMsg::CONTROLLOCONTA_AVVISA_DIFFCAMBI), cartella);
         attesa.Step();
         if (parametri.checkAccounts_DiffSaldiAperturaChiusura
             && !datiBaseConta.NomeFileAnnoPrecedente.isEmpty()) {

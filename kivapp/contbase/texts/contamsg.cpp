@@ -153,8 +153,6 @@ const Voce voci[] = {
         "Warning: Transactions without date will not be included in the balances of the Balance "
         "Sheet and the Profit & Loss Statement",
         true },
-    { "CONTROLLOCONTA_ADDON_CONFERMA",
-        "The accounting check runs this add-on with access to the file. Run it?", false },
 };
 
 } // namespace

@@ -4,8 +4,7 @@
 
 // The accounting messages: errors and warnings of parsed rows (keys "err"
 // and "wrn") and those of commands, checks and file handling. Every entry
-// but SBLOCCO_CONTINUA, FILEANNOPREC_LETTURA and CONTROLLOCONTA_ADDON_CONFERMA
-// carries a help id.
+// but SBLOCCO_CONTINUA and FILEANNOPREC_LETTURA carries a help id.
 class ContaMsg : public TextDef
 {
 public:
@@ -106,7 +105,6 @@ public:
         CONVERSIONE_SALDODIVERSO = 93,
         wrnPossibileRigaDuplicata = 94,
         wrnRegistrazioneSenzaDataNonInclusaInStampa = 95,
-        CONTROLLOCONTA_ADDON_CONFERMA = 96,
     };
 
     // An id outside the enumeration gives an empty text.

@@ -1,6 +1,8 @@
+#include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/document/kivcartella.h"
+#include "base/prompt/iwindowmanager.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -11,6 +13,7 @@
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -75,6 +78,43 @@ Parametri_ControllaConta transactionsOnly()
     return p;
 }
 
+// A document window that records the add-ons it is asked to run; they are
+// not installed, so it runs none of them.
+class CheckAddOnWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE bool EseguiApps(QString percorso)
+    {
+        eseguiti << percorso;
+        return false;
+    }
+
+    QStringList eseguiti;
+};
+
+class CheckAddOnWindows : public IWindowManager
+{
+    Q_OBJECT
+
+public:
+    QObject* showKivWindow(KivCartella* document) override
+    {
+        mostrati << document;
+        return &finestra;
+    }
+    QObject* showKivWindow(KivCartella* document, int, int, int) override
+    {
+        return showKivWindow(document);
+    }
+    QObject* findKivWindowOf(KivCartella*) const override { return nullptr; }
+    void RifareVisualizzazione() override { }
+
+    CheckAddOnWindow finestra;
+    QList<KivCartella*> mostrati;
+};
+
 } // namespace
 
 // The accounting check: what each check finds and where it reports it.
@@ -95,7 +135,8 @@ private slots:
     void brokenLockIsReported();
     void conversionComparesBalances();
     void openingComparedWithPreviousYear();
-    void addOnAsksBeforeItsFirstRun();
+    void unbookedExchangeDifferenceIsInformation();
+    void addOnRunsThroughTheWindowWithoutAQuestion();
 
 private:
     MsgMgr* messaggi = nullptr;
@@ -345,7 +386,34 @@ void ContBaseCheckTest::openingComparedWithPreviousYear()
     QCOMPARE(qui->ControllaConta_SaldiAperturaChiusura(nullptr), -1);
 }
 
-void ContBaseCheckTest::addOnAsksBeforeItsFirstRun()
+void ContBaseCheckTest::unbookedExchangeDifferenceIsInformation()
+{
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->datiBaseConta.ContoUtiliDiCambio = QStringLiteral("8000");
+    motore->datiBaseConta.ContoPerditeDiCambio = QStringLiteral("8100");
+    currencyAccount(
+        motore->tabConti, 0, QStringLiteral("1100"), QStringLiteral("1"), QStringLiteral("USD"));
+    set(motore->tabConti, 0, 1051, QStringLiteral("100"));
+    // The dollar is worth more than at the opening: a difference to book.
+    set(motore->tabCambi, 0, 1014, QStringLiteral("1.5"));
+    Parametri_ControllaConta p;
+    p.checkProprietaFile = false;
+    p.checkAccounts = true;
+    p.checkAccounts_PianoContabile = false;
+    p.checkAccounts_DiffSaldiAperturaChiusura = false;
+    p.checkAccounts_DifferenzaCambi = true;
+    motore->ControllaConta(p);
+    const QList<TipoMessaggio> avvisi
+        = found(*messaggi, cartella.get(), ContaMsg::CONTROLLOCONTA_AVVISA_DIFFCAMBI);
+    QCOMPARE(avvisi.size(), 1);
+    QCOMPARE(avvisi.first().level, TipoMessaggio::Info);
+    QVERIFY(!avvisi.first().dataUnit);
+    QCOMPARE(avvisi.first().testo, QStringLiteral("Exchange rate differences not booked."));
+}
+
+void ContBaseCheckTest::addOnRunsThroughTheWindowWithoutAQuestion()
 {
     auto cartella = checkBooks();
     ContDoppia* motore = engineOf(cartella);
@@ -353,20 +421,33 @@ void ContBaseCheckTest::addOnAsksBeforeItsFirstRun()
     Parametri_ControllaConta p;
     p.checkProprietaFile = false;
     p.checkAddOns = true;
-    p.nomeFileCodiceJavascript = QStringLiteral("/nowhere/check-first-run.js");
+    p.nomeFileCodiceJavascript = QStringLiteral("/addons/check-the-books.js");
+    // Any question would be answered "cancel" and recorded.
     auto prompt = std::make_unique<ScriptedUserPrompt>();
     ScriptedUserPrompt* domande = prompt.get();
-    domande->AggiungiAnnulla(ScriptedUserPrompt::TipoContinue);
-    ScriptedUserPrompt::Risposta si;
-    si.pulsante = IUserPrompt::RispostaOk;
-    domande->Aggiungi(si);
     IUserPrompt::Set(std::move(prompt));
-    // Declined: asked again the next time; agreed: not asked after that.
+    ImpostazioniBase impostazioni;
+    gestori->set(&impostazioni);
+    CheckAddOnWindows finestre;
+    IWindowManager* prima = ToolMgr::GetWinMgr();
+    ToolMgr::SetWinMgr(&finestre);
+    const auto ripristina = qScopeGuard([prima] { ToolMgr::SetWinMgr(prima); });
+
     motore->ControllaConta(p);
     motore->ControllaConta(p);
+    QVERIFY(domande->Domande().isEmpty());
+    QCOMPARE(finestre.mostrati, QList<KivCartella*>({ cartella.get(), cartella.get() }));
+    QCOMPARE(finestre.finestra.eseguiti,
+        QStringList({ p.nomeFileCodiceJavascript, p.nomeFileCodiceJavascript }));
+    QCOMPARE(impostazioni.ScriptExecutedLast, p.nomeFileCodiceJavascript);
+
+    // Without the option, or without a path, nothing runs.
+    p.checkAddOns = false;
     motore->ControllaConta(p);
-    QCOMPARE(domande->Domande().size(), 2);
-    QCOMPARE(domande->Domande().first().dettaglio, p.nomeFileCodiceJavascript);
+    p.checkAddOns = true;
+    p.nomeFileCodiceJavascript.clear();
+    motore->ControllaConta(p);
+    QCOMPARE(finestre.finestra.eseguiti.size(), 2);
 }
 
 KIVARA_REGISTER_TEST(ContBaseCheckTest)

@@ -191,8 +191,7 @@ void TipoContiBaseTest::messagesCarryTheirKeys()
     QCOMPARE(ContaMsg(ContaMsg::FILEANNOPREC_LETTURA, -1).helpId(), QString());
     QCOMPARE(ContaMsg(ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa, -1).helpId(),
         QStringLiteral("ContaMsg::wrnRegistrazioneSenzaDataNonInclusaInStampa"));
-    QCOMPARE(ContaMsg(ContaMsg::CONTROLLOCONTA_ADDON_CONFERMA, -1).helpId(), QString());
-    QVERIFY(ContaMsg(ContaMsg::TextId(97), -1).isEmpty());
+    QVERIFY(ContaMsg(ContaMsg::TextId(96), -1).isEmpty());
     QVERIFY(ContaMsg(ContaMsg::TextId(-1), -1).isEmpty());
     QCOMPARE(ContaMsg(ContaMsg::BLOCCO_NONVALIDO, -1).source(),
         QStringLiteral("Lock unvalid starting from lock number %1"));
