@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -82,6 +84,7 @@ private slots:
     void invoiceOfARow_data();
     void invoiceOfARow();
     void copiedRowFindsItsInvoice();
+    void otherRowIsSoughtAmongTheLinesOfItsTransaction();
 };
 
 void ContBaseInvoicesTest::openInvoiceListWithKeyAndProposal()
@@ -270,6 +273,42 @@ void ContBaseInvoicesTest::copiedRowFindsItsInvoice()
     QVERIFY(scadenze);
     QCOMPARE(scadenze->GetNrRighe(), 1);
     QCOMPARE(b.chiave(scadenze, 0), (QStringList { "found", "1100", "104" }));
+}
+
+// An opening line carries the row of its account in the chart, here the
+// same number as the bank row of 110's payment, and comes first in the
+// journal; with 1100 also holding an invoice 105, taking that line's group
+// would give the payment to the wrong customer, or to none.
+void ContBaseInvoicesTest::otherRowIsSoughtAmongTheLinesOfItsTransaction()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    RigaList* conti = b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase);
+    QCOMPARE(conti->at(2)->CampoDatiGetString(1011), QStringLiteral("110"));
+    conti->CampoDatiSet(b.cliente, 1024, QStringLiteral("10"));
+    conti->CampoDatiSet(2, 1024, QStringLiteral("20"));
+    b.riga("20200105", "Invoice 105", "105", "110", "3000", "80");
+    b.riga("20200110", "Payment 105", QString(), QString(), "110", "80");
+    const int banca = b.riga("20200110", "Bank", "105", "1020", QString(), "80");
+    b.riga("20200115", "Invoice 105 too", "105", "1100", "3000", "40");
+    b.recalc();
+    QCOMPARE(banca, 2);
+
+    QString conto;
+    QString fattura;
+    QVERIFY(b.motore->GetChiaveMapFatture(b.motore->tabMov, banca, conto, fattura));
+    QCOMPARE(conto, QStringLiteral("110"));
+    QCOMPARE(fattura, QStringLiteral("105"));
+    // The line the row number alone would have taken first.
+    const auto giornale = b.motore->journal;
+    QVERIFY(giornale);
+    const auto primaLinea = std::find_if(giornale->lines.listaRighe.cbegin(),
+        giornale->lines.listaRighe.cend(), [&](const auto& linea) {
+            return linea->CampoDatiGetString(JT::JRowOrigin) == QString::number(banca);
+        });
+    QVERIFY(primaLinea != giornale->lines.listaRighe.cend());
+    QCOMPARE((*primaLinea)->CampoDatiGetString(JT::JTableOrigin), b.motore->tabConti->GetNameXML());
+    QCOMPARE((*primaLinea)->CampoDatiGetString(JT::JAccount), QStringLiteral("110"));
 }
 
 KIVARA_REGISTER_TEST(ContBaseInvoicesTest)
