@@ -486,14 +486,13 @@ KivCartella* StorageType::DatiReadVersion200_Start(const QString& fileName, bool
     DatiBaseCartella& dati = nuova->GetDatiBase();
     dati.intestazione1 = letta->GetDatiBase().intestazione1;
     dati.intestazione2 = letta->GetDatiBase().intestazione2;
-    // The password given goes with the data, kept as a verifier.
+    // The password given goes with the data, kept as a verifier: a converted
+    // file saved without it would open for anybody.
     dati.password = letta->GetDatiBase().password;
-    if (!nuova->CreateAllDataUnits(opzioni)
-        || !nuova->GetKivAction()->ConvertiVersione2(letta.get(), applicazione)) {
-        // A half-converted document would be saved over the original.
-        errore = trStorage("The file could not be converted to this version");
-        return nullptr;
-    }
+    nuova->CreateAllDataUnits(opzioni);
+    // What could not be converted is left out; the first save of the
+    // converted document keeps the original as its backup.
+    nuova->GetKivAction()->ConvertiVersione2(letta.get(), applicazione);
     nuova->SysKey_SetSysKeyConValoriVariabili();
     nuova->GetTipoFile().SetNomeFile(TipoFile::GetNomeFileCompleto(fileName));
     nuova->SetConvertito(true);

@@ -201,8 +201,8 @@ QByteArray version300CashBook(int numero = 100)
 }
 
 // A double-entry document of storage version 2 (stored type 105/100).
-QByteArray version2DoubleEntry(
-    bool withEnd = true, int rowLists = 2, const QString& password = QString())
+QByteArray version2DoubleEntry(bool withEnd = true, int rowLists = 2,
+    const QString& password = QString(), bool withTransactions = true)
 {
     OldVersionWriter w(OldVersionWriter::Ver2);
     w.rec(1114).rec(1, { { 1, "105" }, { 2, "100" } });
@@ -232,13 +232,14 @@ QByteArray version2DoubleEntry(
     table(100, { 1, 2, 18, 6 },
         { { { 1, "  1000 " }, { 2, "Cash" }, { 18, "1" }, { 6, "lost" } },
             { { 1, "2200" }, { 2, "VAT" } } });
-    table(101, { 1, 3, 4, 5, 6, 9 },
-        { { { 1, "19990101" }, { 3, "Sale" }, { 4, "1000" }, { 5, "3000" }, { 6, "100" },
-              { 9, "7.6" } },
-            { { 1, "19990102" }, { 3, "Purchase" }, { 4, "4000" }, { 5, "1000" }, { 6, "50" },
-                { 9, "-7.6" } },
-            { { 1, "19990103" }, { 3, "Sale 2" }, { 4, "1000" }, { 5, "3000" }, { 6, "10" },
-                { 9, "7.6" } } });
+    if (withTransactions)
+        table(101, { 1, 3, 4, 5, 6, 9 },
+            { { { 1, "19990101" }, { 3, "Sale" }, { 4, "1000" }, { 5, "3000" }, { 6, "100" },
+                  { 9, "7.6" } },
+                { { 1, "19990102" }, { 3, "Purchase" }, { 4, "4000" }, { 5, "1000" }, { 6, "50" },
+                    { 9, "-7.6" } },
+                { { 1, "19990103" }, { 3, "Sale 2" }, { 4, "1000" }, { 5, "3000" }, { 6, "10" },
+                    { 9, "7.6" } } });
     w.close().close();
     if (withEnd)
         w.rec(9999, { { 1, "9999" } });
@@ -386,6 +387,7 @@ private slots:
     void version300RatesHaveTheirMultipliersInverted();
     void version2DoubleEntryIsConverted();
     void version2NeedsItsEndAndBothRowLists();
+    void version2FileThatCannotBeConvertedStillOpens();
     void version2ReportLayoutIsConverted();
     void convertedAmountsAreRounded();
     void protectedOldFileNeedsPasswordWithoutUser();
@@ -919,6 +921,25 @@ void StorageTypeOldVersionsTest::version2NeedsItsEndAndBothRowLists()
     QVERIFY(doc);
     f.mgr->RilasciaKivCartella(doc, false);
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+}
+
+void StorageTypeOldVersionsTest::version2FileThatCannotBeConvertedStillOpens()
+{
+    ManagerFixture f;
+    // Without its transactions the double-entry conversion stops before any row.
+    const QString path = f.doc(QStringLiteral("nojournal.dat"));
+    QVERIFY(writeBytes(path, version2DoubleEntry(true, 2, QString(), false)));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(doc->GetDatiBase().GetTipo(), CartellaAppDes(100, 130, 100));
+    QVERIFY(hasMessage(f, QStringLiteral("File conversion from version: 2.02")));
+    QVERIFY(doc->IsModified());
+    QVERIFY(doc->IsConvertito());
+    QCOMPARE(doc->GetNomeFile(), TipoFile::GetNomeFileCompleto(path));
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Old firm"));
+    QVERIFY(doc->GetTabDati(103));
+    QCOMPARE(rowOf(doc, 100, 1011, QStringLiteral("1000")), -1);
+    f.mgr->RilasciaKivCartella(doc, false);
 }
 
 void StorageTypeOldVersionsTest::protectedOldFileNeedsPasswordWithoutUser()
