@@ -1,8 +1,6 @@
 #include "platform/applicationfolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 QStringList ApplicationFolders::standardApplicationFolders()
 {
@@ -19,11 +17,4 @@ bool ApplicationFolders::isInApplicationsFolder(const QString& programFolder)
             return true;
     }
     return false;
-}
-
-// CMake leaves its cache beside the programs it builds.
-bool ApplicationFolders::runsFromBuildFolder()
-{
-    return QFileInfo::exists(
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("CMakeCache.txt")));
 }

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Where installed programs live on this system, and whether the running
-// program is an installed one or a build run from its build folder.
+// Where installed programs live on this system.
 class ApplicationFolders
 {
 public:
@@ -15,6 +14,4 @@ public:
     static QStringList standardApplicationFolders();
     // Whether the folder lies in one of them, compared without regard to case.
     static bool isInApplicationsFolder(const QString& programFolder);
-    // True for a program started from its build folder (development and CI runs).
-    static bool runsFromBuildFolder();
 };

@@ -82,9 +82,8 @@ int kivaraMain(int argc, char** argv)
             ToolMgr::msgMgr->SetMessagePrompt(std::make_unique<MsgDialogPrompt>());
         application.SetNoDisplay(noDisplay);
         application.LeggiArgomenti(argc, argv);
-        result = application.Esegui();
+        result = application.ProcessExitStatus(application.Esegui());
     }
     releaseOffscreenFontConfiguration();
-    // A batch command's error number is the exit status; each fits in one.
-    return result >= 0 && result <= 255 ? result : 1;
+    return result;
 }

@@ -31,15 +31,17 @@ public:
     ~Pr2App() override;
 
     // Hands the arguments after the program name, read as UTF-8, to the
-    // command-line parameters, and reports options nobody reads. With a batch
-    // command the message manager is put in command mode at once, so that no
-    // message box waits for a person. Always true.
+    // command-line parameters. Always true.
     bool LeggiArgomenti(int& argc, char** argv);
     // Runs the program up to the end of the event loop; the exit code. A run
     // with a batch command and "cmd_exit" ends with its error code, without a
     // window; without "cmd_exit" the main window follows with the documents
     // the command left to show, unless the run has no display.
     int Esegui();
+    // The process exit status for what Esegui returned: 0 for 0, 1 for any
+    // other value, except that a batch run stopped by an unknown option or
+    // command ends with that error's number.
+    int ProcessExitStatus(int result) const;
     // The run has no display a person could see (it chose the offscreen
     // platform itself): a batch command ends it, since a window there would
     // wait for nobody.
@@ -117,5 +119,6 @@ private:
 
     CmdExecute_param m_cmdParam;
     bool m_noDisplay = false;
+    bool m_stoppedByUnknownName = false;
     QSettings* m_runningProcessLog = nullptr;
 };

@@ -98,19 +98,6 @@ bool Pr2App::LeggiArgomenti(int& argc, char** argv)
     if (args.isEmpty())
         return true;
     m_cmdParam.ExtractParameters_FromRunArg(args);
-    MsgMgr* messages = ToolMgr::msgMgr;
-    // A batch run has nobody to answer a box: from here on its messages are
-    // kept for its log instead.
-    if (m_cmdParam.HasCommands() && messages)
-        messages->SetCmdMode(true);
-
-    // A misspelt option would otherwise be ignored without a word.
-    for (const QString& text : unknownOptions(m_cmdParam)) {
-        if (messages)
-            messages->Aggiungi(text, nullptr);
-        else
-            qWarning("%s", qUtf8Printable(text));
-    }
     return true;
 }
 
@@ -122,6 +109,7 @@ int Pr2App::runBatchCommand(QList<KivCartella*>& documentsToShow)
         std::fputs(
             (unknown.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8().constData(), stderr);
         std::fflush(stderr);
+        m_stoppedByUnknownName = true;
         return CCmdExecute::ERR_CMDPARAMNONVALIDO;
     }
     m_cmdParam.startedFromCommandLine = true;
@@ -131,10 +119,20 @@ int Pr2App::runBatchCommand(QList<KivCartella*>& documentsToShow)
         m_cmdParam.exitAfterCommand = true;
     CCmdExecute executor;
     executor.Execute(m_cmdParam);
-    if (m_cmdParam.exitAfterCommand)
+    if (m_cmdParam.exitAfterCommand) {
+        m_stoppedByUnknownName = m_cmdParam.errorCode == CCmdExecute::ERR_CMDCOMANDONONVALIDO;
         return m_cmdParam.errorCode;
+    }
     documentsToShow = executor.documentsToShow();
     return -1;
+}
+
+int Pr2App::ProcessExitStatus(int result) const
+{
+    if (result == 0)
+        return 0;
+    // A script learns from the number which name it misspelt.
+    return m_stoppedByUnknownName ? result : 1;
 }
 
 QSettings* Pr2App::GetRunningProcessLog()
@@ -194,11 +192,8 @@ int Pr2App::Esegui()
         window->showMainWindow();
     }
 
-    // A development build is run from its build folder; only an installed
-    // program is expected in an applications folder.
     MsgMgr* messages = ToolMgr::msgMgr;
-    if (!ApplicationFolders::runsFromBuildFolder() && messages
-        && !ApplicationFolders::isInApplicationsFolder(GetStandardDirectory(0))) {
+    if (messages && !ApplicationFolders::isInApplicationsFolder(GetStandardDirectory(0))) {
         messages->SetMsgDisplay(true);
         messages->Aggiungi(
             tr("You are running %1 outside of the Applications folder.\nIt may not work properly!")
@@ -209,9 +204,8 @@ int Pr2App::Esegui()
     if (window && settings && settings->DownloadNews && m_cmdParam.fileArguments.isEmpty())
         window->showStartPageWindow(true);
 
-    // A build folder holds no translations yet; only an installed program misses them.
     const QString langFolder = GetStandardDirectory(13);
-    if (!ApplicationFolders::runsFromBuildFolder() && messages && !QDir(langFolder).exists()) {
+    if (messages && !QDir(langFolder).exists()) {
         messages->SetMsgDisplay(true);
         messages->Aggiungi(AppMsg(AppMsg::ERR_PATHLANGDLLNONTROVATO, -1), langFolder, nullptr);
     }

@@ -108,10 +108,11 @@ void BatchRunTest::badOptionWithCommand_data()
     // person at the screen.
     const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2");
     // "%dir" is a fresh temporary folder.
-    QTest::newRow("log file") << missingFile << "%dir/run.log" << 5 << notFound;
-    QTest::newRow("no log file") << missingFile << "" << 5 << notFound;
+    // A failed command ends with status 1; the log gives its number.
+    QTest::newRow("log file") << missingFile << "%dir/run.log" << 1 << notFound;
+    QTest::newRow("no log file") << missingFile << "" << 1 << notFound;
     QTest::newRow("log file that cannot be written")
-        << missingFile << "%dir/no such folder/run.log" << 5 << notFound;
+        << missingFile << "%dir/no such folder/run.log" << 1 << notFound;
     QTest::newRow("command without error")
         << QStringList { "-cmd=set_language", "-cmd_p1=en", "-cmd_exit=1" } << "%dir/run.log" << 0
         << "";
@@ -211,28 +212,28 @@ void BatchRunTest::commandTable_data()
         << QStringList { "-cmd=get_tableinfo", "-cmd_file=%accented", table } << QStringList() << 0
         << QStringList { "" } << "" << -1;
     QTest::newRow("query without a table")
-        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 4
+        << QStringList { "-cmd=get_line", "-cmd_file=%book", "-cmd_row=1" } << QStringList() << 1
         << QStringList { "004: COMMAND ERROR:Parameter not valid: cmd_table" } << "" << -1;
     QTest::newRow("command in another case")
         << QStringList { "-cmd=File_Open", "-cmd_file=%accented" } << QStringList() << 2
         << QStringList { "002: COMMAND ERROR:Command not valid: File_Open" } << "" << -1;
     QTest::newRow("command in another case, missing file")
-        << QStringList { "-cmd=File_Open", "-cmd_file=%dir/none.ac2" } << QStringList() << 5
+        << QStringList { "-cmd=File_Open", "-cmd_file=%dir/none.ac2" } << QStringList() << 1
         << QStringList { "005: COMMAND ERROR:File not found: %dir/none.ac2" } << "" << -1;
     QTest::newRow("row not found")
         << QStringList { "-cmd=get_line", "-cmd_file=%book", table, "-cmd_row=+99999999999" }
-        << QStringList() << 8 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
+        << QStringList() << 1 << QStringList { "008: COMMAND ERROR:Row not found" } << "" << -1;
     QTest::newRow("protected, no password")
-        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", table } << QStringList() << 5
+        << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", table } << QStringList() << 1
         << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
         << -1;
     QTest::newRow("damaged book") << QStringList { "-cmd=get_tableinfo", "-cmd_file=%damaged",
-        table } << QStringList() << 5
+        table } << QStringList() << 1
                                   << QStringList { "005: COMMAND ERROR:File not found: %damaged" }
                                   << "" << -1;
     QTest::newRow("protected, wrong password")
         << QStringList { "-cmd=get_tableinfo", "-cmd_file=%protected", "-cmd_pw=Wrong1", table }
-        << QStringList() << 5
+        << QStringList() << 1
         << QStringList { "005: COMMAND ERROR:File not found: %protected", "Invalid password" } << ""
         << -1;
     QTest::newRow("protected, password file") << QStringList { "-cmd=deletelines",
@@ -253,16 +254,16 @@ void BatchRunTest::commandTable_data()
         << QStringList() << 0 << QStringList() << "" << 2;
     QTest::newRow("save as into a missing folder")
         << QStringList { "-cmd=file_saveas", "-cmd_file=%book", "-cmd_p1=%dir/missing/copy.ac2" }
-        << QStringList() << 11
+        << QStringList() << 1
         << QStringList { "011: COMMAND ERROR:File not written: %dir/missing/copy.ac2" } << "" << -1;
     QTest::newRow("export to a path that cannot be written")
         << QStringList { "-cmd=export", "-cmd_file=%book", "-cmd_p2=jcsv",
                "-cmd_p1=%plain/out.jcsv" }
-        << QStringList() << 11
+        << QStringList() << 1
         << QStringList { "011: COMMAND ERROR:File not written: %plain/out.jcsv" } << "" << -1;
     QTest::newRow("unknown export format")
         << QStringList { "-cmd=export", "-cmd_file=%book", table, "-cmd_p2=csv", "-cmd_p1=x.csv" }
-        << QStringList() << 4 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
+        << QStringList() << 1 << QStringList { "004: COMMAND ERROR:Parameter not valid: csv" } << ""
         << -1;
     // Where the run must choose the offscreen platform itself, a window
     // would wait for nobody: it ends with its command as with "cmd_exit".
@@ -277,7 +278,7 @@ void BatchRunTest::commandTable_data()
         << QStringList { "" } << "" << -1;
     QTest::newRow("very long file name")
         << QStringList { "-cmd=file_open", "-cmd_file=" + QString(5000, QLatin1Char('x')) }
-        << QStringList() << 5
+        << QStringList() << 1
         << QStringList { "005: COMMAND ERROR:File not found: " + QString(5000, QLatin1Char('x')) }
         << "" << -1;
 }

@@ -147,6 +147,7 @@ private slots:
     void messagesAndProgress();
     void applicationsFolder_data();
     void applicationsFolder();
+    void buildFolderIsCheckedLikeAnyOther();
     void printerFallsBackToPdf();
     void programExitStatus_data();
     void programExitStatus();
@@ -517,10 +518,11 @@ void StartupTest::messagesAndProgress()
     char* argv[] = { name.data(), good.data(), bad.data(), file.data() };
     int argc = 4;
     QVERIFY(app.LeggiArgomenti(argc, argv));
-    QCOMPARE(added.count(), 1);
-    const QString text = ToolMgr::msgMgr->GetLogMessaggi();
-    QVERIFY2(text.contains(QLatin1String("no_such_option")), qPrintable(text));
+    // Reading the arguments only sorts them: a run without a command says
+    // nothing of an option it does not know.
+    QCOMPARE(added.count(), 0);
     QCOMPARE(app.cmdParameters().fileArguments, QStringList { QStringLiteral("a.ac2") });
+    QVERIFY(app.cmdParameters().parameters.contains(QStringLiteral("no_such_option")));
 
     // The progress service answers between start and stop.
     QVERIFY(ToolMgr::waitTool);
@@ -551,6 +553,25 @@ void StartupTest::applicationsFolder()
     QCOMPARE(ApplicationFolders::isInApplicationsFolder(folder), inside);
 }
 
+// The tests run beside the build's cache, where the program is no
+// installed one and has no language folder: both are said.
+void StartupTest::buildFolderIsCheckedLikeAnyOther()
+{
+    QVERIFY(QFile::exists(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("CMakeCache.txt")));
+    QVERIFY(!ApplicationFolders::isInApplicationsFolder(Pr2App::GetStandardDirectory(0)));
+    QVERIFY(!QDir(Pr2App::GetStandardDirectory(13)).exists());
+    Pr2App* app = nullptr;
+    const Run run = runProgram({}, &app);
+    QCOMPARE(run.result, 0);
+    const QString log = ToolMgr::msgMgr->GetLogMessaggi();
+    QVERIFY2(log.contains(QStringLiteral("outside of the Applications folder")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("Language directory not found")), qPrintable(log));
+    QVERIFY2(log.contains(Pr2App::GetStandardDirectory(13)), qPrintable(log));
+    QVERIFY(ToolMgr::msgMgr->IsMsgDisplay());
+    delete app;
+}
+
 void StartupTest::printerFallsBackToPdf()
 {
     AppPrinter::RestoreAppPrinter(nullptr);
@@ -566,10 +587,12 @@ void StartupTest::programExitStatus_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("status");
-    // The error's number is the exit status.
+    // 1 for a failed command; an unknown command or option gives its error's number.
     QTest::newRow("error code 5") << QStringList { "-cmd=file_open", "-cmd_file=x.ac2",
-        "-cmd_exit=1" } << 5;
-    QTest::newRow("error code 2") << QStringList { "-cmd=no_such_command", "-cmd_exit=1" } << 2;
+        "-cmd_exit=1" } << 1;
+    QTest::newRow("unknown command") << QStringList { "-cmd=no_such_command", "-cmd_exit=1" } << 2;
+    QTest::newRow("unknown option")
+        << QStringList { "-cmd=get_lasterror", "-no_such_option", "-cmd_exit=1" } << 4;
     QTest::newRow("no error") << QStringList { "-cmd=get_lasterror", "-cmd_exit=1" } << 0;
 }
 
