@@ -266,38 +266,41 @@ void KivCartellaSetupTest::entriesThatCannotApplyAreSkipped()
     QCOMPARE(visibility.count(), 1);
 }
 
+// A new column takes the lowest free user field number, the one a deleted
+// column had: the deleted column's values must not show up in it.
 void KivCartellaSetupTest::deletedColumnsLoseTheirValuesWithUndo()
 {
     SetupFixture f;
     ColonnaList vista = view(1, QStringLiteral("Base"));
-    vista.append(TipoColonna(QStringLiteral("Notes"), 103, TipoDefCampo(TVC_TESTO), 0));
+    vista.append(TipoColonna(QStringLiteral("Notes"), 4096, TipoDefCampo(TVC_TESTO), 0));
     ColonneVisteContainer viste;
     viste.SetVista(vista);
     f.accounts->SetVisteList(viste);
     auto riga = std::make_unique<TipoRiga>();
     riga->CampoDatiSet(102, QStringLiteral("Cash"));
-    riga->CampoDatiSet(103, QStringLiteral("Private"));
+    riga->CampoDatiSet(4096, QStringLiteral("Private"));
     f.accounts->GetRigheMap(RigaList::ListaBase)->listaRighe.push_back(std::move(riga));
 
     // The setup's column model without Notes.
     ColonnaList senza = vista;
-    senza.RemoveColonna(103);
+    senza.RemoveColonna(4096);
     StruTabella voce;
     voce.viste.SetVista(senza);
     f.prompt->AggiungiAccetta({ { 100, voce } });
     QVERIFY(f.doc.SetupTabelle(100, 1, nullptr));
+    QVERIFY(!f.accounts->GetVisteList().GetListaCampi().NcdExist(4096));
+    const int nuovo = f.accounts->GetVisteList().GetListaCampi().GetNuovoNcd();
+    QCOMPARE(nuovo, 4096);
     QString value;
-    f.accounts->CampoDatiGet(0, 103, value);
-    // A column added later on the same number must not show old values.
-    QVERIFY(value.isEmpty());
+    f.accounts->CampoDatiGet(0, nuovo, value);
+    QVERIFY2(value.isEmpty(), qPrintable(value));
     f.accounts->CampoDatiGet(0, 102, value);
     QCOMPARE(value, QStringLiteral("Cash"));
-    QVERIFY(!f.accounts->GetVisteList().GetListaCampi().NcdExist(103));
 
     QVERIFY(f.doc.GetStoriaUndo().UndoOperazione());
-    f.accounts->CampoDatiGet(0, 103, value);
+    f.accounts->CampoDatiGet(0, 4096, value);
     QCOMPARE(value, QStringLiteral("Private"));
-    QVERIFY(f.accounts->GetVisteList().GetVista(1).NcdExist(103));
+    QVERIFY(f.accounts->GetVisteList().GetVista(1).NcdExist(4096));
 }
 
 KIVARA_REGISTER_TEST(KivCartellaSetupTest)
