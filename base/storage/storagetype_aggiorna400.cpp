@@ -20,17 +20,11 @@
 #include "system/cstringnumero.h"
 #include "system/hashcalcola.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <memory>
 
 namespace {
-
-QString trStorage(const char* text)
-{
-    return QCoreApplication::translate("StorageType", text);
-}
 
 // Old small field numbers and where today's layout has them.
 int renumberedField(int n)
@@ -89,12 +83,11 @@ bool StorageType::DatiReadVersion400_Start()
         KivCartella* letta = cartella;
         const OpzioniCreaCartella opzioni(letta, 1);
         std::unique_ptr<KivCartella> nuova = CreaDocumentoSenzaTabelle(opzioni);
-        if (!nuova) {
-            stream.SetFormatError(trStorage("The file could not be converted to this version"));
+        if (!nuova)
             return false;
-        }
         nuova->CopiaDatiBase(letta, 0);
-        // The protection of the file goes with its data.
+        // The protection of the file goes with its data: the password is
+        // tested on the rebuilt document, which would otherwise open unasked.
         nuova->GetDatiBase().password = letta->GetDatiBase().password;
         nuova->GetDatiBase().hashMethod = static_cast<int>(
             HashCalcola::ConvertToSecureAlgorithm(nuova->GetDatiBase().hashMethod));
@@ -182,37 +175,30 @@ bool StorageType::AggiornaVersion400_SetVaribiliConValoriSysKey()
     righe->EveryDelete();
 
     DatiBaseCartella& dati = cartella->GetDatiBase();
-    // Only values the old keys hold replace what the base-data record gave:
-    // a key missing from the file must not drop the document's password,
-    // decimals or language.
-    const auto testo = [&](const char* nome, QString& valore) {
-        return vecchie.SysKey_GetValue(valore, keyDocument(), groupDocument(), QLatin1String(nome))
-            && !valore.isEmpty();
+    // A key missing from the old rows reads as an empty text or 0.
+    const auto testo = [&](const char* nome) {
+        QString valore;
+        vecchie.SysKey_GetValue(valore, keyDocument(), groupDocument(), QLatin1String(nome));
+        return valore;
     };
-    QString valore;
-    if (testo("Intestazione1", valore))
-        dati.intestazione1 = valore;
-    if (testo("Intestazione2", valore))
-        dati.intestazione2 = valore;
-    if (testo("PW", valore))
-        dati.password = valore;
-    if (testo("DecimaliImporto", valore))
-        dati.SetArrotondaImporto(
-            CArrotonda(CStringNumero::ConvToi(valore), dati.GetArrotondaImporto().roundType()));
-    if (testo("ArrotondaSu05", valore)) {
-        const int tipo = CStringNumero::ConvToi(valore);
-        dati.SetArrotondaImporto(CArrotonda(dati.GetArrotondaImporto().decimals(), tipo));
-        if (KivAction* motore = cartella->GetKivAction())
-            motore->SetRoundingType(tipo);
-    }
-    if (testo("StileDefault", valore))
-        dati.stileDefault = CStringNumero::ConvToi(valore);
-    if (testo("LangID_current", valore) && CStringNumero::ConvToi(valore) != 0)
-        dati.SetLangCurrent(CStringNumero::ConvToi(valore));
-    if (testo("LangID_creazione", valore) && CStringNumero::ConvToi(valore) != 0)
-        dati.SetLangCreation(CStringNumero::ConvToi(valore));
-    if (testo("NazioneNr", valore))
-        dati.nazioneNr = CStringNumero::ConvToi(valore);
+    const auto numero = [&](const char* nome) { return CStringNumero::ConvToi(testo(nome)); };
+    dati.intestazione1 = testo("Intestazione1");
+    dati.intestazione2 = testo("Intestazione2");
+    // Without a key of its own the password read with the base data stays:
+    // a protected file must not come out of the upgrade open to anybody.
+    const QString password = testo("PW");
+    if (!password.isEmpty())
+        dati.password = password;
+    dati.SetArrotondaImporto(
+        CArrotonda(numero("DecimaliImporto"), dati.GetArrotondaImporto().roundType()));
+    const int tipo = numero("ArrotondaSu05");
+    dati.SetArrotondaImporto(CArrotonda(dati.GetArrotondaImporto().decimals(), tipo));
+    if (KivAction* motore = cartella->GetKivAction())
+        motore->SetRoundingType(tipo);
+    dati.stileDefault = numero("StileDefault");
+    dati.SetLangCurrent(numero("LangID_current"));
+    dati.SetLangCreation(numero("LangID_creazione"));
+    dati.nazioneNr = numero("NazioneNr");
 
     if (KivAction* motore = cartella->GetKivAction())
         motore->AggiornaVersion400_SetVaribiliConValoriSysKey(vecchie, campiVersione400.get());

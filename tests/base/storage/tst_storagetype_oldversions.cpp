@@ -144,7 +144,8 @@ QByteArray version400DoubleEntry(int gruppo = 100, int numero = 100)
         .close();
     w.open(1115).rec(1).close();
     writeTable(w,
-        systemKeys({ { "CARTELLA", "DATIBASECARTELLA", "Intestazione2", "Second line" },
+        systemKeys({ { "CARTELLA", "DATIBASECARTELLA", "Intestazione1", "Old Ltd" },
+            { "CARTELLA", "DATIBASECARTELLA", "Intestazione2", "Second line" },
             { "CONTADATIBASE", "PERIODOCONTA", "DataInizio", "20150101" },
             { "CONTADATIBASE", "PERIODOCONTA", "DataFine", "20151231" },
             { "CONTADATIBASE", "PERIODOCONTA", "DataRegistrazioneObbligatoria", "yes" },
@@ -382,6 +383,7 @@ private slots:
     void version400FixedRateBecomesMultiCurrency();
     void version400VatAmountTypeComesFromVatCode();
     void version400VatDeclarationIsRebuilt();
+    void version400SystemKeysReplaceTheBaseData();
     void version300IsConvertedIntoNewDocument();
     void version300ConversionCancelledByUserFails();
     void version300RatesHaveTheirMultipliersInverted();
@@ -392,6 +394,7 @@ private slots:
     void convertedAmountsAreRounded();
     void protectedOldFileNeedsPasswordWithoutUser();
     void protectedOldFileKeepsItsPassword();
+    void protectedVatDeclarationNeedsItsPassword();
     void firstSaveOfConvertedFileKeepsBackup();
     void damagedOldFilesAreRefused_data();
     void damagedOldFilesAreRefused();
@@ -704,7 +707,8 @@ void StorageTypeOldVersionsTest::version400VatDeclarationIsRebuilt()
     OldVersionWriter w(OldVersionWriter::Ver400);
     w.header(135, 100).open(1102).rec(1, { { 1, "103" } });
     w.open(1103).rec(1, { { 10, "Declaration" }, { 20, "2" } }).close();
-    writeTable(w, systemKeys({}));
+    writeTable(
+        w, systemKeys({ { "CARTELLA", "DATIBASECARTELLA", "Intestazione1", "Declaration" } }));
     OldTable conti { 100, QStringLiteral("Categories"), { 10, 11, 12 }, {} };
     conti.lists.append({ 1, { { { 11, "OLD" }, { 12, "Not kept" } } } });
     writeTable(w, conti);
@@ -712,7 +716,7 @@ void StorageTypeOldVersionsTest::version400VatDeclarationIsRebuilt()
     codici.lists.append({ 1, { { { 11, "V1" }, { 16, "7.7" } } } });
     writeTable(w, codici);
     OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50, 51 }, {} };
-    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" }, { 50, "150.00" } } } });
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" }, { 50, "150.55" } } } });
     writeTable(w, mov);
     w.rec(9999).close();
     const QString path = f.doc(QStringLiteral("decl400.ac2"));
@@ -723,11 +727,50 @@ void StorageTypeOldVersionsTest::version400VatDeclarationIsRebuilt()
     const int vendita = rowOf(doc, 103, 1012, QStringLiteral("Sale"));
     QVERIFY(vendita >= 0);
     // The income moved to its column; the amount is kept.
-    QCOMPARE(field(doc, 103, vendita, 1351), QStringLiteral("150.00"));
+    QCOMPARE(field(doc, 103, vendita, 1351), QStringLiteral("150.55"));
     QCOMPARE(field(doc, 103, vendita, 1350), QString());
     QVERIFY(rowOf(doc, 110, 1011, QStringLiteral("V1")) >= 0);
     // Other tables are those of a new document of the type.
     QCOMPARE(rowOf(doc, 101, 1011, QStringLiteral("OLD")), -1);
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version400SystemKeysReplaceTheBaseData()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(100, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103)
+        .rec(1, { { 10, "Record head" }, { 11, "Record sub" }, { 20, "2" }, { 25, "4" } })
+        .close();
+    writeTable(w,
+        systemKeys({ { "CARTELLA", "DATIBASECARTELLA", "Intestazione2", "Key sub" },
+            { "CARTELLA", "DATIBASECARTELLA", "NazioneNr", "41" } }));
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append(
+        { 1, { { { 11, "1000" }, { 12, "Cash" } }, { { 11, "3000" }, { 12, "Sales" } } } });
+    writeTable(w, conti);
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 14, 15, 16 }, {} };
+    mov.lists.append({ 1,
+        { { { 10, "20150101" }, { 12, "Sale" }, { 14, "1000" }, { 15, "3000" },
+            { 16, "10.55" } } } });
+    writeTable(w, mov);
+    writeComputedTables(w, true, false);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("keys400.ac2"));
+    QVERIFY(w.save(path));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    // The old system keys hold the base data: a key the file lacks gives an
+    // empty text or 0, whatever the base-data record said.
+    const DatiBaseCartella& dati = doc->GetDatiBase();
+    QCOMPARE(dati.intestazione1, QString());
+    QCOMPARE(dati.intestazione2, QStringLiteral("Key sub"));
+    QCOMPARE(dati.nazioneNr, 41);
+    QCOMPARE(dati.stileDefault, 0);
+    QCOMPARE(dati.GetArrotondaImporto().decimals(), 0);
+    // The amounts are not rounded for it.
+    QCOMPARE(field(doc, 103, 0, 1016), QStringLiteral("10.55"));
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
@@ -1000,6 +1043,28 @@ void StorageTypeOldVersionsTest::protectedOldFileKeepsItsPassword()
     KivCartella* riletto = openBatch(f, salvato, QStringLiteral("secret"));
     QVERIFY(riletto);
     f.mgr->RilasciaKivCartella(riletto, false);
+}
+
+void StorageTypeOldVersionsTest::protectedVatDeclarationNeedsItsPassword()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(135, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Declaration" }, { 20, "2" }, { 21, "SECRET" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" }, { 50, "150.00" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("secretdecl400.ac2"));
+    QVERIFY(w.save(path));
+    // Rebuilt into a new document of its type, it still wants its password.
+    QVERIFY(!openBatch(f, path));
+    QVERIFY(!openBatch(f, path, QStringLiteral("wrong")));
+    KivCartella* doc = openBatch(f, path, QStringLiteral("secret"));
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QVERIFY(rowOf(doc, 103, 1012, QStringLiteral("Sale")) >= 0);
+    f.mgr->RilasciaKivCartella(doc, false);
 }
 
 void StorageTypeOldVersionsTest::firstSaveOfConvertedFileKeepsBackup()
