@@ -55,6 +55,16 @@ int lunMaxIniziale(TipoValoreCampo tipo)
     }
 }
 
+// The decimal of an internal number, false when the text is not a number.
+bool leggiDecimale(const QString& text, CDecimal& value)
+{
+    if (!CDecimal::IsStringNumberValid(text))
+        return false;
+    value = CDecimal(text);
+    // "Inf" and "NaN" are valid words of the syntax, not numbers to store.
+    return value.IsZero() || !value.GetAsQString().isEmpty();
+}
+
 } // namespace
 
 TipoDefCampo::TipoDefCampo(TipoValoreCampo tipo)
@@ -161,28 +171,29 @@ ErrCDSet TipoDefCampo::TestaNumero(QString& value) const
 {
     if (value.isEmpty())
         return ERRCD_VALIDO;
-    // A text that is no number reads as NaN and is stored as nothing, as a
-    // zero is: the system tells an invalid number from a missing one nowhere.
-    const CDecimal number(value);
+    CDecimal number;
+    // Refused rather than stored as nothing: the user sees the typing error.
+    if (!leggiDecimale(value, number))
+        return ERRCD_VALNUMERICO;
     if (number.IsZero()) {
         value.clear();
         return ERRCD_VALIDO;
     }
-    if (!valMin.isEmpty() && number < CDecimal(valMin))
+    CDecimal limit;
+    if (!valMin.isEmpty() && leggiDecimale(valMin, limit) && number < limit)
         return ERRCD_INFERIOREMIN;
-    if (!valMax.isEmpty() && number > CDecimal(valMax))
+    if (!valMax.isEmpty() && leggiDecimale(valMax, limit) && number > limit)
         return ERRCD_SUPERIOREMAX;
     const bool negative = number.GetSign() < 0;
+    const CDecimal rounded = number.Arrotonda(arrotonda);
     // The rounded text is plain notation: an exponent form such as 1.2E-7
     // would read back as another number when typed again.
     const QString text = number.GetAsQString(arrotonda, false);
     int maxLength = arrotonda.decimals() == 0 ? 28 : 27;
     if (negative)
         ++maxLength;
-    // A number whose rounding needs more than 34 digits has no text: it is
-    // too large, not zero, and storing nothing would lose it.
-    const bool overflow
-        = text.isEmpty() && number.IsFinite() && !number.Arrotonda(arrotonda).IsZero();
+    // A value beyond 34 digits rounds to nothing: too large, not zero.
+    const bool overflow = text.isEmpty() && !rounded.IsZero();
     if (overflow || text.size() > maxLength)
         return negative ? ERRCD_INFERIOREMIN : ERRCD_SUPERIOREMAX;
     value = text;

@@ -49,6 +49,51 @@ QString daNotazioneEsponenziale(const QString& typed)
     return valore.GetAsQString(CArrotonda(decimali, CArrotonda::ARROT_HALF_EVEN), false);
 }
 
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
+}
+
+// A typed number in the user's form: a sign, digits with the group marks the
+// form has, and one decimal mark, the regional one or, as the reading takes
+// it, one other punctuation mark. A letter or other character in it is a
+// typing mistake that the reading would drop without a word.
+bool inUserForm(const QString& typed, QChar decimal, QChar group)
+{
+    const QString text = CStringNumero::LocalNumberToAnsiNumber(typed, decimal);
+    int i = 0;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QChar(0x2212)))
+        ++i;
+    bool digits = false;
+    bool decimalSeen = false;
+    QChar otherMark;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits = true;
+            continue;
+        }
+        const bool groupMark = !decimalSeen && c != decimal
+            && (c == group || (group.isSpace() && c.isSpace())
+                || (isApostrophe(group) && isApostrophe(c)));
+        if (groupMark)
+            continue;
+        if (decimalSeen)
+            return false;
+        if (c == decimal) {
+            decimalSeen = true;
+            continue;
+        }
+        if (c.isPunct() && c != QLatin1Char('-') && otherMark.isNull()) {
+            otherMark = c;
+            decimalSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return digits;
+}
+
 QString isoDateTime(const QString& value)
 {
     const QDateTime dateTime = QDateTime::fromString(value, Qt::ISODate);
@@ -206,15 +251,21 @@ QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const La
     const QString esponenziale = daNotazioneEsponenziale(typed);
     if (!esponenziale.isNull())
         return esponenziale;
+    if (!CDecimalExpression::IsExpression(typed)) {
+        // Kept as typed, the check refuses it as not numeric and the cell
+        // keeps its value.
+        if (!inUserForm(typed, regionalDecimalPoint(), regionalGroupSeparator()))
+            return typed;
+        return CStringNumero::ConvIntImportoToSNum(typed);
+    }
     QString number;
-    // An expression that does not compute is read as a plain number, as
-    // one that is not evaluated would be. The check rounds the result to
-    // the column's decimals.
-    if (CDecimalExpression::IsExpression(typed)
-        && CDecimalExpression::EvaluateToSNum(
+    // A text that does not compute is kept as typed, so the check refuses it
+    // as not numeric instead of storing a number cut out of it. The check
+    // also rounds the result to the column's decimals.
+    if (!CDecimalExpression::EvaluateToSNum(
             typed, number, regionalDecimalPoint(), regionalGroupSeparator()))
-        return number;
-    return CStringNumero::ConvIntImportoToSNum(typed);
+        return typed;
+    return number;
 }
 
 QString TipoDefCampo::ConvertiFromInputDatiData(const QString& value, const LangModule*) const

@@ -128,9 +128,8 @@ void KDTabDatiTest::checkedWriteRefused_data()
 
     const bool T = true;
     const bool F = false;
-    // Beyond 34 digits: too large to store.
-    QTest::newRow("number too large") << 100 << 1 << 11 << "1" + QString(40, QLatin1Char('0')) << T
-                                      << T << T << "Upper value has reached maximum allowed" << 0;
+    QTest::newRow("not a number") << 100 << 1 << 11 << "abc" << T << T << T
+                                  << "Must be a numeric value" << 0;
     QTest::newRow("invalid date") << 100 << 1 << 12 << "20241399" << T << T << T << "Invalid date"
                                   << 0;
     QTest::newRow("unknown column")
@@ -234,13 +233,13 @@ void KDTabDatiTest::valueIntoRowBeingBuilt()
     QCOMPARE(f.messageCount(), 0);
 
     f.action->answerVerify = true;
-    v = QStringLiteral("1") + QString(40, QLatin1Char('0'));
+    v = QStringLiteral("abc");
     QVERIFY(!f.table->CampoDatiSetValoriRiga(row, pos(100, 1, 0, TableFixture::Numero), v));
     v = QStringLiteral("1");
     QVERIFY(!f.table->CampoDatiSetValoriRiga(row, pos(100, 1, 0, 99), v));
     const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
     QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages.at(0).testo, QStringLiteral("Upper value has reached maximum allowed"));
+    QCOMPARE(messages.at(0).testo, QStringLiteral("Must be a numeric value"));
     QCOMPARE(messages.at(0).nrRiga, -1);
     QVERIFY(messages.at(0).valore.isEmpty());
     QCOMPARE(messages.at(1).nrColonna, 99);

@@ -191,12 +191,10 @@ void TipoDefCampoTest::testaValore_data()
     limited("number 10 above a maximum of 9", 1, QString(), "9", "10", 5, "10");
     limited("number below the minimum", 1, "-5", QString(), "-5.01", 4, "-5.01");
     limited("zero passes any minimum", 1, "5", QString(), "0.0", 0, "");
-    // A text that is no number is stored as nothing, and no check refuses it.
-    row("number that is text", 1, "abc", 0, "");
-    row("number with a comma", 2, "1,5", 0, "");
-    row("number infinity", 1, "Infinity", 0, "");
-    row("number not-a-number word", 2, "NaN", 0, "");
-    limited("number that is text under limits", 2, "5", "9", "x", 0, "");
+    row("number that is text", 1, "abc", 7, "abc");
+    row("number with a comma", 2, "1,5", 7, "1,5");
+    row("number infinity", 1, "Infinity", 7, "Infinity");
+    row("number not-a-number word", 2, "NaN", 7, "NaN");
 
     // Dates are checked and normalised by the calendar.
     row("leap day", 3, "20240229", 0, "20240229");

@@ -81,11 +81,11 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                     << "1234.50";
     QTest::newRow("amount german") << 2 << german << "1.234,5"
                                    << "1234.5";
-    // A text that is not a number is cut to its clean beginning.
+    // No number in the user's form: kept as typed, for the check to refuse.
     QTest::newRow("amount with letters") << 2 << none << "12abc"
-                                         << "12";
+                                         << "12abc";
     QTest::newRow("subtraction alone is no expression") << 1 << none << "5-3"
-                                                        << "5";
+                                                        << "5-3";
     QTest::newRow("expression") << 2 << none << "1.1+4*(1/5 - 3)"
                                 << "-10.1";
     QTest::newRow("expression with equals") << 1 << none << "=10/4"
@@ -96,11 +96,10 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                       << "1001.0";
     QTest::newRow("expression to zero") << 2 << none << "2-2*1+0"
                                         << "";
-    // An expression that does not compute is read as a plain number.
-    QTest::newRow("bad expression read as a number") << 2 << none << "1/0"
-                                                     << "1.0";
-    QTest::newRow("script text read as a number") << 2 << none << "Math.max(1,2)"
-                                                  << "";
+    QTest::newRow("bad expression kept for the check") << 2 << none << "1/0"
+                                                       << "1/0";
+    QTest::newRow("script text kept for the check") << 2 << none << "Math.max(1,2)"
+                                                    << "Math.max(1,2)";
 
     QTest::newRow("date swiss") << 3 << swiss << "31.12.2024"
                                 << "20241231";
@@ -155,8 +154,8 @@ void TipoDefCampoConversioniTest::typedAmountIsStoredRounded_data()
     QTest::newRow("thirds") << "=10/3" << 0 << "3.33";
     QTest::newRow("huge result") << "99999999999999*99999999999999" << 5
                                  << "9999999999999800000000000001";
-    QTest::newRow("bad expression") << "2*(3" << 0 << "2.00";
-    QTest::newRow("division by zero") << "1/0" << 0 << "1.00";
+    QTest::newRow("bad expression") << "2*(3" << 7 << "2*(3";
+    QTest::newRow("division by zero") << "1/0" << 7 << "1/0";
     QTest::newRow("plain number") << "12.345" << 0 << "12.35";
 }
 
