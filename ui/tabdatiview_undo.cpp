@@ -1,6 +1,5 @@
 #include "ui/tabdatiview.h"
 
-#include "base/app/msgoperation.h"
 #include "base/app/apptext.h"
 #include "base/app/msgcelltyping.h"
 #include "base/document/kivcartella.h"
@@ -72,7 +71,6 @@ void TabDatiView::stepHistory(bool redo)
     // The rows a step restores are checked as typed ones are: their errors
     // go to the rows and the panels, never to a box over the unpainted grid.
     const MsgCellTyping typing;
-    const MsgOperation operazione;
     tbvVista->setUpdatesEnabled(false);
     if (redo)
         storia.RedoOperazione();

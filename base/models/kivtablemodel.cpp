@@ -1,7 +1,6 @@
 #include "base/models/kivtablemodel.h"
 
 #include "base/app/msgcelltyping.h"
-#include "base/app/msgoperation.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivsortfilterproxymodel.h"
 #include "base/tables/kdtabdati.h"
@@ -212,8 +211,6 @@ bool KivTableModel::setCampoDati(int row, int column, QString& text, bool undo)
 {
     if (!table)
         return false;
-    // A stored cell is one operation: the checks it starts alert once.
-    const MsgOperation operazione;
     const TipoColonna colonna = vista.GetColonnaAtPosition(column);
     if (!colonna.IsValid())
         return false;

@@ -2,7 +2,6 @@
 // cells from it, in the forms of this program and of other programs.
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/msgoperation.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stileriga.h"
@@ -327,7 +326,6 @@ int KivTableModel::pasteFromClipboard(
 {
     if (!table)
         return pasteOk;
-    const MsgOperation operazione;
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!mime)
         return pasteOk;

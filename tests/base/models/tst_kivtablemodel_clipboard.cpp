@@ -1,6 +1,8 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
 #include "base/models/kivtablemodel.h"
+#include "base/prompt/imessageprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
@@ -112,6 +114,24 @@ const QMimeData* clip()
     return QGuiApplication::clipboard()->mimeData();
 }
 
+// Records the message of each dialog the message manager shows.
+class RecordingPrompt : public IMessagePrompt
+{
+public:
+    explicit RecordingPrompt(QStringList* shown)
+        : shown(shown)
+    {
+    }
+    bool ShowMessage(const TipoMessaggio& m) override
+    {
+        shown->append(m.testo);
+        return false;
+    }
+
+private:
+    QStringList* shown;
+};
+
 void setClipText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -141,6 +161,7 @@ private slots:
     void selectionRepeatsTheBlock();
     void blockOfEmptyRowsEndsThePaste();
     void protectionRefusesBeforeWriting();
+    void everyRefusedPastedValueShowsItsDialog();
     void wholeColumnsOnlyAtTheFirstRowOfTheSameModel();
     void pasteAsNewRowsInserts();
     void copyThenPasteGivesTheBlockBack();
@@ -418,6 +439,22 @@ void KivTableModelClipboardTest::protectionRefusesBeforeWriting()
     QCOMPARE(d.paste(8, 0), int(KivTableModel::protectedTable));
     QCOMPARE(d.table->GetNrRighe(), 10);
     QCOMPARE(d.cell(8, ClipColA), QStringLiteral("y"));
+}
+
+void KivTableModelClipboardTest::everyRefusedPastedValueShowsItsDialog()
+{
+    ClipDoc d(3);
+    QStringList shown;
+    d.messages.SetTestMode(false);
+    d.messages.SetSuonoOn(false);
+    d.messages.SetMessagePrompt(std::make_unique<RecordingPrompt>(&shown));
+    setClipText(QStringLiteral("20230230\n20231399\n2024-99-01"));
+    QCOMPARE(d.paste(0, 3), int(KivTableModel::pasteOk));
+    QStringList listed;
+    for (const TipoMessaggio& m : d.messages.GetListaMessaggi())
+        listed.append(m.testo);
+    QCOMPARE(listed, (QStringList { "Invalid date", "Invalid date", "Invalid date" }));
+    QCOMPARE(shown, listed);
 }
 
 void KivTableModelClipboardTest::wholeColumnsOnlyAtTheFirstRowOfTheSameModel()
