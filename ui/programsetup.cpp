@@ -5,6 +5,7 @@
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttobase.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/prompt/ifileopener.h"
 #include "base/prompt/iimportamovprompt.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
@@ -43,6 +44,7 @@
 #include "report/outputs/ireportprintout.h"
 #include "report/tabdati/convertertopdf.h"
 #include "report/tabdati/htmltoreport.h"
+#include "ui/desktoptool.h"
 #include "ui/dialogs/helpshortcuts.h"
 #include "ui/dlggooglecommit.h"
 #include "ui/dlgoauth2login.h"
@@ -77,6 +79,16 @@
 #include <QApplication>
 
 #include <memory>
+
+namespace {
+
+class DesktopFileOpener : public IFileOpener
+{
+public:
+    void OpenFile(const QString& path) override { DesktopTool::OpenFile(path); }
+};
+
+} // namespace
 
 namespace ProgramSetup {
 
@@ -288,6 +300,7 @@ void registerPrompts()
     ISetupTabellePrompt::Set(std::make_unique<DialogSetupTabellePrompt>());
     IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>());
     IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+    IFileOpener::Set(std::make_unique<DesktopFileOpener>());
     JsScripts::IJsGuiPrompt::Set(std::make_unique<DialogJsGuiPrompt>());
     IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
     RegisterScriptDebugger();

@@ -154,7 +154,8 @@ protected:
     // The steps of the batch export that follow the choice of the exporter:
     // its options from the command (and the saved default with
     // "export_use_param"), the output file, written aside and put in place
-    // only when complete; never opened afterwards.
+    // only when complete, then opened on the desktop when the saved options
+    // ask for it.
     bool exportWithCommand(CmdExecute_param& param, ConvertToBase& esportazione);
     // The message of a format the batch export does not know.
     void reportUnknownFormat(const QString& nome);

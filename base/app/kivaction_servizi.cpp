@@ -10,6 +10,7 @@
 #include "base/document/opzionicreacartella.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
+#include "base/prompt/ifileopener.h"
 #include "base/storage/cartellaappdes.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -93,14 +94,15 @@ bool KivAction::exportWithCommand(CmdExecute_param& param, ConvertToBase& esport
     ConvertTo_Parametri* parametri = esportazione.GetParametri();
     if (!documento || !parametri)
         return false;
+    const bool conSalvati = param.parameters.contains(QStringLiteral("export_use_param"));
     // Without a base of tables the export would hold none of them.
-    if (param.parameters.contains(QStringLiteral("export_use_param")))
-        esportazione.Parametri_SysKey_GetValue();
-    else
+    if (!conSalvati)
         parametri->InitValues();
-    parametri->ConvertFrom_Map(param.parameters);
-    // A batch run never opens the written file, whatever the stored options say.
+    // Only the saved options may ask for the written file to be opened.
     parametri->shellExecute = false;
+    if (conSalvati)
+        esportazione.Parametri_SysKey_GetValue();
+    parametri->ConvertFrom_Map(param.parameters);
 
     const QString nomeFile = parametri->GetFullFileName(documento);
     const bool daRigaComando = !param.parameters.value(QStringLiteral("cmd_p1")).isEmpty();
@@ -124,6 +126,8 @@ bool KivAction::exportWithCommand(CmdExecute_param& param, ConvertToBase& esport
         reportError(documento, AppMsg(AppMsg::ERR_FILENONSCRIVE, -1), nomeFile);
         return false;
     }
+    if (parametri->shellExecute)
+        IFileOpener::Get()->OpenFile(nomeFile);
     return true;
 }
 

@@ -36,6 +36,11 @@ ContCassa::ContCassa(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
     datiBaseConta.segnoCCisSegnoImporto = true;
 }
 
+ContCassa* ContCassa::GetContCassa()
+{
+    return IsCassaOSemplice() ? this : nullptr;
+}
+
 bool ContCassa::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
 {
     // Datev columns serve double-entry files only.

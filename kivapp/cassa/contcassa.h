@@ -35,6 +35,7 @@ public:
     // second-currency columns. False, with a message, as soon as the document
     // refuses a table: the new file is incomplete and must not be kept.
     bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni) override;
+    ContCassa* GetContCassa() override;
     TipoMovBase* CreaTipoMov() const override;
     TipoContiBase* CreaTipoConti() const override;
     std::unique_ptr<AccountingReport> CreaAccountingReport(const ProspettoParam& param) override;

@@ -48,6 +48,11 @@ ContDoppia* ContBase::GetContDoppia()
     return nullptr;
 }
 
+ContCassa* ContBase::GetContCassa()
+{
+    return nullptr;
+}
+
 void ContBase::Cambi_MettiCambioDivisa2() { }
 
 bool ContBase::Cambio_CambiaInDivisa2(

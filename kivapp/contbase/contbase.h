@@ -26,6 +26,7 @@
 
 class AccountingReport;
 class CDecimal;
+class ContCassa;
 class ContDoppia;
 class ContenitoreUndo;
 class DatiBaseCartella;
@@ -204,8 +205,9 @@ public:
         const SchedaConto_Parametri& parametri, const QStringList& conti) const;
 
     // The engine kind, from the accounting base data the engine sets; the
-    // double-entry engine answers itself.
+    // double-entry and the income-and-expense engines answer themselves.
     virtual ContDoppia* GetContDoppia();
+    virtual ContCassa* GetContCassa();
     // Lets go of what the last full recalculation kept for the next journal
     // build; the base keeps nothing.
     virtual void DropParsedTransactions() { }
@@ -230,8 +232,9 @@ public:
     virtual KDTabDati* CreateUnitBudget() const;
     // The previous year's document with one reference for the caller (with
     // tieniAperto the engine keeps and later releases it), or null. A file
-    // protected by a password is accepted only when it carries this file's
-    // verifier or the password is given; no stored token stands for it.
+    // protected by a password is accepted when the check value kept in
+    // HashFileAnnoPrecedente still matches, or when the user gives the
+    // password, which stores the new check value.
     KivCartella* GetCartAnnoPrec(bool messaggio, bool tieniAperto);
     // The engine of the previous year's document, or null; the caller
     // releases the document through the document manager (unless kept open).
@@ -774,10 +777,10 @@ protected:
     // keep their texts.
     void CambiaValoriPerNuovoAnno_Preferiti(const QString& id, ParametriDlgXML& record,
         const std::function<void()>& azzeraPeriodo, const QList<QString*>& titoli);
-    // Whether the previous year's file may be read: no password, this
-    // file's own verifier, or the password given by the user (nobody to
-    // answer refuses it); a refusal is reported with the file's name.
-    bool previousYearAccess(KivCartella* precedente, const QString& nome);
+    // Whether the previous year's file read from `percorso` may be used: no
+    // password, a matching check value, or the password given by the user
+    // (nobody to answer refuses it).
+    bool previousYearAccess(KivCartella* precedente, const QString& percorso);
 
 private:
     // The cards of `testi` one after another into the card table, each

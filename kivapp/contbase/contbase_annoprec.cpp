@@ -8,46 +8,49 @@
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "system/cdecimal.h"
+#include "system/hashcalcola.h"
 
-#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int idTabellaMovimenti = 103;
 
-QString testo(const char* sorgente)
-{
-    return QCoreApplication::translate("ContBase", sorgente);
-}
-
-void reportProblem(KivCartella* cartella, const char* sorgente, const QString& posizione)
+void reportProblem(KivCartella* cartella, const TextDef& testo, const QString& posizione)
 {
     if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(testo(sorgente), posizione, cartella);
+        ToolMgr::msgMgr->Aggiungi(testo, posizione, cartella);
+}
+
+// The proof, kept in this file, that the previous year's password was given
+// once: it stops matching when the path, the previous file's header, either
+// password verifier or this file's name change.
+QString accessCheckValue(
+    const QString& percorso, const KivCartella& precedente, const KivCartella& corrente)
+{
+    const DatiBaseCartella& dati = precedente.GetDatiBase();
+    const QString testo = percorso + dati.intestazione1 + dati.password + dati.intestazione1
+        + corrente.GetNomeFile() + corrente.GetDatiBase().password;
+    return HashCalcola::hashString(testo, QCryptographicHash::Md5);
 }
 
 } // namespace
 
-bool ContBase::previousYearAccess(KivCartella* precedente, const QString& nome)
+bool ContBase::previousYearAccess(KivCartella* precedente, const QString& percorso)
 {
-    const QString& verificatore = precedente->GetDatiBase().password;
-    if (verificatore.isEmpty())
+    if (precedente->GetDatiBase().password.isEmpty())
         return true;
-    // A copy made for the new year carries the same verifier: whoever opened
-    // this file knows that password.
-    if (verificatore == GetCartella()->GetDatiBase().password)
+    const QString verifica = accessCheckValue(percorso, *precedente, *GetCartella());
+    if (verifica == datiBaseConta.HashFileAnnoPrecedente)
         return true;
-    // Otherwise the password itself; where nobody can answer the question
-    // is cancelled and the file refused.
-    if (precedente->TestaPassword(QString()))
-        return true;
-    reportProblem(GetCartella(),
-        QT_TRANSLATE_NOOP(
-            "ContBase", "The previous year file is protected by a password that was not given"),
-        nome);
-    return false;
+    // Where nobody can answer the question is cancelled and the file refused.
+    if (!precedente->TestaPassword(QString()))
+        return false;
+    datiBaseConta.HashFileAnnoPrecedente = verifica;
+    return true;
 }
 
 KivCartella* ContBase::GetCartAnnoPrec(bool messaggio, bool tieniAperto)
@@ -62,25 +65,24 @@ KivCartella* ContBase::GetCartAnnoPrec(bool messaggio, bool tieniAperto)
             percorso = cartella->PathCartella_Cambia(percorso);
         if (QFileInfo::exists(percorso)) {
             const WaitToolAccess attesa(
-                testo(QT_TRANSLATE_NOOP("ContBase", "Reading previous year file: %1"))
-                    .arg(percorso),
-                1);
+                ContaMsg(ContaMsg::FILEANNOPREC_LETTURA, -1).addArg(percorso), 1);
             precedente = mgr->LeggiDaFile(percorso, QString(), false, false, false, false, false);
+            if (precedente && !previousYearAccess(precedente, percorso)) {
+                mgr->RilasciaKivCartella(precedente, false);
+                precedente = nullptr;
+            }
         }
     }
-    // Checked before the document is kept: the file itself, a file of
-    // another kind or one whose password is not known is given back at once.
+    // The file itself or one of another kind is given back at once.
     if (precedente
-        && (precedente == cartella || !GruppiApplicazioni::IsSameTypeForMerge(cartella, precedente)
-            || !previousYearAccess(precedente, nome))) {
+        && (precedente == cartella
+            || !GruppiApplicazioni::IsSameTypeForMerge(cartella, precedente))) {
         mgr->RilasciaKivCartella(precedente, false);
         precedente = nullptr;
     }
     if (!precedente) {
         if (messaggio)
-            reportProblem(cartella,
-                QT_TRANSLATE_NOOP("ContBase", "Previous year file not available or not valid"),
-                nome);
+            reportProblem(cartella, ContaMsg(ContaMsg::FILEANNOPREC_NONTROV, -1), nome);
         return nullptr;
     }
     if (tieniAperto)
@@ -95,9 +97,7 @@ void ContBase::AggiornaListaMovAnnoPrec()
         return;
     KivCartella* precedente = GetCartAnnoPrec(false, false);
     if (!precedente) {
-        reportProblem(GetCartella(),
-            QT_TRANSLATE_NOOP(
-                "ContBase", "Smart Fill: previous year file not available or not valid"),
+        reportProblem(GetCartella(), ContaMsg(ContaMsg::SMARTFILL_FILEANNOPREC_NONTROV, -1),
             datiBaseConta.NomeFileAnnoPrecedente);
         // The option stays off until the user turns it on again.
         datiBaseConta.RiprendiDesMovAnnoPrec = false;

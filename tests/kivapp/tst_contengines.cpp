@@ -102,6 +102,8 @@ void ContEnginesCreationTest::doubleEntryTables()
     auto* motore = qobject_cast<ContDoppia*>(cartella->GetKivAction());
     QVERIFY(motore);
     QVERIFY(motore->IsDoppia());
+    QCOMPARE(motore->GetContDoppia(), motore);
+    QVERIFY(!motore->GetContCassa());
     QCOMPARE(motore->datiBaseConta.ConIva, conIva);
     QCOMPARE(motore->datiBaseConta.ConMultidivisa, multi);
     QCOMPARE(cartella->GetTabellaIniziale(), 103);
@@ -162,6 +164,9 @@ void ContEnginesCreationTest::incomeExpenseTables()
     const bool semplice = gruppo == 110;
     QCOMPARE(motore->IsSemplice(), semplice);
     QCOMPARE(motore->IsCassa(), !semplice);
+    QCOMPARE(motore->GetContCassa(), motore);
+    QVERIFY(!motore->GetContDoppia());
+    QVERIFY(motore->IsCassaOSemplice());
     QCOMPARE(motore->datiBaseConta.ConIva, conIva);
     QCOMPARE(motore->datiBaseConta.ConMultidivisa, multi);
     QVERIFY(motore->datiBaseConta.segnoCCisSegnoImporto);

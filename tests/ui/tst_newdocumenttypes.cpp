@@ -9,6 +9,7 @@
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/prompt/ifileopener.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
@@ -77,6 +78,7 @@ struct FreshHome
         INuovaCartellaDlg::Set(nullptr);
         ISetupTabellePrompt::Set(nullptr);
         IFileDialogPrompt::Set(nullptr);
+        IFileOpener::Set(nullptr);
         ToolMgr::Stop();
         if (oldConfig.isNull())
             qunsetenv("XDG_CONFIG_HOME");

@@ -3,6 +3,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "tests/support/managerfixture.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 #include <memory>
@@ -48,6 +49,30 @@ int messaggiCon(const MsgMgr& messaggi, const QString& parte)
     return n;
 }
 
+QStringList helpIds(const MsgMgr& messaggi)
+{
+    QStringList ids;
+    for (const TipoMessaggio& m : messaggi.GetListaMessaggi())
+        ids << m.helpId;
+    return ids;
+}
+
+// The check value worked out apart from the program: MD5 of the UTF-16
+// code units, low byte first, in lower-case hexadecimal.
+QString checkValue(
+    const QString& percorso, const KivCartella& precedente, const KivCartella& corrente)
+{
+    const DatiBaseCartella& p = precedente.GetDatiBase();
+    const QString testo = percorso + p.intestazione1 + p.password + p.intestazione1
+        + corrente.GetNomeFile() + corrente.GetDatiBase().password;
+    QByteArray byte;
+    for (const QChar c : testo) {
+        byte.append(char(c.unicode() & 0xff));
+        byte.append(char(c.unicode() >> 8));
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(byte, QCryptographicHash::Md5).toHex());
+}
+
 } // namespace
 
 class ContBaseAnnoPrecTest : public QObject
@@ -57,6 +82,8 @@ class ContBaseAnnoPrecTest : public QObject
 private slots:
     void previousYearAccess_data();
     void previousYearAccess();
+    void checkValueSparesTheQuestionUntilTheFileIsRenamed();
+    void refusalIsReportedOnlyWhenAsked();
     void ownFileAndMissingFile();
     void smartFillCacheFromThePreviousYear();
 };
@@ -65,27 +92,24 @@ void ContBaseAnnoPrecTest::previousYearAccess_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("risposta");
-    QTest::addColumn<bool>("stessoVerificatore");
     QTest::addColumn<bool>("trovato");
     QTest::addColumn<int>("domande");
 
     QTest::newRow("no password, no question") << ""
-                                              << "" << false << true << 0;
+                                              << "" << true << 0;
     QTest::newRow("nobody answers: refused") << "pw"
-                                             << "" << false << false << 1;
+                                             << "" << false << 1;
     QTest::newRow("the right password") << "pw"
-                                        << "pw" << false << true << 1;
+                                        << "pw" << true << 1;
     QTest::newRow("a wrong password, then nobody") << "pw"
-                                                   << "no" << false << false << 2;
-    QTest::newRow("a copy with the same verifier") << "pw"
-                                                   << "" << true << true << 0;
+                                                   << "no" << false << 2;
 }
 
 void ContBaseAnnoPrecTest::previousYearAccess()
 {
     QFETCH(QString, password);
     QFETCH(QString, risposta);
-    QFETCH(bool, stessoVerificatore);
+    QFETCH(int, domande);
     cartmgrtest::ManagerFixture f;
     const QString percorso = QDir(f.docs).filePath(QStringLiteral("prec.ac2"));
     QString verificatore;
@@ -93,31 +117,116 @@ void ContBaseAnnoPrecTest::previousYearAccess()
 
     const std::unique_ptr<KivCartella> corrente = nuovaContabilita(QString());
     QVERIFY(corrente);
-    if (stessoVerificatore)
-        corrente->GetDatiBase().password = verificatore;
     auto* conta = dynamic_cast<ContBase*>(corrente->GetKivAction());
     QVERIFY(conta);
     conta->datiBaseConta.NomeFileAnnoPrecedente = percorso;
-    // A stored check value is never taken as proof of the password.
-    conta->datiBaseConta.HashFileAnnoPrecedente = QStringLiteral("0123456789abcdef");
+    // A value that is not this pair's check value proves nothing.
+    const QString altro = QStringLiteral("0123456789abcdef0123456789abcdef");
+    conta->datiBaseConta.HashFileAnnoPrecedente = altro;
     if (!risposta.isEmpty())
         f.prompt->AggiungiPassword(risposta);
+    corrente->SetModified(false);
 
     KivCartella* precedente = conta->GetCartAnnoPrec(false, true);
     QTEST(precedente != nullptr, "trovato");
-    QTEST(f.prompt->Domande().size(), "domande");
-    QCOMPARE(conta->datiBaseConta.HashFileAnnoPrecedente, QStringLiteral("0123456789abcdef"));
+    QCOMPARE(f.prompt->Domande().size(), domande);
+    // The check value is no change the user has to save for.
+    QVERIFY(!corrente->IsModified());
     if (precedente) {
         QCOMPARE(conta->listaCartAnnoPrec, QList<KivCartella*>({ precedente }));
-        QCOMPARE(messaggiCon(f.messages, QStringLiteral("password")), 0);
+        // Stored only when the password was asked and given.
+        QCOMPARE(conta->datiBaseConta.HashFileAnnoPrecedente,
+            domande > 0 ? checkValue(percorso, *precedente, *corrente) : altro);
         conta->listaCartAnnoPrec.clear();
         f.mgr->RilasciaKivCartella(precedente, false);
     } else {
-        QCOMPARE(messaggiCon(f.messages, QStringLiteral("not given")), 1);
+        QCOMPARE(conta->datiBaseConta.HashFileAnnoPrecedente, altro);
         // Refused documents are not kept open.
         QVERIFY(conta->listaCartAnnoPrec.isEmpty());
         QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(percorso, false));
     }
+}
+
+void ContBaseAnnoPrecTest::checkValueSparesTheQuestionUntilTheFileIsRenamed()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString percorso = QDir(f.docs).filePath(QStringLiteral("prec.ac2"));
+    QString verificatore;
+    QVERIFY(scriviPrecedente(percorso, QStringLiteral("pw"), verificatore));
+    const QString nomeCorrente = QDir(f.docs).filePath(QStringLiteral("corrente.ac2"));
+    QVERIFY(scriviPrecedente(nomeCorrente, QString(), verificatore));
+    KivCartella* corrente = f.mgr->LeggiDaFile(nomeCorrente, QString(), false);
+    QVERIFY(corrente);
+    auto* conta = dynamic_cast<ContBase*>(corrente->GetKivAction());
+    QVERIFY(conta);
+    conta->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("prec.ac2");
+
+    // Given once: the check value is kept.
+    f.prompt->AggiungiPassword(QStringLiteral("pw"));
+    KivCartella* precedente = conta->GetCartAnnoPrec(false, false);
+    QVERIFY(precedente);
+    QCOMPARE(f.prompt->Domande().size(), 1);
+    const QString primo = checkValue(percorso, *precedente, *corrente);
+    QCOMPARE(conta->datiBaseConta.HashFileAnnoPrecedente, primo);
+    f.mgr->RilasciaKivCartella(precedente, false);
+
+    // It is kept in the file: after saving and reading again nothing is asked.
+    QVERIFY(corrente->SalvaInFile(nomeCorrente, false, false));
+    f.mgr->RilasciaKivCartella(corrente, false);
+    corrente = f.mgr->LeggiDaFile(nomeCorrente, QString(), false);
+    QVERIFY(corrente);
+    conta = dynamic_cast<ContBase*>(corrente->GetKivAction());
+    QVERIFY(conta);
+    QCOMPARE(conta->datiBaseConta.HashFileAnnoPrecedente, primo);
+    precedente = conta->GetCartAnnoPrec(false, false);
+    QVERIFY(precedente);
+    QCOMPARE(f.prompt->Domande().size(), 1);
+    f.mgr->RilasciaKivCartella(precedente, false);
+
+    // Under another name the value no longer matches: asked once more, the
+    // new value stored.
+    const QString nuovoNome = QDir(f.docs).filePath(QStringLiteral("rinominato.ac2"));
+    QVERIFY(corrente->SalvaInFile(nuovoNome, false, false));
+    f.prompt->AggiungiPassword(QStringLiteral("pw"));
+    precedente = conta->GetCartAnnoPrec(false, false);
+    QVERIFY(precedente);
+    QCOMPARE(f.prompt->Domande().size(), 2);
+    const QString secondo = checkValue(percorso, *precedente, *corrente);
+    QVERIFY(secondo != primo);
+    QCOMPARE(conta->datiBaseConta.HashFileAnnoPrecedente, secondo);
+    f.mgr->RilasciaKivCartella(precedente, false);
+
+    // A changed header of the previous file asks again as well.
+    KivCartella* vecchio = f.mgr->LeggiDaFile(percorso, QStringLiteral("pw"), false);
+    QVERIFY(vecchio);
+    vecchio->GetDatiBase().intestazione1 = QStringLiteral("Company 2025");
+    QVERIFY(vecchio->SalvaInFile(percorso, false, false));
+    f.mgr->RilasciaKivCartella(vecchio, false);
+    QVERIFY(!conta->GetCartAnnoPrec(false, false));
+    QCOMPARE(f.prompt->Domande().size(), 3);
+    f.mgr->RilasciaKivCartella(corrente, false);
+}
+
+void ContBaseAnnoPrecTest::refusalIsReportedOnlyWhenAsked()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString percorso = QDir(f.docs).filePath(QStringLiteral("prec.ac2"));
+    QString verificatore;
+    QVERIFY(scriviPrecedente(percorso, QStringLiteral("pw"), verificatore));
+    const std::unique_ptr<KivCartella> corrente = nuovaContabilita(QString());
+    QVERIFY(corrente);
+    auto* conta = dynamic_cast<ContBase*>(corrente->GetKivAction());
+    QVERIFY(conta);
+    conta->datiBaseConta.NomeFileAnnoPrecedente = percorso;
+
+    // A password not given is a file not available: without messaggio, silent.
+    QVERIFY(!conta->GetCartAnnoPrec(false, false));
+    QCOMPARE(f.prompt->Domande().size(), 1);
+    QVERIFY(f.messages.GetListaMessaggi().isEmpty());
+
+    QVERIFY(!conta->GetCartAnnoPrec(true, false));
+    QCOMPARE(helpIds(f.messages), QStringList { QStringLiteral("ContaMsg::FILEANNOPREC_NONTROV") });
+    QCOMPARE(messaggiCon(f.messages, QStringLiteral("Previous year file not available")), 1);
 }
 
 void ContBaseAnnoPrecTest::ownFileAndMissingFile()
@@ -134,6 +243,7 @@ void ContBaseAnnoPrecTest::ownFileAndMissingFile()
     conta->datiBaseConta.NomeFileAnnoPrecedente = percorso;
     QVERIFY(!conta->GetCartAnnoPrec(true, false));
     QCOMPARE(messaggiCon(f.messages, QStringLiteral("not available")), 1);
+    QCOMPARE(helpIds(f.messages), QStringList { QStringLiteral("ContaMsg::FILEANNOPREC_NONTROV") });
 
     // A name whose folder is gone finds the file of that name beside this one.
     QVERIFY(scriviPrecedente(
@@ -158,6 +268,8 @@ void ContBaseAnnoPrecTest::smartFillCacheFromThePreviousYear()
     conta->AggiornaListaMovAnnoPrec();
     QVERIFY(!conta->datiBaseConta.RiprendiDesMovAnnoPrec);
     QCOMPARE(messaggiCon(f.messages, QStringLiteral("Smart Fill")), 1);
+    QCOMPARE(helpIds(f.messages),
+        QStringList { QStringLiteral("ContaMsg::SMARTFILL_FILEANNOPREC_NONTROV") });
 
     QString verificatore;
     QVERIFY(scriviPrecedente(conta->datiBaseConta.NomeFileAnnoPrecedente, QString(), verificatore));

@@ -1,6 +1,8 @@
 #include "base/app/appmsg.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
+#include "base/prompt/ifileopener.h"
+#include "base/prompt/unattendedscope.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
@@ -15,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,6 +159,8 @@ private slots:
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
+    void writtenFileOpensWhenTheSavedOptionsAsk_data();
+    void writtenFileOpensWhenTheSavedOptionsAsk();
     void pendingRecalculationRunsBeforeEveryExport();
 };
 
@@ -465,6 +470,68 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput()
     QVERIFY2(!testi.contains(AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).translate(nullptr)),
         qPrintable(testi.join(QLatin1Char('|'))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existed ? 1 : 0);
+}
+
+namespace {
+
+// Keeps the files it is asked to open.
+class RecordingOpener : public IFileOpener
+{
+public:
+    explicit RecordingOpener(QStringList& opened)
+        : opened(opened)
+    {
+    }
+    void OpenFile(const QString& path) override { opened << path; }
+
+private:
+    QStringList& opened;
+};
+
+} // namespace
+
+void ConvertToContaBaseTest::writtenFileOpensWhenTheSavedOptionsAsk_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("useSaved");
+    QTest::addColumn<bool>("unattended");
+    QTest::addColumn<bool>("opened");
+    // The format's own default would open the file: the command switches it off.
+    QTest::newRow("without saved options") << true << false << false << false;
+    QTest::newRow("saved options ask") << true << true << false << true;
+    QTest::newRow("saved options do not ask") << false << true << false << false;
+    QTest::newRow("nobody at the screen") << true << true << true << false;
+}
+
+void ConvertToContaBaseTest::writtenFileOpensWhenTheSavedOptionsAsk()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, useSaved);
+    QFETCH(bool, unattended);
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    {
+        ConvertToContaBase salvate(libro.cartella.get(), ConvertTo_Parametri::Html);
+        salvate.GetParametri()->InitValues();
+        salvate.GetParametri()->shellExecute = saved;
+        QVERIFY(salvate.Parametri_SysKey_SetValue(false));
+    }
+    QStringList opened;
+    IFileOpener::Set(std::make_unique<RecordingOpener>(opened));
+    const auto reset = qScopeGuard([] { IFileOpener::Set(nullptr); });
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("book.html"));
+    QStringList args { "-cmd_p2=html", "-cmd_p1=" + out };
+    if (useSaved)
+        args << QStringLiteral("-export_use_param");
+    CmdExecute_param p = exportCommand(args);
+    std::unique_ptr<UnattendedScope> scope;
+    if (unattended)
+        scope = std::make_unique<UnattendedScope>();
+    QVERIFY(libro.motore->ArchiviaParam(p));
+    QVERIFY(QFile::exists(out));
+    QTEST(opened == QStringList { out }, "opened");
+    QVERIFY(opened.size() <= 1);
 }
 
 void ConvertToContaBaseTest::pendingRecalculationRunsBeforeEveryExport()
