@@ -597,7 +597,7 @@ bool ContaBaseWindow::GiornaleVisualizza(VisualizzaFlags flag)
     DatiSelezionaPeriodo periodo = motore->datiBaseConta.Giornale;
     if (flag.testFlag(VisualizzaConDialogo)) {
         DlgSoloPeriodo dialogo(
-            periodo, DatiSelezionaPeriodo::GetPeriodoConta(motore, false), tr("Journal"), this);
+            periodo, DatiSelezionaPeriodo::GetPeriodoConta(motore, true), tr("Journal"), this);
         if (dialogo.exec() != 1)
             return false;
         periodo = dialogo.getDatiPeriodo();

@@ -17,7 +17,7 @@ DlgSchedaConto::DlgSchedaConto(ContBase* contBase, SchedaConto_Parametri& param,
     pageConti = new TabSchedaContoBase(contBase, param, this);
     addTab(pageConti);
     addTab(new TabSelezionaPeriodo(
-        param.periodo, DatiSelezionaPeriodo::GetPeriodoConta(contBase, false), this));
+        param.periodo, DatiSelezionaPeriodo::GetPeriodoConta(contBase, true), this));
     addTab(new TabSchedaContoOpzioni(contBase, param, this));
     setWindowTitle(GetDlgTitle());
 }

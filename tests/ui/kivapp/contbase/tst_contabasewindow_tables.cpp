@@ -8,6 +8,8 @@
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
@@ -110,6 +112,7 @@ private slots:
     void accountCardChosenFromTheChart();
     void vatReportOfTheYear();
     void journalOfThePeriodChosen();
+    void periodDialogsLeaveTheStartOpenWithoutDatedTransactions();
     void fileCopyKeepsWhatIsChosen();
     void newYearAndItsOpenings();
     void incomeExpenseOpeningsFromTheChosenFile();
@@ -298,6 +301,53 @@ void ContaBaseWindowTablesTest::journalOfThePeriodChosen()
     answerModal([](QWidget*) { return false; });
     QVERIFY(!window.GiornaleVisualizza(KivDataWindow::VisualizzaConDialogo));
     QCOMPARE(b.motore->datiBaseConta.Giornale.csPeriodo_DataInizio, QStringLiteral("20260201"));
+}
+
+// The journal and account-card dialogs measure against the accounting
+// period with an open start while no transaction has a date.
+void ContaBaseWindowTablesTest::periodDialogsLeaveTheStartOpenWithoutDatedTransactions()
+{
+    WindowBook b;
+    QVERIFY(b.valido());
+    LibroContabile::svuota(b.motore->tabMov);
+    LibroContabile::aggiungi(b.motore->tabMov,
+        { { 1012, "undated" }, { 1350, "4000" }, { 1351, "1000" }, { 1352, "10.00" } });
+    b.motore->RicalcolaTutto();
+    const DatiSelezionaPeriodo aperto = DatiSelezionaPeriodo::GetPeriodoConta(b.motore, true);
+    QVERIFY(aperto.csPeriodo_DataInizio.isEmpty());
+    QCOMPARE(DatiSelezionaPeriodo::GetPeriodoConta(b.motore, false).csPeriodo_DataInizio,
+        QStringLiteral("20260101"));
+    const QString tutto = QStringLiteral("&All ") + aperto.CreaString_Periodo();
+    const auto shown = [](QWidget* dialogo, QString& tuttoMostrato, QString& inizio) {
+        auto* all = dialogo->findChild<QRadioButton*>(QStringLiteral("periodAllRadioButton"));
+        auto* start = dialogo->findChild<QLineEdit*>(QStringLiteral("startDateEdit"));
+        if (!all || !start)
+            return false;
+        tuttoMostrato = all->text();
+        inizio = start->text();
+        return true;
+    };
+
+    SchedaConto_Parametri scheda;
+    DlgSchedaConto carte(b.motore, scheda, nullptr);
+    QString tuttoMostrato;
+    QString inizio = QStringLiteral("not read");
+    QVERIFY(shown(&carte, tuttoMostrato, inizio));
+    QCOMPARE(tuttoMostrato, tutto);
+    QVERIFY2(inizio.isEmpty(), qPrintable(inizio));
+
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    tuttoMostrato.clear();
+    inizio = QStringLiteral("not read");
+    answerModal([&](QWidget* modal) {
+        if (!qobject_cast<DlgSoloPeriodo*>(modal) || !shown(modal, tuttoMostrato, inizio))
+            return false;
+        static_cast<QDialog*>(modal)->reject();
+        return true;
+    });
+    QVERIFY(!window.GiornaleVisualizza(KivDataWindow::VisualizzaConDialogo));
+    QCOMPARE(tuttoMostrato, tutto);
+    QVERIFY2(inizio.isEmpty(), qPrintable(inizio));
 }
 
 void ContaBaseWindowTablesTest::fileCopyKeepsWhatIsChosen()
