@@ -85,7 +85,11 @@ void ContDoppia::AggiornaSaldiApertura(ContDoppia* previous, CD_RiportaSaldi_Par
         cartella->SysKey_SetSysKeyConValoriVariabili();
         auto comando = std::make_unique<ContenitoreUndo>(
             cartella, ContaText(ContaText::UNDO_RIPRENDISALDIAPERTURA, -1));
-        cartella->Undo_AggiungiNoNotify(comando.get(), tabConti, true, false);
+        cartella->Undo_AggiungiNoNotify(comando.get(), tabConti, false, false);
+        // Only the varied base data: undo leaves the other keys, the
+        // carry-forward options among them, as they are.
+        cartella->Undo_AggiungiSysKey(
+            *comando, QStringLiteral("CONTADATIBASE"), QStringLiteral("VARIA"), QString());
         if (multi && tabCambi)
             cartella->Undo_AggiungiNoNotify(comando.get(), tabCambi, false, false);
         storia.AggiungiRilasciaOperazioneUndo(comando.release());

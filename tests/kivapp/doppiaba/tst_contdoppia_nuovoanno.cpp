@@ -9,6 +9,7 @@
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
+#include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
@@ -500,13 +501,26 @@ void ContDoppiaNewYearTest::takeOverIsOneUndoStep()
     chart(motore);
     set(motore->tabConti, 0, 1024, QStringLiteral("3"));
     set(motore->tabConti, 3, 1024, QStringLiteral("-3"));
+    nuova->SysKey_CreateUnit();
+    motore->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("old.ac2");
     nuova->GetStoriaUndo().SetNrMaxUndo(10);
     CD_RiportaSaldi_Parametri opzioni;
     motore->AggiornaSaldiApertura(vecchio, opzioni);
     QCOMPARE(cell(motore->tabConti, 0, 1024), QStringLiteral("80.00"));
+    // Changed since: the options stored under CONTA and a varied base value.
+    opzioni.riportaCC1 = true;
+    QVERIFY(opzioni.SysKey_SetValue(
+        nuova.get(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI")));
+    motore->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("other.ac2");
     QVERIFY(nuova->GetStoriaUndo().UndoOperazione());
     QCOMPARE(cell(motore->tabConti, 0, 1024), QStringLiteral("3.00"));
     QCOMPARE(cell(motore->tabConti, 3, 1024), QStringLiteral("-3.00"));
+    // Undo gives back the varied base data only; the other keys stay.
+    QCOMPARE(motore->datiBaseConta.NomeFileAnnoPrecedente, QStringLiteral("old.ac2"));
+    CD_RiportaSaldi_Parametri letti;
+    QVERIFY(letti.SysKey_GetValue(
+        nuova.get(), QStringLiteral("CONTA"), QStringLiteral("RIPRENDISALDI")));
+    QVERIFY(letti.riportaCC1);
 }
 
 void ContDoppiaNewYearTest::carryForwardOptionsKeepTheirNumbers()
@@ -656,6 +670,19 @@ void ContDoppiaNewYearTest::newYearValuesOfAFileWithoutEndDateKeepTexts()
     auto cartella = newBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
+    cartella->SysKey_CreateUnit();
+    // Without a year the texts "0" and "1" would stand for the years: every
+    // title's first "0" would become "1".
+    ReportBilancioOpzioni opzioni(cartella.get());
+    opzioni.csIntestazione1 = QStringLiteral("Balance 2020");
+    ClasseListaPreferiti lista;
+    lista.SalvaFavorito(QStringLiteral("mine"), opzioni);
+    lista.SalvaInSyskey(cartella.get(), QStringLiteral("ReportEnhancedSemplice"));
+    ReportBilancioPerGruppi_Parametri gruppi(cartella.get(), 24000);
+    gruppi.csIntestazione1 = QStringLiteral("Groups 2020");
+    ClasseListaPreferiti listaGruppi;
+    listaGruppi.SalvaFavorito(QStringLiteral("groups"), gruppi);
+    listaGruppi.SalvaInSyskey(cartella.get(), QStringLiteral("ReportEnhancedGruppiJC"));
     motore->datiBaseConta.DataFine.clear();
     cartella->GetDatiBase().intestazione1 = QStringLiteral("Books 2010");
     motore->report1Variabili.CampoDatiSet(1, QStringLiteral("Room 10"));
@@ -663,6 +690,14 @@ void ContDoppiaNewYearTest::newYearValuesOfAFileWithoutEndDateKeepTexts()
     QCOMPARE(cartella->GetDatiBase().intestazione1, QStringLiteral("Books 2010"));
     QCOMPARE(motore->report1Variabili.CampoDatiGetString(1), QStringLiteral("Room 10"));
     QVERIFY(motore->datiBaseConta.DataFine.isEmpty());
+    ReportBilancioOpzioni salvate(cartella.get());
+    QVERIFY(ClasseListaPreferiti(cartella.get(), QStringLiteral("ReportEnhancedSemplice"))
+                .ImpostaFavorito(QStringLiteral("mine"), salvate));
+    QCOMPARE(salvate.csIntestazione1, QStringLiteral("Balance 2020"));
+    ReportBilancioPerGruppi_Parametri salvateGruppi(cartella.get(), 24000);
+    QVERIFY(ClasseListaPreferiti(cartella.get(), QStringLiteral("ReportEnhancedGruppiJC"))
+                .ImpostaFavorito(QStringLiteral("groups"), salvateGruppi));
+    QCOMPARE(salvateGruppi.csIntestazione1, QStringLiteral("Groups 2020"));
 }
 
 void ContDoppiaNewYearTest::budgetRowsFollowTheirNewYearChoice()
