@@ -210,14 +210,14 @@ void ContDoppia::BilReportSezioniDoppia_InizializzaColSezioni_Semplifica()
             const TipoRiga* rigaJ = righe->at(j);
             if (!rigaJ)
                 continue;
-            QString codiceJ = rigaJ->CampoDatiGetString(NcdSezione);
+            // The code as read: emptying a repeat below leaves the row a
+            // bare section row all the same.
+            const QString codiceJ = rigaJ->CampoDatiGetString(NcdSezione);
             if (!ultimo.isEmpty()) {
-                if (codiceJ == ultimo) {
+                if (codiceJ == ultimo)
                     righe->CampoDatiVuota(j, NcdSezione);
-                    codiceJ.clear();
-                } else {
+                else
                     ultimo = codiceJ;
-                }
             }
             if (!codiceJ.isEmpty()
                 && visible(rigaJ->CampoDatiGetString(NcdDescrizione)).isEmpty()) {

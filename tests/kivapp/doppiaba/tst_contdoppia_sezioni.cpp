@@ -93,6 +93,7 @@ private slots:
 
     void headingsTakeTheirClassAndIncomeStatementIsInserted();
     void onlyTheFirstOfEqualCodesStays();
+    void bareSectionRowRepeatingTheLastCodeTakesTheHeading();
     void withoutZeroGroupEveryHeadingIsAStar();
     void nothingWithoutYesOrWithSections();
     void fillingIsOneUndoStep();
@@ -153,6 +154,24 @@ void ContDoppiaSectionsTest::onlyTheFirstOfEqualCodesStays()
     QCOMPARE(sectionOf(motore, "CURRENT ASSETS"), QStringLiteral("1"));
     QCOMPARE(sectionOf(motore, "FIXED ASSETS"), QString());
     QCOMPARE(sectionOf(motore, "LIABILITIES"), QStringLiteral("2"));
+}
+
+// A bare section row whose code repeats the last one seen loses that code
+// and still takes the description of the heading above it.
+void ContDoppiaSectionsTest::bareSectionRowRepeatingTheLastCodeTakesTheHeading()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    chart(motore,
+        { titolo("ASSETS"), conto("1000", "1", "1"), titolo("EXTRA"), titolo(""),
+            conto("2000", "2", "2") });
+    const QStringList codici = { "1", "", "*", "1", "" };
+    for (int r = 0; r < codici.size(); ++r)
+        motore->tabConti->GetRigheMap(RigaList::ListaBase)->CampoDatiSet(r, 4, codici.at(r));
+    motore->BilReportSezioniDoppia_InizializzaColSezioni_Semplifica();
+    const QStringList attese = { "1|ASSETS", "|", "*|", "|EXTRA", "|" };
+    QCOMPARE(sections(motore), attese);
 }
 
 void ContDoppiaSectionsTest::withoutZeroGroupEveryHeadingIsAStar()
