@@ -145,7 +145,9 @@ void ContDoppia::ChangeNotifyTabCambi(bool dopo, const TabDatiPosition& posizion
         TipoRiga attuale;
         for (int i = 0; i < righe->count(); ++i) {
             righe->RigaGet(i, attuale);
-            if (i == posizione.nrRiga || !attuale.CampoDatiGetString(ncdData).isEmpty()
+            // An undated row is itself the first such row when it comes
+            // before the current rate, and then takes nothing.
+            if (!attuale.CampoDatiGetString(ncdData).isEmpty()
                 || attuale.CampoDatiGetString(ncdDivisa) != divisa
                 || attuale.CampoDatiGetString(ncdDivisaRif) != riferimento)
                 continue;

@@ -92,7 +92,8 @@ bool ContDoppia::Cambi_MovRiempiCampiMancanti(TipoRiga& riga, TipoMovDoppia& mov
             importo = ArrotondaImporto(CDecimal(mov.importoDivisa));
         if (importoDivisa.isEmpty())
             importoDivisa = ArrotondaImportoInDivisa(CDecimal(importo));
-    } else if (!divisa.isEmpty()) {
+    } else {
+        // An empty currency finds the rate-1 row.
         TipoRiga tasso;
         if (Cambio_Storico_TrovaRiga(divisa, mov.csData, tasso)) {
             nuovoMolt = tasso.CampoDatiGetString(ncdTassoMolt);

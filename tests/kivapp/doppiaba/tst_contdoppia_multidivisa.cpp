@@ -55,8 +55,11 @@ private slots:
     void missingGainAccountIsReported();
     void currentRateEditsAskForRecalculation();
     void newDatedRateTakesTheCurrentMultiplier();
+    void currencyTypedAboveTheCurrentRateTakesNothing();
     void missingCurrencyFieldsAreCompleted_data();
     void missingCurrencyFieldsAreCompleted();
+    void rowWithoutAnyCurrencyIsCompletedAtRateOne_data();
+    void rowWithoutAnyCurrencyIsCompletedAtRateOne();
     void amountAndRateEditsWithoutCurrency();
     void costCentreInAnotherCurrencyIsAnError();
     void accountInCurrencyCannotTakeTheVat();
@@ -208,6 +211,28 @@ void ContDoppiaCurrencyTest::newDatedRateTakesTheCurrentMultiplier()
     QVERIFY(!messaggi.GetListaMessaggi(cartella.get()).isEmpty());
 }
 
+// The first undated row of the pair is the new row itself when it stands
+// above the current rate: nothing is taken.
+void ContDoppiaCurrencyTest::currencyTypedAboveTheCurrentRateTakesNothing()
+{
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* cambi = motore->tabCambi;
+    set(cambi, 0, 1013, QStringLiteral("100"));
+    set(cambi, 0, 1011, QStringLiteral("US dollar"));
+    TipoRiga nuova;
+    cambi->RigheInsert(0, nuova, true);
+    QCOMPARE(cell(cambi, 1, 1011), QStringLiteral("US dollar"));
+    set(cambi, 0, 1018, QStringLiteral("CHF"));
+    set(cambi, 0, 1010, QStringLiteral("USD"));
+    QVERIFY(cell(cambi, 0, 1013).isEmpty());
+    QVERIFY(cell(cambi, 0, 1011).isEmpty());
+}
+
 void ContDoppiaCurrencyTest::missingCurrencyFieldsAreCompleted_data()
 {
     QTest::addColumn<QString>("divisa");
@@ -278,6 +303,39 @@ void ContDoppiaCurrencyTest::missingCurrencyFieldsAreCompleted()
     TipoRiga conto = riga;
     motore->CompletaRiga(100, conto);
     QCOMPARE(conto.contDati.ContentIsSame(riga.contDati), true);
+}
+
+void ContDoppiaCurrencyTest::rowWithoutAnyCurrencyIsCompletedAtRateOne_data()
+{
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("attesoCambio");
+    QTest::addColumn<QString>("attesoImporto");
+    QTest::newRow("amount from the currency amount") << QString() << "1"
+                                                     << "100.00";
+    QTest::newRow("rate from both amounts") << "80.00"
+                                            << "1.25"
+                                            << "80.00";
+}
+
+// No currency typed and no account found: the empty currency finds the
+// rate-1 row.
+void ContDoppiaCurrencyTest::rowWithoutAnyCurrencyIsCompletedAtRateOne()
+{
+    QFETCH(QString, importo);
+    QFETCH(QString, attesoCambio);
+    auto cartella = newCurrencyBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    TipoRiga riga;
+    riga.CampoDatiSet(1010, QStringLiteral("20260110"));
+    riga.CampoDatiSet(1371, QStringLiteral("100"));
+    riga.CampoDatiSet(1352, importo);
+    motore->CompletaRiga(103, riga);
+    QVERIFY(riga.CampoDatiGetString(1370).isEmpty());
+    QVERIFY(riga.CampoDatiGetString(1373).isEmpty());
+    QCOMPARE(CDecimal(riga.CampoDatiGetString(1372)), CDecimal(attesoCambio));
+    QTEST(riga.CampoDatiGetString(1352), "attesoImporto");
+    QCOMPARE(riga.CampoDatiGetString(1371), QStringLiteral("100"));
 }
 
 // Without a currency the edited amount or rate is still written back,
