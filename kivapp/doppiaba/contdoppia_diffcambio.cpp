@@ -86,9 +86,9 @@ void ContDoppia::CreaRegistrazioni_DiffCambio_CreaLista(
         const bool trovato = param.usaCambiStorici
             ? Cambio_Storico_TrovaRiga(conto.divisa, param.csData, cambio)
             : Cambio_TrovaRiga(conto.divisa, cambio);
-        // A zero rate values every currency balance at nothing: booking the
-        // whole base balance away would be wrong, so it counts as missing.
-        if (!trovato || CDecimal(cambio.CampoDatiGetString(1014)).IsZero()) {
+        // A zero rate converts to an empty balance: the whole base balance
+        // is the difference.
+        if (!trovato) {
             fileMissingRate(tabConti, conto.nrRiga, conto.divisa);
             continue;
         }

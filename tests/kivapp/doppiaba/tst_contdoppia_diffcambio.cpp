@@ -91,8 +91,8 @@ private slots:
     void nothingToBookChangesNothing();
     void counterAccountsOfTheAccount_data();
     void counterAccountsOfTheAccount();
-    void zeroOrMissingRateSkipsTheAccount_data();
-    void zeroOrMissingRateSkipsTheAccount();
+    void missingRateSkipsTheAccount();
+    void zeroRateBooksTheWholeBaseBalance();
     void historicalRatesAtTheDate();
     void earlierRowsAreReplacedInTheirPlaceOrKept();
     void insertionRowAndUndo();
@@ -226,38 +226,45 @@ void ContDoppiaExchangeDifferenceTest::counterAccountsOfTheAccount()
     QCOMPARE(lista.at(0)->CampoDatiGetString(1351), QStringLiteral("1000"));
 }
 
-void ContDoppiaExchangeDifferenceTest::zeroOrMissingRateSkipsTheAccount_data()
+void ContDoppiaExchangeDifferenceTest::missingRateSkipsTheAccount()
 {
-    QTest::addColumn<QString>("cambio");
-    QTest::addColumn<bool>("storici");
-    QTest::newRow("zero rate") << QStringLiteral("0") << false;
-    // No dated rate before the date, and the current one is not dated.
-    QTest::newRow("no rate at the date") << QStringLiteral("0.5") << true;
-}
-
-void ContDoppiaExchangeDifferenceTest::zeroOrMissingRateSkipsTheAccount()
-{
-    QFETCH(QString, cambio);
-    QFETCH(bool, storici);
     std::unique_ptr<KivCartella> cartella;
     ContDoppia* motore = dollarBooks(cartella);
     QVERIFY(motore);
-    set(motore->tabCambi, 0, 1014, cambio);
-    if (storici) {
-        // Only a rate for another currency is dated.
-        set(motore->tabCambi, 1, 1010, QStringLiteral("EUR"));
-        set(motore->tabCambi, 1, 1018, QStringLiteral("CHF"));
-        set(motore->tabCambi, 1, 1019, QStringLiteral("20230601"));
-        set(motore->tabCambi, 1, 1014, QStringLiteral("0.9"));
-        set(motore->tabCambi, 0, 1010, QStringLiteral("JPY"));
-    }
+    // No dated rate before the date, and the current one is not dated.
+    set(motore->tabCambi, 0, 1014, QStringLiteral("0.5"));
+    set(motore->tabCambi, 1, 1010, QStringLiteral("EUR"));
+    set(motore->tabCambi, 1, 1018, QStringLiteral("CHF"));
+    set(motore->tabCambi, 1, 1019, QStringLiteral("20230601"));
+    set(motore->tabCambi, 1, 1014, QStringLiteral("0.9"));
+    set(motore->tabCambi, 0, 1010, QStringLiteral("JPY"));
     Parametri_CalcolaDiffCambio param = endOfYear();
-    param.usaCambiStorici = storici;
+    param.usaCambiStorici = true;
     messaggi->ClearList();
     QVERIFY(motore->CreaRegistrazioni_DiffCambio(param));
     QVERIFY(differenceRows(motore).isEmpty());
     QCOMPARE(countMessages(*messaggi, QStringLiteral("DoppiaMsg::errCambioNonTrovato")), 1);
     QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("250.00"));
+}
+
+// A zero rate converts the currency balance to an empty one, so the whole
+// base balance is the difference.
+void ContDoppiaExchangeDifferenceTest::zeroRateBooksTheWholeBaseBalance()
+{
+    std::unique_ptr<KivCartella> cartella;
+    ContDoppia* motore = dollarBooks(cartella);
+    QVERIFY(motore);
+    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("250.00"));
+    set(motore->tabCambi, 0, 1014, QStringLiteral("0"));
+    Parametri_CalcolaDiffCambio param = endOfYear();
+    messaggi->ClearList();
+    RigaList lista;
+    motore->CreaRegistrazioni_DiffCambio_CreaLista(param, lista);
+    QCOMPARE(countMessages(*messaggi, QStringLiteral("DoppiaMsg::errCambioNonTrovato")), 0);
+    QCOMPARE(lista.count(), 1);
+    QCOMPARE(lista.at(0)->CampoDatiGetString(1350), QStringLiteral("8100"));
+    QCOMPARE(lista.at(0)->CampoDatiGetString(1351), QStringLiteral("1000"));
+    QCOMPARE(lista.at(0)->CampoDatiGetString(1352), QStringLiteral("250.00"));
 }
 
 void ContDoppiaExchangeDifferenceTest::historicalRatesAtTheDate()
