@@ -194,30 +194,17 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
         marca = selezionato.left(t + 1);
     const RigaList aperte = GetListaFattureAperte();
     const TipoRiga* trovata = nullptr;
-    const TipoRiga* perNumero = nullptr;
-    int conNumero = 0;
-    for (int i = 0; i < aperte.count(); ++i) {
+    for (int i = 0; i < aperte.count() && !trovata; ++i) {
         const TipoRiga* voce = aperte.at(i);
-        const QString numero = voce->CampoDatiGetString(NcdFattura);
-        const QString chiave
-            = numero + QLatin1Char('[') + voce->CampoDatiGetString(NcdConto) + QLatin1Char(']');
-        if (chiave == fattura + marca) {
+        const QString chiave = voce->CampoDatiGetString(NcdFattura) + QLatin1Char('[')
+            + voce->CampoDatiGetString(NcdConto) + QLatin1Char(']');
+        if (chiave == fattura + marca)
             trovata = voce;
-            break;
-        }
-        if (numero == fattura) {
-            perNumero = voce;
-            ++conNumero;
-        }
     }
     for (int i = 0; i < aperte.count() && !trovata && !selezionato.isEmpty(); ++i) {
         if (aperte.at(i)->CampoDatiGetString(NcdTestoCompletamento) == selezionato)
             trovata = aperte.at(i);
     }
-    // A number typed without choosing from the list names the invoice
-    // when no other open invoice has it.
-    if (!trovata && marca.isEmpty() && selezionato.isEmpty() && conNumero == 1)
-        trovata = perNumero;
     if (!trovata)
         return false;
     TipoRiga riga;
@@ -251,7 +238,7 @@ bool ContDoppia::EseguiMacroMov_SuCampoDocInvoice(
     if (colonnaCentro != 0 && conto.size() >= 2)
         riga.CampoDatiSet(
             colonnaCentro, (pagamento ? QStringLiteral("-") : QString()) + conto.mid(1));
-    else if (colonnaCentro == 0)
+    else
         riga.CampoDatiSet(cliente == pagamento ? 1351 : 1350, conto);
     if (!riga.IsCampoDatiUsed(1352)) {
         riga.CampoDatiSet(1352, CStringNumero::ImportoSetSegnoPositivo(saldo));

@@ -296,6 +296,9 @@ void ContDoppiaCellCommandsTest::currencyCommands()
     // An amount in currency typed: every currency field again from it.
     QVERIFY(command(m, 103, 0, 1371, QStringLiteral("-500")));
     QCOMPARE(cell(mov, 0, 1371), QStringLiteral("500.00"));
+    // Without accounts naming a currency the row keeps its own: emptied, it
+    // would take the amount in base currency with it.
+    QCOMPARE(cell(mov, 0, 1370), QStringLiteral("USD"));
     QCOMPARE(cell(mov, 0, 1352), QStringLiteral("400.00"));
 }
 
@@ -321,7 +324,12 @@ void ContDoppiaCellCommandsTest::paymentFromAnOpenInvoice()
     m->listaFattureAperteValida = true;
 
     set(m->tabMov, 0, 1010, QStringLiteral("20260110"));
-    QVERIFY(command(m, 103, 0, 1031, QStringLiteral("F-1")));
+    // The number alone, not chosen from the list, names no invoice.
+    QVERIFY(!command(m, 103, 0, 1031, QStringLiteral("F-1")));
+    QVERIFY(cell(m->tabMov, 0, 1031).isEmpty());
+    QVERIFY(cell(m->tabMov, 0, 1352).isEmpty());
+    QVERIFY(
+        command(m, 103, 0, 1031, QStringLiteral("F-1"), QStringLiteral("[1100];F-1 Consulting")));
     QCOMPARE(cell(m->tabMov, 0, 1031), QStringLiteral("F-1"));
     QCOMPARE(cell(m->tabMov, 0, 1012), QStringLiteral("Payment Consulting"));
     QCOMPARE(cell(m->tabMov, 0, 1351), QStringLiteral("1100"));
@@ -338,6 +346,27 @@ void ContDoppiaCellCommandsTest::paymentFromAnOpenInvoice()
     // An unknown number changes nothing.
     QVERIFY(!command(m, 103, 2, 1031, QStringLiteral("F-9")));
     QVERIFY(cell(m->tabMov, 2, 1012).isEmpty());
+
+    // A cost centre without an id after its sign goes to the accounts: the
+    // debit for a payment, the credit otherwise.
+    for (const char* saldo : { "40.00", "-40.00" }) {
+        const int riga = saldo[0] == '-' ? 4 : 3;
+        set(m->tabMov, riga, 1010, QStringLiteral("20260110"));
+        TipoRiga centro;
+        centro.CampoDatiSet(1031, QStringLiteral("C-1"));
+        centro.CampoDatiSet(904, QStringLiteral("[.];C-1 Project"));
+        centro.CampoDatiSet(2015, QStringLiteral("."));
+        centro.CampoDatiSet(1012, QStringLiteral("Project"));
+        centro.CampoDatiSet(2034, QLatin1String(saldo));
+        m->listaFattureAperte.EveryDelete();
+        m->listaFattureAperte.AddRiga(centro, true);
+        m->listaFattureAperteValida = true;
+        QVERIFY(
+            command(m, 103, riga, 1031, QStringLiteral("C-1"), QStringLiteral("[.];C-1 Project")));
+        QCOMPARE(cell(m->tabMov, riga, riga == 3 ? 1350 : 1351), QStringLiteral("."));
+        QVERIFY(cell(m->tabMov, riga, riga == 3 ? 1351 : 1350).isEmpty());
+        QVERIFY(cell(m->tabMov, riga, 1020).isEmpty());
+    }
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaCellCommandsTest)
