@@ -14,55 +14,6 @@
 // holding the map's own element. A missing element leaves the member as it is.
 namespace ContCampoXml {
 
-inline ParametriDlgFields::XmlWriter write(const char* name, const ContCampo& campi)
-{
-    return [name, &campi](QDomElement& parent) {
-        QDomDocument doc = parent.ownerDocument();
-        QDomElement wrapper = doc.createElement(QLatin1String(name));
-        wrapper.appendChild(doc.importNode(campi.ToXml(), true));
-        parent.appendChild(wrapper);
-    };
-}
-
-// The map's own reading, except that a field written without a value is
-// left as it is: the writer never writes an empty value, so removing the
-// field would bring its default back once the record is written and read
-// again.
-inline ParametriDlgFields::XmlReader read(const char* name, ContCampo& campi)
-{
-    return [name, &campi](const QDomElement& parent) {
-        const QDomElement wrapper = parent.firstChildElement(QLatin1String(name));
-        if (wrapper.isNull())
-            return;
-        QDomElement mappa = wrapper.firstChildElement(QStringLiteral("ContCampo"));
-        if (mappa.isNull())
-            mappa = wrapper;
-        for (QDomNode cc = mappa.firstChild(); !cc.isNull(); cc = cc.nextSibling()) {
-            int ncd = -1;
-            QString valore;
-            XmlSerialiser::XmlToi(cc, QStringLiteral("nrColonna"), ncd);
-            XmlSerialiser::XmlToQString(cc, QStringLiteral("valore"), valore);
-            if (!valore.isEmpty())
-                campi.CampoDatiSet(ncd, valore);
-        }
-    };
-}
-
-inline void declare(ParametriDlgFields& c, const char* name, MarginiStampa& margini)
-{
-    c.xml([name, &margini](QDomElement& parent) { write(name, margini.GetContCampo())(parent); },
-        [name, &margini](const QDomElement& parent) {
-            ContCampo campi = margini.GetContCampo();
-            read(name, campi)(parent);
-            margini.SetContCampo(campi);
-        });
-}
-
-inline void declare(ParametriDlgFields& c, const char* name, ContCampo& campi)
-{
-    c.xml(write(name, campi), read(name, campi));
-}
-
 // The map's own reading as it is: a field written without a value is removed.
 inline ParametriDlgFields::XmlReader readAsMap(const char* name, ContCampo& campi)
 {

@@ -57,6 +57,22 @@ bool hasBudget(KDTabDati* tabella)
         && tabella->GetRigheMap(KDTabDati::ListaBase)->IsCampoDatiUsed(ncdBudget);
 }
 
+// The result texts a record of the document starts with; none without one.
+ContCampo documentTexts(KivCartella* cartella)
+{
+    ContCampo testi;
+    if (!cartella)
+        return testi;
+    const LangModule* lingua = cartella->LangCurrent();
+    testi.CampoDatiSet(ReportBilancioPerGruppi_Parametri::TXT_UTILE,
+        ReportBilancioText(ReportBilancioText::REP_NCD_TXT_UTILE, -1).translate(lingua));
+    testi.CampoDatiSet(ReportBilancioPerGruppi_Parametri::TXT_PERDITA,
+        ReportBilancioText(ReportBilancioText::REP_NCD_TXT_PERDITA, -1).translate(lingua));
+    testi.CampoDatiSet(ReportBilancioPerGruppi_Parametri::TXT_UTILEPERDITA,
+        ReportBilancioText(ReportBilancioText::REP_NCD_TXT_UTILEPERDITA, -1).translate(lingua));
+    return testi;
+}
+
 struct LegacyColumn
 {
     const char* id;
@@ -152,9 +168,12 @@ void ReportBilancioPerGruppi_Parametri::declareFields(ParametriDlgFields& c)
             if (!righe.isNull())
                 customRigaList.appendChild(customRigaList.importNode(righe, true));
         });
-    ContCampoXml::declare(c, "ccMargini", ccMargini);
-    ContCampoXml::declare(c, "ccTesti", ccTesti);
-    ContCampoXml::declare(c, "ccTestiOri", ccTestiOri);
+    // The maps read as maps: a field stored without a value is removed, and
+    // the writer stores each starting field the record lacks that way.
+    ContCampoXml::declareAsMap(c, "ccMargini", ccMargini);
+    ContCampoXml::declareAsMap(c, "ccTesti", ccTesti, [this] { return documentTexts(cartella); });
+    ContCampoXml::declareAsMap(
+        c, "ccTestiOri", ccTestiOri, [this] { return documentTexts(cartella); });
     c.record(parametriStile, "parametriStile");
     c.record(parametriColonne, "parametriColonne");
     c.record(paramContiPeriodo, "paramContiPeriodo");
@@ -196,7 +215,7 @@ void ReportBilancioPerGruppi_Parametri::RiempiValoriDiDefault()
     CreaStili();
     customRigaList = emptyRowList();
     mapAllegati.clear();
-    parametriReport.SetVariabile(QString());
+    // Only these five: other flags of the default row parameters stay.
     parametriReport.EscludiConti(TriStateBool(false));
     parametriReport.IncludiContiConMovimenti(TriStateBool(false));
     parametriReport.IncludiContiSaldoZero(TriStateBool(false));
@@ -213,12 +232,8 @@ void ReportBilancioPerGruppi_Parametri::fillFromDocument()
     csIntestazione1 = cartella->GetDatiBase().intestazione1;
     csIntestazione2 = cartella->GetDatiBase().intestazione2;
     const LangModule* lingua = cartella->LangCurrent();
-    ccTesti.CampoDatiSet(
-        TXT_UTILE, ReportBilancioText(ReportBilancioText::REP_NCD_TXT_UTILE, -1).translate(lingua));
-    ccTesti.CampoDatiSet(TXT_PERDITA,
-        ReportBilancioText(ReportBilancioText::REP_NCD_TXT_PERDITA, -1).translate(lingua));
-    ccTesti.CampoDatiSet(TXT_UTILEPERDITA,
-        ReportBilancioText(ReportBilancioText::REP_NCD_TXT_UTILEPERDITA, -1).translate(lingua));
+    for (const auto testo : documentTexts(cartella))
+        ccTesti.CampoDatiSet(testo.ncd, testo.valore);
     auto* contabilita = dynamic_cast<ContBase*>(cartella->GetKivAction());
     if (!contabilita)
         return;

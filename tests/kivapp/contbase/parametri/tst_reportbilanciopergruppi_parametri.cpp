@@ -1,4 +1,5 @@
 #include "base/app/impostazionibase.h"
+#include "base/document/classelistapreferiti.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni2_versione6.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
@@ -89,11 +90,13 @@ class ReportBilancioPerGruppi_ParametriTest : public QObject
 private slots:
     void defaultsWithoutDocument();
     void defaultsFromTheDocument();
+    void defaultsKeepOtherRowFlags();
     void entriesFindTheirRow_data();
     void entriesFindTheirRow();
     void collectingKeepsOtherTables();
     void xmlRoundTrip();
     void xmlMissingAndMalformed();
+    void storedMapsReadAsMaps();
     void legacyColumns_data();
     void legacyColumns();
     void legacyConversionCopiesTheOptions();
@@ -163,6 +166,25 @@ void ReportBilancioPerGruppi_ParametriTest::defaultsFromTheDocument()
     LibroContabile::aggiungi(b.motore->tabConti, { { 1011, "1000" }, { 1035, "500.00" } });
     p.InitValues();
     QCOMPARE(columnPairs(p.parametriColonne.listaColonne), conBudget);
+}
+
+void ReportBilancioPerGruppi_ParametriTest::defaultsKeepOtherRowFlags()
+{
+    // The defaults set the five tri-state values; whatever else the section
+    // editor wrote into the default row parameters stays.
+    ReportBilancioPerGruppi_Parametri p(static_cast<KivCartella*>(nullptr), ncdOpzioni);
+    p.parametriReport.PageBreakBefore(TriStateBool(true));
+    p.parametriReport.UsaFormattazioneUtente(true);
+    p.parametriReport.EscludiRigheVuote(TriStateBool(false));
+    p.parametriReport.IncludiGruppiSaldoZero(TriStateBool(true));
+    p.parametriReport.EscludiConti(TriStateBool(true));
+    p.InitValues();
+    QVERIFY2(p.parametriReport.PageBreakBefore().Value(), qPrintable(p.GetParametriReport()));
+    QVERIFY(p.parametriReport.UsaFormattazioneUtente());
+    QVERIFY(p.parametriReport.EscludiRigheVuote().IsDefined());
+    QVERIFY(p.parametriReport.EscludiRigheVuote().Value());
+    QVERIFY(!p.parametriReport.IncludiGruppiSaldoZero().Value());
+    QVERIFY(!p.parametriReport.EscludiConti().Value());
 }
 
 void ReportBilancioPerGruppi_ParametriTest::entriesFindTheirRow_data()
@@ -351,6 +373,47 @@ void ReportBilancioPerGruppi_ParametriTest::xmlMissingAndMalformed()
     p.SalvaParametriRiga(c.tabella);
     for (int i = 0; i < c.righe().count(); ++i)
         QVERIFY(c.opzioni(i).isEmpty());
+}
+
+void ReportBilancioPerGruppi_ParametriTest::storedMapsReadAsMaps()
+{
+    LibroContabile b;
+    QVERIFY(b.valido());
+    // A field stored without a value is removed, one with a value replaces.
+    ReportBilancioPerGruppi_Parametri p(b.cartella.get(), ncdOpzioni);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral(
+        "<ReportBilancioPerGruppi_Parametri><ccTesti><ContCampo>"
+        "<cc><nrColonna>2</nrColonna><valore/></cc>"
+        "<cc><nrColonna>3</nrColonna><valore>Result</valore></cc></ContCampo></ccTesti>"
+        "<ccMargini><ContCampo><cc><nrColonna>1</nrColonna></cc></ContCampo></ccMargini>"
+        "</ReportBilancioPerGruppi_Parametri>")));
+    p.FromXml(doc.documentElement());
+    QVERIFY(!p.ccTesti.IsCampoDatiUsed(2));
+    QCOMPARE(p.ccTesti.CampoDatiGetString(1), QStringLiteral("Profit"));
+    QCOMPARE(p.ccTesti.CampoDatiGetString(3), QStringLiteral("Result"));
+    QVERIFY(!p.ccMargini.GetContCampo().IsCampoDatiUsed(MarginiStampa::NcdTop));
+    QVERIFY(p.ccMargini.GetContCampo().IsCampoDatiUsed(MarginiStampa::NcdLeft));
+
+    // Fields the defaults hold but the record lacks do not come back once
+    // the record is stored as a favourite and read into a new one.
+    p.ccTesti.CampoDatiSet(1, QString());
+    p.ccTestiOri.CampoDatiSet(3, QString());
+    p.ccMargini.AdattaMargini(false);
+    ClasseListaPreferiti lista;
+    lista.SalvaFavorito(QStringLiteral("Mine"), p);
+    ClasseListaPreferiti riletta;
+    riletta.FromString(lista.ToString());
+    ReportBilancioPerGruppi_Parametri letto(b.cartella.get(), ncdOpzioni);
+    QVERIFY(riletta.ImpostaFavorito(QStringLiteral("Mine"), letto));
+    QVERIFY(!letto.ccTesti.IsCampoDatiUsed(1) && !letto.ccTesti.IsCampoDatiUsed(2));
+    QCOMPARE(letto.ccTesti.CampoDatiGetString(3), QStringLiteral("Result"));
+    QVERIFY(!letto.ccTestiOri.IsCampoDatiUsed(3));
+    QCOMPARE(letto.ccTestiOri.CampoDatiGetString(2), QStringLiteral("Loss"));
+    QVERIFY(!letto.ccMargini.GetContCampo().IsCampoDatiUsed(MarginiStampa::NcdTop));
+    QVERIFY(!letto.ccMargini.AdattaMargini());
+    QCOMPARE(letto.ccMargini.MarginLeft(), p.ccMargini.MarginLeft());
+    QCOMPARE(xmlText(letto.ToXml()), xmlText(p.ToXml()));
 }
 
 void ReportBilancioPerGruppi_ParametriTest::legacyColumns_data()
