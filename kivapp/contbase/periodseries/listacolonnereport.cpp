@@ -203,8 +203,9 @@ void ListaColonneReport::FromXml(QDomNode node)
     const QDomElement lista = e.firstChildElement(QStringLiteral("listaColonneReport"));
     if (lista.isNull())
         return;
+    // Every node from the first column on gives a column, as stored.
     for (QDomNode n = lista.firstChildElement(QStringLiteral("colonna")); !n.isNull();
-         n = n.nextSiblingElement()) {
+         n = n.nextSibling()) {
         ColonnaReport c;
         c.FromXml(n);
         listaColonne.push_back(c);

@@ -354,6 +354,17 @@ void ColonnaReportTest::listXml()
                       .documentElement());
     QCOMPARE(int(rotta.listaColonne.size()), 2);
     QCOMPARE(rotta.listaColonne.front().idSerie, 0);
+
+    // From the first column on every node is a column, as stored: a comment
+    // between two gives a default column, one before the first is not read.
+    ListaColonneReport commentata;
+    commentata.FromXml(
+        documento("<datiColonneReport><listaColonneReport><!--first--><colonna><idColonna>ACTUAL"
+                  "</idColonna><grColonna>PL</grColonna></colonna><!--between--><colonna>"
+                  "<idColonna>BUDGET</idColonna><grColonna>PL</grColonna></colonna>"
+                  "</listaColonneReport></datiColonneReport>")
+            .documentElement());
+    QCOMPARE(coppie(commentata.listaColonne), QStringList({ "ACTUAL/PL", "/", "BUDGET/PL" }));
 }
 
 KIVARA_REGISTER_TEST(ColonnaReportTest)
