@@ -79,12 +79,14 @@ void CreaListaSerie::CreaLista_Periodi(
 {
     if (!file)
         return;
-    DatiSelezionaPeriodo complessivo = parametri.periodo;
-    if (!complessivo.SetPeriodoComplessivo(file->accountingPeriod, parametri.periodiAnnoCompleto))
+    parametri.periodoComplessivo = parametri.periodo;
+    if (!parametri.periodoComplessivo.SetPeriodoComplessivo(
+            file->accountingPeriod, parametri.periodiAnnoCompleto))
         return;
     // Stored favourites may hold any length: keep it to what dates can count.
     const int lunghezza = qBound(-maxGiorni, parametri.contiPeriodiNrMesi, maxMesi);
-    parametri.periodoComplessivo = complessivo.GetPeriodoComplessivo(lunghezza, parametri.maxNrPeriodi);
+    parametri.periodoComplessivo
+        = parametri.periodoComplessivo.GetPeriodoComplessivo(lunghezza, parametri.maxNrPeriodi);
     const DatiSelezionaPeriodo& totale = parametri.periodoComplessivo;
     const QString fine = totale.csPeriodo_DataFine;
 

@@ -159,6 +159,7 @@ private slots:
     void tableHeaders();
     void seriesListsByPeriod();
     void seriesListsBySegment();
+    void segmentsOfBothTablesGiveOneSeriesEach();
     void badBreakdownsEnd();
     void unknownAccountsAreReported();
     void randomJournalAgainstOracle();
@@ -755,6 +756,41 @@ void CalcolaSeriePeriodiColonneTest::seriesListsBySegment()
     QCOMPARE(cella(t, ":A", 25001), QString());
 }
 
+// A cash book may list segments among its categories as well: every segment,
+// the empty one included, gives one series, so that the segment columns add
+// up to the total and none is printed twice.
+void CalcolaSeriePeriodiColonneTest::segmentsOfBothTablesGiveOneSeriesEach()
+{
+    JournalBooks b(JournalBooks::opzioniEntrateUscite());
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
+    b.conto({ { 1011, "1000" }, { 1012, "Cash" } });
+    b.conto({ { 1011, ":A" }, { 1012, "Shop A" } });
+    b.categoria({ { 1011, "4000" }, { 1012, "Sales" } });
+    b.categoria({ { 1011, ":B" }, { 1012, "Shop B" } });
+    JournalTransactionsParam jp;
+    jp.addTransactions = true;
+    jp.addSegmenti = true;
+    const QSharedPointer<JournalTransactions> j = b.journal(jp);
+    QVERIFY(j);
+    CSP motore(b.motore);
+    motore.journal = j;
+    motore.Esegui();
+    QVERIFY(motore.GetTabConti() && motore.GetTabCategorie());
+    CreaListaSerie_Parametri p;
+    p.tipoSuddivisione = 2;
+    p.nrLivelloSegmento = 1;
+    p.colonnaTotaleSegmenti = true;
+    CreaListaSerie lista(motore);
+    lista.CreaLista(p);
+    QStringList segmenti;
+    for (const auto& [n, s] : motore.GetSerie())
+        if (s.origin == JT::ORIGINTYPE_CURRENT)
+            segmenti << s.listaSegmenti.join(QLatin1Char(','));
+    QCOMPARE(segmenti, QStringList({ "{}", "A", "B", "{},A,B" }));
+}
+
 void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
 {
     Libro l;
@@ -799,6 +835,16 @@ void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
     p.tipoSuddivisione = 7;
     lista.CreaLista(p);
     QVERIFY(motore.GetSerie().empty());
+    // No period and a file without an accounting period: no series, and the
+    // overall period is the copy of the parameters' period, not a former one.
+    p.tipoSuddivisione = 1;
+    p.periodo = DatiSelezionaPeriodo();
+    p.periodoComplessivo = periodo("20200101", "20201231");
+    l.j->yearInfo[QStringLiteral("C")].accountingPeriod = DatiSelezionaPeriodo();
+    lista.CreaLista(p);
+    QVERIFY(motore.GetSerie().empty());
+    QVERIFY(!lista.GetParametri().periodoComplessivo.periodoSpecificato);
+    QVERIFY(lista.GetParametri().periodoComplessivo.csPeriodo_DataInizio.isEmpty());
     // Without a journal nothing is copied or added.
     CSP vuoto(l.b.motore);
     CreaListaSerie senza(vuoto);
