@@ -227,12 +227,8 @@ void AccountingReportDoppia::concludiApplica(KDTabDati* layout, int chiave1, int
     KDTabDati* risultato = GetTabContiPeriodo();
     risultato->SetRighe(layout->GetRigheMap(KDTabDati::ListaBase));
 
-    // The series engine's totals also fill the keep column of every group
-    // holding a row; the layout's own marks are what counts here.
-    RigaList* righe = risultato->GetRigheMap(KDTabDati::ListaBase);
-    QStringList segni;
-    for (int i = 0; i < righe->count(); ++i)
-        segni << righe->at(i)->CampoDatiGetString(NcdTieni);
+    // The series engine's totals also mark the keep column of every group
+    // that holds a placed row, so the filter keeps those groups.
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
     const ColonnaList campi = risultato->GetVisteList().GetListaCampi();
     for (int c = 0; c < campi.length(); ++c) {
@@ -242,8 +238,6 @@ void AccountingReportDoppia::concludiApplica(KDTabDati* layout, int chiave1, int
             calcolo.AggiungiColonnaTotaleConti(colonna.GetNrCampoDati(), arrotonda);
     }
     calcolo.RicalcolaTotali();
-    for (int i = 0; i < righe->count() && i < segni.count(); ++i)
-        righe->CampoDatiSet(i, NcdTieni, segni.at(i));
 }
 
 void AccountingReportDoppia::ProspettoApplica(KDTabDati* layout)

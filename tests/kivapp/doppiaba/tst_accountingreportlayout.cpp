@@ -79,6 +79,7 @@ class AccountingReportLayoutTest : public QObject
 private slots:
     void classReportPlacesAccountsBeforeTheirClass();
     void groupLayoutFromAFile();
+    void groupsHoldingAPlacedAccountStay();
     void accountLayoutFromAFile();
     void badLayoutFiles();
 };
@@ -154,6 +155,26 @@ void AccountingReportLayoutTest::groupLayoutFromAFile()
     QVERIFY(t->GetNrRiga(1010, QStringLiteral("REV"), riga));
     t->CampoDatiGet(riga, 1024, apertura);
     QCOMPARE(apertura, QString());
+}
+
+void AccountingReportLayoutTest::groupsHoldingAPlacedAccountStay()
+{
+    // The group totals mark every layout group that holds a placed account:
+    // IDLE holds only 4000, which never moves and goes, and stays itself;
+    // EMPTY holds no account and goes.
+    Ambiente a;
+    QVERIFY(a.b.valido());
+    RigaList* righe = a.b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase);
+    righe->CampoDatiSet(0, 1015, "ASSETS");
+    righe->CampoDatiSet(5, 1015, "IDLE");
+    const QString file = a.gestore.doc("idle.ac2");
+    QVERIFY(scriviLayout(file,
+        { { { 1010, "ASSETS" }, { 1014, "ALL" } }, { { 1010, "IDLE" }, { 1014, "ALL" } },
+            { { 1010, "EMPTY" }, { 1014, "ALL" } }, { { 1010, "ALL" } } }));
+    ProspettoParam p = ReportBooks::parametri(2);
+    p.csFileProsp = file;
+    p.csColonnaRaggr = QStringLiteral("Gr1");
+    QCOMPARE(a.esegui(p), QStringList({ "1000", "=ASSETS", "=IDLE", "=ALL" }));
 }
 
 void AccountingReportLayoutTest::accountLayoutFromAFile()
