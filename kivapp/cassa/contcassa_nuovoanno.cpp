@@ -152,8 +152,13 @@ bool ContCassa::AggiornaSaldiApertura(const QString& nomeFile)
             nomeFile);
         return false;
     }
-    if (!previousYearAccess(letta, nomeFile))
+    if (!previousYearAccess(letta, percorso)) {
+        reportRefusal(cartella,
+            QT_TRANSLATE_NOOP("ContCassa",
+                "The previous year file is protected by a password that was not given"),
+            nomeFile);
         return false;
+    }
 
     StoriaUndo& storia = cartella->GetStoriaUndo();
     if (storia.isActiveUndo()) {
