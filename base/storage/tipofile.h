@@ -145,20 +145,17 @@ public:
     static bool GetDirList(QString folder, QString pattern, ContCampo& list);
     static bool GetFileList(QString folder, QString pattern, ContCampo& list, bool recursive);
     // Keeps the file's content beside it before it is overwritten: the
-    // name of the kept copy; empty when there is no file; null when nothing
+    // name of the kept copy, the file's name followed by a dot and six
+    // letters or digits; empty when there is no file; null when nothing
     // could be kept, with the reason in `reason` when given. The copy is a
     // hard link where the file system allows it (a save replaces the file
-    // rather than writing into it), else a copy synced to disk, under the
-    // one name that `NomeCopiaBackupInCorso` gives, which a later save reuses.
+    // rather than writing into it), else a copy synced to disk.
     static QString CreaCopiaBackupStep1(const QString& file, QString* reason = nullptr);
     // After a successful save the copy becomes the file's backup. False,
     // with the reason, when it could not: the copy is then removed, and the
     // backup is the one before, or a new one that may not survive a power cut.
     static bool CreaCopiaBackupStep2(
         const QString& copy, const QString& file, QString* reason = nullptr);
-    // The one name under which a save keeps the previous content until it
-    // has succeeded.
-    static QString NomeCopiaBackupInCorso(const QString& file);
     // The one name into which a save writes before it replaces the file; a
     // save killed half-way leaves at most this file, which the next save
     // of the same file overwrites.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -27,6 +28,23 @@ namespace {
 QString trPaths(const char* text)
 {
     return QCoreApplication::translate("TipoFile", text);
+}
+
+constexpr int kTentativiNomeCopia = 100;
+
+// The file's name, a dot and six letters or digits, as a temporary file made
+// with the file's name as template is called; never the name a save writes to.
+QString nomeCopiaBackup(const QString& file)
+{
+    static const char caratteri[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString nome;
+    do {
+        nome = file + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            nome += QLatin1Char(caratteri[QRandomGenerator::global()->bounded(62)]);
+    } while (nome == TipoFile::NomeFileInScrittura(file));
+    return nome;
 }
 
 void appendEntries(const QFileInfoList& entries, ContCampo& list)
@@ -319,11 +337,6 @@ bool TipoFile::GetFileList(QString folder, QString pattern, ContCampo& list, boo
     return true;
 }
 
-QString TipoFile::NomeCopiaBackupInCorso(const QString& file)
-{
-    return file + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak() + QStringLiteral(".new");
-}
-
 QString TipoFile::NomeFileInScrittura(const QString& file)
 {
     return file + QStringLiteral(".saving");
@@ -341,22 +354,33 @@ QString TipoFile::CreaCopiaBackupStep1(const QString& file, QString* reason)
     if (IsProtected(file))
         return fallita(trPaths("the file is write-protected"));
     DiskCalls& disco = DiskCalls::current();
-    const QString copia = NomeCopiaBackupInCorso(file);
     const QByteArray sorgente = QFile::encodeName(file);
-    const QByteArray destinazione = QFile::encodeName(copia);
-    // A copy left by a save that did not finish is replaced.
-    disco.removeFile(destinazione);
     // The save writes a new file and renames it over the old one, so the old
-    // content stays whole under a second link and needs no copy.
-    if (disco.linkFile(sorgente, destinazione) == 0)
-        return copia;
+    // content stays whole under a second link and needs no copy. A name that
+    // is taken already is tried again with other characters.
+    for (int tentativo = 0; tentativo < kTentativiNomeCopia; ++tentativo) {
+        const QString copia = nomeCopiaBackup(file);
+        if (disco.linkFile(sorgente, QFile::encodeName(copia)) == 0)
+            return copia;
+        if (errno != EEXIST)
+            break;
+    }
 
     // Without links the content is copied, and synced before the save
     // renames it into the backup, as the document itself is.
     const int in = disco.openFile(sorgente, O_RDONLY | O_CLOEXEC, 0);
     if (in < 0)
         return fallita(SystemReason(errno));
-    const int out = disco.openFile(destinazione, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QString copia;
+    QByteArray destinazione;
+    int out = -1;
+    for (int tentativo = 0; tentativo < kTentativiNomeCopia && out < 0; ++tentativo) {
+        copia = nomeCopiaBackup(file);
+        destinazione = QFile::encodeName(copia);
+        out = disco.openFile(destinazione, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0 && errno != EEXIST)
+            break;
+    }
     if (out < 0) {
         const int errore = errno;
         disco.closeFile(in);
@@ -407,8 +431,9 @@ bool TipoFile::CreaCopiaBackupStep2(const QString& copy, const QString& file, QS
     // neither backup exists.
     if (disco.renameFile(QFile::encodeName(copy), QFile::encodeName(backup)) != 0) {
         QString motivo = SystemReason(errno);
-        // A copy left under its temporary name would hold an old content
-        // nobody looks for: the backup stays the one before.
+        // Left under its own name, one more whole copy of the book would
+        // stay beside it at every save that fails here: the backup stays
+        // the one before.
         if (disco.removeFile(QFile::encodeName(copy)) != 0 && errno != ENOENT)
             motivo = trPaths("%1; '%2' could not be removed either: %3")
                          .arg(motivo, copy, SystemReason(errno));

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cerrno>
@@ -52,9 +53,17 @@ public:
     {
         failOp = op;
         failSuffix = suffix;
+        failPattern = QRegularExpression();
         failSkip = skip;
         failError = error;
         failShort = shortWrite;
+    }
+    // The same for the first call of `op` on a name that `name` matches.
+    void failFirstMatching(const QString& op, const QRegularExpression& name, int error,
+        int skip = 0, bool shortWrite = false)
+    {
+        failFirst(op, QString(), error, skip, shortWrite);
+        failPattern = name;
     }
     // Every link fails, as on a file system without hard links.
     void withoutLinks() { linksFail = true; }
@@ -75,6 +84,15 @@ public:
     {
         for (int i = 0; i < log.size(); ++i)
             if (log[i].op == op && log[i].name.endsWith(suffix) && !log[i].failed)
+                return i;
+        return -1;
+    }
+
+    // The same for a name that `name` matches.
+    int succeededMatching(const QString& op, const QRegularExpression& name) const
+    {
+        for (int i = 0; i < log.size(); ++i)
+            if (log[i].op == op && name.match(log[i].name).hasMatch() && !log[i].failed)
                 return i;
         return -1;
     }
@@ -182,7 +200,9 @@ private:
             fail = true;
         } else if (!failureDone && log.size() == failIndex) {
             fail = true;
-        } else if (!failureDone && !failOp.isEmpty() && op == failOp && name.endsWith(failSuffix)) {
+        } else if (!failureDone && !failOp.isEmpty() && op == failOp
+            && (failPattern.pattern().isEmpty() ? name.endsWith(failSuffix)
+                                                : failPattern.match(name).hasMatch())) {
             fail = failSkip-- == 0;
         }
         if (fail && !failureDone) {
@@ -207,6 +227,7 @@ private:
     int failIndex = -1;
     QString failOp;
     QString failSuffix;
+    QRegularExpression failPattern;
     int failSkip = 0;
     int failError = 0;
     bool failShort = false;

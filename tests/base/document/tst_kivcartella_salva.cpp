@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,7 +99,7 @@ private slots:
     void fullDiskAutoSaveKeepsPreviousCopy();
     void failedAutoSavesAreEachReportedButNotAnUnopenedCopy();
     void backupIsLinkedNotCopied();
-    void killedSaveLeavesOnlyNamesTheNextSaveClears();
+    void killedSaveLeavesWholeCopiesAndOneFileTheNextSaveWritesOver();
     void secondSaveAndAutoSaveRefusedWhileSaving();
     void autoSaveWithoutFileNameDoesNothing();
     void autoSaveKeepsOneCopyUntilSaved();
@@ -369,7 +370,11 @@ void KivCartellaSalvaTest::backupIsLinkedNotCopied()
 
     // Step one keeps the old file under a second name, sharing its content.
     const QString kept = TipoFile::CreaCopiaBackupStep1(name);
-    QCOMPARE(kept, TipoFile::NomeCopiaBackupInCorso(name));
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)))
+                 .match(kept)
+                 .hasMatch(),
+        qPrintable(kept));
     struct stat linked
     {
     };
@@ -385,7 +390,7 @@ void KivCartellaSalvaTest::backupIsLinkedNotCopied()
         (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }));
 }
 
-void KivCartellaSalvaTest::killedSaveLeavesOnlyNamesTheNextSaveClears()
+void KivCartellaSalvaTest::killedSaveLeavesWholeCopiesAndOneFileTheNextSaveWritesOver()
 {
     const QString name = path(QStringLiteral("books.ac2"));
     auto cartella = newDocument(2, QStringLiteral("kept"));
@@ -396,7 +401,8 @@ void KivCartellaSalvaTest::killedSaveLeavesOnlyNamesTheNextSaveClears()
 
     // The child is killed by the file-size signal in the middle of writing,
     // as a save is when the program is killed.
-    for (int volta = 0; volta < 3; ++volta) {
+    constexpr int kKilled = 3;
+    for (int volta = 0; volta < kKilled; ++volta) {
         const pid_t pid = ::fork();
         QVERIFY(pid >= 0);
         if (pid == 0) {
@@ -414,19 +420,32 @@ void KivCartellaSalvaTest::killedSaveLeavesOnlyNamesTheNextSaveClears()
     }
 
     QCOMPARE(readFile(name), saved);
-    // However many saves were killed, what is left lies under the two names
-    // a save uses, and the half-written file holds no full copy.
+    // Each killed save leaves at most its copy of the book, whole, and the
+    // one half-written file, which the next save writes over.
+    const QRegularExpression copia(QStringLiteral("^books\\.ac2\\.(?!saving$)[A-Za-z0-9]{6}$"));
+    QStringList copie;
     const QStringList left = filesIn(dir->path());
-    const QStringList allowed { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak.new"),
-        QStringLiteral("books.ac2.saving") };
-    for (const QString& file : left)
-        QVERIFY2(allowed.contains(file), qPrintable(left.join(QLatin1Char(' '))));
+    for (const QString& file : left) {
+        if (copia.match(file).hasMatch()) {
+            QCOMPARE(readFile(path(file)), saved);
+            copie.append(file);
+        } else {
+            QVERIFY2(
+                file == QLatin1String("books.ac2") || file == QLatin1String("books.ac2.saving"),
+                qPrintable(left.join(QLatin1Char(' '))));
+        }
+    }
+    QVERIFY(copie.size() <= kKilled);
     QVERIFY(left.contains(QStringLiteral("books.ac2.saving")));
 
     setFirstRow(*cartella, QStringLiteral("after"));
     QVERIFY(cartella->Salva());
-    QCOMPARE(filesIn(dir->path()),
-        (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }));
+    QStringList dopo = filesIn(dir->path());
+    QStringList attesi
+        = QStringList({ QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }) + copie;
+    dopo.sort();
+    attesi.sort();
+    QCOMPARE(dopo, attesi);
     QCOMPARE(readFile(name + QStringLiteral(".bak")), saved);
     QCOMPARE(firstRowOf(name), QStringLiteral("after"));
 }

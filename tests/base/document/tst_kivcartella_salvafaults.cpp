@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -58,6 +59,14 @@ QString saveFailed()
 QString backupFailed()
 {
     return AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1);
+}
+
+// The copy a save keeps of the book until its backup is made: the book's
+// name, a dot and six letters or digits (not the name the save writes to).
+QRegularExpression copyOf(const QString& book)
+{
+    return QRegularExpression(
+        QStringLiteral("^%1\\.(?!saving$)[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(book)));
 }
 
 // What standard error received while `run` ran.
@@ -205,7 +214,8 @@ QString KivCartellaSalvaFaultsTest::unsoundOutcome(
     if (bookNew ? firstRowOf(book()) != QLatin1String("third") : readFile(book()) != second)
         return QStringLiteral("the book is neither the old one nor the new one");
     const bool backupNew
-        = disk.succeeded(QStringLiteral("rename"), QStringLiteral(".bak.new")) >= 0;
+        = disk.succeededMatching(QStringLiteral("rename"), copyOf(QStringLiteral("books.ac2")))
+        >= 0;
     if (readFile(backup()) != (backupNew ? second : first))
         return QStringLiteral("the backup is neither the previous book nor the one before");
     if (backupNew && !bookNew)
@@ -326,7 +336,7 @@ void KivCartellaSalvaFaultsTest::backupRenameFailureWarnsAndLeavesNoCopy()
         QVERIFY(QFile::remove(backup()));
 
     FaultyDisk disk;
-    disk.failFirst(QStringLiteral("rename"), QStringLiteral("books.ac2.bak.new"), error);
+    disk.failFirstMatching(QStringLiteral("rename"), copyOf(QStringLiteral("books.ac2")), error);
     QVERIFY(cartella->Salva());
 
     QVERIFY(disk.failed());
@@ -448,7 +458,7 @@ void KivCartellaSalvaFaultsTest::copiedBackupIsSyncedBeforeItsRename()
     int synced = -1;
     int closed = -1;
     for (int i = 0; i < calls.size(); ++i) {
-        if (calls[i].name != QLatin1String("books.ac2.bak.new"))
+        if (!copyOf(QStringLiteral("books.ac2")).match(calls[i].name).hasMatch())
             continue;
         if (calls[i].op == QLatin1String("write"))
             written = i;
@@ -457,7 +467,8 @@ void KivCartellaSalvaFaultsTest::copiedBackupIsSyncedBeforeItsRename()
         else if (calls[i].op == QLatin1String("close") && closed < 0)
             closed = i;
     }
-    const int renamed = disk.succeeded(QStringLiteral("rename"), QStringLiteral(".bak.new"));
+    const int renamed
+        = disk.succeededMatching(QStringLiteral("rename"), copyOf(QStringLiteral("books.ac2")));
     const int bookRenamed = disk.succeeded(QStringLiteral("rename"), QStringLiteral(".saving"));
     QVERIFY(written >= 0);
     QVERIFY(renamed >= 0);
@@ -468,25 +479,26 @@ void KivCartellaSalvaFaultsTest::copiedBackupIsSyncedBeforeItsRename()
 void KivCartellaSalvaFaultsTest::failedBackupCopyWarnsAndSaves_data()
 {
     QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QRegularExpression>("name");
     QTest::addColumn<int>("error");
-    const QString copy = QStringLiteral("books.ac2.bak.new");
+    const QRegularExpression copy = copyOf(QStringLiteral("books.ac2"));
     QTest::newRow("sync of the copy") << "sync" << copy << EIO;
     QTest::newRow("write of the copy") << "write" << copy << ENOSPC;
     QTest::newRow("close of the copy") << "close" << copy << EDQUOT;
     QTest::newRow("copy cannot be made") << "open" << copy << EDQUOT;
-    QTest::newRow("book cannot be read") << "read" << QStringLiteral("books.ac2") << EIO;
+    QTest::newRow("book cannot be read")
+        << "read" << QRegularExpression(QStringLiteral("^books\\.ac2$")) << EIO;
 }
 
 void KivCartellaSalvaFaultsTest::failedBackupCopyWarnsAndSaves()
 {
     QFETCH(QString, op);
-    QFETCH(QString, suffix);
+    QFETCH(QRegularExpression, name);
     QFETCH(int, error);
 
     FaultyDisk disk;
     disk.withoutLinks();
-    disk.failFirst(op, suffix, error);
+    disk.failFirstMatching(op, name, error);
     QVERIFY(cartella->Salva());
 
     QVERIFY(disk.failed());
@@ -549,23 +561,23 @@ void KivCartellaSalvaFaultsTest::fileSizeLimitOfNothingNamesReason()
 void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason_data()
 {
     QTest::addColumn<QString>("op");
-    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QRegularExpression>("target");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("links");
     QTest::addColumn<bool>("fails");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("nothing fails") << QString() << QString() << 0 << true << false << "";
+    const QRegularExpression copy = copyOf(QStringLiteral("book.ac2"));
+    const QRegularExpression any;
+    QTest::newRow("nothing fails") << QString() << any << 0 << true << false << "";
     QTest::newRow("backup rename")
-        << "rename"
-        << "book.ac2.bak.new" << EIO << true << false << "Error: cannot create backup file";
+        << "rename" << copy << EIO << true << false << "Error: cannot create backup file";
     QTest::newRow("folder sync after the rename")
-        << "syncdir" << QString() << EIO << true << true << "may not survive a power cut";
+        << "syncdir" << any << EIO << true << true << "may not survive a power cut";
     QTest::newRow("write of the book")
-        << "write"
-        << "book.ac2.saving" << ENOSPC << true << true << "Error: saving to disk not possible";
+        << "write" << QRegularExpression(QStringLiteral("^book\\.ac2\\.saving$")) << ENOSPC << true
+        << true << "Error: saving to disk not possible";
     QTest::newRow("sync of the copied backup")
-        << "sync"
-        << "book.ac2.bak.new" << EIO << false << false << "Error: cannot create backup file";
+        << "sync" << copy << EIO << false << false << "Error: cannot create backup file";
 }
 
 // A batch run exits with 1 exactly when the program's error code is not 0;
@@ -573,7 +585,7 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason_data()
 void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason()
 {
     QFETCH(QString, op);
-    QFETCH(QString, suffix);
+    QFETCH(QRegularExpression, target);
     QFETCH(int, error);
     QFETCH(bool, links);
     QFETCH(bool, fails);
@@ -605,7 +617,7 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason()
     if (!links)
         disk.withoutLinks();
     if (!op.isEmpty())
-        disk.failFirst(op, suffix, error);
+        disk.failFirstMatching(op, target, error);
     CmdExecute_param p;
     p.ExtractParameters_FromRunArg(args);
     p.startedFromCommandLine = true;

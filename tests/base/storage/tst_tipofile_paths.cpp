@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -305,8 +306,10 @@ void TipoFilePathsTest::tempFileNameIsReserved()
     QVERIFY(QFileInfo(first).fileName().startsWith(QLatin1String("kivtemp.")));
     QVERIFY(QFileInfo(second).fileName().startsWith(QLatin1String("imp.")));
     QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
-    // The name is held by an existing file until the caller removes it.
+    // The name is held by an existing file until the caller removes it, so
+    // nobody can put a link there to where the caller would then write.
     QVERIFY(QFile::exists(first));
+    QVERIFY(!QFile::link(dir.filePath(QStringLiteral("elsewhere")), first));
     QVERIFY(first != second);
     QVERIFY(
         TipoFile::getTempFileName(dir.filePath(QStringLiteral("missing")), QString()).isEmpty());
@@ -325,6 +328,15 @@ void TipoFilePathsTest::backupCopyInTwoSteps()
     const QString copy = TipoFile::CreaCopiaBackupStep1(name);
     QVERIFY(!copy.isEmpty());
     QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(name).absolutePath());
+    // The file's name, a dot and six random letters or digits.
+    QVERIFY2(QRegularExpression(QStringLiteral("^books\\.ac2\\.[A-Za-z0-9]{6}$"))
+                 .match(QFileInfo(copy).fileName())
+                 .hasMatch(),
+        qPrintable(copy));
+    // Each save keeps its own copy.
+    const QString other = TipoFile::CreaCopiaBackupStep1(name);
+    QVERIFY(!other.isEmpty() && other != copy);
+    QVERIFY(QFile::remove(other));
     QCOMPARE(readFile(copy), QByteArray("first"));
     // A save writes a new file and renames it over the old one.
     const QString saved = dir.filePath(QStringLiteral("new content"));
