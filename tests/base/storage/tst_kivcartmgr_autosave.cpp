@@ -43,7 +43,7 @@ private slots:
     void copyIsDueAfterTheInterval();
     void nextCopyNeedsANewerChange();
     void nothingIsCopiedWhenOffOrUnnamed();
-    void unwritableCopyIsReportedOnce();
+    void copyThatCannotBeOpenedIsRetriedSilently();
     void copyLeftByACrashIsRecovered();
 
 private:
@@ -153,7 +153,8 @@ void KivCartMgrAutoSaveTest::nothingIsCopiedWhenOffOrUnnamed()
     const QString path = f.doc(QStringLiteral("off.sys"));
     QVERIFY(writeDocument(path));
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
-    KivCartella* unnamed = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(systemType()), false);
+    KivCartella* unnamed
+        = f.mgr->CreaKivCartella_ConTabelle(cartmgrtest::options(systemType()), false);
     QVERIFY(doc && unnamed);
     QVERIFY(waitForSecondAfter(0));
     edit(doc, QStringLiteral("changed"));
@@ -171,7 +172,7 @@ void KivCartMgrAutoSaveTest::nothingIsCopiedWhenOffOrUnnamed()
     QVERIFY(f.messages.GetListaMessaggi().isEmpty());
 }
 
-void KivCartMgrAutoSaveTest::unwritableCopyIsReportedOnce()
+void KivCartMgrAutoSaveTest::copyThatCannotBeOpenedIsRetriedSilently()
 {
     ManagerFixture f;
     int now = 0;
@@ -186,23 +187,23 @@ void KivCartMgrAutoSaveTest::unwritableCopyIsReportedOnce()
     QVERIFY(waitForSecondAfter(0));
     edit(doc, QStringLiteral("unsaved"));
 
+    // A copy that cannot be opened for writing is not reported; the document
+    // keeps its time of the last save, so every pass tries again.
     for (int pass = 1; pass <= 3; ++pass) {
         now = doc->GetTempoUltimaModifica() + 600 * pass;
         f.mgr->SalvaAutomatico();
     }
-    QCOMPARE(f.messages.GetListaMessaggi().size(), 1);
-    QCOMPARE(f.messages.GetListaMessaggi().first().testo,
-        QString(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1)));
-    QVERIFY(f.messages.GetListaMessaggi().first().valore.contains(QStringLiteral("lost.sys")));
+    QVERIFY(f.messages.GetListaMessaggi().isEmpty());
     QVERIFY(doc->IsModified());
     QCOMPARE(doc->GetTempoUltimoSalvataggio(), 0);
 
-    // Writable again: the copy is made, and a later failure is reported anew.
+    // Writable again: the next pass makes the copy.
     QVERIFY(QDir(f.docs).mkdir(QStringLiteral("gone")));
     now += 600;
     f.mgr->SalvaAutomatico();
     QVERIFY(QFile::exists(path + QStringLiteral(".autosave")));
-    QCOMPARE(f.messages.GetListaMessaggi().size(), 1);
+    QVERIFY(f.messages.GetListaMessaggi().isEmpty());
+    QVERIFY(doc->GetTempoUltimoSalvataggio() > 0);
 }
 
 void KivCartMgrAutoSaveTest::copyLeftByACrashIsRecovered()
