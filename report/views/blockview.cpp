@@ -21,31 +21,6 @@
 
 namespace Report {
 
-namespace {
-
-// A break query follows first or last children down at most this many
-// blocks: the flow asks at every level of a nesting, and an unbounded walk
-// made a deep one quadratic. Deeper than that a forced break stays where it
-// is set.
-constexpr int maxBreakWalk = 100;
-
-class BreakWalk
-{
-public:
-    BreakWalk() { ++depth; }
-    ~BreakWalk() { --depth; }
-    BreakWalk(const BreakWalk&) = delete;
-    BreakWalk& operator=(const BreakWalk&) = delete;
-    static bool Deeper() { return depth > maxBreakWalk; }
-
-private:
-    static thread_local int depth;
-};
-
-thread_local int BreakWalk::depth = 0;
-
-} // namespace
-
 BlockView::BlockView(const INode& node, const ICssStyleSheet* sheet, IView* parent)
     : BoxView(node, sheet, parent)
 {
@@ -188,16 +163,14 @@ IView* BlockView::Layout(
         if (again) {
             context.RemoveMessagesOfTree(continuation);
             delete continuation;
+            continuation = nullptr;
             context.RemoveMessages(this);
             const double s = GetScaling();
             IView* rest = Layout(device, context,
                 QSizeF(available.width() / s, available.height() / s), state, orig | LAYOUT_SCALED);
             context.RemoveMessagesOfTree(rest);
             delete rest;
-            baselineKnown = lowerBaselineKnown = false;
-            return nullptr;
-        }
-        if (continuation) {
+        } else if (continuation) {
             context.AddMessage(
                 LayoutMsg(LayoutMsg::ContentExceedsSize, QString(), this, node.GetDataRef()));
             context.RemoveMessagesOfTree(continuation);
@@ -209,9 +182,11 @@ IView* BlockView::Layout(
     FlushContentBuffer();
 
     if (orig & LAYOUT_MIN_WIDTH) {
-        SetMinWidth(laid.width());
+        // After a second pass of "shrink" the width is the one that pass gave.
+        const double width = AbstractView::GetSize(QSizeF()).width();
+        SetMinWidth(width);
         if (!(state & STATE_WIDER_THAN_MEASURED))
-            SetMaxWidth(laid.width());
+            SetMaxWidth(width);
     } else if (orig & LAYOUT_MAX_WIDTH) {
         SetMaxWidth(outer.width() + ((state & STATE_WIDER_THAN_MEASURED) ? 1 : 0));
     }
@@ -259,8 +234,7 @@ IView* BlockView::CreateSiblingView(QList<IView*> views)
 CssBreak BlockView::ColumnBreakAfter() const
 {
     const CssBreak own = BoxView::ColumnBreakAfter();
-    const BreakWalk walk;
-    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
+    if (!own.Auto() || childs.isEmpty())
         return own;
     return childs.last()->ColumnBreakAfter();
 }
@@ -273,8 +247,7 @@ CssBreak BlockView::LineBreakAfter() const
 CssBreak BlockView::PageBreakAfter() const
 {
     const CssBreak own = BoxView::PageBreakAfter();
-    const BreakWalk walk;
-    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
+    if (!own.Auto() || childs.isEmpty())
         return own;
     return childs.last()->PageBreakAfter();
 }
@@ -282,8 +255,7 @@ CssBreak BlockView::PageBreakAfter() const
 CssBreak BlockView::ColumnBreakBefore() const
 {
     const CssBreak own = BoxView::ColumnBreakBefore();
-    const BreakWalk walk;
-    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
+    if (!own.Auto() || childs.isEmpty())
         return own;
     return childs.first()->ColumnBreakBefore();
 }
@@ -296,8 +268,7 @@ CssBreak BlockView::LineBreakBefore() const
 CssBreak BlockView::PageBreakBefore() const
 {
     const CssBreak own = BoxView::PageBreakBefore();
-    const BreakWalk walk;
-    if (!own.Auto() || childs.isEmpty() || BreakWalk::Deeper())
+    if (!own.Auto() || childs.isEmpty())
         return own;
     return childs.first()->PageBreakBefore();
 }

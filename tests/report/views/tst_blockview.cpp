@@ -18,11 +18,12 @@ private slots:
     void shrinkScalesDownAndLaysOutAgain();
     void shrinkStopsAtItsMaximumAndDropsTheRest();
     void shrinkNeverContinues();
+    void shrinkSecondPassEndsLikeTheFirst();
     void measuringPassesRecordWidths_data();
     void measuringPassesRecordWidths();
     void breakQueriesLookAtFirstAndLastChild();
-    void breakQueriesOfADeepNestingAreBounded_data();
-    void breakQueriesOfADeepNestingAreBounded();
+    void breakQueriesFollowADeepNesting_data();
+    void breakQueriesFollowADeepNesting();
     void baselinesOfFirstAndLastChild();
     void addingAChildTwiceIsRefused();
     void cancelledLayoutMakesNoContinuation();
@@ -94,6 +95,26 @@ void BlockViewTest::shrinkNeverContinues()
     QCOMPARE(fixture.context.GetMessages().size(), 1);
 }
 
+// After the scaled second pass the block still records the widths of the
+// first pass and counts its own step.
+void BlockViewTest::shrinkSecondPassEndsLikeTheFirst()
+{
+    BlockFixture fixture(QStringLiteral(".box { overflow: shrink; width: 200pt }"));
+    // 240 points do not fit in 200: the second image wraps, the two lines
+    // are too high for 15 points, and at 0.75 both images share a line,
+    // which that pass then fits into the 200 points.
+    fixture.AddImage(QStringLiteral("120x10"));
+    fixture.AddImage(QStringLiteral("120x10"));
+    fixture.context.SetLayoutMaxSteps(1000);
+    QVERIFY(!fixture.Layout(QSizeF(300, 15), IView::LAYOUT_MAX_WIDTH));
+    QCOMPARE(fixture.block->GetScaling(), 200.0 / 240);
+    QCOMPARE(fixture.Positions(), (QList<QPointF> { { 0, 0 }, { 120, 0 } }));
+    QCOMPARE(fixture.block->GetMaxWidth(), 120.0);
+    // One step per image laid out (the wrapped one twice in the first
+    // pass, both in the second) and one per pass for the block.
+    QCOMPARE(fixture.context.GetLayoutStepPos(), 3 + 2 + 2);
+}
+
 void BlockViewTest::measuringPassesRecordWidths_data()
 {
     QTest::addColumn<QString>("rules");
@@ -150,21 +171,19 @@ void BlockViewTest::breakQueriesLookAtFirstAndLastChild()
     QVERIFY(own.block->PageBreakBefore().Avoid());
 }
 
-void BlockViewTest::breakQueriesOfADeepNestingAreBounded_data()
+void BlockViewTest::breakQueriesFollowADeepNesting_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::addColumn<bool>("carried");
-    QTest::newRow("50 levels down") << 50 << true;
-    QTest::newRow("99 levels down") << 99 << true;
-    QTest::newRow("150 levels down") << 150 << false;
+    QTest::newRow("50 levels down") << 50;
+    QTest::newRow("150 levels down") << 150;
+    QTest::newRow("400 levels down") << 400;
 }
 
 // A forced break on the innermost of nested first and last divisions
-// reaches the outermost block, up to the bound of the walk.
-void BlockViewTest::breakQueriesOfADeepNestingAreBounded()
+// reaches the outermost block, however deep it is set.
+void BlockViewTest::breakQueriesFollowADeepNesting()
 {
     QFETCH(int, depth);
-    QFETCH(bool, carried);
     BlockFixture fixture(QStringLiteral(
         ".inner { page-break-before: always; page-break-after: always; column-break-before: "
         "always; column-break-after: always }"));
@@ -172,12 +191,10 @@ void BlockViewTest::breakQueriesOfADeepNestingAreBounded()
     for (int i = 0; i < depth; ++i)
         parent = fixture.AddDivision(i + 1 == depth ? QStringLiteral("inner") : QString(), parent);
     QVERIFY(!fixture.Layout(QSizeF(100, 500), IView::LAYOUT_WHOLE_DOCUMENT));
-    QCOMPARE(fixture.block->PageBreakBefore().Always(), carried);
-    QCOMPARE(fixture.block->PageBreakAfter().Always(), carried);
-    QCOMPARE(fixture.block->ColumnBreakBefore().Always(), carried);
-    QCOMPARE(fixture.block->ColumnBreakAfter().Always(), carried);
-    // The walk's depth is that of one query: the next one goes as far.
-    QCOMPARE(fixture.block->PageBreakBefore().Always(), carried);
+    QVERIFY(fixture.block->PageBreakBefore().Always());
+    QVERIFY(fixture.block->PageBreakAfter().Always());
+    QVERIFY(fixture.block->ColumnBreakBefore().Always());
+    QVERIFY(fixture.block->ColumnBreakAfter().Always());
 }
 
 void BlockViewTest::baselinesOfFirstAndLastChild()
