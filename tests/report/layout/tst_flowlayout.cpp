@@ -3,6 +3,8 @@
 #include "report/layout/layoutmsg.h"
 #include "tests/report/layout/blockfixture.h"
 
+#include <memory>
+
 #include <QTest>
 
 using namespace Report;
@@ -22,6 +24,7 @@ private slots:
     void wrappedTrialReportsOnce();
     void narrowestPassPutsEveryViewOnItsOwnLine();
     void relayoutRebuildsTextLines();
+    void continuationWhoseContentIsGoneEnds();
 };
 
 void FlowLayoutTest::placesInlineViewsOnLines_data()
@@ -209,6 +212,33 @@ void FlowLayoutTest::relayoutRebuildsTextLines()
     QVERIFY(!fixture.block->Layout(fixture.device, fixture.context, QSizeF(60, 500), state, 0));
     QCOMPARE(fixture.block->GetChilds().size(), 2);
     QCOMPARE(fixture.Positions(), (QList<QPointF> { { 0, 0 }, { 0, 10 } }));
+}
+
+// A block that shows content moved to a name continues on a page where the
+// name is not known. Handing its views back would make a continuation on
+// every following page, for ever.
+void FlowLayoutTest::continuationWhoseContentIsGoneEnds()
+{
+    BlockFixture fixture(QStringLiteral(".box { content: notes } img { display: block }"));
+    SectionNode notes { QString() };
+    for (int i = 0; i < 3; ++i)
+        notes.AddChild(new ImageNode(QStringLiteral("30x60")));
+    fixture.root.SetContent(QStringLiteral("notes"), &notes.GetChilds());
+    QVERIFY(fixture.Layout(QSizeF(100, 100)));
+    QCOMPARE(fixture.block->GetChilds().size(), 1);
+
+    VirtualNodeView nextPage(QStringLiteral("body"), &fixture.sheet, nullptr);
+    std::unique_ptr<IView> part(fixture.continuation.release());
+    part->SetParent(&nextPage);
+    QCOMPARE(part->GetChilds().size(), 1);
+    int pages = 0;
+    while (part && pages < 10) {
+        int state = 0;
+        part.reset(part->Layout(fixture.device, fixture.context, QSizeF(100, 100), state, 0));
+        ++pages;
+    }
+    QVERIFY(!part);
+    QCOMPARE(pages, 1);
 }
 
 KIVARA_REGISTER_TEST(FlowLayoutTest)
