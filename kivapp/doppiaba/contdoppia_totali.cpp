@@ -72,9 +72,11 @@ ColonnaList ContDoppia::CreateCampiTot() const
     } report[] = { { ContaText::CD_CONTI_RAGR_SOLOTOT, 1018 },
         { ContaText::CD_CONTI_RAGR_TIENIRIGA, 1019 },
         { ContaText::CD_CONTI_RAGR_TIENICONMOV, 1020 } };
+    // The report columns are the user's own settings, not system columns.
     for (const auto& r : report) {
         TipoColonna c
             = colonna(ContaText(r.testo, -1), r.ncd, TipoDefCampo(TVC_BOOL), 200, false, false);
+        c.SetDiSistema(false);
         c.SetAllineamento(centro);
         lista.append(c);
     }

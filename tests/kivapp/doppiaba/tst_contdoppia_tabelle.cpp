@@ -553,6 +553,18 @@ void ContDoppiaTablesTest::totalsTableFixedRows()
     QVERIFY(!totali->GetColonna(1012).IsDiSistemaProtetto());
     QVERIFY(totali->GetColonna(1025).IsDiSistemaProtetto());
     QCOMPARE(totali->GetColonna(1018).GetIntestazione1(), QStringLiteral("Tot"));
+    QVERIFY(totali->GetColonna(1012).IsDiSistema());
+    // The report columns are neither system columns nor protected; both views agree.
+    for (const int vista : { 1, 12 }) {
+        const ColonnaList& lista = totali->GetVisteList().GetVista(vista);
+        for (const int ncd : { 1018, 1019, 1020 }) {
+            const TipoColonna c = lista.GetColonnaByNcd(ncd);
+            QCOMPARE(c.GetNrCampoDati(), ncd);
+            QVERIFY2(
+                !c.IsDiSistema() && !c.IsDiSistemaProtetto(), qPrintable(QString::number(ncd)));
+            QCOMPARE(c.GetAllineamento(), 2);
+        }
+    }
 }
 
 void ContDoppiaTablesTest::exchangeRatesTable()
