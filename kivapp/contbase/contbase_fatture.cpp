@@ -29,9 +29,22 @@
 #include "system/cstringnumero.h"
 #include "system/textdef.h"
 
+#include <QCoreApplication>
+
 #include <initializer_list>
 
 namespace {
+
+// The invoice line is each engine's own text: translated in the context of the
+// engine's class, so that the income-expense and the double-entry books may
+// word it differently.
+const char* const issueDateSources[] = { QT_TRANSLATE_NOOP("ContCassa", "Issue date"),
+    QT_TRANSLATE_NOOP("ContDoppia", "Issue date") };
+
+QString issueDateText(const char* contesto)
+{
+    return QCoreApplication::translate(contesto, issueDateSources[0]);
+}
 
 constexpr int idFatture = 162;
 constexpr int idScadenze = 1000;
@@ -401,7 +414,7 @@ void ContBase::RecuperaInfoMov_ClientiFornitori(
     const QString saldo = trovata->CampoDatiGetString(CampoMapFattureSaldo);
     if (data.isEmpty() && saldo.isEmpty())
         return;
-    info.AddValueInfo(fattura,
-        tr("Issue date") + QLatin1Char(' ') + CStringNumero::ConvSNumToIntDate(data), saldo,
-        QString(), QString(), QString(), QString());
+    const QString testo = issueDateText(metaObject()->className()) + QLatin1Char(' ')
+        + CStringNumero::ConvSNumToIntDate(data);
+    info.AddValueInfo(fattura, testo, saldo, QString(), QString(), QString(), QString());
 }

@@ -5,8 +5,12 @@
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
 #include "tests/kivapp/cassa/cassafixture.h"
+#include "tests/support/translationfiles.h"
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -120,6 +124,7 @@ private slots:
     void vatAmountTypeExplanation_data();
     void vatAmountTypeExplanation();
     void invoiceLineFromTheInvoiceMap();
+    void invoiceLineIsTranslatedAsTheEnginesText();
     void templateRowsHaveNoDateOfTheirOwn();
 };
 
@@ -301,6 +306,41 @@ void ContCassaInfoTest::invoiceLineFromTheInvoiceMap()
     InfoMessages vecchia;
     m->RecuperaInfoMov_ClientiFornitori(vecchia, cell(103, 0, 1031));
     QCOMPARE(vecchia.count(), 0);
+}
+
+// The words of the invoice line belong to the income-expense engine, not to
+// the base it shares with double entry.
+void ContCassaInfoTest::invoiceLineIsTranslatedAsTheEnginesText()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("issuedate"), QStringLiteral("de_DE"),
+            { { QStringLiteral("ContBase"), QStringLiteral("Issue date"), QString(),
+                  { QStringLiteral("Base wording") } },
+                { QStringLiteral("ContCassa"), QStringLiteral("Issue date"), QString(),
+                    { QStringLiteral("Ausgestellt") } },
+                { QStringLiteral("ContDoppia"), QStringLiteral("Issue date"), QString(),
+                    { QStringLiteral("Double-entry wording") } } });
+    QVERIFY(!qm.isEmpty());
+    QTranslator traduttore;
+    QVERIFY(traduttore.load(qm));
+
+    auto file = newIncomeExpense(110, 100);
+    ContCassa* m = cassaOf(file);
+    putCell(m->tabMov, 0, 1357, QStringLiteral("1"));
+    putCell(m->tabMov, 0, 1031, QStringLiteral("123"));
+    ContCampo fattura;
+    fattura.CampoDatiSet(ContBase::CampoMapFattureData, QStringLiteral("20260105"));
+    fattura.CampoDatiSet(ContBase::CampoMapFattureSaldo, QStringLiteral("250.00"));
+    m->mapFatture.insert(
+        ContBase::ChiaveMapFatture(QStringLiteral("1"), QStringLiteral("123")), fattura);
+    m->mapFattureValida = true;
+    QCoreApplication::installTranslator(&traduttore);
+    InfoMessages info;
+    m->RecuperaInfoMov_ClientiFornitori(info, cell(103, 0, 1031));
+    QCoreApplication::removeTranslator(&traduttore);
+    QCOMPARE(rowsOf(info), QStringList { "I:123|Ausgestellt 05.01.26|250.00" });
 }
 
 void ContCassaInfoTest::templateRowsHaveNoDateOfTheirOwn()

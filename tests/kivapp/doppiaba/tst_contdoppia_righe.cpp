@@ -10,8 +10,12 @@
 #include "system/cstringnumero.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
+#include "tests/support/translationfiles.h"
 
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -46,6 +50,7 @@ private slots:
     void accountsWithoutTheirGroupAlertOncePerOperation();
     void accountMessagesInTheirOrder();
     void invoiceOfATransactionFromTheInvoiceMap();
+    void invoiceLineIsTranslatedAsTheEnginesText();
 };
 
 void ContDoppiaRowsTest::budgetRowsPostOnlyTheirDifference()
@@ -411,6 +416,47 @@ void ContDoppiaRowsTest::invoiceOfATransactionFromTheInvoiceMap()
     InfoMessages senza;
     motore->RecuperaInfoMov_ClientiFornitori(senza, riga);
     QCOMPARE(senza.count(), 0);
+}
+
+// The words of the invoice line belong to the double-entry engine, not to
+// the base it shares with income-expense books.
+void ContDoppiaRowsTest::invoiceLineIsTranslatedAsTheEnginesText()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("issuedate"), QStringLiteral("de_DE"),
+            { { QStringLiteral("ContBase"), QStringLiteral("Issue date"), QString(),
+                  { QStringLiteral("Base wording") } },
+                { QStringLiteral("ContCassa"), QStringLiteral("Issue date"), QString(),
+                    { QStringLiteral("Income-expense wording") } },
+                { QStringLiteral("ContDoppia"), QStringLiteral("Issue date"), QString(),
+                    { QStringLiteral("Rechnungsdatum") } } });
+    QVERIFY(!qm.isEmpty());
+    QTranslator traduttore;
+    QVERIFY(traduttore.load(qm));
+
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    set(motore->tabMov, 0, 1350, QStringLiteral("1100"));
+    set(motore->tabMov, 0, 1351, QStringLiteral("3000"));
+    set(motore->tabMov, 0, 1031, QStringLiteral("123"));
+    ContCampo fattura;
+    fattura.CampoDatiSet(ContBase::CampoMapFattureData, QStringLiteral("20260105"));
+    fattura.CampoDatiSet(ContBase::CampoMapFattureSaldo, QStringLiteral("250.00"));
+    motore->mapFatture.insert(
+        ContBase::ChiaveMapFatture(QStringLiteral("1100"), QStringLiteral("123")), fattura);
+    motore->mapFattureValida = true;
+    QCoreApplication::installTranslator(&traduttore);
+    InfoMessages info;
+    motore->RecuperaInfoMov_ClientiFornitori(
+        info, TabDatiPosition(103, 1, 0, 1031, TabDatiPosition::SourceNone));
+    QCoreApplication::removeTranslator(&traduttore);
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(info.at(0).descr,
+        QStringLiteral("Rechnungsdatum ")
+            + CStringNumero::ConvSNumToIntDate(QStringLiteral("20260105")));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaRowsTest)
