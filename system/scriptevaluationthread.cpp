@@ -8,7 +8,21 @@
 namespace {
 // How often a running script lets the private thread's timer fire.
 constexpr int checkIntervalMs = 50;
+// The evaluator whose evaluation runs on this private thread, when it takes
+// calls for after it.
+thread_local ScriptEvaluationThread* takingCalls = nullptr;
+// A script that loops over such a call until its time runs out would keep
+// all of them; one evaluation keeps this many.
+constexpr size_t maxCallsAfter = 10000;
 } // namespace
+
+bool ScriptEvaluationThread::RunAfterEvaluation(std::function<void()> call)
+{
+    if (!takingCalls || !call || takingCalls->m_callsAfter.size() >= maxCallsAfter)
+        return false;
+    takingCalls->m_callsAfter.push_back(std::move(call));
+    return true;
+}
 
 ScriptEvaluationThread::ScriptEvaluationThread()
     : m_context(new QObject)
@@ -33,6 +47,7 @@ QScriptValue ScriptEvaluationThread::Evaluate(QScriptEngine& engine, const QStri
     QMetaObject::invokeMethod(
         m_context,
         [&]() {
+            takingCalls = m_takesCalls ? this : nullptr;
             InterrompiScriptEngine guard(engine, timeOutMs);
             engine.setProcessEventsInterval(checkIntervalMs);
             // Thrown on the private thread, an allocation failure would end
@@ -43,8 +58,14 @@ QScriptValue ScriptEvaluationThread::Evaluate(QScriptEngine& engine, const QStri
                 result = QScriptValue();
             engine.setProcessEventsInterval(-1);
             interrotto = guard.IsInterrotto();
+            takingCalls = nullptr;
         },
         Qt::BlockingQueuedConnection);
+    // The blocking call has ended: the list is the caller's again.
+    std::vector<std::function<void()>> calls;
+    calls.swap(m_callsAfter);
+    for (const auto& call : calls)
+        call();
     if (stopped)
         *stopped = interrotto;
     if (outOfMemory)

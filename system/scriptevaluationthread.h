@@ -4,6 +4,9 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+#include <vector>
+
 class QScriptEngine;
 
 // Evaluates scripts of an engine under a time limit on a private thread
@@ -16,6 +19,10 @@ class QScriptEngine;
 // objects the script calls run on the private thread while the caller is
 // blocked, so they may read what the caller owns but must create no
 // QObject children of it. One evaluation at a time.
+//
+// What such an object must do on the caller's thread (add a message, say)
+// it hands to RunAfterEvaluation: with an evaluator that takes such calls
+// they run on the caller's thread right after the evaluation, in order.
 class ScriptEvaluationThread
 {
 public:
@@ -23,6 +30,15 @@ public:
     ~ScriptEvaluationThread();
     ScriptEvaluationThread(const ScriptEvaluationThread&) = delete;
     ScriptEvaluationThread& operator=(const ScriptEvaluationThread&) = delete;
+
+    // Whether calls handed to RunAfterEvaluation during this evaluator's
+    // evaluations are kept; off at construction.
+    void SetTakesCallsAfterEvaluation(bool takes) { m_takesCalls = takes; }
+    // On the private thread of an evaluation that takes them: keeps `call`
+    // to run on the caller's thread once the evaluation has ended, and
+    // answers true. Anywhere else, or beyond the first ten thousand calls of
+    // one evaluation, nothing is kept and the answer is false.
+    static bool RunAfterEvaluation(std::function<void()> call);
 
     // The result of the evaluation; an invalid value when the time ran out,
     // and then `stopped` (when given) is set, or when the script ran out of
@@ -34,4 +50,8 @@ public:
 private:
     QThread m_thread;
     QObject* m_context = nullptr;
+    bool m_takesCalls = false;
+    // Filled on the private thread during an evaluation, run and emptied on
+    // the caller's thread after it.
+    std::vector<std::function<void()>> m_callsAfter;
 };

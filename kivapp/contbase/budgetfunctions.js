@@ -1,3 +1,12 @@
+// @id = ch.kivara.app.budgetfunctions
+// @api = 1.0
+// @publisher = Kivara
+// @pubdate = 2026-01-01
+// @description = Budget functions
+// @task = app.command
+// @doctype = 100.*;110.*
+// @timeout = -1
+//
 // Functions of budget formulas. A formula runs for one budget row, the
 // global "row"; a "start" argument that is a period code ("MC", "MP", "QC",
 // "QP", "YC", "YP") is taken around that row's date. The queries read the
@@ -93,4 +102,20 @@ function debit(amount) {
 // The amount without sign when it is a credit (negative), else 0.
 function credit(amount) {
     return Kivara.SDecimal.sign(amount) < 0 ? Kivara.SDecimal.abs(amount) : 0;
+}
+
+// A sample to try budgetGetPeriod with, when the file is run as an add-on;
+// budget formulas never call it.
+function exec(inData) {
+    var text = "";
+    var codes = ["MC", "MP", "QC", "QP", "YC", "YP"];
+    var dates = ["2026-01-15", "20260515"];
+    for (var d = 0; d < dates.length; ++d) {
+        for (var c = 0; c < codes.length; ++c) {
+            var period = budgetGetPeriod(dates[d], codes[c]);
+            text += dates[d] + " " + codes[c] + ": " + period.startDate.toDateString() + " - "
+                + period.endDate.toDateString() + "\n";
+        }
+    }
+    return text;
 }

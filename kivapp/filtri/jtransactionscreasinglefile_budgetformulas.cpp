@@ -34,7 +34,6 @@
 #include <QScriptEngine>
 #include <QSet>
 
-#include <cmath>
 #include <utility>
 
 using JT = JournalTransactions;
@@ -64,14 +63,14 @@ constexpr int timeLimitMs = 2000;
 // otherwise hold a build, and a batch run nobody can cancel, for minutes.
 constexpr qint64 defaultTotalTimeLimitMs = 10000;
 qint64 totalTimeLimitMs = defaultTotalTimeLimitMs;
-// An amount beyond this many integer digits is no budget figure: it would
-// only overflow the totals it joins.
-constexpr double largestAmount = 1e15;
 
 // The engine, its API objects and the thread its evaluations run on, for
 // one budget build. GUI thread.
 struct BudgetEngine
 {
+    // A formula's messages reach the message list after its evaluation.
+    BudgetEngine() { evaluator.SetTakesCallsAfterEvaluation(true); }
+
     QScriptEngine engine;
     ScriptEvaluationThread evaluator;
     ScriptObjects::Kivara* kivara = nullptr;
@@ -112,6 +111,7 @@ QScriptValue evaluateGuarded(
         return result;
     }
     ScriptEvaluationThread evaluator;
+    evaluator.SetTakesCallsAfterEvaluation(true);
     bool outOfMemory = false;
     const QScriptValue result
         = evaluator.Evaluate(engine, text, fileName, 1, timeLimitMs, stopped, &outOfMemory);
@@ -321,7 +321,8 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
         }
         if (!formula.isEmpty()) {
             baseByFormula = evaluate(i, formula, row, true, ncdFormula, ncdAmount);
-            if (multiCurrency && baseByFormula)
+            // As an edit of the base amount, also one the formula left empty.
+            if (multiCurrency)
                 doppiaEngine->EseguiMacroMov_SuCampoImpDivisaBase(
                     row, position, row.CampoDatiGetString(ncdAmount));
         }
@@ -444,9 +445,7 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
                     CStringNumero::ConvSNumToIntDate_YearThousand(date, QString()),
                     CStringNumero::ConvSNumToIntImporto(amount));
             };
-            if (valid && !(std::fabs(CStringNumero::ConvTod(text)) < largestAmount)) {
-                message = tr("Result out of range") + QLatin1Char(' ') + display();
-            } else if (refuseNegative && CStringNumero::ImportoGetSign(amount) < 0) {
+            if (refuseNegative && CStringNumero::ImportoGetSign(amount) < 0) {
                 message = QStringLiteral("Negative result ") + display();
             } else if (!amount.isEmpty()) {
                 row.CampoDatiSet(targetColumn, amount);

@@ -9,6 +9,7 @@
 #include "kivapp/filtri/scripthelptopic.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+#include "system/scriptevaluationthread.h"
 
 #include <QLocale>
 
@@ -50,9 +51,16 @@ void ScriptApplicationBase::setFileProvider(std::shared_ptr<IFileProvider> provi
 
 void ScriptApplicationBase::addMessage(const QString& msg, const QString& idMsg)
 {
-    if (ToolMgr::msgMgr && onGuiThread())
-        ToolMgr::msgMgr->Aggiungi(ScriptHelpTopic::Of(m_scriptId, idMsg), msg, QString(),
-            static_cast<KivCartella*>(nullptr));
+    const QString help = ScriptHelpTopic::Of(m_scriptId, idMsg);
+    const auto add = [help, msg]() {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(help, msg, QString(), static_cast<KivCartella*>(nullptr));
+    };
+    // A formula evaluated on a thread of its own adds it once it has ended.
+    if (onGuiThread())
+        add();
+    else
+        ScriptEvaluationThread::RunAfterEvaluation(add);
 }
 
 void ScriptApplicationBase::clearMessages()

@@ -5,7 +5,9 @@
 #include "base/tables/rigalist.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/scriptobjects/table.h"
+#include "system/scriptevaluationthread.h"
 
+#include <QPointer>
 #include <QScriptEngine>
 
 namespace ScriptObjects {
@@ -77,11 +79,19 @@ QVariantMap Document::rounding() const
 }
 
 // The legacy engine also serves the budget formulas, which run on a thread
-// of their own: messages and settings change only from the GUI thread.
+// of their own: messages and settings change only from the GUI thread, a
+// formula's messages once its evaluation has ended.
 void Document::addMessage(const QString& msg, const QString& idMsg)
 {
-    if (onGuiThread())
+    if (onGuiThread()) {
         m_access.addMessage(msg, idMsg);
+        return;
+    }
+    const QPointer<Document> self(this);
+    ScriptEvaluationThread::RunAfterEvaluation([self, msg, idMsg]() {
+        if (self)
+            self->m_access.addMessage(msg, idMsg);
+    });
 }
 
 void Document::clearMessages()

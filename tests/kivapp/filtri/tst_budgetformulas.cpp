@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "tests/kivapp/contbase/journal/budgetbooks.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,10 @@ private slots:
     void documentScriptErrorGoesToTheDocumentsTable();
     void formulasGiveTheLinesOfTypedAmounts();
     void seriesJournalKeepsTheLinesFormulasRead();
+    void formulaMessagesReachTheMessageList();
+    void stoppedDocumentScriptIsReported();
+    void emptyBaseFormulaTakesTheRateOfTheHistory();
+    void libraryIsAnAddOn();
 };
 
 void BudgetFormulasTest::amounts_data()
@@ -175,10 +180,19 @@ void BudgetFormulasTest::amounts_data()
                                 << ""
                                 << ""
                                 << "" << 0;
+    // Beyond the digits an amount holds the result converts to no amount.
     QTest::newRow("huge") << "1e300"
                           << ""
                           << ""
-                          << "" << 1;
+                          << "" << 0;
+    QTest::newRow("large") << "1e20"
+                           << ""
+                           << ""
+                           << "100000000000000000000.00" << 0;
+    QTest::newRow("large text") << "'1234567890123456.5'"
+                                << ""
+                                << ""
+                                << "1234567890123456.50" << 0;
     QTest::newRow("thrown number") << "throw 5"
                                    << ""
                                    << ""
@@ -196,7 +210,7 @@ void BudgetFormulasTest::amounts_data()
                                            << "12.50"
                                            << "8.00" << 0;
     // Formulas see the whole script API; on the thread they run on it shows
-    // no window and changes no message.
+    // no window, and its messages are not the Budget row's.
     QTest::newRow("root functions") << "Kivara.compareVersion('1.10', '1.2') * 4"
                                     << ""
                                     << ""
@@ -216,6 +230,11 @@ void BudgetFormulasTest::amounts_data()
         << ""
         << ""
         << "3.00" << 0;
+    QTest::newRow("sample of the library")
+        << "typeof exec == 'function' && exec().indexOf('2026-01-15 MC: ') == 0 ? 1 : 2"
+        << ""
+        << ""
+        << "1.00" << 0;
 }
 
 void BudgetFormulasTest::amounts()
@@ -606,6 +625,98 @@ void BudgetFormulasTest::seriesJournalKeepsTheLinesFormulasRead()
         for (const int ncd : { JT::JDate, JT::JOriginType, JT::JOperationType, JT::JOriginFile,
                  JT::JAccount, JT::JAmount, JT::JAmountAccountCurrency })
             QCOMPARE(s->LineText(i, ncd), w->lines.at(i)->CampoDatiGetString(ncd));
+}
+
+// The formula runs on a thread of its own; what it adds to the message list
+// arrives there once its evaluation has ended, once per evaluation.
+void BudgetFormulasTest::formulaMessagesReachTheMessageList()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    b.budget(expense("20260105",
+        { { 1066,
+            "Kivara.application.addMessage('from the formula'); "
+            "Kivara.document.addMessage('for the document'); 5" } }));
+    const auto j = b.journal(BudgetBooks::budgetParam());
+    QCOMPARE(BudgetBooks::budgetOf(*j, QStringLiteral("4000")),
+        QStringList { QStringLiteral("20260105 5.00") });
+    const QStringList all = texts(b.messaggi.GetListaMessaggi());
+    QCOMPARE(all.count(QStringLiteral("from the formula")), 1);
+    QCOMPARE(all.count(QStringLiteral("for the document")), 1);
+    QCOMPARE(texts(b.messaggi.GetListaMessaggi(b.cartella.get()))
+                 .count(QStringLiteral("for the document")),
+        1);
+    QVERIFY(b.messaggiDi(b.motore->tabBudget, 0).isEmpty());
+}
+
+// A budget script the time limit stops has left its definitions half made:
+// the formulas still run on what it did, and the Documents table says why
+// their figures may be wrong.
+void BudgetFormulasTest::stoppedDocumentScriptIsReported()
+{
+    BudgetBooks b;
+    QVERIFY(b.valido());
+    attach(*b.cartella, QStringLiteral("_budget.js"),
+        QStringLiteral("var rate = 2;\nwhile (true) {}\nrate = 3;"));
+    b.budget(expense("20260105", { { 1066, "rate * 10" } }));
+    QSharedPointer<JournalTransactions> j;
+    {
+        const BudgetStopCounter stops;
+        j = b.journal(BudgetBooks::budgetParam());
+    }
+    QCOMPARE(BudgetBooks::budgetOf(*j, QStringLiteral("4000")),
+        QStringList { QStringLiteral("20260105 20.00") });
+    KDTabDati* documents = b.cartella->GetTabDati(60);
+    QVERIFY(documents);
+    QCOMPARE(texts(b.messaggiDi(documents, documents->GetNrRighe() - 1)),
+        QStringList { QStringLiteral(
+            "The script documents:_budget.js was stopped: it ran longer than its time limit") });
+    QVERIFY(b.messaggiDi(b.motore->tabBudget, 0).isEmpty());
+}
+
+// In several currencies a base formula is an edit of the base amount even
+// when it gives none: the typed rate goes with the amount, and the rate of
+// the history converts the currency amount.
+void BudgetFormulasTest::emptyBaseFormulaTakesTheRateOfTheHistory()
+{
+    BudgetBooks b(BudgetBooks::conBudget(JournalBooks::opzioniMultidivisa()));
+    QVERIFY(b.valido());
+    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
+    QVERIFY(b.motore->tabBudget && b.motore->tabCambi);
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    b.svuota(b.motore->tabCambi);
+    b.aggiungi(
+        b.motore->tabCambi, { { 1010, "USD" }, { 1018, "CHF" }, { 1014, "1.4" }, { 1013, "1" } });
+    int expenses = -1;
+    QVERIFY(b.motore->tabConti->GetNrRiga(1011, QStringLiteral("4000"), expenses));
+    QString currency = QStringLiteral("USD");
+    QVERIFY(b.motore->tabConti->CampoDatiSet(expenses, 1050, currency));
+    const LibroContabile::Riga usd { { 1350, "4000" }, { 1351, "1000" }, { 1370, "USD" },
+        { 1371, "100" } };
+    LibroContabile::Riga typed = usd;
+    typed.append({ { 1010, "20260105" }, { 1372, "1.5" } });
+    LibroContabile::Riga history = usd;
+    history.append({ 1010, "20260106" });
+    LibroContabile::Riga formula = usd;
+    formula.append({ { 1010, "20260107" }, { 1372, "1.5" }, { 1066, "0" } });
+    b.budget(typed);
+    b.budget(history);
+    b.budget(formula);
+    const auto j = b.journal(BudgetBooks::budgetParam());
+    const QStringList lines = BudgetBooks::budgetOf(*j, QStringLiteral("4000"));
+    QCOMPARE(lines.size(), 3);
+    const QString byHistory = lines.at(1).mid(9);
+    QVERIFY2(!byHistory.isEmpty() && byHistory != lines.at(0).mid(9), qPrintable(lines.join('|')));
+    QCOMPARE(lines.at(2), QStringLiteral("20260107 ") + byHistory);
+}
+
+// The budget library is written as an add-on: its header names it, and its
+// sample command is there without being run by the formulas.
+void BudgetFormulasTest::libraryIsAnAddOn()
+{
+    const ScriptFilter library(QStringLiteral(":/kivara/kivapp/contbase/budgetfunctions.js"));
+    QCOMPARE(library.GetId(), QStringLiteral("ch.kivara.app.budgetfunctions"));
+    QCOMPARE(int(library.GetTask()), int(IFilter::TASK_APP_COMMAND));
 }
 
 KIVARA_REGISTER_TEST(BudgetFormulasTest)
