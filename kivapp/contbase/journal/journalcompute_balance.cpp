@@ -282,8 +282,9 @@ RigaList JournalCompute::Get_AccountCard(
             });
     }
 
-    // Running balances over the lines that count for the period: those after
-    // its end take no part, whatever the order of the card.
+    // Running balances over every line in card order, those outside the
+    // period included: the balance carried into the period holds every
+    // earlier line.
     const CArrotonda baseRule = baseRounding();
     const CArrotonda currencyRule = currencyRounding();
     CDecimal balance, balanceCur, debit, credit, debitCur, creditCur;
@@ -293,22 +294,22 @@ RigaList JournalCompute::Get_AccountCard(
     QString carryForwardDate = param.startDate;
     for (size_t n = 0; n < entries.size(); ++n) {
         const CardEntry& e = entries[n];
+        const JournalAccountIndex::LineFacts& f = *e.facts;
+        balance = (balance + f.amount).Arrotonda(baseRule);
+        if (showCurrency)
+            balanceCur = (balanceCur + f.amountAccountCurrency).Arrotonda(currencyRule);
         if (e.cls == 0)
             continue;
-        const JournalAccountIndex::LineFacts& f = *e.facts;
         auto row = std::make_unique<TipoRiga>(*journal->lines.at(e.line));
         // The line's fields are copied once, with room for the three written
         // here: a write to the shared copy would grow it by half again.
         row->contDati.reserve(row->contDati.count() + 3);
         if (ownSortValue)
             row->CampoDatiSet(ncdSortValue, e.key);
-        balance = (balance + f.amount).Arrotonda(baseRule);
         row->CampoDatiSet(JT::JBalance, balance.GetAsQString(baseRule, false));
-        if (showCurrency) {
-            balanceCur = (balanceCur + f.amountAccountCurrency).Arrotonda(currencyRule);
+        if (showCurrency)
             row->CampoDatiSet(
                 JT::JBalanceAccountCurrency, balanceCur.GetAsQString(currencyRule, false));
-        }
         if (e.cls == 2) {
             if (carryForwardDate.isEmpty() && !f.date.isEmpty())
                 carryForwardDate = f.date;

@@ -333,6 +333,19 @@ void JournalComputeTest::cardTotalsAndOrder()
         amounts << f(*r, 2001);
     // By the text of the amount; the opening line is not a movement.
     QCOMPARE(amounts, (QStringList { "-40", "100", "6", "999" }));
+
+    // The running balance sums every line in card order, also one after the
+    // period that sorts before the listed ones; the totals row takes the
+    // balance of the last line seen.
+    b.line({ { JT::JAccount, "A" }, { JT::JDate, "20260601" }, { JT::JAmount, "-1" } });
+    p = query(QStringLiteral("A"), "20260201", "20260430");
+    p.addTotalsRow = true;
+    p.sortColumn = JT::JAmount;
+    card = b.compute().Get_AccountCard(p);
+    QStringList balances;
+    for (const auto& r : card.listaRighe)
+        balances << f(*r, 2001) + QLatin1Char('=') + f(*r, JT::JBalance);
+    QCOMPARE(balances, (QStringList { "-40=-37.00", "100=63.00", "=69.00" }));
 }
 
 void JournalComputeTest::interest_data()
