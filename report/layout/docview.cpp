@@ -18,11 +18,9 @@ namespace Report {
 
 namespace {
 
-constexpr double kLargestPageSide = 14400;
-
 bool usableSide(double side)
 {
-    return std::isfinite(side) && side > 0 && side <= kLargestPageSide;
+    return std::isfinite(side) && side > 0;
 }
 
 } // namespace

@@ -40,8 +40,9 @@ public:
     virtual bool HasPage(int page) const;
     virtual void SetPrefixNumbering(const QString& prefix) { prefixNumbering = prefix; }
     virtual void SetStartNumbering(int start) { startNumbering = start; }
-    // A page side that is not a positive finite number of at most 14400
-    // points (the largest page a PDF holds) lays out on A4 portrait.
+    // A page side that is not a positive finite number lays out on A4
+    // portrait; any other size is used as it is, also one larger than an
+    // output can hold (the output reports that).
     virtual void Layout(
         IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags);
     virtual int TotalPages() { return pages.size(); }

@@ -1,7 +1,10 @@
 #include "devtools/testregistry.h"
 #include "report/document/fieldnode.h"
+#include "report/document/imagenode.h"
 #include "report/document/paragraphnode.h"
 #include "report/document/sectionnode.h"
+#include "report/document/tablenode.h"
+#include "report/document/tablerownode.h"
 #include "report/document/textnode.h"
 #include "report/document/virtualnode.h"
 #include "report/views/pageview.h"
@@ -28,6 +31,8 @@ private slots:
     void pagesOfTheSameSizeAndPseudoClasses();
     void unusablePageSizeTakesA4_data();
     void unusablePageSizeTakesA4();
+    void largePageKeepsItsSize_data();
+    void largePageKeepsItsSize();
     void watermarkTurnsAlongTheDiagonal();
     void emptyAreaIsRuled();
     void headerTallerThanThePageIsCut();
@@ -148,7 +153,6 @@ void DocViewTest::unusablePageSizeTakesA4_data()
     QTest::newRow("negative") << QSizeF(-595, 842);
     QTest::newRow("not a number") << QSizeF(nan, 842);
     QTest::newRow("infinite") << QSizeF(595, std::numeric_limits<double>::infinity());
-    QTest::newRow("larger than any page") << QSizeF(595, 1e300);
 }
 
 void DocViewTest::unusablePageSizeTakesA4()
@@ -161,6 +165,55 @@ void DocViewTest::unusablePageSizeTakesA4()
     const QSizeF page = fixture.view->GetPageSize(1);
     QVERIFY(qAbs(page.width() - LayoutFixture::A4().width()) < 1e-6);
     QVERIFY(qAbs(page.height() - LayoutFixture::A4().height()) < 1e-6);
+}
+
+void DocViewTest::largePageKeepsItsSize_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("above the largest PDF page") << QSizeF(20000, 30000);
+    QTest::newRow("one point above") << QSizeF(14401, 842);
+    QTest::newRow("a long roll") << QSizeF(595, 1e7);
+    QTest::newRow("huge") << QSizeF(1e15, 1e15);
+    QTest::newRow("near the largest number") << QSizeF(1e300, 1e300);
+}
+
+// A page larger than an output can hold is still the page asked for: the
+// layout uses it, ends, and draws what the document holds once.
+void DocViewTest::largePageKeepsItsSize()
+{
+    QFETCH(QSizeF, size);
+    LayoutFixture fixture(QStringLiteral(
+        "@page { margin: 20pt; fill-empty-area: 1pt solid red } .mark { width: 200pt }"
+        " .wide { width: 100% } .half { width: 50% }"));
+    auto* header = new ParagraphNode();
+    header->AddText(QStringLiteral("head"), QString());
+    fixture.document.AddHeaderChild(header);
+    auto* footer = new ParagraphNode();
+    addField(footer, QStringLiteral("page-nr"));
+    fixture.document.AddFooterChild(footer);
+    fixture.document.SetWatermark(new SectionNode(QStringLiteral("mark")));
+    SectionNode* first = fixture.document.AddSection(QString());
+    TableNode* table = first->AddTableNode(QString());
+    for (int r = 0; r < 300; ++r)
+        table->AddRow(QString())->AddCell(QStringLiteral("row %1").arg(r), QString(), 1);
+    SectionNode* second = fixture.document.AddSection(QStringLiteral("pagebreakbefore"));
+    second->AddParagraph(QStringLiteral("after"), QString());
+    second->AddChild(new ImageNode(QStringLiteral("300x100"), QStringLiteral("wide")));
+    auto* column = new SectionNode(QStringLiteral("half"));
+    second->AddChild(column);
+    column->AddChild(new ImageNode(QStringLiteral("30x10"), QStringLiteral("wide")));
+    column->AddParagraph(QStringLiteral("last"), QString());
+    fixture.Run(size);
+    QVERIFY(fixture.view->IsLayoutDone());
+    QCOMPARE(fixture.view->GetSize(), size);
+    QVERIFY(fixture.view->TotalPages() >= 2);
+    for (int page = 1; page <= fixture.view->TotalPages(); ++page)
+        QCOMPARE(fixture.view->GetPageSize(page), size);
+    const QStringList texts = fixture.AllTexts();
+    QCOMPARE(texts.count(QStringLiteral("row 299")), 1);
+    QCOMPARE(texts.count(QStringLiteral("after")), 1);
+    QCOMPARE(texts.count(QStringLiteral("last")), 1);
+    QCOMPARE(texts.count(QStringLiteral("head")), fixture.view->TotalPages());
 }
 
 void DocViewTest::watermarkTurnsAlongTheDiagonal()

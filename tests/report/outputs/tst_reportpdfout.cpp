@@ -155,6 +155,7 @@ private slots:
     void cancelledLayoutKeepsItsPages();
     void defaultPageSize_data();
     void defaultPageSize();
+    void pageLargerThanAPdfFailsTheDocument();
     void errorTexts_data();
     void errorTexts();
 };
@@ -664,6 +665,22 @@ void ReportPdfOutTest::defaultPageSize()
     QVERIFY2(match.hasMatch(), qPrintable(info));
     QVERIFY(qAbs(match.captured(1).toDouble() - shown.width()) < 0.01);
     QVERIFY(qAbs(match.captured(2).toDouble() - shown.height()) < 0.01);
+}
+
+// The layout keeps a page larger than a PDF holds; the library refuses it,
+// and the document fails with its error instead of a page of another size.
+void ReportPdfOutTest::pageLargerThanAPdfFailsTheDocument()
+{
+    OutputFixture fixture;
+    fixture.out.SetDefaultPageSize(QSizeF(20000, 20000));
+    std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("A"), 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: ")));
+    QVERIFY(!fixture.out.WriteDoc(*document, &fixture.sheet, nullptr));
+    QVERIFY(fixture.out.HasError());
+    // HPDF_PAGE_INVALID_SIZE
+    QCOMPARE(fixture.out.GetError(), QStringLiteral("HPDF Error 0x1054, 0x0"));
+    QVERIFY(fixture.Save().isEmpty());
+    QCOMPARE(fixture.out.GetLayoutMessages().last().GetCategory(), int(LayoutMsg::OutputError));
 }
 
 void ReportPdfOutTest::errorTexts_data()
