@@ -331,11 +331,10 @@ int ContBase::ControllaConta_CheckBalance()
             corretto = false;
         }
         // The amount is read as a number, sign and decimals included; a
-        // text that is no number is a parameter error, not zero.
-        const QString interno = CStringNumero::ConvIntImportoToSNum(testoImporto);
-        if (corretto
-            && (interno.isEmpty() || interno != CStringNumero::ConvSNumPulisciPerNumero(interno)))
-            corretto = false;
+        // text that is no number is an empty amount, compared as zero.
+        QString interno = CStringNumero::ConvIntImportoToSNum(testoImporto);
+        if (std::none_of(interno.cbegin(), interno.cend(), [](QChar c) { return c.isDigit(); }))
+            interno.clear();
 
         QStringList conti;
         const QList<int> colonne

@@ -233,9 +233,17 @@ void ContBaseCheckTest::balanceCheckComparesDecimals_data()
     QTest::newRow("four words") << "#checkbalance CHF 12.50 x"
                                 << "1000"
                                 << "" << 2;
+    // A text that is no number is an empty amount: it differs from 12.50
+    // and matches an account without balance.
     QTest::newRow("no number") << "#checkbalance twelve"
                                << "1000"
-                               << "" << 2;
+                               << "" << 1;
+    QTest::newRow("no number, no balance") << "#checkbalance CHF twelve"
+                                           << "9999"
+                                           << "" << 0;
+    QTest::newRow("no amount, no balance") << "#checkbalance CHF -"
+                                           << "9999"
+                                           << "" << 0;
     QTest::newRow("foreign currency in a single-currency file") << "#checkbalance EUR 12.50"
                                                                 << "1000"
                                                                 << "" << 2;
