@@ -181,7 +181,8 @@ void TableView::LayoutColumns(IBaseDevice& device, LayoutContext& context, const
     const QString key = layoutSym.Empty() ? node.GetInternalId() : layoutSym.Value();
     colLayout = &context.GetTableColLayout(key, available);
     colLayout->SetTotalMaximumLength(available);
-    // Columns without any constraint still count in the solver's total.
+    // A segment for every column, so that the total counts the grid line of a
+    // last column that nothing constrains and no cell measures.
     if (colLayout->GetNrSegments() < colCount)
         colLayout->ResizeSegmentsVector(colCount);
 
@@ -259,11 +260,8 @@ void TableView::CalculateColumnWidth(const QSizeF& size, bool& changed)
         return;
     const double sides = GetCssMarginLeft() + GetCssBorderWidthLeft() + GetCssPaddingLeft()
         + GetCssMarginRight() + GetCssBorderWidthRight() + GetCssPaddingRight();
-    // The grid lines and the table's sides are taken off the room, so that a
-    // table of auto width fits where it is put.
-    const double room = std::max(0.0, size.width() - (colCount + 1) * borderWidth - sides);
     SegmentConstraintLayout copy(*colLayout);
-    copy.SetTotalMaximumLength(room);
+    copy.SetTotalMaximumLength(size.width());
     copy.Layout();
     SetScaling(1);
 
@@ -355,6 +353,7 @@ void TableView::LayoutBorders(IBaseDevice&, LayoutContext& context, const QSizeF
 
     double y = bw / 2;
     const BlockView* lastSection = nullptr;
+    // A hidden section takes no room in the table: it gets no lines either.
     for (BlockView* section : { headView, bodyView, footView }) {
         if (!section || !section->IsVisible())
             continue;

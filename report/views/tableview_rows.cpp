@@ -474,6 +474,7 @@ void TableView::Draw(IBaseDevice& device) const
 
     device.SaveTransformation();
     device.ConcatTransformation(QTransform::fromTranslate(bw / 2, bw / 2));
+    // The rows of a hidden section were never laid out: they draw nothing.
     for (BlockView* section : { headView, bodyView, footView }) {
         if (!section || !section->IsVisible())
             continue;

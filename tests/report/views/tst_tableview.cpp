@@ -24,6 +24,8 @@ private slots:
     void otherCellTagsGetTheirFactoryView();
     void tableIsScaledToItsWidth_data();
     void tableIsScaledToItsWidth();
+    void autoWidthColumnsTakeTheWholeRoom();
+    void declaredWidthCountsAnEmptyLastColumn();
     void tablesWithTheSameLayoutSymShareWidths();
     void flexibleWidthIsCaseSensitive();
     void fixedColumnsMeasureOnlySpanningCells();
@@ -45,11 +47,29 @@ private slots:
     void rowInHiddenColumnsIsItsPaddings();
     void breakValuesComeFromTheFirstAndLastRow();
     void cellThatBreaksIsReportedOnce();
+    void nestedTableKeepsEveryRow();
+    void unknownVerticalAlignSitsOnTheBaseline();
+    void tableBackgroundEndsWithTheGrid();
+    void hiddenSectionIsNeitherDrawnNorRuled();
 };
 
 namespace {
 
 const QSizeF kWide(1000, 1000);
+
+// The texts a view draws; its lines are left in the device.
+QStringList drawnTexts(const IView& view, RecordingDevice& device)
+{
+    device.ResetLog();
+    device.lines.clear();
+    view.Draw(device);
+    QStringList texts;
+    for (const MockDevice::Call& call : device.GetLog()) {
+        if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+            texts << call.value(QStringLiteral("text")).toString();
+    }
+    return texts;
+}
 
 // The vertical lines of the grid at x.
 int linesAt(const CssViewBorderGrid& grid, double x)
@@ -168,6 +188,36 @@ void TableViewTest::tableIsScaledToItsWidth()
     QCOMPARE(table->GetColumnWidth(0, 5), columns);
     // Parts drawn later keep the scaling.
     QCOMPARE(table->GetSize().width(), columns * scaling);
+}
+
+// The columns share the whole room; the grid lines come on top of it.
+void TableViewTest::autoWidthColumnsTakeTheWholeRoom()
+{
+    ReportTableFixture fixture(QStringLiteral("td { border: 1pt solid black }"));
+    TableRowNode* row = fixture.table->AddRow(QString());
+    for (int c = 0; c < 3; ++c)
+        row->AddCell(QStringLiteral("a text far too long for a third of the room"), QString(), 1);
+    fixture.Run(QSizeF(300, 1000));
+    TableView* table = fixture.First();
+    QCOMPARE(table->GetScaling(), 1.0);
+    for (unsigned short c = 0; c < 3; ++c)
+        QCOMPARE(table->GetColumnWidth(c, 1), 100.0);
+    QCOMPARE(table->GetSize().width(), 300.0 + 4);
+}
+
+// A column that no cell reaches still takes its grid line, in the total
+// that the scaling is worked out from as in the width drawn.
+void TableViewTest::declaredWidthCountsAnEmptyLastColumn()
+{
+    ReportTableFixture fixture(
+        QStringLiteral("td { border: 1pt solid black } table { width: 200pt }"));
+    for (int c = 0; c < 3; ++c)
+        fixture.table->AddColumn(QString());
+    fixture.AddRow(2);
+    fixture.Run(QSizeF(300, 1000));
+    TableView* table = fixture.First();
+    QCOMPARE(table->GetColumnWidth(2, 1), 0.0);
+    QCOMPARE(table->GetSize().width(), 200.0);
 }
 
 void TableViewTest::tablesWithTheSameLayoutSymShareWidths()
@@ -572,6 +622,93 @@ void TableViewTest::cellThatBreaksIsReportedOnce()
     QCOMPARE(messages.first().GetDataRef(), 42);
     QCOMPARE(messages.first().GetView(),
         fixture.First()->GetBodyView()->GetChilds().first()->GetChilds().at(1));
+}
+
+// A cell lays its content out with no height limit: a table in it keeps
+// all its rows in one part, since a further part would be dropped.
+void TableViewTest::nestedTableKeepsEveryRow()
+{
+    LayoutFixture fixture(QStringLiteral("td { border: 1pt solid black }"));
+    TableNode* outer = fixture.document.AddTable(QString());
+    auto* inner = new TableNode(QString());
+    outer->AddRow(QString())->AddCell(QString(), QString(), 1)->AddChild(inner);
+    for (int i = 0; i < 3; ++i)
+        inner->AddRow(QString())->AddCell(QStringLiteral("inner%1").arg(i), QString(), 1);
+    outer->AddRow(QString())->AddCell(QStringLiteral("after"), QString(), 1);
+    fixture.Run();
+    QCOMPARE(fixture.AllTexts(),
+        QStringList({ QStringLiteral("inner0"), QStringLiteral("inner1"),
+            QStringLiteral("inner2"), QStringLiteral("after") }));
+}
+
+// A value this layout does not know places a cell on the baseline, and its
+// baseline then counts for the row like that of a baseline cell.
+void TableViewTest::unknownVerticalAlignSitsOnTheBaseline()
+{
+    QList<QPointF> positions[2];
+    int i = 0;
+    for (const QString& value : { QStringLiteral("baseline"), QStringLiteral("sub") }) {
+        ReportTableFixture fixture(
+            QStringLiteral("td { border: 1pt solid black; vertical-align: %1 }").arg(value));
+        fixture.AddRow(2);
+        fixture.AddRow(2);
+        fixture.Run(kWide);
+        for (const IView* row : fixture.First()->GetBodyView()->GetChilds()) {
+            for (const IView* cell : const_cast<IView*>(row)->GetChilds()) {
+                positions[i] << cell->GetPos();
+                QVERIFY(cell->GetPos().y() >= 0);
+                QVERIFY(cell->GetPos().y() + cell->GetSize().height() <= row->GetSize().height() + 1);
+            }
+        }
+        ++i;
+    }
+    QCOMPARE(positions[1], positions[0]);
+}
+
+// The caption is drawn above the grid: the table's background covers the
+// grid and ends with it, not the caption's height further down.
+void TableViewTest::tableBackgroundEndsWithTheGrid()
+{
+    ReportTableFixture fixture(
+        QStringLiteral("table { background-color: #010101 } caption { height: 30pt }"));
+    fixture.table->SetCaption(new TextNode(QStringLiteral("caption")));
+    fixture.AddRow(1);
+    fixture.Run(kWide);
+    TableView* table = fixture.First();
+    const double grid = table->GetSize().height() - table->GetCaptionView()->GetSize().height();
+    QVERIFY(grid > 0);
+    fixture.device.ResetLog();
+    table->Draw(fixture.device);
+    int fills = 0;
+    for (const MockDevice::Call& call : fixture.device.GetLog()) {
+        if (call.value(QStringLiteral("function")) != QLatin1String("DrawFill"))
+            continue;
+        QCOMPARE(call.value(QStringLiteral("rect")).toRectF().bottom(), grid);
+        ++fills;
+    }
+    QCOMPARE(fills, 2);
+}
+
+// A head with "display" none shows nothing: no text, no grid lines, no
+// room; the table looks as if it had no head.
+void TableViewTest::hiddenSectionIsNeitherDrawnNorRuled()
+{
+    const QString rules = QStringLiteral("thead { display: none } td { border: 1pt solid black }");
+    ReportTableFixture hidden(rules);
+    hidden.table->AddHeaderRow(QString())->AddCell(QStringLiteral("head"), QString(), 1);
+    hidden.AddRow(1);
+    hidden.AddRow(1);
+    hidden.Run(kWide);
+    ReportTableFixture plain(rules);
+    plain.AddRow(1);
+    plain.AddRow(1);
+    plain.Run(kWide);
+
+    QCOMPARE(drawnTexts(*hidden.First(), hidden.device), QStringList({ "r0c0", "r1c0" }));
+    drawnTexts(*plain.First(), plain.device);
+    QVERIFY(!plain.device.lines.isEmpty());
+    QCOMPARE(hidden.device.lines, plain.device.lines);
+    QCOMPARE(hidden.First()->GetSize(), plain.First()->GetSize());
 }
 
 KIVARA_REGISTER_TEST(TableViewTest)
