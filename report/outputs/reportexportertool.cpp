@@ -131,7 +131,8 @@ bool ReportExporterTool::ExportLatex(QString fileName)
 bool ReportExporterTool::ExportClipboard()
 {
     ReportClipboardOut output;
-    return output.WriteDoc(document, &styleSheet, nullptr) && output.SaveToClipboard();
+    output.WriteDoc(document, &styleSheet, nullptr);
+    return output.SaveToClipboard();
 }
 
 bool ReportExporterTool::Print(QPrinter* printer)
@@ -143,9 +144,10 @@ bool ReportExporterTool::Print(QPrinter* printer)
     output->SetStartNumbering(startNumbering);
     output->SetPrefixNumbering(prefixNumbering);
     const WaitToolReportOut progress(*output);
-    const bool complete = output->WriteDoc(document, &styleSheet, printer, fileProvider);
-    const bool painted = output->PaintDocument(printer);
-    return complete && painted;
+    // A cancelled layout prints what was laid out; only a printer that could
+    // not be drawn on fails.
+    output->WriteDoc(document, &styleSheet, printer, fileProvider);
+    return output->PaintDocument(printer);
 }
 
 } // namespace Report

@@ -13,6 +13,7 @@
 #include "report/outputs/reporthtmlout.h"
 #include "report/outputs/waittoolreportout.h"
 #include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QClipboard>
@@ -23,6 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace Report;
 
@@ -67,6 +72,17 @@ QString readFile(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// A progress display whose clock runs a second per look, so that it shows
+// every step at once.
+class HastyWaitTool : public WaitTool
+{
+protected:
+    qint64 clockMs() const override { return now += 1000; }
+
+private:
+    mutable qint64 now = 0;
+};
+
 QStringList pdfWords(const QString& path)
 {
     return PdfTest::run(QStringLiteral("pdftotext"), { path, QStringLiteral("-") })
@@ -101,6 +117,8 @@ private slots:
     void cancelInTheProgressDisplayReachesTheOutput();
     void clipboardHoldsHtmlAndText();
     void fileExportsKeepThePreviousFileOnFailure();
+    void latexOnAFullDiskFailsAndKeepsThePreviousFile();
+    void printFailsOnlyWhenNothingCouldBeDrawn();
     void hostileTextsInEveryTarget();
 };
 
@@ -297,6 +315,80 @@ void ReportExporterToolTest::fileExportsKeepThePreviousFileOnFailure()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.tex")));
     QVERIFY(!tool.ExportLatex(dir.filePath(QStringLiteral("taken.tex"))));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taken.tex"))).isDir());
+}
+
+void ReportExporterToolTest::latexOnAFullDiskFailsAndKeepsThePreviousFile()
+{
+    DocumentNode document(QStringLiteral("Long"));
+    for (int i = 0; i < 100; ++i)
+        document.AddParagraph(QStringLiteral("A line of the report, number %1").arg(i), QString());
+    CssStyleSheet sheet;
+    ReportExporterTool tool(document, sheet, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.tex"));
+    {
+        QFile previous(path);
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write("previous report");
+    }
+    // A full disk: no file may grow past 200 bytes in the child.
+    const bool refused = runInChildProcess(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit { 200, 200 };
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && !tool.ExportLatex(path);
+        },
+        false);
+    QVERIFY(refused);
+    QCOMPARE(readFile(path), QStringLiteral("previous report"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "r.tex" });
+}
+
+void ReportExporterToolTest::printFailsOnlyWhenNothingCouldBeDrawn()
+{
+    DocumentNode document(QStringLiteral("Print"));
+    for (int i = 1; i <= 5; ++i) {
+        document.AddSection(i > 1 ? QStringLiteral("pagebreakbefore") : QString())
+            ->AddParagraph(QStringLiteral("Page %1").arg(i), QString());
+    }
+    CssStyleSheet sheet;
+    ReportExporterTool tool(document, sheet, nullptr);
+    QTemporaryDir dir;
+    const auto pdfPrinter = [&](QPrinter& printer, const QString& name) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(name));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    };
+
+    // Cancelled in the progress display: the pages laid out are printed.
+    {
+        HastyWaitTool waitTool;
+        ScopedManagers managers;
+        managers.set(static_cast<WaitTool*>(&waitTool));
+        connect(&waitTool, &WaitTool::stateChanged, &waitTool,
+            [&waitTool](const QString&, int progress) {
+                if (progress > 600)
+                    waitTool.Cancel();
+            });
+        QPrinter printer(QPrinter::HighResolution);
+        pdfPrinter(printer, QStringLiteral("cancelled.pdf"));
+        QVERIFY(tool.Print(&printer));
+        const QStringList words = pdfWords(dir.filePath(QStringLiteral("cancelled.pdf")));
+        QVERIFY2(!words.isEmpty() && words.size() < 10, qPrintable(words.join(' ')));
+        QCOMPARE(words.first(), QStringLiteral("Page"));
+    }
+
+    // Nothing can be drawn: no printer, or one whose file cannot be made.
+    QVERIFY(!tool.Print(nullptr));
+    QPrinter unwritable(QPrinter::HighResolution);
+    pdfPrinter(unwritable, QStringLiteral("missing/printed.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!tool.Print(&unwritable));
+
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, QStringLiteral("printed.pdf"));
+    QVERIFY(tool.Print(&printer));
+    QCOMPARE(pdfWords(dir.filePath(QStringLiteral("printed.pdf"))).size(), 10);
 }
 
 void ReportExporterToolTest::hostileTextsInEveryTarget()
