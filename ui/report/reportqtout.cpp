@@ -150,10 +150,9 @@ bool ReportQtOut::PaintDocument(QPrinter* printer)
         return false;
     if (!jobTitle.isEmpty())
         printer->setDocName(jobTitle);
-    // The orientation first: it decides where the printable area lies.
+    const QRectF page = printer->pageRect(QPrinter::Point);
     printer->setPageOrientation(
         layoutSize.width() > layoutSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QRectF page = printer->pageRect(QPrinter::Point);
     const int total = docView->TotalPages();
     const int first
         = printer->fromPage() > 1 && printer->fromPage() <= total ? printer->fromPage() : 1;
