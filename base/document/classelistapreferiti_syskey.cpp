@@ -98,7 +98,10 @@ bool ClasseListaPreferiti::SalvaInSyskey_ConUndo(
 {
     if (!cartella)
         return false;
-    const QString salvato = savedText(cartella, id);
+    QString salvato;
+    // A new list gets an empty value first, so undoing its first store leaves that value.
+    if (!cartella->SysKey_GetValue(salvato, sysKeySection(), id, QString()))
+        cartella->SysKey_SetValue(QString(), sysKeySection(), id, QString());
     const QString testo = ToString();
     if (testo == salvato)
         return false;

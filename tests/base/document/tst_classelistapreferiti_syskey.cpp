@@ -126,9 +126,10 @@ void PreferitiStorageTest::storeWithUndoStep()
     QVERIFY(!changed.isEmpty());
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(int(ClasseListaPreferiti(cartella.get(), id).NumeroDiPreferiti), 0);
-    // The list did not exist before: its key is gone again.
-    QString value;
-    QVERIFY(!cartella->SysKey_GetValue(value, QStringLiteral("PREFERITI"), id, QString()));
+    // The list did not exist before: its key holds the empty value stored ahead of the step.
+    QString value = QStringLiteral("unread");
+    QVERIFY(cartella->SysKey_GetValue(value, QStringLiteral("PREFERITI"), id, QString()));
+    QVERIFY(value.isEmpty());
     QVERIFY(cartella->GetStoriaUndo().RedoOperazione());
     QVERIFY(cartella->GetStoriaUndo().RedoOperazione());
     QCOMPARE(ClasseListaPreferiti(cartella.get(), id).GetListaPreferitiContenuti(),
