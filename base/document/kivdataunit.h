@@ -108,6 +108,10 @@ signals:
     void DataModified();
     void AboutToDelete();
 
+protected:
+    // The flag alone: nobody is told, the document stays as it is.
+    void SetModifiedFlag(bool valore) { modificato = valore; }
+
 private:
     KivCartella* cartella;
     qint32 id;

@@ -6,7 +6,9 @@ KDTabDati::KDTabDati(KivCartella* cartella, int id)
     : KivDataUnit(cartella, id)
     , righe(std::make_unique<RigaList>())
 {
-    // An empty column model: a view stored now would stay as an empty view.
+    ColonnaList vista;
+    vista.SetNrVista(1);
+    colonneViste.SetVista(vista);
     righe->tipoLista = ListaBase;
     righe->SetNamesStandard(cartella);
 }
@@ -167,9 +169,14 @@ void KDTabDati::SetRigheMap(const RigaList& sorgente)
             righeMap.emplace(tipo, sorgente);
         }
     }
-    // The document is told too, so a replaced list is never lost on close;
-    // replaced main rows also need fresh key containers.
-    SetModified(true);
+    // Only the table's flag: the callers (readers, undo, the copies of the
+    // templates) decide about the document. Replaced main rows need fresh key
+    // containers, or look-ups would answer rows of the old list.
+    SetModifiedFlag(true);
+    if (tipo == ListaBase) {
+        chiaviDirty = true;
+        chiavi2Dirty = true;
+    }
 }
 
 void KDTabDati::SetPreferiti(const QString& classId, const QString& paramId)

@@ -92,7 +92,8 @@ public:
     void SetRighe(const RigaList* sorgente);
     // The same, the rows moving over.
     void SetRighe(RigaList&& sorgente);
-    // The target list is the source's list type; no view signal.
+    // The target list is the source's list type; no view signal, and only
+    // the table's own modified flag is set (no DataModified).
     void SetRigheMap(const RigaList& sorgente);
 
     // Cells.

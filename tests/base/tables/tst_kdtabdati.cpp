@@ -82,7 +82,14 @@ void KDTabDatiTest::newTableHasOneEmptyMainList()
     QCOMPARE(table.GetNrRighe(1), 0);
     QCOMPARE(table.GetRigheMap(1)->tipoLista, 1);
     QCOMPARE(table.GetRigheMap(1)->nomeXml, QStringLiteral("Base"));
-    QCOMPARE(table.GetVisteList().CountViste(), 0);
+    // The field list is an empty view numbered 1, stored as that view.
+    QCOMPARE(table.GetVisteList().CountViste(), 1);
+    QVERIFY(table.GetVisteList().VistaExist(1));
+    QCOMPARE(table.GetVisteList().GetVista(1).length(), 0);
+    QCOMPARE(table.GetVisteList().GetListaCampi().GetNrVista(), 1);
+    // Columns added later reach it.
+    table.AppendColonna(TipoColonna(QStringLiteral("Text"), 10, TipoDefCampo(TVC_TESTO), 100));
+    QCOMPARE(table.GetVisteList().GetVista(1).length(), 1);
     QVERIFY(table.GetPreferitiHasEditor());
     QVERIFY(!table.IsModified());
     QCOMPARE(table.GetTipoDataUnit(), 1);
@@ -600,8 +607,11 @@ void KDTabDatiTest::replaceWholeLists()
     QCOMPARE(
         log.take(), (QStringList { QStringLiteral("AllData"), QStringLiteral("DataModified") }));
 
-    // By list type, every member travels; no view hears it.
+    // By list type, every member travels; no view hears it, and only the
+    // table's own flag is set: no DataModified, the document is not told.
     f.table->SetModified(false);
+    f.document.SetModified(false);
+    log.take();
     RigaList archive;
     archive.tipoLista = 3;
     archive.testoLista4 = QStringLiteral("t4");
@@ -612,7 +622,31 @@ void KDTabDatiTest::replaceWholeLists()
     QCOMPARE(f.table->GetRigheMap(3)->testoLista4, QStringLiteral("t4"));
     QCOMPARE(f.table->GetRigheMap(3)->nrUnicoUltimo, 41);
     QVERIFY(f.table->IsModified());
-    QVERIFY(!log.take().contains(QStringLiteral("AllData")));
+    QCOMPARE(log.take(), QStringList());
+    QVERIFY(!f.document.IsModified());
+
+    // Replaced main rows are found by their key at once.
+    {
+        TableFixture k;
+        ViewLog keyLog(k.table);
+        k.table->NrCampoChiaveSet(TableFixture::Testo);
+        int found = -1;
+        QVERIFY(k.table->GetNrRiga(TableFixture::Testo, QStringLiteral("r0"), found));
+        QCOMPARE(found, 0);
+        RigaList swapped;
+        swapped.tipoLista = 1;
+        for (const char* text : { "x", "r0" }) {
+            TipoRiga row;
+            row.CampoDatiSet(TableFixture::Testo, QLatin1String(text));
+            swapped.AddRiga(row, true);
+        }
+        keyLog.take();
+        k.table->SetRigheMap(swapped);
+        QVERIFY(k.table->GetNrRiga(TableFixture::Testo, QStringLiteral("r0"), found));
+        QCOMPARE(found, 1);
+        QCOMPARE(keyLog.take(), QStringList());
+        QVERIFY(!k.document.IsModified());
+    }
 
     RigaList main;
     main.tipoLista = 1;
