@@ -413,6 +413,11 @@ void KivCartellaStatisticaTest::unitWithIdThousandThatIsNoTableIsLeftAlone()
     QVERIFY(static_cast<KivDataUnit*>(tabella) != other);
     QCOMPARE(other->GetName(), QStringLiteral("Mine"));
     QCOMPARE(doc.GetKivDataUnitCount(), 2);
+    // Later reports reuse that table instead of adding one more each time.
+    for (int volta = 0; volta < 2; ++volta) {
+        QCOMPARE(doc.FaiStatistica(), tabella);
+        QCOMPARE(doc.GetKivDataUnitCount(), 2);
+    }
 }
 
 KIVARA_REGISTER_TEST(KivCartellaStatisticaTest)
