@@ -11,6 +11,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 void writeFile(const QString& name, const QByteArray& bytes)
@@ -51,7 +54,7 @@ private slots:
     void readContCampoUndoesComplement();
     void saveReplacesOnlyOnClose();
     void abandonedSaveKeepsOldFile();
-    void saveFailsWithoutTemporaryFileInFolder();
+    void saveWithoutTemporaryFileNeverHalfWritesTheDocument();
     void openWithEmptyNameKeepsError();
     void readQStringDecodes_data();
     void readQStringDecodes();
@@ -303,10 +306,12 @@ void TipoFileTest::abandonedSaveKeepsOldFile()
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList { QStringLiteral("doc.ac2") });
 }
 
-void TipoFileTest::saveFailsWithoutTemporaryFileInFolder()
+void TipoFileTest::saveWithoutTemporaryFileNeverHalfWritesTheDocument()
 {
-    // The document itself may be written, its folder may not: writing in
-    // place would be possible but is refused.
+    // The document itself may be written, its folder may not. Written in
+    // place, a save that fails part-way (here at a file-size limit, as on a
+    // full disk) would already have destroyed the old document; the save is
+    // refused instead and the document stays whole.
     const QString folder = path(QStringLiteral("locked"));
     QVERIFY(QDir().mkdir(folder));
     const QString name = folder + QStringLiteral("/doc.ac2");
@@ -314,14 +319,23 @@ void TipoFileTest::saveFailsWithoutTemporaryFileInFolder()
     QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions(0x6666)));
     QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
     QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::Permissions(0x7755)));
-    const bool refused = runInChildProcess(
+    const bool failed = runInChildProcess(
         [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite { 1024, 1024 };
+            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+                return false;
             TipoFile file(name);
-            return !file.Open(TipoFile::OpenWrite) && file.GetErrorText().contains(name);
+            const bool aperto = file.Open(TipoFile::OpenWrite);
+            const QByteArray contenuto(64 * 1024, 'x');
+            const bool scritto = file.WriteByteArray(contenuto);
+            const bool chiuso = file.Close();
+            // Told, never a success.
+            return !(aperto && scritto && chiuso) && file.GetErrorText().contains(name);
         },
         true);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));
-    QVERIFY(refused);
+    QVERIFY(failed);
     QCOMPARE(readFile(name), QByteArray("good"));
 }
 
