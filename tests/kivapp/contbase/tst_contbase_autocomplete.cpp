@@ -77,6 +77,7 @@ private slots:
     void documentTypes();
     void fixedLists();
     void invoicesCanBeSwitchedOff();
+    void budgetCellsReadNoTransactionRowOfTheirIndex();
     void engineColumns();
 };
 
@@ -292,6 +293,35 @@ void ContBaseAutocompleteTest::invoicesCanBeSwitchedOff()
     // Switched off for suppliers: no list for customers either.
     libro.motore->datiBaseConta.Fornitori.autoCompleteInvoiceDataIsDisabled = true;
     QVERIFY(libro.keys(cell(103, 0, 1031), QString()).isEmpty());
+}
+
+void ContBaseAutocompleteTest::budgetCellsReadNoTransactionRowOfTheirIndex()
+{
+    // A budget row's index names no transaction: the transaction of the same
+    // index is neither left out of the lists nor taken as the cell's row.
+    Libro libro;
+    QVERIFY(libro.valido());
+    LibroContabile::aggiungi(libro.motore->tabMov,
+        { { 1012, QStringLiteral("Rent") }, { 1350, QStringLiteral("1100") },
+            { 1026, QStringLiteral("North") } });
+    libro.motore->datiBaseConta.Clienti.csGruppo = QStringLiteral("1100");
+    for (const char* conto : { "1100", "1200" }) {
+        TipoRiga fattura;
+        fattura.CampoDatiSet(1031, QStringLiteral("F-%1").arg(QLatin1String(conto)));
+        fattura.CampoDatiSet(2015, QLatin1String(conto));
+        libro.motore->listaFattureAperte.AddRiga(fattura, true);
+    }
+    libro.motore->listaFattureAperteValida = true;
+    // In the transactions table the cell's own row counts.
+    QCOMPARE(libro.keys(cell(103, 0, 1012), QString()), QStringList {});
+    QCOMPARE(libro.keys(cell(103, 0, 1031), QString()), QStringList { "F-1100" });
+
+    QCOMPARE(libro.keys(cell(106, 0, 1012), QString()), QStringList { "Rent" });
+    // Not the invoices of transaction 0's customer.
+    QCOMPARE(libro.keys(cell(106, 0, 1031), QString()), QStringList {});
+    // A text column ("Notes") lists the transactions' values.
+    QCOMPARE(libro.keys(cell(103, 0, 1026), QString()), QStringList {});
+    QCOMPARE(libro.keys(cell(106, 0, 1026), QString()), QStringList { "North" });
 }
 
 void ContBaseAutocompleteTest::engineColumns()
