@@ -113,6 +113,7 @@ private slots:
     void refused();
     void editedCopyIsWrittenBack();
     void copyWithoutListIsNeverWrittenOverMainRows();
+    void copyReadFromFileKeepsItsRowsOnRefresh();
     void refreshOnlyMatchingCopy();
     void temporaryCopiesTakeFreeIds();
     void savedFileHoldsMemorizedTextEdits();
@@ -297,6 +298,37 @@ void KivCartellaCopieTest::copyWithoutListIsNeverWrittenOverMainRows()
     QCOMPARE(texts(fonte, RigaList::ListaTemplates), QStringList { "template" });
     QCOMPARE(fonte->GetRigheMapId(), (QList<int> { 1, 2, 3 }));
     QCOMPARE(texts(esempi), QStringList { "edited" });
+}
+
+void KivCartellaCopieTest::copyReadFromFileKeepsItsRowsOnRefresh()
+{
+    // A file may hold a memorized-text table saved with its rows: read back it
+    // names its source table but no list. A refresh (as after a merge) must
+    // not empty it from a list the source never had, nor give the source one.
+    QTemporaryDir dir;
+    auto cartella = newDocument();
+    KDTabDati* esempi = cartella->CreateTabDatiEsempi(Fonte);
+    esempi->SetSalvaConRighe(true);
+    addRows(*esempi->GetRigheMap(RigaList::ListaBase), { "kept" });
+    esempi->SetModified(false);
+    QString errore;
+    const auto letta = saveAndReload(*cartella, dir.filePath(QStringLiteral("books.ac2")),
+        DocumentBuilder(options()), &errore);
+    QVERIFY2(letta, qPrintable(errore));
+    KDTabDati* riletta = letta->GetTabDati(1001);
+    QVERIFY(riletta);
+    QCOMPARE(riletta->GetIdTabellaOrigine(), Fonte);
+    QCOMPARE(riletta->GetIdListaCopia(), 0);
+    QCOMPARE(texts(riletta), (QStringList { "template", "kept" }));
+
+    letta->UpdateRigheEsempi(0, 0);
+    QCOMPARE(texts(riletta), (QStringList { "template", "kept" }));
+    editFirstRow(riletta, QStringLiteral("edited"));
+    letta->SalvaRigheEsempi();
+    KDTabDati* fonte = letta->GetTabDati(Fonte);
+    QCOMPARE(fonte->GetRigheMapId(), (QList<int> { 1, 2, 3 }));
+    QCOMPARE(texts(fonte, RigaList::ListaTemplates), QStringList { "template" });
+    QCOMPARE(texts(riletta), (QStringList { "edited", "kept" }));
 }
 
 void KivCartellaCopieTest::refreshOnlyMatchingCopy()
