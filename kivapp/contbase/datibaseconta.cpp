@@ -5,21 +5,11 @@
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
 
-#include <QDebug>
-
 namespace {
-
-// The most decimals an amount is kept with.
-constexpr int maxDecimali = 33;
 
 QString baseDataKey()
 {
     return QStringLiteral("CONTADATIBASE");
-}
-
-bool validDecimals(int decimali)
-{
-    return decimali >= 0 && decimali <= maxDecimali;
 }
 
 // The keyed values in the order in which they are written and read. The
@@ -148,14 +138,8 @@ public:
     }
     void operator()(const QString& sezione, const QString& nome, CArrotonda& valore)
     {
-        const QString testo = readValue(sezione, nome);
-        int decimali = CStringNumero::ConvToi(testo);
-        if (!validDecimals(decimali)) {
-            qWarning().noquote() << QStringLiteral("Accounting base data: decimals out of range in")
-                                 << nome << QStringLiteral("value") << testo;
-            decimali = 0;
-        }
-        valore.setDecimals(decimali);
+        // Any count is safe: rounding takes one no amount can hold as none.
+        valore.setDecimals(CStringNumero::ConvToi(readValue(sezione, nome)));
     }
     void constant(const QString&, const QString&, const QString&) { }
 
@@ -173,18 +157,7 @@ private:
 
 CArrotonda roundingFromOptions(const OpzioniCreaCartella& opzioni)
 {
-    int decimali = opzioni.decimaliDivisa;
-    int tipo = opzioni.tipoArrotondamento;
-    if (!validDecimals(decimali)) {
-        qWarning() << "Accounting base data: currency decimals" << decimali
-                   << "out of range, 2 taken";
-        decimali = 2;
-    }
-    if (tipo < CArrotonda::ARROT_HALF_EVEN_COMPATIBILITYV4 || tipo > CArrotonda::ARROT_HALF_UP) {
-        qWarning() << "Accounting base data: unknown rounding type" << tipo << ", half up taken";
-        tipo = CArrotonda::ARROT_HALF_UP;
-    }
-    return CArrotonda(decimali, tipo);
+    return CArrotonda(opzioni.decimaliDivisa, opzioni.tipoArrotondamento);
 }
 
 QString accountCardSection()

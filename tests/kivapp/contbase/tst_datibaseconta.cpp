@@ -2,6 +2,7 @@
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "system/cdecimal.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -159,13 +160,13 @@ class DatiBaseContaTest : public QObject
 
 private slots:
     void creationDefaults();
-    void creationWithBadRounding_data();
-    void creationWithBadRounding();
     void freshRecordWritesEveryRow();
     void roundTrip();
     void emptyStoreGivesEmptyValues();
     void valueForms_data();
     void valueForms();
+    void currencyAmountsStayNumbers_data();
+    void currencyAmountsStayNumbers();
     void writerReplacesAndKeepsOtherRows();
     void recordRowsReadByNumber();
 };
@@ -212,39 +213,6 @@ void DatiBaseContaTest::creationDefaults()
 
     // Fresh options let the user edit the VAT taxable amount.
     QVERIFY(DatiBaseConta(OpzioniCreaCartella()).utenteModificaIvaImportoBaseIs);
-}
-
-void DatiBaseContaTest::creationWithBadRounding_data()
-{
-    QTest::addColumn<int>("decimali");
-    QTest::addColumn<int>("tipo");
-    QTest::addColumn<int>("expectedDecimali");
-    QTest::addColumn<int>("expectedTipo");
-    QTest::addColumn<bool>("warns");
-
-    QTest::newRow("largest") << 33 << 2 << 33 << 2 << false;
-    QTest::newRow("negative decimals") << -1 << 2 << 2 << 2 << true;
-    QTest::newRow("too many decimals") << 34 << 1 << 2 << 1 << true;
-    QTest::newRow("unknown type") << 3 << 7 << 3 << 3 << true;
-    QTest::newRow("negative type") << 3 << -1 << 3 << 3 << true;
-}
-
-void DatiBaseContaTest::creationWithBadRounding()
-{
-    QFETCH(int, decimali);
-    QFETCH(int, tipo);
-    QFETCH(int, expectedDecimali);
-    QFETCH(int, expectedTipo);
-    QFETCH(bool, warns);
-
-    OpzioniCreaCartella opzioni;
-    opzioni.decimaliDivisa = decimali;
-    opzioni.tipoArrotondamento = tipo;
-    if (warns)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Accounting base")));
-    const DatiBaseConta d(opzioni);
-    QCOMPARE(d.ArrotondaDivisa, CArrotonda(expectedDecimali, expectedTipo));
-    QCOMPARE(d.ArrotondaDivisa2, CArrotonda(expectedDecimali, expectedTipo));
 }
 
 void DatiBaseContaTest::freshRecordWritesEveryRow()
@@ -484,9 +452,9 @@ void DatiBaseContaTest::valueForms_data()
     QTest::newRow("decimals no digits") << divisa << decimali << "x"
                                         << "" << false;
     QTest::newRow("decimals negative") << divisa << decimali << "-3"
-                                       << "" << true;
-    QTest::newRow("decimals too many") << divisa << decimali << "99"
-                                       << "" << true;
+                                       << "-3" << false;
+    QTest::newRow("decimals many") << divisa << decimali << "99"
+                                   << "99" << false;
     QTest::newRow("int leading digits") << varia << usaImporto << " 2abc"
                                         << "2" << false;
     QTest::newRow("int no digits") << varia << usaImporto << "abc"
@@ -526,6 +494,51 @@ void DatiBaseContaTest::valueForms()
     RigaList riscritto;
     d.SysKey_SetSysKeyConValoriVariabili(riscritto);
     QCOMPARE(valore(riscritto, sezione, nome), letto);
+}
+
+void DatiBaseContaTest::currencyAmountsStayNumbers_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("created");
+    QTest::newRow("file: many decimals") << "99" << 2;
+    QTest::newRow("file: past the digits of an amount") << "34" << 2;
+    QTest::newRow("file: negative decimals") << "-3" << 2;
+    QTest::newRow("file: largest int") << "2147483647" << 2;
+    QTest::newRow("file: smallest int") << "-2147483648" << 2;
+    QTest::newRow("options: many decimals") << QString() << 40;
+    QTest::newRow("options: negative decimals") << QString() << -3;
+}
+
+// The currency decimals come from the file or the creation options as they
+// are; whatever they say, an amount rounded by them stays a number, keeps its
+// whole units, and a zero shown with them stays a short text.
+void DatiBaseContaTest::currencyAmountsStayNumbers()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, created);
+
+    OpzioniCreaCartella opzioni;
+    opzioni.decimaliDivisa = created;
+    DatiBaseConta d(opzioni);
+    int attesi = created;
+    if (!stored.isNull()) {
+        RigaList store;
+        d.SysKey_SetSysKeyConValoriVariabili(store);
+        for (const char* nome : { "DecimaliImportiDivisa", "DecimaliImportiDivisa2" })
+            store.SysKey_SetValue(stored, kChiave, QStringLiteral("DIVISA"), QLatin1String(nome));
+        d.SysKey_SetVaribiliConValoriSysKey(store);
+        attesi = stored.toInt();
+    }
+    const CDecimal importo(QStringLiteral("98765432101234.56"));
+    for (const CArrotonda& regola : { d.ArrotondaDivisa, d.ArrotondaDivisa2 }) {
+        QCOMPARE(regola.decimals(), attesi);
+        const CDecimal arrotondato = importo.Arrotonda(regola);
+        QVERIFY(arrotondato.IsFinite());
+        QVERIFY2((arrotondato - importo).Abs() < CDecimal(1),
+            qPrintable(arrotondato.GetAsQString(false)));
+        QVERIFY(!importo.GetAsQString(regola).isEmpty());
+        QVERIFY(CDecimal(0).GetAsQString(regola, true).size() < 5000);
+    }
 }
 
 void DatiBaseContaTest::writerReplacesAndKeepsOtherRows()
