@@ -253,7 +253,8 @@ void ContEnginesCreationTest::inconsistentOptionsFallBack()
     QCOMPARE(cartella->GetDatiBase().GetArrotondaImporto().decimals(), 2);
     // A rounding type outside the four known ones is kept: it rounds half to even.
     QCOMPARE(cartella->GetDatiBase().GetArrotondaImporto().roundType(), 17);
-    QCOMPARE(motore->datiBaseConta.ArrotondaDivisa.decimals(), 2);
+    // The currency decimals are the options' own; any count rounds safely.
+    QCOMPARE(motore->datiBaseConta.ArrotondaDivisa.decimals(), 99);
     QVERIFY(!motore->datiBaseConta.ConIndirizziInTabConti);
     QVERIFY(!motore->datiBaseConta.ConColonneDatev);
     // The Items table is made as asked, with the VAT code of the file type.
