@@ -119,19 +119,18 @@ KDTabDati* SingleEntryJournal::Calcola()
 
     RigaList righe = RiprendiMovimenti(*tabJournal->GetRigheMap(KDTabDati::ListaBase));
     RigaList* risultato = tabella->GetRigheMap(KDTabDati::ListaBase);
-    // A cancelled pass leaves no partial journal that could pass for a
-    // complete one.
-    if (!PassaMovimenti(tabella, righe) || !attesa.Step()) {
-        tabella->NotifyViewBeginResetTable();
-        risultato->EveryDelete();
-        tabella->NotifyViewEndResetTable();
-        return nullptr;
-    }
+    // A pass cancelled among the lines leaves the lines listed so far,
+    // without total rows; a cancel after it leaves the journal without its
+    // views and balances. Either way the table is what the run made.
+    const bool passato = PassaMovimenti(tabella, righe);
+    if (!attesa.Step())
+        return tabella;
     tabella->NotifyViewBeginResetTable();
     CreaVisteBase(tabella);
     tabella->NotifyViewEndResetTable(false);
-    // Nothing changed the listed lines' amounts since they were read.
-    aggiornaSaldo(*risultato, &importiListati);
+    // Nothing changed the listed lines' amounts since they were read; a
+    // pass that stopped early has no amounts of its own to go on.
+    aggiornaSaldo(*risultato, passato ? &importiListati : nullptr);
     attesa.Step();
     return tabella;
 }

@@ -26,7 +26,9 @@ public:
 
     SingleEntryJournal(ContBase* contBase, SingleEntryJournal_Param& param);
 
-    // The result table, or null; a cancelled run leaves no rows behind.
+    // The result table, or null when something is missing or the run is
+    // cancelled before its pass; a run cancelled in or after the pass gives
+    // the table as far as it got.
     KDTabDati* Calcola();
 
     // Copies of the journal's lines listed within the period, sorted by the

@@ -9,6 +9,8 @@
 #include <QDomDocument>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 using JT = JournalTransactions;
@@ -70,6 +72,25 @@ void books(JournalBooks& b)
     b.motore->RicalcolaTutto();
 }
 
+// A progress service whose clock runs fast enough that every step reports.
+class EveryStepWaitTool : public WaitTool
+{
+protected:
+    qint64 clockMs() const override { return now += 1000; }
+
+private:
+    mutable qint64 now = 0;
+};
+
+// The last row's label, the account description of a total row.
+QString lastLabel(KDTabDati* tabella)
+{
+    const RigaList* righe = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase) : nullptr;
+    return righe && righe->count() > 0
+        ? righe->at(righe->count() - 1)->CampoDatiGetString(JT::JAccountDescription)
+        : QString();
+}
+
 } // namespace
 
 // The journal book: numbered lines of normal accounts in the period, running
@@ -85,7 +106,9 @@ private slots:
     void openingLinesOnlyWhenAsked();
     void onlyAStartDateLeavesTheGrandTotalUndated();
     void viewsFollowTheFile();
-    void cancelledRunLeavesNoRows();
+    void cancelInThePassGivesTheLinesListedSoFar();
+    void cancelAfterThePassSkipsViewsAndBalances();
+    void cancelBeforeThePassGivesNothing();
     void recordRoundTripsThroughXml();
 };
 
@@ -259,25 +282,91 @@ void SingleEntryJournalTest::viewsFollowTheFile()
     QCOMPARE(tabella->GetVisteList().CountViste(), 1);
 }
 
-void SingleEntryJournalTest::cancelledRunLeavesNoRows()
+void SingleEntryJournalTest::cancelInThePassGivesTheLinesListedSoFar()
 {
     JournalBooks b;
     QVERIFY(b.valido());
     books(b);
-    WaitTool attesa;
+    EveryStepWaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&attesa);
+    // Cancelled once two lines are listed: the pass stops at the next line.
+    connect(&attesa, &WaitTool::stateChanged, &attesa, [&] {
+        KDTabDati* risultato = b.cartella->GetTabDati(SingleEntryJournal::TABLE_ID);
+        if (risultato && risultato->GetRigheMap(KDTabDati::ListaBase)->count() == 2)
+            attesa.Cancel();
+    });
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(attesa.CancelPending());
+    QVERIFY(tabella);
+    QCOMPARE(tabella, b.cartella->GetTabDati(SingleEntryJournal::TABLE_ID));
+    // No total rows and no balances.
+    QCOMPARE(dump(rowsOf(tabella)),
+        QStringLiteral("1000|1|100.00||\n"
+                       "3000|2||100.00|"));
+}
+
+void SingleEntryJournalTest::cancelAfterThePassSkipsViewsAndBalances()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    EveryStepWaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&attesa);
+    // Cancelled at the step after the pass, once its total row is there.
+    connect(&attesa, &WaitTool::stateChanged, &attesa, [&] {
+        if (lastLabel(b.cartella->GetTabDati(SingleEntryJournal::TABLE_ID))
+            == QLatin1String("Totale"))
+            attesa.Cancel();
+    });
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(attesa.CancelPending());
+    QVERIFY(tabella);
+    QCOMPARE(dump(rowsOf(tabella)),
+        QStringLiteral("1000|1|100.00||\n"
+                       "3000|2||100.00|\n"
+                       "1000|3|5.00||\n"
+                       "1020|4|40.00||\n"
+                       "3000|5||40.00|\n"
+                       "1000|7|2.00||\n"
+                       "3000|8||2.00|\n"
+                       "Totale||147.00|142.00|"));
+    // The views are those copied from the journal, not the journal book's.
+    const ColonneVisteContainer& viste = tabella->GetVisteList();
+    QCOMPARE(viste.CountViste(), b.cartella->GetTabDati(JT::TABLE_ID)->GetVisteList().CountViste());
+    QVERIFY(viste.CountViste() > 0);
+    for (int i = 0; i < viste.CountViste(); ++i)
+        QVERIFY(viste.GetVistaAt(i).GetColonnaByNcd(JT::JRowOrigin).GetIntestazione1()
+            != QLatin1String("N. Prog."));
+}
+
+void SingleEntryJournalTest::cancelBeforeThePassGivesNothing()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    EveryStepWaitTool attesa;
     ScopedManagers gestori;
     gestori.set(&attesa);
     SingleEntryJournal_Param param;
     KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
     QVERIFY(tabella);
-    QVERIFY(tabella->GetRigheMap(KDTabDati::ListaBase)->count() > 0);
+    const QString prima = dump(rowsOf(tabella));
+    QVERIFY(prima.endsWith(QLatin1String("Totale||147.00|142.00|")));
 
-    // Cancelled once the journal is there: the next run stops in its pass.
-    KDTabDati* tabJournal = b.cartella->GetTabDati(JT::TABLE_ID);
-    QVERIFY(tabJournal);
-    connect(tabJournal, &KDTabDati::EndResetTable, &attesa, &WaitTool::Cancel);
+    // Cancelled as the run starts, before its first step.
+    bool armato = true;
+    connect(&attesa, &WaitTool::stateChanged, &attesa, [&] {
+        if (std::exchange(armato, false))
+            attesa.Cancel();
+    });
     QVERIFY(!SingleEntryJournal(b.motore, param).Calcola());
-    QCOMPARE(tabella->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
+    QVERIFY(!armato);
+    // The earlier result is not touched.
+    QCOMPARE(dump(rowsOf(tabella)), prima);
 }
 
 void SingleEntryJournalTest::recordRoundTripsThroughXml()
