@@ -1,7 +1,6 @@
 #include "ui/kdwindowmangager.h"
 
 #include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
@@ -85,21 +84,6 @@ bool KDWindowMangager::isOpen(KivCartella* document) const
     return document && ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(document);
 }
 
-bool KDWindowMangager::mayShow(KivCartella* document) const
-{
-    if (isOpen(document))
-        return true;
-    // A document the manager does not list (one built in memory and never
-    // handed to it) would be released by nobody: it is not shown, and the
-    // caller's user is told rather than left with nothing.
-    if (document && ToolMgr::msgMgr) {
-        ToolMgr::msgMgr->SetMsgDisplay(true);
-        ToolMgr::msgMgr->Aggiungi(
-            tr("The document is not among the open documents and cannot be shown."), nullptr);
-    }
-    return false;
-}
-
 KivDataWindow* KDWindowMangager::createNewKivWindow(KivCartella* document)
 {
     if (!m_area || !isOpen(document))
@@ -137,7 +121,7 @@ KivDataWindow* KDWindowMangager::createNewKivWindow(KivCartella* document)
 
 KivDataWindow* KDWindowMangager::showKivWindow(KivCartella* document)
 {
-    if (!mayShow(document))
+    if (!isOpen(document))
         return nullptr;
     if (KivDataWindow* window = findKivWindow(document)) {
         activate(window);
@@ -149,7 +133,7 @@ KivDataWindow* KDWindowMangager::showKivWindow(KivCartella* document)
 KivDataWindow* KDWindowMangager::showKivWindow(
     KivCartella* document, int dataId, int nrRiga, int ncd)
 {
-    if (!mayShow(document))
+    if (!isOpen(document))
         return nullptr;
     KivDataWindow* window = findKivWindow(document);
     if (!window)

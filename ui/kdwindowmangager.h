@@ -93,9 +93,8 @@ private slots:
     void activeSubWindowChanged(QMdiSubWindow* subWindow);
 
 private:
+    // Held by the document manager: only such a document gets a window.
     bool isOpen(KivCartella* document) const;
-    // Open, else refused with a message.
-    bool mayShow(KivCartella* document) const;
 
     QPointer<QMdiArea> m_area;
     // Compared only, never followed: the document may be gone.

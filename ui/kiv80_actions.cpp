@@ -196,10 +196,9 @@ void kiv80::createActions()
     m_setupFieldsAct = makeAction(this, "campi");
     connect(m_setupFieldsAct, &QAction::triggered, this, &kiv80::setupFields);
     m_recheckAct = makeAction(this, "rectutto");
-    // The shortcut the messages and the shortcut page name, shown first;
-    // Shift+F9 stays as a second key.
-    m_recheckAct->setShortcuts({ kivKeySequence::get(kivKeySequence::RecheckGlobal),
-        QKeySequence(Qt::SHIFT | Qt::Key_F9) });
+    // Ctrl+Shift+9 belongs to the recheck of the windows that bind it
+    // themselves; on this action too it would make the key ambiguous there.
+    m_recheckAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
     connect(m_recheckAct, &QAction::triggered, this, &kiv80::recheckAccounting);
     m_boldAct = makeAction(this);
     m_boldAct->setCheckable(true);

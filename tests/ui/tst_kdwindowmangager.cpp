@@ -274,6 +274,8 @@ void KDWindowMangagerTest::closedDocumentsGetNoWindow()
     QVERIFY(!f.manager->showKivWindow(estraneo.get(), 100));
     QVERIFY(!f.manager->createNewKivWindow(nullptr));
     QVERIFY(f.area->subWindowList().isEmpty());
+    // Refused without a word: the caller decides what to tell the user.
+    QCOMPARE(f.messageTexts(), QStringList());
 }
 
 KIVARA_REGISTER_TEST(KDWindowMangagerTest)

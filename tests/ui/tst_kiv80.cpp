@@ -14,6 +14,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/contbase/statements/contprosp1.h"
 #include "platform/objcbridge.h"
 #include "portal/kivaraportal.h"
 #include "report/css/cssstylesheet.h"
@@ -29,6 +30,7 @@
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
+#include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
@@ -205,8 +207,8 @@ private slots:
     void anAppTheManagerRefusesLeavesItOpen();
     void desktopEntryAndFileType();
     void screenshotToolWritesPreviewOfActiveDocument();
-    void recheckShortcutRunsTheRecheck_data();
-    void recheckShortcutRunsTheRecheck();
+    void recheckAccountingRunsFromShiftF9();
+    void ctrlShift9RunsTheRecheckOfTheWindowThatBindsIt();
     void aRowTypedFasterThanAPersonArrivesWhole_data();
     void aRowTypedFasterThanAPersonArrivesWhole();
     void portalPagesWithoutAPortalBeepOnce_data();
@@ -784,10 +786,10 @@ void Kiv80Test::documentBuiltInMemoryShows()
         = DocumentBuilder(CartellaAppDes(group, number, 100)).systemKeys().build();
     QVERIFY(built);
 
-    // Not handed to the document manager, it is refused and the user told.
+    // Not handed to the document manager, it is refused without a message.
     ToolMgr::msgMgr->ClearList();
     QVERIFY(!window->windowManager()->showKivWindow(built.get()));
-    QCOMPARE(ToolMgr::msgMgr->GetListaMessaggi().size(), 1);
+    QCOMPARE(ToolMgr::msgMgr->GetListaMessaggi().size(), 0);
     QVERIFY(window->windowManager()->listKivWindows().isEmpty());
 
     KivCartella* document = built.release();
@@ -1199,21 +1201,9 @@ void Kiv80Test::screenshotToolWritesPreviewOfActiveDocument()
     QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
 }
 
-void Kiv80Test::recheckShortcutRunsTheRecheck_data()
+// Recheck accounting answers Shift+F9, typed in the grid of a book.
+void Kiv80Test::recheckAccountingRunsFromShiftF9()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    // The key the engines' messages name, and the older second key.
-    QTest::newRow("Ctrl+Shift+9") << int(Qt::Key_9) << int(Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier);
-}
-
-// The recheck that the information panel and the row messages ask for runs
-// from the key they name, typed in the grid.
-void Kiv80Test::recheckShortcutRunsTheRecheck()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
     Program program;
     ToolMgr::msgMgr->SetMsgDisplay(false);
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("recheck-XXXXXX")));
@@ -1238,12 +1228,59 @@ void Kiv80Test::recheckShortcutRunsTheRecheck()
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
 
-    const QString named = kivKeySequence::toString(kivKeySequence::RecheckGlobal);
-    QCOMPARE(
-        named, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_9).toString(QKeySequence::NativeText));
+    QAction* recheck = actionNamed(*window, QStringLiteral("&Recheck accounting"));
+    QVERIFY(recheck);
+    QCOMPARE(recheck->shortcuts(), QList<QKeySequence>({ QKeySequence(Qt::SHIFT | Qt::Key_F9) }));
     engine->datiBaseConta.DeveRicalcolareTutto = true;
-    QTest::keyClick(grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(grid, Qt::Key_F9, Qt::ShiftModifier);
     QVERIFY2(!engine->datiBaseConta.DeveRicalcolareTutto, "the key ran no recheck");
+}
+
+// In a window that binds Ctrl+Shift+9 to its own recheck, the key runs it:
+// the main window does not claim the key as well.
+void Kiv80Test::ctrlShift9RunsTheRecheckOfTheWindowThatBindsIt()
+{
+    Program program;
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("recheck-XXXXXX")));
+    const QString path = dir.filePath(QStringLiteral("layout.ac2"));
+    {
+        KivCartella* layout = ToolMgr::cartMgr->CreaKivCartella_ConTabelle(
+            DocumentBuilder(CartellaAppDes(100, 500, 100)).options(), false);
+        QVERIFY(layout);
+        auto* engine = qobject_cast<ContProsp1*>(layout->GetKivAction());
+        QVERIFY(engine);
+        // A group that names a missing total, which the recheck reports.
+        RigaList* righe = engine->GetTabProsp()->GetRigheMap(KDTabDati::ListaBase);
+        righe->clear();
+        TipoRiga riga;
+        riga.CampoDatiSet(1010, QStringLiteral("A"));
+        riga.CampoDatiSet(1014, QStringLiteral("X"));
+        righe->AddRiga(riga, true);
+        const bool written = writeDocumentFile(*layout, path);
+        ToolMgr::cartMgr->RilasciaKivCartella(layout, false);
+        QVERIFY(written);
+    }
+    auto window = makeWindow();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->open(path);
+    auto* layoutWindow = qobject_cast<ProspBaseWindow*>(window->currentKivWindow());
+    QVERIFY(layoutWindow);
+    QCOMPARE(layoutWindow->actionRicontrollaContabilita->shortcut(),
+        kivKeySequence::get(kivKeySequence::RecheckGlobal));
+    KivTableView* grid = layoutWindow->CurrentTabDatiView()->GetTableView();
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+
+    ToolMgr::msgMgr->ClearList(nullptr, false);
+    QTest::keyClick(grid, Qt::Key_9, Qt::ControlModifier | Qt::ShiftModifier);
+    bool reported = false;
+    for (const TipoMessaggio& m : ToolMgr::msgMgr->GetListaMessaggi())
+        reported |= m.testo == QLatin1String("Totalization group not found")
+            && m.valore == QLatin1String("X");
+    QVERIFY2(reported, "the key ran no recheck");
 }
 
 void Kiv80Test::aRowTypedFasterThanAPersonArrivesWhole_data()
