@@ -1,16 +1,11 @@
 #include "ui/desktoptool.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -29,23 +24,6 @@ bool revealInFileManager(const QString& absolutePath)
     call << QStringList { QUrl::fromLocalFile(absolutePath).toString() } << QString();
     const QDBusMessage answer = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
     return answer.type() == QDBusMessage::ReplyMessage;
-}
-
-void sayNoProgramShows(const QString& filePath)
-{
-    if (!ToolMgr::msgMgr)
-        return;
-    ToolMgr::msgMgr->SetMsgDisplay(true);
-    ToolMgr::msgMgr->Aggiungi(
-        QCoreApplication::translate("DesktopTool", "No program could show the file %1")
-            .arg(QDir::toNativeSeparators(filePath)),
-        static_cast<KivCartella*>(nullptr));
-}
-
-bool desktopRuns()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -68,43 +46,16 @@ void DesktopTool::OpenFile(const QString& filePath)
 {
     if (filePath.isEmpty())
         return;
-    const QString path = QFileInfo(filePath).absoluteFilePath();
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty() || !desktopRuns()) {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            sayNoProgramShows(path);
-        return;
-    }
-    // The opener's exit code is the only word that no program took the
-    // file; it may wait for the viewer to close, so nothing waits for it.
-    auto* process = new QProcess(qApp);
-    process->setProgram(opener);
-    process->setArguments({ path });
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
-        [process, path](int code, QProcess::ExitStatus status) {
-            if (status != QProcess::NormalExit || code != 0)
-                sayNoProgramShows(path);
-            process->deleteLater();
-        });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, path](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        sayNoProgramShows(path);
-        process->deleteLater();
-    });
-    process->start();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absoluteFilePath()));
 }
 
 bool DesktopTool::SendFileByMail(const QString& filePath, const QString& title)
 {
+    Q_UNUSED(title)
     if (filePath.isEmpty())
         return true;
-    QStringList argomenti;
-    if (!title.isEmpty())
-        argomenti << QStringLiteral("--subject") << title;
-    argomenti << QStringLiteral("--attach")
-              << QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath());
+    const QStringList argomenti { QStringLiteral("--attach"),
+        QDir::toNativeSeparators(QFileInfo(filePath).absoluteFilePath()) };
     QProcess mail;
     mail.start(QStringLiteral("xdg-email"), argomenti);
     if (!mail.waitForStarted() || !mail.waitForFinished(MailTimeoutMs)) {

@@ -16,12 +16,11 @@ public:
     // folder.
     static void ShowFileInFolder(const QString& filePath);
     static void EditFile(const QString& filePath);
-    // Opens the file with its default application, through xdg-open where a
-    // desktop runs; when no program could show the file, the message list
-    // says so (at once, or when the opener gives up). Nothing waits.
+    // Asks the desktop services to open the file with its default
+    // application; nothing waits and nothing is reported.
     static void OpenFile(const QString& filePath);
-    // Hands the file to the mail program as an attachment with the title as
-    // subject; true at once for an empty path. False when the mail program
+    // Hands the file to the mail program as an attachment; the title is not
+    // passed on. True at once for an empty path. False when the mail program
     // cannot start, crashes or reports an error, so the caller can ask the
     // user to attach the file by hand.
     static bool SendFileByMail(const QString& filePath, const QString& title);

@@ -103,9 +103,10 @@ private slots:
     void aFailingMailProgramIsReported();
     void anEmptyPathNeedsNoMail();
     void sendMailBuildsTheMailtoUrl();
-    void openFileAsksForTheLocalFile();
-    void aFileNoProgramShowsIsSaid_data();
-    void aFileNoProgramShowsIsSaid();
+    void openFileAsksTheDesktopServices_data();
+    void openFileAsksTheDesktopServices();
+    void aFileNoProgramShowsIsNotReported_data();
+    void aFileNoProgramShowsIsNotReported();
 };
 
 void DesktopToolTest::mailGetsTheFileAsOneArgument()
@@ -113,9 +114,9 @@ void DesktopToolTest::mailGetsTheFileAsOneArgument()
     FakeMailProgram mail(0);
     const QString name = mail.dir.filePath(QStringLiteral("my \"books\" 2026.ac2"));
     QVERIFY(DesktopTool::SendFileByMail(name, QStringLiteral("Company")));
+    // The title is not passed on.
     QCOMPARE(mail.arguments(),
-        (QStringList { QStringLiteral("--subject"), QStringLiteral("Company"),
-            QStringLiteral("--attach"), QDir::toNativeSeparators(name) }));
+        (QStringList { QStringLiteral("--attach"), QDir::toNativeSeparators(name) }));
 }
 
 void DesktopToolTest::aFailingMailProgramIsReported()
@@ -154,56 +155,55 @@ void DesktopToolTest::sendMailBuildsTheMailtoUrl()
         QStringLiteral("line one\nline two"));
 }
 
-void DesktopToolTest::openFileAsksForTheLocalFile()
+void DesktopToolTest::openFileAsksTheDesktopServices_data()
 {
-    // Without a desktop session the desktop services are asked.
-    desktoptooltest::FakeDesktop none(false, 0);
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("no desktop") << false;
+    QTest::newRow("desktop session") << true;
+}
+
+// With or without a desktop session the desktop services are asked for the
+// local file, by its absolute path; the opener is not run by hand.
+void DesktopToolTest::openFileAsksTheDesktopServices()
+{
+    QFETCH(bool, desktop);
+    desktoptooltest::FakeDesktop session(desktop, 0);
     UrlCatcher catcher(QStringLiteral("file"));
     DesktopTool::OpenFile(QStringLiteral("/tmp/some file.pdf"));
     QCOMPARE(
         catcher.urls, (QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/tmp/some file.pdf")) }));
+    const QString relative = QStringLiteral("rows of 'May'.html");
+    DesktopTool::OpenFile(relative);
+    QCOMPARE(catcher.urls.size(), 2);
+    QCOMPARE(catcher.urls.at(1), QUrl::fromLocalFile(QDir::current().absoluteFilePath(relative)));
+    DesktopTool::OpenFile(QString());
+    QCOMPARE(catcher.urls.size(), 2);
+    QTest::qWait(50);
+    QVERIFY(!QFile::exists(session.record()));
 }
 
-void DesktopToolTest::aFileNoProgramShowsIsSaid_data()
+void DesktopToolTest::aFileNoProgramShowsIsNotReported_data()
 {
     QTest::addColumn<bool>("desktop");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<bool>("said");
-    QTest::newRow("the opener shows it") << true << 0 << false;
-    QTest::newRow("the opener finds no program") << true << 3 << true;
-    QTest::newRow("the opener fails") << true << 4 << true;
+    QTest::newRow("the opener finds no program") << true << 3;
     // Offscreen, without a desktop, nothing can show a file.
-    QTest::newRow("no desktop") << false << 0 << true;
+    QTest::newRow("no desktop") << false << 0;
 }
 
-void DesktopToolTest::aFileNoProgramShowsIsSaid()
+// The desktop operations report nothing, also when nothing shows the file.
+void DesktopToolTest::aFileNoProgramShowsIsNotReported()
 {
     QFETCH(bool, desktop);
     QFETCH(int, exitCode);
-    QFETCH(bool, said);
     MsgMgr messages;
     messages.SetTestMode(true);
     ScopedManagers managers;
     managers.set(&messages);
     desktoptooltest::FakeDesktop session(desktop, exitCode);
-    const QString name = session.dir.filePath(QStringLiteral("rows of 'May'.html"));
-    DesktopTool::OpenFile(name);
-    if (desktop)
-        QTRY_COMPARE(session.opened(), name + QLatin1Char('\n'));
-    const auto texts = [&messages]() {
-        QStringList out;
-        for (const TipoMessaggio& m : messages.GetListaMessaggi())
-            out << m.testo;
-        return out;
-    };
-    const QStringList expected
-        = said ? QStringList { QStringLiteral("No program could show the file ") + name } : QStringList();
-    if (said)
-        QTRY_COMPARE(texts(), expected);
-    else {
-        QTest::qWait(100);
-        QCOMPARE(texts(), expected);
-    }
+    DesktopTool::OpenFile(session.dir.filePath(QStringLiteral("rows of 'May'.html")));
+    QTest::qWait(200);
+    QVERIFY(messages.GetListaMessaggi().isEmpty());
 }
 
 KIVARA_REGISTER_TEST(DesktopToolTest)

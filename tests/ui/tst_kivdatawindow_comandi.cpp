@@ -309,7 +309,7 @@ void KivDataWindowComandiTest::aFailingMailProgramAsksToAttachByHand()
     });
     window->InviaFilePerMail();
     QCOMPARE(mail.arguments(),
-        (QStringList { QStringLiteral("--subject"), QStringLiteral("Company"),
+        (QStringList {
             QStringLiteral("--attach"), QDir::toNativeSeparators(documento->GetNomeFile()) }));
     QCOMPARE(texts->size(), 1);
     QVERIFY(texts->first().contains(documento->GetNomeFile()));
