@@ -462,9 +462,10 @@ void KivCompleter::deleteAndRefresh(bool backspace)
     setTextEditedEvent(false);
     const bool reconnectCursor = cursorConnected;
     setCursorPositionEvent(false);
-    QItemSelectionModel* selection = popup ? popup->selectionModel() : nullptr;
+    // Only the popup's own signals: clearing the selection still tells
+    // popupSelectionChanged, so a macro asked for by a proposal chosen
+    // before no longer stands once the text is shortened.
     const bool popupBlocked = popup && popup->blockSignals(true);
-    const bool selectionBlocked = selection && selection->blockSignals(true);
     if (backspace)
         lineEdit->backspace();
     else
@@ -477,8 +478,6 @@ void KivCompleter::deleteAndRefresh(bool backspace)
     autoCompleteEdit = false;
     updateList(text);
     autoCompleteEdit = complete;
-    if (selection)
-        selection->blockSignals(selectionBlocked);
     if (popup)
         popup->blockSignals(popupBlocked);
     lineEdit->setText(text);

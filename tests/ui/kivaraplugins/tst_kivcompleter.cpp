@@ -133,6 +133,8 @@ private slots:
     void popupHeights();
     void popupNarrowsToTheRoomOnTheRight();
     void backspaceNeverCompletesAgain();
+    void deletingDropsTheMacroOfTheChosenProposal_data();
+    void deletingDropsTheMacroOfTheChosenProposal();
     void upAndDownWriteTheKey();
     void clickAnnouncesTheChoiceAfterTheQueue();
     void trueFalseListNeverChanges();
@@ -335,6 +337,32 @@ void KivCompleterTest::backspaceNeverCompletesAgain()
     // Typing again completes again.
     QTest::keyClicks(e.edit, QStringLiteral("0"));
     QCOMPARE(e.edit->text(), QStringLiteral("1000"));
+}
+
+void KivCompleterTest::deletingDropsTheMacroOfTheChosenProposal_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("backspace") << int(Qt::Key_Backspace);
+    QTest::newRow("delete") << int(Qt::Key_Delete);
+}
+
+// A proposal that asks for the column macro no longer does once the user
+// shortens the text: Return then commits what is typed.
+void KivCompleterTest::deletingDropsTheMacroOfTheChosenProposal()
+{
+    QFETCH(int, key);
+    Editing e;
+    QTest::keyClicks(e.edit, QStringLiteral("10"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(e.edit, Qt::Key_Down);
+    QCOMPARE(e.edit->text(), QStringLiteral("1030"));
+    QVERIFY(e.edit->getExecuteMacroOnCompletionDone());
+    if (key == Qt::Key_Delete)
+        e.edit->setCursorPosition(2);
+    QTest::keyClick(e.edit, Qt::Key(key));
+    QCOMPARE(e.edit->text(), key == Qt::Key_Delete ? QStringLiteral("100") : QStringLiteral("103"));
+    QVERIFY(!e.completer->hasSelected());
+    QVERIFY(!e.edit->getExecuteMacroOnCompletionDone());
 }
 
 void KivCompleterTest::upAndDownWriteTheKey()
