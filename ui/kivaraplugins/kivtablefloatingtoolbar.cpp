@@ -2,6 +2,7 @@
 
 #include "ui/kivaraplugins/kivtableview.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QScrollBar>
 
@@ -44,7 +45,11 @@ void KivTableFloatingToolbar::resetWidth()
 
 void KivTableFloatingToolbar::hideEvent(QHideEvent* event)
 {
-    if (view && view->viewport())
-        view->viewport()->update();
+    // Also hidden while the view is being destroyed: then the parent is no
+    // longer a scroll area and has no viewport to repaint.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(parentWidget())) {
+        if (area == view && area->viewport())
+            area->viewport()->update();
+    }
     QToolBar::hideEvent(event);
 }

@@ -164,6 +164,8 @@ bool KivTableView::isMultiSelection() const
 {
     if (!selectionModel())
         return false;
+    if (selectionModel()->selection().isEmpty())
+        return true;
     const Bounds b = selectionBounds(selectionModel());
     return b.right > b.left || b.bottom > b.top;
 }
@@ -313,9 +315,15 @@ bool KivTableView::isLastVisibleCell(const QModelIndex& index) const
 
 bool KivTableView::isIndexVisible(const QModelIndex& index) const
 {
-    if (!index.isValid() || isRowHidden(index.row()) || isColumnHidden(index.column()))
+    if (!index.isValid())
         return false;
-    return viewport()->rect().contains(visualRect(index));
+    // The first and last rows and columns the viewport touches may be cut
+    // off; only those between them count as shown.
+    const QModelIndex topLeft = indexAt(QPoint(0, 0));
+    const QModelIndex bottomRight
+        = indexAt(QPoint(viewport()->width() - 1, viewport()->height() - 1));
+    return index.row() > topLeft.row() && index.row() < bottomRight.row()
+        && index.column() > topLeft.column() && index.column() < bottomRight.column();
 }
 
 bool KivTableView::isMouseOver() const

@@ -71,7 +71,9 @@ public:
     // No visible editable cell to the right on the index's row.
     bool isLastVisibleColumn(const QModelIndex& index) const;
     bool isLastVisibleRow(const QModelIndex& index) const;
-    // The cell lies wholly inside the viewport.
+    // The cell's row and column lie strictly between those of the cells at
+    // the viewport's top-left and bottom-right corners; no cell at a corner
+    // (a table that ends inside the viewport) leaves nothing visible.
     bool isIndexVisible(const QModelIndex& index) const;
     bool isMouseOver() const;
     void updateAllRowHeigths();

@@ -321,7 +321,9 @@ private slots:
     void headerWrapsOnlyWrappableTexts_data();
     void headerWrapsOnlyWrappableTexts();
     void rowHeaderFitsFiveDigits();
+    void onlyCellsStrictlyInsideTheCornersAreVisible();
     void floatingToolbarHidesWhenCellScrollsAway();
+    void anEmptySelectionCountsAsMulti();
 };
 
 void KivTableViewTest::keySequencesFollowTheRules_data()
@@ -578,25 +580,89 @@ void KivTableViewTest::rowHeaderFitsFiveDigits()
     QVERIFY(view.verticalHeader()->sizeHint().width() < fiveDigits);
 }
 
+void KivTableViewTest::onlyCellsStrictlyInsideTheCornersAreVisible()
+{
+    QStandardItemModel model(200, 12);
+    KivTableView view;
+    view.setModel(&model);
+    view.horizontalHeader()->setDefaultSectionSize(50);
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex topLeft = view.indexAt(QPoint(0, 0));
+    const QModelIndex bottomRight
+        = view.indexAt(QPoint(view.viewport()->width() - 1, view.viewport()->height() - 1));
+    QCOMPARE(topLeft, model.index(0, 0));
+    QVERIFY(bottomRight.row() >= 4 && bottomRight.column() >= 4);
+    const int lastRow = bottomRight.row();
+    const int lastColumn = bottomRight.column();
+    // The first row and column are wholly shown, yet lie on the corners' lines.
+    QVERIFY(view.viewport()->rect().contains(view.visualRect(model.index(0, 1))));
+    QVERIFY(!view.isIndexVisible(model.index(0, 1)));
+    QVERIFY(!view.isIndexVisible(model.index(1, 0)));
+    QVERIFY(view.isIndexVisible(model.index(1, 1)));
+    QVERIFY(view.isIndexVisible(model.index(lastRow - 1, lastColumn - 1)));
+    QVERIFY(!view.isIndexVisible(model.index(lastRow, 1)));
+    QVERIFY(!view.isIndexVisible(model.index(1, lastColumn)));
+    QVERIFY(!view.isIndexVisible(model.index(lastRow + 1, 1)));
+    QVERIFY(!view.isIndexVisible(QModelIndex()));
+    // A table that ends inside the viewport has no cell at the lower corner.
+    QStandardItemModel small(3, 3);
+    view.setModel(&small);
+    QVERIFY(!view.isIndexVisible(small.index(1, 1)));
+}
+
 void KivTableViewTest::floatingToolbarHidesWhenCellScrollsAway()
 {
-    QStandardItemModel model(200, 3);
+    QStandardItemModel model(200, 6);
     KivTableView view;
     view.setModel(&model);
     view.resize(300, 200);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* toolbar = new KivTableFloatingToolbar(&view);
-    view.setCurrentIndex(model.index(0, 0));
+    view.setCurrentIndex(model.index(1, 1));
     toolbar->show();
     QVERIFY(view.isIndexVisible(view.currentIndex()));
-    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + 5);
+    // One row down the current cell is in the top row, wholly shown but no
+    // longer strictly inside: the bar hides.
+    view.verticalScrollBar()->setValue(1);
+    QCOMPARE(view.indexAt(QPoint(0, 0)).row(), 1);
+    QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
     QVERIFY(!toolbar->isVisible());
+    // The same one column to the right.
+    view.verticalScrollBar()->setValue(0);
+    toolbar->show();
+    QVERIFY(view.horizontalScrollBar()->maximum() > 1);
+    view.horizontalScrollBar()->setValue(1);
+    QCOMPARE(view.indexAt(QPoint(0, 0)).column(), 1);
+    QVERIFY(!toolbar->isVisible());
+    // Shown again while the cell is inside, a scroll that keeps it there
+    // leaves the bar alone.
+    view.horizontalScrollBar()->setValue(0);
+    view.setCurrentIndex(model.index(2, 1));
+    toolbar->show();
+    view.verticalScrollBar()->setValue(1);
+    QVERIFY(toolbar->isVisible());
     QPixmap square(64, 64);
     square.fill(Qt::red);
     toolbar->addAction(QIcon(square), QStringLiteral("x"));
     toolbar->resetHeight(30);
     QVERIFY(toolbar->iconSize().width() <= 30 && toolbar->iconSize().height() <= 15);
+}
+
+void KivTableViewTest::anEmptySelectionCountsAsMulti()
+{
+    QStandardItemModel model(3, 3);
+    KivTableView view;
+    QVERIFY(!view.isMultiSelection());
+    view.setModel(&model);
+    view.clearSelection();
+    QVERIFY(view.isMultiSelection());
+    view.selectionModel()->select(model.index(1, 1), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(!view.isMultiSelection());
+    view.selectionModel()->select(model.index(1, 2), QItemSelectionModel::Select);
+    QVERIFY(view.isMultiSelection());
 }
 
 KIVARA_REGISTER_TEST(KivTableViewTest)
