@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -251,8 +252,9 @@ void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused_data()
     QTest::newRow("expression") << "100+50" << "150.00";
 }
 
-// A typed or pasted amount that is no number in the user's form is refused
-// with a message on the cell, which keeps its value.
+// A pasted amount that is no number in the user's form is refused with a
+// message on the cell, which keeps its value; typed, the editor does not take
+// the other characters, and what it takes whole is checked the same way.
 void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused()
 {
     QFETCH(QString, typed);
@@ -285,21 +287,37 @@ void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused()
         return out;
     };
 
+    // The editor takes digits, the decimal point and the signs of an
+    // expression only; a text it takes whole reaches the cell's check.
+    QString taken = typed;
+    const QChar point = QLocale::system().decimalPoint();
+    taken.replace(QLatin1Char('.'), point);
+    taken.remove(QRegularExpression(
+        QStringLiteral("[^0-9()*+\\-/%1]").arg(QRegularExpression::escape(point))));
     grid->setCurrentIndex(cell);
     grid->edit(cell);
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
     QVERIFY(editor);
     editor->clear();
     QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(editor->text(), taken);
     QString value;
-    table->CampoDatiGet(0, ncd, value);
-    QCOMPARE(value, stored);
-    const QStringList named = cellMessages();
-    if (refused) {
-        QVERIFY2(named.size() == 1 && named.at(0).contains(typed), qPrintable(named.join('\n')));
+    if (taken == typed) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        table->CampoDatiGet(0, ncd, value);
+        QCOMPARE(value, stored);
+        const QStringList named = cellMessages();
+        if (refused) {
+            QVERIFY2(
+                named.size() == 1 && named.at(0).contains(typed), qPrintable(named.join('\n')));
+        } else {
+            QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
+        }
     } else {
-        QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        table->CampoDatiGet(0, ncd, value);
+        QCOMPARE(value, QStringLiteral("1000.00"));
+        QVERIFY(cellMessages().isEmpty());
     }
 
     // Pasted, the same.

@@ -20,10 +20,7 @@ QValidator::State KivNumericValidator::validate(QString& input, int&) const
         case '/':
             continue;
         default:
-            // Shown as typed, so that the cell's check refuses it with a
-            // message: a dropped keystroke would store another number
-            // without a word.
-            return Intermediate;
+            return Invalid;
         }
     }
     return Acceptable;

@@ -4,8 +4,8 @@
 
 // Lets a Number or Amount editor take digits, the system decimal point and
 // the signs of an arithmetic expression; a typed full stop becomes the
-// system decimal point. Any other character is intermediate, never
-// dropped: the cell's check refuses the text when it is written.
+// system decimal point. Any other character makes the input invalid, so
+// the editor never takes it; there is no intermediate answer.
 class KivNumericValidator : public QValidator
 {
     Q_OBJECT

@@ -154,9 +154,9 @@ void KivDelegateTest::numericValidator()
     KivNumericValidator validator;
     int pos = 0;
     QString text = input;
-    // Other characters stay in the editor, for the cell's check to refuse.
-    QCOMPARE(validator.validate(text, pos),
-        acceptable ? QValidator::Acceptable : QValidator::Intermediate);
+    // Acceptable or invalid, never intermediate.
+    QCOMPARE(
+        validator.validate(text, pos), acceptable ? QValidator::Acceptable : QValidator::Invalid);
     if (input.contains(QLatin1Char('.')))
         QVERIFY(text.contains(QLocale::system().decimalPoint()));
 }
@@ -310,9 +310,9 @@ void KivDelegateTest::editorLimitsFollowTheColumn()
     QTRY_VERIFY(!g.editor());
     g.open(0, 1);
     QVERIFY(qobject_cast<const KivNumericValidator*>(g.editor()->validator()));
-    // A letter is not dropped: it stays for the cell's check to refuse.
-    QTest::keyClicks(g.editor(), QStringLiteral("12ab+3"));
-    QCOMPARE(g.editor()->text(), QStringLiteral("12ab+3"));
+    // Letters and spaces never reach the editor.
+    QTest::keyClicks(g.editor(), QStringLiteral("12ab +3"));
+    QCOMPARE(g.editor()->text(), QStringLiteral("12+3"));
     g.editor()->clear();
     QTest::keyClicks(g.editor(), QStringLiteral("12+3"));
     QTest::keyClick(g.editor(), Qt::Key_Tab);
