@@ -27,15 +27,7 @@ constexpr char idUtileBilancio[] = "01";
 // "****" once it rounds to 1000 % or more.
 QString percentuale(const QString& valore, const QString& base)
 {
-    const QString testo = AppExtention::CalcolaPercentuale(valore, base, 1, 0);
-    if (testo.isEmpty())
-        return testo;
-    const CDecimal risultato(testo);
-    if (risultato.IsZero())
-        return QString();
-    if (!(risultato.Arrotonda(CArrotonda(0, CArrotonda::ARROT_HALF_UP)) < CDecimal(1000)))
-        return QStringLiteral("****");
-    return testo;
+    return AppExtention::CalcolaPercentuale(valore, base, 1, 1000);
 }
 
 } // namespace
@@ -103,17 +95,14 @@ void ReportBilancio::AggiornaDati()
     calcoloSerie.journal = contBase->GetJournalTransactions(param, false);
 
     AggiornaDati_CreaParametri();
-    // Without a journal the result table would be the previous run's.
-    if (calcoloSerie.journal) {
-        calcoloSerie.Esegui();
-        if (KDTabDati* tabella = calcoloSerie.GetTabConti()) {
-            const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-            for (int i = 0; righe && i < righe->count(); ++i) {
-                const TipoRiga* riga = righe->at(i);
-                if (TipoContiBase::GetTipoConto(riga->CampoDatiGetString(ncdConto))
-                    == TipoContiBase::CONTO_NORMALE)
-                    righeConti.AddRiga(*riga, false);
-            }
+    calcoloSerie.Esegui();
+    if (KDTabDati* tabella = calcoloSerie.GetTabConti()) {
+        const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+        for (int i = 0; righe && i < righe->count(); ++i) {
+            const TipoRiga* riga = righe->at(i);
+            if (TipoContiBase::GetTipoConto(riga->CampoDatiGetString(ncdConto))
+                == TipoContiBase::CONTO_NORMALE)
+                righeConti.AddRiga(*riga, false);
         }
     }
     PreprocessRighe_CalcolaTotaliClassiDaConti();

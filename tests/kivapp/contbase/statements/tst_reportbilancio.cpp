@@ -237,6 +237,19 @@ void ReportBilancioTest::percentagesOfAccounts()
     // Assets over the balance-sheet total; a zero base gives nothing.
     QCOMPARE(r.row("1001")->CampoDatiGetString(1070), QStringLiteral("-1000.0"));
     QVERIFY(r.row("5000")->CampoDatiGetString(1070).isEmpty());
+
+    // The limit looks at the share itself: 999.46 % stays below it, though
+    // shown with one decimal it reads 999.5.
+    BilancioBooks near;
+    near.chart();
+    near.account(QStringLiteral("3001"), QStringLiteral("3"));
+    near.post("20260110", "3000", "1000", "9994.60");
+    near.post("20260111", "1001", "3001", "8994.60");
+    BilancioRun n(near);
+    n.report.AggiornaDati();
+    QCOMPARE(n.field(n.report.totaliClassi[3], 4), QStringLiteral("1000.00"));
+    QCOMPARE(n.row("3000")->CampoDatiGetString(1070), QStringLiteral("999.5"));
+    QCOMPARE(n.row("3001")->CampoDatiGetString(1070), QStringLiteral("-899.5"));
 }
 
 void ReportBilancioTest::secondRunRepeatsTheResults()
