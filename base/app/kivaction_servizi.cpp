@@ -191,18 +191,8 @@ IPreferiti KivAction::EtichetteFormati_Preferiti() const
 
 IPreferiti KivAction::PreferitiGetParam(const QString& id)
 {
-    static const QList<QPair<QLatin1String, int>> esportazioni {
-        { QLatin1String("ArchiviaHtml"), ConvertTo_Parametri::Html },
-        { QLatin1String("ArchiviaXml"), ConvertTo_Parametri::Xml },
-        { QLatin1String("ArchiviaExcel"), ConvertTo_Parametri::Excel },
-        { QLatin1String("ArchiviaPdf"), ConvertTo_Parametri::Pdf },
-        { QLatin1String("ArchiviaJCsv"), ConvertTo_Parametri::JCsv },
-        { QLatin1String("ArchiviaOds"), ConvertTo_Parametri::Ods },
-    };
-    for (const auto& esportazione : esportazioni) {
-        if (id == esportazione.first)
-            return Archivia_Preferiti(esportazione.second);
-    }
+    // The export favourites are reached through Archivia_Preferiti; the
+    // engines that list them by id answer those ids themselves.
     if (id.startsWith(QLatin1String("EstraiRighe")))
         return EstraiRighe_Preferiti(id);
     if (id.startsWith(QLatin1String("OrdinaRighe")))

@@ -2,6 +2,10 @@
 #include "kivapp/contbase/contbase.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/export/convertto_parametri.h"
+
+#include <QList>
+#include <QPair>
 
 IPreferiti ContBase::PreferitiGetParam(const QString& id)
 {
@@ -13,7 +17,17 @@ IPreferiti ContBase::PreferitiGetParam(const QString& id)
         return FaiRiassuntoIva_Preferiti();
     if (id == QLatin1String("SchedaConto"))
         return FaiSchedaConto_Preferiti();
-    // The export keys, "ArchiviaJCsv" included, are the base engine's.
+    // "ArchiviaJCsv" is not among them: it goes to the base engine.
+    static const QList<QPair<QLatin1String, int>> esportazioni {
+        { QLatin1String("ArchiviaExcel"), ConvertTo_Parametri::Excel },
+        { QLatin1String("ArchiviaHtml"), ConvertTo_Parametri::Html },
+        { QLatin1String("ArchiviaPdf"), ConvertTo_Parametri::Pdf },
+        { QLatin1String("ArchiviaXml"), ConvertTo_Parametri::Xml },
+    };
+    for (const auto& esportazione : esportazioni) {
+        if (id == esportazione.first)
+            return Archivia_Preferiti(esportazione.second);
+    }
     return KivAction::PreferitiGetParam(id);
 }
 

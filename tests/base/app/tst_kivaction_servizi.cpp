@@ -222,6 +222,11 @@ void KivActionServiziTest::favouritesById_data()
         << QStringLiteral("RubricaFormatiEtichette") << QStringLiteral("RubricaFormatiEtichette")
         << QStringLiteral("Label");
     QTest::newRow("lower case") << QStringLiteral("estrairighe") << QString() << QString();
+    // The export favourites are no id of the base engine.
+    for (const char* esportazione :
+        { "ArchiviaHtml", "ArchiviaXml", "ArchiviaExcel", "ArchiviaPdf", "ArchiviaJCsv",
+            "ArchiviaOds" })
+        QTest::newRow(esportazione) << QString::fromLatin1(esportazione) << QString() << QString();
     QTest::newRow("labels lower") << QStringLiteral("rubricastampaetichette") << QString()
                                   << QString();
 }

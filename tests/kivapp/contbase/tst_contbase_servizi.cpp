@@ -592,8 +592,18 @@ void ContBaseServicesTest::favourites_data()
     QTest::newRow("HTML export") << "ArchiviaHtml"
                                  << "ArchiviaHtml"
                                  << "Html";
+    QTest::newRow("spreadsheet export") << "ArchiviaExcel"
+                                        << "ArchiviaExcel"
+                                        << "ExportExcel";
+    QTest::newRow("PDF export") << "ArchiviaPdf"
+                                << "ArchiviaPdf"
+                                << "ExportPdf";
+    QTest::newRow("XML export") << "ArchiviaXml"
+                                << "ArchiviaXml"
+                                << "ExportXml";
+    // Not the engine's: the base engine has no favourites under it.
     QTest::newRow("JCsv export, the base's") << "ArchiviaJCsv"
-                                             << "ArchiviaJCsv"
+                                             << ""
                                              << "";
     QTest::newRow("unknown") << "Nothing"
                              << ""
