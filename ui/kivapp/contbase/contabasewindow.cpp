@@ -1,6 +1,5 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/msgoperation.h"
 #include "base/app/appcommonfiletypes.h"
 #include "base/app/apptext.h"
 #include "base/app/toolmgr.h"
@@ -133,8 +132,6 @@ bool ContaBaseWindow::ImportaInContabilita()
     addImportApps(scelta);
     if (scelta.exec() != QDialog::Accepted)
         return false;
-    // An import tells of many rows at once.
-    const MsgOperation operazione;
     importaTipo = scelta.GetTipo();
     if (importaTipo == DlgImportaInContabilita::App) {
         importaApp = scelta.GetApp();

@@ -1,5 +1,7 @@
+#include "base/app/tipomessaggio.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iimportamovprompt.h"
+#include "base/prompt/imessageprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -135,8 +139,10 @@ OpzioniCreaCartella incomeExpense()
 }
 
 // Runs the window's import: the kind, the source, the file (none for the
-// clipboard) and "Import to accounting" accepted as offered.
-bool importThroughWindow(ContaBaseWindow& window, int kind, const QString& path)
+// clipboard) and "Import to accounting" accepted as offered, with the
+// transactions already in the file left out when `excludeCopies`.
+bool importThroughWindow(
+    ContaBaseWindow& window, int kind, const QString& path, bool excludeCopies = false)
 {
     QAction* import = window.findChild<QAction*>(QStringLiteral("importaAction"));
     if (!import)
@@ -158,6 +164,8 @@ bool importThroughWindow(ContaBaseWindow& window, int kind, const QString& path)
             // The files hold no document numbers; none is proposed to them.
             if (auto* doc = options->findChild<QComboBox*>(QStringLiteral("startDoc")))
                 doc->setCurrentIndex(doc->findData(QString()));
+            if (excludeCopies)
+                options->findChild<QCheckBox*>(QStringLiteral("excludeCopies"))->setChecked(true);
             QMetaObject::invokeMethod(options, "accept", Qt::QueuedConnection);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             Q_UNUSED(index)
@@ -175,6 +183,24 @@ bool writeFile(const QString& path, const QByteArray& bytes)
         && file.write(bytes) == bytes.size();
 }
 
+// Records the text of each message dialog the message manager shows.
+class RecordingPrompt : public IMessagePrompt
+{
+public:
+    explicit RecordingPrompt(QStringList* shown)
+        : shown(shown)
+    {
+    }
+    bool ShowMessage(const TipoMessaggio& m) override
+    {
+        shown->append(m.testo);
+        return false;
+    }
+
+private:
+    QStringList* shown;
+};
+
 } // namespace
 
 // The accounting windows' import of transactions from text, tried as a user
@@ -190,6 +216,7 @@ private slots:
     void incomeExpenseBookColumnsAndIncomeExpenseGiveOneTable();
     void incomeExpenseTextWithAndWithoutHeader();
     void bankStatementInMt940AndCamtGivesOneTable();
+    void everyMessageOfAnImportShowsItsDialog();
 };
 
 void ContaBaseWindowImportaTest::doubleEntryColumnsAndIncomeExpenseGiveOneTable()
@@ -289,6 +316,42 @@ void ContaBaseWindowImportaTest::bankStatementInMt940AndCamtGivesOneTable()
     QVERIFY2(tables.at(0).startsWith(QLatin1String("20230103|Sales Miller|[A]|[CA]|250.00\n"
                                                    "20230105|Rent|[CA]|[A]|120.50")),
         qPrintable(tables.at(0)));
+}
+
+// An import is no check of the whole file: each transaction it leaves out as
+// already there shows its own dialog, and none is only counted in the panel.
+void ContaBaseWindowImportaTest::everyMessageOfAnImportShowsItsDialog()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("referenced.txt"));
+    QByteArray text = "Date\tDescription\tAccountDebit\tAccountCredit\tAmount\tExternalReference\n";
+    for (int i = 1; i <= 3; ++i)
+        text += QStringLiteral("2023-01-0%1\tPayment %1\t1000\t2000\t%2.00\tREF%1\n")
+                    .arg(i)
+                    .arg(i * 10)
+                    .toUtf8();
+    QVERIFY(writeFile(path, text));
+    Book book(LibroContabile::opzioniDoppiaIva());
+    QVERIFY(book.valido());
+    DoppiaBaseWindow window(book.cartella.get(), nullptr);
+    QVERIFY(importThroughWindow(window, DlgImportaInContabilita::MovimentiConIntestazione, path));
+    QCOMPARE(book.motore->tabMov->GetNrRighe(), 4);
+
+    QStringList shown;
+    book.messaggi.SetSuonoOn(false);
+    book.messaggi.SetMessagePrompt(std::make_unique<RecordingPrompt>(&shown));
+    book.messaggi.ClearList(true);
+    QVERIFY(
+        importThroughWindow(window, DlgImportaInContabilita::MovimentiConIntestazione, path, true));
+    QCOMPARE(book.motore->tabMov->GetNrRighe(), 4);
+    QStringList listed;
+    for (const TipoMessaggio& m : book.messaggi.GetListaMessaggi())
+        listed.append(m.testo);
+    const QString copy = QStringLiteral(
+        "Transactions with same values 'External reference, Date, Amount' not imported");
+    QCOMPARE(listed.count(copy), 3);
+    QCOMPARE(shown.count(copy), 3);
+    QCOMPARE(shown, listed);
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowImportaTest)
