@@ -85,8 +85,14 @@ KivCartella* ContBase::GetCartAnnoPrec(bool messaggio, bool tieniAperto)
             reportProblem(cartella, ContaMsg(ContaMsg::FILEANNOPREC_NONTROV, -1), nome);
         return nullptr;
     }
-    if (tieniAperto)
-        listaCartAnnoPrec.append(precedente);
+    if (tieniAperto) {
+        // Each year is held once however often it is asked for (every HTTP
+        // request and script call asks again), so the list stays bounded.
+        if (listaCartAnnoPrec.contains(precedente))
+            mgr->RilasciaKivCartella(precedente, false);
+        else
+            listaCartAnnoPrec.append(precedente);
+    }
     return precedente;
 }
 

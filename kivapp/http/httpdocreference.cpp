@@ -78,8 +78,12 @@ KivCartella* HttpDocReference::PreviousYear(KivCartella* current, QSet<QString>&
         return nullptr;
     seen.insert(file);
     const UnattendedScope nobodyToAsk;
-    KivCartella* previous = engine->GetCartAnnoPrec(false, false);
+    // The engine keeps the year open in its list of previous years; the
+    // caller gets a reference of its own besides.
+    KivCartella* previous = engine->GetCartAnnoPrec(false, true);
     locked = !previous && nobodyToAsk.questionRefused();
+    if (previous)
+        previous->ReferenceAdd();
     return previous;
 }
 

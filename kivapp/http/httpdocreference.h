@@ -22,9 +22,10 @@ public:
     HttpDocReference& operator=(const HttpDocReference&) = delete;
 
     // The year before `current` (held by the caller) with one reference
-    // for the caller, never asking; null at the end of the chain, for a
-    // file already in `seen` (the canonical paths of the years walked so
-    // far, which it extends) and for a year protected by a password that
+    // for the caller, never asking; the engine of `current` keeps the year
+    // open besides, until it closes itself. Null at the end of the chain,
+    // for a file already in `seen` (the canonical paths of the years walked
+    // so far, which it extends) and for a year protected by a password that
     // nobody may give (`locked` then set).
     static KivCartella* PreviousYear(KivCartella* current, QSet<QString>& seen, bool& locked);
     // The canonical path of the document's file; empty for none.

@@ -83,6 +83,7 @@ private slots:
     void previousYearAccess_data();
     void previousYearAccess();
     void checkValueSparesTheQuestionUntilTheFileIsRenamed();
+    void keptYearIsHeldOnceHoweverOftenAsked();
     void refusalIsReportedOnlyWhenAsked();
     void ownFileAndMissingFile();
     void smartFillCacheFromThePreviousYear();
@@ -205,6 +206,37 @@ void ContBaseAnnoPrecTest::checkValueSparesTheQuestionUntilTheFileIsRenamed()
     QVERIFY(!conta->GetCartAnnoPrec(false, false));
     QCOMPARE(f.prompt->Domande().size(), 3);
     f.mgr->RilasciaKivCartella(corrente, false);
+}
+
+// Every HTTP request and script call asks again; the engine keeps the year
+// once, with one reference, until it is itself closed.
+void ContBaseAnnoPrecTest::keptYearIsHeldOnceHoweverOftenAsked()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString percorso = QDir(f.docs).filePath(QStringLiteral("prec.ac2"));
+    QString verificatore;
+    QVERIFY(scriviPrecedente(percorso, QString(), verificatore));
+    const QString nomeCorrente = QDir(f.docs).filePath(QStringLiteral("corrente.ac2"));
+    QVERIFY(scriviPrecedente(nomeCorrente, QString(), verificatore));
+    KivCartella* corrente = f.mgr->LeggiDaFile(nomeCorrente, QString(), false);
+    QVERIFY(corrente);
+    auto* conta = dynamic_cast<ContBase*>(corrente->GetKivAction());
+    QVERIFY(conta);
+    conta->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("prec.ac2");
+
+    KivCartella* precedente = conta->GetCartAnnoPrec(false, true);
+    QVERIFY(precedente);
+    for (int volta = 0; volta < 3; ++volta)
+        QCOMPARE(conta->GetCartAnnoPrec(false, true), precedente);
+    QCOMPARE(conta->listaCartAnnoPrec, QList<KivCartella*>({ precedente }));
+    QCOMPARE(precedente->ReferenceCount(), 1);
+    // A caller that does not ask to keep it still gets a reference of its own.
+    QCOMPARE(conta->GetCartAnnoPrec(false, false), precedente);
+    QCOMPARE(precedente->ReferenceCount(), 2);
+    f.mgr->RilasciaKivCartella(precedente, false);
+
+    f.mgr->RilasciaKivCartella(corrente, false);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
 }
 
 void ContBaseAnnoPrecTest::refusalIsReportedOnlyWhenAsked()

@@ -690,8 +690,11 @@ void HttpAccountingApiTest::previousYearsByName()
     QCOMPARE(client->get("/v1/doc/books/accountdescription/1000").body, QByteArray("Cash"));
     // Two years back there is none.
     QCOMPARE(client->get("/v1/doc/books.ac2_p2/accountdescription/1000").status, 404);
-    // The previous year was given back when the request ended.
-    QCOMPARE(books->manager.GetKivCartellaCount(), 1);
+    // The book keeps the previous year open, once.
+    QCOMPARE(books->manager.GetKivCartellaCount(), 2);
+    KivCartella* previous = books->manager.GetKivCartellaInSequenza(0);
+    QVERIFY(previous->GetNomeFile().endsWith(QLatin1String("books2013.ac2")));
+    QCOMPARE(previous->ReferenceCount(), 1);
 }
 
 void HttpAccountingApiTest::statisticsReusedUntilTheDocumentChanges()

@@ -449,8 +449,18 @@ void HttpDocumentsApiTest::previousYearsReached()
     const QStringList links = docsApiLinks(client->get("/v1/doc/books.ac2/previousyears").body);
     QVERIFY(links.contains("/v1/doc/books.ac2_previous"));
     QCOMPARE(client->get("/v1/doc/books.ac2_previous").status, 200);
-    // The previous year was given back when the requests ended.
-    QCOMPARE(books->manager.GetKivCartellaCount(), 2);
+    // The book keeps its previous year open once, however often it was
+    // asked for, and gives it back when it closes.
+    QCOMPARE(books->manager.GetKivCartellaCount(), 3);
+    const QList<KivCartella*> open = books->manager.GetListaCartelle();
+    const auto previous = std::find_if(open.begin(), open.end(), [](KivCartella* document) {
+        return document->GetNomeFile().endsWith(QLatin1String("books2013.ac2"));
+    });
+    QVERIFY(previous != open.end());
+    QCOMPARE((*previous)->ReferenceCount(), 1);
+    books->manager.RilasciaKivCartella(books->document, false);
+    books->document = nullptr;
+    QCOMPARE(books->manager.GetKivCartellaCount(), 1);
 }
 
 void HttpDocumentsApiTest::previousYearWithAnotherPasswordIsRefusedUnasked()
@@ -531,7 +541,12 @@ void HttpDocumentsApiTest::previousYearsListEachYearOnce()
     // The names reach as far as the list does, and no further.
     QCOMPARE(client->get("/v1/doc/books.ac2_p" + QByteArray::number(years)).status, 200);
     QCOMPARE(client->get("/v1/doc/books.ac2_p" + QByteArray::number(years + 1)).status, 404);
-    QCOMPARE(books->manager.GetKivCartellaCount(), 2);
+    // Each year is kept open once by the year after it.
+    QCOMPARE(books->manager.GetKivCartellaCount(), 2 + years);
+    for (KivCartella* document : books->manager.GetListaCartelle()) {
+        if (document != books->document && document != other)
+            QCOMPARE(document->ReferenceCount(), 1);
+    }
 }
 
 void HttpDocumentsApiTest::applicationInfoAndSettingsWithoutToken()
