@@ -25,6 +25,6 @@ void TabDatiView::filterTextChanged(QString text)
     if (!model || !model->getSortFilterProxy())
         return;
     model->setStringFilter(text);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     tbvVista->scrollTo(tbvVista->currentIndex(), QAbstractItemView::PositionAtTop);
 }

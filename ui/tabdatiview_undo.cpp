@@ -1,7 +1,6 @@
 #include "ui/tabdatiview.h"
 
 #include "base/app/apptext.h"
-#include "base/app/msgcelltyping.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
@@ -68,9 +67,6 @@ void TabDatiView::stepHistory(bool redo)
     StoriaUndo& storia = cartella->GetStoriaUndo();
     if (!(redo ? storia.IsRedoValid(table) : storia.IsUndoValid(table)))
         return;
-    // The rows a step restores are checked as typed ones are: their errors
-    // go to the rows and the panels, never to a box over the unpainted grid.
-    const MsgCellTyping typing;
     tbvVista->setUpdatesEnabled(false);
     if (redo)
         storia.RedoOperazione();

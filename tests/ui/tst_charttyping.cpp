@@ -318,7 +318,7 @@ class ChartTypingTest : public QObject
 private slots:
     void chartTypedTopDownShowsTheAlertAsideAndLosesNoKey();
     void dismissedWarningGivesTheKeysBackToTheGrid();
-    void undoAndRedoOfARowInErrorShowTheAlertAside();
+    void undoAndRedoOfARowInErrorShowTheMessageDialog();
 };
 
 // Accounts first, their groups after them: every account row carries its
@@ -445,10 +445,10 @@ void ChartTypingTest::dismissedWarningGivesTheKeysBackToTheGrid()
     QVERIFY(view->GetTableView()->hasFocus());
 }
 
-// Undo and redo check the rows they restore as typing does: a row whose
-// group is still missing keeps its mark, its alert shows aside, and no box
-// takes the next keys.
-void ChartTypingTest::undoAndRedoOfARowInErrorShowTheAlertAside()
+// Undo and redo check the rows they restore, and a row whose group is still
+// missing keeps its mark; unlike typing, each step shows its error in the
+// message manager's own dialog.
+void ChartTypingTest::undoAndRedoOfARowInErrorShowTheMessageDialog()
 {
     NewBook b;
     QVERIFY(b.create());
@@ -465,14 +465,25 @@ void ChartTypingTest::undoAndRedoOfARowInErrorShowTheAlertAside()
     QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Petty cash"));
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
 
+    // Each step shows the row's error in the modal dialog, and nothing else.
+    const auto allNameTheGroup = [&boxes](int from) {
+        if (boxes.texts.size() <= from)
+            return false;
+        for (int i = from; i < boxes.texts.size(); ++i) {
+            if (!boxes.texts.at(i).contains(QLatin1String("Group not found")))
+                return false;
+        }
+        return true;
+    };
     view->Undo();
     QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Cash"));
     QCOMPARE(accounts->GetTipoErroreRiga(0), TipoRiga::ErroreErrore);
+    QVERIFY2(allNameTheGroup(0), qPrintable(boxes.texts.join('\n')));
+    const int afterUndo = boxes.texts.size();
     view->Redo();
     QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Petty cash"));
     QCOMPARE(accounts->GetTipoErroreRiga(0), TipoRiga::ErroreErrore);
-    QTest::qWait(50);
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QVERIFY2(allNameTheGroup(afterUndo), qPrintable(boxes.texts.join('\n')));
     QVERIFY(view->GetTableView()->updatesEnabled());
 }
 

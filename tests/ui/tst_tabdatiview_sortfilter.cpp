@@ -10,9 +10,12 @@
 #include "ui/tabdatiview.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
+
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -64,6 +67,7 @@ private slots:
     void withoutProxyTheHeaderSelectsTheColumn();
     void headerCyclesAscendingDescendingAndTableOrder();
     void textFilterGoesToTheProxy();
+    void textFilterDeliversTheKeysWaitingMeanwhile();
 };
 
 void TabDatiViewSortFilterTest::withoutProxyTheHeaderSelectsTheColumn()
@@ -112,6 +116,28 @@ void TabDatiViewSortFilterTest::textFilterGoesToTheProxy()
     QCOMPARE(d.view->GetKivTableModel()->getNumeroRigaTabDati(0), 1);
     QMetaObject::invokeMethod(d.view.get(), "filterTextChanged", Q_ARG(QString, QString()));
     QCOMPARE(proxy->rowCount(), 4);
+}
+
+// The filter lets every pending event through, the keys typed meanwhile
+// into the filter's own field too.
+void TabDatiViewSortFilterTest::textFilterDeliversTheKeysWaitingMeanwhile()
+{
+    SortDoc d;
+    d.view->GetKivTableModel()->createSortFilterProxy(d.view.get());
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
+    field.setFocus();
+    QWindow* window = field.windowHandle();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QMetaObject::invokeMethod(
+        d.view.get(), "filterTextChanged", Q_ARG(QString, QStringLiteral("C")));
+    QCOMPARE(field.text(), QStringLiteral("x"));
+    QCOMPARE(d.view->GetKivTableModel()->getSortFilterProxy()->rowCount(), 1);
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewSortFilterTest)
