@@ -24,6 +24,12 @@ public:
     bool isColumnSelection() const { return wholeColumns; }
     QModelIndex topLeftIndex() const;
     QModelIndex bottomRightIndex() const;
+    // The rectangle that bounds the ranges; with no range the top row and
+    // left column are 2147483647, the bottom row and right column 0.
+    int topRow() const { return top; }
+    int leftColumn() const { return left; }
+    int bottomRow() const { return bottom; }
+    int rightColumn() const { return right; }
     int rowCount() const { return bottom - top + 1; }
     bool containsRow(int row) const;
     bool containsColumn(int column) const;

@@ -26,6 +26,7 @@ class KivSortfilterProxyModel;
 class QFont;
 class StileModifica;
 struct StruFindReplace;
+class TabViewSelection;
 class WaitToolAccess;
 
 // The item model through which a grid shows and edits one table of a
@@ -138,6 +139,10 @@ public:
         beyondTableLimits = 3,
     };
     void copyToClipboard(int rowFrom, int rowTo, int colFrom, int colTo);
+    // The same over the selection's bounding rectangle; an empty selection
+    // still replaces the clipboard, with no row. The selection is the view's
+    // snapshot, so this one is defined with it in the user interface layer.
+    void copyToClipboard(TabViewSelection selection);
     // Writes the clipboard's cells from `current` or the selection's top left
     // corner, repeating the block over a larger selection, as one undo step;
     // `finalIndex` becomes the block's last cell when anything changed.

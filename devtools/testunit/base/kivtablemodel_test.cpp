@@ -12,6 +12,7 @@
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 #include "ui/kivaraplugins/kivtableview.h"
+#include "ui/tabviewselection.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -65,19 +66,10 @@ public:
         view->selectionModel()->clearSelection();
         view->setCurrentIndex(model->index(row, column));
     }
-    // The copy takes the bounding rectangle of the selection, as the view's
-    // copy command does.
+    // The copy takes the selection of the view at that moment.
     void copy()
     {
-        const QItemSelection selection = view->selectionModel()->selection();
-        int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
-        for (const QItemSelectionRange& range : selection) {
-            top = qMin(top, range.top());
-            left = qMin(left, range.left());
-            bottom = qMax(bottom, range.bottom());
-            right = qMax(right, range.right());
-        }
-        model->copyToClipboard(top, bottom, left, right);
+        model->copyToClipboard(TabViewSelection(view->selectionModel()));
         waitForClipboard();
     }
     int paste(QModelIndex& finalIndex)

@@ -9,10 +9,12 @@
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
+#include "ui/tabviewselection.h"
 
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,6 +154,7 @@ class KivTableModelClipboardTest : public QObject
 
 private slots:
     void copyWritesEveryFormat();
+    void copyOfASelectionTakesItsBoundingRectangle();
     void copyEscapesAndQuotes();
     void wholeColumnCopyLeavesOutTheBottomLine();
     void splittingText_data();
@@ -222,6 +225,36 @@ void KivTableModelClipboardTest::copyWritesEveryFormat()
     QVERIFY(clip()->text().isEmpty());
     QVERIFY(clip()->html().isEmpty());
     QVERIFY(clip()->data(QStringLiteral("text/rtf")).isEmpty());
+    QCOMPARE(QJsonDocument::fromJson(clip()->data(QStringLiteral("application/json"))).array(),
+        QJsonArray());
+}
+
+void KivTableModelClipboardTest::copyOfASelectionTakesItsBoundingRectangle()
+{
+    ClipDoc d(4);
+    QItemSelectionModel selection(d.model.get());
+    // Two cells on a diagonal: everything between them is copied.
+    selection.select(d.model->index(1, 0), QItemSelectionModel::Select);
+    selection.select(d.model->index(2, 2), QItemSelectionModel::Select);
+    d.model->copyToClipboard(TabViewSelection(&selection));
+    QCOMPARE(clip()->text(), QStringLiteral("a1\tb1\na2\tb2"));
+    QVERIFY(!clip()->hasFormat(QStringLiteral("FullColumns")));
+
+    // Every row of column A.
+    selection.select(
+        QItemSelection(d.model->index(0, 0), d.model->index(d.model->getLastVisibleRow(), 0)),
+        QItemSelectionModel::ClearAndSelect);
+    d.model->copyToClipboard(TabViewSelection(&selection));
+    QCOMPARE(clip()->text(), QStringLiteral("a0\na1\na2\na3"));
+    QCOMPARE(clip()->data(QStringLiteral("FullColumns")), QByteArray("1"));
+
+    // Nothing selected: the clipboard is replaced with no row.
+    selection.clearSelection();
+    d.model->copyToClipboard(TabViewSelection(&selection));
+    QCOMPARE(clip()->data(QStringLiteral("kivTableId")),
+        QByteArray::number(d.model->clipboardIdentity()));
+    QVERIFY(clip()->text().isEmpty());
+    QVERIFY(clip()->data(QStringLiteral("kivaraInternal")).isEmpty());
     QCOMPARE(QJsonDocument::fromJson(clip()->data(QStringLiteral("application/json"))).array(),
         QJsonArray());
 }
