@@ -6,6 +6,7 @@
 #include "system/cstringnumero.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -21,6 +22,12 @@ namespace {
 constexpr int ncdCurrency = 1010;
 constexpr int ncdDate = 1019;
 
+// The texts are filed under the form's name, not the class's.
+QString trForm(const char* text)
+{
+    return QCoreApplication::translate("DlgDoppiabaseCreaDifferenzeCambio", text);
+}
+
 } // namespace
 
 DlgCreaDifferenzeCambio::DlgCreaDifferenzeCambio(
@@ -30,19 +37,19 @@ DlgCreaDifferenzeCambio::DlgCreaDifferenzeCambio(
     , engine(engine)
 {
     setObjectName(QStringLiteral("DlgDoppiabaseCreaDifferenzeCambio"));
-    setWindowTitle(tr("Create transactions for exchange rate variation"));
-    label = new QLabel(tr("Date of the transactions for the exchange rate differences"), this);
+    setWindowTitle(trForm("Create transactions for exchange rate variation"));
+    label = new QLabel(trForm("Date of the transactions for the exchange rate differences"), this);
     label->setObjectName(QStringLiteral("label"));
     exchangeRatesDateEdit = new QDateEdit(this);
     exchangeRatesDateEdit->setObjectName(QStringLiteral("exchangeRatesDateEdit"));
     exchangeRatesDateEdit->setCalendarPopup(true);
-    labelDocNum = new QLabel(tr("Document number"), this);
+    labelDocNum = new QLabel(trForm("Document number"), this);
     labelDocNum->setObjectName(QStringLiteral("labelDocNum"));
     docNumTextEdit = new QLineEdit(this);
     docNumTextEdit->setObjectName(QStringLiteral("docNumTextEdit"));
     docNumTextEdit->setMaximumWidth(100);
-    historicalExchangeRatesCheckBox
-        = new QCheckBox(tr("&Use historical exchange rates (exchange rate rows with date)"), this);
+    historicalExchangeRatesCheckBox = new QCheckBox(
+        trForm("&Use historical exchange rates (exchange rate rows with date)"), this);
     historicalExchangeRatesCheckBox->setObjectName(
         QStringLiteral("historicalExchangeRatesCheckBox"));
     historicalExchangeRatesDate = new QLabel(this);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -68,6 +69,19 @@ template <typename W> W* child(QWidget& parent, const char* name)
     return parent.findChild<W*>(QLatin1String(name));
 }
 
+// A language of the test: the dialog's texts marked, under the form's name only.
+class MarkedForm : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "DlgDoppiabaseCreaDifferenzeCambio") != 0)
+            return QString();
+        return QStringLiteral("T:") + QLatin1String(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QString shown(const char* data)
 {
     return CStringNumero::ConvSNumToIntDate_YearThousand(QLatin1String(data), QString());
@@ -89,6 +103,7 @@ private slots:
     void emptyDateTakesToday();
     void commandCreatesTheTransactionsOnlyOnOk();
     void untouchedDialogHandsBackTheRecord_data();
+    void textsAreTranslatedUnderTheFormName();
     void untouchedDialogHandsBackTheRecord();
 
 private:
@@ -307,6 +322,21 @@ void DlgCreaDifferenzeCambioTest::untouchedDialogHandsBackTheRecord()
     };
     QCOMPARE(xml(dialog.GetParametri()), xml(atteso));
     QCOMPARE(dialog.GetParametri().nrRigaInserimento, p.nrRigaInserimento);
+}
+
+void DlgCreaDifferenzeCambioTest::textsAreTranslatedUnderTheFormName()
+{
+    MarkedForm lingua;
+    QVERIFY(QCoreApplication::installTranslator(&lingua));
+    DlgCreaDifferenzeCambio dialog(Parametri_CalcolaDiffCambio(), nullptr, nullptr);
+    QCoreApplication::removeTranslator(&lingua);
+    QCOMPARE(
+        dialog.windowTitle(), QStringLiteral("T:Create transactions for exchange rate variation"));
+    QCOMPARE(child<QLabel>(dialog, "label")->text(),
+        QStringLiteral("T:Date of the transactions for the exchange rate differences"));
+    QCOMPARE(child<QLabel>(dialog, "labelDocNum")->text(), QStringLiteral("T:Document number"));
+    QCOMPARE(child<QCheckBox>(dialog, "historicalExchangeRatesCheckBox")->text(),
+        QStringLiteral("T:&Use historical exchange rates (exchange rate rows with date)"));
 }
 
 KIVARA_REGISTER_TEST(DlgCreaDifferenzeCambioTest)
