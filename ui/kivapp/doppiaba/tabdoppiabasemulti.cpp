@@ -152,7 +152,7 @@ bool TabDoppiaBaseMulti::LeggiDatiDialog()
     }
     datiConta.Divisa2 = currentKey(currency2ComboBox, modelloDivise).toUpper();
     datiConta.ArrotondaDivisa2.setDecimals(decimalPointsSpinBox->value());
-    if (!datiConta.Divisa2.isEmpty() && datiConta.Divisa2 == datiConta.DivisaBase) {
+    if (datiConta.Divisa2 == datiConta.DivisaBase) {
         if (KivCartella* cartella = engine.GetCartella())
             datiConta.ArrotondaDivisa2 = cartella->GetDatiBase().GetArrotondaImporto();
         decimalPointsSpinBox->setValue(datiConta.ArrotondaDivisa2.decimals());

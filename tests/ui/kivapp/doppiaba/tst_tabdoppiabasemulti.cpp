@@ -71,6 +71,7 @@ class TabDoppiaBaseMultiTest : public QObject
 private slots:
     void accountsAndCurrenciesOffered();
     void decimalsFollowTheCurrency();
+    void baseCurrencyTakesTheDocumentRounding_data();
     void baseCurrencyTakesTheDocumentRounding();
     void accountCaseFollowsTheFile();
     void propertiesCommandIsOneUndoStep();
@@ -130,20 +131,30 @@ void TabDoppiaBaseMultiTest::decimalsFollowTheCurrency()
     QCOMPARE(dati.ArrotondaDivisa2.decimals(), ImpostazioniBase().DecimalAmountCurrency);
 }
 
+void TabDoppiaBaseMultiTest::baseCurrencyTakesTheDocumentRounding_data()
+{
+    QTest::addColumn<QString>("divisa");
+    // The base currency as listed among the rates, chosen as second one.
+    QTest::newRow("euro as both") << QStringLiteral("EUR");
+    // A file without base currency and no second one: the two still agree.
+    QTest::newRow("neither set") << QString();
+}
+
 void TabDoppiaBaseMultiTest::baseCurrencyTakesTheDocumentRounding()
 {
+    QFETCH(QString, divisa);
     std::unique_ptr<KivCartella> cartella = books();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
-    // The base currency as listed among the rates, chosen as second one.
     DatiBaseConta dati = motore->datiBaseConta;
-    dati.DivisaBase = QStringLiteral("EUR");
-    dati.Divisa2 = QStringLiteral("EUR");
+    dati.DivisaBase = divisa;
+    dati.Divisa2 = divisa;
     dati.ArrotondaDivisa2 = CArrotonda(4, CArrotonda::ARROT_HALF_EVEN);
     TabDoppiaBaseMulti page(dati, *motore, nullptr);
     child<QSpinBox>(page, "decimalPointsSpinBox")->setValue(6);
+    QVERIFY(cartella->GetDatiBase().GetArrotondaImporto().decimals() != 6);
     QVERIFY(page.LeggiDatiDialog());
-    QCOMPARE(dati.Divisa2, QStringLiteral("EUR"));
+    QCOMPARE(dati.Divisa2, divisa);
     QVERIFY(dati.ArrotondaDivisa2 == cartella->GetDatiBase().GetArrotondaImporto());
     QCOMPARE(child<QSpinBox>(page, "decimalPointsSpinBox")->value(),
         cartella->GetDatiBase().GetArrotondaImporto().decimals());
