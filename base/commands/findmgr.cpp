@@ -7,6 +7,11 @@ FindMgr::FindMgr()
 {
 }
 
+FindMgr::~FindMgr()
+{
+    ClearList();
+}
+
 void FindMgr::Aggiungi(const TipoMessaggio& messaggio)
 {
     qulonglong dropped = 0;
@@ -14,7 +19,7 @@ void FindMgr::Aggiungi(const TipoMessaggio& messaggio)
         dropped = m_results.front().id;
         m_results.pop_front();
     }
-    m_results.push_back({ ++m_lastId, messaggio });
+    m_results.push_back({ ++m_lastId, std::make_unique<TipoMessaggio>(messaggio) });
     // A list showing the dropped result lets go of its row.
     if (dropped != 0)
         emit MessageDeleted(dropped);
@@ -26,15 +31,20 @@ TipoMessaggio FindMgr::GetMessaggio(qulonglong id) const
     // Ids grow with every result, so the store is sorted by id.
     const auto it = std::lower_bound(m_results.cbegin(), m_results.cend(), id,
         [](const StoredResult& stored, qulonglong value) { return stored.id < value; });
-    return it != m_results.cend() && it->id == id ? it->messaggio : TipoMessaggio();
+    return it != m_results.cend() && it->id == id ? *it->messaggio : TipoMessaggio();
 }
 
-QList<TipoMessaggio> FindMgr::GetListaMessaggi(KivCartella* cartella) const
+QList<TipoMessaggio*> FindMgr::GetListaMessaggi() const
 {
-    QList<TipoMessaggio> list;
+    return GetListaMessaggi(nullptr);
+}
+
+QList<TipoMessaggio*> FindMgr::GetListaMessaggi(KivCartella* cartella) const
+{
+    QList<TipoMessaggio*> list;
     for (const StoredResult& stored : m_results) {
-        if (!cartella || stored.messaggio.cartella == cartella)
-            list.append(stored.messaggio);
+        if (!cartella || stored.messaggio->cartella == cartella)
+            list.append(stored.messaggio.get());
     }
     return list;
 }
@@ -46,8 +56,8 @@ QVector<QPair<qulonglong, TipoMessaggio>> FindMgr::GetListaMessaggiConId(
     if (!cartella)
         list.reserve(static_cast<int>(m_results.size()));
     for (const StoredResult& stored : m_results) {
-        if (!cartella || stored.messaggio.cartella == cartella)
-            list.append(qMakePair(stored.id, stored.messaggio));
+        if (!cartella || stored.messaggio->cartella == cartella)
+            list.append(qMakePair(stored.id, *stored.messaggio));
     }
     return list;
 }
@@ -66,7 +76,7 @@ void FindMgr::ClearList(KivCartella* cartella)
     } else {
         m_results.erase(std::remove_if(m_results.begin(), m_results.end(),
                             [cartella](const StoredResult& stored) {
-                                return stored.messaggio.cartella == cartella;
+                                return stored.messaggio->cartella == cartella;
                             }),
             m_results.end());
     }

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <deque>
+#include <memory>
 
 class KivCartella;
 
@@ -21,13 +22,19 @@ public:
     static constexpr int NRMAX_MESSAGGI = 30000;
 
     FindMgr();
+    // Empties the store and signals MessagesCleared, so that a list still
+    // showing results lets go of them.
+    ~FindMgr() override;
 
     // Appends a result, dropping the oldest one at the limit.
     void Aggiungi(const TipoMessaggio& messaggio);
     // The result with that id, or a default one when none has it.
     TipoMessaggio GetMessaggio(qulonglong id) const;
-    // The results of one document, all of them for null; oldest first.
-    QList<TipoMessaggio> GetListaMessaggi(KivCartella* cartella) const;
+    // The stored results, oldest first; the store keeps them, and a pointer
+    // holds until its result is removed.
+    QList<TipoMessaggio*> GetListaMessaggi() const;
+    // The same for one document, all of them for null.
+    QList<TipoMessaggio*> GetListaMessaggi(KivCartella* cartella) const;
     // The same with the id each result is stored under.
     QVector<QPair<qulonglong, TipoMessaggio>> GetListaMessaggiConId(KivCartella* cartella) const;
 
@@ -44,10 +51,12 @@ signals:
     void MessageDeleted(qulonglong msgId);
 
 private:
+    // Each result on its own, so that its address outlives changes to the
+    // others.
     struct StoredResult
     {
         qulonglong id;
-        TipoMessaggio messaggio;
+        std::unique_ptr<TipoMessaggio> messaggio;
     };
     std::deque<StoredResult> m_results;
     qulonglong m_lastId = 0;

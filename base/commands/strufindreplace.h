@@ -39,10 +39,11 @@ struct StruFindReplace
     bool allTables = true;
     bool replaceMode = false;
     int tableId = 0;
-    int textForm = EditorText;
+    // The table view's find and replace ask for EditorText.
+    int textForm = InternalText;
     // Rows and view positions of the table searched.
     int startRow = 0;
     int startColumn = 0;
-    int foundRow = -1;
-    int foundColumn = -1;
+    int foundRow = 0;
+    int foundColumn = 0;
 };

@@ -121,6 +121,7 @@ void TabDatiViewFindTest::findAllKeepsToTheSelectedArea()
 {
     FindView v;
     StruFindReplace request(TableId, false);
+    request.textForm = StruFindReplace::EditorText;
     request.findText = QStringLiteral("r");
     request.selectedAreaOnly = true;
     // One cell is no area: the whole table.
@@ -144,6 +145,7 @@ void TabDatiViewFindTest::replaceCurrentCell()
     FindView v;
     v.doc->GetStoriaUndo().VuotaUndo();
     StruFindReplace request(TableId, true);
+    request.textForm = StruFindReplace::EditorText;
     request.findText = QStringLiteral("r");
     request.replaceText = QStringLiteral("R");
     request.caseMode = 1;

@@ -1,4 +1,5 @@
 #include "base/commands/findmgr.h"
+#include "base/commands/strufindreplace.h"
 #include "devtools/testregistry.h"
 
 #include <QSignalSpy>
@@ -27,6 +28,9 @@ private slots:
     void clearListOfOneDocumentOrAll();
     void idsNameTheStoredResults();
     void theLimitDropsTheOldestAndSaysSo();
+    void listsPointAtTheStoredResults();
+    void deletingTheStoreClearsItAndSaysSo();
+    void aNewRequestStartsAtTheOriginComparingInternalTexts();
 };
 
 void FindMgrTest::clearListOfOneDocumentOrAll()
@@ -41,7 +45,7 @@ void FindMgrTest::clearListOfOneDocumentOrAll()
     finds.ClearList(fakeDocument(1));
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(finds.GetListaMessaggi(nullptr).size(), 1);
-    QCOMPARE(finds.GetListaMessaggi(nullptr).at(0).testo, QStringLiteral("b"));
+    QCOMPARE(finds.GetListaMessaggi(nullptr).at(0)->testo, QStringLiteral("b"));
     finds.ClearList(nullptr);
     QCOMPARE(cleared.count(), 2);
     QVERIFY(finds.GetListaMessaggi(nullptr).isEmpty());
@@ -86,7 +90,56 @@ void FindMgrTest::theLimitDropsTheOldestAndSaysSo()
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(deleted.at(0).at(0).toULongLong(), oldest);
     QCOMPARE(finds.GetListaMessaggi(nullptr).size(), FindMgr::NRMAX_MESSAGGI);
-    QCOMPARE(finds.GetListaMessaggi(nullptr).last().testo, QStringLiteral("last"));
+    QCOMPARE(finds.GetListaMessaggi(nullptr).last()->testo, QStringLiteral("last"));
+}
+
+void FindMgrTest::listsPointAtTheStoredResults()
+{
+    FindMgr finds;
+    finds.Aggiungi(result(1, QStringLiteral("a")));
+    finds.Aggiungi(result(2, QStringLiteral("b")));
+    finds.Aggiungi(result(1, QStringLiteral("c")));
+    const QList<TipoMessaggio*> all = finds.GetListaMessaggi();
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all, finds.GetListaMessaggi(nullptr));
+    QCOMPARE(all.at(1)->testo, QStringLiteral("b"));
+    const QList<TipoMessaggio*> first = finds.GetListaMessaggi(fakeDocument(1));
+    QCOMPARE(first, QList<TipoMessaggio*>({ all.at(0), all.at(2) }));
+    // Removing the results of one document leaves the others where they are.
+    finds.ClearList(fakeDocument(2));
+    QCOMPARE(finds.GetListaMessaggi(), first);
+    QCOMPARE(first.at(1)->testo, QStringLiteral("c"));
+}
+
+void FindMgrTest::deletingTheStoreClearsItAndSaysSo()
+{
+    auto* finds = new FindMgr;
+    finds->Aggiungi(result(1, QStringLiteral("a")));
+    finds->Aggiungi(result(2, QStringLiteral("b")));
+    int cleared = 0;
+    int left = -1;
+    // A panel still listening rebuilds from an empty store.
+    connect(finds, &FindMgr::MessagesCleared, this, [&]() {
+        ++cleared;
+        left = finds->GetListaMessaggi(nullptr).size();
+    });
+    delete finds;
+    QCOMPARE(cleared, 1);
+    QCOMPARE(left, 0);
+}
+
+void FindMgrTest::aNewRequestStartsAtTheOriginComparingInternalTexts()
+{
+    for (const StruFindReplace& request : { StruFindReplace(), StruFindReplace(7, false) }) {
+        QCOMPARE(request.startRow, 0);
+        QCOMPARE(request.startColumn, 0);
+        QCOMPARE(request.foundRow, 0);
+        QCOMPARE(request.foundColumn, 0);
+        QCOMPARE(request.textForm, int(StruFindReplace::InternalText));
+        QCOMPARE(request.caseMode, 0);
+        QVERIFY(request.allTables);
+    }
+    QCOMPARE(StruFindReplace(7, false).tableId, 7);
 }
 
 KIVARA_REGISTER_TEST(FindMgrTest)

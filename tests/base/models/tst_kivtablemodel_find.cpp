@@ -82,6 +82,8 @@ struct FindDoc
 StruFindReplace request(const QString& find, const QString& replace = QString())
 {
     StruFindReplace r(TableId, !replace.isEmpty());
+    // As the table view asks.
+    r.textForm = StruFindReplace::EditorText;
     r.findText = find;
     r.replaceText = replace;
     return r;
@@ -158,7 +160,8 @@ void KivTableModelFindTest::findNext()
     r.startColumn = start.x();
     const bool hit = d.model->testoFindNext(r, area, backwards);
     QCOMPARE(hit, found.x() >= 0);
-    QCOMPARE(QPoint(r.foundColumn, r.foundRow), found);
+    // Without a match the position stays where the request had it.
+    QCOMPARE(QPoint(r.foundColumn, r.foundRow), hit ? found : QPoint(0, 0));
 }
 
 void KivTableModelFindTest::comparedForm_data()
@@ -204,13 +207,13 @@ void KivTableModelFindTest::findAllListsEveryMatch()
     d.doc->SetModified(false);
     StruFindReplace r = request(QStringLiteral("cash"));
     QCOMPARE(d.model->testoFindAll(r, QRect(), false), 3);
-    const QList<TipoMessaggio> found = d.finds.GetListaMessaggi(d.doc.get());
+    const QList<TipoMessaggio*> found = d.finds.GetListaMessaggi(d.doc.get());
     QCOMPARE(found.size(), 3);
-    QCOMPARE(found.at(1).testo, QStringLiteral("cash box"));
-    QCOMPARE(found.at(1).nrRiga, 2);
-    QCOMPARE(found.at(1).nrColonna, Testo);
-    QVERIFY(found.at(1).valore.isEmpty());
-    QCOMPARE(found.at(1).dataUnit, static_cast<KivDataUnit*>(d.table));
+    QCOMPARE(found.at(1)->testo, QStringLiteral("cash box"));
+    QCOMPARE(found.at(1)->nrRiga, 2);
+    QCOMPARE(found.at(1)->nrColonna, Testo);
+    QVERIFY(found.at(1)->valore.isEmpty());
+    QCOMPARE(found.at(1)->dataUnit, static_cast<KivDataUnit*>(d.table));
     // The selected area only when asked for.
     QCOMPARE(d.model->testoFindAll(r, QRect(0, 1, 4, 2), false), 3);
     r.selectedAreaOnly = true;

@@ -67,8 +67,8 @@ struct Panel
     {
         QStringList out;
         KivCartella* filtro = list->filtroCartella();
-        for (const TipoMessaggio& m : finds.GetListaMessaggi(filtro))
-            out.append(m.FormattaMessaggio(filtro == nullptr, false));
+        for (const TipoMessaggio* m : finds.GetListaMessaggi(filtro))
+            out.append(m->FormattaMessaggio(filtro == nullptr, false));
         return out;
     }
     int notFoundMessages(const QString& value) const
@@ -280,7 +280,9 @@ void WdgFindListTest::randomSequencesKeepTheRowsOfTheList()
             for (const auto& entry : p.finds.GetListaMessaggiConId(filtro))
                 expected.append(entry.first);
     };
-    QObject::connect(&p.finds, &FindMgr::MessagesCleared, rebuild);
+    // Gone before `expected`: the store says it is cleared when it goes too.
+    QObject listening;
+    QObject::connect(&p.finds, &FindMgr::MessagesCleared, &listening, rebuild);
     for (int step = 0; step < 600; ++step) {
         const int doc = int(random.bounded(3));
         switch (random.bounded(7)) {
