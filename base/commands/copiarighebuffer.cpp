@@ -73,6 +73,8 @@ bool CopiaRigheBuffer::RigaGet(int i, TipoRiga& out, KDTabDati* destination) con
     const ColonnaList& colonne = destination->GetVisteList().GetListaCampi();
     for (int pos = 0; pos < colonne.length(); ++pos) {
         const TipoColonna to = colonne.GetColonnaAtPosition(pos);
+        // No XML name tells nameless columns apart: matched, they would all
+        // take the value of the first one.
         if (to.IsDiSistemaProtetto() || to.GetNomeCampoXML().isEmpty())
             continue;
         int from = -1;

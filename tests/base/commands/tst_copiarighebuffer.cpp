@@ -87,6 +87,7 @@ private slots:
     void rowsOfTheSameTableAddUp();
     void copyingFromAnotherTableEmptiesTheBufferFirst();
     void systemProtectedColumnsAreNotCarried();
+    void namelessColumnsTakeNoValueOfAnotherColumn();
 };
 
 void CopiaRigheBufferTest::rowsAreCarriedByXmlNameWhenTheTypeAcceptsThem()
@@ -210,6 +211,30 @@ void CopiaRigheBufferTest::systemProtectedColumnsAreNotCarried()
     QVERIFY(buffer.RigaGet(0, riga, t.destination));
     QCOMPARE(riga.CampoDatiGetString(22), QString());
     QCOMPARE(riga.CampoDatiGetString(20), QStringLiteral("13"));
+}
+
+void CopiaRigheBufferTest::namelessColumnsTakeNoValueOfAnotherColumn()
+{
+    // Two columns without XML name, as a file of an old version may hold:
+    // a name no column has cannot tell them apart.
+    Tables t;
+    for (const auto& column :
+        { qMakePair(QStringLiteral("First"), 14), qMakePair(QStringLiteral("Second"), 15) }) {
+        TipoColonna nameless(column.first, column.second, TipoDefCampo(TVC_TESTO), 100);
+        nameless.SetNomeCampoXML(QString());
+        t.source->AppendColonna(nameless);
+    }
+    QString first = QStringLiteral("first value");
+    QString second = QStringLiteral("second value");
+    QVERIFY(t.source->CampoDatiSet(0, 14, first));
+    QVERIFY(t.source->CampoDatiSet(0, 15, second));
+    CopiaRigheBuffer buffer;
+    buffer.CopiaRighe(t.source, 0, 0);
+    TipoRiga riga;
+    QVERIFY(buffer.RigaGet(0, riga, t.source));
+    QVERIFY(riga.CampoDatiGetString(15) != QLatin1String("first value"));
+    QVERIFY(riga.CampoDatiGetString(14).isEmpty() && riga.CampoDatiGetString(15).isEmpty());
+    QCOMPARE(riga.CampoDatiGetString(11), QStringLiteral("kept"));
 }
 
 KIVARA_REGISTER_TEST(CopiaRigheBufferTest)
