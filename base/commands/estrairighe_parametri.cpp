@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QStringList>
 
 namespace {
 
@@ -28,16 +29,34 @@ int readInt(const QString& text)
     return ok ? value : 0;
 }
 
-void writeList(QDomElement& parent, const SortList& names, const int* values)
+void writeList(QDomElement& parent, const SortList& names, const QStringList& values)
 {
     QDomDocument doc = parent.ownerDocument();
     QDomElement list = doc.createElement(QLatin1String(names.list));
-    for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
+    for (const QString& value : values) {
         QDomElement item = doc.createElement(QLatin1String(names.item));
-        item.appendChild(doc.createTextNode(QString::number(values[i])));
+        if (!value.isEmpty())
+            item.appendChild(doc.createTextNode(value));
         list.appendChild(item);
     }
     parent.appendChild(list);
+}
+
+QStringList texts(const int* values)
+{
+    QStringList out;
+    for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i)
+        out << QString::number(values[i]);
+    return out;
+}
+
+// Booleans as the records write them: "1", or an element without text.
+QStringList texts(const bool* values)
+{
+    QStringList out;
+    for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i)
+        out << (values[i] ? QStringLiteral("1") : QString());
+    return out;
 }
 
 // From the first item of its name on, whatever the names of the siblings.
@@ -234,16 +253,10 @@ void EstraiRighe_Parametri::writeLists(QDomElement& parent) const
     parent.appendChild(mappa);
 
     QDomElement sort = doc.createElement(QStringLiteral("struSort"));
-    int ascendenti[StruCampiChiaviSort::MaxChiavi];
-    int alfanumerici[StruCampiChiaviSort::MaxChiavi];
-    for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
-        ascendenti[i] = struSort.ascendente[i] ? 1 : 0;
-        alfanumerici[i] = struSort.stringNumeric[i] ? 1 : 0;
-    }
-    writeList(sort, CampoChiaveList, struSort.campoChiave);
-    writeList(sort, AscendenteList, ascendenti);
-    writeList(sort, StringNumericList, alfanumerici);
-    writeList(sort, TipoValoreCampoList, struSort.tipoValoreCampo);
+    writeList(sort, CampoChiaveList, texts(struSort.campoChiave));
+    writeList(sort, AscendenteList, texts(struSort.ascendente));
+    writeList(sort, StringNumericList, texts(struSort.stringNumeric));
+    writeList(sort, TipoValoreCampoList, texts(struSort.tipoValoreCampo));
     writeScalar(sort, "sortParziale", struSort.sortParziale ? QStringLiteral("1") : QString());
     writeScalar(sort, "daRigaCompresa", QString::number(struSort.daRigaCompresa));
     writeScalar(sort, "aRigaCompresa", QString::number(struSort.aRigaCompresa));

@@ -239,6 +239,8 @@ void EstraiRighe_ParametriTest::storedElementsInTheirOrder()
     EstraiRighe_Parametri parametri;
     EstraiRighe_Condizione c;
     parametri.AppendCondizione(c);
+    parametri.struSort.ascendente[1] = false;
+    parametri.struSort.stringNumeric[2] = false;
     const QDomNode record = parametri.ToXml();
     QCOMPARE(record.toElement().tagName(), QStringLiteral("EstraiRigheParametri"));
     QCOMPARE(childNames(record),
@@ -258,6 +260,25 @@ void EstraiRighe_ParametriTest::storedElementsInTheirOrder()
     const QDomElement chiavi = sort.firstChildElement(QStringLiteral("campoChiaveList"));
     QCOMPARE(childNames(chiavi), QVector<QString>(10, QStringLiteral("campoChiave")).toList());
     QCOMPARE(sort.firstChildElement(QStringLiteral("daRigaCompresa")).text(), QStringLiteral("-1"));
+    // Booleans as every record writes them: "1", or an element without text.
+    const auto items = [&sort](const char* list) {
+        QStringList out;
+        for (QDomNode n = sort.firstChildElement(QLatin1String(list)).firstChild(); !n.isNull();
+             n = n.nextSibling())
+            out << (n.hasChildNodes() ? n.firstChild().nodeValue() : QStringLiteral("<empty>"));
+        return out;
+    };
+    QStringList ascendenti = QVector<QString>(10, QStringLiteral("1")).toList();
+    ascendenti[1] = QStringLiteral("<empty>");
+    QCOMPARE(items("ascendenteList"), ascendenti);
+    QStringList alfanumerici = QVector<QString>(10, QStringLiteral("1")).toList();
+    alfanumerici[2] = QStringLiteral("<empty>");
+    QCOMPARE(items("stringNumericList"), alfanumerici);
+    QCOMPARE(items("tipoValoreCampoList"), QVector<QString>(10, QStringLiteral("0")).toList());
+    EstraiRighe_Parametri letti;
+    letti.FromXml(record);
+    QVERIFY(letti.struSort.ascendente[0] && !letti.struSort.ascendente[1]);
+    QVERIFY(letti.struSort.stringNumeric[1] && !letti.struSort.stringNumeric[2]);
 }
 
 void EstraiRighe_ParametriTest::storedRecordReadsFieldByField()
@@ -280,7 +301,8 @@ void EstraiRighe_ParametriTest::storedRecordReadsFieldByField()
         "<findWord>1</findWord><confrontoNumerico>1</confrontoNumerico></other>"
         "</mapCondizioni>"
         "<struSort><campoChiaveList><campoChiave>1010</campoChiave><x>1012</x></campoChiaveList>"
-        "<ascendenteList><ascendente>0</ascendente><ascendente>2</ascendente></ascendenteList>"
+        "<ascendenteList><ascendente>0</ascendente><ascendente>2</ascendente><ascendente/>"
+        "</ascendenteList>"
         "<sortParziale>1</sortParziale><daRigaCompresa>2</daRigaCompresa>"
         "</struSort>"
         "<ParametriDlgCC_default><csDescrizioneParametri>By code</csDescrizioneParametri>"
@@ -313,6 +335,7 @@ void EstraiRighe_ParametriTest::storedRecordReadsFieldByField()
     QCOMPARE(letti.struSort.campoChiave[2], 0);
     QVERIFY(!letti.struSort.ascendente[0]);
     QVERIFY(letti.struSort.ascendente[1]);
+    QVERIFY(!letti.struSort.ascendente[2]);
     // Missing lists and fields keep the defaults.
     QVERIFY(letti.struSort.stringNumeric[0]);
     QVERIFY(letti.struSort.sortParziale);
