@@ -216,12 +216,19 @@ bool ConverterToOds::Add_FileEnd(QTextStream& out)
     writer.writeEndElement(); // office:document-content
     writer.writeEndDocument();
     flushText();
-    // The buffer holds UTF-8 already: the bytes go to the device as they are.
+    // The buffer holds UTF-8 already: the bytes go to the device as they
+    // are, and a refused write is told through the stream, as a write
+    // through it would be.
     out.flush();
-    if (QIODevice* device = out.device())
-        return !writer.hasError() && device->write(buffer.data()) == buffer.size();
+    if (QIODevice* device = out.device()) {
+        if (writer.hasError() || device->write(buffer.data()) != buffer.size())
+            out.setStatus(QTextStream::WriteFailed);
+        return true;
+    }
     out << QString::fromUtf8(buffer.data());
-    return !writer.hasError();
+    if (writer.hasError())
+        out.setStatus(QTextStream::WriteFailed);
+    return true;
 }
 
 void ConverterToOds::flushText()

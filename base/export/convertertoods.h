@@ -21,6 +21,8 @@ public:
 
     // Nothing: the document begins with its first table.
     bool Add_FileBegin(QTextStream& out, KivCartella* cartella) override;
+    // Closes the document and copies it out; a refused write leaves the
+    // stream's status failed, for the caller to see.
     bool Add_FileEnd(QTextStream& out) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
     QString ConvertiPerNomeCampo(const QString& nome) override;

@@ -8,6 +8,7 @@
 #include "tests/support/xmlcheck.h"
 
 #include <QTest>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 using namespace exporttest;
@@ -153,6 +154,29 @@ Content parse(const QByteArray& package)
     return content;
 }
 
+// A device that takes at most `room` bytes in all, then refuses.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room)
+        : room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override
+    {
+        const qint64 taken = qMin(len, room);
+        room -= taken;
+        return taken > 0 ? taken : -1;
+    }
+
+private:
+    qint64 room;
+};
+
 constexpr int ColTime = 1016;
 constexpr int ColBool = 1017;
 constexpr int ColNumber = 1018;
@@ -184,6 +208,8 @@ private slots:
     void rowsBeyondTheLimit();
     void cancelledExportWritesNothing();
     void roundTripOfEveryValueType();
+    void aRefusedWriteFailsTheExport_data();
+    void aRefusedWriteFailsTheExport();
 };
 
 void ConverterToOdsTest::noTableNoDocument()
@@ -414,6 +440,42 @@ void ConverterToOdsTest::roundTripOfEveryValueType()
     QCOMPARE(sheet.at(14, 11).value, QStringLiteral("true"));
     QCOMPARE(sheet.at(14, 12).value, QStringLiteral("-7"));
     QVERIFY2(!sheet.name.contains(QChar(0x02)), qPrintable(sheet.name));
+}
+
+void ConverterToOdsTest::aRefusedWriteFailsTheExport_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("nothing taken") << qint64(0);
+    QTest::newRow("a part taken") << qint64(100);
+}
+
+void ConverterToOdsTest::aRefusedWriteFailsTheExport()
+{
+    QFETCH(qint64, room);
+    Book book;
+    ConvertTo_Parametri param(ConvertTo_Parametri::Ods, &book.cartella, nullptr);
+    {
+        // The file end itself succeeds; the stream it wrote to tells the failure.
+        ConverterToOds writer(param);
+        QVERIFY(writer.Add_Tabella(writer.TableStream(), book.accounts, 0));
+        FullDevice device(room);
+        QTextStream out(&device);
+        QVERIFY(writer.Add_FileEnd(out));
+        QCOMPARE(out.status(), QTextStream::WriteFailed);
+    }
+    ConverterToOds writer(param);
+    QVERIFY(writer.Add_Tabella(writer.TableStream(), book.accounts, 0));
+    FullDevice device(room);
+    QVERIFY(!writer.WriteAll(&device, &book.cartella));
+    // Without a device the text arrives whole.
+    ConverterToOds text(param);
+    QVERIFY(text.Add_Tabella(text.TableStream(), book.accounts, 0));
+    QString written;
+    QTextStream out(&written);
+    QVERIFY(text.Add_FileEnd(out));
+    out.flush();
+    QVERIFY(written.endsWith(QLatin1String("</office:document-content>\n")));
+    QCOMPARE(out.status(), QTextStream::Ok);
 }
 
 KIVARA_REGISTER_TEST(ConverterToOdsTest)
