@@ -326,7 +326,8 @@ void DlgPrintPreview2::setDocument(
     currentStyleSheet = styleSheet;
     documentValid = false;
     viewValid = false;
-    if (layoutDocument() && preview->isVisible())
+    layoutDocument();
+    if (preview->isVisible())
         emit updatePreviewRequested();
 }
 
@@ -349,7 +350,8 @@ void DlgPrintPreview2::setReportCreator(
     }
     documentValid = false;
     viewValid = false;
-    if (layoutDocument() && preview->isVisible())
+    layoutDocument();
+    if (preview->isVisible())
         emit updatePreviewRequested();
 }
 
@@ -440,10 +442,9 @@ void DlgPrintPreview2::closeEvent(QCloseEvent* event)
 {
     if (layingOut || painting) {
         // The layout on the stack still uses this window: it is cut short
-        // and the window closes once it has returned.
+        // and the window stays open on the pages it made.
         if (ToolMgr::waitTool)
             ToolMgr::waitTool->Cancel();
-        closeRequested = true;
         event->ignore();
         return;
     }
@@ -544,17 +545,6 @@ bool DlgPrintPreview2::layoutDocument()
     layingOut = false;
     disableActions(false);
     wait.Stop();
-    if (closeAsked())
-        return false;
-    return true;
-}
-
-bool DlgPrintPreview2::closeAsked()
-{
-    if (!closeRequested || layingOut || painting)
-        return false;
-    closeRequested = false;
-    close();
     return true;
 }
 
@@ -638,9 +628,6 @@ void DlgPrintPreview2::paintDocument(QPrinter* target)
         updateWindowTitle();
     }
     painting = false;
-    // Not from inside the preview widget's own paint: once it has returned.
-    if (closeRequested)
-        QTimer::singleShot(0, this, [this]() { closeAsked(); });
 }
 
 void DlgPrintPreview2::progressBarShow()
@@ -682,8 +669,6 @@ void DlgPrintPreview2::progressBarHide(QString text)
 {
     progressTimer->stop();
     progressWidget->hide();
-    if (text.trimmed().isEmpty())
-        return;
     const bool canceled = ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
     const QString message = canceled ? tr("'%1' canceled.", "'Operation' canceled.")
                                      : tr("'%1' done.", "'Operation' done.");

@@ -152,9 +152,6 @@ private:
     void buildDocument();
     void layoutView();
     void postLayoutMessages();
-    // Carries out a close asked during a layout or a paint, once neither
-    // runs; true when the window closed.
-    bool closeAsked();
 
     // Commands.
     void createActions();
@@ -200,8 +197,6 @@ private:
     bool newLayoutReady = false;
     bool layingOut = false;
     bool painting = false;
-    // A close asked while laying out or painting, carried out after.
-    bool closeRequested = false;
     bool updatingProgress = false;
 
     QMainWindow* mainWindow = nullptr;

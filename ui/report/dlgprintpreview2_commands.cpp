@@ -214,8 +214,8 @@ void DlgPrintPreview2::visualizzaPreferito(const QString& nomeChiesto, bool edit
         return;
     documentValid = false;
     viewValid = false;
-    if (layoutDocument())
-        emit updatePreviewRequested();
+    layoutDocument();
+    emit updatePreviewRequested();
 }
 
 void DlgPrintPreview2::_q_editParameters()
@@ -237,8 +237,8 @@ void DlgPrintPreview2::_q_editChangesApplied()
     viewValid = false;
     if (preferiti)
         updateFavouriteLabel();
-    if (layoutDocument())
-        emit updatePreviewRequested();
+    layoutDocument();
+    emit updatePreviewRequested();
 }
 
 void DlgPrintPreview2::_q_editRefresh()
@@ -270,8 +270,8 @@ void DlgPrintPreview2::_q_editPageNumbering()
     document->SetFirstPageNumber(dialog.GetStartPageNumbering());
     numberingPrefix = dialog.GetPageNumberingPrefix();
     viewValid = false;
-    if (layoutDocument())
-        emit updatePreviewRequested();
+    layoutDocument();
+    emit updatePreviewRequested();
 }
 
 void DlgPrintPreview2::exportToFile(AppCommonFileTypes::FileType type)
@@ -387,9 +387,7 @@ void DlgPrintPreview2::_q_print()
     }
     if (formatChanged && !layingOut) {
         viewValid = false;
-        // A close asked during the layout wins over the printing.
-        if (!layoutDocument())
-            return;
+        layoutDocument();
     }
     if (accepted && output) {
         if (target.printRange() == QPrinter::CurrentPage)

@@ -202,7 +202,7 @@ private slots:
     void followsParametersFavouritesAndApply();
     void closesWhenTheSourceGoes();
     void reentrantRequestsAreRefusedWhileLayingOut();
-    void closeAskedDuringALongLayoutClosesWhenItEnds();
+    void closeAskedDuringALongLayoutIsRefusedAndTheWindowStays();
     void layoutWarningsPointAtTheCreatorsRows();
     void aFinishedDocumentHasNoSettings();
     void exportsThePaintedReportToPdf();
@@ -490,18 +490,18 @@ void DlgPrintPreview2Test::reentrantRequestsAreRefusedWhileLayingOut()
         closed = DlgPrintPreview2::closePreview();
         window->setReportCreator(other, {});
     };
-    QPointer<DlgPrintPreview2> held(window);
     emit creator->ModificheApplicate();
     QVERIFY(!closed);
     QVERIFY(waitTool.CancelPending());
     QCOMPARE(other->builds, 0);
     QCOMPARE(window->windowTitle(), QStringLiteral("Fake report"));
-    // The close refused during the layout is carried out once it ended.
-    QVERIFY(!DlgPrintPreview2::getPreview());
-    QVERIFY(held && !held->isVisible());
+    // The close refused during the layout is not carried out afterwards.
+    QTest::qWait(50);
+    QCOMPARE(DlgPrintPreview2::getPreview(), window);
+    QVERIFY(window->isVisible());
 }
 
-void DlgPrintPreview2Test::closeAskedDuringALongLayoutClosesWhenItEnds()
+void DlgPrintPreview2Test::closeAskedDuringALongLayoutIsRefusedAndTheWindowStays()
 {
     SteppedWaitTool stepped;
     managers.set(&stepped);
@@ -509,9 +509,9 @@ void DlgPrintPreview2Test::closeAskedDuringALongLayoutClosesWhenItEnds()
     QPointer<DlgPrintPreview2> window(show(creator));
     QTRY_COMPARE(previewOf(window)->pageCount(), 3);
     auto* progress = window->findChild<WdgProgress*>();
-    QSignalSpy paints(previewOf(window), &QPrintPreviewWidget::paintRequested);
 
     bool refused = false;
+    bool mainWindowMayClose = true;
     bool once = true;
     creator->duringBuild = [&]() {
         if (!once)
@@ -522,18 +522,25 @@ void DlgPrintPreview2Test::closeAskedDuringALongLayoutClosesWhenItEnds()
         stepped.Step();
         QTRY_VERIFY(progress->isVisibleTo(window));
         refused = !window->close();
+        QVERIFY(stepped.CancelPending());
+        mainWindowMayClose = DlgPrintPreview2::closePreview();
         QVERIFY(window->isVisible());
-        paints.clear();
         stepped.Stop();
     };
     emit creator->ModificheApplicate();
     QVERIFY(refused);
+    QVERIFY(!mainWindowMayClose);
     QCOMPARE(creator->builds, 2);
-    QVERIFY(!DlgPrintPreview2::getPreview());
+    // The window stays open on the pages the cut-short layout made.
     QTest::qWait(50);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!window);
-    QCOMPARE(paints.count(), 0);
+    QVERIFY(window);
+    QCOMPARE(DlgPrintPreview2::getPreview(), window.data());
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(previewOf(window)->pageCount(), 3);
+    // Once nothing runs, closing is accepted.
+    QVERIFY(DlgPrintPreview2::closePreview());
+    QVERIFY(!DlgPrintPreview2::getPreview());
 }
 
 void DlgPrintPreview2Test::layoutWarningsPointAtTheCreatorsRows()
@@ -663,6 +670,10 @@ void DlgPrintPreview2Test::progressShowsOnlyForLongSteps()
     stepped.Stop();
     QVERIFY(!progress->isVisibleTo(&window));
     QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("'Long' done."));
+    // A step without a text is reported the same way.
+    stepped.Start(QString(), 1);
+    stepped.Stop();
+    QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("'' done."));
 }
 
 void DlgPrintPreview2Test::failedExportKeepsTheExistingFile()
