@@ -345,9 +345,7 @@ void TabPreferito::ImpostaComeDefault()
 void TabPreferito::ImportaPreferiti()
 {
     ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
-    const QString filtro = AppCommonFileTypes(AppCommonFileTypes::Document)
-                               .FileFilterString(QList<AppCommonFileTypes::FileType> {
-                                   AppCommonFileTypes::AllFiles });
+    const QString filtro = AppCommonFileTypes(AppCommonFileTypes::Document).FileFilterString();
     const QString nomeFile = QFileDialog::getOpenFileName(
         this, QString(), impostazioni ? impostazioni->OpenFileLastDirectory : QString(), filtro);
     if (nomeFile.isEmpty())

@@ -1,3 +1,4 @@
+#include "base/app/appcommonfiletypes.h"
 #include "base/app/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
@@ -96,10 +97,12 @@ QString sourceFile(cartmgrtest::ManagerFixture& f, const QStringList& names)
 // Answers the import's file dialog with `path`, selects every offered row and
 // presses `answer` on each name clash.
 void answerImport(QObject* context, const QString& path, const QString& answer, int clashes,
-    QStringList* offered = nullptr)
+    QStringList* offered = nullptr, QStringList* filters = nullptr)
 {
     answerEachModal(context, 2 + clashes, [=](QWidget* modal, int) {
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (filters)
+                *filters = files->nameFilters();
             files->selectFile(path);
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* list = qobject_cast<DlgInputBoxLista*>(modal)) {
@@ -337,8 +340,12 @@ void TabPreferitoTest::importOffersKeepBothWithANumberedName()
 
     // The source's rows: its two favourites and its default composition.
     QStringList offered;
-    answerImport(&p.page, path, QStringLiteral("Keep both"), 2, &offered);
+    QStringList filters;
+    answerImport(&p.page, path, QStringLiteral("Keep both"), 2, &offered, &filters);
     p.button("importButton")->click();
+    // Only the program's own documents are offered.
+    QCOMPARE(filters,
+        QStringList { AppCommonFileTypes(AppCommonFileTypes::Document).FileFilterString() });
     QCOMPARE(offered, (QStringList { "Composition (Default)", "Quarterly", "Yearly" }));
     // Nothing is stored under the source's default composition: skipped.
     QCOMPARE(store.GetNomiPreferiti(), (QStringList { "Quarterly", "Quarterly 2", "Yearly" }));
