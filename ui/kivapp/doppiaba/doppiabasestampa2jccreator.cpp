@@ -11,16 +11,6 @@
 #include "report/outputs/qtmarginsf.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampa_2jc.h"
 
-namespace {
-
-void copyOptions(
-    const ReportBilancioPerGruppi_Parametri& from, ReportBilancioPerGruppi_Parametri& to)
-{
-    to.FromXml(from.ToXml());
-}
-
-} // namespace
-
 DoppiaBaseStampa2JCCreator::DoppiaBaseStampa2JCCreator(ContDoppia* contDoppia)
     : contDoppia(contDoppia)
     , opzioni(static_cast<ContBase*>(contDoppia), NcdOpzioniRiga)
@@ -46,25 +36,22 @@ bool DoppiaBaseStampa2JCCreator::ModificaPreferito(
 {
     if (!contDoppia || !contDoppia->tabConti)
         return false;
-    // The dialog works on a copy of the options and on a statement of its
-    // own over that copy, whose section tree the Sections and Rows pages
-    // edit: Cancel leaves the creator's options and tree as they were, and
-    // a favourite chosen in the dialog is computed from its own options.
-    ReportBilancioPerGruppi_Parametri copia(static_cast<ContBase*>(contDoppia), NcdOpzioniRiga);
-    copyOptions(opzioni, copia);
-    preferiti.GetParametriPreferito(id, copia);
-    ReportSezioniDoppiaGruppi reportDialogo(contDoppia, copia, NcdOpzioniRiga);
-    DlgDoppiabaseStampa_2JC dialogo(contDoppia, copia, reportDialogo, parent);
-    dialogo.addTabPreferito(preferiti, id, copia);
-    connect(&dialogo, &DlgTreeTabBase::applicaClicked, this, [this, &copia]() {
-        copyOptions(copia, opzioni);
+    // The dialog edits the options and the statement's section tree in
+    // place; what the pages wrote stays after Cancel until a favourite is
+    // loaded again.
+    preferiti.GetParametriPreferito(id, opzioni);
+    report.GetCalcolaSerie().calculated = false;
+    DlgDoppiabaseStampa_2JC dialogo(contDoppia, opzioni, report, parent);
+    dialogo.addTabPreferito(preferiti, id, opzioni);
+    connect(&dialogo, &DlgTreeTabBase::applicaClicked, this, [this]() {
         report.GetCalcolaSerie().calculated = false;
         emit ModificheApplicate();
     });
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    copyOptions(copia, opzioni);
+    const bool accettato = dialogo.exec() == QDialog::Accepted;
+    // The series were computed for the options the dialog had on the way.
     report.GetCalcolaSerie().calculated = false;
+    if (!accettato)
+        return false;
     id = dialogo.GetIdPreferito();
     return true;
 }

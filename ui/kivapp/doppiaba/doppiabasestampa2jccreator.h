@@ -25,9 +25,9 @@ public:
     ~DoppiaBaseStampa2JCCreator() override;
 
     bool ModificaParametri(QWidget* parent) override;
-    // The settings dialog on favourite `id`; false without engine or
-    // accounts table, and on Cancel, which keeps the options as they were.
-    // Each Apply takes the dialog's options and announces them.
+    // The settings dialog on favourite `id`, editing the options in place;
+    // false without engine or accounts table, and on Cancel, after which the
+    // options keep what the pages wrote. Each Apply announces the options.
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
     bool SetParametri(IPreferiti& preferiti, const QString& id) override;
     ParametriDlgXML* GetParametriDlg() override { return &opzioni; }

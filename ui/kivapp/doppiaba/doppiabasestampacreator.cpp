@@ -11,15 +11,6 @@
 #include "report/outputs/qtmarginsf.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampa.h"
 
-namespace {
-
-void copyOptions(const ReportBilancioOpzioni& from, ReportBilancioOpzioni& to)
-{
-    to.FromXml(from.ToXml());
-}
-
-} // namespace
-
 DoppiaBaseStampaCreator::DoppiaBaseStampaCreator(ContDoppia* contDoppia, KivCartella* cartella)
     : contDoppia(contDoppia)
     , opzioni(cartella)
@@ -45,20 +36,14 @@ bool DoppiaBaseStampaCreator::ModificaPreferito(IPreferiti& preferiti, QString& 
 {
     if (!contDoppia)
         return false;
-    // The pages write into the record as the user works; the creator's own
-    // options change only on Apply and OK.
-    ReportBilancioOpzioni copia(opzioni.GetCartella());
-    copyOptions(opzioni, copia);
-    preferiti.GetParametriPreferito(id, copia);
-    DlgDoppiabaseStampa dialogo(contDoppia, copia, parent);
-    dialogo.addTabPreferito(preferiti, id, copia);
-    connect(&dialogo, &DlgTabBase::applicaClicked, this, [this, &copia]() {
-        copyOptions(copia, opzioni);
-        emit ModificheApplicate();
-    });
+    // The pages write into the options as the user works; what they wrote
+    // stays after Cancel until a favourite is loaded again.
+    preferiti.GetParametriPreferito(id, opzioni);
+    DlgDoppiabaseStampa dialogo(contDoppia, opzioni, parent);
+    dialogo.addTabPreferito(preferiti, id, opzioni);
+    connect(&dialogo, &DlgTabBase::applicaClicked, this, &IParametriEditor::ModificheApplicate);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
-    copyOptions(copia, opzioni);
     id = dialogo.GetIdPreferito();
     return true;
 }

@@ -20,8 +20,8 @@ public:
     ~DoppiaBaseStampaCreator() override;
 
     bool ModificaParametri(QWidget* parent) override;
-    // Edits a copy of the options: Cancel keeps the options as they were
-    // after the last Apply.
+    // Edits the options in place: after Cancel they keep what the pages
+    // wrote until a favourite is loaded again.
     bool ModificaPreferito(IPreferiti& preferiti, QString& id, QWidget* parent) override;
     ParametriDlgXML* GetParametriDlg() override { return &opzioni; }
     bool CreaDocumento(Report::DocumentNode* documento, Report::CssStyleSheet* stile,

@@ -7,6 +7,7 @@
 #include "report/document/documentnode.h"
 #include "report/outputs/qtmarginsf.h"
 #include "report/outputs/reportexportertool.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
@@ -21,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeView>
 
 #include <QSignalSpy>
@@ -101,7 +103,7 @@ private slots:
     void favouritesTitlePeriodAndNoDialog();
     void documentGoneIsAnnounced();
     void settingsOkTakesTheDialogsOptions();
-    void settingsCancelLeavesOptionsAndStatement();
+    void settingsCancelKeepsWhatThePagesWroteUntilAFavouriteLoads();
     void applyReachesTheNextDocument();
     void withoutAccountsTableNoDialogOpens();
 };
@@ -239,7 +241,7 @@ void DoppiaBaseStampa2JCCreatorTest::settingsOkTakesTheDialogsOptions()
     QCOMPARE(xmlOf(letto), xmlOf(creator));
 }
 
-void DoppiaBaseStampa2JCCreatorTest::settingsCancelLeavesOptionsAndStatement()
+void DoppiaBaseStampa2JCCreatorTest::settingsCancelKeepsWhatThePagesWroteUntilAFavouriteLoads()
 {
     RegionalSetup regione(QStringLiteral("en_US"));
     GruppiBooks b;
@@ -247,22 +249,40 @@ void DoppiaBaseStampa2JCCreatorTest::settingsCancelLeavesOptionsAndStatement()
     QTemporaryDir dir;
     IPreferiti preferiti = b.doppia()->BilReportSezioniDoppiaJC_Preferiti();
     DoppiaBaseStampa2JCCreator creator(b.doppia());
+    QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    QVERIFY(creator.GetParametri(preferiti, id));
+    QVERIFY(preferiti.Salva(false));
     const QString prima = printed(creator, dir.filePath(QStringLiteral("before.pdf")));
     QVERIFY2(prima.contains(QLatin1String("Loan")), qPrintable(prima));
-    const QString opzioniPrima = xmlOf(creator);
-    QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
+    const QString intestazione = opzioniDi(creator).csIntestazione1;
     bool visto = false;
     answerModal([&visto](QWidget* modal) {
         auto* dialog = qobject_cast<DlgDoppiabaseStampa_2JC*>(modal);
-        if (!dialog || !edit(dialog, QStringLiteral("Dropped")))
+        auto* scelto
+            = modal->findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"));
+        auto* inizio = modal->findChild<QLineEdit*>(QStringLiteral("startDateEdit"));
+        if (!dialog || !scelto || !inizio || !edit(dialog, QStringLiteral("Dropped")))
             return false;
         visto = true;
+        // The period page writes the moment the user changes it.
+        scelto->click();
+        inizio->setText(
+            CStringNumero::ConvSNumToDateForInput(QStringLiteral("20260201"), QString()));
+        emit inizio->editingFinished();
         dialog->reject();
         return true;
     });
     QVERIFY(!creator.ModificaPreferito(preferiti, id, nullptr));
     QVERIFY(visto);
-    QCOMPARE(xmlOf(creator), opzioniPrima);
+    QCOMPARE(id, QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT));
+    QCOMPARE(opzioniDi(creator).csIntestazione1, intestazione);
+    QVERIFY(creator.GetPeriodo().periodoSpecificato);
+    QCOMPARE(creator.GetPeriodo().GetDataInizio(), QStringLiteral("20260201"));
+    // Loading the favourite, as the preview does before it builds again,
+    // brings back what it stores, section tree included.
+    IPreferiti riletti = b.doppia()->BilReportSezioniDoppiaJC_Preferiti();
+    QVERIFY(creator.SetParametri(riletti, id));
+    QVERIFY(!creator.GetPeriodo().periodoSpecificato);
     QCOMPARE(printed(creator, dir.filePath(QStringLiteral("after.pdf"))), prima);
 }
 

@@ -5,6 +5,7 @@
 #include "report/document/documentnode.h"
 #include "report/outputs/qtmarginsf.h"
 #include "report/outputs/reportexportertool.h"
+#include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
@@ -16,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,7 +49,7 @@ QPushButton* button(QWidget* dialog, QDialogButtonBox::StandardButton which)
 
 // The balance sheet by classes as the print preview drives it: the document
 // it builds, the favourites it loads and stores, and its settings dialog,
-// whose Cancel leaves the creator's options alone.
+// which edits the creator's options in place.
 class DoppiaBaseStampaCreatorTest : public QObject
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ private slots:
     void titleIsTheFileNameAndOrientationPortrait();
     void periodIsReadAndReplaced();
     void dialogOkTakesTheEditsAndTheFavourite();
-    void dialogCancelChangesNothingButApplyStays();
+    void dialogCancelKeepsWhatThePagesWroteAndWhatWasApplied();
     void withoutEngineNoDialogOpens();
     void documentGoneIsAnnounced();
 };
@@ -222,25 +224,46 @@ void DoppiaBaseStampaCreatorTest::dialogOkTakesTheEditsAndTheFavourite()
         QStringLiteral("Typed header"));
 }
 
-void DoppiaBaseStampaCreatorTest::dialogCancelChangesNothingButApplyStays()
+void DoppiaBaseStampaCreatorTest::dialogCancelKeepsWhatThePagesWroteAndWhatWasApplied()
 {
+    RegionalSetup regione(QStringLiteral("en_US"));
     BilancioBooks b;
     QVERIFY(b.valido());
     IPreferiti preferiti = doppia(b)->BilReport1_Preferiti();
     DoppiaBaseStampaCreator creator(doppia(b), b.cartella.get());
     auto& opzioni = static_cast<ReportBilancioOpzioni&>(*creator.GetParametriDlg());
-    const QString prima = opzioni.ToXml().toDocument().toString();
+    const QString intestazione = opzioni.csIntestazione1;
     QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
-    answerModal([](QWidget* modal) {
-        if (auto* riga = modal->findChild<QLineEdit*>(QStringLiteral("intest1LineEdit")))
-            riga->setText(QStringLiteral("Never kept"));
-        if (auto* margine = modal->findChild<QWidget*>(QStringLiteral("topDoubleSpinBox")))
-            margine->setProperty("value", 9.0);
+    QVERIFY(creator.GetParametri(preferiti, id));
+    QVERIFY(preferiti.Salva(false));
+    bool visto = false;
+    answerModal([&visto](QWidget* modal) {
+        auto* riga = modal->findChild<QLineEdit*>(QStringLiteral("intest1LineEdit"));
+        auto* scelto
+            = modal->findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"));
+        auto* inizio = modal->findChild<QLineEdit*>(QStringLiteral("startDateEdit"));
+        if (!riga || !scelto || !inizio)
+            return false;
+        visto = true;
+        riga->setText(QStringLiteral("Never kept"));
+        // The period page writes the moment the user changes it.
+        scelto->click();
+        inizio->setText(
+            CStringNumero::ConvSNumToDateForInput(QStringLiteral("20260201"), QString()));
+        emit inizio->editingFinished();
         return false;
     });
     QVERIFY(!creator.ModificaPreferito(preferiti, id, nullptr));
-    QCOMPARE(opzioni.ToXml().toDocument().toString(), prima);
+    QVERIFY(visto);
     QCOMPARE(id, QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT));
+    QCOMPARE(opzioni.csIntestazione1, intestazione);
+    QVERIFY(opzioni.periodo.periodoSpecificato);
+    QCOMPARE(opzioni.periodo.GetDataInizio(), QStringLiteral("20260201"));
+    // The document's favourite is untouched: loading it brings its values back.
+    IPreferiti riletti = doppia(b)->BilReport1_Preferiti();
+    QVERIFY(creator.SetParametri(riletti, id));
+    QVERIFY(!opzioni.periodo.periodoSpecificato);
+    QVERIFY(opzioni.periodo.GetDataInizio() != QLatin1String("20260201"));
 
     // Apply hands the values to the creator at once; a later Cancel keeps them.
     QSignalSpy applicate(&creator, &IParametriEditor::ModificheApplicate);
