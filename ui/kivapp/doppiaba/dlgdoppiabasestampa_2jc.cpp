@@ -78,9 +78,7 @@ DlgDoppiabaseStampa_2JC::DlgDoppiabaseStampa_2JC(ContDoppia* contDoppia,
 
 QString DlgDoppiabaseStampa_2JC::GetDlgTitle()
 {
-    KivCartella* cartella = contDoppia ? contDoppia->GetCartella() : nullptr;
-    return ReportBilancioText(ReportBilancioText::REP_DIALOG_CAPTION2, -1)
-        .translate(cartella ? cartella->LangCurrent() : nullptr);
+    return ReportBilancioText(ReportBilancioText::REP_DIALOG_CAPTION2, -1);
 }
 
 void DlgDoppiabaseStampa_2JC::inizializzaDatiAggiornaDialog()

@@ -436,10 +436,10 @@ void TabDoppiabaseStampaSezioniJC::CmdButtonSfoglia()
     if (!cartella)
         return;
     const QString inizio = cartella->absoluteFilePath(fileProspettoLineEdit->text());
-    const QString scelto = QFileDialog::getOpenFileName(this,
-        AppText(AppText::CAPTION_APRI_FILE, -1).translate(cartella->LangCurrent()), inizio,
-        AppCommonFileTypes(AppCommonFileTypes::Document)
-            .FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
+    const QString scelto
+        = QFileDialog::getOpenFileName(this, AppText(AppText::CAPTION_APRI_FILE, -1), inizio,
+            AppCommonFileTypes(AppCommonFileTypes::Document)
+                .FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
     if (scelto.isEmpty())
         return;
     fileProspettoLineEdit->setText(cartella->relativeFilePath(scelto));

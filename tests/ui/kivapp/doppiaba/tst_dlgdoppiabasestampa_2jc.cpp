@@ -8,7 +8,10 @@
 #include "kivapp/contbase/report/ireportitem.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "kivapp/contbase/report/reportsezionimodelindex.h"
+#include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "system/languagedll.h"
+#include "tests/support/translationfiles.h"
 #include "tests/ui/kivapp/doppiaba/gruppibooks.h"
 #include "ui/dialogs/rigapreferiti.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampa_2jc.h"
@@ -18,7 +21,9 @@
 
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -107,6 +112,7 @@ class DlgDoppiabaseStampa_2JCTest : public QObject
 
 private slots:
     void pagesInTheirTree();
+    void titleIsInTheProgramsLanguage();
     void okTakesTheRowOptionsIntoTheRecord();
     void anotherFavouriteIsComputedBeforeThePagesReload();
     void developersPageKeepsItsFourSwitches();
@@ -129,6 +135,34 @@ void DlgDoppiabaseStampa_2JCTest::pagesInTheirTree()
     auto* sezioni = dialog.findChild<TabDoppiabaseStampaSezioniJC*>();
     QVERIFY(sezioni);
     QVERIFY(find(sezioni->model(), QStringLiteral("Cash")).isValid());
+}
+
+// A German book in an English program: the window speaks the program's
+// language, the statement the book's.
+void DlgDoppiabaseStampa_2JCTest::titleIsInTheProgramsLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    de.append({ QStringLiteral("ReportBilancioText"),
+        QStringLiteral("Enhanced balance sheet with groups"), QString(),
+        { QStringLiteral("Erweiterte Bilanz mit Gruppen") } });
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
+    QVERIFY(!qm.isEmpty());
+    const auto release = qScopeGuard([]() { LanguageDll::ReleaseInstance(); });
+    QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+    GruppiBooks b;
+    QVERIFY(b.valido());
+    b.cartella->GetDatiBase().SetLangCurrent(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(ReportBilancioText(ReportBilancioText::REP_DIALOG_CAPTION2, -1)
+                 .translate(b.cartella->LangCurrent()),
+        QStringLiteral("Erweiterte Bilanz mit Gruppen"));
+    ReportBilancioPerGruppi_Parametri o(b.cartella.get(), NcdOpzioni);
+    ReportSezioniDoppiaGruppi report(b.doppia(), o, NcdOpzioni);
+    DlgDoppiabaseStampa_2JC dialog(b.doppia(), o, report, nullptr);
+    QCOMPARE(dialog.GetDlgTitle(), QStringLiteral("Enhanced balance sheet with groups"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Enhanced balance sheet with groups"));
 }
 
 void DlgDoppiabaseStampa_2JCTest::okTakesTheRowOptionsIntoTheRecord()

@@ -1,3 +1,4 @@
+#include "base/app/apptext.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/ireportitem.h"
@@ -5,7 +6,9 @@
 #include "kivapp/contbase/report/reportitembase.h"
 #include "kivapp/contbase/report/reportsezionimodelindex.h"
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
+#include "system/languagedll.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/translationfiles.h"
 #include "tests/ui/kivapp/doppiaba/gruppibooks.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampasezionijc.h"
 
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +103,7 @@ private slots:
     void showAsAccountLeavesTheExternalLayout();
     void groupingColumnIsReadByName();
     void browseKeepsTheLayoutRelativeToTheDocument();
+    void browseCaptionIsInTheProgramsLanguage();
     void incomeExpenseEngineHasNoExternalLayout();
 };
 
@@ -334,6 +339,43 @@ void TabDoppiabaseStampaSezioniJCTest::browseKeepsTheLayoutRelativeToTheDocument
     QVERIFY(child<QComboBox>(page.get(), "ncdContiComboBox")->isEnabled());
     QVERIFY(page->LeggiDatiDialog());
     QCOMPARE(s.opzioni.csNomeFileReportContabile, QStringLiteral("layouts/report.ac2"));
+}
+
+// A German book in an English program: the file dialog speaks the
+// program's language.
+void TabDoppiabaseStampaSezioniJCTest::browseCaptionIsInTheProgramsLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    de.append({ QStringLiteral("AppText"), QStringLiteral("Open file"), QString(),
+        { QStringLiteral("Datei oeffnen") } });
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
+    QVERIFY(!qm.isEmpty());
+    const auto release = qScopeGuard([]() { LanguageDll::ReleaseInstance(); });
+    QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+    GruppiBooks b;
+    QVERIFY(b.valido());
+    b.cartella->GetDatiBase().SetLangCurrent(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(AppText(AppText::CAPTION_APRI_FILE, -1).translate(b.cartella->LangCurrent()),
+        QStringLiteral("Datei oeffnen"));
+    QVERIFY(b.cartella->GetTipoFile().SetNomeFile(dir.filePath(QStringLiteral("books.ac2"))));
+    Sections s(b);
+    s.opzioni.usaReportContabile = true;
+    s.opzioni.tipoReportContabile = 2;
+    auto page = s.page(b.motore);
+    QString caption;
+    bool seen = false;
+    answerEachModal(page.get(), 1, [&caption, &seen](QWidget* modal, int) {
+        seen = true;
+        caption = modal->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    child<QPushButton>(page.get(), "fileProspettoButton")->click();
+    QVERIFY(seen);
+    QCOMPARE(caption, QStringLiteral("Open file"));
 }
 
 void TabDoppiabaseStampaSezioniJCTest::incomeExpenseEngineHasNoExternalLayout()
