@@ -1,14 +1,21 @@
+#include "base/document/ipreferiti.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
+#include "report/outputs/qtmarginsf.h"
+#include "report/outputs/reportexportertool.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
+#include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/tabledump.h"
 #include "ui/editors/dlghtmleditor.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampa.h"
+#include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampaallegati.h"
 #include "ui/report/dlgprintpreview2.h"
 
@@ -23,6 +30,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -345,33 +353,56 @@ void TabDoppiabaseStampaAllegatiTest::newAttachmentFromTheMenuTakesAKeyFreeInThe
     KDTabDati* tabella = documenti(b);
     allegato(tabella, QStringLiteral("attachment_1"), QStringLiteral("Notes"),
         CampoMimeType::ContentTypeHtml, QStringLiteral("<p>1</p>"));
-    allegato(tabella, QStringLiteral("attachment_3"), QStringLiteral("Logo"),
+    // An image the page does not list, under the key that follows the
+    // listed ones: other texts reach it as "documents:attachment_2".
+    allegato(tabella, QStringLiteral("attachment_2"), QStringLiteral("Logo"),
         CampoMimeType::ContentTypePng, QString());
-    QVERIFY(runBalanceSheet(b, [](DlgDoppiabaseStampa* dialogo) {
+    QStringList elencati;
+    QVERIFY(runBalanceSheet(b, [&elencati](DlgDoppiabaseStampa* dialogo) {
         auto* pagina = dialogo->findChild<TabDoppiabaseStampaAllegati*>();
         if (!pagina)
             return false;
-        answerEditor(QStringLiteral("<p>Auditor</p>"));
+        answerEditor(QStringLiteral("<html><body><p>Auditor</p></body></html>"));
         pagina->findChild<QPushButton*>(QStringLiteral("addButton"))->click();
-        if (nomi(pagina->model()) != QStringList { "Notes", "Attachment 4" })
-            return false;
+        elencati = nomi(pagina->model());
         return pressOk(dialogo);
     }));
+    // The statement prints the new attachment, found under its own key.
+    {
+        DoppiaBaseStampaCreator creator(b.motore->GetContDoppia(), b.cartella.get());
+        IPreferiti preferiti = b.motore->GetContDoppia()->BilReport1_Preferiti();
+        QVERIFY(
+            creator.SetParametri(preferiti, QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)));
+        Report::DocumentNode doc;
+        Report::CssStyleSheet sheet;
+        QVERIFY(creator.CreaDocumento(&doc, &sheet, QSizeF(595, 842), QtMarginsF { 0, 0, 0, 0 }));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("statement.pdf"));
+        QVERIFY(Report::ReportExporterTool(doc, sheet, nullptr).ExportPdf(pdf));
+        const QString testo = PdfTest::pdfText(pdf);
+        QVERIFY2(testo.contains(QLatin1String("Auditor")), qPrintable(testo));
+    }
+    // Every key names one row: the image is still found under its key, and
+    // the new attachment under its own.
+    QCOMPARE(chiavi(tabella).count(QStringLiteral("attachment_2")), 1);
     QCOMPARE(chiavi(tabella).count(QStringLiteral("attachment_3")), 1);
-    QCOMPARE(chiavi(tabella).count(QStringLiteral("attachment_4")), 1);
+    int riga = -1;
+    QVERIFY(tabella->GetNrRiga(100, QStringLiteral("attachment_2"), riga));
     CampoMimeType logo;
-    QVERIFY(logo.FromJson(campo(tabella, QStringLiteral("attachment_3"), 105)));
+    QVERIFY(logo.FromJson(
+        tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga)->CampoDatiGetString(105)));
     QCOMPARE(logo.GetAttachmentType(QString()), CampoMimeType::ContentTypePng);
     CampoMimeType nuovo;
-    QVERIFY(nuovo.FromJson(campo(tabella, QStringLiteral("attachment_4"), 105)));
+    QVERIFY(nuovo.FromJson(campo(tabella, QStringLiteral("attachment_3"), 105)));
     QCOMPARE(nuovo.GetAttachmentType(QString()), CampoMimeType::ContentTypeHtml);
     QVERIFY(nuovo.GetAttachmentString(QString()).contains(QLatin1String("Auditor")));
-    QCOMPARE(campo(tabella, QStringLiteral("attachment_4"), 102), QStringLiteral("Attachment 4"));
+    QCOMPARE(elencati, (QStringList { "Notes", "Attachment 3" }));
+    QCOMPARE(campo(tabella, QStringLiteral("attachment_3"), 102), QStringLiteral("Attachment 3"));
 
     // The report lists the new key: the next dialog shows it ticked.
     QVERIFY(runBalanceSheet(b, [](DlgDoppiabaseStampa* dialogo) {
         auto* pagina = dialogo->findChild<TabDoppiabaseStampaAllegati*>();
-        if (!pagina || nomi(pagina->model()).value(0) != QLatin1String("Attachment 4")
+        if (!pagina || nomi(pagina->model()).value(0) != QLatin1String("Attachment 3")
             || pagina->model()->item(0)->checkState() != Qt::Checked)
             return false;
         return pressOk(dialogo);
