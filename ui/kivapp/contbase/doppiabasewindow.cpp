@@ -17,9 +17,9 @@
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "system/cdecimal.h"
 #include "ui/dialogs/actionpreferiti.h"
+#include "ui/kivapp/contbase/doppiabaseprospettoeditor.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseimpostazionibase.h"
-#include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 #include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
@@ -131,6 +131,8 @@ IParametriEditor* DoppiaBaseWindow::PreferitiGetEditor(QString id)
         ContDoppia* motore = GetContDoppia();
         return motore ? new DoppiaBaseStampa2JCCreator(motore) : nullptr;
     }
+    if (ContDoppia* motore = GetContDoppia(); motore && id == motore->Resoconto_Preferiti().Id())
+        return new DoppiaBaseProspettoEditor(motore);
     return ContaBaseWindow::PreferitiGetEditor(id);
 }
 
@@ -180,19 +182,12 @@ bool DoppiaBaseWindow::ProspettoVisualizza(QString nome, VisualizzaFlags flag)
     if (nome.isEmpty())
         nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     IPreferiti preferiti = motore->Resoconto_Preferiti();
-    ProspettoParam parametri;
-    preferiti.GetParametriPreferito(nome, parametri);
-    if (flag.testFlag(VisualizzaConDialogo)) {
-        // The pages write into the record at once: the copy is taken on OK.
-        ProspettoParam copia;
-        preferiti.GetParametriPreferito(nome, copia);
-        DlgDoppiabaseProspetto dialogo(motore, copia, this);
-        dialogo.addTabPreferito(preferiti, nome, copia);
-        if (dialogo.exec() != 1)
-            return false;
-        parametri.FromXml(copia.ToXml());
-    }
-    const std::unique_ptr<AccountingReport> report = motore->CreaAccountingReport(parametri);
+    DoppiaBaseProspettoEditor editor(motore);
+    editor.SetParametri(preferiti, nome);
+    if (flag.testFlag(VisualizzaConDialogo) && !editor.ModificaPreferito(preferiti, nome, this))
+        return false;
+    const std::unique_ptr<AccountingReport> report
+        = motore->CreaAccountingReport(editor.Parametri());
     if (!report || !report->Esegui())
         return false;
     std::unique_ptr<KDTabDati> risultato(report->RilasciaTabContiPeriodo());
