@@ -50,8 +50,10 @@ public:
 
     // A document of the options' type with its logic and no tables, one
     // reference held, not listed. Null, with a message, for a type without
-    // logic.
-    KivCartella* CreaKivCartella_SenzaTabelle(const OpzioniCreaCartella& opzioni);
+    // logic. Needs no manager: the storage readers that convert an old file
+    // into a new document make it here, so that it reaches the caller with
+    // its reference like any other document read.
+    static KivCartella* CreaKivCartella_SenzaTabelle(const OpzioniCreaCartella& opzioni);
     // A new listed document with its tables, one reference held for the
     // caller, not modified. With `chiedi` the user edits the options first;
     // null when cancelled.

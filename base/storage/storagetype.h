@@ -106,8 +106,10 @@ public:
     static bool AggiornaVersion400_ConvertiDichIVA(KivCartella* cartella);
     // Names and XML names of tables, columns and views from the template.
     static void AggiornaVersion400_MettiNomiXML(KivCartella* cartella, KivCartella* modello);
-    // A document of the options' type with its engine and no tables, not
-    // known to the document manager; null for a type without an engine.
+    // A document of the options' type with its engine and no tables and no
+    // reference, for one that stays inside a reader (the document read
+    // before a conversion, a template); null for a type without an engine.
+    // A converted document handed out is made by the document manager.
     static std::unique_ptr<KivCartella> CreaDocumentoSenzaTabelle(
         const OpzioniCreaCartella& opzioni);
 

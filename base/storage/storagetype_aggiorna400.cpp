@@ -11,6 +11,7 @@
 #include "base/document/kivcartellareader.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -82,7 +83,7 @@ bool StorageType::DatiReadVersion400_Start()
         // only the transactions and VAT codes are kept.
         KivCartella* letta = cartella;
         const OpzioniCreaCartella opzioni(letta, 1);
-        std::unique_ptr<KivCartella> nuova = CreaDocumentoSenzaTabelle(opzioni);
+        std::unique_ptr<KivCartella> nuova(KivCartMgr::CreaKivCartella_SenzaTabelle(opzioni));
         if (!nuova)
             return false;
         nuova->CopiaDatiBase(letta, 0);

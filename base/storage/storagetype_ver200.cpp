@@ -12,6 +12,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/inuovacartelladlg.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofileparsecver2.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -478,7 +479,7 @@ KivCartella* StorageType::DatiReadVersion200_Start(const QString& fileName, bool
     const int decimali = letta->GetDatiBase().GetArrotondaImporto().decimals();
     opzioni.decimaliImporto = decimali;
     opzioni.decimaliDivisa = decimali;
-    std::unique_ptr<KivCartella> nuova = CreaDocumentoSenzaTabelle(opzioni);
+    std::unique_ptr<KivCartella> nuova(KivCartMgr::CreaKivCartella_SenzaTabelle(opzioni));
     if (!nuova) {
         errore = trStorage("The file is of a type this program does not know");
         return nullptr;

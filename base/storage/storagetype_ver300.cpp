@@ -11,6 +11,7 @@
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/storage/gruppiapplicazioni.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/storage/tipofileparsec.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -74,7 +75,7 @@ bool StorageType::DatiReadVersion300_Start()
         stream.SetFormatError(trStorage("The conversion of the file was cancelled"));
         return false;
     }
-    std::unique_ptr<KivCartella> nuova = CreaDocumentoSenzaTabelle(opzioni);
+    std::unique_ptr<KivCartella> nuova(KivCartMgr::CreaKivCartella_SenzaTabelle(opzioni));
     if (!nuova) {
         stream.SetFormatError(trStorage("The file could not be converted to this version"));
         return false;

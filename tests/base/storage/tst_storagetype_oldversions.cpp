@@ -249,6 +249,20 @@ QByteArray version2DoubleEntry(bool withEnd = true, int rowLists = 2,
 
 // A report layout of storage version 2 (stored type 100/120): one table of
 // groups and titles, with a user column (stored 3816, field 4200 today).
+// A VAT declaration of version 400: rebuilt from a new document of its type.
+QByteArray version400VatDeclaration()
+{
+    OldVersionWriter w(OldVersionWriter::Ver400);
+    w.header(135, 100).open(1102).rec(1, { { 1, "103" } });
+    w.open(1103).rec(1, { { 10, "Declaration" }, { 20, "2" } }).close();
+    writeTable(w, systemKeys({}));
+    OldTable mov { 103, QStringLiteral("Transactions"), { 10, 12, 50 }, {} };
+    mov.lists.append({ 1, { { { 10, "20150101" }, { 12, "Sale" }, { 50, "150.00" } } } });
+    writeTable(w, mov);
+    w.rec(9999).close();
+    return w.bytes();
+}
+
 QByteArray version2ReportLayout()
 {
     OldVersionWriter w(OldVersionWriter::Ver2);
@@ -392,6 +406,8 @@ private slots:
     void version2FileThatCannotBeConvertedStillOpens();
     void version2ReportLayoutIsConverted();
     void convertedAmountsAreRounded();
+    void convertedDocumentCarriesOneReference_data();
+    void convertedDocumentCarriesOneReference();
     void protectedOldFileNeedsPasswordWithoutUser();
     void protectedOldFileKeepsItsPassword();
     void protectedVatDeclarationNeedsItsPassword();
@@ -983,6 +999,36 @@ void StorageTypeOldVersionsTest::version2FileThatCannotBeConvertedStillOpens()
     QVERIFY(doc->GetTabDati(103));
     QCOMPARE(rowOf(doc, 100, 1011, QStringLiteral("1000")), -1);
     f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::convertedDocumentCarriesOneReference_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("version 2") << version2DoubleEntry();
+    QTest::newRow("version 300") << version300CashBook();
+    QTest::newRow("version 400 VAT declaration") << version400VatDeclaration();
+    QTest::newRow("version 400") << version400DoubleEntry();
+}
+
+// A window takes its own reference and the opener gives back the one it
+// was handed: the document must outlive that, whatever reader made it.
+void StorageTypeOldVersionsTest::convertedDocumentCarriesOneReference()
+{
+    QFETCH(QByteArray, bytes);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("old.ac2"));
+    QVERIFY(writeBytes(path, bytes));
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QVERIFY(doc->IsConvertito());
+    QCOMPARE(doc->ReferenceCount(), 1);
+    doc->ReferenceAdd();
+    QCOMPARE(f.mgr->RilasciaKivCartella(doc, false), 1);
+    QVERIFY(f.mgr->isCartellaValid(doc));
+    QCOMPARE(doc->ReferenceCount(), 1);
+    QCOMPARE(doc->GetNomeFile(), TipoFile::GetNomeFileCompleto(path));
+    f.mgr->RilasciaKivCartella(doc, false);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
 }
 
 void StorageTypeOldVersionsTest::protectedOldFileNeedsPasswordWithoutUser()
