@@ -129,7 +129,7 @@ void SmartFillBase::GetSmartFills_CountryCode(KivPairModel& model)
         QStringList nomi { QLocale::countryToString(paese) };
         for (const QLocale& locale : locali) {
             const QString nativo = locale.nativeCountryName();
-            if (!nativo.isEmpty() && !nomi.contains(nativo))
+            if (!nomi.contains(nativo))
                 nomi.append(nativo);
         }
         model.kivAddPair(codice, nomi.join(QLatin1Char(';')));

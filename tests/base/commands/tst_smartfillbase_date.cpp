@@ -45,6 +45,8 @@ private slots:
     void proposalsForABaseDate();
     void hugeOrMissingDayCountsNeverCrash_data();
     void hugeOrMissingDayCountsNeverCrash();
+    void dayCountsBeyondTheCalendarProposeNoDate_data();
+    void dayCountsBeyondTheCalendarProposeNoDate();
     void baseDateOfACell_data();
     void baseDateOfACell();
     void countryCodes();
@@ -146,6 +148,38 @@ void SmartFillBaseDateTest::hugeOrMissingDayCountsNeverCrash()
     QVERIFY(model.showOnlyKey());
 }
 
+void SmartFillBaseDateTest::dayCountsBeyondTheCalendarProposeNoDate_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("int max") << "de_CH" << "20240315" << "+2147483647";
+    QTest::newRow("int min") << "de_CH" << "20240315" << "+-2147483648";
+    QTest::newRow("past 9999") << "de_CH" << "99991231" << "+1";
+    QTest::newRow("before year 1") << "de_CH" << "00010101" << "+-1";
+    QTest::newRow("past 9999, year first") << "sv_SE" << "99991231" << "+1";
+}
+
+// The date asked for does not exist: the base date, which an empty text
+// would read as, is not proposed in its place.
+void SmartFillBaseDateTest::dayCountsBeyondTheCalendarProposeNoDate()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, base);
+    QFETCH(QString, typed);
+    const RegionalSetup regional(locale);
+    KivPairModel model;
+    SmartFillBase::GetSmartFills_ColumnDate(base, typed, model);
+    QCOMPARE(keys(model), QStringList());
+    QVERIFY(model.showOnlyKey());
+    // One day less is still a date, and is proposed.
+    if (typed == QLatin1String("+1")) {
+        KivPairModel inside;
+        SmartFillBase::GetSmartFills_ColumnDate(base, QStringLiteral("+0"), inside);
+        QVERIFY(inside.rowCount() >= 1);
+    }
+}
+
 void SmartFillBaseDateTest::baseDateOfACell_data()
 {
     QTest::addColumn<int>("row");
@@ -222,6 +256,18 @@ void SmartFillBaseDateTest::countryCodes()
             ch = r;
     }
     QVERIFY(ch > 0);
+    // A locale without a native country name adds the empty name, once:
+    // Walloon (wa_BE) is such a locale of Belgium.
+    QVERIFY(QLocale::matchingLocales(QLocale::Walloon, QLocale::AnyScript, QLocale::Belgium)
+                .value(0)
+                .nativeCountryName()
+                .isEmpty());
+    const int be = model.kivFindRowFromKey(QStringLiteral("BE"));
+    QVERIFY(be > 0);
+    const QStringList belgian = model.kivGetValue(be).split(QLatin1Char(';'));
+    QCOMPARE(belgian.first(), QLocale::countryToString(QLocale::Belgium));
+    QCOMPARE(belgian.count(QString()), 1);
+    QVERIFY(belgian.contains(QLocale(QLocale::French, QLocale::Belgium).nativeCountryName()));
     const QStringList swiss = model.kivGetValue(ch).split(QLatin1Char(';'));
     QCOMPARE(swiss.first(), QLocale::countryToString(QLocale::Switzerland));
     QVERIFY(swiss.contains(QLocale(QLocale::German, QLocale::Switzerland).nativeCountryName()));
