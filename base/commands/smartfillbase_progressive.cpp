@@ -306,7 +306,6 @@ void SmartFillBase::GetSmartFills_DocProgressive_WithExamples(KivCartella* carte
     if (!tabella->ContainsListId(KDTabDati::ListaTemplates))
         return;
     const RigaList& esempi = *tabella->GetRigheMap(KDTabDati::ListaTemplates);
-    const QString filtro = testo.toUpper();
     const QString senzaDescrizione = ProgressiveText(ProgressiveText::TXT_INS_RIPRENDIESEMPI)
                                          .translate(cartella->LangCurrent());
     QString chiavePrecedente;
@@ -326,7 +325,8 @@ void SmartFillBase::GetSmartFills_DocProgressive_WithExamples(KivCartella* carte
         QString chiave = riga->CampoDatiGetString(posizione.nrColonna).trimmed().toUpper();
         if (chiave == QLatin1String("DOCNUM"))
             chiave.clear();
-        if (chiave.isEmpty() || !chiave.startsWith(filtro))
+        // The keys are upper case; the typed text is compared as typed.
+        if (chiave.isEmpty() || !chiave.startsWith(testo))
             continue;
         // A template of several rows whose first description begins with "*"
         // is proposed once.

@@ -361,9 +361,16 @@ void SmartFillBaseProgressiveTest::proposalsWithTemplates()
 
     KivPairModel typed;
     SmartFillBase::GetSmartFills_DocProgressive_WithExamples(
-        doc.get(), cell(0), descriptions, false, QStringLiteral("r"), typed);
+        doc.get(), cell(0), descriptions, false, QStringLiteral("R"), typed);
     // The later r1 follows the first among the accepted rows: one proposal.
     QCOMPARE(keys(typed), (QStringList { "R8", "R1" }));
+
+    // The next code ignores case, the template keys do not: a lower-case
+    // text matches no upper-case key.
+    KivPairModel lower;
+    SmartFillBase::GetSmartFills_DocProgressive_WithExamples(
+        doc.get(), cell(0), descriptions, false, QStringLiteral("r"), lower);
+    QCOMPARE(keys(lower), (QStringList { "R8" }));
 
     KivPairModel none;
     SmartFillBase::GetSmartFills_DocProgressive_WithExamples(
