@@ -30,9 +30,15 @@ ContCassaProspettoCreator::ContCassaProspettoCreator(ContCassa* contCassa)
 {
 }
 
-bool ContCassaProspettoCreator::ModificaParametri(QWidget*)
+bool ContCassaProspettoCreator::ModificaParametri(QWidget* parent)
 {
-    return false;
+    if (!contCassa)
+        return false;
+    // On the record itself: what the pages write at once stays, also on
+    // Cancel.
+    DlgContCassaProspetto dialogo(contCassa, param, parent);
+    connect(&dialogo, &DlgTabBase::applicaClicked, this, &IParametriEditor::ModificheApplicate);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 bool ContCassaProspettoCreator::ModificaPreferito(

@@ -18,6 +18,7 @@ public:
     explicit ContCassaProspettoCreator(ContCassa* contCassa);
 
     ParametriDlgXML* GetParametriDlg() override { return &param; }
+    // The dialog directly on the creator's own record.
     bool ModificaParametri(QWidget* parent) override;
     // The dialog on a copy of the favourite: Cancel keeps the record as it
     // was; an accepted dialog gives the creator the edited record.

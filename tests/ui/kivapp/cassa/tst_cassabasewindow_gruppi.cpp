@@ -161,6 +161,7 @@ private slots:
     void accountingReportShowsTheChosenTable();
     void accountingReportPage();
     void accountingReportCancelKeepsTheFavourite();
+    void accountingReportEditsTheOwnRecord();
 };
 
 void CassaBaseWindowGruppiTest::menuCommandShowsThePreview_data()
@@ -547,6 +548,53 @@ void CassaBaseWindowGruppiTest::accountingReportCancelKeepsTheFavourite()
     ContCassaProspettoCreator senza(nullptr);
     QVERIFY(!senza.ModificaPreferito(preferiti, id, nullptr));
     QCOMPARE(senza.CreaTabDatiRisultato(), nullptr);
+}
+
+void CassaBaseWindowGruppiTest::accountingReportEditsTheOwnRecord()
+{
+    SempliceGruppiBooks b;
+    QVERIFY(b.valido());
+    ContCassaProspettoCreator creator(b.cassa());
+    const auto* record = static_cast<const ProspettoParam*>(creator.GetParametriDlg());
+    QStringList schede;
+    answerModal([&schede](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgContCassaProspetto*>(modal);
+        if (!dialog)
+            return false;
+        for (int i = 0; i < dialog->tabWidget()->count(); ++i)
+            schede << dialog->tabWidget()->tabText(i);
+        modal->findChild<QRadioButton*>(QStringLiteral("reportCategoriesRadioButton"))->click();
+        modal->findChild<QCheckBox*>(QStringLiteral("gruppiSenzaContiCheckBox"))->click();
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    QVERIFY(creator.ModificaParametri(nullptr));
+    // No favourites page: the record is the creator's own.
+    QCOMPARE(schede, (QStringList { "Report", "Period", "Subdivision" }));
+    QCOMPARE(record->tabIdVisibile, 101);
+    QVERIFY(record->opzioneEscludiGruppiSenzaConti);
+    KDTabDati* categorie = creator.CreaTabDatiRisultato();
+    QVERIFY(categorie);
+    QCOMPARE(categorie->GetId(), 152);
+
+    // Cancel: what the pages wrote at once stays in the record, what is
+    // read at Ok does not.
+    answerModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgContCassaProspetto*>(modal);
+        if (!dialog)
+            return false;
+        modal->findChild<QRadioButton*>(QStringLiteral("reportAccountsRadioButton"))->click();
+        modal->findChild<QCheckBox*>(QStringLiteral("conMovCheckBox"))->click();
+        dialog->reject();
+        return true;
+    });
+    const bool conMovimento = record->opzioneConMovimento;
+    QVERIFY(!creator.ModificaParametri(nullptr));
+    QCOMPARE(record->tabIdVisibile, 100);
+    QCOMPARE(record->opzioneConMovimento, conMovimento);
+
+    ContCassaProspettoCreator senza(nullptr);
+    QVERIFY(!senza.ModificaParametri(nullptr));
 }
 
 KIVARA_REGISTER_TEST(CassaBaseWindowGruppiTest)
