@@ -407,14 +407,13 @@ bool ConverterToHtml::LoadExternalStyleSheet(QTextStream& out)
         return false;
     }
     const QByteArray bytes = file.read(MaxStyleSheetBytes + 1);
-    QTextCodec::ConverterState state;
-    const QString testo
-        = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxStyleSheetBytes
-        || state.invalidChars > 0) {
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxStyleSheetBytes) {
         styleSheetNotRead(AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nome);
         return false;
     }
+    // Read as UTF-8 whatever it holds: a byte that is no UTF-8 becomes the
+    // replacement character.
+    const QString testo = QTextCodec::codecForName("UTF-8")->toUnicode(bytes);
     // Copied as it stands, less what would make the page unreadable as XML.
     QString righe = CStringConversione::XMLCharsOnly(testo);
     righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -100,8 +100,8 @@ private slots:
     void deviceThatRefusesTheBytesIsNoSuccess();
     void externalStyleSheet();
     void pageParsesWithoutItsDtd();
-    void styleSheetThatCannotBeEmbedded_data();
-    void styleSheetThatCannotBeEmbedded();
+    void embeddedStyleSheetFile_data();
+    void embeddedStyleSheetFile();
 };
 
 void ConverterToHtmlTest::wholeBookIsOneWellFormedPage()
@@ -372,21 +372,31 @@ void ConverterToHtmlTest::pageParsesWithoutItsDtd()
         QStringLiteral(" ") + nbsp + QStringLiteral("lone") + QChar(0xFFFD) + nbsp);
 }
 
-void ConverterToHtmlTest::styleSheetThatCannotBeEmbedded_data()
+void ConverterToHtmlTest::embeddedStyleSheetFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("embedded");
+    const QString replaced(QChar::ReplacementCharacter);
+    // Bytes that are no UTF-8 are read as UTF-8 all the same.
     QTest::newRow("not UTF-8") << QByteArray("<style>\n.a { content: \"\xff\xfe\"; }\n</style>\n")
-                               << qint64(0) << QStringLiteral("Invalid file format");
+                               << qint64(0) << QString()
+                               << QStringLiteral("<style>\n.a { content: \"") + replaced + replaced
+            + QStringLiteral("\"; }\n</style>\n</head>");
+    QTest::newRow("cut in a character")
+        << QByteArray("<style>.a { color: red; }</style>\xe2\x82") << qint64(0) << QString()
+        << QStringLiteral("<style>.a { color: red; }</style>") + replaced;
     QTest::newRow("over 64 MiB") << QByteArray() << qint64(64 * 1024 * 1024 + 1)
-                                 << QStringLiteral("File larger than 64 MiB: not read");
+                                 << QStringLiteral("File larger than 64 MiB: not read")
+                                 << QString();
     QTest::newRow("control characters")
         << QByteArray("<style type=\"text/css\">\r\n.a\x01 { color: red; }\r\n</style>")
-        << qint64(0) << QString();
+        << qint64(0) << QString()
+        << QStringLiteral("<style type=\"text/css\">\n.a { color: red; }\n</style>\n</head>");
 }
 
-void ConverterToHtmlTest::styleSheetThatCannotBeEmbedded()
+void ConverterToHtmlTest::embeddedStyleSheetFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(qint64, size);
@@ -416,8 +426,9 @@ void ConverterToHtmlTest::styleSheetThatCannotBeEmbedded()
     const Page page = parse(bytes);
     QCOMPARE(page.rows.first().first().first(), QStringLiteral("1000"));
     if (message.isEmpty()) {
+        QFETCH(QString, embedded);
         QVERIFY(page.hasStyle);
-        QVERIFY(bytes.contains("<style type=\"text/css\">\n.a { color: red; }\n</style>\n</head>"));
+        QVERIFY2(QString::fromUtf8(bytes).contains(embedded), bytes.constData());
         QVERIFY(messages.GetListaMessaggi().isEmpty());
         return;
     }
