@@ -74,6 +74,7 @@ private slots:
     void singleTableStartsWithItsRows();
     void landscapeViewGivesLandscapePages();
     void selectionPrintsOnlyItsCells();
+    void selectionCountsTheColumnsTheViewShows();
     void tableInPiecesPrintsAsTheWholeTable();
 };
 
@@ -184,6 +185,36 @@ void ConverterToPdfTest::selectionPrintsOnlyItsCells()
     QVERIFY2(text.contains(QLatin1String("Rent")) && text.contains(QLatin1String("Amount")),
         qPrintable(text));
     for (const char* absent : { "Zur Post", "Date", "Note" })
+        QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+}
+
+// The table view counts a column excluded from print among the columns it
+// shows: the selection picks its columns before those are left out, or
+// another column's cells would be printed.
+void ConverterToPdfTest::selectionCountsTheColumnsTheViewShows()
+{
+    Book book;
+    ColonnaList view = book.transactions->GetVisteList().GetVista(0);
+    TipoColonna date = view.GetColonnaByNcd(ColDate);
+    date.SetExcludeFromPrint(true);
+    view.ColonnaReplace(date, false);
+    book.transactions->GetVisteList().SetVista(view);
+    const Pdf pdf(
+        book.exportTable(book.transactions, ConvertTo_Parametri::Pdf, [](ConvertTo_Parametri& p) {
+            p.soloColonneVisibili = true;
+            p.selectionOnly = true;
+            p.selectionColumns = true;
+            p.selFirstRow = 1;
+            p.selLastRow = 1;
+            // Description and Amount, as the view shows Date before them.
+            p.selFirstColumn = 1;
+            p.selLastColumn = 2;
+        }));
+    const QString text = pdf.text();
+    for (const char* present : { "Description", "Rent", "Amount" })
+        QVERIFY2(text.contains(QLatin1String(present)),
+            qPrintable(QLatin1String(present) + QLatin1Char('\n') + text));
+    for (const char* absent : { "Date", "Note", "Zur Post" })
         QVERIFY2(!text.contains(QLatin1String(absent)), absent);
 }
 
