@@ -216,7 +216,9 @@ void DlgListaCampi::SetColonneBloccate(bool bloccate)
 void DlgListaCampi::accept()
 {
     // The column shown is saved first: a refused name keeps the dialog open.
-    if (!SalvaCampo())
+    // With no column shown there are no edits to lose.
+    const bool mostrato = colonne.NcdExist(campo.GetNrCampoDati());
+    if (!SalvaCampo() && mostrato)
         return;
     DlgBase::accept();
 }
@@ -279,9 +281,6 @@ void DlgListaCampi::showNoColumn()
     modificato = false;
     VisualizzaCampo();
     numberLabel->setText(QStringLiteral("<columnnumber>"));
-    // Nothing to edit: typing would only make a nameless column.
-    pagine->setEnabled(false);
-    deleteButton->setEnabled(false);
 }
 
 void DlgListaCampi::CmSelChangeListaCampi(const QModelIndex& corrente)
@@ -309,7 +308,6 @@ void DlgListaCampi::CmSelChangeListaCampi(const QModelIndex& corrente)
     }
     campo = colonne.GetColonnaByNcd(ncd);
     VisualizzaCampo();
-    pagine->setEnabled(true);
     deleteButton->setEnabled(!campo.IsDiSistema());
 }
 
@@ -361,7 +359,10 @@ bool DlgListaCampi::SalvaCampo()
         return true;
     const int ncd = campo.GetNrCampoDati();
     // The mark stays set on a refusal: the values stay to be mended, and Ok
-    // or another column cannot drop them unseen.
+    // or another column cannot drop them unseen. Typed with no column shown
+    // they belong to none, and go with the attempt.
+    if (!colonne.NcdExist(ncd))
+        modificato = false;
     if (!colonne.NomeNuovoCampoValido(nameEdit->text(), ncd)) {
         postMessage(tr("Name is empty or already exists"));
         return false;

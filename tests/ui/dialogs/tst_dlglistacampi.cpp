@@ -177,11 +177,21 @@ void DlgListaCampiTest::opensOnTheGivenRow()
     QFETCH(int, ncd);
     if (ncd == 0) {
         QCOMPARE(f.get<QLabel>("columnNumber")->text(), QStringLiteral("<columnnumber>"));
-        QVERIFY(!f.get<QLineEdit>("header")->isEnabled());
-        // Ok with nothing shown changes nothing.
+        // Nothing shown is no system column: its controls stay enabled.
+        for (const char* name : { "header", "name", "xmlName", "maxValue" })
+            QVERIFY2(f.get<QLineEdit>(name)->isEnabled(), name);
+        QVERIFY(f.get<KivComboBox>("type")->isEnabled());
+        QVERIFY(f.get<QCheckBox>("protected")->isEnabled());
+        QVERIFY(f.get<QCheckBox>("allCaps")->isEnabled());
+        // Ok with nothing shown changes nothing, also after typing: what was
+        // typed belongs to no column, and the dialog closes.
+        f.type("header", QStringLiteral("Typed"));
         f.ok->click();
         QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(f.texts(), QStringList { NameMsg });
         QCOMPARE(f.order(), (QStringList { "Date", "Description", "Amount", "Notes" }));
+        QCOMPARE(f.dialog->Colonne().GetColonnaByNcd(102).GetIntestazione1(),
+            QStringLiteral("Description"));
     }
 }
 
@@ -513,6 +523,26 @@ void DlgListaCampiTest::deletingTheLastRowsAndSystemColumns()
     g.get<QPushButton>("deleteColumn")->click();
     QVERIFY(g.listed().isEmpty());
     QVERIFY(g.dialog->Colonne().GetColonnaByNcd(102).IsCancellata());
+    // With the list empty the pages stay enabled; what is typed there is
+    // refused once and then a column can be added.
+    QVERIFY(g.get<QLineEdit>("header")->isEnabled());
+    g.type("header", QStringLiteral("Typed"));
+    g.get<QPushButton>("addColumn")->click();
+    QCOMPARE(g.texts(), QStringList { NameMsg });
+    bool asked = false;
+    answerModal([&asked](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgNuovoCampo*>(modal);
+        if (!dialog)
+            return false;
+        asked = true;
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    g.get<QPushButton>("addColumn")->click();
+    QVERIFY(asked);
+    QCOMPARE(g.listed(), QStringList { "NewColumn" });
+    QCOMPARE(
+        g.dialog->Colonne().GetColonnaByNcd(4096).GetIntestazione1(), QStringLiteral("NewColumn"));
 }
 
 void DlgListaCampiTest::moveUpAndDown()
