@@ -4,26 +4,11 @@
 #include "system/hashcalcola.h"
 #include "system/languagedll.h"
 
-namespace {
-
-// The largest number of decimals that amounts are kept with.
-constexpr int maxDecimali = 33;
-
-// Beyond the decimals an amount can hold every amount would be lost; the
-// round type is taken as it is (an unknown one rounds half to even).
-CArrotonda validRounding(int decimali, int tipo)
-{
-    if (decimali < 0 || decimali > maxDecimali)
-        decimali = 2;
-    return CArrotonda(decimali, tipo);
-}
-
-} // namespace
-
 DatiBaseCartella::DatiBaseCartella(const OpzioniCreaCartella& opzioni)
     : nazioneNr(opzioni.nazioneNr)
     , hashMethod(static_cast<int>(HashCalcola::DefaultAlgorithm()))
-    , arrotondaImporto(validRounding(opzioni.decimaliImporto, opzioni.tipoArrotondamento))
+    // Taken as given: rounding takes a count no amount can hold as none.
+    , arrotondaImporto(opzioni.decimaliImporto, opzioni.tipoArrotondamento)
     , langCreation(opzioni.lingua)
     , langCreationDesiderata(opzioni.lingua)
 {

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int OrdineSysKey = 900;
-// The largest number of decimals that amounts are kept with.
-constexpr int MaxDecimali = 33;
 
 QString documentSection()
 {
@@ -200,12 +198,9 @@ void KivCartella::readBaseDataFromSysKey()
         datiBase.intestazione2 = testo("Intestazione2");
         datiBase.proprietaAddons = testo("ProprietaAddons");
         datiBase.password = testo("PW");
-        // Decimals no amount can hold (damaged keys) read as the default; the
-        // round type is taken as stored.
-        int decimali = intero("DecimaliImporto");
-        if (decimali < 0 || decimali > MaxDecimali)
-            decimali = 2;
-        datiBase.SetArrotondaImporto(CArrotonda(decimali, intero("ArrotondaSu05")));
+        // As stored: rounding takes a count no amount can hold as none.
+        datiBase.SetArrotondaImporto(
+            CArrotonda(intero("DecimaliImporto"), intero("ArrotondaSu05")));
         const int stile = intero("StileDefault");
         const bool stileCambiato = stile != datiBase.stileDefault;
         datiBase.stileDefault = stile;

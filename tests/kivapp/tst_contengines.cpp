@@ -250,7 +250,7 @@ void ContEnginesCreationTest::inconsistentOptionsFallBack()
     QVERIFY(cartella);
     auto* motore = qobject_cast<ContCassa*>(cartella->GetKivAction());
     QVERIFY(motore);
-    QCOMPARE(cartella->GetDatiBase().GetArrotondaImporto().decimals(), 2);
+    QCOMPARE(cartella->GetDatiBase().GetArrotondaImporto().decimals(), -4);
     // A rounding type outside the four known ones is kept: it rounds half to even.
     QCOMPARE(cartella->GetDatiBase().GetArrotondaImporto().roundType(), 17);
     // The currency decimals are the options' own; any count rounds safely.

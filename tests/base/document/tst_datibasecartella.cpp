@@ -1,6 +1,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "devtools/testregistry.h"
+#include "system/cdecimal.h"
 #include "system/hashcalcola.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
@@ -40,8 +41,8 @@ private slots:
 
     void constructionFromOptions();
     void languageModuleFollowsTranslations();
-    void badRoundingGetsDefaults_data();
-    void badRoundingGetsDefaults();
+    void roundingTakenAsGiven_data();
+    void roundingTakenAsGiven();
     void languagesById();
     void currentLanguageKeepsItsModule();
     void copySharesModule();
@@ -114,34 +115,37 @@ void DatiBaseCartellaTest::languageModuleFollowsTranslations()
     QCOMPARE(dati.LangCurrent().name(), QStringLiteral("de_CH"));
 }
 
-void DatiBaseCartellaTest::badRoundingGetsDefaults_data()
+void DatiBaseCartellaTest::roundingTakenAsGiven_data()
 {
     QTest::addColumn<int>("decimali");
     QTest::addColumn<int>("tipo");
-    QTest::addColumn<int>("expectedDecimali");
-    QTest::addColumn<int>("expectedTipo");
+    QTest::addColumn<QString>("rounded");
 
-    QTest::newRow("valid") << 0 << 0 << 0 << 0;
-    QTest::newRow("largest") << 33 << 2 << 33 << 2;
-    QTest::newRow("negative decimals") << -1 << 2 << 2 << 2;
-    QTest::newRow("too many decimals") << 34 << 1 << 2 << 1;
-    // The round type is taken as given.
-    QTest::newRow("unknown type") << 4 << 7 << 4 << 7;
-    QTest::newRow("negative type") << 4 << -1 << 4 << -1;
+    QTest::newRow("valid") << 0 << 0 << "12";
+    QTest::newRow("two") << 2 << 1 << "12.35";
+    QTest::newRow("negative decimals") << -1 << 2 << "12";
+    QTest::newRow("too many decimals") << 34 << 1 << "12";
+    QTest::newRow("far too many decimals") << 99 << 1 << "12";
+    QTest::newRow("unknown type") << 4 << 7 << "12.3450";
+    QTest::newRow("negative type") << 4 << -1 << "12.3450";
 }
 
-void DatiBaseCartellaTest::badRoundingGetsDefaults()
+// Decimals and round type come from the options as they are; a count no
+// amount can hold rounds as none, so amounts stay numbers.
+void DatiBaseCartellaTest::roundingTakenAsGiven()
 {
     QFETCH(int, decimali);
     QFETCH(int, tipo);
-    QFETCH(int, expectedDecimali);
-    QFETCH(int, expectedTipo);
+    QFETCH(QString, rounded);
 
     OpzioniCreaCartella o = opzioni(QStringLiteral("en_US"));
     o.decimaliImporto = decimali;
     o.tipoArrotondamento = tipo;
     const DatiBaseCartella dati(o);
-    QCOMPARE(dati.GetArrotondaImporto(), CArrotonda(expectedDecimali, expectedTipo));
+    QCOMPARE(dati.GetArrotondaImporto(), CArrotonda(decimali, tipo));
+    QCOMPARE(CDecimal(QStringLiteral("12.345")).Arrotonda(dati.GetArrotondaImporto())
+                 .GetAsQString(false),
+        rounded);
 }
 
 void DatiBaseCartellaTest::languagesById()
