@@ -39,6 +39,8 @@ bool DialogImportaMovPrompt::ImportaOpzioni(
 {
     ContBase* contBase = qobject_cast<ContBase*>(engine);
     QWidget* owner = parent ? parent : QApplication::activeWindow();
+    // The VAT-code and whole-file imports build their dialogs without a
+    // window: they stay on the parent they are given.
     switch (tipo) {
     case Opzioni::Conti:
         return runOver<DlgImportaConti, ImportaConti_Parametri>(
@@ -47,7 +49,7 @@ bool DialogImportaMovPrompt::ImportaOpzioni(
         return runOver<DlgImportaCambi, ImportaCambi_Parametri>(
             params, owner, contBase, liste.voci);
     case Opzioni::CodIva:
-        return runOver<DlgImportaCodIva, ImportaCodIva_Parametri>(params, owner, contBase);
+        return runOver<DlgImportaCodIva, ImportaCodIva_Parametri>(params, parent, contBase);
     case Opzioni::Cassa: {
         auto* record = dynamic_cast<CD_RiprendiCassa_Parametri*>(&params);
         if (!record)
@@ -69,7 +71,7 @@ bool DialogImportaMovPrompt::ImportaOpzioni(
         if (!record)
             return false;
         DlgImportaTuttoConverti dialog(
-            contBase, *record, liste.sorgente, liste.destinazione, owner);
+            contBase, *record, liste.sorgente, liste.destinazione, parent);
         fill(dialog.contiSorgente, liste.contiSorgente);
         fill(dialog.categorieSorgente, liste.categorieSorgente);
         fill(dialog.contiDestinazione, liste.contiDestinazione);
