@@ -15,6 +15,7 @@ enum : int {
     Description = 1012,
     Gr = 1014,
     Opening = 1024,
+    Balance = 1025,
     OpeningCurrency = 1051,
 };
 
@@ -50,6 +51,8 @@ class CD_ImportaContiTest : public QObject
 private slots:
     void newAccountsKeepTheImportedOrder_data();
     void newAccountsKeepTheImportedOrder();
+    void newAccountsAreToldToTheEngineWhereTheyLie_data();
+    void newAccountsAreToldToTheEngineWhereTheyLie();
     void groupsAndSectionsMatchByTheirOwnKeys();
     void costCentresSkippedWhenExcluded();
     void matchedRowsTakeDescriptionAndOpeningAsChosen();
@@ -103,6 +106,47 @@ void CD_ImportaContiTest::newAccountsKeepTheImportedOrder()
         described << (imported.contains(a) ? QStringLiteral("new ") + a
                                            : QStringLiteral("old ") + a);
     QCOMPARE(book.column(100, Description), described);
+}
+
+void CD_ImportaContiTest::newAccountsAreToldToTheEngineWhereTheyLie_data()
+{
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QStringList>("result");
+    // 115 goes in at index 2, then 105 in front of it at index 1: index 2
+    // is then 110, a row not inserted, and 115 lies at index 3.
+    QTest::newRow("a later insertion above an earlier one")
+        << QStringList { "100", "110" } << QStringList { "110", "115", "100", "105" }
+        << QStringList { "100", "105", "110", "115" };
+    // A blank imported row moves the position past the end of the table.
+    QTest::newRow("past the end of the table")
+        << QStringList {} << QStringList { "", "", "120" } << QStringList { "120" };
+}
+
+// The engine keeps each account's balance from its opening once told of the
+// row: every inserted account must be told where it lies.
+void CD_ImportaContiTest::newAccountsAreToldToTheEngineWhereTheyLie()
+{
+    QFETCH(QStringList, table);
+    QFETCH(QStringList, imported);
+    QFETCH(QStringList, result);
+    ImportBook book(doubleEntry);
+    QVERIFY(book.valido());
+    for (const QString& a : table)
+        book.add(100, { { Account, a } });
+    ImportaConti_Parametri options;
+    options.opSostSaldoAper = false;
+    CD_ImportaConti import(book.motore, QStringLiteral("chart.ac2"), options, false);
+    QStringList balances;
+    for (const QString& a : imported) {
+        const QString opening = table.contains(a) ? QString() : a + QStringLiteral(".00");
+        addRow(import.rows, { { Account, a }, { Opening, a.isEmpty() ? QString() : opening } });
+    }
+    for (const QString& a : result)
+        balances << (table.contains(a) ? QString() : a + QStringLiteral(".00"));
+    QVERIFY(import.AggiungiRighe_TabConti(book.table(100)));
+    QCOMPARE(book.column(100, Account), result);
+    QCOMPARE(book.column(100, Balance), balances);
 }
 
 void CD_ImportaContiTest::groupsAndSectionsMatchByTheirOwnKeys()
