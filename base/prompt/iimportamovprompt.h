@@ -25,13 +25,6 @@ public:
         bool groupByInvoice = false;
         // Some row has an external reference and some row a date.
         bool excludeCopies = false;
-        // A statement whose movements do not explain its change of balance:
-        // the opening, closing, movements total and difference to show.
-        bool unbalanced = false;
-        QString opening;
-        QString closing;
-        QString movements;
-        QString difference;
     };
 
     virtual ~IImportaMovPrompt() = default;

@@ -106,15 +106,6 @@ bool CD_ImportaMovimenti::DialogMov_Esegui(bool showDestination)
         withReference = withReference || !field(row, NcdExternalReference).isEmpty();
     }
     offerta.excludeCopies = withDate && withReference;
-    if (params.importStatus == 8) {
-        const CArrotonda twoDecimals(2, CArrotonda::ARROT_HALF_UP);
-        offerta.unbalanced = true;
-        offerta.opening = params.initialBalance;
-        offerta.closing = params.finalBalance;
-        offerta.movements = params.movementTotal;
-        offerta.difference = CStringNumero::ImportoSottrae(
-            params.GetBalanceDifference(twoDecimals), params.movementTotal, twoDecimals);
-    }
     ImportaMov_Parametri chosen = params;
     chosen.autocompleteContraAccount = false;
     if (!IImportaMovPrompt::Get()->ImportaMov(engine, chosen, offerta, nullptr))

@@ -107,8 +107,7 @@ public:
     void RigaListEntrateUscite_ConvertiPerCassa();
     void RigaListEntrateUscite_ConvertiPerDoppia();
     // Compares the statement's change of balance with its movements: when
-    // they differ, importStatus 8 and a warning on the document with both
-    // figures; the import goes on.
+    // they differ, importStatus 8 and nothing else; the import goes on.
     void VerificaSaldoEstratto();
     // The decimals of a currency by its ISO 4217 code; 2 for a code not
     // known, or none.

@@ -89,8 +89,10 @@ bool CD_ImportaMovimenti::ConvertiListaCC_TxtColHeader_InRigaList_EntrateUscite(
     if (header.GetNcd_FindExact(QStringLiteral("VatNonDeductible")) > 0)
         takeNonDeductible = false;
 
-    // Blank lines are no statement rows; without them each remaining entry
-    // is the statement row of the row it becomes.
+    // Blank lines are no statement rows: left in, each would be booked as a
+    // transaction of placeholder accounts and no amount once the period is
+    // left open. Without them each remaining entry is the statement row of
+    // the row it becomes.
     for (int i = list.count() - 1; i > 0; --i) {
         ContCampo entry;
         list.GetContCampoAtIndex(i, entry);
@@ -233,20 +235,11 @@ void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerDoppia()
 
 void CD_ImportaMovimenti::VerificaSaldoEstratto()
 {
+    // Both sides come from the same two-decimal sums, so their texts agree
+    // whenever the amounts do.
     const CArrotonda twoDecimals(2, CArrotonda::ARROT_HALF_UP);
-    const QString change = params.GetBalanceDifference(twoDecimals);
-    if (amountOf(change) == amountOf(params.movementTotal))
-        return;
-    params.importStatus = 8;
-    if (!ToolMgr::msgMgr)
-        return;
-    TipoMessaggio warning(TipoMessaggio::Warning,
-        QCoreApplication::translate("CD_ImportaMovimenti",
-            "The movements of the statement (%1) do not explain its change of balance (%2)")
-            .arg(params.movementTotal.isEmpty() ? QStringLiteral("0") : params.movementTotal,
-                change.isEmpty() ? QStringLiteral("0") : change),
-        QString(), engine ? engine->GetCartella() : nullptr, nullptr, -1, 0);
-    ToolMgr::msgMgr->Aggiungi(warning);
+    if (params.GetBalanceDifference(twoDecimals) != params.movementTotal)
+        params.importStatus = 8;
 }
 
 QString CD_ImportaMovimenti::DivisaContoDestinazione() const

@@ -145,16 +145,6 @@ DlgImportaMov::DlgImportaMov(ContBase* contBase, const ImportaMov_Parametri& rec
     layout->addLayout(form);
     form->addRow(tr("File"), new QLabel(parametri.fileName, this));
     form->addRow(tr("Rows"), new QLabel(QString::number(parametri.rowsRead), this));
-    if (offerta.unbalanced) {
-        auto* warning = new QLabel(
-            tr("The movements do not explain the change of balance of the statement.\n"
-               "Opening balance %1, closing balance %2, movements %3, difference %4")
-                .arg(offerta.opening, offerta.closing, offerta.movements, offerta.difference),
-            this);
-        warning->setObjectName(QStringLiteral("unbalanced"));
-        warning->setWordWrap(true);
-        form->addRow(warning);
-    }
     if (showDestination) {
         destAccount = accountBox(contBase, parametri.destAccount, "destAccount", this);
         form->addRow(tr("Destination &account"), destAccount);

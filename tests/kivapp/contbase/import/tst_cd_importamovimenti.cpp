@@ -134,7 +134,10 @@ private slots:
     void latinTextKeepsItsLettersAndBlankLinesAreEmptyRows();
     void olderColumnNamesOnlyInDoubleEntry();
     void statementPositionsGoToWorkingFields();
-    void statementBalanceCheckWarns();
+    void statementBalanceCheckOnlySetsTheStatus_data();
+    void statementBalanceCheckOnlySetsTheStatus();
+    void blankLinesOfAnIncomeExpenseTextBookNothing_data();
+    void blankLinesOfAnIncomeExpenseTextBookNothing();
     void statementInAnotherCurrencyThanTheAccountWarns_data();
     void statementInAnotherCurrencyThanTheAccountWarns();
     void statementRowsBecomeDoubleEntryPostings_data();
@@ -682,35 +685,80 @@ void CD_ImportaMovimentiTest::statementPositionsGoToWorkingFields()
         QVERIFY2(!m.valore.contains(QLatin1String("DescrOriginal")), qPrintable(m.valore));
 }
 
-void CD_ImportaMovimentiTest::statementBalanceCheckWarns()
+void CD_ImportaMovimentiTest::statementBalanceCheckOnlySetsTheStatus_data()
 {
-    LibroContabile book;
-    CD_ImportaMovimenti import(book.motore, QString(), false);
-    import.params.initialBalance = QStringLiteral("100.00");
-    import.params.finalBalance = QStringLiteral("150.00");
-    import.params.movementTotal = QStringLiteral("50.00");
-    import.VerificaSaldoEstratto();
-    QCOMPARE(import.params.importStatus, 0);
-    QCOMPARE(book.messaggi.GetListaMessaggi().size(), 0);
-    // One more expense of 0.01.
-    import.params.movementTotal = QStringLiteral("49.99");
-    import.VerificaSaldoEstratto();
-    QCOMPARE(import.params.importStatus, 8);
-    const QList<TipoMessaggio> shown = book.messaggi.GetListaMessaggi();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.at(0).testo.contains(QLatin1String("49.99"))
-            && shown.at(0).testo.contains(QLatin1String("50.00")),
-        qPrintable(shown.at(0).testo));
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("movements");
+    QTest::addColumn<int>("status");
+    QTest::newRow("explained") << "100.00" << "150.00" << "50.00" << 0;
+    QTest::newRow("one more expense of 0.01") << "100.00" << "150.00" << "49.99" << 8;
+    QTest::newRow("no change, no movements") << "100.00" << "100.00" << "" << 0;
+    QTest::newRow("no balances") << "" << "" << "20.00" << 8;
+    // Compared as the texts stand.
+    QTest::newRow("another form of the same amount") << "100.00" << "150.00" << "50" << 8;
+}
 
+void CD_ImportaMovimentiTest::statementBalanceCheckOnlySetsTheStatus()
+{
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    QFETCH(QString, movements);
+    QFETCH(int, status);
+    LibroContabile book;
+    QVERIFY(book.valido());
+    CD_ImportaMovimenti import(book.motore, QString(), false);
+    import.params.initialBalance = opening;
+    import.params.finalBalance = closing;
+    import.params.movementTotal = movements;
+    book.messaggi.ClearList();
+    import.VerificaSaldoEstratto();
+    QCOMPARE(import.params.importStatus, status);
+    QCOMPARE(texts(book.messaggi), QStringList());
+
+    // The options dialog is offered the same whatever the status.
     PromptScope scope;
     scope.prompt->AggiungiAnnulla();
     QVERIFY(!import.DialogMov_Esegui(true));
-    const IImportaMovPrompt::Offerta& offered = scope.prompt->Richieste().at(0);
-    QVERIFY(offered.unbalanced);
-    QCOMPARE(offered.opening, QStringLiteral("100.00"));
-    QCOMPARE(offered.closing, QStringLiteral("150.00"));
-    QCOMPARE(offered.movements, QStringLiteral("49.99"));
-    QCOMPARE(offered.difference, QStringLiteral("0.01"));
+    QCOMPARE(scope.prompt->Richieste().size(), 1);
+    QVERIFY(scope.prompt->Richieste().at(0).showDestination);
+}
+
+void CD_ImportaMovimentiTest::blankLinesOfAnIncomeExpenseTextBookNothing_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::newRow("double entry") << 100;
+    QTest::newRow("income and expense") << 110;
+    QTest::newRow("cash book") << 130;
+}
+
+void CD_ImportaMovimentiTest::blankLinesOfAnIncomeExpenseTextBookNothing()
+{
+    QFETCH(int, group);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    QVERIFY(writeFile(path,
+        "Date\tDescription\tIncome\tExpenses\n"
+        "2023-01-31\tRent\t\t1200.00\n"
+        "\n"
+        "2023-02-01\tSale\t50.00\t\n"));
+    OpzioniCreaCartella options;
+    options.tipo = CartellaAppDes(group, 100, 100);
+    options.lingua = QLocale::c();
+    LibroContabile book(options);
+    QVERIFY(book.valido());
+    LibroContabile::svuota(transactions(book));
+    PromptScope scope;
+    // An open start date keeps rows without a date.
+    scope.prompt->AggiungiAccetta([](ParametriDlgCC& chosen) {
+        auto& p = dynamic_cast<ImportaMov_Parametri&>(chosen);
+        p.startDate.clear();
+        p.sortByDate = false;
+    });
+    CD_ImportaMovimenti import(book.motore, path, false);
+    QVERIFY(import.TxtEntrateUscite_Importa());
+    QCOMPARE(column(book, Date), (QStringList { "20230131", "20230201" }));
+    QCOMPARE(column(book, Description), (QStringList { "Rent", "Sale" }));
 }
 
 void CD_ImportaMovimentiTest::statementInAnotherCurrencyThanTheAccountWarns_data()

@@ -226,14 +226,16 @@ void StatementReadersTest::mt940Summary()
     QCOMPARE(r.field(1, 904), QStringLiteral("20.00"));
     QVERIFY(r.texts().isEmpty());
 
-    // 0.01 more expense: the check fails and says so.
+    // 0.01 more expense: the check fails, silently, also when the reader
+    // reports its messages.
     Reader unbalanced;
     QVERIFY(unbalanced.import.MT940_LeggiDati(
         QStringLiteral(":60F:C230101EUR100,00\n:61:230102C70,00NTRF\n:61:230102D20,00NTRF\n"
                        ":61:230102D0,01NTRF\n:62F:C230102EUR150,00\n"),
         true));
     QCOMPARE(unbalanced.import.params.importStatus, 8);
-    QCOMPARE(unbalanced.texts().size(), 1);
+    QCOMPARE(unbalanced.import.rows.count(), 3);
+    QVERIFY(unbalanced.texts().isEmpty());
 }
 
 void StatementReadersTest::mt940WithoutMovementIsRefused()
@@ -325,11 +327,12 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed()
     QCOMPARE(r.field(0, 2), QStringLiteral("The Entry"));
     QCOMPARE(r.field(1, 903), QStringLiteral("10.00"));
     QCOMPARE(r.import.params.movementTotal, QStringLiteral("10.00"));
-    // Named with its line, then the balances it leaves unexplained.
+    // Named with its line; the balances it leaves unexplained only set the
+    // status.
     const QStringList shown = r.texts();
-    QVERIFY2(shown.size() == 2, qPrintable(shown.join(QLatin1Char('\n'))));
+    QVERIFY2(shown.size() == 1, qPrintable(shown.join(QLatin1Char('\n'))));
     QVERIFY2(shown.at(0).endsWith(QStringLiteral("line 2: ") + line), qPrintable(shown.at(0)));
-    QVERIFY2(shown.at(1).contains(QLatin1String("(14.50)")), qPrintable(shown.at(1)));
+    QCOMPARE(r.import.params.importStatus, 8);
     // Nothing to name in a movement in the format's own form.
     Reader plain;
     QVERIFY(plain.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n:61:230106C10,NTRF\n"
