@@ -64,7 +64,6 @@ private:
     KDTabDati* createGeneralTables(KivCartella*& document);
     void finishTable(KDTabDati* table, ColonnaList& columns, const QString& fileName);
     void reportDroppedColumns(int count) const;
-    void reportSkippedLines(KDTabDati* table);
 
     QString currentFile;
     // JSON: the columns by XML name, and the names left without a field
@@ -74,5 +73,4 @@ private:
     // JCsv: the field numbers of the current table's named columns.
     QList<int> columnNcds;
     int namesDropped = 0;
-    int linesSkipped = 0;
 };

@@ -125,7 +125,6 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
     sectionsSeen.clear();
     columnNcds.clear();
     namesDropped = 0;
-    linesSkipped = 0;
     QJsonObject pending;
 
     WaitToolAccess progress(lines.size());
@@ -215,10 +214,8 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
         QJsonArray values = QJsonDocument::fromJson(line.toUtf8()).array();
         const int expected = columnNcds.isEmpty() ? table->GetVisteList().GetListaCampi().length()
                                                   : columnNcds.size();
-        if (values.size() != expected) {
-            ++linesSkipped;
+        if (values.size() != expected)
             continue;
-        }
         TipoRiga row;
         for (int j = 0; j < values.size() && j < columnNcds.size(); ++j) {
             const QString text = cellText(values.at(j));
@@ -395,15 +392,7 @@ void FileToKivara::FromJCsv_Finalize(KDTabDati* table)
             table->GetVisteList().SetVista(columns);
     }
     FromJCsv_Finalize_ValuesToInternalFormat(table);
-    if (table && ToolMgr::msgMgr && linesSkipped > 0)
-        ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
-                                      "Table %1: %2 lines whose number of values differs from "
-                                      "the columns were left out")
-                                      .arg(table->GetNameXML())
-                                      .arg(linesSkipped),
-            currentFile, static_cast<KivCartella*>(nullptr));
     reportDroppedColumns(namesDropped);
-    linesSkipped = 0;
     namesDropped = 0;
 }
 

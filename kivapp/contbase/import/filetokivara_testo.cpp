@@ -206,7 +206,6 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
         FromJSON_IterateObjectProperties(value, path, columns, row);
         rows.AddRiga(row, true);
     }
-    reportDroppedColumns(droppedPaths.size());
 
     table->SetRighe(&rows);
     finishTable(table, columns, fileName);
@@ -254,6 +253,8 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         ncd = 0;
     if (ncd <= 0) {
         ncd = columns.GetNuovoNcd();
+        // No field number left: the value is dropped without a word, and
+        // the path is not looked for again.
         if (ncd <= 0) {
             droppedPaths.insert(name);
             return;

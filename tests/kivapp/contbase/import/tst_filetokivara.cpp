@@ -146,7 +146,7 @@ private slots:
     void jcsvTablesNamesAndRows();
     void jcsvTypesFromDescriptionsAndData();
     void jcsvRoundTripOfExportedTables();
-    void columnsBeyondTheUserRangeAreDroppedWithAMessage();
+    void columnsBeyondTheUserRange();
     void badInputLeavesNoDocument_data();
     void badInputLeavesNoDocument();
     void fileAboveTheCapIsRefusedBeforeAnyReader();
@@ -350,6 +350,18 @@ void FileToKivaraTest::statementWithAnySuffixBecomesCashBook()
     QVERIFY(text.doc && text.doc->GetKivAction()->inherits("ContCassa"));
     QVERIFY(text.doc->GetDatiBase().intestazione1.isEmpty());
     QCOMPARE(text.doc->GetTabDati(103)->GetNrRighe(), 2);
+
+    // Movements that do not explain the change of balance: opened all the
+    // same, and neither the look at the file nor its reading says a word.
+    const QString unbalanced = f.doc(QStringLiteral("unbalanced.sta"));
+    QVERIFY(writeFile(unbalanced,
+        ":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C230101EUR1000,00\r\n"
+        ":61:230102C100,00NTRF\r\n:86:FIRST\r\n:62F:C230102EUR1200,00\r\n"));
+    const QStringList before = f.messageTexts();
+    Opened odd(f, openThroughManager(f, unbalanced));
+    QVERIFY(odd.doc && odd.doc->GetKivAction()->inherits("ContCassa"));
+    QCOMPARE(odd.doc->GetTabDati(103)->GetNrRighe(), 2);
+    QCOMPARE(f.messageTexts(), before);
 }
 
 void FileToKivaraTest::jcsvTablesNamesAndRows()
@@ -382,7 +394,8 @@ void FileToKivaraTest::jcsvTablesNamesAndRows()
     // The attributes before the skipped line went to the next row read.
     QCOMPARE(first->GetRigheMap(RigaList::ListaBase)->at(0)->stileNr, 1024);
     QCOMPARE(first->GetRigheMap(RigaList::ListaBase)->at(1)->stileNr, 0);
-    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("Items: 1")));
+    // Lines of the wrong length go without a word.
+    QCOMPARE(f.messageTexts(), QStringList());
 
     KDTabDati* second = o.doc->GetTabDati(20001);
     QVERIFY(second);
@@ -525,7 +538,7 @@ void FileToKivaraTest::jcsvRoundTripOfExportedTables()
     }
 }
 
-void FileToKivaraTest::columnsBeyondTheUserRangeAreDroppedWithAMessage()
+void FileToKivaraTest::columnsBeyondTheUserRange()
 {
     ManagerFixture f;
     QByteArray line;
@@ -558,7 +571,8 @@ void FileToKivaraTest::columnsBeyondTheUserRangeAreDroppedWithAMessage()
     QCOMPARE(value, QString::number(FileToKivara::MaxColonne));
     QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 2 further")));
 
-    // JSON leaves without a free field number, once per path.
+    // JSON leaves without a free field number are dropped silently.
+    const int shown = f.messageTexts().size();
     QByteArray object = "{";
     for (int i = 0; i < FileToKivara::MaxColonne + 5; ++i)
         object += (i ? "," : "") + QByteArray("\"k") + QByteArray::number(10000 + i) + "\":1";
@@ -569,7 +583,7 @@ void FileToKivaraTest::columnsBeyondTheUserRangeAreDroppedWithAMessage()
     QVERIFY(w.table());
     QCOMPARE(w.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
     QCOMPARE(w.table()->GetNrRighe(), 2);
-    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 5 further")));
+    QCOMPARE(f.messageTexts().size(), shown);
 }
 
 void FileToKivaraTest::badInputLeavesNoDocument_data()
