@@ -161,10 +161,16 @@ bool KivCartMgr::togliRiferimento(KivCartella* cartella, int& rimasti)
 
 int KivCartMgr::RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti)
 {
-    int rimasti = 0;
-    if (togliRiferimento(cartella, rimasti))
-        DeleteKivCartella(cartella, aggiungiRecenti);
-    return std::max(rimasti, 0);
+    assertGuiThread();
+    if (!cartella)
+        return 0;
+    // The count of a document not listed here goes down too; only a listed
+    // one is deleted.
+    cartella->ReferenceRemove();
+    const int rimasti = cartella->ReferenceCount();
+    if (rimasti > 0)
+        return rimasti;
+    return DeleteKivCartella(cartella, aggiungiRecenti) ? 1 : 0;
 }
 
 int KivCartMgr::RilasciaKivCartellaInUscita(KivCartella* cartella)

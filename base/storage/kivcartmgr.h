@@ -61,8 +61,9 @@ public:
 
     // False, and nothing changed, for null or a listed document.
     bool AddKivCartella(KivCartella* cartella);
-    // Gives back one reference and deletes the document at none; the count
-    // left. 0, and nothing done, for null or a document not listed here.
+    // Gives back one reference: the count left while some are; at none a
+    // listed document is deleted (1), one not listed is left alone (0).
+    // 0, and nothing done, for null.
     int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti);
     // As RilasciaKivCartella without recent files, for a process that ends
     // right after: at no reference left the document is unlisted and

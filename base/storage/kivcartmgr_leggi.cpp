@@ -49,12 +49,10 @@ void refuseFormat(bool interattivo, const QString& nomeFile)
     addMessage(interattivo, AppMsg(AppMsg::ERR_FILENONVALIDO, -1), nomeFile);
 }
 
-// Whether the file lies in the system's temporary folder (or below it).
+// Whether the file's folder begins with the system's temporary folder.
 bool inTemporaryFolder(const QString& nomeFile)
 {
-    const QString cartella = QFileInfo(nomeFile).absolutePath();
-    const QString temp = QDir::tempPath();
-    return cartella == temp || cartella.startsWith(temp + QLatin1Char('/'));
+    return QFileInfo(nomeFile).absolutePath().startsWith(QDir::tempPath());
 }
 
 KivCartMgr::LeggiAltriFormati& otherFormatReader()
@@ -164,8 +162,15 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
         // A version-2 file that fails may still be a foreign format.
         if (!convertita)
             return readOtherFormat(nome, interattivo);
-        return finishOpen(std::move(convertita), nome, QString(), segnalaReadOnly, interattivo,
-            rimuoviDaRecenti, false, temporaneo);
+        // The reader has named it and asked for its password; it is neither
+        // locked nor made read-only.
+        KivCartella* aperta = convertita.release();
+        AddKivCartella(aperta);
+        if (rimuoviDaRecenti && ToolMgr::impostazioniBase)
+            ToolMgr::impostazioniBase->ListaFileUltimiUsati_Remove(0, nome);
+        if (aperta->GetNomeFile().startsWith(QDir::tempPath()))
+            aperta->SetNuovoNome(true);
+        return aperta;
     }
     const CartellaAppDes tipo = header.GetCartellaAppDes();
     if (!consentiSistema && tipo == TipoSistema) {

@@ -349,7 +349,7 @@ void KivDataWindowTest::savingThroughTheWindowIsLossless()
     QVERIFY(WindowFixture::frame(window)->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guardia);
-    QCOMPARE(f.mgr->RilasciaKivCartella(documento, false), 0);
+    QCOMPARE(f.mgr->RilasciaKivCartella(documento, false), 1);
 
     for (const QString& nome : { f.doc(QStringLiteral("book.ac2")), copia }) {
         KivCartella* riletto = f.mgr->LeggiDaFile(nome, QString(), false);
@@ -361,7 +361,7 @@ void KivDataWindowTest::savingThroughTheWindowIsLossless()
         KivDataWindow* riaperta = f.manager->createNewKivWindow(riletto);
         QCOMPARE(WindowFixture::frame(riaperta)->geometry(), QRect(33, 44, 600, 400));
         delete WindowFixture::frame(riaperta);
-        QCOMPARE(f.mgr->RilasciaKivCartella(riletto, false), 0);
+        QCOMPARE(f.mgr->RilasciaKivCartella(riletto, false), 1);
     }
 }
 

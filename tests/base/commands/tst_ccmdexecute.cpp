@@ -174,7 +174,7 @@ void CCmdExecuteDocumentTest::openAndCloseInBatchRun()
     QVERIFY(close.handled);
     QVERIFY(executor.documentsToShow().isEmpty());
     // The look-up's reference is gone; the one of the first run remains.
-    QCOMPARE(f.mgr->RilasciaKivCartella(shown, false), 0);
+    QCOMPARE(f.mgr->RilasciaKivCartella(shown, false), 1);
 
     CmdExecute_param missing
         = command({ "-cmd=file_open", "-cmd_file=" + f.doc("none.ac2"), "-cmd_exit=1" });
@@ -192,7 +192,7 @@ void CCmdExecuteDocumentTest::openAndCloseInBatchRun()
     executor.Execute(otherCaseShown);
     QCOMPARE(otherCaseShown.errorCode, int(CCmdExecute::ERR_CMDCOMANDONONVALIDO));
     QCOMPARE(executor.documentsToShow().size(), 1);
-    QCOMPARE(f.mgr->RilasciaKivCartella(executor.documentsToShow().first(), false), 0);
+    QCOMPARE(f.mgr->RilasciaKivCartella(executor.documentsToShow().first(), false), 1);
     CmdExecute_param otherCaseMissing
         = command({ "-cmd=File_Open", "-cmd_file=" + f.doc("none.ac2"), "-cmd_exit=1" });
     executor.Execute(otherCaseMissing);
@@ -704,7 +704,7 @@ void CCmdExecuteDocumentTest::documentFoundByPathOrAPartOfIt()
     executor.Execute(apri);
     QCOMPARE(apri.errorCode,
         given == QLatin1String("data.ac2") ? 0 : int(CCmdExecute::ERR_CMDFILENONTROVATO));
-    QCOMPARE(f.mgr->RilasciaKivCartella(open, false), 0);
+    QCOMPARE(f.mgr->RilasciaKivCartella(open, false), 1);
 }
 
 void CCmdExecuteDocumentTest::protectedBook_data()

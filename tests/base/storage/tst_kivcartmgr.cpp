@@ -52,7 +52,7 @@ private slots:
     void deletingGivesFileBackToRecentList();
     void modifiedWhenAnyDocumentIs();
     void timerIsRunning();
-    void releaseIgnoresForeignDocuments();
+    void releaseOfForeignDocumentOnlyCountsDown();
     void sameDocumentCopy();
     void sameDocumentCopyTakesUserTablesAndOpenEdits();
     void closedDocumentLeavesNoFindResults();
@@ -107,7 +107,7 @@ void KivCartMgrTest::releaseDeletesAtLastReference()
     QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
     QVERIFY(!doc.isNull());
     QVERIFY(mgr->isCartellaValid(doc));
-    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
     QVERIFY(doc.isNull());
     QVERIFY(!mgr->isCartellaValid(doc));
     QVERIFY(!mgr->isDataUnitValid(tabella));
@@ -219,7 +219,7 @@ void KivCartMgrTest::deletingGivesFileBackToRecentList()
 
     // An unnamed document adds nothing.
     KivCartella* doc = mgr->CreaKivCartella_ConTabelle(options(SystemType), false);
-    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
     QVERIFY(settings.ListaFileUltimiUsati_Get(0).isEmpty());
     QVERIFY(mgr->GetListaCartelle().isEmpty());
 }
@@ -245,14 +245,19 @@ void KivCartMgrTest::timerIsRunning()
     QVERIFY(!timer->isSingleShot());
 }
 
-void KivCartMgrTest::releaseIgnoresForeignDocuments()
+void KivCartMgrTest::releaseOfForeignDocumentOnlyCountsDown()
 {
     QCOMPARE(mgr->RilasciaKivCartella(nullptr, false), 0);
     KivCartella foreign(options(SystemType));
     foreign.ReferenceAdd();
-    QCOMPARE(mgr->RilasciaKivCartella(&foreign, false), 0);
+    foreign.ReferenceAdd();
+    QCOMPARE(mgr->RilasciaKivCartella(&foreign, false), 1);
     QCOMPARE(foreign.ReferenceCount(), 1);
+    // At none left it is not deleted: the manager does not hold it.
+    QCOMPARE(mgr->RilasciaKivCartella(&foreign, false), 0);
+    QCOMPARE(foreign.ReferenceCount(), 0);
     QVERIFY(!mgr->isCartellaValid(&foreign));
+    QCOMPARE(mgr->GetKivCartellaCount(), 0);
 }
 
 void KivCartMgrTest::sameDocumentCopy()
@@ -278,8 +283,8 @@ void KivCartMgrTest::sameDocumentCopy()
     QVERIFY(copy->GetDatiBase().password.isEmpty());
     QCOMPARE(copy->GetDatiBase().hashMethod, 4);
     QVERIFY(copy->GetTabDati(100) && copy->GetTabDati(101) && copy->SysKey_GetUnit());
-    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
-    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 1);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
 }
 
 void KivCartMgrTest::sameDocumentCopyTakesUserTablesAndOpenEdits()
@@ -318,8 +323,8 @@ void KivCartMgrTest::sameDocumentCopyTakesUserTablesAndOpenEdits()
     QVERIFY(memorizzati);
     QVERIFY(memorizzati->count() > 0);
     QCOMPARE(memorizzati->at(0)->CampoDatiGetString(campoEsempi), QStringLiteral("template"));
-    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 0);
-    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(copy, true), 1);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
 }
 
 void KivCartMgrTest::closedDocumentLeavesNoFindResults()
@@ -334,8 +339,8 @@ void KivCartMgrTest::closedDocumentLeavesNoFindResults()
     doc->Chiudi();
     QVERIFY(finds.GetListaMessaggi(doc).isEmpty());
     QCOMPARE(finds.GetListaMessaggi(other).size(), 1);
-    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 0);
-    QCOMPARE(mgr->RilasciaKivCartella(other, true), 0);
+    QCOMPARE(mgr->RilasciaKivCartella(doc, true), 1);
+    QCOMPARE(mgr->RilasciaKivCartella(other, true), 1);
 }
 
 void KivCartMgrTest::changedSettingsReachOpenDocuments()

@@ -68,6 +68,7 @@ private slots:
     void lockedFileOpensReadOnly_data();
     void lockedFileOpensReadOnly();
     void unwritableFileOpensReadOnly();
+    void temporaryFileOpensUnnamed_data();
     void temporaryFileOpensUnnamed();
     void openingLeavesRecentFilesAndClosingReturnsIt();
     void nestedOpenIsRefused();
@@ -97,7 +98,7 @@ void KivCartMgrOpenTest::openingTwiceSharesOneDocument()
     QCOMPARE(f.mgr->RilasciaKivCartella(again, false), 1);
     QVERIFY(!lockIsFree(path));
     QPointer<KivCartella> watched = doc;
-    QCOMPARE(f.mgr->RilasciaKivCartella(doc, false), 0);
+    QCOMPARE(f.mgr->RilasciaKivCartella(doc, false), 1);
     QVERIFY(watched.isNull());
     QVERIFY(lockIsFree(path));
     QVERIFY(f.messages.GetListaMessaggi().isEmpty());
@@ -302,10 +303,22 @@ void KivCartMgrOpenTest::unwritableFileOpensReadOnly()
         true));
 }
 
+void KivCartMgrOpenTest::temporaryFileOpensUnnamed_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("temporary folder") << QString();
+    QTest::newRow("below it") << QStringLiteral("/below");
+    // The folder's name is compared as text.
+    QTest::newRow("name beginning like it") << QStringLiteral("-downloads");
+}
+
 void KivCartMgrOpenTest::temporaryFileOpensUnnamed()
 {
+    QFETCH(QString, folder);
     ManagerFixture f;
-    const QString path = QDir(f.tmp).filePath(QStringLiteral("download.sys"));
+    const QString cartella = f.tmp + folder;
+    QVERIFY(QDir().mkpath(cartella));
+    const QString path = QDir(cartella).filePath(QStringLiteral("download.sys"));
     QVERIFY(writeDocument(path));
 
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), true, false, true, false, false);

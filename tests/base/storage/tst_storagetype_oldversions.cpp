@@ -3,6 +3,7 @@
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "base/storage/tipofileparsecver2.h"
+#include "base/storage/tipolockfile.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"
@@ -404,6 +405,7 @@ private slots:
     void version2DoubleEntryIsConverted();
     void version2NeedsItsEndAndBothRowLists();
     void version2FileThatCannotBeConvertedStillOpens();
+    void version2FileIsNeitherLockedNorReadOnly();
     void version2ReportLayoutIsConverted();
     void convertedAmountsAreRounded();
     void convertedDocumentCarriesOneReference_data();
@@ -906,6 +908,28 @@ void StorageTypeOldVersionsTest::version2DoubleEntryIsConverted()
     QCOMPARE(field(doc, 110, riga, 1017), QStringLiteral("1170"));
     QVERIFY(iva->GetRigheMap(KDTabDati::ListaBase)->GetNrRiga(1011, QStringLiteral("A7.6"), riga));
     QCOMPARE(field(doc, 110, riga, 1017), QStringLiteral("2200"));
+    f.mgr->RilasciaKivCartella(doc, false);
+}
+
+// A version-2 file is converted into a new document that takes no lock on
+// the old file, even when another instance holds one.
+void StorageTypeOldVersionsTest::version2FileIsNeitherLockedNorReadOnly()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("old2.dat"));
+    f.settings.ListaFileUltimiUsati_Set(0, QStringList { path });
+    QVERIFY(writeBytes(path, version2DoubleEntry()));
+    TipoLockFile altro(path);
+    QVERIFY(altro.Lock());
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), true, false, false, true, true);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QVERIFY(!doc->IsReadOnly());
+    QVERIFY(!hasMessage(f, QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1))));
+    QVERIFY(f.mgr->isCartellaValid(doc));
+    QVERIFY(f.settings.ListaFileUltimiUsati_Get(0).isEmpty());
+    QVERIFY(altro.UnLock());
+    TipoLockFile dopo(path);
+    QVERIFY(dopo.Lock());
     f.mgr->RilasciaKivCartella(doc, false);
 }
 

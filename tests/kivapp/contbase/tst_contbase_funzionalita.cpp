@@ -340,9 +340,9 @@ void ContBaseFunctionsMenuTest::keptPreviousYearDocumentsAreReleased()
     precedente->ReferenceAdd();
     auto* motore = qobject_cast<ContBase*>(corrente->GetKivAction());
     motore->listaCartAnnoPrec << nullptr << precedente;
-    QCOMPARE(manager.RilasciaKivCartella(corrente, true), 0);
+    QCOMPARE(manager.RilasciaKivCartella(corrente, true), 1);
     QCOMPARE(precedente->ReferenceCount(), 1);
-    QCOMPARE(manager.RilasciaKivCartella(precedente, true), 0);
+    QCOMPARE(manager.RilasciaKivCartella(precedente, true), 1);
 
     // Without a manager (at shutdown) the engine releases nothing.
     managers.set(static_cast<KivCartMgr*>(nullptr));
