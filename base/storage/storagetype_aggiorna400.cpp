@@ -20,6 +20,7 @@
 #include "base/tables/tipocolonna.h"
 #include "system/cstringnumero.h"
 #include "system/hashcalcola.h"
+#include "system/langmodule.h"
 
 #include <QLocale>
 
@@ -226,8 +227,14 @@ void StorageType::AggiornaVersion400_MettiNomiXML(KivCartella* documento, KivCar
 {
     if (!documento || !modello)
         return;
-    const QLocale linguaDocumento = documento->GetDatiBase().LangCreation();
-    const bool stessaLingua = linguaDocumento == modello->GetDatiBase().LangCreation();
+    // Compared by their language modules: a creation locale without a
+    // module of its own (de_CH beside de_DE, a language not installed) names
+    // its columns in the module's language.
+    const LangModule* moduloDocumento = documento->LangCreation();
+    const LangModule* moduloModello = modello->LangCreation();
+    const bool stessaLingua = moduloDocumento && moduloModello
+        ? moduloDocumento->Locale() == moduloModello->Locale()
+        : documento->GetDatiBase().LangCreation() == modello->GetDatiBase().LangCreation();
     for (KDTabDati* tabella : documento->GetTabDatiList(false, false)) {
         KDTabDati* campione = modello->GetTabDati(tabella->GetId());
         if (!campione)

@@ -11,9 +11,13 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
+#include "system/languagedll.h"
 #include "tests/support/managerfixture.h"
 #include "tests/support/oldversionwriter.h"
+#include "tests/support/translationfiles.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace cartmgrtest;
@@ -399,6 +403,8 @@ private slots:
     void version400VatAmountTypeComesFromVatCode();
     void version400VatDeclarationIsRebuilt();
     void version400SystemKeysReplaceTheBaseData();
+    void version400NamesFollowTheCreationLanguageModule_data();
+    void version400NamesFollowTheCreationLanguageModule();
     void version300IsConvertedIntoNewDocument();
     void version300ConversionCancelledByUserFails();
     void version300RatesHaveTheirMultipliersInverted();
@@ -790,6 +796,57 @@ void StorageTypeOldVersionsTest::version400SystemKeysReplaceTheBaseData()
     // The amounts are not rounded for it.
     QCOMPARE(field(doc, 103, 0, 1016), QStringLiteral("10.55"));
     f.mgr->RilasciaKivCartella(doc, false);
+}
+
+void StorageTypeOldVersionsTest::version400NamesFollowTheCreationLanguageModule_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("same locale") << false << "en_US" << "en_US" << true;
+    QTest::newRow("language without a module") << false << "fr_FR" << "en_US" << true;
+    QTest::newRow("region of a module") << true << "de_CH" << "de_DE" << true;
+    QTest::newRow("other module") << true << "de_CH" << "en_US" << false;
+}
+
+// Field names come from the template when both documents were created in
+// the same language module; the XML names always do.
+void StorageTypeOldVersionsTest::version400NamesFollowTheCreationLanguageModule()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, document);
+    QFETCH(QString, model);
+    QFETCH(bool, renamed);
+    LanguageDll::ReleaseInstance();
+    const auto restore = qScopeGuard([] { LanguageDll::ReleaseInstance(); });
+    QTemporaryDir cartella;
+    if (german) {
+        const QString qm = compileTranslation(cartella.path(), QStringLiteral("kiv8000de"),
+            QStringLiteral("de_DE"), tsModuleInfo(QStringLiteral("de_DE"), QString()));
+        QVERIFY(!qm.isEmpty());
+        QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+    }
+    const CartellaAppDes tipo(100, 100, 100);
+    const auto doc = DocumentBuilder(tipo).programEngine().build();
+    const auto modello = DocumentBuilder(tipo).programEngine().build();
+    QVERIFY(doc && modello);
+    doc->GetDatiBase().SetLangCreation(QLocale(document));
+    modello->GetDatiBase().SetLangCreation(QLocale(model));
+    KDTabDati* conti = doc->GetTabDati(100);
+    KDTabDati* campione = modello->GetTabDati(100);
+    QVERIFY(conti && campione);
+    const int n = conti->GetVisteList().GetListaCampi().GetColonnaAtPosition(0).GetNrCampoDati();
+    QVERIFY(campione->ExistColonna(n));
+    conti->GetVisteList().SetColonnaParametro(n, TipoColonna::COL_NOMECAMPO, QStringLiteral("Old"));
+    conti->GetVisteList().SetColonnaParametro(n, TipoColonna::COL_NOMECAMPOXML, QStringLiteral("OldXml"));
+    campione->GetVisteList().SetColonnaParametro(n, TipoColonna::COL_NOMECAMPO, QStringLiteral("New"));
+    campione->GetVisteList().SetColonnaParametro(
+        n, TipoColonna::COL_NOMECAMPOXML, QStringLiteral("NewXml"));
+
+    StorageType::AggiornaVersion400_MettiNomiXML(doc.get(), modello.get());
+    QCOMPARE(conti->GetColonna(n).GetNomeCampo(), renamed ? QStringLiteral("New") : QStringLiteral("Old"));
+    QCOMPARE(conti->GetColonna(n).GetNomeCampoXML(), QStringLiteral("NewXml"));
 }
 
 void StorageTypeOldVersionsTest::version300IsConvertedIntoNewDocument()
