@@ -246,7 +246,7 @@ void KDTabDati::VisteNotifyDatiCampoChange(ColonnaList& campi)
 
 bool KDTabDati::CampoDatiCambiaNcd(int from, int to)
 {
-    if (!ExistColonna(from))
+    if (from == to)
         return false;
     // The target must be a free, valid number: renumbering onto a column
     // would overwrite its values.
@@ -258,6 +258,7 @@ bool KDTabDati::CampoDatiCambiaNcd(int from, int to)
         }
         return false;
     }
+    // The key follows the number even when no column has it.
     if (from == nrCampoChiave) {
         nrCampoChiave = to;
         chiaviDirty = true;
@@ -265,6 +266,8 @@ bool KDTabDati::CampoDatiCambiaNcd(int from, int to)
         nrCampoChiave2 = to;
         chiavi2Dirty = true;
     }
+    if (!ExistColonna(from))
+        return false;
     colonneViste.CambiaNcd(from, to);
     changeNcdInAllLists(from, to);
     return true;

@@ -63,6 +63,7 @@ private slots:
     void renumberColumn();
     void renumberRefusedChangesNothing_data();
     void renumberRefusedChangesNothing();
+    void renumberOfKeyWithoutColumnMovesOnlyTheKey();
     void roundAmountsInEveryList();
 };
 
@@ -342,10 +343,9 @@ void KDTabDatiMergeTest::renumberRefusedChangesNothing_data()
     QTest::addColumn<int>("messages");
 
     QTest::newRow("onto an existing column") << int(Testo) << int(TableFixture::Numero) << 1;
-    QTest::newRow("onto itself") << int(Testo) << int(Testo) << 1;
+    QTest::newRow("onto itself") << int(Testo) << int(Testo) << 0;
     QTest::newRow("invalid number") << int(Testo) << 40000 << 1;
     QTest::newRow("zero") << int(Testo) << 0 << 1;
-    QTest::newRow("key field but not a column") << 99 << 4500 << 0;
 }
 
 void KDTabDatiMergeTest::renumberRefusedChangesNothing()
@@ -366,9 +366,29 @@ void KDTabDatiMergeTest::renumberRefusedChangesNothing()
     QCOMPARE(f.messageCount(), messages);
     // The key field is left where it was.
     int row = -1;
-    const QString key = from == 99 ? QStringLiteral("k") : QStringLiteral("r0");
-    QVERIFY(f.table->GetNrRiga(from, key, row));
+    QVERIFY(f.table->GetNrRiga(from, QStringLiteral("r0"), row));
     QCOMPARE(row, 0);
+    QCOMPARE(f.table->NrCampoChiaveGet(), from);
+}
+
+// A key field that no column has still follows the new number; nothing
+// else moves and the answer is false.
+void KDTabDatiMergeTest::renumberOfKeyWithoutColumnMovesOnlyTheKey()
+{
+    TableFixture f;
+    f.table->GetRigheMap(1)->CampoDatiSet(0, 99, QStringLiteral("k"));
+    f.table->NrCampoChiaveSet(99);
+    const QList<int> before = fieldNumbers(f.table);
+
+    QVERIFY(!f.table->CampoDatiCambiaNcd(99, 4500));
+    QCOMPARE(f.table->NrCampoChiaveGet(), 4500);
+    QCOMPARE(fieldNumbers(f.table), before);
+    QString valore;
+    f.table->GetRigheMap(1)->CampoDatiGet(0, 99, valore);
+    QCOMPARE(valore, QStringLiteral("k"));
+    f.table->GetRigheMap(1)->CampoDatiGet(0, 4500, valore);
+    QCOMPARE(valore, QString());
+    QCOMPARE(f.messageCount(), 0);
 }
 
 void KDTabDatiMergeTest::roundAmountsInEveryList()
