@@ -30,7 +30,6 @@ void ContDoppia::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizio
     case 111:
     case 120:
     case 160:
-    case 1001:
         RecuperaInfoMov(info, posizione);
         break;
     case 100:
@@ -46,6 +45,9 @@ void ContDoppia::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizio
         RecuperaInfoIvaCod(info, posizione);
         break;
     default:
+        // Memorized rows of other tables are not transactions.
+        if (IsTabExempiMov(posizione.nrTabella))
+            RecuperaInfoMov(info, posizione);
         break;
     }
 }

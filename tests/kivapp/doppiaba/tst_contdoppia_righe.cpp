@@ -47,6 +47,7 @@ private slots:
     void multiLineTransactionsAreGrouped();
     void budgetAndPriorYearAreCompared();
     void infoPanelExplainsTheRow();
+    void memorizedRowsAreExplainedOnlyForTransactions();
     void accountsWithoutTheirGroupAlertOncePerOperation();
     void accountMessagesInTheirOrder();
     void invoiceOfATransactionFromTheInvoiceMap();
@@ -316,6 +317,35 @@ public:
 // A chart typed before its groups: the recheck of a book, and the checks
 // after one more account is stored, tell of every account whose group is
 // missing, in one alert each time and the rest in the message panel.
+void ContDoppiaRowsTest::memorizedRowsAreExplainedOnlyForTransactions()
+{
+    // The same row content, memorized from the transactions and from the accounts.
+    for (const int origine : { 103, 100 }) {
+        auto cartella = newBooks();
+        ContDoppia* motore = engineOf(cartella);
+        QVERIFY(motore);
+        account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+        KDTabDati* modelli = cartella->CreateTabDatiEsempi(origine);
+        QVERIFY(modelli);
+        QCOMPARE(motore->IsTabExempiMov(modelli->GetId()), origine == 103);
+        TipoRiga riga;
+        riga.CampoDatiSet(1010, QStringLiteral("20260105"));
+        riga.CampoDatiSet(1021, QStringLiteral("9999"));
+        riga.CampoDatiSet(1350, QStringLiteral("1000"));
+        riga.CampoDatiSet(1351, QStringLiteral("7777"));
+        riga.CampoDatiSet(1352, QStringLiteral("10"));
+        modelli->GetRigheMap(KDTabDati::ListaBase)->AddRiga(riga, true);
+        InfoMessages info;
+        motore->RecuperaInfo(info,
+            TabDatiPosition(modelli->GetId(), 1, 0, 1111, TabDatiPosition::SourceNone));
+        // A transaction template explains its VAT code column as a transaction does.
+        if (origine == 103)
+            QVERIFY2(info.count() > 0, qPrintable(info.ToHtml()));
+        else
+            QVERIFY2(info.count() == 0, qPrintable(info.ToHtml()));
+    }
+}
+
 void ContDoppiaRowsTest::accountsWithoutTheirGroupAlertOncePerOperation()
 {
     MsgMgr messages;
