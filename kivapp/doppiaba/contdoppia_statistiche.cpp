@@ -17,9 +17,8 @@ ContaText text(ContaText::TextId id)
 
 void ContDoppia::FaiStatistica(StructFaiStatistica& info)
 {
-    // Declined before the recalculation it asked for: nothing to list.
-    if (!FaiStatistica_Inizio(info))
-        return;
+    // Cancel in the recalculation question only leaves the base-data section out.
+    FaiStatistica_Inizio(info);
     KivAction::FaiStatistica(info);
     const DatiBaseConta& d = datiBaseConta;
     if (d.ConMultidivisa) {

@@ -76,6 +76,7 @@ private slots:
     void doubleEntryDifferencesAndImbalances();
     void doubleEntryCurrencies();
     void cancelledRecalculationQuestionAddsNoBaseData();
+    void cancelledRecalculationQuestionKeepsTheOtherSections();
 };
 
 void ContBaseStatisticsTest::chartCountsAndHashes()
@@ -216,6 +217,25 @@ void ContBaseStatisticsTest::cancelledRecalculationQuestionAddsNoBaseData()
     QVERIFY(!motore->FaiStatistica_Inizio(info));
     QCOMPARE(domande->Domande().size(), 1);
     QCOMPARE(info.righe.count(), 0);
+}
+
+void ContBaseStatisticsTest::cancelledRecalculationQuestionKeepsTheOtherSections()
+{
+    auto cartella = statisticsBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* domande = prompt.get();
+    IUserPrompt::Set(std::move(prompt));
+    StructFaiStatistica info(cartella.get());
+    info.chiediRicalcolo = true;
+    motore->FaiStatistica(info);
+    QCOMPARE(domande->Domande().size(), 1);
+    const QHash<QString, QString> v = valuesOf(info);
+    QVERIFY(!v.contains(QStringLiteral("BasicCurrency")));
+    QVERIFY(v.contains(QStringLiteral("DebitCreditDifference")));
+    QCOMPARE(v.value(QStringLiteral("CountAccounts")), QStringLiteral("3"));
+    QCOMPARE(v.value(QStringLiteral("CountTransactions")), QStringLiteral("2"));
 }
 
 KIVARA_REGISTER_TEST(ContBaseStatisticsTest)
