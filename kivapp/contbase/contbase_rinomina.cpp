@@ -143,8 +143,12 @@ bool ContBase::Rinomina_Conto(Rinomina_Parametri& parametri)
         return false;
     cartella->SysKey_SetSysKeyConValoriVariabili();
     bool ricontrolla = tabella->ContaRighe(1011, parametri.nuovoValore, Qt::CaseInsensitive) > 0;
-    if (ricontrolla && !confirmExisting(tabella, 1011, parametri.nuovoValore, Qt::CaseInsensitive))
-        return false;
+    if (ricontrolla) {
+        if (!confirmExisting(tabella, 1011, parametri.nuovoValore, Qt::CaseInsensitive))
+            return false;
+        // Confirmed duplicates need a recheck even if the rename is then refused.
+        datiBaseConta.DeveRicalcolareTutto = true;
+    }
 
     TipoContiBase vecchio;
     vecchio.csConto = parametri.vecchioValore;
@@ -263,9 +267,11 @@ bool ContBase::Rinomina_CodiceIva(Rinomina_Parametri& parametri)
         return false;
     GetCartella()->SysKey_SetSysKeyConValoriVariabili();
     bool ricontrolla = tabIvaCod->ContaRighe(1011, parametri.nuovoValore, Qt::CaseInsensitive) > 0;
-    if (ricontrolla
-        && !confirmExisting(tabIvaCod, 1011, parametri.nuovoValore, Qt::CaseInsensitive))
-        return false;
+    if (ricontrolla) {
+        if (!confirmExisting(tabIvaCod, 1011, parametri.nuovoValore, Qt::CaseInsensitive))
+            return false;
+        datiBaseConta.DeveRicalcolareTutto = true;
+    }
     const auto passi = [&](Rinomina_Parametri& p) {
         p.valoreDaTrovare = p.vecchioValore;
         p.valoreDaScrivere = p.nuovoValore;
@@ -295,8 +301,11 @@ bool ContBase::Rinomina_CodiceMoneta(Rinomina_Parametri& parametri)
         return false;
     GetCartella()->SysKey_SetSysKeyConValoriVariabili();
     bool ricontrolla = tabCambi->ContaRighe(1010, parametri.nuovoValore, Qt::CaseInsensitive) > 0;
-    if (ricontrolla && !confirmExisting(tabCambi, 1010, parametri.nuovoValore, Qt::CaseInsensitive))
-        return false;
+    if (ricontrolla) {
+        if (!confirmExisting(tabCambi, 1010, parametri.nuovoValore, Qt::CaseInsensitive))
+            return false;
+        datiBaseConta.DeveRicalcolareTutto = true;
+    }
     const auto passi = [&](Rinomina_Parametri& p) {
         p.valoreDaTrovare = p.vecchioValore;
         p.valoreDaScrivere = p.nuovoValore;

@@ -133,6 +133,8 @@ private slots:
     void vatCodeRenamedWithUndo();
     void groupRenamedWithUndo();
     void existingValueAsksFirst();
+    void confirmedExistingValueMarksARecheckEvenIfRefused_data();
+    void confirmedExistingValueMarksARecheckEvenIfRefused();
     void existingGroupCodeAsksFirst_data();
     void existingGroupCodeAsksFirst();
     void existingGroupCodeAskedBeforeAProtectedRow();
@@ -303,6 +305,47 @@ void ContBaseRenameTest::existingValueAsksFirst()
     QVERIFY(rename(motore, 100, 1, 1011, QStringLiteral("1000")));
     QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
     QCOMPARE(cell(motore->tabMov, 0, 1351), QStringLiteral("1000"));
+}
+
+void ContBaseRenameTest::confirmedExistingValueMarksARecheckEvenIfRefused_data()
+{
+    QTest::addColumn<int>("tabella");
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<QString>("nuovo");
+    // The segment :01 exists: an account cannot take its name.
+    QTest::newRow("kinds differ") << 100 << 0 << ":01";
+    // V90 exists, and the locked transaction uses V80.
+    QTest::newRow("protected row") << 110 << 0 << "V90";
+}
+
+void ContBaseRenameTest::confirmedExistingValueMarksARecheckEvenIfRefused()
+{
+    QFETCH(int, tabella);
+    QFETCH(int, riga);
+    QFETCH(QString, nuovo);
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = renameBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    set(motore->tabIvaCod, 1, 1011, QStringLiteral("V90"));
+    set(motore->tabMov, 0, 1010, QStringLiteral("20260201"));
+    set(motore->tabMov, 1, 1010, QStringLiteral("20260105"));
+    QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260110"), QString()));
+    QVERIFY(motore->tabMov->IsRigaProtetta(1));
+    motore->datiBaseConta.DeveRicalcolareTutto = false;
+    const QStringList prima = references(motore);
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt::Risposta risposta;
+    risposta.pulsante = IUserPrompt::RispostaOk;
+    prompt->Aggiungi(risposta);
+    ScriptedUserPrompt* domande = prompt.get();
+    IUserPrompt::Set(std::move(prompt));
+    QVERIFY(!rename(motore, tabella, riga, 1011, nuovo));
+    QCOMPARE(domande->Domande().size(), 1);
+    QCOMPARE(references(motore), prima);
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
 }
 
 void ContBaseRenameTest::existingGroupCodeAsksFirst_data()
