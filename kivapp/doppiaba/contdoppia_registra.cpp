@@ -454,9 +454,12 @@ void ContDoppia::readCurrency(
     tasso.CampoDatiSet(1014, mov.cambio);
     Cambio_CambiaInDivisaBase(tasso, mov.importoDivisa, mov.importoBaseCalcolato);
     Cambio_CambiaInDivisa(tasso, mov.importoDivisaCalcolato, importo);
-    // A budget row is held to its rate only when it carries no formula.
+    // A budget row is held to its rate only when it carries no formula and
+    // still holds the hidden field 1014.
     if (mov.importoBaseCalcolato != importo && mov.importoDivisaCalcolato != mov.importoDivisa
-        && (!budget || !(riga.IsCampoDatiUsed(1066) || riga.IsCampoDatiUsed(1067))))
+        && (!budget
+            || (!riga.IsCampoDatiUsed(1066) && !riga.IsCampoDatiUsed(1067)
+                && !riga.CampoDatiGetString(1014).isEmpty())))
         mov.errCambioInesatto = true;
     const CDecimal valore(mov.cambio);
     if (!mov.cambioMinimo.isEmpty() && !mov.cambio.isEmpty()

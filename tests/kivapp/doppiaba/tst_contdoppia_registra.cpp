@@ -3,9 +3,11 @@
 #include "base/app/waittool.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
@@ -35,6 +37,8 @@ private slots:
     void randomEditsMatchFullRecalculation();
     void fullRecalculationSumsAsPostingByPosting();
     void rateGivesTheBaseAmount();
+    void budgetRateMismatchNeedsItsHiddenRate_data();
+    void budgetRateMismatchNeedsItsHiddenRate();
     void newAccountTakesClassAndGrFromAbove();
     void transactionShowsItsAccountsDescriptions();
 };
@@ -390,6 +394,55 @@ void ContDoppiaPostingTest::fullRecalculationSumsAsPostingByPosting()
     // The opening of 1000, the debit without credit, and the credit of
     // class 2 whose debit went to class 7, outside "00".
     QCOMPARE(total(motore, QStringLiteral("00"), 1025), QStringLiteral("4.75"));
+}
+
+void ContDoppiaPostingTest::budgetRateMismatchNeedsItsHiddenRate_data()
+{
+    QTest::addColumn<int>("tabella");
+    QTest::addColumn<QString>("nascosto");
+    QTest::addColumn<int>("formula");
+    QTest::addColumn<bool>("errore");
+    QTest::newRow("transaction") << 103 << QString() << 0 << true;
+    QTest::newRow("budget without 1014") << 106 << QString() << 0 << false;
+    QTest::newRow("budget with 1014") << 106 << QStringLiteral("1.25") << 0 << true;
+    QTest::newRow("budget base formula") << 106 << QStringLiteral("1.25") << 1066 << false;
+    QTest::newRow("budget currency formula") << 106 << QStringLiteral("1.25") << 1067 << false;
+}
+
+void ContDoppiaPostingTest::budgetRateMismatchNeedsItsHiddenRate()
+{
+    QFETCH(int, tabella);
+    QFETCH(QString, nascosto);
+    QFETCH(int, formula);
+    QFETCH(bool, errore);
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 120, 100);
+    o.lingua = QLocale::c();
+    o.decimaliImporto = 2;
+    o.decimaliDivisa = 2;
+    o.conTabBudget = true;
+    auto cartella = DocumentBuilder(o).programEngine().build();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore && motore->tabCambi && motore->tabBudget);
+    motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    set(motore->tabCambi, 0, 1010, QStringLiteral("USD"));
+    set(motore->tabCambi, 0, 1018, QStringLiteral("CHF"));
+    set(motore->tabCambi, 0, 1014, QStringLiteral("1.25"));
+    // 100 dollars at 1.25 are 80 francs, not 90.
+    TipoRiga riga;
+    riga.CampoDatiSet(1010, QStringLiteral("20260110"));
+    riga.CampoDatiSet(1370, QStringLiteral("USD"));
+    riga.CampoDatiSet(1371, QStringLiteral("100.00"));
+    riga.CampoDatiSet(1352, QStringLiteral("90.00"));
+    riga.CampoDatiSet(1372, QStringLiteral("1.25"));
+    if (!nascosto.isEmpty())
+        riga.CampoDatiSet(1014, nascosto);
+    if (formula)
+        riga.CampoDatiSet(formula, QStringLiteral("100"));
+    TipoMovDoppia mov;
+    const TabDatiPosition dove(tabella, KDTabDati::ListaBase, 0, -1, TabDatiPosition::SourceNone);
+    motore->TipoMov_RiempiTipoMov(dove, riga, mov);
+    QCOMPARE(mov.errCambioInesatto, errore);
 }
 
 void ContDoppiaPostingTest::rateGivesTheBaseAmount()
