@@ -662,7 +662,10 @@ public:
     void GetSmartFills_Conto_AddNcdCercaIn(KDTabDati* tabella, ParamAddToListBox& richiesta) const;
     void GetSmartFills_Doc(const QString& filtro, bool conRicorrenti, KivPairModel& model);
     void GetSmartFills_DocProt(const QString& filtro, int ncd, KivPairModel& model);
-    void GetSmartFills_DocInvoice(const QString& filtro, KivPairModel& model, int riga);
+    // `riga` is a row of `tabella`, the cell's own table: a budget or
+    // recurring row names its counterparty in its own columns.
+    void GetSmartFills_DocInvoice(
+        const QString& filtro, KivPairModel& model, int riga, KDTabDati* tabella);
     void GetSmartFills_Des(const QString& filtro, KivPairModel& model, int riga);
     void GetSmartFills_Data(const TabDatiPosition& posizione, const DatiBaseConta& datiBase,
         const QString& testo, KivPairModel& model);

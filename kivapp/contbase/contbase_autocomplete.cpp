@@ -207,7 +207,8 @@ void ContBase::GetSmartFills(const TabDatiPosition& posizione, const QString& te
         } else if (c == 1030) {
             GetSmartFills_TipoDoc(posizione, testo, posizioneCursore, false, model);
         } else if (c == 1031) {
-            GetSmartFills_DocInvoice(T, model, rigaMov);
+            // The counterparty is read in the cell's own row, of whichever table.
+            GetSmartFills_DocInvoice(T, model, riga, GetCartella()->GetTabDati(t));
         } else if (c == 1038 && tabItems) {
             ParamAddToListBox r(mainRows(tabItems), T, NcdId, NcdDescrizione);
             if (r.testo.startsWith(QLatin1Char('-'))) {
@@ -430,13 +431,14 @@ RigaList ContBase::GetListaFattureAperte()
     return listaFattureAperte;
 }
 
-void ContBase::GetSmartFills_DocInvoice(const QString& filtro, KivPairModel& model, int riga)
+void ContBase::GetSmartFills_DocInvoice(
+    const QString& filtro, KivPairModel& model, int riga, KDTabDati* tabella)
 {
     if (datiBaseConta.Clienti.autoCompleteInvoiceDataIsDisabled
         || datiBaseConta.Fornitori.autoCompleteInvoiceDataIsDisabled || riga < 0 || !tabMov)
         return;
     TipoRiga movimento;
-    if (!tabMov->RigaGet(riga, movimento))
+    if (!tabella || !tabella->RigaGet(riga, movimento))
         return;
     QStringList candidati;
     if (IsDoppia()) {

@@ -18,7 +18,8 @@ TabDatiPosition cell(int tabella, int riga, int colonna)
 
 struct Libro : LibroContabile
 {
-    Libro()
+    explicit Libro(const OpzioniCreaCartella& opzioni = opzioniDoppiaIva())
+        : LibroContabile(opzioni)
     {
         if (!valido())
             return;
@@ -78,6 +79,7 @@ private slots:
     void fixedLists();
     void invoicesCanBeSwitchedOff();
     void budgetCellsReadNoTransactionRowOfTheirIndex();
+    void budgetAndRecurringInvoicesFollowTheirOwnRow();
     void engineColumns();
 };
 
@@ -317,11 +319,47 @@ void ContBaseAutocompleteTest::budgetCellsReadNoTransactionRowOfTheirIndex()
     QCOMPARE(libro.keys(cell(103, 0, 1031), QString()), QStringList { "F-1100" });
 
     QCOMPARE(libro.keys(cell(106, 0, 1012), QString()), QStringList { "Rent" });
-    // Not the invoices of transaction 0's customer.
+    // Not the invoices of transaction 0's customer: this file has no budget
+    // rows to read.
     QCOMPARE(libro.keys(cell(106, 0, 1031), QString()), QStringList {});
     // A text column ("Notes") lists the transactions' values.
     QCOMPARE(libro.keys(cell(103, 0, 1026), QString()), QStringList {});
     QCOMPARE(libro.keys(cell(106, 0, 1026), QString()), QStringList { "North" });
+}
+
+void ContBaseAutocompleteTest::budgetAndRecurringInvoicesFollowTheirOwnRow()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.conTabBudget = true;
+    Libro libro(opzioni);
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    QVERIFY(m->tabBudget);
+    KDTabDati* esempi = libro.cartella->CreateTabDatiEsempi(103);
+    QVERIFY(esempi && m->IsTabExempiMov(1001));
+    m->datiBaseConta.Clienti.csGruppo = QStringLiteral("1100");
+    for (const char* conto : { "1100", "1200" }) {
+        TipoRiga fattura;
+        fattura.CampoDatiSet(1031, QStringLiteral("F-%1").arg(QLatin1String(conto)));
+        fattura.CampoDatiSet(2015, QLatin1String(conto));
+        m->listaFattureAperte.AddRiga(fattura, true);
+    }
+    m->listaFattureAperteValida = true;
+    // Transaction 0 names the customer; the budget and recurring rows 0 name
+    // none and row 1 names it as credit account.
+    LibroContabile::aggiungi(m->tabMov, { { 1350, QStringLiteral("1100") } });
+    for (KDTabDati* tabella : { m->tabBudget, esempi }) {
+        LibroContabile::svuota(tabella);
+        LibroContabile::aggiungi(tabella, { { 1350, QStringLiteral("1000") } });
+        LibroContabile::aggiungi(tabella, { { 1351, QStringLiteral("1100") } });
+    }
+    const QStringList tutte { "F-1100", "F-1200" };
+    for (int tabella : { 106, 1001 }) {
+        QCOMPARE(libro.keys(cell(tabella, 0, 1031), QString()), tutte);
+        QCOMPARE(libro.keys(cell(tabella, 1, 1031), QString()), QStringList { "F-1100" });
+        // A row past the table's end names nothing to read.
+        QCOMPARE(libro.keys(cell(tabella, 5, 1031), QString()), QStringList {});
+    }
 }
 
 void ContBaseAutocompleteTest::engineColumns()
