@@ -204,11 +204,12 @@ public:
     // One main row; false, with nothing recorded, when the row is missing or
     // the application logic refuses the write.
     bool TabDatiSalvaRigaConUndoEConNotify(KDTabDati* tabella, int riga, TipoRiga& nuovaRiga);
-    bool TabDatiAggiungiRigheConUndoEConNotify(
-        KDTabDati* tabella, RigaList& righe, bool conUndo, const TextDef& testoUndo);
+    // An empty progress text shows "Preparing data: please wait".
+    bool TabDatiAggiungiRigheConUndoEConNotify(KDTabDati* tabella, RigaList& righe, bool conUndo,
+        const TextDef& testoUndo, const QString& testoAttesa = QString());
     // A negative or too large position appends.
-    bool TabDatiInsertRigheConUndoEConNotify(
-        KDTabDati* tabella, int at, RigaList& righe, bool conUndo, ContenitoreUndo* undo);
+    bool TabDatiInsertRigheConUndoEConNotify(KDTabDati* tabella, int at, RigaList& righe,
+        bool conUndo, ContenitoreUndo* undo, const QString& testoAttesa = QString());
     // A range of main rows; count below 1 deletes one row. A table left
     // empty gets one empty row.
     bool TabDatiRigheDeleteConUndoEConNotify(

@@ -86,8 +86,8 @@ bool KivCartella::TabDatiSalvaRigaConUndoEConNotify(
     return true;
 }
 
-bool KivCartella::TabDatiAggiungiRigheConUndoEConNotify(
-    KDTabDati* tabella, RigaList& righe, bool conUndo, const TextDef& testoUndo)
+bool KivCartella::TabDatiAggiungiRigheConUndoEConNotify(KDTabDati* tabella, RigaList& righe,
+    bool conUndo, const TextDef& testoUndo, const QString& testoAttesa)
 {
     assertGuiThread();
     if (!tabella)
@@ -96,15 +96,15 @@ bool KivCartella::TabDatiAggiungiRigheConUndoEConNotify(
     if (conUndo && storiaUndo.isActiveUndo())
         comando = std::make_unique<ContenitoreUndo>(this, testoUndo);
     if (!TabDatiInsertRigheConUndoEConNotify(
-            tabella, tabella->GetNrRighe(), righe, conUndo, comando.get()))
+            tabella, tabella->GetNrRighe(), righe, conUndo, comando.get(), testoAttesa))
         return false;
     if (comando)
         storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release());
     return true;
 }
 
-bool KivCartella::TabDatiInsertRigheConUndoEConNotify(
-    KDTabDati* tabella, int at, RigaList& righe, bool conUndo, ContenitoreUndo* undo)
+bool KivCartella::TabDatiInsertRigheConUndoEConNotify(KDTabDati* tabella, int at,
+    RigaList& righe, bool conUndo, ContenitoreUndo* undo, const QString& testoAttesa)
 {
     assertGuiThread();
     if (!tabella || righe.count() == 0)
@@ -129,7 +129,9 @@ bool KivCartella::TabDatiInsertRigheConUndoEConNotify(
     if (comando && conUndo)
         comando->AddUndo(TipoOpUndo::Insert, tabella, at, n);
 
-    const WaitToolAccess attesa(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), 2LL * n);
+    const WaitToolAccess attesa(
+        testoAttesa.isEmpty() ? QString(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1)) : testoAttesa,
+        2LL * n);
     tabella->NotifyViewBeginInsertRows(at, n);
     for (int i = 0; i < n; ++i) {
         principali.InsertRigaAt(at + i, *sorgente.at(i), true);

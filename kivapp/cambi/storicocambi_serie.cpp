@@ -5,6 +5,7 @@
 #include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
+#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -38,8 +39,11 @@ void StoricoCambi::CreaNuovaSerieCambi(const QString& data)
         return;
     KivCartella* cartella = GetCartella();
     const RigaList& righe = *tabCambi->GetRigheMap(RigaList::ListaBase);
+    const QString titoloAttesa = AppText(AppText::WAIT_COPIARIGHE, -1);
+    const WaitToolAccess attesa(titoloAttesa, righe.count());
     RigaList nuove;
     for (int i = 0; i < righe.count(); ++i) {
+        attesa.Step();
         const TipoRiga& r = *righe.at(i);
         if (!isCurrentRate(r))
             continue;
@@ -61,7 +65,7 @@ void StoricoCambi::CreaNuovaSerieCambi(const QString& data)
     if (nuove.count() == 0)
         return;
     cartella->TabDatiAggiungiRigheConUndoEConNotify(
-        tabCambi, nuove, true, AppText(AppText::UNDO_RIGHEINSERISCI, -1));
+        tabCambi, nuove, true, AppText(AppText::UNDO_RIGHEINSERISCI, -1), titoloAttesa);
 }
 
 bool StoricoCambi::GetFileCambiStandard(RigaList& righe, bool mostraMessaggio)

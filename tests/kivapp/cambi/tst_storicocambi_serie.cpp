@@ -1,6 +1,7 @@
 // A new series of exchange rates copied from the current ones, and the
 // rates of the program's standard exchange-rates file.
 #include "base/app/pr2app.h"
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -12,6 +13,7 @@
 #include "kivapp/cambi/storicocambi.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/managerfixture.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDir>
 #include <QTest>
@@ -67,6 +69,7 @@ class StoricoCambiSerieTest : public QObject
 private slots:
     void newSeriesCopiesTheCurrentRates();
     void withoutCurrentRatesNothingChanges();
+    void newSeriesProgressSaysCopyRows();
     void standardFileGivesItsRates();
 };
 
@@ -99,6 +102,28 @@ void StoricoCambiSerieTest::newSeriesCopiesTheCurrentRates()
     QCOMPARE(cartella->GetStoriaUndo().GetUndoCount(), 1);
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(righe.count(), 4);
+    f.mgr->RilasciaKivCartella(cartella, false);
+}
+
+void StoricoCambiSerieTest::newSeriesProgressSaysCopyRows()
+{
+    ManagerFixture f;
+    KivCartella* cartella
+        = ratesDocument(f, { { "USD", "", "0.9", "" }, { "", "", "", "" } });
+    QVERIFY(cartella);
+    WaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&attesa);
+    QStringList stati;
+    connect(&attesa, &WaitTool::stateChanged,
+        [&](const QString& stato, int) { stati.append(stato); });
+    qobject_cast<StoricoCambi*>(cartella->GetKivAction())
+        ->CreaNuovaSerieCambi(QStringLiteral("20250101"));
+    QCOMPARE(cartella->GetTabDati(105)->GetRigheMap(RigaList::ListaBase)->count(), 5);
+    QVERIFY(!stati.isEmpty());
+    QCOMPARE(stati.first(), QStringLiteral("Copy rows"));
+    QVERIFY2(!stati.join(QLatin1Char('|')).contains(QLatin1String("Preparing data")),
+        qPrintable(stati.join(QLatin1Char('|'))));
     f.mgr->RilasciaKivCartella(cartella, false);
 }
 
