@@ -27,6 +27,7 @@
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QColorDialog>
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMenu>
@@ -83,6 +84,9 @@ kiv80::~kiv80()
     if (ImpostazioniBase* settings = ToolMgr::impostazioniBase) {
         if (m_splitter)
             settings->mainWindowSplitterSizes = m_splitter->sizes();
+        // The colours picked in any colour dialog of the run are stored.
+        for (int i = 0; i < settings->customColors.size() && i < QColorDialog::customCount(); ++i)
+            settings->customColors[i] = QColorDialog::customColor(i);
         settings->WriteImpostazioniToProfile();
     }
     uiStyleKivara::deleteInstance();
@@ -225,6 +229,9 @@ void kiv80::createUi()
         const QList<int>& sizes = settings->mainWindowSplitterSizes;
         if (sizes.size() == 2 && sizes.at(0) > 0 && sizes.at(1) > 0)
             m_splitter->setSizes(sizes);
+        // The stored custom colours are those every colour dialog offers.
+        for (int i = 0; i < settings->customColors.size() && i < QColorDialog::customCount(); ++i)
+            QColorDialog::setCustomColor(i, settings->customColors.at(i));
     }
     uiStyleKivara::instance()->setKivStyle(this, QStringLiteral("mainWindow.qss"));
 }

@@ -44,6 +44,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -177,6 +178,7 @@ private slots:
     void widgetTree();
     void savedState_data();
     void savedState();
+    void customColorsGoThroughTheColourDialog();
     void menusWithoutDocument();
     void startPageOnly();
     void slotsWithoutCallers();
@@ -286,6 +288,34 @@ void Kiv80Test::savedState()
         QVERIFY2(qAbs(double(sizes.at(0)) / sizes.at(1) - stored) < 0.2,
             qPrintable(QStringLiteral("%1 %2").arg(sizes.at(0)).arg(sizes.at(1))));
     }
+}
+
+// The stored custom colours are the colour dialog's at start, and what the
+// user picked there is stored at the end.
+void Kiv80Test::customColorsGoThroughTheColourDialog()
+{
+    const QString key = ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::General)
+        + QStringLiteral("/CustomColors");
+    QStringList stored;
+    for (int i = 0; i < 16; ++i)
+        stored << QColor(i * 10, 20, 30).name();
+    settingsStore().setValue(key, stored);
+    settingsStore().sync();
+    {
+        Program program;
+        auto window = makeWindow();
+        QCOMPARE(QColorDialog::customColor(3), QColor(30, 20, 30));
+        QCOMPARE(QColorDialog::customColor(15), QColor(150, 20, 30));
+        QColorDialog::setCustomColor(5, QColor(QStringLiteral("#abcdef")));
+        window.reset();
+    }
+    settingsStore().sync();
+    const QStringList written = settingsStore().value(key).toStringList();
+    QCOMPARE(written.size(), 16);
+    QCOMPARE(written.at(5), QStringLiteral("#abcdef"));
+    QCOMPARE(written.at(3), QColor(30, 20, 30).name());
+    settingsStore().remove(key);
+    settingsStore().sync();
 }
 
 void Kiv80Test::menusWithoutDocument()
