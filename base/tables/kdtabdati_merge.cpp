@@ -246,8 +246,9 @@ void KDTabDati::VisteNotifyDatiCampoChange(ColonnaList& campi)
 
 bool KDTabDati::CampoDatiCambiaNcd(int from, int to)
 {
+    // Onto itself nothing moves; the answer is whether the column is there.
     if (from == to)
-        return false;
+        return ExistColonna(from);
     // The target must be a free, valid number: renumbering onto a column
     // would overwrite its values.
     if (to < 1 || to > NcdMax || ExistColonna(to)) {

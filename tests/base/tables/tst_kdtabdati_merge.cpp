@@ -359,7 +359,8 @@ void KDTabDatiMergeTest::renumberRefusedChangesNothing()
     f.table->NrCampoChiaveSet(from);
     const QList<int> before = fieldNumbers(f.table);
 
-    QVERIFY(!f.table->CampoDatiCambiaNcd(from, to));
+    // Onto itself is no refusal: nothing moves and the answer is true.
+    QCOMPARE(f.table->CampoDatiCambiaNcd(from, to), from == to);
     QCOMPARE(fieldNumbers(f.table), before);
     QCOMPARE(f.cell(0, Testo), QStringLiteral("r0"));
     QCOMPARE(f.cell(0, TableFixture::Numero), QStringLiteral("5"));
