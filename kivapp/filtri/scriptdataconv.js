@@ -287,15 +287,9 @@ Kivara.Converter.arrayToObject = function (headers, arrData, skipVoid) {
     var objects = [];
     for (var i = 0; i < arrData.length; ++i) {
         var row = arrData[i];
-        if (skipVoid === true) {
-            var filled = false;
-            for (var k = 0; k < row.length; ++k) {
-                if (row[k] !== undefined && row[k] !== null && String(row[k]).length > 0)
-                    filled = true;
-            }
-            if (!filled)
-                continue;
-        }
+        // Only a row without any value is void; blank texts are still data.
+        if (skipVoid === true && row.length === 0)
+            continue;
         var object = {};
         for (var j = 0; j < headers.length; ++j)
             object[headers[j]] = j < row.length ? row[j] : "";

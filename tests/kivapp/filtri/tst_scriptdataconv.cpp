@@ -116,7 +116,7 @@ void ScriptDataConvTest::functions_data()
     QTest::newRow("array to object") << c + "arrayToObject(['a', 'b'], [['1']])"
                                      << "[{\"a\":\"1\",\"b\":\"\"}]";
     QTest::newRow("array to object skip") << c + "arrayToObject(['a'], [[], ['', ''], ['x']], true)"
-                                          << "[{\"a\":\"x\"}]";
+                                          << "[{\"a\":\"\"},{\"a\":\"x\"}]";
     QTest::newRow("array to object keep") << c + "arrayToObject(['a'], [[], ['x']])"
                                           << "[{\"a\":\"\"},{\"a\":\"x\"}]";
 }
