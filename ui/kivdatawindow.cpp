@@ -33,15 +33,20 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <limits>
+
 const QString KivDataWindow::SysKeySection = QStringLiteral("MAINWINDOW");
 const QString KivDataWindow::SysKeyGroup = QStringLiteral("PLACEMENT");
 
 namespace {
 
 constexpr int CoalesceMs = 50;
-// Stored coordinates beyond this are damage, not a place on any screen; they
-// also keep right - left + 1 from overflowing.
-constexpr int MaxCoordinate = 1000000;
+
+// QRect's width and height are right - left + 1 in an int.
+bool spanFits(int first, int last)
+{
+    return qint64(last) - qint64(first) + 1 <= std::numeric_limits<int>::max();
+}
 
 KDWindowMangager* windowManager()
 {
@@ -532,8 +537,6 @@ bool KivDataWindow::SysKey_GetSysKeyPlacement(bool& maximized, QRect& rect)
             return false;
         // A text that is no number reads as 0, as the stored int it stands for.
         valori[i] = testo.trimmed().toInt();
-        if (valori[i] < -MaxCoordinate || valori[i] > MaxCoordinate)
-            return false;
         switch (i) {
         case 0:
             rect.setLeft(valori[i]);
@@ -548,7 +551,9 @@ bool KivDataWindow::SysKey_GetSysKeyPlacement(bool& maximized, QRect& rect)
             rect.setBottom(valori[i]);
         }
     }
-    return true;
+    // A span wider than an int would make every size taken from the
+    // rectangle overflow; such a placement cannot be restored.
+    return spanFits(valori[0], valori[2]) && spanFits(valori[1], valori[3]);
 }
 
 void KivDataWindow::SysKey_SetSysKeyConValoriVariabili()

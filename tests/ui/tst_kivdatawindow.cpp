@@ -109,6 +109,8 @@ private slots:
     void aDocumentWithoutVisibleTablesOpensEmpty();
     void viewMenusAndWindowCommands();
     void placementIsStoredOnlyForANormalFrame();
+    void storedCoordinatesAreReadAsTheyStand_data();
+    void storedCoordinatesAreReadAsTheyStand();
     void exportActionsWaitForALongOperation();
     void savingThroughTheWindowIsLossless();
     void closingAModifiedWindow_data();
@@ -290,6 +292,45 @@ void KivDataWindowTest::placementIsStoredOnlyForANormalFrame()
     QVERIFY(massimizzata);
     QCOMPARE(letta.left(), 0);
     QCOMPARE(letta.top(), 40);
+}
+
+void KivDataWindowTest::storedCoordinatesAreReadAsTheyStand_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("far off screen") << QStringList { "", "5000000", "-3000000", "5000399", "-2999800" }
+                                    << true << QRect(5000000, -3000000, 400, 201);
+    QTest::newRow("widest span an int holds")
+        << QStringList { "", "-1073741824", "0", "1073741822", "9" } << true
+        << QRect(QPoint(-1073741824, 0), QPoint(1073741822, 9));
+    // right - left + 1 beyond an int: no size could be taken from it.
+    QTest::newRow("width overflows") << QStringList { "", "-2147483648", "0", "2147483647", "400" }
+                                     << false << QRect();
+    QTest::newRow("height overflows") << QStringList { "", "0", "-2147483648", "400", "0" }
+                                      << false << QRect();
+}
+
+void KivDataWindowTest::storedCoordinatesAreReadAsTheyStand()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(bool, read);
+    QFETCH(QRect, rect);
+    WindowFixture f;
+    KivCartella* documento = f.add(plainBook());
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    const QStringList chiavi { QStringLiteral("IsMaximized"), QStringLiteral("PosLeft"),
+        QStringLiteral("PosTop"), QStringLiteral("PosRight"), QStringLiteral("PosBottom") };
+    for (int i = 0; i < chiavi.size(); ++i)
+        documento->SysKey_SetValue(
+            keys.at(i), KivDataWindow::SysKeySection, KivDataWindow::SysKeyGroup, chiavi.at(i));
+    bool massimizzata = true;
+    QRect letta;
+    QCOMPARE(window->SysKey_GetSysKeyPlacement(massimizzata, letta), read);
+    if (!read)
+        return;
+    QVERIFY(!massimizzata);
+    QCOMPARE(letta, rect);
 }
 
 void KivDataWindowTest::exportActionsWaitForALongOperation()
