@@ -37,13 +37,11 @@ void TabDatiView::RigheInsert(bool dopo, int nrRighe)
         postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, nullptr);
         return;
     }
-    // Nothing selected: the rows go at the cursor, or at the end without one,
-    // never at an arbitrary row.
+    // Nothing selected spans rows INT_MAX..0: after it is row 1, before it
+    // the end of the table.
     const bool nothingSelected = selection.ranges().isEmpty();
-    const int cursorRow
-        = tbvVista->currentIndex().isValid() ? tbvVista->currentIndex().row() : model->rowCount();
-    const int firstRow = nothingSelected ? cursorRow : selection.topLeftIndex().row();
-    const int lastRow = nothingSelected ? cursorRow : selection.bottomRightIndex().row();
+    const int firstRow = selection.topRow();
+    const int lastRow = selection.bottomRow();
     // Past the table's rows (the empty bottom line) the rows go at its end.
     const int position = qMin(dopo ? lastRow + 1 : firstRow, table->GetNrRighe());
 

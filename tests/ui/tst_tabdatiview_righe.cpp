@@ -194,6 +194,7 @@ class TabDatiViewRigheTest : public QObject
 private slots:
     void insertAndAddPlaceEmptyRowsAndUndoAtOnce();
     void oneCellAsksForTheCountOrAddsOneRow();
+    void aGivenCountWithoutASelectionGoesAfterTheFirstRowOrAtTheEnd();
     void deletedRowsGoToTheBufferAndPasteBack();
     void duplicatePutsCopiesBelowTheBlock();
     void pasteCarriesFieldsByXmlNameOnly();
@@ -257,6 +258,32 @@ void TabDatiViewRigheTest::oneCellAsksForTheCountOrAddsOneRow()
     QCOMPARE(d.table->GetNrRighe(), 7);
     QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
     QVERIFY(d.cell(1, ColA).isEmpty());
+}
+
+void TabDatiViewRigheTest::aGivenCountWithoutASelectionGoesAfterTheFirstRowOrAtTheEnd()
+{
+    RowsDoc d;
+    KivTableView* grid = d.view->GetTableView();
+    grid->setCurrentIndex(d.model()->index(2, 1));
+    grid->clearSelection();
+    QVERIFY(grid->selectionModel()->selection().isEmpty());
+
+    // After no selection is below row 0, wherever the cursor stands.
+    d.view->RigheInsert(true, 1);
+    QCOMPARE(d.table->GetNrRighe(), 5);
+    QCOMPARE(d.cell(0, ColA), QStringLiteral("a0"));
+    QVERIFY(d.cell(1, ColA).isEmpty());
+    QCOMPARE(d.cell(2, ColA), QStringLiteral("a1"));
+    QCOMPARE(grid->currentIndex().row(), 1);
+
+    // Before no selection is past every row: the end of the table.
+    grid->setCurrentIndex(d.model()->index(2, 1));
+    grid->clearSelection();
+    d.view->RigheInsert(false, 2);
+    QCOMPARE(d.table->GetNrRighe(), 7);
+    QCOMPARE(d.cell(4, ColA), QStringLiteral("a3"));
+    QVERIFY(d.cell(5, ColA).isEmpty() && d.cell(6, ColA).isEmpty());
+    QCOMPARE(d.cell(2, ColA), QStringLiteral("a1"));
 }
 
 void TabDatiViewRigheTest::deletedRowsGoToTheBufferAndPasteBack()
