@@ -43,8 +43,8 @@ ContCassa* ContCassa::GetContCassa()
 
 bool ContCassa::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
 {
-    // Datev columns serve double-entry files only.
-    datiBaseConta.ConColonneDatev = false;
+    // Datev columns serve double-entry files only: none is made, though the
+    // creation choice stays as given.
     if (!addNewTable(tabCategorie, CreateUnitConti(101))
         || !addNewTable(tabConti, CreateUnitConti(100)) || !addNewTable(tabMov, CreateUnitMov())
         || !addNewTable(tabSchedaConto, CreateUnitSchedaConto()))

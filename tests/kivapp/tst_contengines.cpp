@@ -256,7 +256,9 @@ void ContEnginesCreationTest::inconsistentOptionsFallBack()
     // The currency decimals are the options' own; any count rounds safely.
     QCOMPARE(motore->datiBaseConta.ArrotondaDivisa.decimals(), 99);
     QVERIFY(!motore->datiBaseConta.ConIndirizziInTabConti);
-    QVERIFY(!motore->datiBaseConta.ConColonneDatev);
+    // The Datev choice is kept; an income-expense file gets no Datev columns.
+    QVERIFY(motore->datiBaseConta.ConColonneDatev);
+    QVERIFY(!motore->ColonneDatevExist());
     // The Items table is made as asked, with the VAT code of the file type.
     QCOMPARE(motore->tabItems, cartella->GetTabDati(107));
     QCOMPARE(campi(motore->tabItems),

@@ -190,6 +190,8 @@ void checkTableSet(KivCartella* cartella, const Variant& v, bool nuovo)
     QCOMPARE(motore->datiBaseConta.ConIva, v.iva());
     QCOMPARE(motore->datiBaseConta.ConMultidivisa, v.multi());
     QCOMPARE(motore->datiBaseConta.ConIndirizziInTabConti, v.withAddresses());
+    // The options ask for Datev columns: the choice is kept, none is made.
+    QVERIFY(motore->datiBaseConta.ConColonneDatev);
     QVERIFY(!motore->ColonneDatevExist());
     QCOMPARE(cartella->GetTabellaIniziale(), 103);
 
@@ -380,7 +382,7 @@ void ContCassaTablesTest::newFileTableSet()
     KivCartella* nuovo = f.mgr->CreaNuovaKivCartella();
     QVERIFY(nuovo);
     QVERIFY(!nuovo->IsModified());
-    // Options the type cannot follow (addresses, Datev) are dropped without a word.
+    // Options the type cannot follow (addresses, Datev columns) are dropped without a word.
     QCOMPARE(f.messageTexts(), QStringList());
     checkTableSet(nuovo, v, true);
     if (QTest::currentTestFailed())
