@@ -156,8 +156,9 @@ bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, b
         return false;
     // A start the search puts at the range's first cell is no cell the
     // user stands on: that cell is compared last, so that a match there is
-    // not reported as none.
-    const bool startTaken = request.startRow < 0 || request.startRow >= tableRowCount();
+    // not reported as none. A negative start row (no current cell) is kept:
+    // its row holds nothing, so a forward search begins at the first cell.
+    const bool startTaken = request.startRow >= tableRowCount();
     if (startTaken) {
         request.startRow = range.top();
         request.startColumn = range.left();
@@ -171,14 +172,16 @@ bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, b
     const int step = backwards ? -1 : 1;
     int row = request.startRow;
     int column = request.startColumn + step;
-    // Bounded by the cells of the range, so that a start outside it ends too.
+    // Bounded by the cells of the range, so that a start outside it ends too;
+    // rows outside the range do not count, so every cell of it is reached.
     const qint64 cells = qint64(range.width()) * range.height();
     qint64 visited = 0;
     while (visited < cells) {
         for (; column >= range.left() && column <= range.right(); column += step) {
             if (row == request.startRow && column == request.startColumn)
                 break;
-            ++visited;
+            if (row >= range.top() && row <= range.bottom())
+                ++visited;
             if (matches(row, column)) {
                 request.foundRow = row;
                 request.foundColumn = column;

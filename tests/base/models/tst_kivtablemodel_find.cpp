@@ -138,6 +138,20 @@ void KivTableModelFindTest::findNext_data()
                                                  << false << QRect(0, 10, 4, 3) << QPoint(-1, -1);
     QTest::newRow("start past the table starts at the top")
         << QList<QPoint> { QPoint(0, 0) } << QPoint(1, 99) << false << QRect() << QPoint(0, 0);
+    // The view passes row and column -1 when it has no current cell.
+    QTest::newRow("no current cell, forwards takes the first cell first")
+        << QList<QPoint> { QPoint(0, 0), QPoint(2, 5) } << QPoint(-1, -1) << false << QRect()
+        << QPoint(0, 0);
+    QTest::newRow("no current cell, forwards reaches the last cell")
+        << QList<QPoint> { QPoint(3, 13) } << QPoint(-1, -1) << false << QRect()
+        << QPoint(3, 13);
+    QTest::newRow("no current cell, backwards takes the last cell first")
+        << QList<QPoint> { QPoint(0, 0), QPoint(3, 13) } << QPoint(-1, -1) << true << QRect()
+        << QPoint(3, 13);
+    QTest::newRow("no current cell, backwards reaches the first cell")
+        << QList<QPoint> { QPoint(0, 0) } << QPoint(-1, -1) << true << QRect() << QPoint(0, 0);
+    QTest::newRow("no current cell, no match ends")
+        << QList<QPoint>() << QPoint(-1, -1) << false << QRect() << QPoint(-1, -1);
 }
 
 void KivTableModelFindTest::findNext()
