@@ -48,10 +48,7 @@ bool EditorEstraiRighe::ModificaParametri(QWidget* parent)
 bool EditorEstraiRighe::ModificaPreferito(IPreferiti& preferiti, QString& nome, QWidget* parent)
 {
     QString vuoto;
-    const bool accettato = ModificaPreferitoConId(preferiti, nome, vuoto, parent);
-    if (accettato)
-        nome = vuoto;
-    return accettato;
+    return ModificaPreferitoConId(preferiti, nome, vuoto, parent);
 }
 
 bool EditorEstraiRighe::ModificaPreferitoConId(

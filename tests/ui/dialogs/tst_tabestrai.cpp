@@ -1,6 +1,7 @@
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/ipreferiti.h"
+#include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -182,6 +183,7 @@ private slots:
     void theRowSelectionDialog();
     void randomParametersRoundTripThroughThePages();
     void cancellingTheEditorKeepsTheCallersParameters();
+    void editingAFavouriteTakesTheNameAsTheIdAndKeepsIt();
     void theWindowsDialogExtractsAsTheParametersDo();
 };
 
@@ -637,6 +639,40 @@ void TabEstraiTest::cancellingTheEditorKeepsTheCallersParameters()
     QVERIFY2(sameConditions(prima, parametri, why), qPrintable(why));
     QVERIFY(parametri.struSort.ascendente[0]);
     QCOMPARE(parametri.struSort.campoChiave[0], int(Qty));
+}
+
+void TabEstraiTest::editingAFavouriteTakesTheNameAsTheIdAndKeepsIt()
+{
+    WindowFixture f;
+    KivCartella* libro = f.add(itemsBuilder());
+    QVERIFY(libro);
+    addColumns(libro->GetTabDati(Items));
+    const QString id = QStringLiteral("EstraiRighe_Items");
+    IPreferiti preferiti = libro->GetKivAction()->EstraiRighe_Preferiti(id);
+    for (const bool accetta : { false, true }) {
+        EditorEstraiRighe editor(libro);
+        auto seen = std::make_shared<QString>();
+        answerEachModal(f.area.get(), 1, [seen, accetta](QWidget* modal, int) {
+            *seen = QLatin1String(modal->metaObject()->className());
+            auto* dialog = qobject_cast<DlgEstrai*>(modal);
+            if (!dialog) {
+                confirmModal(modal);
+                return;
+            }
+            if (accetta)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        // The name serves as the favourites id: its table is the one the
+        // dialog opens on, from an empty favourite name.
+        QString nome = id;
+        QCOMPARE(editor.ModificaPreferito(preferiti, nome, f.area.get()), accetta);
+        QCOMPARE(*seen, QStringLiteral("DlgEstrai"));
+        QCOMPARE(nome, id);
+        if (accetta)
+            QCOMPARE(editor.GetParametri().tabDatiId, int(Items));
+    }
 }
 
 void TabEstraiTest::theWindowsDialogExtractsAsTheParametersDo()
