@@ -76,9 +76,9 @@ void ContBase::SysKey_SetSysKeyConValoriVariabili()
     datiBaseConta.SysKey_SetSysKeyConValoriVariabili(*chiavi);
     const QString sezione = accountingSection();
     const QString gruppo = reportGroup();
-    chiavi->SysKey_ContCampoSet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
     chiavi->SysKey_ContCampoSet(report1Margini, sezione, gruppo, QStringLiteral("Margini"));
     chiavi->SysKey_ContCampoSet(report1Testi, sezione, gruppo, QStringLiteral("Testi"));
+    chiavi->SysKey_ContCampoSet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
     chiavi->SysKey_ContCampoSet(report1Stile, sezione, gruppo, QStringLiteral("Stile"));
 }
 
@@ -93,9 +93,9 @@ void ContBase::SysKey_SetVaribiliConValoriSysKey()
     mapFattureValida = false;
     const QString sezione = accountingSection();
     const QString gruppo = reportGroup();
-    chiavi->SysKey_ContCampoGet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
     chiavi->SysKey_ContCampoGet(report1Margini, sezione, gruppo, QStringLiteral("Margini"));
     chiavi->SysKey_ContCampoGet(report1Testi, sezione, gruppo, QStringLiteral("Testi"));
+    chiavi->SysKey_ContCampoGet(report1Variabili, sezione, gruppo, QStringLiteral("Variabili"));
     chiavi->SysKey_ContCampoGet(report1Stile, sezione, gruppo, QStringLiteral("Stile"));
 }
 

@@ -25,6 +25,7 @@ private slots:
     void mergeUnlocksLockedTransactions();
     void creationOptionsFollowTheFile();
     void kindFlagsStayThroughAKeyRead();
+    void reportKeysAreStoredInTheirOrder();
     void roundingTypeReachesCurrencyAmounts();
     void versionCompatibility_data();
     void versionCompatibility();
@@ -183,6 +184,31 @@ void ContBaseFileTest::kindFlagsStayThroughAKeyRead()
     QVERIFY(dati.Semplice);
     QCOMPARE(dati.ConIva, conIva);
     QCOMPARE(dati.TipoContabilita, tipo);
+}
+
+// A document whose report keys are written for the first time stores them
+// as margins, texts, variables and style, the order other programs expect.
+void ContBaseFileTest::reportKeysAreStoredInTheirOrder()
+{
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    KDTabDati* unita = libro.cartella->SysKey_GetUnit();
+    QVERIFY(unita);
+    RigaList* chiavi = unita->GetRigheMap(RigaList::ListaBase);
+    QVERIFY(chiavi);
+    for (const char* chiave : {"Margini", "Testi", "Variabili", "Stile"})
+        chiavi->SysKey_DeleteAllKey(
+            QStringLiteral("CONTBASE"), QStringLiteral("REPORT1"), QString::fromLatin1(chiave));
+    libro.motore->SysKey_SetSysKeyConValoriVariabili();
+    QStringList ordine;
+    for (int i = 0; i < chiavi->count(); ++i) {
+        const TipoRiga* riga = chiavi->at(i);
+        if (riga->contDati.CampoDatiGetString(RigaList::NcdSysKey1) == QLatin1String("CONTBASE")
+            && riga->contDati.CampoDatiGetString(RigaList::NcdSysKey2) == QLatin1String("REPORT1"))
+            ordine << riga->contDati.CampoDatiGetString(RigaList::NcdSysKey3);
+    }
+    QCOMPARE(ordine, QStringList({QStringLiteral("Margini"), QStringLiteral("Testi"),
+                         QStringLiteral("Variabili"), QStringLiteral("Stile")}));
 }
 
 void ContBaseFileTest::roundingTypeReachesCurrencyAmounts()
