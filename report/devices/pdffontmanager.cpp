@@ -128,4 +128,25 @@ int PdfFontManager::fontMatch(
     return score;
 }
 
+int PdfFontManager::simpleFontMatch(
+    const PdfFontItem& item, const QString& family, bool bold, bool italic)
+{
+    const QString requested = normalisedFamily(family);
+    int score;
+    if (item.family.compare(requested, Qt::CaseInsensitive) == 0)
+        score = 16;
+    else if (item.family.startsWith(requested, Qt::CaseInsensitive)
+             || requested.startsWith(item.family, Qt::CaseInsensitive))
+        score = 8;
+    else
+        return 0;
+    if (bold)
+        score += item.weight == QFont::Bold ? 2 : (item.weight > 62 ? 1 : 0);
+    else
+        score += item.weight == QFont::Normal ? 2 : (item.weight < QFont::Normal ? 1 : 0);
+    if (styleMatches(item, italic))
+        score += 2;
+    return score;
+}
+
 } // namespace Report

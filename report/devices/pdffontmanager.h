@@ -41,6 +41,10 @@ public:
     // 0 for another family (spaces, hyphens and case ignored), else 2 to 6
     // by how near weight and style come.
     static int fontMatch(const PdfFontItem& item, const QString& family, bool bold, bool italic);
+    // A looser score, not used by findFont: 16 for the same family (only the
+    // request's spaces and hyphens dropped), 8 when one name begins the other,
+    // else 0; then up to 2 for the weight and 2 for the style.
+    static int simpleFontMatch(const PdfFontItem& item, const QString& family, bool bold, bool italic);
 
     const QList<PdfFontItem>& items() const { return fontItems; }
 

@@ -22,6 +22,8 @@ class PdfFontsTest : public QObject
 private slots:
     void matchIgnoresSpacesHyphensAndCase_data();
     void matchIgnoresSpacesHyphensAndCase();
+    void simpleMatchScoresFamilyPrefixWeightAndStyle_data();
+    void simpleMatchScoresFamilyPrefixWeightAndStyle();
     void scanTakesTheFoldersInOrderAndPrefersTheNearestWeight();
     void builtinFacesByFamilyAndSet_data();
     void builtinFacesByFamilyAndSet();
@@ -75,6 +77,45 @@ void PdfFontsTest::matchIgnoresSpacesHyphensAndCase()
     QFETCH(int, score);
     const Item item(QStringLiteral("/f.ttf"), family, weight, QFont::Style(style));
     QCOMPARE(PdfFontManager::fontMatch(item, requested, bold, italic), score);
+}
+
+void PdfFontsTest::simpleMatchScoresFamilyPrefixWeightAndStyle_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("score");
+    QTest::newRow("same family, all exact") << "DejaVu" << 50 << 0 << "dejavu" << false << false << 20;
+    QTest::newRow("request's hyphen dropped") << "DejaVuSans" << 75 << 1 << "dejavu-sans" << true << true
+                                              << 20;
+    // Only the request is normalised: the stored space keeps the names apart.
+    QTest::newRow("item's space kept") << "DejaVu Sans" << 50 << 0 << "DejaVuSans" << false << false << 0;
+    QTest::newRow("item begins the request") << "DejaVu" << 50 << 0 << "DejaVuSans" << false << false << 12;
+    QTest::newRow("request begins the item") << "DejaVu Sans Mono" << 50 << 0 << "dejavu" << false << false
+                                             << 12;
+    QTest::newRow("bold near") << "F" << 63 << 0 << "F" << true << false << 19;
+    QTest::newRow("bold from regular") << "F" << 50 << 0 << "F" << true << false << 18;
+    QTest::newRow("regular from light") << "F" << 25 << 0 << "F" << false << false << 19;
+    QTest::newRow("regular from bold") << "F" << 75 << 0 << "F" << false << false << 18;
+    QTest::newRow("oblique is no italic") << "F" << 50 << 2 << "F" << false << true << 18;
+    QTest::newRow("italic for regular") << "F" << 50 << 1 << "F" << false << false << 18;
+    QTest::newRow("another family") << "Serif" << 50 << 0 << "Sans" << false << false << 0;
+}
+
+void PdfFontsTest::simpleMatchScoresFamilyPrefixWeightAndStyle()
+{
+    QFETCH(QString, family);
+    QFETCH(int, weight);
+    QFETCH(int, style);
+    QFETCH(QString, requested);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(int, score);
+    const Item item(QStringLiteral("/f.ttf"), family, weight, QFont::Style(style));
+    QCOMPARE(PdfFontManager::simpleFontMatch(item, requested, bold, italic), score);
 }
 
 void PdfFontsTest::scanTakesTheFoldersInOrderAndPrefersTheNearestWeight()
