@@ -184,8 +184,8 @@ void ReportItemBase::writeCell(KDTabDati* tabella, int nrRiga, int ncd, const QS
 
 void ReportItemBase::LeggiParametri(RigaList* righe, int ncdOpzioni, int ncdOpzioniDefault)
 {
-    // A row outside the list keeps its options: reading it would wipe them.
-    if (righe && parametri && riga >= 0 && riga < righe->count()) {
+    // A row outside the list reads as empty options.
+    if (righe && parametri && riga >= 0) {
         QString opzioni, opzioniDefault;
         if (ncdOpzioni != 0)
             righe->CampoDatiGet(riga, ncdOpzioni, opzioni);

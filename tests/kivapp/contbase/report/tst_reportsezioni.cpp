@@ -3,6 +3,7 @@
 #include "kivapp/contbase/report/ireportitem.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "kivapp/contbase/report/reportitembase.h"
+#include "kivapp/contbase/report/reportitemriga.h"
 #include "kivapp/contbase/report/reportitemsezione.h"
 #include "kivapp/contbase/report/reportsezioni.h"
 #include "report/css/cssstylesheet.h"
@@ -367,6 +368,14 @@ void ReportSezioniTest::readAndSaveOptionsColumns()
     QCOMPARE(t.cell(1, Opzioni), QStringLiteral("XL;XA;FOO=1"));
     QCOMPARE(t.cell(1, OpzioniDefault), QStringLiteral("ZB0"));
     QCOMPARE(t.cell(0, OpzioniDefault), QString());
+
+    // A row number past the list reads as a row without options.
+    auto* beyond = new ReportItemRiga(
+        &t.dati, rows->count() + 5, new ParametriReport(QStringLiteral("XA;FOO=1")), &t.root);
+    t.root.AddFiglio(beyond);
+    t.root.LeggiParametri(rows, Opzioni, OpzioniDefault);
+    QCOMPARE(beyond->Parametri()->GetVariabile(), QString());
+    QVERIFY(!beyond->Parametri()->IncludiContiSaldoZero().Value());
 }
 
 void ReportSezioniTest::dataSourceKindsAndCells()
