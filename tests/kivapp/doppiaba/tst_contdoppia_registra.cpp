@@ -29,6 +29,7 @@ private slots:
     void revenueAndExpensesGiveTheResult();
     void openingAloneIsAnOpeningDifference();
     void accountIdTakesItsOpeningAlong();
+    void openingWithMoreDecimalsCountsAsShown();
     void accountIdUsedByTransactionsAsksForRecalculation();
     void unknownAccountIsAnErrorAndPostsNothing();
     void interruptedRecalculationKeepsTheFlag();
@@ -166,6 +167,38 @@ void ContDoppiaPostingTest::accountIdTakesItsOpeningAlong()
     QVERIFY(total(motore, QStringLiteral("1"), 1024).isEmpty());
     QVERIFY(motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero());
     QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+}
+
+// An opening stored with more decimals than the file keeps (a script or an
+// import can write one) counts as the file shows it: the opening difference
+// kept row by row is the one a full recalculation finds, with no false
+// imbalance of a fraction of a cent.
+void ContDoppiaPostingTest::openingWithMoreDecimalsCountsAsShown()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    account(conti, 1, QStringLiteral("2000"), QStringLiteral("2"));
+    const auto opening = [&](int r, const char* apertura) {
+        TipoRiga riga;
+        QVERIFY(conti->RigaGet(r, riga));
+        riga.CampoDatiSet(1024, QString::fromLatin1(apertura));
+        QVERIFY(conti->RigaSet(r, riga));
+        QCOMPARE(cell(conti, r, 1024), QString::fromLatin1(apertura));
+    };
+    opening(0, "100.004");
+    opening(1, "-100.00");
+    const QString riga = motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
+    const QString totali = total(motore, QStringLiteral("1"), 1024);
+    QVERIFY2(motore->datiBaseConta.DifferenzaSaldiIniziali.IsZero(), qPrintable(riga));
+    motore->RicalcolaTutto();
+    QCOMPARE(motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), riga);
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), totali);
+    opening(0, "");
+    QCOMPARE(
+        motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString(), QStringLiteral("-100.00"));
 }
 
 void ContDoppiaPostingTest::accountIdUsedByTransactionsAsksForRecalculation()
