@@ -298,10 +298,7 @@ bool ContProsp1::Rinomina_Gruppo(Rinomina_Parametri& parametri)
     KivCartella* cartella = GetCartella();
     cartella->SysKey_SetSysKeyConValoriVariabili();
     KDTabDati* tabella = cartella->GetTabDati(parametri.nrTabella);
-    if (!tabella || !parametri.RenameGroupChecked(tabella, ncdGr))
+    if (!tabella)
         return false;
-    if (ToolMgr::msgMgr)
-        ToolMgr::msgMgr->ClearList(cartella, tabella);
-    VerificaStrutturaGruppi(tabella, ncdGruppo, ncdGr);
-    return true;
+    return parametri.RenameGroupChecked(tabella, ncdGr);
 }

@@ -98,6 +98,7 @@ private slots:
     void smartFills();
     void renameChangesEveryReferenceInOneUndoStep();
     void renameToAnExistingCodeAsksFirst();
+    void renameLeavesNoStaleFindings();
 };
 
 void ContProsp1Test::newDocumentHasTheLayoutTable()
@@ -274,6 +275,21 @@ void ContProsp1Test::renameToAnExistingCodeAsksFirst()
     QCOMPARE(l.cella(3, 1010), QStringLiteral("K"));
     QCOMPARE(l.cella(0, 1014), QStringLiteral("H"));
     IUserPrompt::Set(nullptr);
+}
+
+void ContProsp1Test::renameLeavesNoStaleFindings()
+{
+    Layout l;
+    QVERIFY(l.tabella);
+    l.righe({ { { 1012, "a" }, { 1014, "X" } }, { { 1010, "G" } } });
+    l.motore->RicalcolaTutto();
+    QVERIFY2(!l.testi().filter("Totalization group not found|X|0").isEmpty(),
+        qPrintable(l.testi().join('\n')));
+    // Renamed to the missing code, the group now answers the row.
+    QVERIFY(l.motore->Rinomina(cella(1, 1010), QStringLiteral("X")));
+    QCOMPARE(l.cella(1, 1010), QStringLiteral("X"));
+    QVERIFY2(l.testi().filter("Totalization group not found").isEmpty(),
+        qPrintable(l.testi().join('\n')));
 }
 
 KIVARA_REGISTER_TEST(ContProsp1Test)
