@@ -37,6 +37,8 @@ constexpr int ncdMarker = 3;
 constexpr int ncdSectionCaption = 903;
 constexpr int ncdSectionNoHeadings = 904;
 constexpr int ncdSectionMinLines = 905;
+// Row kind of the rows a card adds, which no transaction posts from.
+constexpr int rigaAggiunta = 2;
 
 constexpr int opOpening = 1;
 constexpr int opCarryForward = 2;
@@ -166,6 +168,7 @@ bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& t
     TipoRiga separatore;
     separatore.CampoDatiSet(ncdMarker, QStringLiteral("NOPRINT"));
     separatore.protezione = TipoRiga::Protetta;
+    separatore.valore8 = rigaAggiunta;
     TipoRiga sezione;
     sezione.CampoDatiSet(ncdMarker, QStringLiteral("SECTION_HEADER"));
     if (!parametri.stIntColSez)
@@ -175,6 +178,7 @@ bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& t
     sezione.stileNr = StileRiga::StileNrGetDefaultBold();
     sezione.nuovaPagina = parametri.conFinePagina;
     sezione.protezione = TipoRiga::Protetta;
+    sezione.valore8 = rigaAggiunta;
     // Counted over the whole run, as the texts of a piece are only some.
     const int n = parametri.listaConti.entries.count();
 
@@ -275,7 +279,6 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     for (int i = 0; i < righe.count(); ++i) {
         TipoRiga& r = *righe.listaRighe[size_t(i)];
         const int tipo = field(r, JT::JOperationType).toInt();
-        r.protezione = TipoRiga::Protetta;
         r.CampoDatiSet(1012, field(r, JT::JDescription));
         if (tipo == opOpening || tipo == opCarryForward || tipo == opTotals)
             r.CampoDatiSet(1010, field(r, JT::JDate));

@@ -135,8 +135,13 @@ void SchedaContoTest::oneAccountCard()
     QCOMPARE(b.column(1355), (QStringList { "", "3000", "2000", "3000", "" }));
     QCOMPARE(b.column(1358), (QStringList { "", "Sales", "Bank", "Sales", "" }));
     QCOMPARE(b.column(1364), (QStringList { "", "1000", "1000", "1000", "" }));
-    for (int i = 0; i < t->GetNrRighe(); ++i)
-        QVERIFY(t->GetRigheMap(KDTabDati::ListaBase)->at(i)->protezione != TipoRiga::NonProtetta);
+    // The opening and totals rows are the card's own; the postings stay as
+    // their transactions are.
+    for (int i = 0; i < t->GetNrRighe(); ++i) {
+        const bool propria = i == 0 || i == t->GetNrRighe() - 1;
+        QCOMPARE(t->GetRigheMap(KDTabDati::ListaBase)->at(i)->protezione != TipoRiga::NonProtetta,
+            propria);
+    }
     // The card agrees with the recalculated balance: no recheck asked.
     QVERIFY(!b.motore->datiBaseConta.DeveRicalcolareTutto);
     QVERIFY(b.messaggiDi(b.motore->tabConti, 0).isEmpty());
@@ -210,6 +215,11 @@ void SchedaContoTest::severalAccountsEachGetACard()
     const RigaList* righe = b.card()->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
         const TipoRiga& r = *righe->at(i);
+        if (r.CampoDatiGetString(3).isEmpty())
+            continue;
+        // Marker rows are added rows, as the opening and totals rows are.
+        QCOMPARE(r.valore8, 2);
+        QCOMPARE(int(r.protezione), int(TipoRiga::Protetta));
         if (r.CampoDatiGetString(3) != QLatin1String("SECTION_HEADER"))
             continue;
         QCOMPARE(r.CampoDatiGetString(903), r.CampoDatiGetString(1012));
