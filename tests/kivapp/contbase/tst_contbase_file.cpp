@@ -196,7 +196,7 @@ void ContBaseFileTest::reportKeysAreStoredInTheirOrder()
     QVERIFY(unita);
     RigaList* chiavi = unita->GetRigheMap(RigaList::ListaBase);
     QVERIFY(chiavi);
-    for (const char* chiave : {"Margini", "Testi", "Variabili", "Stile"})
+    for (const char* chiave : { "Margini", "Testi", "Variabili", "Stile" })
         chiavi->SysKey_DeleteAllKey(
             QStringLiteral("CONTBASE"), QStringLiteral("REPORT1"), QString::fromLatin1(chiave));
     libro.motore->SysKey_SetSysKeyConValoriVariabili();
@@ -207,8 +207,9 @@ void ContBaseFileTest::reportKeysAreStoredInTheirOrder()
             && riga->contDati.CampoDatiGetString(RigaList::NcdSysKey2) == QLatin1String("REPORT1"))
             ordine << riga->contDati.CampoDatiGetString(RigaList::NcdSysKey3);
     }
-    QCOMPARE(ordine, QStringList({QStringLiteral("Margini"), QStringLiteral("Testi"),
-                         QStringLiteral("Variabili"), QStringLiteral("Stile")}));
+    QCOMPARE(ordine,
+        QStringList({ QStringLiteral("Margini"), QStringLiteral("Testi"),
+            QStringLiteral("Variabili"), QStringLiteral("Stile") }));
 }
 
 void ContBaseFileTest::roundingTypeReachesCurrencyAmounts()
