@@ -185,7 +185,7 @@ bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& t
     KDTabDati* temporanea = cartella->CreateTabDatiCopiaVuotaTemp(tabSchedaConto->GetId());
     if (!temporanea)
         return false;
-    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), testi.size());
+    WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), n);
     RigaList raccolte;
     for (const QString& testo : testi) {
         if (attesa.GetWaitTool() && !attesa->Step())
@@ -387,14 +387,21 @@ void ContBase::SchedaConto_CalcolaTotali(
     }
     for (const int ncd : AppExtention::ColonneUtenteDaTotalizzare(tabella))
         colonne << qMakePair(ncd, tabella->GetColonna(ncd).GetDefCampo().arrotonda);
-    for (const auto& colonna : colonne) {
-        const int ncd = colonna.first;
-        const CArrotonda& arrotonda = colonna.second;
-        CDecimal somma;
-        for (int i = 0; i < righe.count() - 1; ++i)
-            somma.ImportoAddiziona(righe.at(i)->CampoDatiGetString(ncd));
-        somma = somma.Arrotonda(arrotonda);
-        totali.CampoDatiSet(ncd, somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false));
+    QVector<CDecimal> somme(colonne.size());
+    {
+        WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr),
+            tabMov ? tabMov->GetNrRighe() : 0);
+        for (int i = 0; i < righe.count() - 1; ++i) {
+            attesa.Step();
+            for (int c = 0; c < colonne.size(); ++c)
+                somme[c].ImportoAddiziona(righe.at(i)->CampoDatiGetString(colonne.at(c).first));
+        }
+    }
+    for (int c = 0; c < colonne.size(); ++c) {
+        const CArrotonda& arrotonda = colonne.at(c).second;
+        const CDecimal somma = somme.at(c).Arrotonda(arrotonda);
+        totali.CampoDatiSet(
+            colonne.at(c).first, somma.IsZero() ? QString() : somma.GetAsQString(arrotonda, false));
     }
 
     const QString& conto = parametri.csConto;
