@@ -168,7 +168,7 @@ KivCartella* KivCartMgr::readFile(const QString& nome, const QString& password,
         AddKivCartella(aperta);
         if (rimuoviDaRecenti && ToolMgr::impostazioniBase)
             ToolMgr::impostazioniBase->ListaFileUltimiUsati_Remove(0, nome);
-        if (aperta->GetNomeFile().startsWith(QDir::tempPath()))
+        if (temporaneo)
             aperta->SetNuovoNome(true);
         return aperta;
     }
