@@ -34,11 +34,6 @@ TipoMessaggio FindMgr::GetMessaggio(qulonglong id) const
     return it != m_results.cend() && it->id == id ? *it->messaggio : TipoMessaggio();
 }
 
-QList<TipoMessaggio*> FindMgr::GetListaMessaggi() const
-{
-    return GetListaMessaggi(nullptr);
-}
-
 QList<TipoMessaggio*> FindMgr::GetListaMessaggi(KivCartella* cartella) const
 {
     QList<TipoMessaggio*> list;

@@ -30,11 +30,10 @@ public:
     void Aggiungi(const TipoMessaggio& messaggio);
     // The result with that id, or a default one when none has it.
     TipoMessaggio GetMessaggio(qulonglong id) const;
-    // The stored results, oldest first; the store keeps them, and a pointer
-    // holds until its result is removed.
-    QList<TipoMessaggio*> GetListaMessaggi() const;
-    // The same for one document, all of them for null.
-    QList<TipoMessaggio*> GetListaMessaggi(KivCartella* cartella) const;
+    // The stored results of one document (all of them for null), oldest
+    // first; the store keeps them, and a pointer holds until its result is
+    // removed.
+    QList<TipoMessaggio*> GetListaMessaggi(KivCartella* cartella = nullptr) const;
     // The same with the id each result is stored under.
     QVector<QPair<qulonglong, TipoMessaggio>> GetListaMessaggiConId(KivCartella* cartella) const;
 

@@ -33,17 +33,14 @@ QString trPaths(const char* text)
 constexpr int kTentativiNomeCopia = 100;
 
 // The file's name, a dot and six letters or digits, as a temporary file made
-// with the file's name as template is called; never the name a save writes to.
+// with the file's name as template is called.
 QString nomeCopiaBackup(const QString& file)
 {
     static const char caratteri[]
         = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString nome;
-    do {
-        nome = file + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
-            nome += QLatin1Char(caratteri[QRandomGenerator::global()->bounded(62)]);
-    } while (nome == TipoFile::NomeFileInScrittura(file));
+    QString nome = file + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        nome += QLatin1Char(caratteri[QRandomGenerator::global()->bounded(62)]);
     return nome;
 }
 

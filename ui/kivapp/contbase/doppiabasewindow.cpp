@@ -183,8 +183,9 @@ bool DoppiaBaseWindow::ProspettoVisualizza(QString nome, VisualizzaFlags flag)
         nome = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     IPreferiti preferiti = motore->Resoconto_Preferiti();
     DoppiaBaseProspettoEditor editor(motore);
-    editor.SetParametri(preferiti, nome);
-    if (flag.testFlag(VisualizzaConDialogo) && !editor.ModificaPreferito(preferiti, nome, this))
+    if (!flag.testFlag(VisualizzaConDialogo))
+        editor.SetParametri(preferiti, nome);
+    else if (!editor.ModificaPreferito(preferiti, nome, this))
         return false;
     const std::unique_ptr<AccountingReport> report
         = motore->CreaAccountingReport(editor.Parametri());
