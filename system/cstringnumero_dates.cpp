@@ -248,12 +248,6 @@ DateLayout layoutOf(const QString& reducedFormat)
     return layout;
 }
 
-// Kinds of token in a Qt time format that the end of the day is written by.
-bool isHourLetter(QChar c)
-{
-    return c == QLatin1Char('h') || c == QLatin1Char('H');
-}
-
 bool hasAmPm(const QString& format)
 {
     bool quoted = false;
@@ -266,32 +260,51 @@ bool hasAmPm(const QString& format)
     return false;
 }
 
-// The end of the day, 24:00, written in a Qt time format. A 24-hour format
-// shows the hour as 24 and every other field as zero; a 12-hour format has no
-// hour 24 and shows midnight.
+// The end of the day, 24:00, written in a Qt time format: the last minute of
+// the day with its 23 and 59 shown as 24 and 00. Quoted text is the format's
+// own and stays as written. A 12-hour format has no hour 24 (it would read
+// 11:00 PM) and shows midnight.
 QString endOfDayText(const QLocale& locale, const QString& format)
 {
-    const QTime midnight(0, 0);
     if (hasAmPm(format))
-        return locale.toString(midnight, format);
+        return locale.toString(QTime(0, 0), format);
+    const QTime lastMinute(23, 59);
     QString result;
     QString piece;
-    bool quoted = false;
+    const auto flush = [&](bool literal) {
+        QString text = locale.toString(lastMinute, piece);
+        if (!literal) {
+            text.replace(QLatin1String("23"), QLatin1String("24"));
+            text.replace(QLatin1String("59"), QLatin1String("00"));
+        }
+        result += text;
+        piece.clear();
+    };
+    const QChar quote = QLatin1Char('\'');
     for (int i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || !isHourLetter(c)) {
+        if (c != quote) {
             piece += c;
             continue;
         }
-        // Qt reads an hour field of one or two letters.
-        if (i + 1 < format.size() && format.at(i + 1) == c)
-            ++i;
-        result += locale.toString(midnight, piece) + QLatin1String("24");
-        piece.clear();
+        flush(false);
+        // A quoted run, a doubled quote standing for a quote inside it.
+        piece += c;
+        for (++i; i < format.size(); ++i) {
+            piece += format.at(i);
+            if (format.at(i) == quote) {
+                if (i + 1 < format.size() && format.at(i + 1) == quote) {
+                    piece += quote;
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        flush(true);
     }
-    return result + locale.toString(midnight, piece);
+    flush(false);
+    return result;
 }
 
 } // namespace
@@ -478,14 +491,6 @@ QString CStringNumero::ConvSNumToDateForInput(const QString& date, QString forma
         }
         kept.replace(QLatin1String("ddd"), QLatin1String("dd"));
         kept.replace(QLatin1String("mmm"), QLatin1String("mm"));
-    }
-    // Without separators only fixed widths read back: a one-digit day or
-    // month would run into its neighbour.
-    if (punctuation.isNull()) {
-        if (!kept.contains(QLatin1String("dd")))
-            kept.replace(QLatin1String("d"), QLatin1String("dd"));
-        if (!kept.contains(QLatin1String("mm")))
-            kept.replace(QLatin1String("m"), QLatin1String("mm"));
     }
     return ConvSNumToIntDate(date, kept);
 }

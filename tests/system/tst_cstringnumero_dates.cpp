@@ -361,6 +361,9 @@ void CStringNumeroDatesTest::inputAndFourDigitYearForms()
         date);
     QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("ddmmyy")),
         QStringLiteral("06072009"));
+    // Only the year is widened: one-letter day and month stay as the format has them.
+    QCOMPARE(CStringNumero::ConvSNumToDateForInput(date, QStringLiteral("dmyy")),
+        QStringLiteral("672009"));
     QCOMPARE(
         CStringNumero::ConvIntDateToSNum(QStringLiteral("06072009"), QStringLiteral("d mm yyyy")),
         date);
@@ -428,7 +431,7 @@ void CStringNumeroDatesTest::displayTime_data()
                                 << "24:00:00.000";
     QTest::newRow("end-short-fields") << "240000000"
                                       << "h:m:s.z"
-                                      << "24:0:0.0";
+                                      << "24:00:0.0";
     QTest::newRow("end-capital-hour") << "240000000"
                                       << "HH:mm"
                                       << "24:00";
@@ -438,6 +441,12 @@ void CStringNumeroDatesTest::displayTime_data()
     QTest::newRow("end-quoted-digits") << "240000000"
                                        << "hh:mm '23:59'"
                                        << "24:00 23:59";
+    QTest::newRow("end-minutes-first") << "240000000"
+                                       << "m h"
+                                       << "00 24";
+    QTest::newRow("end-quoted-quote") << "240000000"
+                                      << "hh 'o''clock'"
+                                      << "24 o'clock";
     QTest::newRow("end-twelve-hour") << "240000000"
                                      << "h:mm AP"
                                      << "12:00 AM";
