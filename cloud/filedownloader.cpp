@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -23,6 +24,16 @@ QPointer<FileDownloader>& theInstance()
 QString fileNameOf(const QUrl& url)
 {
     return QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+}
+
+// A name is never allowed to reach outside the folder.
+QString nameInFolder(const QUrl& url)
+{
+    QString name = fileNameOf(url);
+    name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("Download");
+    return name;
 }
 
 } // namespace
@@ -52,11 +63,7 @@ void FileDownloader::deleteInstance()
 
 QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
 {
-    QString name = fileNameOf(url);
-    // A name is never allowed to reach outside the folder.
-    name.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("Download");
+    const QString name = nameInFolder(url);
     const QDir dir(destDir);
     if (!dir.exists(name))
         return dir.absoluteFilePath(name);
@@ -72,7 +79,8 @@ QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
     }
 }
 
-bool FileDownloader::startDownload(const QString& destDir, const QUrl& url, bool showFailures)
+bool FileDownloader::startDownload(
+    const QString& destDir, const QUrl& url, bool showFailures, bool unpredictableName)
 {
     // Callers that fetch code (the add-on manager) ask for https themselves.
     const QString scheme = url.scheme();
@@ -85,6 +93,7 @@ bool FileDownloader::startDownload(const QString& destDir, const QUrl& url, bool
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
     reply->setProperty("destDir", destDir);
     reply->setProperty("showFailures", showFailures);
+    reply->setProperty("unpredictableName", unpredictableName);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgress);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxBytes || total > MaxBytes)
@@ -125,12 +134,41 @@ void FileDownloader::replyFinished(QNetworkReply* reply)
     }
     const QString destDir = reply->property("destDir").toString();
     QDir().mkpath(destDir);
+    if (reply->property("unpredictableName").toBool()) {
+        storeUnderUnpredictableName(reply, destDir, data);
+        return;
+    }
     QSaveFile file(freeFileName(destDir, url));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         replyFailed(reply, file.errorString());
         return;
     }
     emit FileDownloaded(file.fileName());
+}
+
+// The file is created exclusively, so a link planted in a shared folder is
+// never followed; a file that could not be written completely is removed.
+void FileDownloader::storeUnderUnpredictableName(
+    QNetworkReply* reply, const QString& destDir, const QByteArray& data)
+{
+    const QFileInfo named(nameInFolder(reply->request().url()));
+    QString pattern = named.baseName() + QStringLiteral("_XXXXXX");
+    if (!named.completeSuffix().isEmpty())
+        pattern += QLatin1Char('.') + named.completeSuffix();
+    QTemporaryFile file(QDir(destDir).absoluteFilePath(pattern));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        replyFailed(reply, file.errorString());
+        return;
+    }
+    if (file.write(data) != data.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.remove();
+        replyFailed(reply, error);
+        return;
+    }
+    file.close();
+    emit FileDownloaded(QFileInfo(file.fileName()).absoluteFilePath());
 }
 
 void FileDownloader::replyFailed(QNetworkReply* reply, const QString& error)

@@ -32,8 +32,12 @@ public:
     // Starts the download of the URL into the folder (made when missing).
     // False, with a message, for a URL that is neither http nor https.
     // Without `showFailures` a failed transfer shows no message box, for a
-    // caller that reports DownloadFailed in its own words.
-    bool startDownload(const QString& destDir, const QUrl& url, bool showFailures = true);
+    // caller that reports DownloadFailed in its own words. With
+    // `unpredictableName` the file is created new under a name nobody can
+    // guess (the URL's base name, "_", random letters, the complete suffix),
+    // which a folder shared with other users needs.
+    bool startDownload(const QString& destDir, const QUrl& url, bool showFailures = true,
+        bool unpredictableName = false);
 
     // The name a download of the URL gets in the folder: the URL's file name
     // ("Download" without one) or, when taken, the base name, "_", the first
@@ -58,6 +62,8 @@ private:
     explicit FileDownloader(QObject* parent);
     void reportFailure(const QUrl& url, const QString& error);
     void replyFailed(QNetworkReply* reply, const QString& error);
+    void storeUnderUnpredictableName(
+        QNetworkReply* reply, const QString& destDir, const QByteArray& data);
 
     // One step per running reply, so a finished reply never ends another's.
     QHash<QNetworkReply*, std::shared_ptr<WaitToolAccess>> progress;

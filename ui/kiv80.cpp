@@ -36,7 +36,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>

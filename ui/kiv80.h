@@ -29,7 +29,6 @@ class QShortcut;
 class QSignalMapper;
 class QSlider;
 class QSplitter;
-class QTemporaryDir;
 class QTextBrowser;
 class QToolBar;
 class WdgFindList;
@@ -85,8 +84,7 @@ public:
 
 public slots:
     void open(const QString& fileName) override;
-    // Returns nothing: the application core, which calls it, knows no windows.
-    void showKivCartella(KivCartella* cartella) override;
+    KivDataWindow* showKivCartella(KivCartella* cartella) override;
     KivDataWindow* showKivCartella(KivCartella* cartella, int dataId, int nrRiga = -1, int ncd = 0);
     void openFileReadOnly(const QString& fileName);
     void showDebugOutputWindow();
@@ -335,6 +333,7 @@ private:
     QAction* m_zoomInAct = nullptr;
     QAction* m_zoomOutAct = nullptr;
 
-    // Dropped links land in a folder of this run only, removed at the end.
-    std::unique_ptr<QTemporaryDir> m_downloadDir;
+    // Downloads started by drops that have not arrived or failed yet.
+    int m_pendingDropDownloads = 0;
+    QPointer<QObject> m_listenedDownloader;
 };

@@ -32,7 +32,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -207,10 +206,11 @@ void kiv80::convertFile()
         ToolMgr::cartMgr->RilasciaKivCartella(document, true);
 }
 
-void kiv80::showKivCartella(KivCartella* cartella)
+KivDataWindow* kiv80::showKivCartella(KivCartella* cartella)
 {
-    if (cartella && m_winMgr)
-        m_winMgr->showKivWindow(cartella);
+    if (!cartella || !m_winMgr)
+        return nullptr;
+    return m_winMgr->showKivWindow(cartella);
 }
 
 KivDataWindow* kiv80::showKivCartella(KivCartella* cartella, int dataId, int nrRiga, int ncd)
@@ -268,25 +268,33 @@ void kiv80::dropEvent(QDropEvent* event)
     event->accept();
 }
 
-// The file lands in a folder of this run only, which no other user can read
-// and which goes at the end, rather than under a guessable name in the shared
-// temporary folder.
+// The system's temporary folder is shared with other users: the downloader
+// creates each file new under a name nobody can guess in advance. The file
+// stays after the run, as any file put there does.
 void kiv80::downloadAndOpen(const QUrl& url)
 {
-    if (!m_downloadDir) {
-        m_downloadDir = std::make_unique<QTemporaryDir>();
-        if (!m_downloadDir->isValid()) {
-            m_downloadDir.reset();
-            return;
-        }
-        FileDownloader* downloader = FileDownloader::instance(this);
-        connect(downloader, &FileDownloader::FileDownloaded, this, [this](const QString& path) {
-            if (m_downloadDir
-                && QFileInfo(path).absolutePath() == QDir(m_downloadDir->path()).absolutePath())
+    FileDownloader* downloader = FileDownloader::instance(this);
+    if (m_listenedDownloader != downloader) {
+        m_listenedDownloader = downloader;
+        m_pendingDropDownloads = 0;
+        const auto inTempFolder = [](const QString& folder) {
+            return QDir(folder).absolutePath() == QDir(QDir::tempPath()).absolutePath();
+        };
+        connect(downloader, &FileDownloader::FileDownloaded, this,
+            [this, inTempFolder](const QString& path) {
+                if (m_pendingDropDownloads <= 0 || !inTempFolder(QFileInfo(path).absolutePath()))
+                    return;
+                --m_pendingDropDownloads;
                 open(path);
-        });
+            });
+        connect(downloader, &FileDownloader::DownloadFailed, this,
+            [this, inTempFolder](const QString& destDir, const QUrl&, const QString&) {
+                if (m_pendingDropDownloads > 0 && inTempFolder(destDir))
+                    --m_pendingDropDownloads;
+            });
     }
-    FileDownloader::instance(this)->startDownload(m_downloadDir->path(), url);
+    if (downloader->startDownload(QDir::tempPath(), url, true, true))
+        ++m_pendingDropDownloads;
 }
 
 bool kiv80::eventFilter(QObject* object, QEvent* event)

@@ -3,6 +3,8 @@
 #include <QString>
 
 class KivCartella;
+// Named only: the window the main window shows belongs to the user interface.
+class KivDataWindow;
 
 // What the application object asks of the main window while it starts the
 // program; the user interface implements it, so the application core needs
@@ -17,5 +19,6 @@ public:
     virtual void showMainWindow() = 0;
     virtual void showStartPageWindow(bool maximised) = 0;
     virtual void open(const QString& path) = 0;
-    virtual void showKivCartella(KivCartella* document) = 0;
+    // The document's window, or null when none was shown.
+    virtual KivDataWindow* showKivCartella(KivCartella* document) = 0;
 };

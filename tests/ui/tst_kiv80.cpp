@@ -765,8 +765,11 @@ void Kiv80Test::favoritesMenuOnlyWithMarkedCompositions()
     QVERIFY(ToolMgr::cartMgr->AddKivCartella(document));
     // The reference an opened file carries for its caller.
     document->ReferenceAdd();
-    KivDataWindow* kdWindow = window->windowManager()->showKivWindow(document);
+    // The main window hands back the window it showed; none for no document.
+    QVERIFY(!window->showKivCartella(nullptr));
+    KivDataWindow* kdWindow = window->showKivCartella(document);
     QVERIFY(kdWindow);
+    QCOMPARE(window->windowManager()->showKivWindow(document), kdWindow);
     QMenuBar* bar = window->menuBar();
     QTRY_VERIFY(menuTitled(bar, QStringLiteral("&Tools")));
     QVERIFY(!menuTitled(bar, QStringLiteral("Fav&orites")));
@@ -1041,16 +1044,20 @@ void Kiv80Test::dropsThatOpenNothing()
 }
 
 // A dropped book link, https or plain http, is fetched by the program's
-// downloader and opened once it has arrived, with no question.
+// downloader into the system's temporary folder, under a name nobody can
+// guess, and opened once it has arrived, with no question. The file stays.
 void Kiv80Test::droppedLinksGoThroughTheDownloader()
 {
     Program program;
     auto window = makeWindow();
     ToolMgr::msgMgr->SetMsgDisplay(false);
     const QString lastFolder = ToolMgr::impostazioniBase->OpenFileLastDirectory;
-    const auto forget = qScopeGuard([lastFolder] {
+    QSignalSpy arrived(FileDownloader::instance(window.get()), &FileDownloader::FileDownloaded);
+    const auto forget = qScopeGuard([lastFolder, &arrived] {
         FileDownloader::deleteInstance();
         ToolMgr::impostazioniBase->OpenFileLastDirectory = lastFolder;
+        for (const QList<QVariant>& signal : qAsConst(arrived))
+            QFile::remove(signal.value(0).toString());
     });
     const OutsideTempFolder dir;
     QVERIFY(dir.isValid());
@@ -1104,6 +1111,22 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
     window->windowManager()->closeAllKivWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 0);
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(arrived.size(), 2);
+    const QString first = arrived.at(0).value(0).toString();
+    const QString second = arrived.at(1).value(0).toString();
+    QVERIFY(first != second);
+    for (const QString& path : { first, second }) {
+        const QFileInfo file(path);
+        QCOMPARE(file.absolutePath(), QDir(QDir::tempPath()).absolutePath());
+        QVERIFY2(file.fileName().startsWith(QLatin1String("ledger_"))
+                && file.fileName().endsWith(QLatin1String(".ac2"))
+                && file.fileName() != QLatin1String("ledger_1.ac2"),
+            qPrintable(path));
+        QVERIFY2(file.isFile(), qPrintable(path));
+    }
 }
 
 // Confirmed in the main window, an app address goes to the installed-apps
