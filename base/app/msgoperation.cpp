@@ -3,8 +3,6 @@
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 
-#include <QCoreApplication>
-
 int MsgOperation::depth = 0;
 bool MsgOperation::alerted = false;
 int MsgOperation::quiet = 0;
@@ -26,15 +24,6 @@ MsgOperation::~MsgOperation()
         return;
     }
     const int more = quiet;
-    // The closing line is filed while the scope still holds the alert.
-    if (more > 0 && ToolMgr::msgMgr) {
-        const QString testo = more == 1
-            ? QCoreApplication::translate("MsgOperation", "1 more message is in the Messages panel")
-            : QCoreApplication::translate("MsgOperation", "%1 more messages are in the Messages panel")
-                  .arg(more);
-        TipoMessaggio riga(TipoMessaggio::Info, testo, QString(), nullptr, nullptr, -1, 0);
-        ToolMgr::msgMgr->Aggiungi(riga);
-    }
     depth = 0;
     alerted = false;
     quiet = 0;

@@ -4,9 +4,8 @@
 // command): of the messages it files, the first shows its alert, with the
 // choice not to be warned again, and the others go to the message panel
 // without an alert each, which would stop the user once for every row.
-// When the outermost scope ends after such quiet messages, one more line
-// says how many there were and the panel is brought forward
-// (`MsgMgr::MessagesForPanel`). Scopes nest. GUI thread only.
+// When the outermost scope ends after such quiet messages, the panel is
+// brought forward (`MsgMgr::MessagesForPanel`). Scopes nest. GUI thread only.
 class MsgOperation
 {
 public:

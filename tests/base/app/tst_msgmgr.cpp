@@ -706,16 +706,23 @@ void MsgMgrTest::oneOperationShowsOneAlertAndCountsTheRest()
     QCOMPARE(script->shown, QStringList { "duplicate 0" });
     QCOMPARE(announced.count(), 1);
     const QList<TipoMessaggio> listed = mgr.GetListaMessaggi();
-    QCOMPARE(listed.size(), 13);
-    QCOMPARE(listed.last().testo, QStringLiteral("11 more messages are in the Messages panel"));
+    // Every quiet message is listed, in order, and nothing else is.
+    QStringList texts;
+    for (const TipoMessaggio& m : listed)
+        texts << m.testo;
+    QStringList expected;
+    for (int i = 0; i < 11; ++i)
+        expected << QStringLiteral("duplicate %1").arg(i);
+    expected << QStringLiteral("inner");
+    QCOMPARE(texts, expected);
 
-    // The next operation alerts again; one with a single message adds no line.
+    // The next operation alerts again.
     {
         const MsgOperation operazione;
         mgr.Aggiungi(QStringLiteral("alone"), docA);
     }
     QCOMPARE(script->shown, (QStringList { "duplicate 0", "alone" }));
-    QCOMPARE(mgr.GetListaMessaggi().size(), 14);
+    QCOMPARE(mgr.GetListaMessaggi().size(), 13);
     QCOMPARE(announced.count(), 1);
 
     // While typing, the first row's warning stays beside the grid.
@@ -729,8 +736,8 @@ void MsgMgrTest::oneOperationShowsOneAlertAndCountsTheRest()
         }
     }
     QCOMPARE(script->aside, QStringList { "group 1 not found" });
-    QCOMPARE(mgr.GetListaMessaggi().last().testo,
-        QStringLiteral("1 more message is in the Messages panel"));
+    QCOMPARE(mgr.GetListaMessaggi().size(), 15);
+    QCOMPARE(mgr.GetListaMessaggi().last().testo, QStringLiteral("group 2 not found"));
     QCOMPARE(script->shown.size(), 2);
 
     // "Don't warn again" in the first alert: the rest are listed all the

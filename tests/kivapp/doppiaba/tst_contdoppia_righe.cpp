@@ -370,9 +370,14 @@ void ContDoppiaRowsTest::accountsWithoutTheirGroupAlertOncePerOperation()
     QCOMPARE(script->shown.size(), 1);
     QVERIFY2(script->shown.first().contains(QLatin1String("Group not found")),
         qPrintable(script->shown.first()));
-    const QString more = messages.GetListaMessaggi().last().testo;
-    QVERIFY2(more.contains(QLatin1String("more messages are in the Messages panel")),
-        qPrintable(more));
+    // Every account's message is listed, and no line of the operation's own.
+    int groupMessages = 0;
+    for (const TipoMessaggio& m : messages.GetListaMessaggi()) {
+        QVERIFY2(!m.testo.contains(QLatin1String("Messages panel")), qPrintable(m.testo));
+        if (m.testo.contains(QLatin1String("Group not found")))
+            ++groupMessages;
+    }
+    QCOMPARE(groupMessages, int(conti.size()));
 
     messages.SetMsgDisplay(false);
     set(motore->tabConti, int(conti.size()), 1011, QStringLiteral("5000"));
