@@ -408,7 +408,7 @@ void PdfDevice::DrawText(
     if (!font || !usable() || !finite(rect.topLeft()))
         return;
     const std::vector<TextRun> runs = textRuns(font, text);
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (runs.empty() || !page)
         return;
     // One baseline for every run of the line.
@@ -457,11 +457,11 @@ void PdfDevice::DrawLine(
 {
     if (!finite(from) || !finite(to) || !finite(width))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     setStroke(page, color);
-    setLineWidth(page, HPDF_REAL(std::clamp(width, 0.0, double(HPDF_MAX_LINEWIDTH))));
+    setLineWidth(page, HPDF_REAL(width));
     if (HPDF_Page_GetLineCap(page) != HPDF_ROUND_END)
         HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
     static const HPDF_UINT16 dashed[] = { 3 };
@@ -481,7 +481,7 @@ void PdfDevice::DrawFill(const QColor& color, const QRectF& rect)
 {
     if (!drawsFill(color) || !finite(rect))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     setFill(page, color);
@@ -494,7 +494,7 @@ void PdfDevice::DrawEllipse(const QColor& color, const QRectF& rect)
 {
     if (!drawsFill(color) || !finite(rect))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     setFill(page, color);
@@ -512,53 +512,11 @@ void PdfDevice::DrawImage(const IBaseImage* image, const QRectF& rect, bool, boo
         DrawImagePlaceholder(image, rect);
         return;
     }
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     HPDF_Page_DrawImage(page, HPDF_Image(image->GetHandle()), HPDF_REAL(rect.x()),
         HPDF_REAL(-rect.y() - rect.height()), HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
-}
-
-void PdfDevice::writeSave(HPDF_Page page, Frame& frame)
-{
-    if (frame.written)
-        return;
-    if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
-        qWarning("LibHaru: maximum state depth achieved");
-    HPDF_Page_GSave(page);
-    frame.written = true;
-}
-
-void PdfDevice::framesOf(HPDF_Page page)
-{
-    if (page == framesPage)
-        return;
-    frames.clear();
-    pageMatrix = QTransform();
-    framesPage = page;
-}
-
-HPDF_Page PdfDevice::drawingPage()
-{
-    HPDF_Page page = preparedPage();
-    if (!page)
-        return nullptr;
-    framesOf(page);
-    const auto concat = [page](QTransform& t) {
-        if (t.isIdentity())
-            return;
-        HPDF_Page_Concat(page, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
-            HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
-        t = QTransform();
-    };
-    concat(pageMatrix);
-    for (Frame& frame : frames) {
-        if (frame.matrix.isIdentity())
-            continue;
-        writeSave(page, frame);
-        concat(frame.matrix);
-    }
-    return page;
 }
 
 void PdfDevice::ConcatTransformation(const QTransform& t)
@@ -569,10 +527,8 @@ void PdfDevice::ConcatTransformation(const QTransform& t)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    framesOf(page);
-    // Applied before what the frame already holds, as the page would apply it.
-    QTransform& pending = frames.empty() ? pageMatrix : frames.back().matrix;
-    pending = t * pending;
+    HPDF_Page_Concat(page, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
+        HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
 }
 
 void PdfDevice::SaveTransformation()
@@ -580,24 +536,15 @@ void PdfDevice::SaveTransformation()
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    framesOf(page);
-    frames.emplace_back();
+    if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
+        qWarning("LibHaru: maximum state depth achieved");
+    // libHaru refuses the save beyond its limit itself.
+    HPDF_Page_GSave(page);
 }
 
 void PdfDevice::RestoreTrasformation()
 {
-    HPDF_Page page = GetCurrentPage();
-    if (!page)
-        return;
-    framesOf(page);
-    if (!frames.empty()) {
-        const bool written = frames.back().written;
-        frames.pop_back();
-        if (!written)
-            return;
-    }
-    // The page's own state (depth 1) is never restored.
-    if (HPDF_Page_GetGStateDepth(page) > 1)
+    if (HPDF_Page page = GetCurrentPage())
         HPDF_Page_GRestore(page);
 }
 
@@ -605,12 +552,9 @@ void PdfDevice::SetClip(const QRectF& rect)
 {
     if (!finite(rect))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
-    // Only a written save takes the clip away again.
-    if (!frames.empty())
-        writeSave(page, frames.back());
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Clip(page);
@@ -632,7 +576,7 @@ void PdfDevice::CreateBookmark(const QString& name, const QPointF& pos)
 {
     if (bookmarks.contains(name) || !finite(pos))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     HPDF_Destination destination = HPDF_Page_CreateDestination(page);
@@ -647,7 +591,7 @@ void PdfDevice::CreateLink(const QString& name, const QRectF& rect)
 {
     if (!finite(rect))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     const QPointF p1 = toPagePoint(rect.topLeft());
@@ -661,7 +605,7 @@ void PdfDevice::CreateUrlLink(const QString& url, const QRectF& rect)
 {
     if (!finite(rect))
         return;
-    HPDF_Page page = drawingPage();
+    HPDF_Page page = preparedPage();
     if (!page)
         return;
     const QPointF p1 = toPagePoint(rect.topLeft());

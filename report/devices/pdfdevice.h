@@ -124,11 +124,6 @@ private:
     // The current page with its origin at the top-left corner; null when
     // nothing may be drawn.
     HPDF_Page preparedPage() const;
-    // The prepared page with the saves and transformations asked for so far
-    // written into it: for whatever draws or reads the page's matrix.
-    HPDF_Page drawingPage();
-    // The frames of the current page, cleared when another page is current.
-    void framesOf(HPDF_Page page);
     void setOriginPos(HPDF_Page page) const;
     QPointF toPagePoint(const QPointF& pos) const;
     bool emulatedBold(const IBaseFont* requested, const PdfFont* font) const;
@@ -179,22 +174,6 @@ private:
     mutable QSet<QString> refusedFontFiles;
     mutable QSet<QString> replacedFonts;
     mutable QSet<HPDF_Page> preparedPages;
-    // A saved state is written only once something needs it restored: a
-    // transformation or a clip made inside it. Views save, move and restore
-    // around every cell, most of which draw nothing or only a text that
-    // sets its own font and colour; the page's content stays a fraction of
-    // the size. The transformation asked for since the last one written
-    // waits in its frame (`pageMatrix` outside any).
-    struct Frame
-    {
-        bool written = false;
-        QTransform matrix;
-    };
-    // Writes the frame's save unless it is written.
-    void writeSave(HPDF_Page page, Frame& frame);
-    std::vector<Frame> frames;
-    QTransform pageMatrix;
-    HPDF_Page framesPage = nullptr;
     mutable PdfFontManager fontManager;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
@@ -33,7 +35,28 @@ PdfImage::PdfImage(HPDF_Doc doc, QIODevice* device)
     if (!device->isReadable())
         return;
     exist = true;
-    const QByteArray data = device->read(maxImageBytes + 1);
+    load(device->read(maxImageBytes + 1), QByteArray());
+}
+
+PdfImage::PdfImage(HPDF_Doc doc, const QString& filePath)
+    : doc(doc)
+{
+    if (!doc || filePath.isEmpty() || HPDF_GetError(doc) != HPDF_OK)
+        return;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    exist = true;
+    const QString suffix = QFileInfo(filePath).suffix().toLower();
+    // The name decides: any other suffix, "jpeg" too, loads nothing.
+    if (suffix == QLatin1String("png"))
+        load(file.read(maxImageBytes + 1), QByteArrayLiteral("png"));
+    else if (suffix == QLatin1String("jpg"))
+        load(file.read(maxImageBytes + 1), QByteArrayLiteral("jpeg"));
+}
+
+void PdfImage::load(const QByteArray& data, const QByteArray& wanted)
+{
     if (data.isEmpty() || data.size() > maxImageBytes)
         return;
     // libHaru aborts the program on PNG data that libpng rejects, and takes
@@ -42,7 +65,11 @@ PdfImage::PdfImage(HPDF_Doc doc, QIODevice* device)
     QBuffer source;
     source.setData(data);
     QImageReader reader(&source);
-    const QByteArray format = reader.format();
+    if (!wanted.isEmpty()) {
+        reader.setFormat(wanted);
+        reader.setAutoDetectImageFormat(false);
+    }
+    const QByteArray format = wanted.isEmpty() ? reader.format() : wanted;
     const QSize declared = reader.size();
     if (!declared.isValid() || qint64(declared.width()) * declared.height() > maxImagePixels)
         return;

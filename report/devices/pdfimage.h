@@ -1,5 +1,5 @@
 // An image of the PDF device, made by libHaru from JPEG or PNG data that the
-// file provider serves. Data that cannot be decoded leaves an image that
+// file provider serves or a file holds. Data that cannot be decoded leaves an image that
 // exists but is not valid, and the document goes on without it.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include <hpdf.h>
 
+class QByteArray;
 class QIODevice;
 
 namespace Report {
@@ -20,6 +21,8 @@ public:
     explicit PdfImage(HPDF_Doc doc);
     // Reads the device whole; it stays open and belongs to its provider.
     PdfImage(HPDF_Doc doc, QIODevice* device);
+    // Reads the file whole; its suffix, "png" or "jpg", names the format.
+    PdfImage(HPDF_Doc doc, const QString& filePath);
 
     bool Exist() const override { return exist; }
     void* GetHandle() const override { return handle; }
@@ -30,6 +33,9 @@ public:
     void setPath(const QString& imagePath) { path = imagePath; }
 
 private:
+    // `wanted` empty: the format the data shows.
+    void load(const QByteArray& data, const QByteArray& wanted);
+
     HPDF_Doc doc;
     HPDF_Image handle = nullptr;
     QString path;

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
@@ -111,7 +112,8 @@ private slots:
     void valuesOutsideTheLibraryLimitsFailTheFile();
     void valuesThatAreNoNumberKeepTheFile();
     void deepNestingWarnsBeforeTheLimit();
-    void savesAreWrittenOnlyWhereTheyAreUndone();
+    void savesAndMovesAreWrittenAtTheCall();
+    void imagesFromAFileTakeTheirFormatFromTheSuffix();
     void pendingErrorStopsDrawing();
 };
 
@@ -363,6 +365,7 @@ void PdfDeviceTest::valuesOutsideTheLibraryLimitsFailTheFile_data()
         << "draw 5000" << false << HPDF_PAGE_INVALID_FONT_SIZE;
     QTest::newRow("measuring size 0") << "measure 0" << false << HPDF_PAGE_INVALID_FONT_SIZE;
     QTest::newRow("fitting a negative size") << "extend -4" << false << HPDF_PAGE_INVALID_FONT_SIZE;
+    QTest::newRow("line of negative width") << "line -3" << false << HPDF_PAGE_OUT_OF_RANGE;
 }
 
 // libHaru's own checks apply: the error leaves the device and fails the file.
@@ -389,6 +392,8 @@ void PdfDeviceTest::valuesOutsideTheLibraryLimitsFailTheFile()
             device.DrawText(QStringLiteral("text"), QRectF(0, 0, 10, 10), font, Qt::black, false);
         else if (parts.first() == QLatin1String("measure"))
             device.GetTextMeasure(font, QStringLiteral("text"));
+        else if (parts.first() == QLatin1String("line"))
+            device.DrawLine(Qt::black, a, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
         else
             device.GetTextExtend(font, QStringLiteral("text"), 5);
         QFAIL("no error");
@@ -412,12 +417,17 @@ void PdfDeviceTest::valuesThatAreNoNumberKeepTheFile()
     const IBaseFont* noSize = device.GetFont(QString(), qQNaN(), false, false);
     device.DrawText(QStringLiteral("nothing"), QRectF(0, 0, 10, 10), noSize, Qt::black, false);
     QCOMPARE(device.GetTextMeasure(noSize, QStringLiteral("nothing")), QSizeF(0, 0));
-    device.DrawLine(Qt::black, 500, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
-    device.DrawLine(Qt::black, -3, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
+    device.DrawLine(Qt::black, qQNaN(), IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
+    device.DrawLine(Qt::black, 1, IBaseDevice::SolidLine, QPointF(qInf(), 0), QPointF(1, 1));
+    // A width libHaru takes goes as it is, however wide.
+    device.DrawLine(Qt::black, 500, IBaseDevice::SolidLine, QPointF(2, 3), QPointF(4, 5));
     device.DrawFill(Qt::black, QRectF(qQNaN(), 0, 1, 1));
     QCOMPARE(HPDF_GetError(fixture.document.doc), HPDF_STATUS(HPDF_OK));
     const QString content = fixture.Content();
-    QVERIFY(hasOperator(content, QStringLiteral("w"), { 100 }));
+    QVERIFY(hasOperator(content, QStringLiteral("w"), { 500 }));
+    QCOMPARE(content.count(QRegularExpression(
+                 QStringLiteral("^[0-9. -]+ [ml]$"), QRegularExpression::MultilineOption)),
+        2);
     QVERIFY(!content.contains(QLatin1String("(nothing)")));
     QVERIFY(!content.contains(QLatin1String("nan")));
 }
@@ -426,65 +436,104 @@ void PdfDeviceTest::deepNestingWarnsBeforeTheLimit()
 {
     DeviceFixture fixture;
     PdfDevice& device = fixture.device;
-    // Each level moves and something is drawn at the deepest, so that every
-    // save is written.
-    const auto nest = [&device](int levels) {
-        for (int i = 0; i < levels; ++i) {
-            device.SaveTransformation();
-            device.ConcatTransformation(QTransform::fromTranslate(1, 0));
-        }
-        device.DrawFill(Qt::black, QRectF(0, 0, 1, 1));
-    };
-    nest(26);
-    QCOMPARE(HPDF_Page_GetGStateDepth(device.GetCurrentPage()), HPDF_UINT(27));
-    nest(1);
+    // Saves count at the call, whether anything is drawn inside them or not.
+    for (int i = 0; i < 27; ++i)
+        device.SaveTransformation();
+    QCOMPARE(HPDF_Page_GetGStateDepth(device.GetCurrentPage()), HPDF_UINT(28));
     QTest::ignoreMessage(QtWarningMsg, "LibHaru: maximum state depth achieved");
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("^LibHaru: HPDF_EXCEED_GSTATE_LIMIT")));
-    QVERIFY_EXCEPTION_THROWN(nest(1), PdfException);
-    QVERIFY(HPDF_GetError(fixture.document.doc) != HPDF_OK);
+    QVERIFY_EXCEPTION_THROWN(device.SaveTransformation(), PdfException);
+    QCOMPARE(HPDF_GetError(fixture.document.doc), HPDF_STATUS(HPDF_EXCEED_GSTATE_LIMIT));
 }
 
-// A save is written once a move or a clip made inside it must be undone;
-// the moves of a level are written as one, and what is drawn lands where
-// the moves put it.
-void PdfDeviceTest::savesAreWrittenOnlyWhereTheyAreUndone()
+// Each save, move and restore goes into the page when it is asked for, and
+// what is drawn lands where the moves put it.
+void PdfDeviceTest::savesAndMovesAreWrittenAtTheCall()
 {
     DeviceFixture fixture;
     PdfDevice& device = fixture.device;
-    // Nothing drawn: nothing written, moved or not.
+    HPDF_Page page = device.GetCurrentPage();
     device.SaveTransformation();
+    QCOMPARE(HPDF_Page_GetGStateDepth(page), HPDF_UINT(2));
     device.ConcatTransformation(QTransform::fromTranslate(40, 50));
     device.SaveTransformation();
+    // The page's matrix holds the move at once: a bookmark made now is there.
+    QCOMPARE(HPDF_Page_GetTransMatrix(page).y, HPDF_REAL(400 - 50));
     device.RestoreTrasformation();
     device.RestoreTrasformation();
-    // Two moves and an unmoved level around a fill: one save, one move.
+    QCOMPARE(HPDF_Page_GetGStateDepth(page), HPDF_UINT(1));
     device.SaveTransformation();
     device.ConcatTransformation(QTransform::fromTranslate(5, 7));
     device.ConcatTransformation(QTransform::fromTranslate(2, 3));
-    device.SaveTransformation();
     device.DrawFill(Qt::green, QRectF(1, 2, 3, 4));
-    device.RestoreTrasformation();
-    device.RestoreTrasformation();
-    // A clip on an unmoved level is taken away again.
-    device.SaveTransformation();
     device.SetClip(QRectF(0, 0, 50, 60));
     device.RestoreTrasformation();
-    // Back at the page's level: the fill lands at the page's own place.
     device.DrawFill(Qt::blue, QRectF(8, 9, 1, 1));
-    QCOMPARE(HPDF_Page_GetGStateDepth(device.GetCurrentPage()), HPDF_UINT(1));
     const QString content = fixture.Content();
-    QCOMPARE(content.count(
-                 QRegularExpression(QStringLiteral("^q$"), QRegularExpression::MultilineOption)),
-        2);
-    QCOMPARE(content.count(
-                 QRegularExpression(QStringLiteral("^Q$"), QRegularExpression::MultilineOption)),
-        2);
-    QVERIFY(!hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 40, -50 }));
-    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 7, -10 }));
+    const auto lines = [&content](const char* op) {
+        return content.count(QRegularExpression(
+            QStringLiteral("^%1$").arg(QLatin1String(op)), QRegularExpression::MultilineOption));
+    };
+    QCOMPARE(lines("q"), 3);
+    QCOMPARE(lines("Q"), 3);
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 40, -50 }));
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 5, -7 }));
+    QVERIFY(hasOperator(content, QStringLiteral("cm"), { 1, 0, 0, 1, 2, -3 }));
     QVERIFY(hasOperator(content, QStringLiteral("re"), { 1, -6, 3, 4 }));
     QVERIFY(hasOperator(content, QStringLiteral("re"), { 0, -60, 50, 60 }));
     QVERIFY(hasOperator(content, QStringLiteral("re"), { 8, -10, 1, 1 }));
+    // The second fill comes after the restore that undid the moves and the clip.
+    const QRegularExpression last(QStringLiteral("^Q\n(?:.*\n)*?8 -10 1 1 re$"),
+        QRegularExpression::MultilineOption);
+    QVERIFY(content.contains(last));
+}
+
+void PdfDeviceTest::imagesFromAFileTakeTheirFormatFromTheSuffix()
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& data) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size()
+            ? file.fileName()
+            : QString();
+    };
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(&buffer, "JPEG"));
+    }
+    const QByteArray png = pngOf(40, 30);
+    struct Case
+    {
+        QString path;
+        bool exist;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        { write(QStringLiteral("logo.png"), png), true, QSizeF(40, 30) },
+        { write(QStringLiteral("LOGO.PNG"), png), true, QSizeF(40, 30) },
+        { write(QStringLiteral("photo.jpg"), jpeg), true, QSizeF(20, 10) },
+        // Only the three-letter suffix is JPEG; a PNG is read as what it is named.
+        { write(QStringLiteral("photo.jpeg"), jpeg), true, QSizeF() },
+        { write(QStringLiteral("named.jpg"), png), true, QSizeF() },
+        { write(QStringLiteral("logo.gif"), png), true, QSizeF() },
+        { write(QStringLiteral("broken.png"), QByteArray("\x89PNG\r\n\x1a\nnot really", 18)),
+            true, QSizeF() },
+        { folder.filePath(QStringLiteral("missing.png")), false, QSizeF() },
+        { QString(), false, QSizeF() },
+    };
+    DeviceFixture fixture;
+    for (const Case& c : cases) {
+        const PdfImage image(fixture.document.doc, c.path);
+        QVERIFY2(image.Exist() == c.exist, qPrintable(c.path));
+        QVERIFY2(image.Valid() == !c.size.isEmpty(), qPrintable(c.path));
+        QCOMPARE(image.GetSize(), c.size.isEmpty() ? QSizeF(18, 20) : c.size);
+        QCOMPARE(HPDF_GetError(fixture.document.doc), HPDF_STATUS(HPDF_OK));
+    }
 }
 
 void PdfDeviceTest::pendingErrorStopsDrawing()
