@@ -120,6 +120,8 @@ public slots:
     // A copy of the document with one reference for the caller, or null.
     virtual KivCartella* CreaCopiaFile() { return nullptr; }
     Q_INVOKABLE virtual bool EseguiApps(QString appsFilePath);
+    // Runs the script file at the path for this window, installed or not.
+    Q_INVOKABLE bool EseguiScript(QString scriptFilePath);
     virtual bool EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags flag);
     bool EsportaFileExcel(QString nomePreferito, VisualizzaFlags flag);
     bool EsportaFileHtml(QString nomePreferito, VisualizzaFlags flag);

@@ -17,6 +17,7 @@
 #include "base/tables/listacontcampo.h"
 #include "base/undo/contenitoreundo.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "ui/desktoptool.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
@@ -261,4 +262,10 @@ bool KivDataWindow::EseguiApps(QString appsFilePath)
     const SystemAddonsLibrary libreria;
     IFilter* addon = libreria.GetAddonByPath(appsFilePath);
     return addon && FilterTools::Esegui(addon, this);
+}
+
+bool KivDataWindow::EseguiScript(QString scriptFilePath)
+{
+    ScriptFilter script(scriptFilePath);
+    return FilterTools::Esegui(&script, this);
 }

@@ -130,14 +130,14 @@ QStringList accountIds(const QList<ContBase*>& motori, bool soloBilancio)
 
 void runCheckAddOn(ContBase& motore, const QString& percorso)
 {
-    // The path comes from the file's options: it runs through the document
-    // window, which runs no file that is not an installed add-on.
+    // The script runs for the document window, which the engine reaches by
+    // name: it cannot include the windows.
     IWindowManager* finestre = ToolMgr::GetWinMgr();
     QObject* finestra = finestre ? finestre->showKivWindow(motore.GetCartella()) : nullptr;
     if (!finestra)
         return;
     bool eseguito = false;
-    QMetaObject::invokeMethod(finestra, "EseguiApps", Qt::DirectConnection,
+    QMetaObject::invokeMethod(finestra, "EseguiScript", Qt::DirectConnection,
         Q_RETURN_ARG(bool, eseguito), Q_ARG(QString, percorso));
     if (ToolMgr::impostazioniBase)
         ToolMgr::impostazioniBase->ScriptExecutedLast = percorso;

@@ -78,14 +78,13 @@ Parametri_ControllaConta transactionsOnly()
     return p;
 }
 
-// A document window that records the add-ons it is asked to run; they are
-// not installed, so it runs none of them.
+// A document window that records the scripts it is asked to run.
 class CheckAddOnWindow : public QObject
 {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE bool EseguiApps(QString percorso)
+    Q_INVOKABLE bool EseguiScript(QString percorso)
     {
         eseguiti << percorso;
         return false;

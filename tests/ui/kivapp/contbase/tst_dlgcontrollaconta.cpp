@@ -1,9 +1,14 @@
+#include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/app/tipomessaggio.h"
 #include "base/document/kivcartella.h"
+#include "base/prompt/iwindowmanager.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/parametri/parametri_controllaconta.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/addonfiles.h"
 #include "tests/support/modalanswer.h"
 #include "ui/kivapp/contbase/dlgcontrollaconta.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
@@ -12,7 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace DlgControllaContaTestSupport {
@@ -69,6 +77,24 @@ const QString noCurrency
     = QStringLiteral("Basic currency missing (File and accounting properties)");
 const QString difference = QStringLiteral("Difference starts at row");
 
+// Shows the one window it is given for every document.
+class OneWindow : public IWindowManager
+{
+    Q_OBJECT
+
+public:
+    explicit OneWindow(QObject* window) : finestra(window) { }
+    QObject* showKivWindow(KivCartella*) override { return finestra; }
+    QObject* showKivWindow(KivCartella* document, int, int, int) override
+    {
+        return showKivWindow(document);
+    }
+    QObject* findKivWindowOf(KivCartella*) const override { return finestra; }
+    void RifareVisualizzazione() override { }
+
+    QObject* finestra;
+};
+
 } // namespace DlgControllaContaTestSupport
 
 using namespace DlgControllaContaTestSupport;
@@ -82,6 +108,7 @@ class DlgControllaContaTest : public QObject
 private slots:
     void checkRunsFromItsCommand();
     void recheckRunsTheCheckOnlyWhenAsked();
+    void checkRunsAScriptFileThatIsNotInstalled();
 };
 
 void DlgControllaContaTest::checkRunsFromItsCommand()
@@ -184,6 +211,36 @@ void DlgControllaContaTest::recheckRunsTheCheckOnlyWhenAsked()
     b.messaggi.ClearList(b.cartella.get(), true);
     window.RicontrollaContabilita();
     QVERIFY(!b.findings().contains(noCurrency));
+}
+
+// The check's script is any file the options name: it runs for the book's
+// window without being installed as an add-on.
+void DlgControllaContaTest::checkRunsAScriptFileThatIsNotInstalled()
+{
+    CheckedBook b;
+    QVERIFY(b.valido());
+    ImpostazioniBase impostazioni;
+    b.gestori.set(&impostazioni);
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    OneWindow finestre(&window);
+    IWindowManager* prima = ToolMgr::GetWinMgr();
+    ToolMgr::SetWinMgr(&finestre);
+    const auto ripristina = qScopeGuard([prima] { ToolMgr::SetWinMgr(prima); });
+    QTemporaryDir cartella;
+    const QString percorso = QDir(cartella.path()).filePath(QStringLiteral("check.js"));
+    QVERIFY(addonfiles::writeScript(percorso, QStringLiteral("check.books"),
+        QStringLiteral("Check the books"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } },
+        QStringLiteral("function exec() { Kivara.document.addMessage('the script ran'); }\n")));
+
+    Parametri_ControllaConta p;
+    p.checkProprietaFile = false;
+    p.checkAddOns = true;
+    p.nomeFileCodiceJavascript = percorso;
+    b.motore->ControllaConta(p);
+    QVERIFY2(b.findings().contains(QStringLiteral("the script ran")),
+        qPrintable(b.findings().join('|')));
+    QCOMPARE(impostazioni.ScriptExecutedLast, percorso);
 }
 
 KIVARA_REGISTER_TEST(DlgControllaContaTest)
