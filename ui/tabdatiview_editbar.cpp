@@ -7,6 +7,7 @@
 #include "base/models/kivtablemodel.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlineedit.h"
+#include "ui/kivaraplugins/kivtablefloatingtoolbar.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivkeysequence.h"
 
@@ -114,6 +115,11 @@ void TabDatiView::editBarCellEditorInitialize(QModelIndex index)
     KivDelegate::setEditorLimits(editBar, model->retrieveColonna(index.column()));
     KivDelegate::setCompleterToKivLineEdit(index, editBar);
     editBar->emitEditDataSetted(model->editBarText, false);
+    // The cell's list serves this edit only.
+    if (editBar->focusLostSinceInit)
+        editBar->removeKivCompleter();
+    else
+        editBar->removeCompleterOnFocusOut = true;
 }
 
 void TabDatiView::editBarCellEditorTextChanged(QString text)
@@ -121,17 +127,22 @@ void TabDatiView::editBarCellEditorTextChanged(QString text)
     if (!isVisible() || !model || !editBar || !editBar->hasFocus()
         || !model->editBarIndex.isValid())
         return;
-    model->editBarText = text;
+    model->editBarText = editBar->text();
     tbvVista->update(model->editBarIndex);
     // The cell shows the typed text at once; the user's next keys wait.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The top-level window is the main window's; it is left alone.
+    const QWidget* top = tbvVista->window();
+    for (QWidget* widget = tbvVista; widget && widget != top; widget = widget->parentWidget())
+        widget->update();
+    editBar->update();
+    if (QWidget* parent = editBar->parentWidget())
+        parent->update();
 }
 
-// Passing through the bar without a change writes nothing: no undo step, no
-// modified document.
 void TabDatiView::storeEditBarText(const QModelIndex& cell)
 {
-    if (delegate && editBar->text() != model->data(cell, Qt::EditRole).toString())
+    if (delegate)
         delegate->setModelData(editBar, model, cell);
 }
 
@@ -199,7 +210,11 @@ void TabDatiView::editBarCellEditorLeaveEdit()
     const QModelIndex cell = model->editBarIndex;
     if (!cell.isValid())
         return;
-    storeEditBarText(cell);
+    // A chosen list entry that names a macro runs it; its text is no value.
+    if (editBar->getExecuteMacroOnCompletionDone())
+        EseguiMacro();
+    else
+        storeEditBarText(cell);
     model->editBarIndex = QModelIndex();
     tbvVista->setCurrentIndex(cell);
     editBar->setEditingValue(model->data(cell, Qt::EditRole).toString());
@@ -209,10 +224,6 @@ void TabDatiView::editBarCellEditorCompletionDone()
 {
     if (!isVisible())
         return;
-    if (editBar && editBar->getExecuteMacroOnCompletionDone()) {
-        EseguiMacro();
-        return;
-    }
     editBarCellEditorLeaveEdit();
     tbvVista->setFocus(Qt::OtherFocusReason);
 }

@@ -268,9 +268,13 @@ void TabDatiView::RecuperaInfo(InfoMessages& info)
 
 void TabDatiView::modelDataHasChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    // What the user is typing in the bar stays until the edit ends.
-    if (!editBar.isNull() && !editBarEditing)
-        editBarUpdate();
+    // What the user is typing in the bar stays until the edit ends: a change
+    // from a script or a recalculation would otherwise overwrite it.
+    if (!editBar.isNull() && !editBarEditing) {
+        const QString text = model->data(tbvVista->currentIndex(), Qt::EditRole).toString();
+        editBar->setText(text);
+        editBar->setResetValue(text);
+    }
     if (!hasFocus() && !tbvVista->hasFocus())
         return;
     const int row = currentRow();

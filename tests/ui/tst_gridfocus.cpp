@@ -68,7 +68,12 @@ struct EditBarWindow
         if (!QTest::qWaitForWindowActive(&window))
             return false;
         grid()->setFocus();
-        return QTest::qWaitFor([this] { return grid()->hasFocus(); });
+        if (!QTest::qWaitFor([this] { return grid()->hasFocus(); }))
+            return false;
+        // The bar may have held the focus first and stored the cell it
+        // passed through; the tests count their own steps.
+        doc->GetStoriaUndo().VuotaUndo();
+        return true;
     }
     KivTableModel* model() const { return view->GetKivTableModel(); }
     KivTableView* grid() const { return view->GetTableView(); }
@@ -110,6 +115,8 @@ private slots:
     void editBarCommitsWithTabAndReturn();
     void editBarRefusesABlockedCell();
     void closeAndCommitEditorStoresPendingText();
+    void editBarListEntryOfAMacroEndsTheEditUnstored();
+    void editBarKeepsTypedTextThroughADataChange();
 };
 
 void GridFocusTest::editorButtonsShowOnlyWithFocus()
@@ -234,6 +241,16 @@ void GridFocusTest::editBarShowsTheCurrentCell()
     w.goTo(3, 0);
     QVERIFY(w.table->CampoDatiSet(3, Testo, text));
     QCOMPARE(w.bar->text(), QStringLiteral("r3 new"));
+    // It also becomes the value a reset goes back to, in a bar that had none.
+    {
+        KivLineEdit plain(&w.window);
+        w.view->editBarSetEdit(&plain);
+        text = QStringLiteral("r3 newer");
+        QVERIFY(w.table->CampoDatiSet(3, Testo, text));
+        QCOMPARE(plain.text(), text);
+        QCOMPARE(plain.getResetValue(), text);
+        w.view->editBarSetEdit(w.bar);
+    }
     // Unbound, the bar is left alone.
     w.view->editBarReset();
     QVERIFY(!w.view->GetEditBar());
@@ -276,15 +293,16 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
 {
     EditBarWindow w;
     QVERIFY(w.show());
-    // Passing through the bar changes nothing.
+    // Leaving the bar stores its text, changed or not: the cell keeps its
+    // value, and the store is an edit that can be undone.
     w.goTo(1, 0);
-    w.doc->SetModified(false);
     w.bar->setFocus();
     QTRY_VERIFY(w.bar->hasFocus());
     w.grid()->setFocus();
     QTRY_VERIFY(w.grid()->hasFocus());
-    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 0);
-    QVERIFY(!w.doc->IsModified());
+    QCOMPARE(w.value(1, Testo), QStringLiteral("r1"));
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 1);
+    QVERIFY(!w.model()->editBarIndex.isValid());
 
     w.bar->setFocus();
     QTRY_VERIFY(w.bar->hasFocus());
@@ -304,7 +322,7 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
     QCOMPARE(w.value(1, Numero), QStringLiteral("42"));
     QCOMPARE(w.grid()->currentIndex(), w.model()->index(1, 1));
     QTRY_VERIFY(w.grid()->hasFocus());
-    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 2);
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 3);
 
     // The platform's block key commits and goes down; where the platform has
     // no such key, Ctrl+Down passed as the committing key commits and goes
@@ -344,7 +362,7 @@ void GridFocusTest::editBarCommitsWithTabAndReturn()
     QTest::keyClick(w.bar, Qt::Key_Backtab);
     QCOMPARE(w.value(3, Numero), QStringLiteral("6"));
     QCOMPARE(w.grid()->currentIndex(), w.model()->index(3, 0));
-    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 5);
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), 6);
 
     // Leaving the bar for the grid keeps what was typed.
     w.goTo(0, 0);
@@ -419,6 +437,51 @@ void GridFocusTest::closeAndCommitEditorStoresPendingText()
     // Nothing pending: nothing written.
     w.view->CloseAndCommitEditor();
     QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), steps);
+}
+
+// A list entry that names a macro runs it in place of storing the bar's text,
+// and ends the edit all the same: leaving the bar later stores nothing. The
+// cell's list is only lent to the bar for the edit.
+void GridFocusTest::editBarListEntryOfAMacroEndsTheEditUnstored()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    w.goTo(1, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    QVERIFY(w.model()->editBarIndex.isValid());
+    QVERIFY(w.bar->removeCompleterOnFocusOut);
+    const int steps = w.doc->GetStoriaUndo().GetUndoCount();
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("macro entry"));
+    w.bar->setExecuteMacroOnCompletionDone(true);
+    emit w.bar->completionDone();
+    QVERIFY(!w.model()->editBarIndex.isValid());
+    QTRY_VERIFY(w.grid()->hasFocus());
+    QCOMPARE(w.value(1, Testo), QStringLiteral("r1"));
+    QCOMPARE(w.doc->GetStoriaUndo().GetUndoCount(), steps);
+    QCOMPARE(w.grid()->currentIndex(), w.model()->index(1, 0));
+}
+
+// A change of the table while the user types in the bar (a script, a web
+// request, a recalculation) leaves the typed text alone, and Return stores it.
+void GridFocusTest::editBarKeepsTypedTextThroughADataChange()
+{
+    EditBarWindow w;
+    QVERIFY(w.show());
+    w.goTo(1, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    w.bar->selectAll();
+    QTest::keyClicks(w.bar, QStringLiteral("typed"));
+    QString other = QStringLiteral("elsewhere");
+    QVERIFY(w.table->CampoDatiSet(3, Testo, other));
+    QVERIFY(w.table->CampoDatiSet(1, Numero, other = QStringLiteral("8")));
+    QCOMPARE(w.bar->text(), QStringLiteral("typed"));
+    QCOMPARE(w.shown(1, 0), QStringLiteral("typed"));
+    QTest::keyClick(w.bar, Qt::Key_Return);
+    QCOMPARE(w.value(1, Testo), QStringLiteral("typed"));
+    QCOMPARE(w.value(3, Testo), QStringLiteral("elsewhere"));
 }
 
 KIVARA_REGISTER_XVFB_TEST(GridFocusTest)
