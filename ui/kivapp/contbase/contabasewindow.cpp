@@ -98,6 +98,16 @@ ContaBaseWindow::ContaBaseWindow(KivCartella* cartella, QWidget* parent, Qt::Win
     ordinaDataAction = accountingMenu->addAction(QString());
     ordinaDataAction->setObjectName(QStringLiteral("ordinaDataAction"));
     connect(ordinaDataAction, &QAction::triggered, this, &ContaBaseWindow::OrdinaMovimentiPerData);
+    bloccaAction = accountingMenu->addAction(QString());
+    bloccaAction->setObjectName(QStringLiteral("bloccaAction"));
+    connect(bloccaAction, &QAction::triggered, this, &ContaBaseWindow::BloccaRegistrazioni);
+    sbloccaAction = accountingMenu->addAction(QString());
+    sbloccaAction->setObjectName(QStringLiteral("sbloccaAction"));
+    connect(sbloccaAction, &QAction::triggered, this, &ContaBaseWindow::SbloccaRegistrazioni);
+    infoBloccoAction = accountingMenu->addAction(QString());
+    infoBloccoAction->setObjectName(QStringLiteral("infoBloccoAction"));
+    connect(
+        infoBloccoAction, &QAction::triggered, this, &ContaBaseWindow::InfoBloccoRegistrazioni);
     accountingMenu->addSeparator();
     addCustomerSupplierMenus();
     statementsEnd = reportMenu->addSeparator();
@@ -278,6 +288,12 @@ void ContaBaseWindow::retranslateUi()
         controllaAction->setText(tr("&Check accounting..."));
     if (ordinaDataAction)
         ordinaDataAction->setText(tr("&Sort transactions by date"));
+    if (bloccaAction)
+        bloccaAction->setText(tr("&Lock transactions..."));
+    if (sbloccaAction)
+        sbloccaAction->setText(tr("&Unlock transactions..."));
+    if (infoBloccoAction)
+        infoBloccoAction->setText(tr("Lock in&fo"));
 }
 
 void ContaBaseWindow::OrdinaMovimentiPerData()

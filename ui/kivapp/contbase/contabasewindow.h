@@ -64,6 +64,15 @@ public slots:
     bool ControllaContabilita();
     // The transactions in date order, as one undoable command.
     void OrdinaMovimentiPerData();
+    // Locks the transactions up to the date of the lock dialog, then
+    // recalculates the file; false on Cancel or when the lock was refused.
+    bool BloccaRegistrazioni();
+    // Moves the lock back to the date of the unlock dialog, or removes it;
+    // false on Cancel.
+    bool SbloccaRegistrazioni();
+    // The lock's state as a table of the file, after a message when the
+    // lock does not verify.
+    bool InfoBloccoRegistrazioni();
     // The card of the account or category in the cell; any other value
     // extracts its rows as in every table.
     void SchedaVisualizza(int dataId, int row, int ncd, QString csText) override;
@@ -174,6 +183,9 @@ private:
     QAction* importaAction = nullptr;
     QAction* controllaAction = nullptr;
     QAction* ordinaDataAction = nullptr;
+    QAction* bloccaAction = nullptr;
+    QAction* sbloccaAction = nullptr;
+    QAction* infoBloccoAction = nullptr;
     // The choices of the last import, offered again.
     int importaTipo = 1;
     bool importaDaClipboard = false;
