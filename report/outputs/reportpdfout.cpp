@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <hpdf_encrypt.h>
+#include <hpdf_encryptdict.h>
 #include <hpdf_error.h>
 #include <hpdf_gstate.h>
 #include <hpdf_mmgr.h>
@@ -243,18 +245,23 @@ void spilledFree(HPDF_Stream stream)
 
 namespace {
 
-// Copies `size` bytes of the spill file from `from` into the save.
-HPDF_STATUS copySpilled(QFile* file, qint64 from, HPDF_UINT size, HPDF_Stream out)
+// Copies `size` bytes of the spill file from `from` into the save,
+// encrypted on the way with `encrypt` when it is given.
+HPDF_STATUS copySpilled(
+    QFile* file, qint64 from, HPDF_UINT size, HPDF_Stream out, HPDF_Encrypt encrypt = nullptr)
 {
     if (!file->seek(from))
         return HPDF_SetError(out->error, HPDF_FILE_IO_ERROR, 0);
-    char buffer[4096];
+    HPDF_BYTE buffer[4096];
+    HPDF_BYTE crypted[sizeof(buffer)];
     while (size > 0) {
         const qint64 wanted = std::min<qint64>(size, qint64(sizeof(buffer)));
-        if (file->read(buffer, wanted) != wanted)
+        if (file->read(reinterpret_cast<char*>(buffer), wanted) != wanted)
             return HPDF_SetError(out->error, HPDF_FILE_IO_ERROR, 0);
+        if (encrypt)
+            HPDF_Encrypt_CryptBuf(encrypt, buffer, crypted, HPDF_UINT(wanted));
         const HPDF_STATUS status
-            = HPDF_Stream_Write(out, reinterpret_cast<const HPDF_BYTE*>(buffer), HPDF_UINT(wanted));
+            = HPDF_Stream_Write(out, encrypt ? crypted : buffer, HPDF_UINT(wanted));
         if (status != HPDF_OK)
             return status;
         size -= HPDF_UINT(wanted);
@@ -279,11 +286,20 @@ HPDF_STATUS spillWrite(HPDF_Stream stream, const HPDF_BYTE* data, HPDF_UINT size
     return writer->failed ? HPDF_STATUS(HPDF_FILE_IO_ERROR) : HPDF_STATUS(HPDF_OK);
 }
 
+// The bytes that open and close a stream's data, as libHaru writes them.
+constexpr char streamOpening[] = "\012stream\015\012";
+constexpr char streamClosing[] = "\012endstream";
+constexpr int streamOpeningSize = int(sizeof(streamOpening)) - 1;
+constexpr int streamClosingSize = int(sizeof(streamClosing)) - 1;
+
 // A content object written ahead: the save writes its brackets around what
-// lies inside them in the spill file, then the stream that follows them.
-// One block, freed with the object.
+// lies inside them in the spill file, then the stream that follows them,
+// its data encrypted there when the file is (the key is the object's and
+// only the save makes it; the cipher keeps the length). One block, freed
+// with the object.
 struct WrittenContent
 {
+    HPDF_Doc doc;
     QFile* file;
     qint64 inside;
     HPDF_UINT insideSize;
@@ -306,7 +322,24 @@ HPDF_STATUS writeContentAfter(HPDF_Dict object)
     written->out = nullptr;
     if (!out)
         return HPDF_SetError(object->error, HPDF_INVALID_OPERATION, 0);
-    return copySpilled(written->file, written->after, written->afterSize, out);
+    HPDF_Doc doc = written->doc;
+    if (!doc->encrypt_on)
+        return copySpilled(written->file, written->after, written->afterSize, out);
+    // The save has just set the encryption key of this object.
+    HPDF_Encrypt encrypt = HPDF_EncryptDict_GetAttr(doc->encrypt_dict);
+    if (!encrypt)
+        return HPDF_SetError(object->error, HPDF_DOC_ENCRYPTDICT_NOT_FOUND, 0);
+    const HPDF_UINT data = written->afterSize - streamOpeningSize - streamClosingSize;
+    HPDF_STATUS status = copySpilled(written->file, written->after, streamOpeningSize, out);
+    if (status == HPDF_OK) {
+        HPDF_Encrypt_Reset(encrypt);
+        status = copySpilled(
+            written->file, written->after + streamOpeningSize, data, out, encrypt);
+    }
+    if (status == HPDF_OK)
+        status = copySpilled(written->file, written->after + streamOpeningSize + data,
+            streamClosingSize, out);
+    return status;
 }
 
 void freeWrittenContent(HPDF_Dict object)
@@ -369,10 +402,14 @@ bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
     static const char open[] = "<<\012";
     static const char close[] = ">>\012stream\015\012";
     QByteArray head;
+    QByteArray tail;
     if (written && spillFile->seek(offset))
         head = spillFile->read(std::min<qint64>(size, 1024));
+    if (written && size >= streamClosingSize && spillFile->seek(offset + size - streamClosingSize))
+        tail = spillFile->read(streamClosingSize);
     const int closing = head.startsWith(open) ? head.indexOf(close) : -1;
-    if (!written || closing < 0 || spillFile->size() != offset + size) {
+    if (!written || closing < 0 || tail != streamClosing || spillFile->size() != offset + size
+        || size - closing - 2 < streamOpeningSize + streamClosingSize) {
         // What the writing added to the object the save writes again.
         spillFile->resize(offset);
         spillFile->seek(offset);
@@ -389,6 +426,7 @@ bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
         return false;
     }
     const int inside = int(sizeof(open)) - 1;
+    kept->doc = doc;
     kept->file = spillFile.get();
     kept->inside = offset + inside;
     kept->insideSize = HPDF_UINT(closing - inside);
@@ -405,7 +443,6 @@ bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
     contents->after_write_fn = &writeContentAfter;
     contents->free_fn = &freeWrittenContent;
     attr->stream = closedStream;
-    contentWrittenAhead = true;
     return true;
 }
 
@@ -428,9 +465,7 @@ void ReportPdfOut::spillPage(HPDF_Page page)
             return;
         }
     }
-    // An encrypted file encrypts the content at the save, with a key made
-    // there: then only the content waits in the file.
-    if (!doc->encrypt_on && writeAheadContent(attr))
+    if (writeAheadContent(attr))
         return;
     if (spillUnusable || HasError())
         return;
@@ -1137,11 +1172,6 @@ void ReportPdfOut::SetPermissions(bool edit, bool annotate)
 {
     if ((!edit && !annotate) || !doc || HasError())
         return;
-    // Content already written ahead could not be encrypted any more.
-    if (contentWrittenAhead) {
-        SaveError(HPDF_INVALID_OPERATION, 0, nullptr);
-        return;
-    }
     HPDF_UINT permission = HPDF_ENABLE_PRINT | HPDF_ENABLE_COPY;
     if (edit)
         permission |= HPDF_ENABLE_EDIT_ALL;

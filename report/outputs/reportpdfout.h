@@ -156,7 +156,6 @@ private:
     bool spillUnusable = false;
     // What the pages whose content is written ahead are left to draw on.
     HPDF_Stream closedStream = nullptr;
-    bool contentWrittenAhead = false;
     HPDF_Page finishedPage = nullptr;
     // The parts of one table: their shared column widths, whether they are
     // being written, how many are and their first page number and pages.

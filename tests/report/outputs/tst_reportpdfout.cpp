@@ -405,14 +405,30 @@ void ReportPdfOutTest::permissionsEncryptWithARandomOwnerPassword()
         QVERIFY2(!owner.contains(QLatin1String("Supplied password is owner password")),
             qPrintable(owner));
     }
-    // Pages already written ahead are not encrypted: asked for later, the
-    // permissions fail the file instead of leaving those pages open.
+    // Asked for between documents, when pages are already written ahead, the
+    // permissions still encrypt every page.
     OutputFixture late;
-    std::unique_ptr<DocumentNode> document = makeDocument(QStringLiteral("Late"), 2);
-    QVERIFY(late.out.WriteDoc(*document, &late.sheet, nullptr));
-    late.out.SetPermissions(false, true);
-    QVERIFY(late.out.HasError());
-    QVERIFY(late.Save().isEmpty());
+    std::unique_ptr<DocumentNode> first = makeDocument(QStringLiteral("Early"), 3);
+    QVERIFY(late.out.WriteDoc(*first, &late.sheet, nullptr));
+    late.out.SetPermissions(true, false);
+    QVERIFY(!late.out.HasError());
+    std::unique_ptr<DocumentNode> second = makeDocument(QStringLiteral("Later"), 2);
+    QVERIFY(late.out.WriteDoc(*second, &late.sheet, nullptr));
+    const QString file = late.Save();
+    QVERIFY(!file.isEmpty());
+    QVERIFY2(PdfTest::pdfInfo(file).contains(QRegularExpression(QStringLiteral(
+                 "Encrypted: +yes \\(print:yes copy:yes change:yes addNotes:no"))),
+        qPrintable(PdfTest::pdfInfo(file)));
+    // Each page decrypts to its own content: one left as drawn would not.
+    const QString check = PdfTest::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), file });
+    QVERIFY2(
+        check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
+    const QStringList pages = PdfTest::pdfText(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList expected { "Early text 1", "Early text 2", "Early text 3", "Later text 1",
+        "Later text 2" };
+    QCOMPARE(pages.size(), expected.size());
+    for (int p = 0; p < pages.size(); ++p)
+        QVERIFY2(pages[p].contains(expected[p]), qPrintable(pages[p]));
 }
 
 void ReportPdfOutTest::documentInformation()
