@@ -184,8 +184,10 @@ void TabDatiView::exportRows(int format)
         parametri.tableIndex = false;
     }
     const QString path = parametri.GetFullFileName(cartella);
-    // Written aside and put in place only when complete.
+    // Written aside and put in place only when complete; a file the user may
+    // write in a folder he may not is written in place.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     const bool written
         = file.open(QIODevice::WriteOnly) && converter.Archivia(&file) && file.commit();
     if (!written) {
@@ -250,6 +252,7 @@ void TabDatiView::exportText(bool latex)
         export_.selLastColumn = area.ultimaColonna;
     }
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         QTextStream stream(&file);

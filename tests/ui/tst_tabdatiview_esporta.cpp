@@ -1,3 +1,4 @@
+#include "base/app/appmsg.h"
 #include "base/app/impostazionibase.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
@@ -6,6 +7,7 @@
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
 #include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/managerfixture.h"
 #include "tests/support/testengine.h"
@@ -25,11 +27,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -257,6 +262,10 @@ private slots:
     void oneCellExportsTheWholeTableABlockOnlyItself();
     void cancelledOverwriteWritesNothing();
     void failedTextExportKeepsThePreviousFileSilently();
+    void exportOnAFullDiskKeepsThePreviousFile_data();
+    void exportOnAFullDiskKeepsThePreviousFile();
+    void exportWritesAWritableFileInAReadOnlyFolder_data();
+    void exportWritesAWritableFileInAReadOnlyFolder();
     void textRoundTrip_data();
     void textRoundTrip();
     void headerlessImportFillsTheFirstVisibleColumn();
@@ -357,6 +366,110 @@ void TabDatiViewEsportaTest::failedTextExportKeepsThePreviousFileSilently()
     QVERIFY(QFileInfo(fixture.doc(name)).isDir());
     QVERIFY2(
         fixture.errorTexts().isEmpty(), qPrintable(fixture.errorTexts().join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// Runs the text export (format 0) or one of the family, answering its dialog
+// with the file and any question with Ok.
+void runExport(QObject* context, RowsDoc& fixture, int format, const QString& name)
+{
+    if (format == 0) {
+        answerTextDialog(context, name, 1, true, true, QMessageBox::Ok, 2);
+        fixture.view->RigheEsportaTxt();
+        return;
+    }
+    const QString path = fixture.doc(name);
+    answerEachModal(context, 2, [path](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit*>(QStringLiteral("csFileName"))->setText(path);
+        dialog->findChild<QCheckBox*>(QStringLiteral("shellExecute"))->setChecked(false);
+        dialog->accept();
+    });
+    if (format == 1)
+        fixture.view->RigheEsportaHtml();
+    else
+        fixture.view->RigheEsportaXml();
+}
+
+void exportKinds()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("text") << 0 << "rows.txt";
+    QTest::newRow("html") << 1 << "rows.html";
+    QTest::newRow("xml") << 2 << "rows.xml";
+}
+
+} // namespace
+
+void TabDatiViewEsportaTest::exportOnAFullDiskKeepsThePreviousFile_data()
+{
+    exportKinds();
+}
+
+// A disk that fills while the rows are written leaves the previous export
+// whole, not a part of the new one; the formats' family says so.
+void TabDatiViewEsportaTest::exportOnAFullDiskKeepsThePreviousFile()
+{
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    RowsDoc fixture;
+    const QString path = fixture.doc(file);
+    QVERIFY(cartmgrtest::writeBytes(path, "previous"));
+    const QString failure = AppMsg(AppMsg::ERR_FILENONSCRIVE, -1);
+    const bool kept = runInChildProcess(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit { 64, 64 };
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return false;
+            runExport(this, fixture, format, file);
+            const bool reported = fixture.errorTexts().contains(failure + QLatin1Char('|') + path);
+            return readAll(path) == "previous" && (format == 0 || reported);
+        },
+        false);
+    QVERIFY(kept);
+    QCOMPARE(readAll(path), QByteArray("previous"));
+    QCOMPARE(QDir(fixture.docs).entryList({ QStringLiteral("rows*") }, QDir::Files),
+        QStringList { file });
+}
+
+void TabDatiViewEsportaTest::exportWritesAWritableFileInAReadOnlyFolder_data()
+{
+    exportKinds();
+}
+
+// A user who may write the file but not its folder still gets his export.
+void TabDatiViewEsportaTest::exportWritesAWritableFileInAReadOnlyFolder()
+{
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    RowsDoc fixture;
+    const QString path = fixture.doc(file);
+    QVERIFY(cartmgrtest::writeBytes(path, "previous"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(fixture.docs, QFileDevice::Permissions(0x5555)));
+    QVERIFY(QFile::setPermissions(QFileInfo(fixture.docs).absolutePath(),
+        QFileDevice::Permissions(0x7755)));
+    const auto restore = qScopeGuard([&fixture] {
+        QFile::setPermissions(fixture.docs, QFileDevice::Permissions(0x7700));
+    });
+    const bool written = runInChildProcess(
+        [&] {
+            runExport(this, fixture, format, file);
+            const QByteArray bytes = readAll(path);
+            return bytes != "previous" && bytes.contains("Office");
+        },
+        true);
+    QVERIFY(written);
+    QVERIFY(readAll(path).contains("Office"));
 }
 
 void TabDatiViewEsportaTest::textRoundTrip_data()
