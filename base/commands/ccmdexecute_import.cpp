@@ -13,9 +13,14 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/storiaundo.h"
+#include "system/cstringnumero.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& parametri)
 {
@@ -62,6 +67,16 @@ bool CCmdExecute::Execute_CmdImport(CmdExecute_param& p, DefStrutDatiExport& par
     // before they are inserted.
     if (parametri.autocompleteValues && cartella->GetKivAction())
         cartella->GetKivAction()->CompletaRigaList(tabella->GetId(), righe);
-    return cartella->TabDatiAggiungiRigheConUndoEConNotify(
-        tabella, righe, p.recordUndo, AppText(AppText::UNDO_RIGHEIMPORTA, -1));
+    // Position n inserts before the n-th row; none, 0 or past the end appends.
+    const int posizione = CStringNumero::ConvToi(p.param2);
+    std::unique_ptr<ContenitoreUndo> comando;
+    if (p.recordUndo && cartella->GetStoriaUndo().isActiveUndo())
+        comando = std::make_unique<ContenitoreUndo>(
+            cartella, AppText(AppText::UNDO_RIGHEIMPORTA, -1));
+    if (!cartella->TabDatiInsertRigheConUndoEConNotify(
+            tabella, posizione - 1, righe, p.recordUndo, comando.get()))
+        return false;
+    if (comando)
+        cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(comando.release());
+    return true;
 }

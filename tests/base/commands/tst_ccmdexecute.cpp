@@ -59,6 +59,8 @@ private slots:
     void exportOpenDocumentSpreadsheet_data();
     void exportOpenDocumentSpreadsheet();
     void importAndExportOneTable();
+    void importInsertsBeforeTheGivenRow_data();
+    void importInsertsBeforeTheGivenRow();
     void importTakesOnlyWholeValues();
     void importCompletesRowsOnlyWhenAsked();
     void importMapsXmlNamesAsWrittenAndKeepsEveryLine();
@@ -427,6 +429,48 @@ void CCmdExecuteDocumentTest::importAndExportOneTable()
     QCOMPARE(table.errorCode, 0);
     const QByteArray written = cartmgrtest::readBytes(out);
     QVERIFY2(written.contains("5001") && written.contains("1000"), written.constData());
+}
+
+void CCmdExecuteDocumentTest::importInsertsBeforeTheGivenRow_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QStringList>("accounts");
+    const QStringList appended { "1000", "1001", "5000", "5001" };
+    QTest::newRow("none") << QString() << appended;
+    QTest::newRow("zero") << QStringLiteral("0") << appended;
+    QTest::newRow("first") << QStringLiteral("1") << QStringList { "5000", "5001", "1000", "1001" };
+    QTest::newRow("second") << QStringLiteral("2") << QStringList { "1000", "5000", "5001", "1001" };
+    QTest::newRow("after the last") << QStringLiteral("3") << appended;
+    QTest::newRow("past the end") << QStringLiteral("9") << appended;
+}
+
+void CCmdExecuteDocumentTest::importInsertsBeforeTheGivenRow()
+{
+    QFETCH(QString, position);
+    QFETCH(QStringList, accounts);
+    cartmgrtest::ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeItemsBook(path, 2));
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    QVERIFY(cartmgrtest::writeBytes(rows, "Account\tDate\n5000\t20260301\n5001\t20260302\n"));
+    CCmdExecute executor;
+    QStringList args { "-cmd=import", "-cmd_file=" + path, "-cmd_table=Items", "-cmd_p1=" + rows,
+        "-cmd_exit=1" };
+    if (!position.isNull())
+        args << "-cmd_p2=" + position;
+    CmdExecute_param import = command(args);
+    executor.Execute(import);
+    QCOMPARE(import.errorCode, 0);
+    QStringList read;
+    for (int row = 1; row <= accounts.size() + 1; ++row) {
+        CmdExecute_param get = command({ "-cmd=get_cell", "-cmd_file=" + path, "-cmd_table=Items",
+            "-cmd_column=Account", "-cmd_row=" + QString::number(row), "-cmd_exit=1" });
+        executor.Execute(get);
+        if (get.errorCode != 0)
+            break;
+        read << get.answer;
+    }
+    QCOMPARE(read, accounts);
 }
 
 // Four transactions as a user writes them: each value is stored as written or
