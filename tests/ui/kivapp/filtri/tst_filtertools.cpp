@@ -18,6 +18,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -92,6 +93,21 @@ void answer(QObject* context, int modals, std::shared_ptr<Answers> log, QStringL
     });
 }
 
+// Receives the URLs the desktop services are asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
 KivCartella* itemsBook(WindowFixture& f)
 {
     return f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
@@ -112,9 +128,12 @@ private slots:
     void anUnreadableInputFileImportsNothing();
     void aDocumentInputIsOpenedForTheRunOnly();
     void withoutACurrentTableNothingIsImported();
+    void aFailedImportIsNoSuccess();
     void aDeclinedExportShowsNoDialog();
     void anExportProposesItsNameAndWritesTheBytes();
     void anExportThatCannotBeWrittenEndsWithoutAMessage();
+    void onlyExportsOfSafeTypesOpenInTheirProgram_data();
+    void onlyExportsOfSafeTypesOpenInTheirProgram();
     void aFailingCommandShowsItsError();
 };
 
@@ -350,6 +369,30 @@ void FilterToolsTest::withoutACurrentTableNothingIsImported()
     QCOMPARE(tableDump(document->GetTabDati(1000)), before);
 }
 
+// The script ran, but its text could not be imported: the caller learns it.
+void FilterToolsTest::aFailedImportIsNoSuccess()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    KivCartella* document = itemsBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(document);
+    QVERIFY(window->ShowKivDataUnit(document->GetTabDati(1000)));
+    const QStringList before = tableDump(document->GetTabDati(1000));
+    auto run = addon(dir.path(), QStringLiteral("unclosed.js"),
+        importRows + QList<QPair<QString, QString>> { { QStringLiteral("inputdatasource"),
+                         QStringLiteral("none") } },
+        returning(QStringLiteral("F10\n\"first row\nsecond row\n")));
+    QVERIFY(run);
+    auto log = std::make_shared<Answers>();
+    answer(f.area.get(), 1, log);
+    QVERIFY(!FilterTools::Esegui(run.get(), window));
+    QCOMPARE(log->seen, QStringList { QStringLiteral("question") });
+    QVERIFY2(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("never closed")),
+        qPrintable(f.messageTexts().join(QLatin1Char('\n'))));
+    QCOMPARE(tableDump(document->GetTabDati(1000)), before);
+    QCOMPARE(QDir(f.tmp).entryList(QDir::Files), QStringList());
+}
+
 void FilterToolsTest::aDeclinedExportShowsNoDialog()
 {
     WindowFixture f;
@@ -441,6 +484,55 @@ void FilterToolsTest::anExportThatCannotBeWrittenEndsWithoutAMessage()
     QTest::qWait(50);
     QVERIFY2(critical->isEmpty(), qPrintable(*critical));
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void FilterToolsTest::onlyExportsOfSafeTypesOpenInTheirProgram_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("listed as safe") << "pdf" << true;
+    QTest::newRow("listed in capitals") << "TXT" << true;
+    QTest::newRow("shell script") << "sh" << false;
+    QTest::newRow("desktop entry") << "desktop" << false;
+}
+
+// The add-on names the type of its file: one the settings do not call safe
+// could be a program it wrote, and is shown in its folder instead.
+void FilterToolsTest::onlyExportsOfSafeTypesOpenInTheirProgram()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, opened);
+    WindowFixture f;
+    QTemporaryDir dir;
+    KivDataWindow* window = f.manager->createNewKivWindow(itemsBook(f));
+    auto run = addon(dir.path(), QStringLiteral("out.js"),
+        { { QStringLiteral("task"), QStringLiteral("export.file") },
+            { QStringLiteral("exportfilename"), QStringLiteral("out") },
+            { QStringLiteral("exportfiletype"), type } },
+        returning(QStringLiteral("#!/bin/sh\necho ran")));
+    const QString target = QDir(f.docs).filePath(QStringLiteral("out.") + type);
+    answerEachModal(f.area.get(), 1, [target](QWidget* modal, int) {
+        auto* dialog = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!dialog) {
+            confirmModal(modal);
+            return;
+        }
+        dialog->fileNameLineEdit()->setText(target);
+        dialog->SetDisplayAfterSave(true);
+        dialog->accept();
+    });
+    UrlCatcher catcher;
+    QVERIFY(FilterTools::Esegui(run.get(), window));
+    QVERIFY(QFileInfo::exists(target));
+    const QUrl file = QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+    if (opened) {
+        QCOMPARE(catcher.urls, QList<QUrl> { file });
+    } else {
+        QVERIFY(!catcher.urls.contains(file));
+        // Without a file manager on the session bus, its folder is opened.
+        for (const QUrl& url : catcher.urls)
+            QCOMPARE(url, QUrl::fromLocalFile(QFileInfo(target).absolutePath()));
+    }
 }
 
 void FilterToolsTest::aFailingCommandShowsItsError()
