@@ -6,7 +6,6 @@
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
-#include "ui/dialogs/kivmessagebox.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"
@@ -14,26 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <memory>
-
-namespace {
-
-// A layout of the customer printouts defines no exec(): its print dialog
-// runs it, the Apps menu cannot.
-bool isLayout(const IFilter* addon)
-{
-    switch (addon->GetTask()) {
-    case IFilter::TASK_REPORT_CUSTOMER_INVOICE:
-    case IFilter::TASK_REPORT_CUSTOMER_STATEMENT:
-    case IFilter::TASK_REPORT_CUSTOMER_REMINDER:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 MenuAddons::MenuAddons(QWidget* parent)
     : MenuAddons(tr("Apps"), parent)
@@ -59,8 +39,7 @@ void MenuAddons::AggiornaMenu()
     KivCartella* document = window ? window->GetKivCartella() : nullptr;
     {
         const SystemAddonsLibrary library;
-        QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
-        addons.erase(std::remove_if(addons.begin(), addons.end(), isLayout), addons.end());
+        const QList<IFilter*> addons = library.GetAddonsByDocTypeAndProperties(document);
         if (!addons.isEmpty()) {
             for (const auto& entry : sortedByDescription(addons)) {
                 if (library.IsAddonEnabled(entry.first))
@@ -80,22 +59,6 @@ void MenuAddons::AggiornaMenu()
     QAction* manage = addAction(tr("&Manage Apps..."));
     manage->setObjectName(QStringLiteral("manageAppsAction"));
     connect(manage, &QAction::triggered, this, &MenuAddons::GestisciAddons);
-
-    if (ToolMgr::impostazioniBase && ToolMgr::impostazioniBase->EnableDeveloperOptions) {
-        addSeparator();
-        QAction* run = addAction(tr("Run script..."));
-        run->setObjectName(QStringLiteral("runScriptAction"));
-        connect(run, &QAction::triggered, this, &MenuAddons::EseguiAddon);
-        QAction* debug = addAction(tr("Debug script..."));
-        debug->setObjectName(QStringLiteral("debugScriptAction"));
-        connect(debug, &QAction::triggered, this, &MenuAddons::DebugAddon);
-        QAction* js = addAction(tr("Run JavaScript..."));
-        js->setObjectName(QStringLiteral("runJavaScriptAction"));
-        connect(js, &QAction::triggered, this, &MenuAddons::EseguiJsScript);
-        QAction* qml = addAction(tr("Run QML..."));
-        qml->setObjectName(QStringLiteral("runQmlAction"));
-        connect(qml, &QAction::triggered, this, &MenuAddons::EseguiQml);
-    }
 }
 
 void MenuAddons::OnAddonClicked(const QString& nameAddon)
@@ -165,13 +128,8 @@ void MenuAddons::EseguiQml()
     const QFileInfo info(fileName);
     const std::unique_ptr<QObject> view(
         QmlViewLibrary::newJsQmlView(info.fileName(), fileName, context, info.baseName()));
-    if (!view) {
-        KivMessageBox::Information(
-            tr("The add-on window cannot be opened: %1").arg(QmlViewLibrary::errorString()),
-            parentWidget());
-        return;
-    }
-    QMetaObject::invokeMethod(view.get(), "exec", Q_ARG(QString, QString()));
+    if (view)
+        QMetaObject::invokeMethod(view.get(), "exec", Q_ARG(QString, QString()));
     if (ImpostazioniBase* settings = ToolMgr::impostazioniBase)
         settings->ScriptExecutedLast = fileName;
 }

@@ -8,10 +8,10 @@
 class KivDataWindow;
 
 // The Apps menu of the main window: the enabled add-ons that fit the
-// current document and that it can run, the module menus of the current
-// window and the manager; with the developer options on, also the runs of a
-// chosen script file. It follows the current document window, which the
-// add-ons work on.
+// current document, the module menus of the current window and the manager.
+// It follows the current document window, which the add-ons work on. The
+// slots that run a chosen script file are in no menu; a caller connects
+// them.
 class MenuAddons : public IMenuAddons
 {
     Q_OBJECT

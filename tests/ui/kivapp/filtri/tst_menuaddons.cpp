@@ -119,13 +119,13 @@ private slots:
     void appsSwitchedOffAreHidden();
     void everyEnabledAppThatFitsIsListed_data();
     void everyEnabledAppThatFitsIsListed();
-    void theProgramsLayoutsAreNoApps();
+    void theProgramsLayoutsAreListedWithTheApps();
     void moduleMenusListEveryScriptOfTheModule();
     void theItalyMenuFollowsItsModule();
     void tableWindowsKeepTheLabelsMenuWithItsModuleOff();
     void packagesDroppedIntoTheAppsFolderAreNoApps();
     void aClickRunsTheAppOfItsPath();
-    void developerEntriesRunAChosenJavaScript();
+    void developerSlotsRunAChosenJavaScriptFromNoMenu();
     void runQmlShowsTheChosenFileUntilClosed();
     void manageAppsOpensTheManagerForTheWindow();
 };
@@ -186,14 +186,12 @@ void MenuAddonsTest::everyEnabledAppThatFitsIsListed_data()
     QTest::newRow("rows import") << "import.rows" << true;
     QTest::newRow("transactions import") << "import.transactions" << true;
     QTest::newRow("unknown task") << "import.file" << true;
-    // Layouts run from their print dialogs only.
-    QTest::newRow("invoice layout") << "report.customer.invoice" << false;
-    QTest::newRow("statement layout") << "report.customer.statement" << false;
-    QTest::newRow("reminder layout") << "report.customer.reminder" << false;
+    QTest::newRow("invoice layout") << "report.customer.invoice" << true;
+    QTest::newRow("statement layout") << "report.customer.statement" << true;
+    QTest::newRow("reminder layout") << "report.customer.reminder" << true;
 }
 
-// Whatever its task, except a layout of the customer printouts, which has
-// nothing the menu could run.
+// Whatever its task, layouts of the customer printouts included.
 void MenuAddonsTest::everyEnabledAppThatFitsIsListed()
 {
     QFETCH(QString, task);
@@ -215,9 +213,9 @@ void MenuAddonsTest::everyEnabledAppThatFitsIsListed()
     QCOMPARE(entries(menu), QStringList(tried + manage));
 }
 
-// The program's own layouts, listed for a new user, stay out of the Apps
-// menu of a book they print for, and stay on for their print dialogs.
-void MenuAddonsTest::theProgramsLayoutsAreNoApps()
+// The program's own layouts, listed for a new user, are apps of the books
+// they print for like any other, and stay on for their print dialogs.
+void MenuAddonsTest::theProgramsLayoutsAreListedWithTheApps()
 {
     WindowFixture f;
     const CleanAddonFolders clean;
@@ -237,9 +235,9 @@ void MenuAddonsTest::theProgramsLayoutsAreNoApps()
     MenuAddons menu;
     menu.SetKivDataWindow(&window);
     const QStringList texts = entries(menu);
-    QCOMPARE(texts.mid(0, 2), (QStringList { QStringLiteral("Command"), QStringLiteral("-") }));
-    for (const char* layout : { "Invoice", "Payment reminder", "Statement of account" })
-        QVERIFY2(!texts.contains(QLatin1String(layout)), qPrintable(texts.join(QLatin1Char('|'))));
+    const QStringList apps = texts.mid(0, texts.indexOf(QStringLiteral("-")));
+    for (const char* app : { "Command", "Invoice", "Payment reminder", "Statement of account" })
+        QVERIFY2(apps.contains(QLatin1String(app)), qPrintable(texts.join(QLatin1Char('|'))));
 
     const SystemAddonsLibrary library;
     for (const IFilter::Task task : { IFilter::TASK_REPORT_CUSTOMER_INVOICE,
@@ -390,18 +388,17 @@ void MenuAddonsTest::aClickRunsTheAppOfItsPath()
     QCOMPARE(shown->size(), 1);
 }
 
-void MenuAddonsTest::developerEntriesRunAChosenJavaScript()
+// The developer's runs of a chosen file are slots a caller connects; the
+// menu offers them with the developer options on or off.
+void MenuAddonsTest::developerSlotsRunAChosenJavaScriptFromNoMenu()
 {
     WindowFixture f;
     const CleanAddonFolders clean;
     MenuAddons menu;
-    QVERIFY(!entries(menu).contains(QStringLiteral("Run JavaScript...")));
+    const QStringList plain = entries(menu);
     f.settings.EnableDeveloperOptions = true;
-    const QStringList texts = entries(menu);
-    QCOMPARE(texts.mid(texts.indexOf(QStringLiteral("&Manage Apps..."))),
-        QStringList({ QStringLiteral("&Manage Apps..."), QStringLiteral("-"),
-            QStringLiteral("Run script..."), QStringLiteral("Debug script..."),
-            QStringLiteral("Run JavaScript..."), QStringLiteral("Run QML...") }));
+    QCOMPARE(entries(menu), plain);
+    QCOMPARE(plain, QStringList { QStringLiteral("&Manage Apps...") });
 
     QTemporaryDir dir;
     const QString chosen = dir.filePath(QStringLiteral("mine.js"));
@@ -419,7 +416,7 @@ void MenuAddonsTest::developerEntriesRunAChosenJavaScript()
             *shown << box->text();
         confirmModal(modal);
     });
-    entry(menu, QStringLiteral("Run JavaScript..."))->trigger();
+    QVERIFY(QMetaObject::invokeMethod(&menu, "EseguiJsScript"));
     QCOMPARE(shown->size(), 1);
     QVERIFY2(shown->first().contains(QStringLiteral("chosen file ran")), qPrintable(shown->first()));
     QCOMPARE(f.settings.ScriptExecutedLast, chosen);
@@ -454,7 +451,7 @@ void MenuAddonsTest::runQmlShowsTheChosenFileUntilClosed()
         }
     });
     closer.start();
-    entry(menu, QStringLiteral("Run QML..."))->trigger();
+    QVERIFY(QMetaObject::invokeMethod(&menu, "EseguiQml"));
     closer.stop();
     QVERIFY(shown);
     QCOMPARE(f.settings.ScriptExecutedLast, chosen);
