@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -22,7 +21,6 @@ QLabel* valueLabel(QDialog* dialog, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -122,10 +120,6 @@ DlgDetailsAddon::DlgDetailsAddon(AddonsLibrary* library, IFilter* addon, QWidget
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     AggiornaDatiDialog();
-    // Wrapped values need the height of all their lines at the dialog's
-    // width: the minimum size of the layout counts one line each.
-    if (layout() && layout()->hasHeightForWidth())
-        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }
 
 DlgDetailsAddon::~DlgDetailsAddon() = default;
