@@ -124,8 +124,9 @@ void Kivara::SetFilter(IFilter* filter)
 
 void Kivara::throwScriptError(const QString& text)
 {
-    // Only a running script can receive it; from the host the result tells.
-    if (m_engine && m_engine->isEvaluating())
+    // Called from the host, the error stays pending on the engine for the
+    // host to report, as an exception of an evaluated library does.
+    if (m_engine)
         m_engine->currentContext()->throwError(text);
 }
 

@@ -39,8 +39,6 @@ class ScriptUi;
 class Kivara : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString args READ getArguments)
-    Q_PROPERTY(QString retValue READ getReturnValue WRITE setReturnValue)
 
 public:
     static constexpr const char* API_VERSION = ScriptRootBinding::API_VERSION;
@@ -61,7 +59,6 @@ public:
     void SetFileProvider(std::shared_ptr<IFileProvider> provider);
     void SetScriptId(const QString& id, const QString& scriptPath);
     void SetFilter(IFilter* filter);
-    void SetArguments(const QString& text) { m_binding.setArguments(text); }
     // The logger of a test run; null in an ordinary run ("Test.logger" null).
     void SetTestLogger(ScriptTestLogger* logger);
 
@@ -85,9 +82,6 @@ public:
     QScriptValue getDocument() const { return m_document; }
     Application* application() const { return m_application; }
     Document* documentObject() const { return m_documentObject; }
-    QString getArguments() const { return m_binding.arguments(); }
-    QString getReturnValue() const { return m_binding.returnValue(); }
-    void setReturnValue(const QString& value) { m_binding.setReturnValue(value); }
 
 signals:
     void documentChanged();

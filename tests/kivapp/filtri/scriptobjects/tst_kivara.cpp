@@ -85,6 +85,8 @@ class KivaraRootTest : public QObject
 
 private slots:
     void treeAndLibrary();
+    void runArgumentsBelongToTheOtherEngine();
+    void hostLoadsLeaveTheirErrorPending();
     void documentBinding();
     void includeWithoutProvider();
     void nestedIncludesResolveInTheirFolder();
@@ -111,6 +113,40 @@ void KivaraRootTest::treeAndLibrary()
     r.text(QStringLiteral("Kivara.Converter = null;"));
     QCOMPARE(r.text(QStringLiteral("typeof Kivara.Converter")), QStringLiteral("object"));
     QCOMPARE(Kivara::getApiVersion(), QStringLiteral("1.0"));
+}
+
+// "args" and "retValue" are the JavaScript engine's; here nothing sets or
+// reads them, so a script must not find them.
+void KivaraRootTest::runArgumentsBelongToTheOtherEngine()
+{
+    RootEngine r;
+    QCOMPARE(r.text(QStringLiteral("['args' in Kivara, 'retValue' in Kivara, typeof Kivara.args]"
+                                   ".join(',')")),
+        QStringLiteral("false,false,undefined"));
+}
+
+// Loaded by the host, outside any script: false, and the error waits on the
+// engine for the host to report.
+void KivaraRootTest::hostLoadsLeaveTheirErrorPending()
+{
+    RootEngine r;
+    const QString missing = QStringLiteral(":/kivara/no/such/library.js");
+    QVERIFY(!r.kivara->LoadJsLibrary(missing));
+    QVERIFY(r.engine.hasUncaughtException());
+    QCOMPARE(r.engine.uncaughtException().property(QStringLiteral("message")).toString(),
+        QStringLiteral("File not found: ") + missing);
+    r.engine.clearExceptions();
+
+    QVERIFY(!r.kivara->LoadJsLibrary(static_cast<QIODevice*>(nullptr), QStringLiteral("x.js")));
+    QVERIFY(r.engine.hasUncaughtException());
+    QCOMPARE(r.engine.uncaughtException().property(QStringLiteral("message")).toString(),
+        QStringLiteral("Unable to open file: x.js, device is undefined"));
+    r.engine.clearExceptions();
+
+    QVERIFY(!r.kivara->LoadJsLibrary(
+        QStringLiteral("throw new Error('inside')"), QStringLiteral("bad.js")));
+    QCOMPARE(r.engine.uncaughtException().property(QStringLiteral("message")).toString(),
+        QStringLiteral("inside"));
 }
 
 void KivaraRootTest::documentBinding()
