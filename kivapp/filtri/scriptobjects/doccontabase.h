@@ -55,15 +55,15 @@ public:
     QSharedPointer<JournalTransactions> getJournalTransactions() const;
 
 public slots:
-    QVariantMap currentBalance(const QString& account,
+    QVariantMap currentBalance(const QString& account = QString(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QVariantMap budgetBalance(const QString& account,
+    QVariantMap budgetBalance(const QString& account = QString(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QVariantMap projectionBalance(const QString& account,
+    QVariantMap projectionBalance(const QString& account = QString(),
         const QScriptValue& projectionStartDate = QScriptValue(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
@@ -82,13 +82,15 @@ public slots:
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
 
-    QScriptValue currentCard(const QString& account, const QScriptValue& startDate = QScriptValue(),
+    QScriptValue currentCard(const QString& account = QString(),
+        const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QScriptValue budgetCard(const QString& account, const QScriptValue& startDate = QScriptValue(),
+    QScriptValue budgetCard(const QString& account = QString(),
+        const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QScriptValue projectionCard(const QString& account,
+    QScriptValue projectionCard(const QString& account = QString(),
         const QScriptValue& projectionStartDate = QScriptValue(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
@@ -107,19 +109,20 @@ public slots:
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
 
-    QString currentInterest(const QString& account,
+    QString currentInterest(const QString& account = QString(),
         const QScriptValue& interestRate = QScriptValue(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QString budgetInterest(const QString& account,
+    QString budgetInterest(const QString& account = QString(),
         const QScriptValue& interestRate = QScriptValue(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QString budgetExchangeDifference(const QString& account,
+    QString budgetExchangeDifference(const QString& account = QString(),
         const QScriptValue& date = QScriptValue(), const QString& exchangeRate = QString());
-    QString accountDescription(const QString& account, const QString& column = QString());
+    QString accountDescription(
+        const QString& account = QString(), const QString& column = QString());
     QString vatDescription(const QString& vatCode, const QString& column = QString());
 
     // Whole tables; 0 for a filter means all.
@@ -136,7 +139,8 @@ public slots:
     QString endPeriod(const QString& period = QString());
     QScriptValue previousYear(int years = 1);
     // The date is an ISO text; a script's number or Date becomes its text.
-    QScriptValue exchangeRate(const QString& currency, const QString& dDate = QString());
+    QScriptValue exchangeRate(
+        const QString& currency = QString(), const QString& dDate = QString());
     QVariantMap vatAmountsCalc(const QString& vatCode, const QString& amountTransaction,
         const QString& VatPercentNonDeductible = QString());
 

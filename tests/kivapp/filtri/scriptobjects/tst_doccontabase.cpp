@@ -139,6 +139,8 @@ private slots:
     void sameAnswersOnBothEnginesOverABenchmarkBook();
     void balancesOfASmallBook_data();
     void balancesOfASmallBook();
+    void leftOutAccountIsTheEmptyText_data();
+    void leftOutAccountIsTheEmptyText();
     void cardsJournalsAndReportsAsTables();
     void customersSuppliersJournalGetsTheScriptsJournalOption_data();
     void customersSuppliersJournalGetsTheScriptsJournalOption();
@@ -238,6 +240,30 @@ void DocContaBaseTest::balancesOfASmallBook()
     QVERIFY(book.valido());
     TwoEngines engines(book.cartella.get());
     QCOMPARE(engines.onLegacy(code), expected);
+}
+
+void DocContaBaseTest::leftOutAccountIsTheEmptyText_data()
+{
+    QTest::addColumn<QString>("call");
+    for (const char* call : { "currentBalance", "budgetBalance", "projectionBalance",
+             "currentCard", "budgetCard", "projectionCard", "currentInterest", "budgetInterest",
+             "budgetExchangeDifference", "accountDescription", "exchangeRate" })
+        QTest::newRow(call) << QString::fromLatin1(call);
+}
+
+// Every argument may be left out, the first too: it reads as the empty text.
+void DocContaBaseTest::leftOutAccountIsTheEmptyText()
+{
+    QFETCH(QString, call);
+    SmallBook book;
+    QVERIFY(book.valido());
+    TwoEngines engines(book.cartella.get());
+    const QString shown = QStringLiteral(
+        "(function (v) { return v && typeof v == 'object' ? (v.toTsv ? v.toTsv() : show(v))"
+        " : typeof v + ':' + v; })(doc.%1(%2))");
+    const QString leftOut = engines.onLegacy(shown.arg(call, QString()));
+    QVERIFY2(!leftOut.startsWith(QLatin1String("error")), qPrintable(leftOut));
+    QCOMPARE(leftOut, engines.onLegacy(shown.arg(call, QStringLiteral("''"))));
 }
 
 void DocContaBaseTest::cardsJournalsAndReportsAsTables()
