@@ -50,9 +50,5 @@ ScriptMsg::ScriptMsg(TextId id, int count)
         setRow("SECURITY_ERROR_QML_OUTSIDE_RESOURCE",
             "Security error: qml outside a .rcc resource file", nullptr, true);
         break;
-    case ERROR_SCRIPT_NOT_MAIN_THREAD:
-        setRow("ERROR_SCRIPT_NOT_MAIN_THREAD",
-            "Add-ons run only on the main thread of the program.", nullptr, true);
-        break;
     }
 }

@@ -28,7 +28,6 @@ public:
         ERROR_SCRIPT_UI_FILE_NOT_VALID = 8,
         ERROR_SCRIPT_FILE_CANNOT_OPEN = 9,
         SECURITY_ERROR_QML_OUTSIDE_RESOURCE = 10,
-        ERROR_SCRIPT_NOT_MAIN_THREAD = 11,
     };
 
     explicit ScriptMsg(TextId id, int count = -1);

@@ -20,7 +20,6 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QPointer>
-#include <QThread>
 
 #include <memory>
 
@@ -107,12 +106,8 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
 
     if (!CheckApiVersion(JsScripts::JsKivaraObject::getApiVersion()))
         return false;
-    // Documents and dialogs belong to the GUI thread.
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
-        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_MAIN_THREAD));
+    if (RefusedOffMainThread())
         return false;
-    }
 
     QJSEngine engine;
     // Before the engine compiles anything: only code compiled with the hook

@@ -95,11 +95,30 @@ void unmountPackage(const QString& package, const QString& root)
     }
 }
 
-// The attribute name as a pattern: only "." keeps its meaning of any
-// character, so a name cannot turn into an expression that never ends.
-QString namePattern(const QString& name)
+// The refusal of a run off the main thread, translated in the filter's own
+// context.
+class OffMainThreadText : public TextDef
 {
-    return QRegExp::escape(name).replace(QLatin1String("\\."), QLatin1String("."));
+public:
+    OffMainThreadText()
+        : TextDef("ScriptFilter", -1)
+    {
+        setRow("NOT_MAIN_THREAD", "Add-ons run only on the main thread of the program.", nullptr,
+            true);
+    }
+};
+
+// The attribute name goes into the pattern as written (a "." matches any
+// character; an invalid expression finds nothing). Groups of the name come
+// before the value's, so the value is the last capture.
+QRegExp attributePattern(const char* form, const QString& name)
+{
+    return QRegExp(QString::fromLatin1(form).arg(name), Qt::CaseSensitive, QRegExp::RegExp2);
+}
+
+QString capturedValue(const QRegExp& pattern)
+{
+    return pattern.cap(pattern.captureCount()).trimmed();
 }
 
 QString languageCode()
@@ -574,18 +593,24 @@ bool ScriptFilter::Esegui(FilterContext& context)
     return false;
 }
 
+bool ScriptFilter::RefusedOffMainThread()
+{
+    // Add-ons touch documents and dialogs, which live on the main thread.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        return false;
+    SetError(OffMainThreadText());
+    return true;
+}
+
 bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
 {
     ClearError();
     context.outData.clear();
     if (!CheckApiVersion(ScriptObjects::Kivara::getApiVersion()))
         return false;
-    // Add-ons touch documents and dialogs, which live on the main thread.
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
-        SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_NOT_MAIN_THREAD));
+    if (RefusedOffMainThread())
         return false;
-    }
 
     QScriptEngine engine;
     InterrompiScriptEngine watchdog(engine, debugging ? -1 : appliedTimeOut(GetTimeOut()));
@@ -711,8 +736,7 @@ bool ScriptFilter::ExistsParam(const QString& name) const
 {
     if (name.isEmpty())
         return false;
-    QRegExp pattern(QStringLiteral("// *@%1[ =]+([^\n\r]*)").arg(namePattern(name)),
-        Qt::CaseSensitive, QRegExp::RegExp2);
+    QRegExp pattern = attributePattern("// *@%1[ =]+([^\n\r]*)", name);
     return pattern.indexIn(scriptText) >= 0;
 }
 
@@ -720,11 +744,10 @@ QString ScriptFilter::GetParamValue(const QString& name) const
 {
     if (name.isEmpty())
         return QString();
-    QRegExp pattern(QStringLiteral("// *@%1 *= *([^\n\r]+)").arg(namePattern(name)),
-        Qt::CaseSensitive, QRegExp::RegExp2);
+    QRegExp pattern = attributePattern("// *@%1 *= *([^\n\r]+)", name);
     if (pattern.indexIn(scriptText) < 0)
         return QString();
-    return pattern.cap(1).trimmed();
+    return capturedValue(pattern);
 }
 
 QStringList ScriptFilter::GetParamValues(const QString& name) const
@@ -732,11 +755,10 @@ QStringList ScriptFilter::GetParamValues(const QString& name) const
     QStringList values;
     if (name.isEmpty())
         return values;
-    QRegExp pattern(QStringLiteral("// *@%1[ =]+([^\n\r]*)").arg(namePattern(name)),
-        Qt::CaseSensitive, QRegExp::RegExp2);
+    QRegExp pattern = attributePattern("// *@%1[ =]+([^\n\r]*)", name);
     int at = 0;
     while ((at = pattern.indexIn(scriptText, at)) >= 0) {
-        values << pattern.cap(1).trimmed();
+        values << capturedValue(pattern);
         at += qMax(1, pattern.matchedLength());
     }
     return values;

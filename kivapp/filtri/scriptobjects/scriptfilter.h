@@ -117,6 +117,9 @@ protected:
     // set, for an "@Error:" reply, which stays in outData.
     bool SetResultText(FilterContext& context, const QString& text);
     void SetError(const TextDef& message, int line = -1);
+    // True, with the error set, when called off the program's main thread,
+    // where documents and dialogs cannot be reached.
+    bool RefusedOffMainThread();
     // The limit an engine applies for a header value in milliseconds.
     int appliedTimeOut(int headerValue) const;
 

@@ -176,7 +176,7 @@ void ScriptFilterTest::descriptionOrder()
 void ScriptFilterTest::scriptMessages()
 {
     QCOMPARE(QString(ScriptText(ScriptText::TextId(1))), QString());
-    QCOMPARE(QString(ScriptMsg(ScriptMsg::TextId(12))), QString());
+    QCOMPARE(QString(ScriptMsg(ScriptMsg::TextId(11))), QString());
     QCOMPARE(ScriptMsg(ScriptMsg::TextId(-1)).helpId(), QString());
     QCOMPARE(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND).helpId(),
         QStringLiteral("ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND"));
@@ -261,9 +261,14 @@ void ScriptFilterTest::attributeLookups_data()
     QTest::newRow("dot is any") << "// @descriptionXde = y\n"
                                 << "description.de"
                                 << "y" << true << QStringList { "y" };
-    QTest::newRow("brackets literal") << "// @a(b = y\n"
-                                      << "a(b"
-                                      << "y" << true << QStringList { "y" };
+    // The name is an expression as written: an invalid one finds nothing,
+    // and its own groups do not take the value's place.
+    QTest::newRow("invalid name") << "// @a(b = y\n"
+                                  << "a(b"
+                                  << "" << false << QStringList();
+    QTest::newRow("group in name") << "// @xz = v\n"
+                                   << "x(y)?z"
+                                   << "v" << true << QStringList { "v" };
     const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     QTest::newRow("nul and bom") << QString(
         QChar(0xFEFF) + QStringLiteral("// @id = ") + withNul + "\n")
