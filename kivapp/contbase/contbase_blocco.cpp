@@ -198,7 +198,7 @@ bool ContBase::LockPasswordMatches(const QString& password) const
     const QString& memorizzata = datiBaseConta.BloccoRegistrazioni_Pw;
     if (memorizzata.isEmpty())
         return true;
-    return PasswordVerifier::Matches(password, memorizzata);
+    return PasswordVerifier::MatchesCaseSensitive(password, memorizzata);
 }
 
 bool ContBase::Blocco_BloccaConta(const QString& data, const QString& password)
@@ -239,7 +239,7 @@ bool ContBase::Blocco_BloccaConta_NumeraMovimenti(const QString& data, const QSt
     const int n = highestLockNumber(righe);
     QString verificatore;
     if (!password.isEmpty()) {
-        verificatore = PasswordVerifier::Create(password);
+        verificatore = PasswordVerifier::CreateCaseSensitive(password);
         if (verificatore.isEmpty())
             return false;
     }

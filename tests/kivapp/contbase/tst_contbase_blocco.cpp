@@ -11,6 +11,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/dativerificablocco.h"
+#include "system/passwordverifier.h"
 #include "tests/kivapp/cassa/cassafixture.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/documentfile.h"
@@ -112,6 +113,8 @@ private slots:
     void undatedTransactionStopsTheLock_data();
     void undatedTransactionStopsTheLock();
     void passwordIsKeptAsSaltedVerifier();
+    void storedLockPasswordOpensWithItsOwnPassword_data();
+    void storedLockPasswordOpensWithItsOwnPassword();
     void chainGoesOnWithTheFilesOwnMethod_data();
     void chainGoesOnWithTheFilesOwnMethod();
     void unsupportedMethodLocksNothing();
@@ -432,24 +435,82 @@ void ContBaseLockTest::passwordIsKeptAsSaltedVerifier()
     QVERIFY(motore);
     QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260112"), QStringLiteral("Secret")));
     const QString verificatore = motore->datiBaseConta.BloccoRegistrazioni_Pw;
-    QVERIFY(verificatore.startsWith(QLatin1String("$argon2id$")));
+    QVERIFY(PasswordVerifier::IsCaseSensitiveVerifier(verificatore));
     QVERIFY(!verificatore.contains(QLatin1String("Secret"), Qt::CaseInsensitive));
     QVERIFY(motore->LockPasswordMatches(QStringLiteral("Secret")));
+    // The lock password keeps its letter case.
+    QVERIFY(!motore->LockPasswordMatches(QStringLiteral("SECRET")));
+    QVERIFY(!motore->LockPasswordMatches(QStringLiteral("secret")));
     QVERIFY(!motore->LockPasswordMatches(QStringLiteral("wrong")));
     QVERIFY(!motore->LockPasswordMatches(QString()));
-    // The same date and password again is nothing to do.
+    // The same date and password again is nothing to do; another case is
+    // another password.
     QVERIFY(!motore->Blocco_BloccaConta_NumeraMovimenti(
         QStringLiteral("20260112"), QStringLiteral("Secret")));
     QCOMPARE(motore->datiBaseConta.BloccoRegistrazioni_Pw, verificatore);
+    QVERIFY(motore->Blocco_BloccaConta_NumeraMovimenti(
+        QStringLiteral("20260112"), QStringLiteral("SECRET")));
+    QVERIFY(motore->LockPasswordMatches(QStringLiteral("SECRET")));
+    QVERIFY(!motore->LockPasswordMatches(QStringLiteral("Secret")));
 
     // An older file keeps the password in clear; it still opens the lock,
     // and the next lock with a password replaces it by a verifier.
-    motore->datiBaseConta.BloccoRegistrazioni_Pw = QStringLiteral("OLD");
-    QVERIFY(motore->LockPasswordMatches(QStringLiteral("old")));
-    QVERIFY(!motore->LockPasswordMatches(QStringLiteral("olds")));
+    motore->datiBaseConta.BloccoRegistrazioni_Pw = QStringLiteral("Old pw");
+    QVERIFY(motore->LockPasswordMatches(QStringLiteral("Old pw")));
+    QVERIFY(!motore->Blocco_BloccaConta_NumeraMovimenti(
+        QStringLiteral("20260112"), QStringLiteral("Old pw")));
     QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260118"), QStringLiteral("new")));
-    QVERIFY(motore->datiBaseConta.BloccoRegistrazioni_Pw.startsWith(QLatin1String("$argon2id$")));
+    QVERIFY(PasswordVerifier::IsCaseSensitiveVerifier(motore->datiBaseConta.BloccoRegistrazioni_Pw));
     QVERIFY(motore->LockPasswordMatches(QStringLiteral("new")));
+}
+
+void ContBaseLockTest::storedLockPasswordOpensWithItsOwnPassword_data()
+{
+    QTest::addColumn<QString>("memorizzata");
+    QTest::addColumn<QString>("immessa");
+    QTest::addColumn<bool>("apre");
+    // In clear (older files): exactly the stored text.
+    const QString chiara = QStringLiteral("Old pw");
+    QTest::newRow("clear, same") << chiara << QStringLiteral("Old pw") << true;
+    QTest::newRow("clear, upper case") << chiara << QStringLiteral("OLD PW") << false;
+    QTest::newRow("clear, lower case") << chiara << QStringLiteral("old pw") << false;
+    QTest::newRow("clear, longer") << chiara << QStringLiteral("Old pws") << false;
+    // A case-blind verifier, as files locked so far hold: any case opens it.
+    const QString cieca = PasswordVerifier::Create(QStringLiteral("Secret"));
+    QTest::newRow("case-blind, same") << cieca << QStringLiteral("Secret") << true;
+    QTest::newRow("case-blind, upper") << cieca << QStringLiteral("SECRET") << true;
+    QTest::newRow("case-blind, lower") << cieca << QStringLiteral("secret") << true;
+    QTest::newRow("case-blind, other") << cieca << QStringLiteral("Secrets") << false;
+    // A case-sensitive verifier.
+    const QString esatta = PasswordVerifier::CreateCaseSensitive(QStringLiteral("Secret"));
+    QTest::newRow("case-sensitive, same") << esatta << QStringLiteral("Secret") << true;
+    QTest::newRow("case-sensitive, upper") << esatta << QStringLiteral("SECRET") << false;
+}
+
+// The stored value goes through a saved file and back, as a user's file.
+void ContBaseLockTest::storedLockPasswordOpensWithItsOwnPassword()
+{
+    QFETCH(QString, memorizzata);
+    QFETCH(QString, immessa);
+    QFETCH(bool, apre);
+    auto cartella = lockBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    QVERIFY(motore->Blocco_BloccaConta(QStringLiteral("20260112"), QStringLiteral("x")));
+    motore->datiBaseConta.BloccoRegistrazioni_Pw = memorizzata;
+    cartella->SysKey_SetSysKeyConValoriVariabili();
+    QTemporaryDir dir;
+    QString errore;
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 100, 100);
+    o.lingua = QLocale::c();
+    auto letta = saveAndReload(*cartella, dir.filePath(QStringLiteral("lock.ac2")),
+        DocumentBuilder(o).programEngine(false), &errore);
+    QVERIFY2(letta, qPrintable(errore));
+    ContDoppia* riletto = engineOf(letta);
+    QVERIFY(riletto);
+    QCOMPARE(riletto->datiBaseConta.BloccoRegistrazioni_Pw, memorizzata);
+    QCOMPARE(riletto->LockPasswordMatches(immessa), apre);
 }
 
 void ContBaseLockTest::chainGoesOnWithTheFilesOwnMethod_data()

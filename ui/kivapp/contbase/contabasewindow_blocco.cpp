@@ -61,7 +61,9 @@ bool ContaBaseWindow::InfoBloccoRegistrazioni()
     KivCartella* cartella = GetKivCartella();
     if (!motore || !cartella)
         return false;
+    // Rows in error are shown and marked before the lock is verified.
     DatiVerificaBlocco dati;
+    motore->Blocco_TrovaErroriNelleRegistrazioni(dati);
     if (!motore->Blocco_VerificaBlocco(dati) && ToolMgr::msgMgr) {
         int riga = -1;
         if (motore->tabMov && dati.ultimoNumero > 0)

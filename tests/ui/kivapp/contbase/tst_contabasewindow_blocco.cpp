@@ -98,6 +98,7 @@ private slots:
     void lockNumbersAndProtectsUpToTheDate();
     void unlockAsksForThePassword();
     void infoShowsTheLockAndReportsABrokenOne();
+    void infoMarksTransactionsInError();
 };
 
 void ContaBaseWindowLockTest::lockNumbersAndProtectsUpToTheDate()
@@ -241,6 +242,34 @@ void ContaBaseWindowLockTest::infoShowsTheLockAndReportsABrokenOne()
     QCOMPARE(avvisi.first().nrRiga, 0);
     righe = shownRows(qobject_cast<KDTabDati*>(b.cartella->GetTabDati(1000)));
     QCOMPARE(righe.value(QStringLiteral("TransactionLockLastNum")), QStringLiteral("1"));
+}
+
+// A transaction without date cannot be locked: the information shows it
+// as an error before the lock table, as locking would.
+void ContaBaseWindowLockTest::infoMarksTransactionsInError()
+{
+    LockBook b;
+    QVERIFY(b.valido());
+    b.aggiungi(b.motore->tabMov,
+        { { 1012, "undated" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "10.00" } });
+    b.motore->datiBaseConta.DataRegistrazioneObbligatoria = false;
+    b.motore->RicalcolaTutto();
+    b.messaggi.ClearList(b.cartella.get(), true);
+    const int senzaData = b.motore->tabMov->GetNrRighe() - 1;
+    QVERIFY(b.cella(b.motore->tabMov, senzaData, 1010).isEmpty());
+    QVERIFY(b.motore->tabMov->GetTipoErroreRiga(senzaData) != TipoRiga::ErroreErrore);
+
+    DoppiaBaseWindow window(b.cartella.get(), nullptr);
+    QVERIFY(window.InfoBloccoRegistrazioni());
+    QCOMPARE(b.motore->tabMov->GetTipoErroreRiga(senzaData), TipoRiga::ErroreErrore);
+    bool allaRiga = false;
+    for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi())
+        allaRiga = allaRiga || m.nrRiga == senzaData;
+    QVERIFY(allaRiga);
+    QVERIFY(!b.motore->datiBaseConta.DataRegistrazioneObbligatoria);
+    const QMap<QString, QString> righe
+        = shownRows(qobject_cast<KDTabDati*>(b.cartella->GetTabDati(1000)));
+    QVERIFY(righe.contains(QStringLiteral("TransactionLockUsed")));
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowLockTest)
