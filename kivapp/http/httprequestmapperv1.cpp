@@ -24,7 +24,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScriptEngine>
-#include <QSet>
 #include <QSignalMapper>
 
 #include <memory>
@@ -163,20 +162,12 @@ bool HttpRequestMapperV1::checkRequest(HttpRequest& request, HttpResponse& respo
             return false;
         }
     }
-    QSet<QString> names;
     for (const auto& item : request.getParameters()) {
         if (item.first.contains(QChar(0)) || item.second.contains(QChar(0))) {
             answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
                 QStringLiteral("400 Bad query item: '%1'").arg(item.first));
             return false;
         }
-        // Two values of one item could be read two ways.
-        if (names.contains(item.first)) {
-            answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
-                QStringLiteral("400 Repeated query item: '%1'").arg(item.first));
-            return false;
-        }
-        names.insert(item.first);
     }
     const QString filter = parameter(request, "filter");
     if (filter.size() > MaxFilterSize) {
@@ -715,34 +706,6 @@ void HttpRequestMapperV1::answerFilterError(HttpResponse& response, const QStrin
 {
     answer(response, 400, "Bad Request", QByteArray(),
         QStringLiteral("400 Filter error: '%1'").arg(error));
-}
-
-bool HttpRequestMapperV1::checkAccount(
-    ContBase* engine, const QString& item, HttpResponse& response) const
-{
-    if (!engine || item.isEmpty() || item.contains(QLatin1String("&&"))
-        || item.contains(QLatin1Char('|')))
-        return true;
-    QString id;
-    switch (JournalCompute::FilterAccountTransactions_GetCardInputType(item, id)) {
-    case 1:
-    case 2:
-    case 4:
-    case 8:
-    case 16:
-        break;
-    default:
-        return true;
-    }
-    int table = 0;
-    int row = -1;
-    if (engine->TrovaContoTabContoID(id, table, row))
-        return true;
-    // Without this an account that does not exist would read as one with
-    // nothing posted: zero balances, an empty card.
-    answer(response, 404, "404 not found", QByteArray(),
-        QStringLiteral("404 Account not found: '%1'").arg(item));
-    return false;
 }
 
 bool HttpRequestMapperV1::checkDocument(const HttpDocReference& reference, HttpResponse& response,

@@ -62,6 +62,9 @@ private slots:
     void balanceValues_data();
     void balanceValues();
     void balanceJsonForPeriods();
+    void unknownAccountHasNoFigures_data();
+    void unknownAccountHasNoFigures();
+    void repeatedQueryItemTakesTheFirstValue();
     void balanceOfClassesAndGroups();
     void filters_data();
     void filters();
@@ -128,13 +131,6 @@ void HttpAccountingApiTest::documentAndRequestErrors_data()
     QTest::newRow("value unknown")
         << QByteArray("/v1/doc/books.ac2/balance/1000/foo") << 404 << QByteArray("Not Found")
         << QByteArray("404 Value not found: 'foo'");
-    // An account that does not exist is not one with nothing posted.
-    QTest::newRow("unknown account")
-        << QByteArray("/v1/doc/books.ac2/balance/9999") << 404 << QByteArray("Not Found")
-        << QByteArray("404 Account not found: '9999'");
-    QTest::newRow("unknown account, one value")
-        << QByteArray("/v1/doc/books.ac2/budget/9999/balance") << 404 << QByteArray("Not Found")
-        << QByteArray("404 Account not found: '9999'");
     QTest::newRow("too many periods")
         << "/v1/doc/books.ac2/balance/1000?period=" + QByteArray("M1,").repeated(367) << 400
         << QByteArray("Bad Request") << QByteArray("400 Too many periods");
@@ -380,6 +376,64 @@ void HttpAccountingApiTest::balanceJsonForPeriods()
     QCOMPARE(answer.contentType, QByteArray("text/html; charset=utf-8"));
 }
 
+void HttpAccountingApiTest::unknownAccountHasNoFigures_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::newRow("balance json") << QByteArray("balance/9999?format=json")
+                                  << QByteArray("application/json; charset=utf-8");
+    QTest::newRow("budget value") << QByteArray("budget/9999/balance")
+                                  << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("projection value") << QByteArray("projection/9999/debit?projectionstart=M7")
+                                      << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("cost centre") << QByteArray("balance/.NONE/balance")
+                                 << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("periods") << QByteArray("balance/9999/balance?period=Q1,Q2")
+                             << QByteArray("application/json; charset=utf-8");
+    QTest::newRow("page") << QByteArray("balance/9999")
+                          << QByteArray("text/html; charset=utf-8");
+}
+
+void HttpAccountingApiTest::unknownAccountHasNoFigures()
+{
+    // An id no account has selects no row: empty figures, as on the
+    // interest and card routes, not an error.
+    QFETCH(QByteArray, target);
+    const HttpAnswer answer = client->get("/v1/doc/books.ac2/" + target);
+    QCOMPARE(answer.status, 200);
+    QTEST(answer.contentType, "contentType");
+    if (answer.contentType.startsWith("text/plain")) {
+        QCOMPARE(answer.body, QByteArray());
+    } else if (answer.contentType.startsWith("application/json")) {
+        const QJsonObject object = jsonObject(answer.body);
+        const QJsonObject values
+            = object.contains("Q1") ? object.value("Q1").toObject() : object;
+        QVERIFY(values.contains("balance"));
+        QCOMPARE(values.value("balance").toString(), QString());
+        QCOMPARE(values.value("rowcount").toString(), QString());
+    } else {
+        QVERIFY(answer.body.contains(">Balance</a></td><td></td>"));
+    }
+}
+
+void HttpAccountingApiTest::repeatedQueryItemTakesTheFirstValue()
+{
+    // The first credit of the account is in the second quarter.
+    const QByteArray path = "/v1/doc/books.ac2/balance/1000/credit?";
+    QCOMPARE(client->get(path + "period=Q2").body, QByteArray("12078.00"));
+    QCOMPARE(client->get(path + "period=Q1").body, QByteArray());
+    HttpAnswer answer = client->get(path + "period=Q2&period=Q1");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.body, QByteArray("12078.00"));
+    answer = client->get(path + "period=Q1&period=Q2");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.body, QByteArray());
+    // Any item, on any route.
+    answer = client->get("/v1/doc/books.ac2/accountcard/1000?format=json&format=html");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
+}
+
 void HttpAccountingApiTest::balanceOfClassesAndGroups()
 {
     // A liability shows its balance as a positive amount, a revenue its
@@ -496,7 +550,7 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer_data()
     QTest::newRow("brackets") << QByteArray("/v1/doc/books.ac2/balance/1000?period=%5B%5B%5B")
                               << QByteArray("200 ");
     QTest::newRow("repeated item")
-        << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1&period=Q2") << QByteArray("400 ");
+        << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1&period=Q2") << QByteArray("200 ");
     QTest::newRow("nul in a value")
         << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1%00x") << QByteArray("400 ");
     QTest::newRow("long filter") << "/v1/doc/books.ac2/balance/1000?filter=" + QByteArray(5000, '1')
@@ -507,9 +561,9 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer_data()
     QTest::newRow("script interest account")
         << QByteArray("/v1/doc/books.ac2/interest/%3Cscript%3E%22'?period=Q1")
         << QByteArray("200 ");
-    // Echoed as plain text that no browser takes for a page.
+    // No such account: the balance page, with the item in its title and links.
     QTest::newRow("script account")
-        << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'") << QByteArray("404 ");
+        << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'") << QByteArray("200 ");
 }
 
 void HttpAccountingApiTest::badInputGetsAClearAnswer()
@@ -647,8 +701,8 @@ void HttpAccountingApiTest::notAccountingFile()
     QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'cash.ac2'"));
     QCOMPARE(client->get("/v1/doc/cash.ac2/balance?format=json").status, 200);
     answer = client->get("/v1/doc/cash.ac2/balance/1000?format=json");
-    QCOMPARE(answer.status, 404);
-    QCOMPARE(answer.body, QByteArray("404 Account not found: '1000'"));
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(jsonObject(answer.body).value("balance").toString(), QString());
     books->manager.RilasciaKivCartella(cash, false);
 
     // Two open files of one name: neither is taken.
