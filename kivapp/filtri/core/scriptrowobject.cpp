@@ -79,6 +79,5 @@ QString ScriptRowObject::toJSON(const QStringList& colXmlNames) const
 
 void ScriptRowObject::addMessage(const QString& msg, const QString& colName, const QString& idMsg)
 {
-    if (mayAddMessages())
-        addCellMessage(m_table, m_row, colName, msg, idMsg);
+    addCellMessage(m_table, m_row, colName, msg, idMsg);
 }

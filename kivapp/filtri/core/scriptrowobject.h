@@ -10,8 +10,8 @@ class KDTabDati;
 // One row of a table's row list as scripts of either engine see it, by its
 // index: it shows whatever row has that index at each call. Each engine's
 // row object derives from it and keeps only what differs between the
-// engines: the form in which a cell reaches the script and where messages
-// may be added. The table must outlive the object. GUI thread.
+// engines: the form in which a cell reaches the script. The table must
+// outlive the object. GUI thread, but for messages, which any thread adds.
 class ScriptRowObject : public QObject
 {
     Q_OBJECT
@@ -51,9 +51,6 @@ public slots:
 
 protected:
     ScriptRowObject(KDTabDati* table, int listId, int row, CellForm form, QObject* parent);
-
-    // False where an engine's row adds no message at this moment.
-    virtual bool mayAddMessages() const { return true; }
 
 private:
     KDTabDati* m_table;

@@ -162,8 +162,7 @@ void ScriptTableObject::showExtract(const QList<int>& kept, const QString& table
 void ScriptTableObject::addMessage(
     const QString& msg, int rowNr, const QString& colName, const QString& idMsg)
 {
-    if (mayAddMessages())
-        ScriptRowObject::addCellMessage(m_table, rowNr, colName, msg, idMsg);
+    ScriptRowObject::addCellMessage(m_table, rowNr, colName, msg, idMsg);
 }
 
 QString ScriptTableObject::toHtml(const QStringList& colXmlNames, bool formatValues)

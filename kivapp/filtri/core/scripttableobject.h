@@ -20,7 +20,7 @@ class TipoRiga;
 // engine's values (row objects, arrays, callbacks) and what differs between
 // the engines' tables, passed here as its rules. Nothing is cached: every
 // call reads the table as it is. A table it does not own must outlive it.
-// GUI thread.
+// GUI thread, but for messages, which any thread adds.
 class ScriptTableObject : public QObject
 {
     Q_OBJECT
@@ -91,9 +91,6 @@ protected:
     int existingListId(const QString& listName) const;
     // Shows the rows of those indexes in the document's extract table.
     void showExtract(const QList<int>& kept, const QString& tableHeader) const;
-
-    // False where an engine's table adds no message at this moment.
-    virtual bool mayAddMessages() const { return true; }
 
 private:
     KDTabDati* m_table;

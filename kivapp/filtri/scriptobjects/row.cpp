@@ -1,7 +1,6 @@
 #include "kivapp/filtri/scriptobjects/row.h"
 
 #include "base/tables/kdtabdati.h"
-#include "kivapp/filtri/core/scriptdialogrules.h"
 
 #include <QScriptEngine>
 
@@ -15,11 +14,6 @@ Row::Row(KDTabDati* table, int rowNr, QScriptEngine* engine)
 Row::Row(KDTabDati* table, int listId, int rowNr, QScriptEngine* engine)
     : ScriptRowObject(table, listId, rowNr, CellForm::Legacy, engine)
 {
-}
-
-bool Row::mayAddMessages() const
-{
-    return onGuiThread();
 }
 
 } // namespace ScriptObjects

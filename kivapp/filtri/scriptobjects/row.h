@@ -10,8 +10,7 @@ namespace ScriptObjects {
 // One row of a table as scripts read it, by its index in a row list: it
 // shows whatever row has that index at each call. Cells come in the legacy
 // form: internal texts, but dates and times in ISO 8601; messages are added
-// on the GUI thread only. Its Qt parent is the engine; the table must
-// outlive it.
+// from any thread. Its Qt parent is the engine; the table must outlive it.
 class Row : public ScriptRowObject
 {
     Q_OBJECT
@@ -22,9 +21,6 @@ public:
     Row(KDTabDati* table, int listId, int rowNr, QScriptEngine* engine);
 
     bool isValid() const { return true; }
-
-protected:
-    bool mayAddMessages() const override;
 };
 
 } // namespace ScriptObjects

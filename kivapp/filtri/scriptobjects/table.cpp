@@ -44,11 +44,6 @@ Table::Table(KivCartella* document, const QString& xmlName, const ColonnaList& c
     lendRows(rowsInPlace);
 }
 
-bool Table::mayAddMessages() const
-{
-    return onGuiThread();
-}
-
 QScriptValue Table::wrapRow(int index)
 {
     return m_engine->newQObject(
@@ -113,6 +108,8 @@ QScriptValue Table::findRows(QScriptValue callback)
 
 void Table::extractRows(QScriptValue callback, const QString& tableHeader)
 {
+    // The extract table becomes part of the document, which only the GUI
+    // thread may change; a budget formula's script runs elsewhere.
     if (!getTable() || !callback.isFunction() || !onGuiThread())
         return;
     showExtract(findRowIndexs(callback), tableHeader);

@@ -20,9 +20,10 @@ namespace ScriptObjects {
 // that it deletes with itself. Scripts only read, but for `extractRows`,
 // which fills the document's extract table; `setRow` serves the code that
 // fills a temporary table. Cells come in the legacy form; "listNames" names
-// every list of the table; a negative index still gives a row object;
-// messages and extracts happen on the GUI thread only. Its Qt parent is the
-// engine; a table it does not own must outlive it. GUI thread.
+// every list of the table; a negative index still gives a row object.
+// Messages are added from any thread (budget formulas run their scripts off
+// the GUI thread); an extract is made on the GUI thread only. Its Qt parent
+// is the engine; a table it does not own must outlive it.
 class Table : public ScriptTableObject
 {
     Q_OBJECT
@@ -57,9 +58,6 @@ public slots:
     QScriptValue findRows(QScriptValue callback);
     void extractRows(QScriptValue callback, const QString& tableHeader = QString());
     QScriptValue list(const QString& listName);
-
-protected:
-    bool mayAddMessages() const override;
 
 private:
     QScriptValue wrapRow(int index);

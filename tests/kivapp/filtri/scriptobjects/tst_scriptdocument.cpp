@@ -6,15 +6,17 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
+#include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
+#include "kivapp/filtri/scriptobjects/table.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QJSEngine>
 #include <QScriptEngine>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -90,6 +92,8 @@ private slots:
     void findAndExtract();
     void rowListNames();
     void textFormsAndMessages();
+    void messagesComeFromAnyThread();
+    void extractsOnlyOnTheGuiThread();
     void oneAddonOneTextOnBothEngines();
 };
 
@@ -141,7 +145,8 @@ void LegacyDocumentObjectsTest::attachmentsReadAsStored()
     const QString stored = mime.ToJson();
     QString value = stored;
     QVERIFY(items->CampoDatiSet(0, 13, value));
-    QCOMPARE(d.text(QStringLiteral("Kivara.document.table('Items').value(0, 'Attachment')")), stored);
+    QCOMPARE(
+        d.text(QStringLiteral("Kivara.document.table('Items').value(0, 'Attachment')")), stored);
     QCOMPARE(d.text(QStringLiteral("Kivara.document.value('Items', 0, 'Attachment')")), stored);
     QCOMPARE(d.text(QStringLiteral("Kivara.document.table('Items').row(0).value('Attachment')")),
         stored);
@@ -315,6 +320,66 @@ void LegacyDocumentObjectsTest::textFormsAndMessages()
     QVERIFY(helpIds.contains(QStringLiteral("row_msg")));
     QVERIFY(helpIds.contains(QStringLiteral("ch.test.script::doc_msg")));
     QVERIFY(helpIds.contains(QStringLiteral("ch.test.script::")));
+}
+
+namespace {
+
+// Runs the code on a table object of the Items table in an engine of a
+// thread of its own, as a budget formula does; the GUI thread waits.
+QString runOffTheGuiThread(KDTabDati* table, const QString& code)
+{
+    QString result;
+    QThread* worker = QThread::create([&]() {
+        QScriptEngine engine;
+        engine.globalObject().setProperty(
+            QStringLiteral("t"), engine.newQObject(new ScriptObjects::Table(table, &engine)));
+        result = engine.evaluate(code).toString();
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    return result;
+}
+
+} // namespace
+
+void LegacyDocumentObjectsTest::messagesComeFromAnyThread()
+{
+    LegacyDocument d;
+    KDTabDati* items = d.document->GetTabDati(100);
+    runOffTheGuiThread(items,
+        QStringLiteral("t.addMessage('on a cell', 1, 'Date', 'table_msg');"
+                       " t.addMessage('on the table', -1, 'Date', 'whole_msg');"
+                       " t.row(0).addMessage('on a row', 'Description', 'row_msg');"));
+    QStringList seen;
+    for (const TipoMessaggio& m : d.messages.GetListaMessaggi()) {
+        QVERIFY(m.dataUnit == items);
+        seen.append(QStringLiteral("%1 %2:%3 %4")
+                        .arg(m.helpId)
+                        .arg(m.nrRiga)
+                        .arg(m.nrColonna)
+                        .arg(m.testo));
+    }
+    QCOMPARE(seen,
+        (QStringList { QStringLiteral("table_msg 1:11 on a cell"),
+            QStringLiteral("whole_msg -1:0 on the table"),
+            QStringLiteral("row_msg 0:10 on a row") }));
+}
+
+// The extract table would join the document from another thread.
+void LegacyDocumentObjectsTest::extractsOnlyOnTheGuiThread()
+{
+    LegacyDocument d;
+    QCOMPARE(runOffTheGuiThread(d.document->GetTabDati(100),
+                 QStringLiteral("var called = 0; t.extractRows(function () { ++called;"
+                                " return true; }, 'Extract'); called")),
+        QStringLiteral("0"));
+    QVERIFY(!d.document->GetTabDati(1000));
+    // The same call on the GUI thread makes it.
+    d.run(QStringLiteral("Kivara.document.table('Items').extractRows(function () {"
+                         " return true; })"));
+    QVERIFY(d.document->GetTabDati(1000));
+    QCOMPARE(d.document->GetTabDati(1000)->GetNrRighe(1), 2);
 }
 
 void LegacyDocumentObjectsTest::oneAddonOneTextOnBothEngines()
