@@ -116,11 +116,9 @@ Kivara.Converter.stringToCamelCase = function (string) {
     });
 };
 
+// A text without a first character, or no text, fails in the engine.
 Kivara.Converter.stringToTitleCase = function (string) {
-    if (string === undefined || string === null || String(string).length === 0)
-        throw new Error("stringToTitleCase: empty text");
-    string = String(string);
-    return string.charAt(0).toUpperCase() + string.substr(1).toLowerCase();
+    return string[0].toUpperCase() + string.substr(1).toLowerCase();
 };
 
 // Tab-separated text; tabs and line ends inside values become defaultChar.

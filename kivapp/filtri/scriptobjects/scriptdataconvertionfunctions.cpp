@@ -1,6 +1,5 @@
 #include "kivapp/filtri/scriptobjects/scriptdataconvertionfunctions.h"
 
-#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/core/scriptvalueconversions.h"
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 
@@ -16,9 +15,8 @@ ScriptDataConvertionFunctions::ScriptDataConvertionFunctions(QScriptEngine* engi
 
 QScriptValue ScriptDataConvertionFunctions::mt940ToArray(const QString& data)
 {
-    // Messages only where the message list lives.
-    const QList<QStringList> movements
-        = ScriptValueConversions::mt940Movements(data, onGuiThread());
+    // A statement without transactions is reported, from any thread.
+    const QList<QStringList> movements = ScriptValueConversions::mt940Movements(data, true);
     QScriptValue array = m_engine->newArray();
     for (int i = 0; i < movements.size(); ++i) {
         const QStringList& fields = movements.at(i);

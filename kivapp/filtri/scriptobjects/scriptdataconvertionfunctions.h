@@ -12,7 +12,7 @@ namespace ScriptObjects {
 // "Kivara.Converter": conversions between the script form of values, the
 // program's internal form and the user's regional form, and of JSON, XML
 // and texts (ScriptConverterObject). An ISO text is taken as written; an
-// MT940 text is read with messages only on the GUI thread. The built-in
+// MT940 text without transactions is reported, from any thread. The built-in
 // library "scriptdataconv.js" adds its script functions to this object.
 // Its Qt parent is the engine.
 class ScriptDataConvertionFunctions : public ScriptConverterObject

@@ -83,8 +83,11 @@ void ScriptDataConvTest::functions_data()
                                 << "\"Hello World-Wide a1b\"";
     QTest::newRow("title case") << c + "stringToTitleCase('hELLO world')"
                                 << "\"Hello world\"";
-    QTest::newRow("title case empty") << c + "stringToTitleCase('')"
-                                      << "error: Error: stringToTitleCase: empty text";
+    // The engine's own type error, not one of the library's.
+    QTest::newRow("title case empty") << "(function () { try { " + c
+            + "stringToTitleCase(''); return 'none'; }"
+              " catch (e) { return e instanceof TypeError; } })()"
+                                      << "true";
     QTest::newRow("tsv") << c + "arrayToTsv([['a\\tb', 'c'], ['d\\ne']])"
                          << "\"a b\\tc\\nd e\\n\"";
     QTest::newRow("tsv default char") << c + "arrayToTsv([['a\\tb']], '_')"
@@ -182,6 +185,12 @@ void ScriptDataConvTest::legacyEngineReadsTheSameFile()
     QCOMPARE(engine.evaluate(QStringLiteral("Kivara.Converter.changeDateFormat('2013-12-31')"))
                  .toString(),
         QStringLiteral("20131231"));
+    // An empty text has no first letter: the engine's own type error.
+    QCOMPARE(engine
+                 .evaluate(QStringLiteral("try { Kivara.Converter.stringToTitleCase(''); 'none' }"
+                                          " catch (e) { e instanceof TypeError }"))
+                 .toString(),
+        QStringLiteral("true"));
 }
 
 KIVARA_REGISTER_TEST(ScriptDataConvTest)

@@ -6,6 +6,7 @@
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
+#include "kivapp/filtri/scriptobjects/scriptdataconvertionfunctions.h"
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptobjects/scriptui.h"
 #include "tests/kivapp/filtri/fileaccess/privatefiles.h"
@@ -253,6 +254,19 @@ void LegacyScriptObjectsTest::statementWithoutTransactionsIsReported()
     QCOMPARE(messages.GetListaMessaggi().size(), 1);
     QCOMPARE(messages.GetListaMessaggi().first().testo, QStringLiteral("Invalid file format"));
     QVERIFY(messages.IsMsgDisplay());
+
+    // Also from a script off the GUI thread, as a budget formula runs.
+    QString length;
+    std::thread worker([&]() {
+        QScriptEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("c"),
+            engine.newQObject(new ScriptObjects::ScriptDataConvertionFunctions(&engine)));
+        length = engine.evaluate(QStringLiteral("c.mt940ToArray(':20:REF').length")).toString();
+    });
+    worker.join();
+    QCOMPARE(length, QStringLiteral("0"));
+    QCOMPARE(messages.GetListaMessaggi().size(), 2);
+    QCOMPARE(messages.GetListaMessaggi().last().testo, QStringLiteral("Invalid file format"));
 }
 
 void LegacyScriptObjectsTest::openedFilesAreOnlyRead()
