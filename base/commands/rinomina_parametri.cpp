@@ -190,11 +190,17 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
         undo->VuotaUndo();
         return false;
     }
-    TipoRiga riga;
-    tabella->RigaGet(nrRiga, riga);
-    undo->AddUndo(TipoOpUndo::Modify, tabella)->SalvaRiga(riga, nrRiga);
-    QString valore = nuovoValore;
-    tabella->CampoDatiSet(nrRiga, ncd, valore);
+    // The pass over the rows cleaned the pair for its column; the group's own
+    // cell is compared with the values as given.
+    valoreDaTrovare = vecchioValore;
+    valoreDaScrivere = nuovoValore;
+    QString valore = testoCella;
+    if (Rinomina_CambiaValore(valore, 0, false)) {
+        TipoRiga riga;
+        tabella->RigaGet(nrRiga, riga);
+        undo->AddUndo(TipoOpUndo::Modify, tabella)->SalvaRiga(riga, nrRiga);
+        tabella->CampoDatiSet(nrRiga, ncd, valore);
+    }
     if (KivAction* motore = tabella->GetKivAction())
         motore->ChangeNotifyAfterCommand(true);
     tabella->NotifyViewResetTable();
@@ -203,7 +209,8 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
 
 bool Rinomina_Parametri::askWhenGroupCodeExists(KDTabDati* tabella)
 {
-    if (tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) == 0)
+    // Asked only when exactly one row holds the code already.
+    if (tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) != 1)
         return true;
     if (!IUserPrompt::Get()->Continue(AppText(AppText::RINOMINA_VALOREESISTENTE, -1), false))
         return false;

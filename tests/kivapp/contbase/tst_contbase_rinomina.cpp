@@ -137,6 +137,7 @@ private slots:
     void confirmedExistingValueMarksARecheckEvenIfRefused();
     void existingGroupCodeAsksFirst_data();
     void existingGroupCodeAsksFirst();
+    void groupCellWrittenOnlyWhenItHoldsTheOldCode();
     void existingGroupCodeAskedBeforeAProtectedRow();
     void currencyRenamedInTablesAndBaseData();
 };
@@ -351,15 +352,17 @@ void ContBaseRenameTest::confirmedExistingValueMarksARecheckEvenIfRefused()
 void ContBaseRenameTest::existingGroupCodeAsksFirst_data()
 {
     QTest::addColumn<int>("righe");
-    QTest::newRow("held by one row") << 1;
-    QTest::newRow("held by two rows") << 2;
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("held by one row") << 1 << true;
+    QTest::newRow("held by two rows") << 2 << false;
 }
 
-// A group code that rows hold already, one or more, is asked about; the
-// rename that goes on asks for a recheck.
+// A group code that exactly one row holds already is asked about; one that
+// several rows hold is not. A confirmed rename asks for a recheck.
 void ContBaseRenameTest::existingGroupCodeAsksFirst()
 {
     QFETCH(int, righe);
+    QFETCH(bool, asked);
     auto cartella = renameBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
@@ -369,15 +372,51 @@ void ContBaseRenameTest::existingGroupCodeAsksFirst()
         set(conti, base + i, 1010, QStringLiteral("30"));
     motore->datiBaseConta.DeveRicalcolareTutto = false;
 
-    // Nobody answers: the question is declined and nothing changes.
-    QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
-    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("10"));
-    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
-    answerContinue(IUserPrompt::RispostaOk);
+    if (asked) {
+        // Nobody answers: the question is declined and nothing changes.
+        QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
+        QCOMPARE(cell(conti, 2, 1010), QStringLiteral("10"));
+        QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    }
+    auto prompt = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt::Risposta ok;
+    ok.pulsante = IUserPrompt::RispostaOk;
+    prompt->Aggiungi(ok);
+    ScriptedUserPrompt* domande = prompt.get();
+    IUserPrompt::Set(std::move(prompt));
     QVERIFY(rename(motore, 100, 2, 1010, QStringLiteral("30")));
+    QCOMPARE(domande->Domande().size(), asked ? 1 : 0);
     QCOMPARE(cell(conti, 2, 1010), QStringLiteral("30"));
     QCOMPARE(cell(conti, 1, 1014), QStringLiteral("30"));
-    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
+    // Only the confirmed question marks the value as met already.
+    QCOMPARE(motore->datiBaseConta.DeveRicalcolareTutto, asked);
+}
+
+// The group's own cell goes through the same replacement as the rows: a
+// cell that does not hold the code being renamed keeps its text.
+void ContBaseRenameTest::groupCellWrittenOnlyWhenItHoldsTheOldCode()
+{
+    auto cartella = renameBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("10"));
+    {
+        Rinomina_Parametri parametri(cartella.get(), 100, 2, 1010);
+        parametri.valoreIntero = true;
+        parametri.vecchioValore = QStringLiteral("99");
+        parametri.nuovoValore = QStringLiteral("30");
+        QVERIFY(parametri.Rinomina_Gruppo(conti, 1014));
+    }
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("10"));
+    {
+        Rinomina_Parametri parametri(cartella.get(), 100, 2, 1010);
+        parametri.valoreIntero = true;
+        parametri.nuovoValore = QStringLiteral("30");
+        QVERIFY(parametri.Rinomina_Gruppo(conti, 1014));
+    }
+    QCOMPARE(cell(conti, 2, 1010), QStringLiteral("30"));
+    QCOMPARE(cell(conti, 1, 1014), QStringLiteral("30"));
 }
 
 // The question comes before the rows are looked at: declined, the rename
