@@ -9,7 +9,6 @@
 #include "kivapp/invoices/jsoninvoice.h"
 #include "system/cstringnumero.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 
@@ -82,21 +81,6 @@ void JournalInvoices::ContBase_AddRows_CalculateInvoices()
         JSonInvoice computed;
         computed.Parse(ConvertJsonToString(invoice));
         computed.Calcola();
-        // A number the calculation could not read counts as zero; say where.
-        for (const JSonInvoice::InvalidNumber& bad : computed.InvalidNumbers()) {
-            QString where;
-            if (bad.item >= 0)
-                where = bad.itemNumber.isEmpty()
-                    ? QCoreApplication::translate("JournalInvoices", " item %1").arg(bad.item + 1)
-                    : QCoreApplication::translate("JournalInvoices", " item %1 (%2)")
-                          .arg(bad.item + 1)
-                          .arg(bad.itemNumber);
-            errors.append(TipoMessaggio(
-                QCoreApplication::translate("JournalInvoices",
-                    "Invoice %1%2: the value '%3' of '%4' is not a number and counts as zero")
-                    .arg(number, where, bad.text, bad.key),
-                QString(), document, nullptr, -1, 0));
-        }
         const QString text = computed.toJsonString(QJsonDocument::Compact);
         content.insert(invoiceType, ConvertStringToJson(text));
         row.CampoDatiSet(IC::CD_JSONDATA, ConvertJsonToString(content));

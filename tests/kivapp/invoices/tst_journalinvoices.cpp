@@ -95,7 +95,7 @@ private slots:
     void suppliersJournal();
     void badJsonInRows();
     void booksWithoutTables();
-    void unreadableNumberIsReported();
+    void unreadableNumberCountsAsZeroWithoutAMessage();
 };
 
 void JournalInvoicesTest::isInvoiceDocument_data()
@@ -718,7 +718,7 @@ void JournalInvoicesTest::booksWithoutTables()
     b.motore->datiBaseConta.ConMultidivisa = false;
 }
 
-void JournalInvoicesTest::unreadableNumberIsReported()
+void JournalInvoicesTest::unreadableNumberCountsAsZeroWithoutAMessage()
 {
     InvoiceBooks b;
     QVERIFY(b.valido());
@@ -738,9 +738,8 @@ void JournalInvoicesTest::unreadableNumberIsReported()
     journal.errors.clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CDecimal invalid syntax"));
     journal.ContBase_AddRows_CalculateInvoices();
-    QCOMPARE(messages(journal).join('\n'),
-        QStringLiteral(
-            "Invoice 1 item 1: the value 'one' of 'quantity' is not a number and counts as zero"));
+    // The line counts as zero; the journal's list has no word of it.
+    QCOMPARE(messages(journal), QStringList());
     const QJsonObject computed = QJsonDocument::fromJson(
         journal.rows.at(invoice)->CampoDatiGetString(IC::CD_JSONDATA).toUtf8())
                                      .object()
