@@ -208,21 +208,21 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
         && !script.isEmpty()) {
         bool stopped = false;
         const QScriptValue result = evaluateGuarded(budget.engine, script, scriptName, &stopped);
-        if (budget.outOfMemory || stopped || budget.engine.hasUncaughtException()
-            || result.isError()) {
+        // A script its time limit stopped is no error of the script: the
+        // formulas run on with what it defined, and nothing is said.
+        if (budget.outOfMemory
+            || (!stopped && (budget.engine.hasUncaughtException() || result.isError()))) {
             KDTabDati* documents = contBase->GetCartella()->GetTabDati(documentsTableId);
             int row = -1;
             if (documents)
                 documents->GetNrRiga(ncdDocumentsRowId, scriptName.mid(10), row);
             const QString message = budget.outOfMemory
                 ? tr("The script %1 was stopped: it ran out of memory").arg(scriptName)
-                : stopped
-                ? tr("The script %1 was stopped: it ran longer than its time limit").arg(scriptName)
                 : errorMessage(budget.engine, result, scriptName);
             addMessage(message, documents, row, ncdDocumentsAttachments);
-            if (!budget.outOfMemory)
-                budget.engine.clearExceptions();
         }
+        if (!budget.outOfMemory)
+            budget.engine.clearExceptions();
     }
     Budget_RisolviFormule(budget.engine);
     currentBudgetEngine = outer;
@@ -394,18 +394,15 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
         : nullptr;
     const QString formulaKey = QString::number(originRow) + QLatin1Char('$')
         + QString::number(formulaColumn) + QLatin1Char('$') + formula;
-    const QString stoppedText = tr("The formula was stopped: it ran longer than its time limit");
-    // A formula the limit stopped once would stop again: its row gets the
-    // same error without the wait; and once the build's formulas have used
-    // their time together (or the engine its memory), none runs any more.
+    // A formula the limit stopped once would stop again: its row is left
+    // without an amount and without the wait; and once the build's formulas
+    // have used their time together (or the engine its memory), none runs
+    // any more.
     bool buildStopped = false;
-    // A stop by the time limits or the memory, as opposed to the formula's own error.
+    // A stop by the build's limits or the memory, as opposed to the formula's own error.
     bool stoppedByLimit = false;
     if (evaluate && budget && budget->stopped.contains(formulaKey)) {
-        stoppedByLimit = true;
         evaluate = false;
-        keyedByRow = true;
-        message = stoppedText;
     } else if (evaluate && budget && budget->exhausted()) {
         evaluate = false;
         buildStopped = true;
@@ -425,9 +422,7 @@ bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine&
             stoppedByLimit = true;
             message = tr("The budget formulas were stopped: they ran out of memory");
         } else if (stopped) {
-            keyedByRow = true;
-            stoppedByLimit = true;
-            message = stoppedText;
+            // Aborted by its time limit: no amount and no message.
             if (budget)
                 budget->stopped.insert(formulaKey);
         } else if (engine.hasUncaughtException() || result.isError()) {

@@ -116,7 +116,7 @@ private slots:
     void formulasGiveTheLinesOfTypedAmounts();
     void seriesJournalKeepsTheLinesFormulasRead();
     void formulaMessagesReachTheMessageList();
-    void stoppedDocumentScriptIsReported();
+    void stoppedDocumentScriptIsNotReported();
     void emptyBaseFormulaTakesTheRateOfTheHistory();
     void libraryIsAnAddOn();
 };
@@ -323,17 +323,16 @@ void BudgetFormulasTest::endlessFormulaStopsWithoutRunningQueuedEvents()
     QVERIFY(!edited);
     QCOMPARE(BudgetBooks::budgetOf(*j, QStringLiteral("4000")),
         (QStringList { "20260105 ", "20260106 42.00" }));
-    const QStringList messages = texts(b.messaggiDi(b.motore->tabBudget, 0));
-    QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.first().contains(QLatin1String("stopped")));
-    QCOMPARE(errorType(b.motore->tabBudget, 0), 2);
+    // The stopped formula gives no amount, no message and no error mark.
+    QVERIFY(b.messaggiDi(b.motore->tabBudget, 0).isEmpty());
+    QCOMPARE(errorType(b.motore->tabBudget, 0), 0);
     QCoreApplication::processEvents();
     QVERIFY(edited);
 }
 
 // A year of daily repetitions of an endless formula took 2 s each, about
 // twelve minutes a build; once stopped, the row's formula is not run again
-// in the build and each repetition gets the same error.
+// in the build and no repetition gets an amount or a message.
 void BudgetFormulasTest::endlessFormulaOfADailyRowStopsOnce()
 {
     BudgetBooks b;
@@ -351,16 +350,15 @@ void BudgetFormulasTest::endlessFormulaOfADailyRowStopsOnce()
     QCOMPARE(lines.size(), 366);
     QVERIFY(lines.contains(QStringLiteral("20260106 42.00")));
     QCOMPARE(lines.filter(QStringLiteral(".")).size(), 1);
-    const QStringList messages = texts(b.messaggiDi(b.motore->tabBudget, 0));
-    QCOMPARE(
-        messages, QStringList { "The formula was stopped: it ran longer than its time limit" });
-    QCOMPARE(errorType(b.motore->tabBudget, 0), 2);
+    QVERIFY(b.messaggiDi(b.motore->tabBudget, 0).isEmpty());
+    QCOMPARE(errorType(b.motore->tabBudget, 0), 0);
     QCOMPARE(errorType(b.motore->tabBudget, 1), 0);
 }
 
 // Endless formulas on many rows each took their own 2 s: the build's
 // formulas now share one total, and those left when it is used up are not
-// run, with one message for all of them.
+// run, with one message for all of them; the one its own limit stopped
+// has none.
 void BudgetFormulasTest::formulasOfABuildShareOneTimeLimit()
 {
     const BudgetTotalLimit limit(1000);
@@ -378,14 +376,14 @@ void BudgetFormulasTest::formulasOfABuildShareOneTimeLimit()
     }
     QCOMPARE(BudgetBooks::budgetOf(*j, QStringLiteral("4000")),
         (QStringList { "20260105 ", "20260106 ", "20260107 ", "20260108 " }));
-    QCOMPARE(texts(b.messaggiDi(b.motore->tabBudget, 0)),
-        QStringList { "The formula was stopped: it ran longer than its time limit" });
+    QVERIFY(b.messaggiDi(b.motore->tabBudget, 0).isEmpty());
     QCOMPARE(texts(b.messaggiDi(b.motore->tabBudget, 1)),
         QStringList { "The budget formulas were stopped: together they ran longer than their "
                       "time limit of 1 seconds" });
     for (int row : { 2, 3 })
         QVERIFY(b.messaggiDi(b.motore->tabBudget, row).isEmpty());
-    for (int row = 0; row < 4; ++row)
+    QCOMPARE(errorType(b.motore->tabBudget, 0), 0);
+    for (int row = 1; row < 4; ++row)
         QCOMPARE(errorType(b.motore->tabBudget, row), 2);
 }
 
@@ -650,9 +648,8 @@ void BudgetFormulasTest::formulaMessagesReachTheMessageList()
 }
 
 // A budget script the time limit stops has left its definitions half made:
-// the formulas still run on what it did, and the Documents table says why
-// their figures may be wrong.
-void BudgetFormulasTest::stoppedDocumentScriptIsReported()
+// the formulas still run on what it did, and nothing is said.
+void BudgetFormulasTest::stoppedDocumentScriptIsNotReported()
 {
     BudgetBooks b;
     QVERIFY(b.valido());
@@ -668,10 +665,8 @@ void BudgetFormulasTest::stoppedDocumentScriptIsReported()
         QStringList { QStringLiteral("20260105 20.00") });
     KDTabDati* documents = b.cartella->GetTabDati(60);
     QVERIFY(documents);
-    QCOMPARE(texts(b.messaggiDi(documents, documents->GetNrRighe() - 1)),
-        QStringList { QStringLiteral(
-            "The script documents:_budget.js was stopped: it ran longer than its time limit") });
-    QVERIFY(b.messaggiDi(b.motore->tabBudget, 0).isEmpty());
+    QVERIFY(b.messaggiDi(documents, documents->GetNrRighe() - 1).isEmpty());
+    QVERIFY(b.messaggi.GetListaMessaggi().isEmpty());
 }
 
 // In several currencies a base formula is an edit of the base amount even
