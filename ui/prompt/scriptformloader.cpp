@@ -22,6 +22,8 @@ QObject* LoadScriptForm(QIODevice* device, bool& invalid)
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
         return nullptr;
     const QByteArray bytes = device->read(MaxFormBytes + 1);
+    // The form reader walks the elements recursively: a nesting deep enough
+    // would exhaust the stack before it could say the form is not valid.
     if (bytes.isEmpty() || bytes.size() > MaxFormBytes || !XmlSafeToRead(QString::fromUtf8(bytes)))
         return nullptr;
     QBuffer buffer;
@@ -34,8 +36,7 @@ QObject* LoadScriptForm(QIODevice* device, bool& invalid)
     // The program's icon, also over one the form declares; a title bar
     // with a close button only.
     form->setWindowIcon(Pr2App::GetWindowIcon());
-    form->setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    form->setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     invalid = false;
     return form;
 }

@@ -159,6 +159,12 @@ void DialogScriptDialogsTest::formsAreBuiltFromDesignerFiles_data()
         "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\">"
         "<property name=\"windowTitle\"><string>&e;&e;&e;</string></property>"
         "</widget></ui>") << QString();
+    QByteArray nested = "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"Form\">";
+    for (int i = 0; i < 200000; ++i)
+        nested += "<widget class=\"QWidget\">";
+    for (int i = 0; i < 200000; ++i)
+        nested += "</widget>";
+    QTest::newRow("nesting that exhausts the stack") << nested + "</widget></ui>" << QString();
 }
 
 void DialogScriptDialogsTest::formsAreBuiltFromDesignerFiles()
@@ -179,7 +185,15 @@ void DialogScriptDialogsTest::formsAreBuiltFromDesignerFiles()
     auto* edit = widget->findChild<QLineEdit*>(QStringLiteral("accountEdit"));
     QVERIFY(edit);
     QCOMPARE(edit->text(), childText);
-    QVERIFY(!widget->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    // A title bar with a close button, nothing else asked for.
+    const Qt::WindowFlags flags = widget->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(widget->windowType() != Qt::Dialog);
 }
 
 // Also a form that declares an icon of its own shows the program's.
