@@ -22,7 +22,6 @@
 #include <QBuffer>
 #include <QFileDevice>
 #include <QHash>
-#include <QScopeGuard>
 
 namespace {
 
@@ -146,14 +145,6 @@ bool ConvertToBase::Archivia(QIODevice* device)
     const CommandRun run;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMsgDisplay(true);
-    // An export reads the book: the recalculation it runs and the work
-    // tables it fills are computed again from the data, so a book that had
-    // nothing to save before still has nothing to save after.
-    const bool eraModificato = !cartella || cartella->IsModified();
-    const auto flagComePrima = qScopeGuard([this, eraModificato]() {
-        if (!eraModificato && cartella->IsModified())
-            cartella->SetModified(false);
-    });
     // Only the formats whose writer exists export.
     if (ConverterToBase* made = createWriter(*parametri))
         writer.reset(made);

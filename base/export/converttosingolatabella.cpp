@@ -10,7 +10,7 @@ ConvertToSingolaTabella::ConvertToSingolaTabella(KDTabDati* tabella, int tipo)
     : ConvertToBase(tabella ? tabella->GetCartella() : nullptr, tipo)
     , tabella(tabella)
 {
-    parametri = std::make_unique<ConvertTo_Parametri>(tipo, cartella, tabella);
+    parametri = std::make_unique<ConvertTo_Parametri>(tipo, cartella, nullptr);
     if (tabella)
         favouritesKey += QStringLiteral("Tab") + tabella->GetNameXML();
     if (tipo == ConvertTo_Parametri::Pdf) {

@@ -57,6 +57,7 @@ private slots:
     void xmlRoundTripAndItems();
     void favouritesItemOffersTheDefaultComposition();
     void driverStoresItsDefaultFavourite();
+    void singleTableDriverOffersTheFileInformation();
     void driverFavouritesByFormat_data();
     void driverFavouritesByFormat();
     void formatWithoutWriterFailsWithoutAMessage();
@@ -262,6 +263,24 @@ void ConvertToParametriTest::driverStoresItsDefaultFavourite()
     QCOMPARE(after.GetLastPageIndex(), 0);
     QVERIFY(after.EsistePreferito(QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT)));
     QVERIFY(driver.Parametri_SysKey_SetValue(false));
+}
+
+// The one-table driver's options are the document's like any other: the
+// file information item comes from the file information, not from the
+// exported table.
+void ConvertToParametriTest::singleTableDriverOffersTheFileInformation()
+{
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    KDTabDati* table = addTable(doc, 103, 3);
+    ConvertToSingolaTabella driver(table, ConvertTo_Parametri::JCsv);
+    QVERIFY(driver.Parametri_SysKey_GetValue());
+    const ConvertTo_Parametri* param = driver.GetParametri();
+    QVERIFY(param && param->tabella);
+    QCOMPARE(param->tabella->GetId(), 1000);
+    QCOMPARE(param->GetIncludeItem(ConvertTo_Parametri::IdItemStatistica)->GetView(),
+        QStringLiteral("Base"));
+    QVERIFY(param->IncludeItemToPrint(103));
 }
 
 void ConvertToParametriTest::driverFavouritesByFormat_data()

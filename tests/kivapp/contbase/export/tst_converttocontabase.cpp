@@ -1,6 +1,8 @@
 #include "base/app/appmsg.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
+#include "base/app/waittool.h"
+#include "base/export/converttosingolatabella.h"
 #include "base/prompt/ifileopener.h"
 #include "base/prompt/unattendedscope.h"
 #include "devtools/testregistry.h"
@@ -11,6 +13,7 @@
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/managerfixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -162,6 +165,9 @@ private slots:
     void writtenFileOpensWhenTheSavedOptionsAsk_data();
     void writtenFileOpensWhenTheSavedOptionsAsk();
     void pendingRecalculationRunsBeforeEveryExport();
+    void stoppedRecalculationWritesNothing_data();
+    void stoppedRecalculationWritesNothing();
+    void exportRecalculationLeavesTheBookChanged();
 };
 
 namespace {
@@ -293,6 +299,14 @@ void ConvertToContaBaseTest::exportPeriodAndSubPeriods_data()
         << QStringList(
                { "-period_begin=2020-01-05", "-period_end=2020-05-15", "-export_include=m" })
         << QStringList({ "purchase" }) << QStringList({ "8", "-16" });
+    // A period open at one side reaches the file's date there: the quarters
+    // run from the file's start, or on to the file's end.
+    QTest::newRow("only an end date")
+        << QStringList({ "-period_end=2020-06-30", "-export_include=m" })
+        << QStringList({ "purchase", "sale" }) << QStringList({ "8", "-16" });
+    QTest::newRow("only a start date")
+        << QStringList({ "-period_begin=2020-04-01", "-export_include=m" })
+        << QStringList({ "sale", "deposit" }) << QStringList({ "-16", "0", "0" });
 }
 
 void ConvertToContaBaseTest::exportPeriodAndSubPeriods()
@@ -576,6 +590,85 @@ void ConvertToContaBaseTest::pendingRecalculationRunsBeforeEveryExport()
     QCOMPARE(one, whole);
     // Cash: 100 opening - 108 + 216 - 50.
     QVERIFY2(one.contains(QStringLiteral("158")), qPrintable(one.join(QLatin1Char('|'))));
+}
+
+namespace {
+
+// A book that needs a full recalculation and holds no balances yet.
+void makeStale(DoubleEntryBook& libro)
+{
+    KDTabDati* conti = libro.motore->tabConti;
+    const int balance = conti->GetColonnaNcdByXmlName(QStringLiteral("Balance"));
+    RigaList* righe = conti->GetRigheMap(KDTabDati::ListaBase);
+    for (int r = 0; r < righe->count(); ++r)
+        righe->listaRighe[size_t(r)]->CampoDatiSet(balance, QString());
+    libro.motore->datiBaseConta.DeveRicalcolareTutto = true;
+}
+
+} // namespace
+
+void ConvertToContaBaseTest::stoppedRecalculationWritesNothing_data()
+{
+    QTest::addColumn<bool>("wholeBook");
+    QTest::newRow("one table") << false;
+    QTest::newRow("whole book") << true;
+}
+
+// The user stops the recalculation the export runs first: the balances were
+// never computed, and an export written from them would show them as the
+// book's figures. Nothing is written and the export says it failed.
+void ConvertToContaBaseTest::stoppedRecalculationWritesNothing()
+{
+    QFETCH(bool, wholeBook);
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    makeStale(libro);
+    WaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&attesa);
+    std::unique_ptr<ConvertToBase> driver;
+    if (wholeBook)
+        driver = std::make_unique<ConvertToContaBase>(
+            libro.cartella.get(), ConvertTo_Parametri::JCsv);
+    else
+        driver = std::make_unique<ConvertToSingolaTabella>(
+            libro.motore->tabConti, ConvertTo_Parametri::JCsv);
+    QVERIFY(driver->Parametri_SysKey_GetValue());
+    driver->GetParametri()->ricalcolaTutto = false;
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    attesa.Start(1);
+    attesa.Cancel();
+    const bool written = driver->Archivia(&out);
+    attesa.Reset();
+    QVERIFY(libro.motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(!written);
+    QCOMPARE(out.data(), QByteArray());
+    const QString refused = AppMsg(AppMsg::ERR_ESPORTA_NONRIUSCITA, -1).helpId();
+    bool said = false;
+    for (const TipoMessaggio& m : libro.messaggi.GetListaMessaggi())
+        said = said || m.helpId == refused;
+    QVERIFY(said);
+}
+
+// The recalculation an export runs computes the book's figures: the book
+// holds what it did not hold before, and says so.
+void ConvertToContaBaseTest::exportRecalculationLeavesTheBookChanged()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    makeStale(libro);
+    libro.cartella->SetModified(false);
+    QVERIFY(!libro.cartella->IsModified());
+    ConvertToSingolaTabella driver(libro.motore->tabConti, ConvertTo_Parametri::JCsv);
+    QVERIFY(driver.Parametri_SysKey_GetValue());
+    driver.GetParametri()->ricalcolaTutto = true;
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QVERIFY(driver.Archivia(&out));
+    QVERIFY2(out.data().contains("158"), out.data().constData());
+    QVERIFY(!libro.motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(libro.cartella->IsModified());
 }
 
 KIVARA_REGISTER_TEST(ConvertToContaBaseTest)
