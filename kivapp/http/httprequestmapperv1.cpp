@@ -356,18 +356,12 @@ HttpPeriodEntry HttpRequestMapperV1::getReqProjectionStart(
         entry.start = CDate::FromIsoDate(entry.text);
         entry.unreadable = !isCalendarDay(entry.start);
     } else {
-        // Read as a period is, and within the book, so that M13 is no day
-        // of the next year; a range or an empty reading gives no day to
-        // start from.
+        // Read as a period is: a code counted past the book's year gives
+        // that day; a text the accounting would misread, or a range, gives
+        // no day to start from.
         const HttpPeriodEntry period = getReqPeriodDates(entry.text, engine);
         entry.start = period.start;
-        const QString first = engine->StartPeriod(QString());
-        const QString last = engine->EndPeriod(QString());
-        const QString trimmed = entry.text.trimmed();
-        const bool nought = trimmed.contains(QRegularExpression(QStringLiteral("[0-9]")))
-            && !trimmed.contains(QRegularExpression(QStringLiteral("[1-9]")));
-        entry.unreadable = period.unreadable || nought || !isCalendarDay(entry.start)
-            || (!first.isEmpty() && period.start < first) || (!last.isEmpty() && period.end > last);
+        entry.unreadable = period.unreadable || !isCalendarDay(entry.start);
     }
     if (entry.unreadable)
         entry.start.clear();
@@ -387,6 +381,8 @@ bool HttpRequestMapperV1::readProjectionStart(
     date = entry.start;
     if (!entry.unreadable)
         return true;
+    // Computed without it, the figures would be those of another start:
+    // the one after the last transaction, or a day the calendar has not.
     answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
         QStringLiteral("400 Bad projection start: '%1'").arg(entry.text));
     return false;

@@ -342,7 +342,8 @@ private:
     bool checkDocument(const HttpDocReference& reference, HttpResponse& response,
         const QByteArray& reason, const QString& suffix = QString()) const;
     // The projection start into `date`; false, with 400 naming it, for a
-    // parameter that names no day of the book.
+    // parameter that names no day (the balance routes: the cards are
+    // empty instead).
     bool readProjectionStart(
         HttpRequest& request, ContBase* engine, HttpResponse& response, QString& date) const;
     // The computed journal is being rebuilt or was cut short: 503.

@@ -81,8 +81,9 @@ void HttpRequestMapperV1::answerCard(HttpRequest& request, HttpResponse& respons
         QSharedPointer<JournalTransactions> journal;
         if ((vat || !item.isEmpty()) && !readJournal(engine, response, journal))
             return;
-        if (originType == 3 && !readProjectionStart(request, engine, response, projectionStart))
-            return;
+        // A projection start that names no day leaves the card empty.
+        if (originType == 3)
+            projectionStart = getReqProjectionStartDate(request, engine);
         if (!item.isEmpty() && journal && (originType != 3 || !projectionStart.isEmpty())) {
             JournalCompute compute(journal);
             Param_JournalCompute_Balance query;

@@ -12,6 +12,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -263,7 +264,7 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
 
 void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs_data()
 {
-    // The book's year is 2014; an empty date: refused with 400.
+    // The book's year is 2014; an empty date: no day named.
     QTest::addColumn<QByteArray>("projection");
     QTest::addColumn<QString>("date");
     QTest::newRow("month") << QByteArray("M10") << "2014-10-01";
@@ -271,10 +272,14 @@ void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs_data()
     QTest::newRow("week") << QByteArray("W2") << "2014-01-08";
     QTest::newRow("all") << QByteArray("all") << "2014-01-01";
     QTest::newRow("iso date") << QByteArray("2014-07-01") << "2014-07-01";
-    QTest::newRow("month 13") << QByteArray("M13") << QString();
-    QTest::newRow("semester 3") << QByteArray("S3") << QString();
-    QTest::newRow("month 0") << QByteArray("M0") << QString();
+    // Codes counted past the book's year give those days, as periods do.
+    QTest::newRow("month 13") << QByteArray("M13") << "2015-01-01";
+    QTest::newRow("semester 3") << QByteArray("S3") << "2015-01-01";
+    QTest::newRow("month 0") << QByteArray("M0") << "2014-01-01";
     QTest::newRow("lower case") << QByteArray("q1") << QString();
+    // Not a date the reader converts: computed without it, the figures
+    // would be those of the start after the last transaction.
+    QTest::newRow("unpadded date") << QByteArray("2014-7-1") << QString();
     QTest::newRow("word") << QByteArray("NONSENSE") << QString();
     QTest::newRow("no such day") << QByteArray("2014-02-30") << QString();
     QTest::newRow("not a date") << QByteArray("2014-xx") << QString();
@@ -292,10 +297,10 @@ void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs()
         = client->get("/v1/doc/books.ac2/projection/1000/projectionstart?" + query);
     QCOMPARE(value.status, readable ? 200 : 400);
     QCOMPARE(value.body, readable ? date.toUtf8() : refused);
-    // Every route that reads a projection start reads it alike.
+    // Every balance route that reads a projection start reads it alike.
     for (const QByteArray route : { QByteArray("projection/1000"),
              QByteArray("projection/1000/balance"), QByteArray("vatprojection/V80"),
-             QByteArray("vatprojection/V80/amount"), QByteArray("projectioncard/1000") }) {
+             QByteArray("vatprojection/V80/amount") }) {
         for (const QByteArray format : { QByteArray("json"), QByteArray("html") }) {
             const HttpAnswer answer
                 = client->get("/v1/doc/books.ac2/" + route + "?format=" + format + "&" + query);
@@ -304,6 +309,16 @@ void HttpAccountingApiTest::projectionStartIsReadAsThePeriodIs()
                 QCOMPARE(answer.body, refused);
         }
     }
+    // The projection card of a start that names no day is empty.
+    const QByteArray card = "/v1/doc/books.ac2/projectioncard/1000?" + query;
+    HttpAnswer answer = client->get(card + "&format=json");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(QJsonDocument::fromJson(answer.body).array().isEmpty(), !readable);
+    answer = client->get(card + "&navigation=true");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.body.contains("<title>ProjectionCard</title>"), readable);
+    // The menus up to the projection start's own are there all the same.
+    QVERIFY(answer.body.contains("<strong>Projection start: </strong>"));
     // The other routes do not read it.
     QCOMPARE(client->get("/v1/doc/books.ac2/balance/1000/balance?" + query).status, 200);
     QCOMPARE(client->get("/v1/doc/books.ac2/accountcard/1000?" + query).status, 200);
