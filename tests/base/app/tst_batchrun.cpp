@@ -456,11 +456,8 @@ void BatchRunTest::endlessBudgetFormulaOfADailyRowHoldsNoExport()
     const QString written = fileText(log);
     QVERIFY2(run.exitCode == 0, qPrintable(written));
     QVERIFY(QFileInfo(pdf).size() > 0);
-    // The export builds the journal three times: one message all the same.
-    const QString stopped = QStringLiteral("[Budget: Row 1, Column FormulaAmountBaseCurrency] "
-                                           "The formula was stopped: it ran longer than its time "
-                                           "limit\r\n");
-    QVERIFY2(written.count(stopped) == 1, qPrintable(written));
+    // The stopped formula gives its rows no amount and says nothing.
+    QVERIFY2(!written.contains(QLatin1String("[Budget:")), qPrintable(written));
 }
 
 KIVARA_REGISTER_TEST(BatchRunTest)
