@@ -285,13 +285,12 @@ private:
     bool answerBalanceData(HttpRequest& request, HttpResponse& response, const BalanceKind& kind,
         ContBase* engine, int originType, const QList<HttpPeriodEntry>& periods,
         const QString& projectionStart, ContCampo& fields);
-    // A report's table as JSON (`none` when it was not made) or as its page:
-    // with navigation the document menu and, when made, the period menu,
-    // `menu`, the views and the data formats; then the table.
+    // A report's table as JSON (an empty body when it was not made) or as
+    // its page: with navigation the document menu and, when made, the period
+    // menu, `menu`, the views and the data formats; then the table.
     void answerReport(HttpRequest& request, HttpResponse& response, KivCartella* document,
         bool made, KDTabDati* table, const QString& section, const QString& menu,
-        const QString& title, bool pageNavigation, const QByteArray& noneReason,
-        const QString& none);
+        const QString& title, bool pageNavigation);
     // The account, budget, projection and VAT cards.
     void answerCard(HttpRequest& request, HttpResponse& response, bool vat, int originType,
         const QString& section, const QString& tableName, const QString& title);

@@ -18,7 +18,6 @@
 #include "kivapp/doppiaba/accountingreportdoppia.h"
 #include "kivapp/http/httpdocreference.h"
 
-#include <QScopeGuard>
 #include <QTextStream>
 
 #include <memory>
@@ -172,12 +171,10 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
     KivCartella* document = reference.document();
     ContBase* engine = httpEngineOf(document);
 
-    // A question changes nothing the user sees: the summary is made into a
-    // copy of the book's VAT report table, never into the one the user's
-    // VAT report shows.
-    std::unique_ptr<KDTabDati> own;
+    // The summary is made into the book's own VAT report table, as the
+    // program's VAT report makes it: the table keeps the last one made.
     KDTabDati* table = nullptr;
-    if (engine && engine->tabRiassuntoIva) {
+    if (engine) {
         HttpPeriodEntry period;
         if (!readPeriod(request, engine, response, period))
             return;
@@ -185,16 +182,11 @@ void HttpRequestMapperV1::handlerDocVatReport(HttpRequest& request, HttpResponse
         parameters.includiMov = false;
         if (!period.start.isEmpty() || !period.end.isEmpty())
             parameters.periodo.SetPeriodo(period.start, period.end);
-        own = std::make_unique<KDTabDati>(*engine->tabRiassuntoIva);
-        KDTabDati* const users = engine->tabRiassuntoIva;
-        engine->tabRiassuntoIva = own.get();
-        const auto putBack = qScopeGuard([engine, users]() { engine->tabRiassuntoIva = users; });
         table = engine->FaiRiassuntoIva(parameters);
     }
     // The page has its top links even without navigation.
     answerReport(request, response, document, table != nullptr, table, QStringLiteral("vatreport"),
-        QString(), QStringLiteral("Document: %1 - Vat Report").arg(reference.fileName()), true,
-        "not found", QStringLiteral("404 No VAT report: '%1'").arg(reference.fileName()));
+        QString(), QStringLiteral("Document: %1 - Vat Report").arg(reference.fileName()), true);
 }
 
 void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpResponse& response)
@@ -234,21 +226,19 @@ void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpR
     answerReport(request, response, document, report != nullptr, table, QStringLiteral("accreport"),
         htmlTemplateMenuSubdivision(document, subdivision, url),
         QStringLiteral("Document: %1 - Accounting Report").arg(reference.fileName()),
-        getReqShowNavigation(request), "404 not found",
-        QStringLiteral("404 Not a double-entry file: '%1'").arg(reference.fileName()));
+        getReqShowNavigation(request));
 }
 
 void HttpRequestMapperV1::answerReport(HttpRequest& request, HttpResponse& response,
     KivCartella* document, bool made, KDTabDati* table, const QString& section, const QString& menu,
-    const QString& title, bool pageNavigation, const QByteArray& noneReason, const QString& none)
+    const QString& title, bool pageNavigation)
 {
     const QString url = getReqUrl(request);
     const bool navigation = getReqShowNavigation(request);
     if (getReqDataFormat(request) == QLatin1String("json")) {
-        if (made)
-            answerJsonText(response, tableToJSON(table, getReqColumns(request, table), false));
-        else
-            answer(response, 404, noneReason, QByteArray(), none);
+        // No report: an empty body.
+        answerJsonText(response,
+            made ? tableToJSON(table, getReqColumns(request, table), false) : QString());
         return;
     }
     QString body;

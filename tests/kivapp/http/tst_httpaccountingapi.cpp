@@ -691,12 +691,14 @@ void HttpAccountingApiTest::notAccountingFile()
         QCOMPARE(answer.status, 404);
         QCOMPARE(answer.body, QByteArray("404 Not an accounting file: 'plain.ac2'"));
     }
-    HttpAnswer answer = client->get("/v1/doc/plain.ac2/accreport?format=json");
-    QCOMPARE(answer.status, 404);
-    QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'plain.ac2'"));
-    answer = client->get("/v1/doc/plain.ac2/vatreport?format=json");
-    QCOMPARE(answer.status, 404);
-    QCOMPARE(answer.body, QByteArray("404 No VAT report: 'plain.ac2'"));
+    // No report made: JSON with an empty body.
+    for (const QByteArray section : { "accreport", "vatreport" }) {
+        const HttpAnswer answer = client->get("/v1/doc/plain.ac2/" + section + "?format=json");
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
+        QCOMPARE(answer.body, QByteArray());
+    }
+    HttpAnswer answer;
     // The pages of the table routes stay: an empty card, no report.
     answer = client->get("/v1/doc/plain.ac2/accountcard/1000");
     QCOMPARE(answer.status, 200);
@@ -712,8 +714,13 @@ void HttpAccountingApiTest::notAccountingFile()
     QVERIFY(books->manager.AddKivCartella(cash));
     cash->ReferenceAdd();
     answer = client->get("/v1/doc/cash.ac2/accreport?format=json");
-    QCOMPARE(answer.status, 404);
-    QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'cash.ac2'"));
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
+    QCOMPARE(answer.body, QByteArray());
+    answer = client->get("/v1/doc/cash.ac2/accreport?navigation=true");
+    QCOMPARE(answer.status, 200);
+    QVERIFY(answer.body.contains("Document: cash.ac2 - Accounting Report"));
+    QVERIFY(!answer.body.contains("<strong>Subdivision: </strong>"));
     QCOMPARE(client->get("/v1/doc/cash.ac2/balance?format=json").status, 200);
     answer = client->get("/v1/doc/cash.ac2/balance/1000?format=json");
     QCOMPARE(answer.status, 200);

@@ -69,7 +69,7 @@ private slots:
     void journalIsSentWhileItIsMade();
     void journalReadsNoPeriodOrFilter_data();
     void journalReadsNoPeriodOrFilter();
-    void vatReportLeavesTheUsersTableAsItWas();
+    void vatReportIsMadeIntoTheBooksTable();
     void accountingReport();
     void routesAgreeWithTheJournalQueries();
     void pagesAreWellFormedAndTheirLinksAnswer();
@@ -305,7 +305,7 @@ void HttpAccountingTablesTest::journalReadsNoPeriodOrFilter()
     QCOMPARE(page.body, client->get("/v1/doc/books.ac2/journal").body);
 }
 
-void HttpAccountingTablesTest::vatReportLeavesTheUsersTableAsItWas()
+void HttpAccountingTablesTest::vatReportIsMadeIntoTheBooksTable()
 {
     KDTabDati* report = books->motore->tabRiassuntoIva;
     QVERIFY(report);
@@ -325,11 +325,11 @@ void HttpAccountingTablesTest::vatReportLeavesTheUsersTableAsItWas()
     // The user's VAT report: the whole year with its transactions.
     RiassuntoIva_Parametri users;
     QVERIFY(books->motore->FaiRiassuntoIva(users));
-    const QString shown = mapper.tableToJSON(report, QStringList(), false);
-    const int shownRows = report->GetNrRighe();
     const int undoBefore = books->document->GetStoriaUndo().GetUndoCount();
 
-    for (const QByteArray period : { "Q1", "all" }) {
+    // Each request makes its summary into the book's own table, which keeps
+    // the last one made.
+    for (const QByteArray period : { "Q1", "all", "Q1" }) {
         const HttpAnswer answer
             = client->get("/v1/doc/books.ac2/vatreport?format=json&period=" + period);
         QCOMPARE(answer.status, 200);
@@ -338,15 +338,14 @@ void HttpAccountingTablesTest::vatReportLeavesTheUsersTableAsItWas()
         for (const QJsonValue& row : jsonArray(answer.body))
             QVERIFY(member(row, "Date").isEmpty());
         QCOMPARE(books->motore->tabRiassuntoIva, report);
-        QCOMPARE(report->GetNrRighe(), shownRows);
-        QCOMPARE(mapper.tableToJSON(report, QStringList(), false), shown);
+        QCOMPARE(jsonArray(mapper.tableToJSON(report, QStringList(), false).toUtf8()),
+            expected[period]);
     }
     QCOMPARE(books->document->GetStoriaUndo().GetUndoCount(), undoBefore);
     QVERIFY(!books->document->IsModified());
     // The page always has its title; views come with navigation.
     const HttpAnswer page = client->get("/v1/doc/books.ac2/vatreport?navigation=true");
     QVERIFY(page.body.contains("<strong>Views: </strong>"));
-    QCOMPARE(mapper.tableToJSON(report, QStringList(), false), shown);
 }
 
 void HttpAccountingTablesTest::accountingReport()
