@@ -64,6 +64,7 @@ class ClientiFornitoriTest : public QObject
 private slots:
     void openInvoicesPerSide();
     void invoiceMapHoldsEveryInvoice();
+    void invoiceMapKeepsEachAccountsOwnBalance();
     void paidInvoicesAndPaymentDates();
     void openingsOfTheOldestYearStay_data();
     void openingsOfTheOldestYearStay();
@@ -114,6 +115,29 @@ void ClientiFornitoriTest::invoiceMapHoldsEveryInvoice()
     QCOMPARE(mappa.at(key("1100", "102")), Valore("20200110", QString()));
     QCOMPARE(mappa.at(key("1100", "23")), Valore("20200206", "100.00"));
     QCOMPARE(mappa.at(key("110", "023")), Valore("20200207", "-100.00"));
+}
+
+// Two customers with invoices of the same number: each one's balance is
+// its own, not a running balance mixed with the other's amounts (the
+// reminders and the transaction rows show it as the amount due).
+void ClientiFornitoriTest::invoiceMapKeepsEachAccountsOwnBalance()
+{
+    LedgerBooks b;
+    QVERIFY(b.valido());
+    b.riga("20200301", "Invoice 7 to 1100", "7", "1100", "3000", "200");
+    b.riga("20200302", "Invoice 7 to 110", "7", "110", "3000", "50");
+    b.riga("20200303", "Payment 7 of 110", "7", "1020", "110", "50");
+    b.riga("20200304", "Invoice 8 to 110", "8", "110", "3000", "40");
+    b.riga("20200305", "Invoice 8 to 1100", "8", "1100", "3000", "60");
+    b.recalc();
+    ClientiFornitori clienti(b.motore, b.motore->datiBaseConta.Clienti);
+    const auto mappa = clienti.GetMapFatture();
+    using Valore = std::pair<QString, QString>;
+    const auto key = &JournalBaseSelection::GetInvoiceKey;
+    QCOMPARE(mappa.at(key("1100", "7")), Valore("20200301", "200.00"));
+    QCOMPARE(mappa.at(key("110", "7")), Valore("20200302", QString()));
+    QCOMPARE(mappa.at(key("110", "8")), Valore("20200304", "40.00"));
+    QCOMPARE(mappa.at(key("1100", "8")), Valore("20200305", "60.00"));
 }
 
 void ClientiFornitoriTest::paidInvoicesAndPaymentDates()
