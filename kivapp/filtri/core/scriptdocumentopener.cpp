@@ -67,8 +67,10 @@ QString ScriptDocumentOpener::pathToOpen(
         const QString target = JsScripts::LocalFileAccessManager::canonicalName(named);
         if (target.isEmpty())
             return QString();
+        // The IO object's grants compare the name in their own way; it
+        // leads to the target.
         if (isDocumentName(target) || m_chosen.contains(target)
-            || (m_grants && m_grants->isReadFileAllowed(target)))
+            || (m_grants && m_grants->isReadFileAllowed(named)))
             return target;
         return QString();
     }

@@ -42,7 +42,10 @@ QString grantedName(const Rules& rules, const QString& name)
 ScriptFileAccess::ScriptFileAccess(const Rules& rules, QObject* parent)
     : QObject(parent)
     , m_rules(rules)
-    , m_access(new JsScripts::LocalFileAccessManager(this))
+    , m_access(new JsScripts::LocalFileAccessManager(rules.namesAsWritten
+              ? JsScripts::LocalFileAccessManager::Names::AsWritten
+              : JsScripts::LocalFileAccessManager::Names::Canonical,
+          this))
 {
 }
 

@@ -34,6 +34,9 @@ public:
         bool grantsAbsoluteName = false;
         // A path taken against the documents folder is cleaned of "." and "..".
         bool cleansPath = false;
+        // Granted names are kept and compared as written, not in canonical
+        // form.
+        bool namesAsWritten = false;
     };
 
     ScriptFileAccess(const Rules& rules, QObject* parent);

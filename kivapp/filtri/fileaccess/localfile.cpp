@@ -51,7 +51,7 @@ QString LocalFile::read()
 {
     m_errorString.clear();
     // The file checked is the file opened, whatever links the name passes.
-    const QString target = LocalFileAccessManager::canonicalName(m_fileName);
+    const QString target = m_access ? m_access->fileToOpen(m_fileName) : QString();
     if (!m_access || !m_access->isReadFileAllowed(target)) {
         m_errorString = tr("not allowed to read file");
         return QString();
@@ -83,7 +83,7 @@ bool LocalFile::write(const QString& data, bool append)
     m_errorString.clear();
     // A file the user chose in either dialog may be written; the legacy
     // engine's scripts write only files chosen to be saved.
-    const QString target = LocalFileAccessManager::canonicalName(m_fileName);
+    const QString target = m_access ? m_access->fileToOpen(m_fileName) : QString();
     const bool allowed = m_access
         && (m_legacyTexts ? m_access->isWriteFileAllowed(target)
                           : m_access->isReadFileAllowed(target));

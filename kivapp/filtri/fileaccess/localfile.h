@@ -12,8 +12,8 @@ namespace JsScripts {
 class LocalFileAccessManager;
 
 // A file on the user's disk as a script reads and writes it: only a file
-// the user chose in a dialog of this run (the file the name leads to, links
-// resolved, is the one checked and opened), written only with one of six
+// the user chose in a dialog of this run (the name the access manager
+// checks is the one opened), written only with one of six
 // harmless extensions, as text through a named codec. Failures come back
 // as an empty text or false and the "errorString" property. Its Qt parent
 // is the engine. Main thread.

@@ -5,15 +5,19 @@
 
 namespace JsScripts {
 
-namespace {
+LocalFileAccessManager::LocalFileAccessManager(Names names, QObject* parent)
+    : QObject(parent)
+    , m_names(names)
+{
+}
 
-void allow(QSet<QString>& list, const QString& name, bool allowed)
+void LocalFileAccessManager::allow(QSet<QString>& list, const QString& name, bool allowed) const
 {
     if (name.isEmpty())
         return;
-    // What the dialog gave stands for the file it opens.
+    // In canonical form what the dialog gave stands for the file it opens.
     const QString key
-        = QDir::isAbsolutePath(name) ? LocalFileAccessManager::canonicalName(name) : name;
+        = m_names == Names::Canonical && QDir::isAbsolutePath(name) ? canonicalName(name) : name;
     if (key.isEmpty())
         return;
     if (allowed)
@@ -22,15 +26,16 @@ void allow(QSet<QString>& list, const QString& name, bool allowed)
         list.remove(key);
 }
 
-bool listed(const QSet<QString>& list, const QString& name)
+bool LocalFileAccessManager::listed(const QSet<QString>& list, const QString& name) const
 {
-    if (name.isEmpty())
-        return false;
-    const QString canonical = LocalFileAccessManager::canonicalName(name);
-    return !canonical.isEmpty() && list.contains(canonical);
+    const QString key = fileToOpen(name);
+    return !key.isEmpty() && list.contains(key);
 }
 
-} // namespace
+QString LocalFileAccessManager::fileToOpen(const QString& name) const
+{
+    return m_names == Names::Canonical ? canonicalName(name) : name;
+}
 
 QString LocalFileAccessManager::canonicalName(const QString& name)
 {

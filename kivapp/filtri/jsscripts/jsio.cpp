@@ -18,6 +18,7 @@ ScriptFileAccess::Rules dialogRules()
     rules.pausesProgress = false;
     rules.grantsAbsoluteName = true;
     rules.cleansPath = true;
+    rules.namesAsWritten = false;
     return rules;
 }
 

@@ -9,8 +9,8 @@ namespace ScriptObjects {
 namespace {
 
 // The dialogs open only on the main thread with the progress display
-// paused and grant the name as the dialog gave it; paths against the
-// documents folder stay as they stand.
+// paused and grant the name as the dialog gave it, compared as an exact
+// text; paths against the documents folder stay as they stand.
 ScriptFileAccess::Rules dialogRules()
 {
     ScriptFileAccess::Rules rules;
@@ -18,6 +18,7 @@ ScriptFileAccess::Rules dialogRules()
     rules.pausesProgress = true;
     rules.grantsAbsoluteName = false;
     rules.cleansPath = false;
+    rules.namesAsWritten = true;
     return rules;
 }
 

@@ -82,8 +82,10 @@ inline void addUnchosenNameRows()
 // A file the user chose in a dialog ("open" or "save"; home-relative), the
 // name a script then reads or writes ("new" written; relative to the
 // documents folder), what the script sees (result and error text joined by
-// "|") and what a file of the documents folder holds afterwards.
-inline void addChosenFileRows()
+// "|") and what a file of the documents folder holds afterwards. With
+// namesAsWritten only the very name the dialog gave is granted; otherwise
+// any name that leads to the chosen file.
+inline void addChosenFileRows(bool namesAsWritten)
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("chosen");
@@ -132,12 +134,23 @@ inline void addChosenFileRows()
                                             << "write"
                                             << "true|"
                                             << "new.txt" << QByteArray("new");
+    const QString otherSpelling = namesAsWritten ? readRefused : mine + "|";
     QTest::newRow("chosen through a linked documents folder")
         << "open"
         << "docslink/chosen.txt"
         << "chosen.txt"
-        << "read" << mine + "|"
-        << "chosen.txt" << PrivateFiles::mineText();
+        << "read" << otherSpelling << "chosen.txt" << PrivateFiles::mineText();
+    QTest::newRow("the chosen file named through its own folder")
+        << "open"
+        << "docs/chosen.txt"
+        << "./chosen.txt"
+        << "read" << otherSpelling << "chosen.txt" << PrivateFiles::mineText();
+    QTest::newRow("the chosen file written under another name")
+        << "save"
+        << "docs/chosen.txt"
+        << "../docs/chosen.txt"
+        << "write" << (namesAsWritten ? writeRefused : QStringLiteral("true|")) << "chosen.txt"
+        << (namesAsWritten ? PrivateFiles::mineText() : QByteArray("new"));
 }
 
 // The script of a row of addChosenFileRows, `io` the IO object's name.

@@ -214,7 +214,7 @@ void JsIOTest::cancelledDialogsAndOpeners()
 
 void JsIOTest::linksLeadToTheFileChecked_data()
 {
-    addChosenFileRows();
+    addChosenFileRows(false);
 }
 
 // The file read or written is the one the user chose, whatever links the

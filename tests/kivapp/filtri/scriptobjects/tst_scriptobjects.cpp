@@ -10,6 +10,7 @@
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptobjects/scriptui.h"
 #include "tests/kivapp/filtri/fileaccess/privatefiles.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -21,7 +22,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -168,6 +172,7 @@ private slots:
     void savedFilesAreWrittenWithSafeExtensions_data();
     void savedFilesAreWrittenWithSafeExtensions();
     void replaceAndAppend();
+    void replaceFailingHalfWayKeepsThePreviousContent();
     void linksLeadToTheFileChecked_data();
     void linksLeadToTheFileChecked();
     void cancelledInputsAreUndefined();
@@ -335,9 +340,38 @@ void LegacyScriptObjectsTest::replaceAndAppend()
     QVERIFY2(bytes.endsWith(QByteArray("d\0", 2)), bytes.toHex().constData());
 }
 
+// A disk that fills while a script replaces a file (here a file-size limit
+// in a child process) leaves the file as it was, not cut off.
+void LegacyScriptObjectsTest::replaceFailingHalfWayKeepsThePreviousContent()
+{
+    ObjectsEngine e;
+    QFile file(e.path(QStringLiteral("kept.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("previous content");
+    file.close();
+    e.files->answers << e.path(QStringLiteral("kept.txt"));
+    e.text(QStringLiteral("var f = Kivara.IO.getLocalFile(Kivara.IO.getSaveFileName());"));
+    const bool told = runInChildProcess(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit { 1024, 1024 };
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return false;
+            const QString seen
+                = e.text(QStringLiteral("var big = 'x'; while (big.length < 65536) big += big;"
+                                        " f.write(big) + '|' + (f.errorString.length > 0)"));
+            return seen == QLatin1String("false|true");
+        },
+        false);
+    QVERIFY(told);
+    QCOMPARE(e.bytes(QStringLiteral("kept.txt")), QByteArray("previous content"));
+    QCOMPARE(
+        QDir(e.path(QString())).entryList(QDir::Files), QStringList { QStringLiteral("kept.txt") });
+}
+
 void LegacyScriptObjectsTest::linksLeadToTheFileChecked_data()
 {
-    addChosenFileRows();
+    addChosenFileRows(true);
 }
 
 // The file read or written is the one the user chose, whatever links the
