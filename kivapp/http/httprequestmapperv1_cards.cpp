@@ -72,9 +72,6 @@ void HttpRequestMapperV1::answerCard(HttpRequest& request, HttpResponse& respons
     ColonnaList columns;
     QString projectionStart;
     if (engine) {
-        HttpPeriodEntry period;
-        if (!readPeriod(request, engine, response, period))
-            return;
         // An account card without an item does not ask for the journal: no
         // 503 while it is rebuilt, unlike the VAT card.
         QSharedPointer<JournalTransactions> journal;
@@ -84,6 +81,10 @@ void HttpRequestMapperV1::answerCard(HttpRequest& request, HttpResponse& respons
         if (originType == 3)
             projectionStart = getReqProjectionStartDate(request, engine);
         if (!item.isEmpty() && journal && (originType != 3 || !projectionStart.isEmpty())) {
+            // The period is read for a card that is computed only.
+            HttpPeriodEntry period;
+            if (!readPeriod(request, engine, response, period))
+                return;
             JournalCompute compute(journal);
             Param_JournalCompute_Balance query;
             query.originType = originType;

@@ -65,6 +65,8 @@ private slots:
     void accountCard();
     void budgetAndProjectionCards();
     void vatCard();
+    void cardReadsItsPeriodOnlyWhenItIsMade_data();
+    void cardReadsItsPeriodOnlyWhenItIsMade();
     void journalColumns();
     void journalIsSentWhileItIsMade();
     void journalReadsNoPeriodOrFilter_data();
@@ -186,6 +188,42 @@ void HttpAccountingTablesTest::vatCard()
         2);
     QVERIFY(!client->get("/v1/doc/books.ac2/vatcard").body.contains("<table"));
     QVERIFY(client->get("/v1/doc/books.ac2/vatcard/V80").body.contains("<title>VatCard</title>"));
+}
+
+void HttpAccountingTablesTest::cardReadsItsPeriodOnlyWhenItIsMade_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    // No card to make: the period is not read, the card is empty.
+    QTest::newRow("vat card, no item") << QByteArray("vatcard?period=xyz") << 200;
+    QTest::newRow("account card, no item") << QByteArray("accountcard?period=xyz") << 200;
+    QTest::newRow("projection card, no start")
+        << QByteArray("projectioncard/1000?period=xyz") << 200;
+    // A card made over a period the accounting would misread: refused.
+    QTest::newRow("vat card") << QByteArray("vatcard/V80?period=xyz") << 400;
+    QTest::newRow("account card") << QByteArray("accountcard/1000?period=xyz") << 400;
+    QTest::newRow("projection card")
+        << QByteArray("projectioncard/1000?projectionstart=M7&period=xyz") << 400;
+}
+
+void HttpAccountingTablesTest::cardReadsItsPeriodOnlyWhenItIsMade()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    const QByteArray path = "/v1/doc/books.ac2/" + target;
+    HttpAnswer answer = client->get(path + "&format=json");
+    QCOMPARE(answer.status, status);
+    if (status != 200) {
+        QCOMPARE(answer.body, QByteArray("400 Bad period: 'xyz'"));
+        return;
+    }
+    QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
+    QVERIFY(jsonArray(answer.body).isEmpty());
+    answer = client->get(path + "&navigation=true");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.contentType, QByteArray("text/html; charset=utf-8"));
+    QVERIFY(answer.body.contains("<strong>Content: </strong>"));
+    QVERIFY(!answer.body.contains("<table"));
 }
 
 void HttpAccountingTablesTest::journalColumns()
