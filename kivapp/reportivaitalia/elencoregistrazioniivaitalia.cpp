@@ -96,6 +96,7 @@ bool ElencoRegistrazioniIvaItalia::CreaTabella()
     if (tabella) {
         tabella->SetSalvaConRighe(false);
         tabella->SetSalvaSenzaRighe(false);
+        tabella->SetIdTabellaCopia(TABLE_ID);
         tabella->SetName(
             TipoNomeCampoCrea(ReportIvaItaliaText(ReportIvaItaliaText::CAPTION_GIORNALEITALIA, -1),
                 cartella->LangCurrent()));

@@ -94,6 +94,10 @@ void ElencoRegistrazioniIvaItaliaTest::bookWithoutVatLinesGivesTheEmptyShape()
         QCOMPARE(b.righe(), 0);
         QVERIFY(!e.tabella->IsSalvaConRighe() && !e.tabella->IsSalvaSenzaRighe());
         QCOMPARE(e.tabella->GetHeader(), QStringLiteral("Registrazioni IVA Italia"));
+        // The table's own kind and its place among the tables are written
+        // over the ones the journal copy started with.
+        QCOMPARE(e.tabella->GetIdTabellaCopia(), E::TABLE_ID);
+        QCOMPARE(e.tabella->GetOrdineVisualizzazione(), 97);
         const ColonneVisteContainer& viste = e.tabella->GetVisteList();
         QCOMPARE(viste.CountViste(), 1);
         QCOMPARE(viste.GetVistaAt(0).GetNrVista(), 2);
