@@ -51,8 +51,6 @@ void creaListeAnagrafiche(ListaContCampo& tipi, ListaContCampo& sessi)
     aggiungi(sessi, QStringLiteral("F"), QStringLiteral("Femminile"));
 }
 
-const QString testoFuoriPiano = QStringLiteral(" (non nel piano dei conti)");
-
 } // namespace
 
 void ImpostaDataVuotabile(QDateEdit* edit, const QString& data)
@@ -281,15 +279,8 @@ void TabIvaItaliaDatiIvaContribuente::AggiornaDatiDialog()
     riempiCombo(ui->tipoversamentoComboBox, this, listaTipoVersamento, dati.liqTipoVersamento, 0);
     const QList<QComboBox*> combo = comboConti();
     const QList<QString*> campi = campiConti();
-    for (int i = 0; i < combo.size(); ++i) {
-        // An account the chart no longer offers stays chosen, marked, so
-        // that OK does not clear what the person never touched.
-        ListaContCampo lista = listaConti;
-        const QString conto = *campi[i];
-        if (!conto.isEmpty() && lista.FindValueUguale(1, conto) < 0)
-            aggiungi(lista, conto, conto + testoFuoriPiano);
-        riempiCombo(combo[i], this, lista, conto, -1);
-    }
+    for (int i = 0; i < combo.size(); ++i)
+        riempiCombo(combo[i], this, listaConti, *campi[i], -1);
     ui->ivaprorataDoubleSpinBox->setValue(dati.liqPercProrata.GetAsDouble());
     ui->percinteressiDoubleSpinBox->setValue(dati.liqPercInteressi.GetAsDouble());
 }

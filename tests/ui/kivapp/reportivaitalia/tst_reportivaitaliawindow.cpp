@@ -124,7 +124,7 @@ private slots:
     void faultyVatLinesPostNoMessage();
     void taxpayerDataStoredInOneUndoStep();
     void registersDialogPages();
-    void taxpayerDialogKeepsWhatThePersonDidNotTouch();
+    void taxpayerDialogStoresWhatItShows();
     void obligedSubjectPage();
 };
 
@@ -474,7 +474,7 @@ void ReportIvaItaliaWindowTest::registersDialogPages()
     QVERIFY(p.testiUtenteSelezione.isEmpty());
 }
 
-void ReportIvaItaliaWindowTest::taxpayerDialogKeepsWhatThePersonDidNotTouch()
+void ReportIvaItaliaWindowTest::taxpayerDialogStoresWhatItShows()
 {
     IvaItaliaBook b;
     QVERIFY(b.valido());
@@ -491,15 +491,22 @@ void ReportIvaItaliaWindowTest::taxpayerDialogKeepsWhatThePersonDidNotTouch()
     dati.contoFattureNormali = QStringLiteral("9999");
     dati.contoFattureFiscali = QString();
     dati.contoCorrispettiviNormali = QStringLiteral("3100");
+    // The receipts account is an income-statement account, so it is offered.
+    for (const auto& conto : motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
+        if (conto->CampoDatiGetString(1011) == QLatin1String("3100"))
+            conto->CampoDatiSet(1013, QStringLiteral("4"));
     DlgIvaItaliaDatiContribuente dialogo(motore, dati, nullptr);
     QVERIFY(figlio<QLineEdit>(&dialogo, "cognomeLineEdit")->isEnabled());
     QCOMPARE(figlio<QComboBox>(&dialogo, "tipoversamentoComboBox")->currentText(),
         QStringLiteral("mensile"));
     QCOMPARE(figlio<QComboBox>(&dialogo, "fatturefiscaliComboBox")->currentIndex(), 0);
-    // An account the chart does not hold stays listed as itself.
-    QVERIFY(figlio<QComboBox>(&dialogo, "fatturenormaliComboBox")
-                ->currentText()
-                .startsWith(QStringLiteral("9999")));
+    // An account the chart does not offer is not among the choices, so the
+    // combo box shows none and OK clears it.
+    auto* normali = figlio<QComboBox>(&dialogo, "fatturenormaliComboBox");
+    QCOMPARE(normali->currentIndex(), -1);
+    QCOMPARE(normali->count(), 2);
+    QCOMPARE(figlio<QComboBox>(&dialogo, "corrispettivinormaliComboBox")->currentIndex(), 1);
+    QVERIFY(normali->findText(QStringLiteral("9999"), Qt::MatchStartsWith) < 0);
     premiOk(&dialogo);
     QCOMPARE(dati.tipoContribuente, 1);
     QCOMPARE(dati.sesso, QStringLiteral("M"));
@@ -507,7 +514,7 @@ void ReportIvaItaliaWindowTest::taxpayerDialogKeepsWhatThePersonDidNotTouch()
     QCOMPARE(dati.liqPercProrata.GetAsDouble(), 100.0);
     QCOMPARE(dati.dataNascita, QStringLiteral("19800215"));
     QCOMPARE(dati.cognome, QStringLiteral(" Rossi "));
-    QCOMPARE(dati.contoFattureNormali, QStringLiteral("9999"));
+    QVERIFY(dati.contoFattureNormali.isEmpty());
     QVERIFY(dati.contoFattureFiscali.isEmpty());
     QCOMPARE(dati.contoCorrispettiviNormali, QStringLiteral("3100"));
 }
