@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/document/kivcartella.h"
+#include "base/document/kivdataunit.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -10,6 +12,18 @@
 
 #include <QSharedPointer>
 #include <QString>
+
+// A unit that takes the VAT journal's table id without being a table, so
+// that the journal table cannot be made.
+class IvaItaliaUnitaNonTabella : public KivDataUnit
+{
+public:
+    IvaItaliaUnitaNonTabella(KivCartella* cartella, int id)
+        : KivDataUnit(cartella, id)
+    {
+    }
+    int GetTipoDataUnit() const override { return 0; }
+};
 
 // A double-entry file with VAT for the Italian registers: a customer and a
 // supplier with tax identifiers, revenue, cost and receipts accounts, and a
@@ -50,6 +64,12 @@ struct IvaItaliaBook : LibroContabile
         codice("CN", "C-NVE", "10", true, "Corrispettivi");
         codice("LQ", "L", "0", false, "Liquidazione");
         dati->contoCorrispettiviNormali = QStringLiteral("3100");
+    }
+
+    // The VAT journal table of this file can no longer be made.
+    bool bloccaTabellaIva()
+    {
+        return cartella->AddKivDataUnit(new IvaItaliaUnitaNonTabella(cartella.get(), E::TABLE_ID));
     }
 
     void conto(const QString& numero, const QString& descrizione, const QString& partitaIva = {},

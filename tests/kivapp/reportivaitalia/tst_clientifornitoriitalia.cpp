@@ -159,6 +159,20 @@ void ClientiFornitoriItaliaTest::withoutJournal()
         nullptr, QSharedPointer<DatiContribuente>(), parametri);
     QVERIFY(!riepilogo.Stampa(d, sheet));
     QVERIFY(d.GetChilds().isEmpty());
+
+    // Customers whose VAT journal cannot be made are not an empty list.
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    b.mov("20240110", "1", "Vendita", "1100", "3000", "122.00", "V22");
+    b.motore->RicalcolaTutto();
+    QVERIFY(b.bloccaTabellaIva());
+    parametri.periodo.SetPeriodo(QStringLiteral("20240101"), QStringLiteral("20241231"));
+    ClientiFornitoriItalia_Totali totali(b.motore, b.dati, parametri);
+    QVERIFY(!totali.Stampa(d, sheet));
+    QVERIFY(d.GetChilds().isEmpty());
+    ClientiFornitoriItalia_Dettaglio aliquote(b.motore, b.dati, parametri);
+    QVERIFY(!aliquote.Stampa(d, sheet));
+    QVERIFY(d.GetChilds().isEmpty());
 }
 
 KIVARA_REGISTER_TEST(ClientiFornitoriItaliaTest)

@@ -428,7 +428,28 @@ void LiquidazioneIvaItaliaTest::documentBlocks()
         QCOMPARE(interruzioni(d, QString()), 12);
         Report::NodeTestVisitor v;
         d.Accept(v);
-        QVERIFY(v.GetTestData().contains(QStringLiteral("Vendite")));
+        // The balances in the order printed: two per month, then the two of
+        // the annual settlement. The months of the book hold the January to
+        // March 2024 transactions, so together they give the year's balance.
+        const QString nome = QStringLiteral("IVA A DEBITO O A CREDITO PER IL PERIODO COLONNA ");
+        QList<CDecimal> saldi;
+        for (const QString& r : v.GetTestData().split(QLatin1Char('\n'))) {
+            const int at = r.indexOf(nome);
+            if (at < 0)
+                continue;
+            CDecimal valore = CStringNumero::ConvToDecimal(r.section(QLatin1Char(' '), -1));
+            if (!r.mid(at + nome.size()).startsWith(QLatin1String("DEBITO")))
+                valore *= CDecimal(-1);
+            saldi.append(valore);
+        }
+        QCOMPARE(saldi.size(), 2 * 12 + 2);
+        CDecimal mesi;
+        for (int i = 0; i < 24; ++i)
+            mesi += saldi.at(i);
+        const CDecimal anno = saldi.at(24) + saldi.at(25);
+        QVERIFY(!anno.IsZero());
+        QCOMPARE(
+            mesi.GetAsQString(CArrotonda(2, 1), true), anno.GetAsQString(CArrotonda(2, 1), true));
     }
     Report::DocumentNode d;
     QVERIFY(stampa("Nessuno", "20240101", "20240131", d));
@@ -469,6 +490,19 @@ void LiquidazioneIvaItaliaTest::marginsAndPeriodRestored()
     Report::DocumentNode vuoto;
     QVERIFY(!senza.Stampa(vuoto, sheet));
     QVERIFY(vuoto.GetChilds().isEmpty());
+
+    // A book with sales whose VAT journal cannot be made: an empty register
+    // would pass for a period without VAT, so the printout fails instead.
+    IvaItaliaBook c;
+    QVERIFY(c.valido());
+    c.mov("20240110", "1", "Vendita", "1100", "3000", "122.00", "V22");
+    c.motore->RicalcolaTutto();
+    QVERIFY(c.bloccaTabellaIva());
+    RegistriIvaItalia bloccati(c.motore, c.dati, parametri);
+    Report::DocumentNode nulla;
+    QVERIFY(!bloccati.Stampa(nulla, sheet));
+    QVERIFY(nulla.GetChilds().isEmpty());
+    QVERIFY(parametri.periodo == prima);
 }
 
 KIVARA_REGISTER_TEST(LiquidazioneIvaItaliaTest)
