@@ -45,10 +45,9 @@ void XbrlSchemaDownloader::download(QString _url)
     errorText.clear();
     tooLarge = false;
     QNetworkRequest request(QUrl::fromEncoded(url.toLocal8Bit(), QUrl::TolerantMode));
-    request.setTransferTimeout(TransferTimeoutMs);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
+    // A server that accepts and then says nothing would otherwise keep the
+    // template waiting for ever.
+    request.setTransferTimeout(transferTimeoutMs);
     QNetworkReply* reply = manager->get(request);
     connect(reply, &QNetworkReply::downloadProgress, this,
         [this, reply](qint64 received, qint64 total) {

@@ -9,22 +9,23 @@ class QNetworkReply;
 class XbrlTemplate;
 
 // Fetches one remote schema by GET for a template and tells it the outcome
-// by `done` or `notdone`. Bounded: 30 s without data, 64 MB of body, five
-// redirects never to a less safe scheme; each stop is a failure with its
-// reason. Deleting it abandons the request without a signal. GUI thread.
+// by `done` or `notdone`. Bounded: 30 s without data and 64 MB of body,
+// each stop a failure with its reason; a redirect is delivered as it comes.
+// Deleting it abandons the request without a signal. GUI thread.
 class XbrlSchemaDownloader : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int TransferTimeoutMs = 30000;
-    static constexpr int MaxRedirects = 5;
 
     explicit XbrlSchemaDownloader(XbrlTemplate* xbrlTemplate);
     ~XbrlSchemaDownloader() override;
 
     // Why the last download failed; empty after a success.
     QString getErrorText() const { return errorText; }
+    // Time without data after which a download fails, for the next request.
+    void setTransferTimeout(int milliseconds) { transferTimeoutMs = milliseconds; }
 
 public slots:
     QByteArray getData() const { return data; }
@@ -43,4 +44,5 @@ private:
     QString url;
     QString errorText;
     bool tooLarge = false;
+    int transferTimeoutMs = TransferTimeoutMs;
 };
