@@ -30,15 +30,14 @@ private:
     KDTabDati* tabella;
 };
 
+// The views are not told: the reader refills the table inside a reset
+// block of its own right after.
 void emptyRows(KDTabDati* tabella)
 {
     if (!tabella)
         return;
-    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    if (!righe)
-        return;
-    const ViewReset reset(tabella);
-    righe->listaRighe.clear();
+    if (RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase))
+        righe->clear();
 }
 
 } // namespace

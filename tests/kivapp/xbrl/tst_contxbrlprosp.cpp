@@ -55,7 +55,12 @@ void ContXbrlProspTest::clearKeepsMappingAndScriptParam()
     QVERIFY(doc);
     ContXbrlProsp* engine = engineOf(*doc);
     QVERIFY(engine);
+    QSignalSpy resets(engine->tabConcepts, &KDTabDati::BeginResetTable);
+    QSignalSpy modified(engine->tabConcepts, &KivDataUnit::DataModified);
     engine->Clear();
+    // The rows go quietly: the reader's refill resets the views once.
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(modified.count(), 0);
     QCOMPARE(engine->tabConcepts->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
     QCOMPARE(engine->tabInfo->GetRigheMap(KDTabDati::ListaBase)->count(), 0);
     QCOMPARE(engine->tabMapping->GetRigheMap(KDTabDati::ListaBase)->count(), 1);
