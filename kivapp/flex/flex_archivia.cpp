@@ -18,8 +18,8 @@ QList<int> Flex::ArchiviaDatiTabella_GetRigheDaArchiviare(KDTabDati* tabella)
         const TipoRiga* riga = righe->at(i);
         if (!riga)
             continue;
-        if (riga->IsCampoDatiUsed(200)
-            || (riga->IsCampoDatiUsed(3403) && riga->IsCampoDatiUsed(3405)))
+        const auto valore = [riga](int ncd) { return !riga->CampoDatiGetString(ncd).isEmpty(); };
+        if (valore(200) || (valore(3403) && valore(3405)))
             indici.append(i);
     }
     return indici;

@@ -214,6 +214,14 @@ void FlexRecalcTest::archivingMovesFinishedRowsAsOneUndoStep()
     locked->GetRigheMap(KDTabDati::ListaBase)->RigaSet(0, protectedRow);
     QCOMPARE(flex->ArchiviaDatiTabella_GetRigheDaArchiviare(diary), QList<int>({ 0, 1 }));
     QVERIFY(flex->ArchiviaDatiTabella_GetRigheDaArchiviare(nullptr).isEmpty());
+    // A formula is no date: a row whose archive or return date is only
+    // still to be computed stays where it is.
+    TipoRiga formulaOnly;
+    empty->RigaGet(0, formulaOnly);
+    for (int ncd : { 200, 3403, 3405 })
+        formulaOnly.FormulaSet(ncd, QStringLiteral("20250101"));
+    empty->GetRigheMap(KDTabDati::ListaBase)->RigaSet(0, formulaOnly);
+    QVERIFY(flex->ArchiviaDatiTabella_GetRigheDaArchiviare(empty).isEmpty());
 
     StoriaUndo& undo = document->GetStoriaUndo();
     undo.SetNrMaxUndo(10);
