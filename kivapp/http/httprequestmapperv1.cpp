@@ -704,6 +704,34 @@ void HttpRequestMapperV1::answerFilterError(HttpResponse& response, const QStrin
         QStringLiteral("400 Filter error: '%1'").arg(error));
 }
 
+bool HttpRequestMapperV1::checkAccount(
+    ContBase* engine, const QString& item, HttpResponse& response) const
+{
+    if (!engine || item.isEmpty() || item.contains(QLatin1String("&&"))
+        || item.contains(QLatin1Char('|')))
+        return true;
+    QString id;
+    switch (JournalCompute::FilterAccountTransactions_GetCardInputType(item, id)) {
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+        break;
+    default:
+        return true;
+    }
+    int table = 0;
+    int row = -1;
+    if (engine->TrovaContoTabContoID(id, table, row))
+        return true;
+    // Without this an account that does not exist would read as one with
+    // nothing posted: zero balances, an empty card.
+    answer(response, 404, "404 not found", QByteArray(),
+        QStringLiteral("404 Account not found: '%1'").arg(item));
+    return false;
+}
+
 bool HttpRequestMapperV1::checkDocument(const HttpDocReference& reference, HttpResponse& response,
     const QByteArray& reason, const QString& suffix) const
 {

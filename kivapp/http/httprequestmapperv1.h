@@ -269,6 +269,8 @@ private:
         // The item's menus of the page.
         QString (HttpRequestMapperV1::*menus)(
             KivCartella* document, const QString& item, const QString& url) const;
+        // An account that does not exist is refused (404).
+        bool checksAccount;
         // The projection start is read, and refused, before the periods.
         bool projectionStartFirst;
         // The JSON of one period names its dates.
@@ -340,6 +342,11 @@ private:
     // The document of the request or an error answer written (false).
     bool checkDocument(const HttpDocReference& reference, HttpResponse& response,
         const QByteArray& reason, const QString& suffix = QString()) const;
+    // False, with 404 naming it, for an item that is a plain account, cost
+    // centre or segment id that no row of the accounts or categories has;
+    // groups, classes and combined queries are taken as they are. The cards
+    // do not ask: a card that selects no line is its totals row alone.
+    bool checkAccount(ContBase* engine, const QString& item, HttpResponse& response) const;
     // The projection start into `date`; false, with 400 naming it, for a
     // parameter that names no day (the balance routes: the cards are
     // empty instead).

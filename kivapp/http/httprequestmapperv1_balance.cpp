@@ -176,6 +176,7 @@ const HttpRequestMapperV1::BalanceKind HttpRequestMapperV1::AccountBalances = {
     &HttpRequestMapperV1::getBalancesJSON,
     &HttpRequestMapperV1::printBalancesTable,
     &HttpRequestMapperV1::htmlMenusDocAccount,
+    true,
     false,
     true,
 };
@@ -186,6 +187,7 @@ const HttpRequestMapperV1::BalanceKind HttpRequestMapperV1::VatBalances = {
     &HttpRequestMapperV1::getVatBalancesJSON,
     &HttpRequestMapperV1::printVatBalancesTable,
     &HttpRequestMapperV1::htmlMenusDocVat,
+    false,
     true,
     false,
 };
@@ -240,6 +242,8 @@ void HttpRequestMapperV1::answerBalance(HttpRequest& request, HttpResponse& resp
     if (!engine)
         return;
     KivCartella* document = reference.document();
+    if (kind.checksAccount && !checkAccount(engine, item, response))
+        return;
     QString projectionStart;
     const auto readProjection = [&]() {
         return originType != 3 || readProjectionStart(request, engine, response, projectionStart);

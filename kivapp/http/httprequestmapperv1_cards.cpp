@@ -223,6 +223,11 @@ void HttpRequestMapperV1::handlerDocAccountingReport(HttpRequest& request, HttpR
         report = std::make_unique<AccountingReportDoppia>(engine, parameters);
         report->Esegui();
     }
+    if (!report && getReqDataFormat(request) == QLatin1String("json")) {
+        answer(response, 404, "404 not found", QByteArray(),
+            QStringLiteral("404 Not a double-entry file: '%1'").arg(reference.fileName()));
+        return;
+    }
     KDTabDati* table = report ? report->GetTabContiPeriodo() : nullptr;
     answerReport(request, response, document, report != nullptr, table, QStringLiteral("accreport"),
         htmlTemplateMenuSubdivision(document, subdivision, url),

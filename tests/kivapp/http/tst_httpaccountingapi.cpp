@@ -63,8 +63,6 @@ private slots:
     void balanceValues_data();
     void balanceValues();
     void balanceJsonForPeriods();
-    void unknownAccountHasNoFigures_data();
-    void unknownAccountHasNoFigures();
     void repeatedQueryItemTakesTheFirstValue();
     void balanceOfClassesAndGroups();
     void filters_data();
@@ -132,6 +130,13 @@ void HttpAccountingApiTest::documentAndRequestErrors_data()
     QTest::newRow("value unknown")
         << QByteArray("/v1/doc/books.ac2/balance/1000/foo") << 404 << QByteArray("Not Found")
         << QByteArray("404 Value not found: 'foo'");
+    // An account that does not exist is not one with nothing posted.
+    QTest::newRow("unknown account")
+        << QByteArray("/v1/doc/books.ac2/balance/9999") << 404 << QByteArray("Not Found")
+        << QByteArray("404 Account not found: '9999'");
+    QTest::newRow("unknown account, one value")
+        << QByteArray("/v1/doc/books.ac2/budget/9999/balance") << 404 << QByteArray("Not Found")
+        << QByteArray("404 Account not found: '9999'");
     QTest::newRow("too many periods")
         << "/v1/doc/books.ac2/balance/1000?period=" + QByteArray("M1,").repeated(367) << 400
         << QByteArray("Bad Request") << QByteArray("400 Too many periods");
@@ -391,46 +396,6 @@ void HttpAccountingApiTest::balanceJsonForPeriods()
     QCOMPARE(answer.contentType, QByteArray("text/html; charset=utf-8"));
 }
 
-void HttpAccountingApiTest::unknownAccountHasNoFigures_data()
-{
-    QTest::addColumn<QByteArray>("target");
-    QTest::addColumn<QByteArray>("contentType");
-    QTest::newRow("balance json") << QByteArray("balance/9999?format=json")
-                                  << QByteArray("application/json; charset=utf-8");
-    QTest::newRow("budget value") << QByteArray("budget/9999/balance")
-                                  << QByteArray("text/plain; charset=utf-8");
-    QTest::newRow("projection value") << QByteArray("projection/9999/debit?projectionstart=M7")
-                                      << QByteArray("text/plain; charset=utf-8");
-    QTest::newRow("cost centre") << QByteArray("balance/.NONE/balance")
-                                 << QByteArray("text/plain; charset=utf-8");
-    QTest::newRow("periods") << QByteArray("balance/9999/balance?period=Q1,Q2")
-                             << QByteArray("application/json; charset=utf-8");
-    QTest::newRow("page") << QByteArray("balance/9999")
-                          << QByteArray("text/html; charset=utf-8");
-}
-
-void HttpAccountingApiTest::unknownAccountHasNoFigures()
-{
-    // An id no account has selects no row: empty figures, as on the
-    // interest and card routes, not an error.
-    QFETCH(QByteArray, target);
-    const HttpAnswer answer = client->get("/v1/doc/books.ac2/" + target);
-    QCOMPARE(answer.status, 200);
-    QTEST(answer.contentType, "contentType");
-    if (answer.contentType.startsWith("text/plain")) {
-        QCOMPARE(answer.body, QByteArray());
-    } else if (answer.contentType.startsWith("application/json")) {
-        const QJsonObject object = jsonObject(answer.body);
-        const QJsonObject values
-            = object.contains("Q1") ? object.value("Q1").toObject() : object;
-        QVERIFY(values.contains("balance"));
-        QCOMPARE(values.value("balance").toString(), QString());
-        QCOMPARE(values.value("rowcount").toString(), QString());
-    } else {
-        QVERIFY(answer.body.contains(">Balance</a></td><td></td>"));
-    }
-}
-
 void HttpAccountingApiTest::repeatedQueryItemTakesTheFirstValue()
 {
     // The first credit of the account is in the second quarter.
@@ -576,9 +541,9 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer_data()
     QTest::newRow("script interest account")
         << QByteArray("/v1/doc/books.ac2/interest/%3Cscript%3E%22'?period=Q1")
         << QByteArray("200 ");
-    // No such account: the balance page, with the item in its title and links.
+    // Echoed as plain text that no browser takes for a page.
     QTest::newRow("script account")
-        << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'") << QByteArray("200 ");
+        << QByteArray("/v1/doc/books.ac2/balance/%3Cscript%3E%22'") << QByteArray("404 ");
 }
 
 void HttpAccountingApiTest::badInputGetsAClearAnswer()
@@ -691,14 +656,14 @@ void HttpAccountingApiTest::notAccountingFile()
         QCOMPARE(answer.status, 404);
         QCOMPARE(answer.body, QByteArray("404 Not an accounting file: 'plain.ac2'"));
     }
-    // No report made: JSON with an empty body.
-    for (const QByteArray section : { "accreport", "vatreport" }) {
-        const HttpAnswer answer = client->get("/v1/doc/plain.ac2/" + section + "?format=json");
-        QCOMPARE(answer.status, 200);
-        QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
-        QCOMPARE(answer.body, QByteArray());
-    }
-    HttpAnswer answer;
+    HttpAnswer answer = client->get("/v1/doc/plain.ac2/accreport?format=json");
+    QCOMPARE(answer.status, 404);
+    QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'plain.ac2'"));
+    // No VAT report made: JSON with an empty body.
+    answer = client->get("/v1/doc/plain.ac2/vatreport?format=json");
+    QCOMPARE(answer.status, 200);
+    QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
+    QCOMPARE(answer.body, QByteArray());
     // The pages of the table routes stay: an empty card, no report.
     answer = client->get("/v1/doc/plain.ac2/accountcard/1000");
     QCOMPARE(answer.status, 200);
@@ -714,17 +679,16 @@ void HttpAccountingApiTest::notAccountingFile()
     QVERIFY(books->manager.AddKivCartella(cash));
     cash->ReferenceAdd();
     answer = client->get("/v1/doc/cash.ac2/accreport?format=json");
-    QCOMPARE(answer.status, 200);
-    QCOMPARE(answer.contentType, QByteArray("application/json; charset=utf-8"));
-    QCOMPARE(answer.body, QByteArray());
+    QCOMPARE(answer.status, 404);
+    QCOMPARE(answer.body, QByteArray("404 Not a double-entry file: 'cash.ac2'"));
     answer = client->get("/v1/doc/cash.ac2/accreport?navigation=true");
     QCOMPARE(answer.status, 200);
     QVERIFY(answer.body.contains("Document: cash.ac2 - Accounting Report"));
     QVERIFY(!answer.body.contains("<strong>Subdivision: </strong>"));
     QCOMPARE(client->get("/v1/doc/cash.ac2/balance?format=json").status, 200);
     answer = client->get("/v1/doc/cash.ac2/balance/1000?format=json");
-    QCOMPARE(answer.status, 200);
-    QCOMPARE(jsonObject(answer.body).value("balance").toString(), QString());
+    QCOMPARE(answer.status, 404);
+    QCOMPARE(answer.body, QByteArray("404 Account not found: '1000'"));
     books->manager.RilasciaKivCartella(cash, false);
 
     // Two open files of one name: neither is taken.
