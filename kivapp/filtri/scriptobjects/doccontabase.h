@@ -68,15 +68,15 @@ public slots:
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QVariantMap vatCurrentBalance(const QString& vatCode,
+    QVariantMap vatCurrentBalance(const QString& vatCode = QString(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QVariantMap vatBudgetBalance(const QString& vatCode,
+    QVariantMap vatBudgetBalance(const QString& vatCode = QString(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QVariantMap vatProjectionBalance(const QString& vatCode,
+    QVariantMap vatProjectionBalance(const QString& vatCode = QString(),
         const QScriptValue& projectionStartDate = QScriptValue(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
@@ -95,15 +95,15 @@ public slots:
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QScriptValue vatCurrentCard(const QString& vatCode,
+    QScriptValue vatCurrentCard(const QString& vatCode = QString(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QScriptValue vatBudgetCard(const QString& vatCode,
+    QScriptValue vatBudgetCard(const QString& vatCode = QString(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
         const QScriptValue& extraParam = QScriptValue());
-    QScriptValue vatProjectionCard(const QString& vatCode,
+    QScriptValue vatProjectionCard(const QString& vatCode = QString(),
         const QScriptValue& projectionStartDate = QScriptValue(),
         const QScriptValue& startDate = QScriptValue(),
         const QScriptValue& endDate = QScriptValue(),
@@ -123,7 +123,8 @@ public slots:
         const QScriptValue& date = QScriptValue(), const QString& exchangeRate = QString());
     QString accountDescription(
         const QString& account = QString(), const QString& column = QString());
-    QString vatDescription(const QString& vatCode, const QString& column = QString());
+    QString vatDescription(
+        const QString& vatCode = QString(), const QString& column = QString());
 
     // Whole tables; 0 for a filter means all.
     QScriptValue journal(int originType = 0, int accountType = 0);
@@ -141,7 +142,8 @@ public slots:
     // The date is an ISO text; a script's number or Date becomes its text.
     QScriptValue exchangeRate(
         const QString& currency = QString(), const QString& dDate = QString());
-    QVariantMap vatAmountsCalc(const QString& vatCode, const QString& amountTransaction,
+    QVariantMap vatAmountsCalc(const QString& vatCode = QString(),
+        const QString& amountTransaction = QString(),
         const QString& VatPercentNonDeductible = QString());
 
 private:

@@ -247,7 +247,9 @@ void DocContaBaseTest::leftOutAccountIsTheEmptyText_data()
     QTest::addColumn<QString>("call");
     for (const char* call : { "currentBalance", "budgetBalance", "projectionBalance",
              "currentCard", "budgetCard", "projectionCard", "currentInterest", "budgetInterest",
-             "budgetExchangeDifference", "accountDescription", "exchangeRate" })
+             "budgetExchangeDifference", "accountDescription", "exchangeRate",
+             "vatCurrentBalance", "vatBudgetBalance", "vatProjectionBalance", "vatCurrentCard",
+             "vatBudgetCard", "vatProjectionCard", "vatDescription", "vatAmountsCalc" })
         QTest::newRow(call) << QString::fromLatin1(call);
 }
 
