@@ -10,8 +10,6 @@
 #include <QDebug>
 #include <QJsonArray>
 
-#include <cmath>
-
 using JI = JSonInvoice;
 
 namespace {
@@ -212,11 +210,11 @@ CArrotonda JSonInvoice::GetRoundingAmounts() const
     const QJsonObject info = m_object.value(key(LABEL_DOCUMENT_INFO)).toObject();
     if (!info.contains(key(LABEL_DECIMALS_AMOUNTS)))
         return CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-    // Read as an integer: a string or a fraction reads as 0, and so does
-    // anything outside 0 to 33 decimals.
-    const QJsonValue decimals = info.value(key(LABEL_DECIMALS_AMOUNTS));
-    const double d = decimals.isDouble() ? decimals.toDouble() : 0;
-    const int n = (d >= 0 && d <= 33 && d == std::floor(d)) ? int(d) : 0;
+    // A string is read by its value too; anything outside 0 to 33 decimals
+    // rounds to whole units.
+    const CDecimal decimals = ReadNumber(info.value(key(LABEL_DECIMALS_AMOUNTS)));
+    const double d = decimals.GetAsDouble();
+    const int n = (d >= 0 && d <= 33) ? int(d) : 0;
     return CArrotonda(n, CArrotonda::ARROT_HALF_UP);
 }
 

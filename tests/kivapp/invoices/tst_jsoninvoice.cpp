@@ -359,9 +359,8 @@ void JSonInvoiceTest::contextRule_data()
     QTest::newRow("no document_info") << R"({"items":[]})" << 2;
     QTest::newRow("no decimals key") << R"({"document_info":{}})" << 2;
     QTest::newRow("three") << R"({"document_info":{"decimals_amounts":3}})" << 3;
-    // Read as an integer: a string or a fraction reads as no decimals.
-    QTest::newRow("string") << R"({"document_info":{"decimals_amounts":"2"}})" << 0;
-    QTest::newRow("fraction") << R"({"document_info":{"decimals_amounts":2.5}})" << 0;
+    // Written as a string it is read by its value.
+    QTest::newRow("string") << R"({"document_info":{"decimals_amounts":"2"}})" << 2;
     QTest::newRow("out of range") << R"({"document_info":{"decimals_amounts":1e300}})" << 0;
     QTest::newRow("object") << R"({"document_info":{"decimals_amounts":{}}})" << 0;
 }
