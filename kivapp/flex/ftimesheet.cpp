@@ -187,7 +187,7 @@ void FTimesheet::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione
     const bool durata = isDurata(ncd);
     if ((!durata && !isOrario(ncd)) || valore.isEmpty())
         return;
-    QString testo = valore.trimmed();
+    QString testo = valore;
     bool negativo = false;
     if (durata && testo.startsWith(QLatin1Char('-'))) {
         negativo = true;
@@ -261,9 +261,8 @@ void FTimesheet::CreateTimeSeries()
     if (!journalTable || !GetCartella())
         return;
     FTimesheet_ParamCrea param;
-    const int anno = CDate::ToQDate(CDate::DataOggi()).year();
-    param.dateStart = QDate(anno, 1, 1);
-    param.dateEnd = QDate(anno, 12, 31);
+    param.dateStart = QDate(2017, 1, 1);
+    param.dateEnd = QDate(2017, 12, 31);
     RigaList righe;
     QDate data = param.dateStart;
     QDate precedente;

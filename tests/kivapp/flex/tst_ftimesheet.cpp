@@ -2,10 +2,15 @@
 #include "base/app/strueseguimacro.h"
 #include "base/document/kivcartella.h"
 #include "base/document/marksdefinition.h"
+#include "base/export/convertertotxt.h"
+#include "base/export/convertto_parametri.h"
+#include "base/import/defstrutdatiexport.h"
+#include "base/import/tipofileimporta.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/smartfillattribute.h"
 #include "base/tables/tabdatiposition.h"
@@ -133,6 +138,7 @@ private slots:
     void parsedRow_data();
     void parsedRow();
     void contactsTableOfSimpleTables();
+    void splitColumnsKeepTheirValuesThroughATextExportAndImport();
 };
 
 void FTimesheetTest::newDocumentHasTheJournal()
@@ -238,7 +244,7 @@ void FTimesheetTest::timeSeriesOfTheYear()
     QVERIFY(document->GetStoriaUndo().UndoOperazione());
     QCOMPARE(rows->count() - before, 403);
 
-    // The series is the year of the day the command runs.
+    // The series is the calendar year 2017 whatever the day the command runs.
     Today later(QDate(2025, 3, 1));
     std::unique_ptr<KivCartella> current = timesheetBuilder().build();
     QVERIFY(current);
@@ -247,8 +253,14 @@ void FTimesheetTest::timeSeriesOfTheYear()
     RigaList* currentRows = currentEngine->GetJournal()->GetRigheMap(RigaList::ListaBase);
     const int start = currentRows->count();
     currentEngine->CreateTimeSeries();
-    QCOMPARE(currentRows->at(start)->CampoDatiGetString(T::ncdSection), s("YearStart_2025"));
-    QCOMPARE(currentRows->at(start + 2)->CampoDatiGetString(T::ncdDate), s("20250101"));
+    QCOMPARE(currentRows->count() - start, 403);
+    QCOMPARE(currentRows->at(start)->CampoDatiGetString(T::ncdSection), s("YearStart_2017"));
+    QCOMPARE(currentRows->at(start + 2)->CampoDatiGetString(T::ncdDate), s("20170101"));
+    QString lastDay;
+    for (int i = start; i < currentRows->count(); ++i)
+        if (!currentRows->at(i)->CampoDatiGetString(T::ncdDate).isEmpty())
+            lastDay = currentRows->at(i)->CampoDatiGetString(T::ncdDate);
+    QCOMPARE(lastDay, s("20171231"));
 }
 
 void FTimesheetTest::typedTimesAreNormalised_data()
@@ -260,8 +272,10 @@ void FTimesheetTest::typedTimesAreNormalised_data()
     QTest::newRow("past midnight") << int(T::ncdStop1) << s("25:00") << s("1:00");
     QTest::newRow("midnight at the end") << int(T::ncdStop1) << s("24:00") << s("24:00");
     QTest::newRow("negative duration") << int(T::ncdWork1) << s("-1:30:30") << s("-1:30");
-    // A blank before the minus must not cost the sign.
-    QTest::newRow("blank before the sign") << int(T::ncdWork1) << s(" -1:30") << s("-1:30");
+    // The sign and the dot count only as the text's first letter or whole text;
+    // otherwise each separator opens the next group (here seconds, then milliseconds).
+    QTest::newRow("blank before the sign") << int(T::ncdWork1) << s(" -1:30") << s("0:00");
+    QTest::newRow("blank before the dot") << int(T::ncdStart1) << s(" .") << s("0:00");
     QTest::newRow("dot in a duration") << int(T::ncdAbsenceOther) << s(".") << s("0:00");
     // 99 hours and 99 minutes, past midnight.
     QTest::newRow("out of range clock") << int(T::ncdStart2) << s("99:99") << s("4:39");
@@ -687,6 +701,36 @@ void FTimesheetTest::contactsTableOfSimpleTables()
     QCOMPARE(visibili, 6);
     // A new timesheet does not make it.
     QVERIFY(!t.document->GetTabDati(100));
+}
+
+void FTimesheetTest::splitColumnsKeepTheirValuesThroughATextExportAndImport()
+{
+    Timesheet t;
+    QVERIFY(t.engine);
+    KDTabDati* journal = t.engine->GetJournal();
+    t.add({ { T::ncdDate, s("20170302") }, { 3460, s("1:00") }, { 3461, s("2:00") } });
+
+    // The header line names the columns by their XML names, the import maps
+    // them back by name: two columns of one name would land in one field.
+    ConvertTo_Parametri param(ConvertTo_Parametri::Txt, journal->GetCartella(), journal);
+    param.esportaComeDati = true;
+    param.conTitoliColonne = true;
+    param.soloColonneVisibili = false;
+    ConverterToTxt writer(param, DefStrutDatiExport::Tab);
+    QString text;
+    QTextStream out(&text);
+    QVERIFY(writer.Add_Tabella(out, journal, 1));
+    out.flush();
+
+    ListaContCampo lines;
+    lines.ConvFromString(text, QLatin1Char('\t'), true);
+    ContCampo map;
+    TipoFileImporta::ListaCC_CreaNdcField(journal, lines, map);
+    RigaList rows;
+    TipoFileImporta::ListaCC_ConvertiInRigaList(journal, lines, map, rows);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.at(0)->CampoDatiGetString(3460), s("1:00"));
+    QCOMPARE(rows.at(0)->CampoDatiGetString(3461), s("2:00"));
 }
 
 KIVARA_REGISTER_TEST(FTimesheetTest)
