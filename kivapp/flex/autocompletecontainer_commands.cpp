@@ -160,7 +160,7 @@ bool AutocompleteContainer::GetSmartFills(KivCartella* cartella, const TabDatiPo
             if (!rule.multipleValues)
                 return;
             search.valoriMultipli = true;
-            for (const QString& value : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            for (const QString& value : searched.split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 search.chiaviEscluse.insert(value);
             if (index > 0)
                 search.prefissoChiave = QStringLiteral(";");
@@ -212,7 +212,7 @@ bool AutocompleteContainer::GetSmartFills(KivCartella* cartella, const TabDatiPo
         }
         if (rule.multipleValues) {
             search->valoriMultipli = true;
-            const QStringList parts = text.split(QLatin1Char(';'));
+            const QStringList parts = searched.split(QLatin1Char(';'));
             for (int i = 0; i < parts.size(); ++i) {
                 if (i != index && !parts.at(i).isEmpty())
                     search->chiaviEscluse.insert(parts.at(i));

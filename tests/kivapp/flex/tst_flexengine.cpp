@@ -86,6 +86,7 @@ private slots:
     void progressiveRulesComeBeforeCellCommands();
     void completionOffersOnlyMissingValuesAfterTheSeparator();
     void completionFallsBackForKindsWithoutProposals();
+    void completionWithoutTheTextLeavesNoValueOut();
     void namePrefixesAndSalutationsAreLearnt();
     void contactAndTransactionSummaries();
     void contactsSortBySecondAddressLocality();
@@ -362,6 +363,34 @@ void FlexEngineTest::completionFallsBackForKindsWithoutProposals()
         cell(Contacts, 2, FamilyName), QStringLiteral("S"), 1, false, unfiltered);
     QVERIFY(unfiltered.kivFindRowFromKey(QStringLiteral("Smith")) >= 0);
     QCOMPARE(unfiltered.kivFindRowFromKey(QStringLiteral("Jones")), -1);
+}
+
+// Proposals asked for without the typed text are those of an empty cell,
+// also in a multi-value cell whose editor already holds values.
+void FlexEngineTest::completionWithoutTheTextLeavesNoValueOut()
+{
+    auto document = contactsDocument({ { { Description, "red;green" } }, { { Description, "blue" } },
+        { { Description, "" } } });
+    QVERIFY(document);
+    AutocompleteContainer& rules = testFlexOf(document.get())->GetAutocompleteContainer();
+    AutocompleteInfo own = ruleOf(Contacts, Description, 1);
+    own.multipleValues = true;
+    AutocompleteInfo referenced = ruleOf(Contacts, Description, 2);
+    referenced.multipleValues = true;
+    referenced.relationship.table = Contacts;
+    referenced.relationship.keyColumn = Description;
+    const QString typed = QStringLiteral("blue;red");
+    for (const AutocompleteInfo& rule : { own, referenced }) {
+        rules.setInfo(rule);
+        KivPairModel model;
+        QVERIFY(rules.GetSmartFills(document.get(), cell(Contacts, 2, Description), typed,
+            typed.size(), false, model));
+        QStringList keys;
+        for (int i = 0; i < model.rowCount(); ++i)
+            keys.append(model.kivGetKey(i));
+        keys.sort();
+        QCOMPARE(keys, QStringList({ "blue", "green", "red" }));
+    }
 }
 
 void FlexEngineTest::namePrefixesAndSalutationsAreLearnt()
