@@ -58,7 +58,8 @@ QString Quote(const QString& text)
             out += QLatin1String("\\n");
         } else if (c == QLatin1Char('\r')) {
             out += QLatin1String("\\r");
-        } else if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029) {
+        } else if (u == 0x2028 || u == 0x2029) {
+            // Line terminators of the script language: a literal holding one raw ends there.
             out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
         } else {
             out += c;

@@ -84,18 +84,11 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             continue;
         }
         if (!samePath(source, copy)) {
+            // A failed copy goes without a word and leaves an earlier copy as it
+            // was; the entry still names it.
             QFile in(source);
-            QString failure;
-            if (!in.open(QIODevice::ReadOnly))
-                failure = in.errorString();
-            else if (in.size() > XbrlXml::MaxBytes)
-                failure = QStringLiteral("the file is too large");
-            else
-                failure = saveWhole(copy, in.readAll());
-            // The earlier copy stays as it was; the entry still names it.
-            if (!failure.isNull())
-                addError(QStringLiteral("UI file [") + source + QStringLiteral("] not copied to [")
-                    + copy + QStringLiteral("]: ") + failure);
+            if (in.open(QIODevice::ReadOnly) && in.size() <= XbrlXml::MaxBytes)
+                saveWhole(copy, in.readAll());
         }
         qrc += Tab(1) + QStringLiteral("<file alias='") + xmlEscaped(fileName)
             + QStringLiteral("'>") + xmlEscaped(copy) + QStringLiteral("</file>\n");

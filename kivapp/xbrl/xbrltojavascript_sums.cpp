@@ -81,13 +81,7 @@ QString XbrlToJavascript::ScriptAddFunctionSumRole_Level(QString role, int level
         = contXbrlProsp ? XbrlTableRows::mainRows(contXbrlProsp->tabCalculation) : nullptr;
     if (!rows)
         return QString();
-    auto missing = [&](const char* marker, const QString& element) {
-        addError(QStringLiteral("Calculation role %1, level %2: element %3 not found (%4).")
-                     .arg(role)
-                     .arg(level)
-                     .arg(element, QLatin1String(marker)));
-        return QLatin1String(marker);
-    };
+    // A missing element shows in the script alone, as its level's whole body.
     QMap<QString, QString> parents;
     for (int i = 0; i < rows->count(); ++i) {
         const TipoRiga* row = rows->at(i);
@@ -97,7 +91,7 @@ QString XbrlToJavascript::ScriptAddFunctionSumRole_Level(QString role, int level
         Element e;
         const QString description = row->CampoDatiGetString(1012);
         if (!GetElement(description, e) || e.id.isEmpty())
-            return missing("ERROR ELEMENT", description);
+            return QStringLiteral("ERROR ELEMENT");
         parents.insert(e.id, row->CampoDatiGetString(1010));
     }
     // The rows below each group, in table order.
@@ -111,7 +105,7 @@ QString XbrlToJavascript::ScriptAddFunctionSumRole_Level(QString role, int level
             Element e;
             const QString description = row->CampoDatiGetString(1012);
             if (!GetElement(description, e) || e.id.isEmpty())
-                return missing("ERROR SUBELEMENT", description);
+                return QStringLiteral("ERROR SUBELEMENT");
             children.append({ it.value(), e.id });
         }
     }

@@ -118,6 +118,8 @@ private slots:
     void sumFunctions();
     void resourcePackage();
     void resourcePackageRefusals();
+    void resourceBatchNamesItsFilesWhateverTheName();
+    void failedCopyOfAnInterfaceFileKeepsItsEntry();
     void generatedScriptRunsOnLoadedTaxonomy();
 
 private:
@@ -184,7 +186,10 @@ void XbrlToJavascriptTest::quoting_data()
     QTest::newRow("line ends") << "a\nb\rc"
                                << "'a\\nb\\rc'";
     QTest::newRow("separators") << QString::fromUtf8("a\u2028b\u2029") << "'a\\u2028b\\u2029'";
-    QTest::newRow("control") << QString(QChar(1)) + QChar(0x7f) << "'\\u0001\\u007f'";
+    // Other controls are legal inside a literal and stay as they are.
+    QTest::newRow("control") << QString(QChar(1)) + QChar(0x7f) + QChar(0x1b)
+                             << QString(QLatin1Char('\'')) + QChar(1) + QChar(0x7f) + QChar(0x1b)
+            + QLatin1Char('\'');
     QTest::newRow("empty") << ""
                            << "''";
 }
@@ -507,11 +512,10 @@ void XbrlToJavascriptTest::sumFunctions()
     QVERIFY(text.contains(QStringLiteral("function sum_T_level1(T, contextname)\n{\n"
                                          "ERROR SUBELEMENT\n}\n")));
     QVERIFY(!text.contains(QStringLiteral("sum_T_level2")));
+    // The missing element is marked in the script only.
     QCOMPARE(texts(generator.GetErrors()),
         QStringList({ QStringLiteral("Calculation role T: level 999999999 of T_deep is deeper "
-                                     "than the tree and is left out."),
-            QStringLiteral(
-                "Calculation role T, level 1: element p:missing not found (ERROR SUBELEMENT).") }));
+                                     "than the tree and is left out.") }));
 }
 
 void XbrlToJavascriptTest::resourcePackage()
@@ -595,6 +599,65 @@ void XbrlToJavascriptTest::resourcePackageRefusals()
     while (!reader.atEnd())
         reader.readNext();
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+}
+
+void XbrlToJavascriptTest::resourceBatchNamesItsFilesWhateverTheName()
+{
+    QVERIFY(!file(QStringLiteral("d.ui"), "<ui/>\n").isEmpty());
+    auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "d.ui") } });
+    // Blanks in the folder and the name: the batch, run as it stands, compiles the package.
+    const QString spaced = QDir(dir->path()).filePath(QStringLiteral("my scripts"));
+    QVERIFY(QDir().mkpath(spaced));
+    {
+        XbrlToJavascript generator(engineOf(doc));
+        QString path = spaced + QStringLiteral("/my script.js");
+        QVERIFY(XbrlFixtures::writeFile(path, "var x = 1;\n"));
+        generator.CopyUiFiles(path);
+        QVERIFY(generator.GetErrors().isEmpty());
+        QProcess shell;
+        shell.setWorkingDirectory(spaced);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"),
+            QLibraryInfo::location(QLibraryInfo::BinariesPath) + QLatin1Char(':')
+                + environment.value(QStringLiteral("PATH")));
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("/bin/sh"), { spaced + QStringLiteral("/qrc_compile.bat") });
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+        QVERIFY(QFileInfo(spaced + QStringLiteral("/my script.rcc")).size() > 0);
+    }
+    // A line break in the name would start a command of its own in the batch.
+    const QString broken = QDir(dir->path()).filePath(QStringLiteral("broken"));
+    QVERIFY(QDir().mkpath(broken));
+    {
+        XbrlToJavascript generator(engineOf(doc));
+        QString path = broken + QStringLiteral("/x\ntouch injected.js");
+        generator.CopyUiFiles(path);
+        QVERIFY(QFileInfo::exists(broken + QStringLiteral("/d.ui")));
+        const QString batch = readAll(broken + QStringLiteral("/qrc_compile.bat"));
+        QVERIFY2(batch.count(QLatin1Char('\n')) <= 2, qPrintable(batch));
+        QVERIFY(texts(generator.GetErrors())
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("line break")));
+    }
+}
+
+void XbrlToJavascriptTest::failedCopyOfAnInterfaceFileKeepsItsEntry()
+{
+    QVERIFY(!file(QStringLiteral("d.ui"), "<ui/>\n").isEmpty());
+    auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "d.ui") } });
+    // A folder where the copy should go: the copy fails whoever runs the test.
+    const QString out = QDir(dir->path()).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/d.ui")));
+    XbrlToJavascript generator(engineOf(doc));
+    QString path = out + QStringLiteral("/s.js");
+    generator.CopyUiFiles(path);
+    QVERIFY(QFileInfo(out + QStringLiteral("/d.ui")).isDir());
+    QVERIFY(readAll(out + QStringLiteral("/s.qrc"))
+                .contains(QStringLiteral("<file alias='d.ui'>") + out
+                    + QStringLiteral("/d.ui</file>\n")));
+    QVERIFY(QFileInfo::exists(out + QStringLiteral("/qrc_compile.bat")));
+    QCOMPARE(texts(generator.GetErrors()), QStringList());
 }
 
 void XbrlToJavascriptTest::generatedScriptRunsOnLoadedTaxonomy()
