@@ -6,6 +6,7 @@
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"
+#include "system/interrompiscriptengine.h"
 #include "system/scriptevaluationthread.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <thread>
 
 using ScriptObjects::Kivara;
@@ -91,6 +93,7 @@ private slots:
     void includeWithoutProvider();
     void nestedIncludesResolveInTheirFolder();
     void colonReferencesPassUnchanged();
+    void includedFunctionsReachTheCaller_data();
     void includedFunctionsReachTheCaller();
     void sameTextRunsOnce();
     void compareVersion_data();
@@ -203,10 +206,23 @@ void KivaraRootTest::colonReferencesPassUnchanged()
     QCOMPARE(r.provider->asked.last(), QStringLiteral("file:script/z.js"));
 }
 
+void KivaraRootTest::includedFunctionsReachTheCaller_data()
+{
+    QTest::addColumn<bool>("timeLimit");
+    QTest::newRow("plain") << false;
+    // Add-ons always run with the time limit's statement check, which
+    // compiles a function to look the names it does not declare up globally.
+    QTest::newRow("under a time limit") << true;
+}
+
 void KivaraRootTest::includedFunctionsReachTheCaller()
 {
+    QFETCH(bool, timeLimit);
     RootEngine r;
     r.withProvider();
+    std::unique_ptr<InterrompiScriptEngine> guard;
+    if (timeLimit)
+        guard = std::make_unique<InterrompiScriptEngine>(r.engine, 60000);
     r.provider->files.insert(QStringLiteral("f.js"), "function triple(n) { return 3 * n; }");
     QCOMPARE(r.text(QStringLiteral("function run() { Kivara.include('f.js'); return triple(2); }"
                                    " run()")),
