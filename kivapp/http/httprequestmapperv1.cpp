@@ -118,11 +118,6 @@ QString pathPart(const QString& path, int n)
     return n < parts.size() ? parts.at(n) : QString();
 }
 
-QString parameter(HttpRequest& request, const char* name)
-{
-    return QString::fromUtf8(request.getParameter(name));
-}
-
 bool isValidUtf8(const QByteArray& bytes)
 {
     return QString::fromUtf8(bytes).toUtf8() == bytes;
@@ -143,6 +138,13 @@ HttpRequestMapperV1::~HttpRequestMapperV1()
     statisticsCache.clear();
 }
 
+QString HttpRequestMapperV1::parameter(HttpRequest& request, const char* name)
+{
+    const QByteArray value = request.getParameter(name);
+    const int end = value.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? value : value.left(end));
+}
+
 bool HttpRequestMapperV1::checkRequest(HttpRequest& request, HttpResponse& response) const
 {
     // Each part is checked as sent: an encoded slash or NUL would change
@@ -159,13 +161,6 @@ bool HttpRequestMapperV1::checkRequest(HttpRequest& request, HttpResponse& respo
             || !isValidUtf8(part)) {
             answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
                 QStringLiteral("400 Bad path: '%1'").arg(QString::fromUtf8(part)));
-            return false;
-        }
-    }
-    for (const auto& item : request.getParameters()) {
-        if (item.first.contains(QChar(0)) || item.second.contains(QChar(0))) {
-            answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
-                QStringLiteral("400 Bad query item: '%1'").arg(item.first));
             return false;
         }
     }
@@ -490,6 +485,9 @@ bool HttpRequestMapperV1::filterRows(ContBase* engine,
     if (filter.size() > MaxFilterSize)
         return fail(QStringLiteral("The filter is longer than %1 characters").arg(MaxFilterSize));
 
+    // No candidate asks the filter nothing.
+    if (rows.isEmpty())
+        return true;
     // A bare engine: the language's own objects and the three names only.
     QScriptEngine script;
     const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(filter);

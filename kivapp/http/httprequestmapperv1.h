@@ -336,6 +336,9 @@ private:
         KivCartella* document, const QString& item, const QString& url) const;
     QString htmlMenusDocVat(KivCartella* document, const QString& item, const QString& url) const;
 
+    // A query parameter decoded as UTF-8, up to its first NUL; empty when
+    // absent.
+    static QString parameter(HttpRequest& request, const char* name);
     // Checks of the request that every route shares; false when an error
     // answer was written.
     bool checkRequest(HttpRequest& request, HttpResponse& response) const;

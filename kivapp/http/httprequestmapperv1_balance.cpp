@@ -79,10 +79,6 @@ void printValueRows(QTextStream& out, const HttpRequestMapperV1& mapper, const C
     }
 }
 
-QString parameter(HttpRequest& request, const char* name)
-{
-    return QString::fromUtf8(request.getParameter(name));
-}
 
 } // namespace
 

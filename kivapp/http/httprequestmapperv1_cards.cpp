@@ -22,14 +22,6 @@
 
 #include <memory>
 
-namespace {
-
-QString parameter(HttpRequest& request, const char* name)
-{
-    return QString::fromUtf8(request.getParameter(name));
-}
-
-} // namespace
 
 void HttpRequestMapperV1::handlerDocAccountCard(HttpRequest& request, HttpResponse& response)
 {

@@ -501,6 +501,11 @@ void HttpAccountingApiTest::filters()
             answer.body.constData());
     }
     QVERIFY(!books->document->IsModified());
+    // A query that selects no row asks the filter nothing.
+    const HttpAnswer none
+        = client->get("/v1/doc/books.ac2/balance/Gr=NONE/rowcount?filter=" + enc(filter));
+    QVERIFY2(none.status == 200, none.body.constData());
+    QCOMPARE(none.body, QByteArray());
     // A filter error wins over a wrong value name.
     if (status == 400) {
         const HttpAnswer wrong
@@ -531,8 +536,9 @@ void HttpAccountingApiTest::badInputGetsAClearAnswer_data()
                               << QByteArray("200 ");
     QTest::newRow("repeated item")
         << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1&period=Q2") << QByteArray("200 ");
+    // A value is read up to its first NUL.
     QTest::newRow("nul in a value")
-        << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1%00x") << QByteArray("400 ");
+        << QByteArray("/v1/doc/books.ac2/balance/1000?period=Q1%00x") << QByteArray("200 ");
     QTest::newRow("long filter") << "/v1/doc/books.ac2/balance/1000?filter=" + QByteArray(5000, '1')
                                  << QByteArray("400 ");
     QTest::newRow("script item") << QByteArray("/v1/doc/books.ac2/balance/Gr=%3Cscript%3E%22'")
