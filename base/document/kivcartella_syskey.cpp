@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int OrdineSysKey = 900;
+// The largest number of decimals that amounts are kept with.
+constexpr int MaxDecimali = 33;
 
 QString documentSection()
 {
@@ -198,9 +200,13 @@ void KivCartella::readBaseDataFromSysKey()
         datiBase.intestazione2 = testo("Intestazione2");
         datiBase.proprietaAddons = testo("ProprietaAddons");
         datiBase.password = testo("PW");
-        // As stored: rounding takes a count no amount can hold as none.
-        datiBase.SetArrotondaImporto(
-            CArrotonda(intero("DecimaliImporto"), intero("ArrotondaSu05")));
+        // A count no amount can hold (damaged keys) reads as 2: rounding by
+        // it would round as none, so balances would drop the cents their
+        // amounts keep. The round type is taken as stored.
+        int decimali = intero("DecimaliImporto");
+        if (decimali < 0 || decimali > MaxDecimali)
+            decimali = 2;
+        datiBase.SetArrotondaImporto(CArrotonda(decimali, intero("ArrotondaSu05")));
         const int stile = intero("StileDefault");
         const bool stileCambiato = stile != datiBase.stileDefault;
         datiBase.stileDefault = stile;

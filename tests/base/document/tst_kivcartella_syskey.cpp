@@ -250,11 +250,13 @@ void KivCartellaSysKeyTest::missingOrDamagedKeys_data()
         << "hashMethod" << QString() << 4 << 1 << 0 << int(QLocale::German);
     QTest::newRow("no decimals") << "DecimaliImporto" << QString() << 0 << 1 << 8
                                  << int(QLocale::German);
-    // Decimals are read as stored, whatever their count.
+    // Decimals no amount can hold read as 2.
     QTest::newRow("negative decimals") << "DecimaliImporto"
-                                       << "-3" << -3 << 1 << 8 << int(QLocale::German);
+                                       << "-3" << 2 << 1 << 8 << int(QLocale::German);
     QTest::newRow("too many decimals") << "DecimaliImporto"
-                                       << "99" << 99 << 1 << 8 << int(QLocale::German);
+                                       << "99" << 2 << 1 << 8 << int(QLocale::German);
+    QTest::newRow("largest decimals") << "DecimaliImporto"
+                                      << "33" << 33 << 1 << 8 << int(QLocale::German);
     QTest::newRow("unknown round type") << "ArrotondaSu05"
                                         << "9" << 4 << 9 << 8 << int(QLocale::German);
     QTest::newRow("letters as number") << "hashMethod"

@@ -10,10 +10,12 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/documentfile.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -42,6 +44,8 @@ private slots:
     void budgetRateMismatchNeedsItsHiddenRate();
     void newAccountTakesClassAndGrFromAbove();
     void transactionShowsItsAccountsDescriptions();
+    void storedDecimalsNoAmountCanHoldKeepCents_data();
+    void storedDecimalsNoAmountCanHoldKeepCents();
 };
 
 void ContDoppiaPostingTest::debitOfClassThreeReachesItsTotals()
@@ -576,6 +580,58 @@ void ContDoppiaPostingTest::transactionShowsItsAccountsDescriptions()
     motore->RicalcolaTutto();
     QCOMPARE(cell(motore->tabMov, 0, 1356), QStringLiteral("Bank"));
     QCOMPARE(cell(motore->tabMov, 0, 1357), QStringLiteral("Sales"));
+}
+
+
+void ContDoppiaPostingTest::storedDecimalsNoAmountCanHoldKeepCents_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::newRow("more than an amount holds") << 40;
+    QTest::newRow("negative") << -3;
+}
+
+// A file whose keys give a count of amount decimals no amount can hold is
+// read with two: rounding by such a count would drop the cents of every
+// balance while its amounts keep them, and cut the amounts themselves when
+// they are all rounded.
+void ContDoppiaPostingTest::storedDecimalsNoAmountCanHoldKeepCents()
+{
+    QFETCH(int, decimali);
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    account(motore->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"), QStringLiteral("3.25"));
+    account(motore->tabConti, 1, QStringLiteral("2000"), QStringLiteral("2"));
+    transaction(motore->tabMov, 0, QStringLiteral("1000"), QStringLiteral("2000"),
+        QStringLiteral("12.34"));
+    transaction(motore->tabMov, 1, QStringLiteral("1000"), QStringLiteral("2000"),
+        QStringLiteral("1234567.89"));
+    cartella->GetDatiBase().SetArrotondaImporto(CArrotonda(decimali, 1));
+    // The keys are written as saving the document writes them.
+    cartella->SysKey_SetSysKeyConValoriVariabili();
+
+    QTemporaryDir dir;
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 100, 100);
+    o.lingua = QLocale::c();
+    const DocumentBuilder vuoto = DocumentBuilder(o).programEngine(false);
+    QString errore;
+    auto letta = saveAndReload(*cartella, dir.filePath(QStringLiteral("a.ac2")), vuoto, &errore);
+    QVERIFY2(letta, qPrintable(errore));
+    ContDoppia* riletto = engineOf(letta);
+    QVERIFY(riletto);
+
+    riletto->RicalcolaTutto();
+    QCOMPARE(cell(riletto->tabConti, 0, 1025), QStringLiteral("1234583.48"));
+    QCOMPARE(cell(riletto->tabConti, 1, 1025), QStringLiteral("-1234580.23"));
+    riletto->ArrotondaImportiTutti();
+    QCOMPARE(cell(riletto->tabMov, 0, 1352), QStringLiteral("12.34"));
+
+    letta->SysKey_SetSysKeyConValoriVariabili();
+    auto ancora = saveAndReload(*letta, dir.filePath(QStringLiteral("b.ac2")), vuoto, &errore);
+    QVERIFY2(ancora, qPrintable(errore));
+    QCOMPARE(cell(engineOf(ancora)->tabMov, 0, 1352), QStringLiteral("12.34"));
+    QCOMPARE(ancora->GetDatiBase().GetArrotondaImporto(), CArrotonda(2, 1));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaPostingTest)
