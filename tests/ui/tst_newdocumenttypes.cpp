@@ -230,9 +230,9 @@ QString keptFigure(Kind kind, KivCartella* document)
         return amount(cell(document, 110, 0, 1512));
     case Timesheet: {
         const int day = rowWhere(document, FTimesheet::idJournal, FTimesheet::ncdDate,
-            QStringLiteral("20240103"));
+            QStringLiteral("20170103"));
         const int month = rowWhere(document, FTimesheet::idJournal, FTimesheet::ncdSection,
-            QStringLiteral("MonthTotal_202401"));
+            QStringLiteral("MonthTotal_201701"));
         return cell(document, FTimesheet::idJournal, day, FTimesheet::ncdWorkedTotal)
             + QLatin1Char('/')
             + cell(document, FTimesheet::idJournal, month, FTimesheet::ncdWorkedTotal);
@@ -353,7 +353,7 @@ bool NewDocumentTypesTest::runMainCommand(
         auto* sheet = qobject_cast<FTimesheetWindow*>(window);
         sheet->actionCreateTimeSeries->trigger();
         const int day = rowWhere(document, FTimesheet::idJournal, FTimesheet::ncdDate,
-            QStringLiteral("20240103"));
+            QStringLiteral("20170103"));
         if (day < 0 || !typeCell(window, FTimesheet::idJournal, day, FTimesheet::ncdStart1, "8:00")
             || !typeCell(window, FTimesheet::idJournal, day, FTimesheet::ncdStop1, "12:00")
             || !typeCell(window, FTimesheet::idJournal, day, FTimesheet::ncdWork1, "4:30"))
