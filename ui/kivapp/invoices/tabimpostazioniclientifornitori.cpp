@@ -61,7 +61,11 @@ TabImpostazioniClientiFornitori::TabImpostazioniClientiFornitori(
     termine->setBuddy(paymentTermSpinBox);
     griglia->addWidget(termine, 0, 0);
     griglia->addWidget(paymentTermSpinBox, 0, 1);
-    griglia->addWidget(label(pagamenti, "paymentTermLabel2", tr("day(s) after receipt")), 0, 2);
+    // The right-hand labels take the grid's extra width, so the spin boxes
+    // keep their size when the dialog widens.
+    QLabel* termine2 = label(pagamenti, "paymentTermLabel2", tr("day(s) after receipt"));
+    termine2->setSizePolicy(QSizePolicy::Expanding, termine2->sizePolicy().verticalPolicy());
+    griglia->addWidget(termine2, 0, 2);
     // The reminder terms are set in the reminder letters' dialog; the rows
     // stay, hidden, under the names style sheets and tests know.
     const struct
@@ -85,6 +89,7 @@ TabImpostazioniClientiFornitori::TabImpostazioniClientiFornitori(
         QLabel* a = label(pagamenti, r.nome, r.testo);
         a->setBuddy(s);
         QLabel* b = label(pagamenti, r.nome2, r.testo2);
+        b->setSizePolicy(QSizePolicy::Expanding, b->sizePolicy().verticalPolicy());
         griglia->addWidget(a, riga, 0);
         griglia->addWidget(s, riga, 1);
         griglia->addWidget(b, riga, 2);

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -110,6 +111,7 @@ private slots:
     void settingsOfferTheStoredGroup_data();
     void settingsOfferTheStoredGroup();
     void settingsStoreTheRoundingAsConverted();
+    void paymentsGridGivesItsWidthToTheRightHandLabels();
     void invoicesWithoutGroupAsk();
     void onlySelectedCustomerListsTheGroupsAccounts();
     void storedAccountNoLongerListedIsDropped();
@@ -248,6 +250,34 @@ void ClientiFornitoriWindowTest::settingsStoreTheRoundingAsConverted()
     arrotonda->clear();
     dialogo.accept();
     QVERIFY(parametri.csArrotondamentoFatturaDivisaBase.isEmpty());
+}
+
+// Widening the dialog widens the right-hand captions of the payment terms,
+// not the spin boxes.
+void ClientiFornitoriWindowTest::paymentsGridGivesItsWidthToTheRightHandLabels()
+{
+    WindowInvoiceBook b;
+    QVERIFY(b.valido());
+    ClientiFornitori_Parametri parametri;
+    DlgImpostazioniClientiFornitori dialogo(b.motore, parametri, nullptr);
+    for (const char* nome : { "paymentTermLabel2", "firstReminderLabel2", "secondReminderLabel2",
+             "thirdReminderLabel2" }) {
+        auto* etichetta = child<QLabel>(&dialogo, nome);
+        QVERIFY2(etichetta, nome);
+        QCOMPARE(etichetta->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    }
+    auto* spin = child<QSpinBox>(&dialogo, "paymentTermSpinBox");
+    auto* destra = child<QLabel>(&dialogo, "paymentTermLabel2");
+    QVERIFY(spin && destra);
+    dialogo.show();
+    dialogo.resize(dialogo.sizeHint());
+    QCoreApplication::processEvents();
+    const int spinStretto = spin->width();
+    const int destraStretta = destra->width();
+    dialogo.resize(dialogo.width() + 400, dialogo.height());
+    QCoreApplication::processEvents();
+    QCOMPARE(spin->width(), spinStretto);
+    QVERIFY(destra->width() >= destraStretta + 300);
 }
 
 void ClientiFornitoriWindowTest::invoicesWithoutGroupAsk()
