@@ -307,8 +307,27 @@ KDTabDati* StampaRichiami::LoadJournalInvoices()
         impostazioni.filtraSingoloDocumento = false;
         ClientiFornitori registro(contBase, impostazioni);
         registro.journal.referenceDate = journal.referenceDate;
-        for (const auto& voce : registro.GetMapFatture())
-            saldiBase.insert(voce.first, voce.second.second);
+        if (registro.EseguiGiornale()) {
+            // Debit and credit summed over the same rows as the balance, so
+            // that an invoice's base figures always make its balance.
+            const CArrotonda& arrotonda = journal.rounding;
+            const RigaList righe = registro.journal.GetTransactions(impostazioni, false);
+            for (const auto& riga : righe.listaRighe) {
+                const QString conto = riga->CampoDatiGetString(JT::JAccount);
+                const QString fattura = riga->CampoDatiGetString(DocInvoice);
+                if (conto.isEmpty() || fattura.isEmpty())
+                    continue;
+                ImportiBase& importi
+                    = saldiBase[JournalBaseSelection::GetInvoiceKey(conto, fattura)];
+                importi.dare = CStringNumero::ImportoAddiziona(
+                    importi.dare, riga->CampoDatiGetString(JT::JDebitAmount), arrotonda);
+                importi.avere = CStringNumero::ImportoAddiziona(
+                    importi.avere, riga->CampoDatiGetString(JT::JCreditAmount), arrotonda);
+            }
+            for (ImportiBase& importi : saldiBase)
+                importi.saldo
+                    = CStringNumero::ImportoSottrae(importi.dare, importi.avere, arrotonda);
+        }
     }
     return journal.GetTabDati();
 }
@@ -371,9 +390,9 @@ QJsonObject StampaRichiami::documento(const QString& conto, const QString& data)
 }
 
 // The base-currency keys of every item are empty. The item's amounts in
-// base currency (its own when in base currency, otherwise the open balance
-// the customers' ledger keeps in base currency) are added to `base`, for a
-// total of items in different currencies.
+// base currency (its own when in base currency, otherwise the debit, credit
+// and open balance the customers' ledger keeps in base currency) are added
+// to `base`, for a total of items in different currencies.
 QJsonObject StampaRichiami::voce(
     const TipoRiga& riga, const QString& numero, const QString& tipoVoce, SommeBase& base) const
 {
@@ -403,8 +422,11 @@ QJsonObject StampaRichiami::voce(
             base.valute.insert(valuta);
             const QString conto = riga.CampoDatiGetString(IC::CD_REFCOUNTERPARTY);
             const QString fattura = riga.CampoDatiGetString(IC::CD_REFINVOICE);
-            base.saldo = CStringNumero::ImportoAddiziona(base.saldo,
-                saldiBase.value(JournalBaseSelection::GetInvoiceKey(conto, fattura)), arrotonda);
+            const ImportiBase importi
+                = saldiBase.value(JournalBaseSelection::GetInvoiceKey(conto, fattura));
+            base.dare = CStringNumero::ImportoAddiziona(base.dare, importi.dare, arrotonda);
+            base.avere = CStringNumero::ImportoAddiziona(base.avere, importi.avere, arrotonda);
+            base.saldo = CStringNumero::ImportoAddiziona(base.saldo, importi.saldo, arrotonda);
         }
     }
     QString stato = riga.CampoDatiGetString(IC::CD_STATUS);

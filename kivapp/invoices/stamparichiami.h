@@ -118,7 +118,11 @@ private:
     JournalInvoices journal;
     QList<TipoMessaggio> messaggi;
     QStringList contiJson;
-    // Base-currency open balances of the invoices, by account and number,
-    // from the customers' ledger at the last load.
-    QHash<QString, QString> saldiBase;
+    // Base-currency debit, credit and open balance of the invoices, by
+    // account and number, from the customers' ledger at the last load.
+    struct ImportiBase
+    {
+        QString dare, avere, saldo;
+    };
+    QHash<QString, ImportiBase> saldiBase;
 };

@@ -140,6 +140,7 @@ private slots:
     void remindersByCustomerAndByInvoice();
     void mixedCurrenciesAreNeverAdded_data();
     void mixedCurrenciesAreNeverAdded();
+    void mixedCurrencyTotalAddsUpInBaseCurrency();
     void summaryTable();
 };
 
@@ -498,6 +499,71 @@ void StampaRichiamiTest::mixedCurrenciesAreNeverAdded()
     // 25 of the opening and 250 of invoice 7 make 275 only in one currency.
     QCOMPARE(
         totale.value(QLatin1String("balance")).toString() == QLatin1String("275.00"), plainSum);
+}
+
+// A book in francs with a customer in euros: invoice 7 of 200.00 euros
+// entered at 1.25 (250.00 francs). Shown beside an item in francs, the
+// invoice counts with its francs in debit, credit and balance alike.
+void StampaRichiamiTest::mixedCurrencyTotalAddsUpInBaseCurrency()
+{
+    JournalBooks b(JournalBooks::opzioniMultidivisa());
+    QVERIFY(b.motore && b.motore->tabCambi);
+    b.motore->datiBaseConta.DataInizio = QStringLiteral("20200101");
+    b.motore->datiBaseConta.DataFine = QStringLiteral("20201231");
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    JournalBooks::svuota(b.motore->tabCambi);
+    JournalBooks::aggiungi(b.motore->tabCambi,
+        { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "1.25" }, { 1015, "1.25" } });
+    b.conto({ { 1011, "1100" }, { 1012, "Dupont" }, { 1013, "1" }, { 1014, "CUST" },
+        { 1050, "EUR" } });
+    b.conto({ { 1011, "1020" }, { 1012, "Bank EUR" }, { 1013, "1" }, { 1050, "EUR" } });
+    b.conto({ { 1011, "3000" }, { 1012, "Sales" }, { 1013, "4" }, { 1050, "CHF" } });
+    b.conto({ { 1010, "CUST" }, { 1012, "Customers" } });
+    b.motore->datiBaseConta.Clienti.csGruppo = QStringLiteral("CUST");
+    b.mov({ { 1010, "20200105" }, { 1012, "Invoice 7" }, { 1031, "7" }, { 1350, "1100" },
+        { 1351, "3000" }, { 1370, "EUR" }, { 1371, "200.00" }, { 1372, "1.25" },
+        { 1352, "250.00" } });
+    b.mov({ { 1010, "20200210" }, { 1012, "Payment 7" }, { 1031, "7" }, { 1350, "1020" },
+        { 1351, "1100" }, { 1370, "EUR" }, { 1371, "40.00" }, { 1372, "1.25" },
+        { 1352, "50.00" } });
+    b.motore->RicalcolaTutto();
+    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
+
+    StampaRichiami_Parametri p;
+    p.raggruppamentoRichiami = StampaRichiami_Parametri::PerCliente;
+    p.includiFattureAperte = true;
+    StampaRichiami builder(b.motore, p);
+    builder.GetJournal().referenceDate = QStringLiteral("20200320");
+    builder.LoadJournalInvoices();
+    JournalInvoices& journal = builder.GetJournal();
+    const int totaleFattura = journal.GetRow(QStringLiteral("1100"), QStringLiteral("7"),
+        QStringLiteral("InvoiceTotal"), QString());
+    QVERIFY(totaleFattura >= 0);
+    const TipoRiga* fattura = journal.rows.at(totaleFattura);
+    QCOMPARE(fattura->CampoDatiGetString(InvoiceColumns::CD_CURRENCY), QStringLiteral("EUR"));
+    QCOMPARE(fattura->CampoDatiGetString(InvoiceColumns::CD_BALANCECURRENCY),
+        QStringLiteral("160.00"));
+    // The customer's opening of 30 francs, in francs.
+    TipoRiga apertura;
+    apertura.CampoDatiSet(InvoiceColumns::CD_REFCOUNTERPARTY, QStringLiteral("1100"));
+    apertura.CampoDatiSet(InvoiceColumns::CD_REFINVOICE, QStringLiteral("openBalance"));
+    apertura.CampoDatiSet(InvoiceColumns::CD_OBJECTTYPE, QStringLiteral("Transaction"));
+    apertura.CampoDatiSet(InvoiceColumns::CD_STATUS, QStringLiteral("openBalance"));
+    apertura.CampoDatiSet(InvoiceColumns::CD_CURRENCY, QStringLiteral("CHF"));
+    apertura.CampoDatiSet(InvoiceColumns::CD_DEBITCURRENCY, QStringLiteral("30.00"));
+    apertura.CampoDatiSet(InvoiceColumns::CD_BALANCECURRENCY, QStringLiteral("30.00"));
+    journal.rows.AddRiga(apertura, true);
+    p.includiAperture = true;
+
+    const QJsonArray richiami = builder.GetRichiamiJson();
+    QCOMPARE(richiami.size(), 1);
+    const QJsonArray voci = richiami.at(0).toObject().value(QLatin1String("items")).toArray();
+    QCOMPARE(voci.size(), 3);
+    const QJsonObject totale = voci.last().toObject();
+    QCOMPARE(totale.value(QLatin1String("currency")).toString(), QStringLiteral("CHF"));
+    QCOMPARE(totale.value(QLatin1String("debit")).toString(), QStringLiteral("280.00"));
+    QCOMPARE(totale.value(QLatin1String("credit")).toString(), QStringLiteral("50.00"));
+    QCOMPARE(totale.value(QLatin1String("balance")).toString(), QStringLiteral("230.00"));
 }
 
 void StampaRichiamiTest::summaryTable()
