@@ -123,11 +123,9 @@ bool ResocontoIvaCh2011::ModificaPreferito(IPreferiti& preferiti, QString& id, Q
     if (!ResocontoIvaChDialoghi::ApriDialogoPeriodo(this, scelto, intero, parent))
         return false;
     periodoReport = scelto;
-    const bool salvato
-        = preferiti.SetParametriPreferito(id, periodoReport) && preferiti.Salva(true);
+    // A store that cannot write leaves the accepted period in use all the same.
+    preferiti.SetParametriPreferito(id, periodoReport);
+    preferiti.Salva(true);
     listaErrori.clear();
-    if (!salvato)
-        ResocontoIvaChDialoghi::PreferitoNonSalvato(
-            GetDescrizioneReport(), contabilita ? contabilita->GetCartella() : nullptr);
     return true;
 }

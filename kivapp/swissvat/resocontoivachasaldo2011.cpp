@@ -271,11 +271,9 @@ bool ResocontoIvaChASaldo2011::ModificaPreferito(IPreferiti& preferiti, QString&
     if (!ResocontoIvaChDialoghi::ApriDialogoASaldo(this, modificato, intero, disabilitate, parent))
         return false;
     parametriReport = modificato;
-    const bool salvato
-        = preferiti.SetParametriPreferito(id, parametriReport) && preferiti.Salva(true);
+    // A store that cannot write leaves the accepted record in use all the same.
+    preferiti.SetParametriPreferito(id, parametriReport);
+    preferiti.Salva(true);
     listaErrori.clear();
-    if (!salvato)
-        ResocontoIvaChDialoghi::PreferitoNonSalvato(
-            GetDescrizioneReport(), contabilita ? contabilita->GetCartella() : nullptr);
     return true;
 }

@@ -1,11 +1,5 @@
 #include "kivapp/swissvat/resocontoivachdialoghi.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-
-#include <QCoreApplication>
-#include <QString>
-
 namespace {
 
 ResocontoIvaChDialoghi::DialogoPeriodo& dialogoPeriodo()
@@ -39,14 +33,4 @@ bool ResocontoIvaChDialoghi::ApriDialogoASaldo(ResocontoIvaChASaldo2011* report,
     const std::array<bool, 4>& disabilitate, QWidget* parent)
 {
     return dialogoASaldo() && dialogoASaldo()(report, record, intero, disabilitate, parent);
-}
-
-void ResocontoIvaChDialoghi::PreferitoNonSalvato(const QString& report, KivCartella* cartella)
-{
-    if (!ToolMgr::msgMgr)
-        return;
-    ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("ResocontoIvaChDialoghi",
-                                  "%1: the settings are used but could not be saved as a favourite")
-                                  .arg(report),
-        cartella);
 }

@@ -4,8 +4,6 @@
 #include <functional>
 
 class DatiSelezionaPeriodo;
-class KivCartella;
-class QString;
 class QWidget;
 class ResocontoIvaCh2011;
 class ResocontoIvaChASaldo2011;
@@ -34,8 +32,4 @@ public:
     static bool ApriDialogoASaldo(ResocontoIvaChASaldo2011* report,
         ResocontoIvaChASaldoParam& record, const DatiSelezionaPeriodo& intero,
         const std::array<bool, 4>& disabilitate, QWidget* parent);
-
-    // Puts into the message list that the settings were accepted but could
-    // not be stored as the favourite of the report.
-    static void PreferitoNonSalvato(const QString& report, KivCartella* cartella);
 };

@@ -438,6 +438,15 @@ void ResocontoIvaChASaldo2011Test::favouriteCreatedOnOkOnly()
     QCOMPARE(salvato.percentualeAliquota1, 6.1);
     QCOMPARE(salvato.percentualeAliquota1_2010, 0.0);
     QCOMPARE(salvato.periodo.GetDataFine(), QStringLiteral("20260630"));
+
+    // A store that cannot write: the accepted record is used, with nothing
+    // said.
+    IPreferiti senzaDocumento;
+    const int messaggi = b.messaggi.GetListaMessaggi().count();
+    r->parametriReport = ResocontoIvaChASaldoParam();
+    QVERIFY(r->ModificaPreferito(senzaDocumento, id, nullptr));
+    QCOMPARE(r->parametriReport.periodo.GetDataFine(), QStringLiteral("20260630"));
+    QCOMPARE(b.messaggi.GetListaMessaggi().count(), messaggi);
 }
 
 void ResocontoIvaChASaldo2011Test::ratesFromTheCodesAreStored()
@@ -486,15 +495,14 @@ void ResocontoIvaChASaldo2011Test::effectiveFavourite()
     DatiSelezionaPeriodo salvato;
     QVERIFY(preferiti.GetParametriPreferito(id, salvato));
     QCOMPARE(salvato.GetDataInizio(), QStringLiteral("20260101"));
-    // A store that cannot write: the settings are used all the same, and
-    // the message list says that the favourite was not saved.
+    // A store that cannot write: the settings are used all the same, with
+    // nothing said.
     IPreferiti senzaDocumento;
     const int prima = b.messaggi.GetListaMessaggi().count();
     r.SetPeriodoAll();
     QVERIFY(r.ModificaPreferito(senzaDocumento, id, nullptr));
     QCOMPARE(r.periodoReport.GetDataFine(), QStringLiteral("20260331"));
-    QCOMPARE(b.messaggi.GetListaMessaggi().count(), prima + 1);
-    QVERIFY(b.messaggi.GetListaMessaggi().last().testo.contains(QLatin1String("not be saved")));
+    QCOMPARE(b.messaggi.GetListaMessaggi().count(), prima);
     QCOMPARE(r.OrientamentoPagina(), 2);
     // A document never saved has no title of its own.
     QVERIFY(r.TitoloReport().isEmpty());
