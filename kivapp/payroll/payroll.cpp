@@ -1,8 +1,6 @@
 #include "kivapp/payroll/payroll.h"
 
 #include "base/app/appextention.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
@@ -334,28 +332,4 @@ ColonnaList Payroll::CreateCampiVariable() const
     };
     return creaSet(*this, P::FORMULA_NOMETAB, righe, int(std::size(righe)),
         { ncdDate, ncdDateBegin, ncdDateEnd });
-}
-
-void Payroll::AggiungiMessaggio(
-    const TextDef& testo, KDTabDati* tabella, int riga, int colonna, bool avviso)
-{
-    if (!ToolMgr::msgMgr)
-        return;
-    const QString chiave = QStringLiteral("%1|%2|%3")
-                               .arg(testo.translate(GetCartella()->LangCurrent()))
-                               .arg(tabella ? tabella->GetId() : 0)
-                               .arg(colonna);
-    if (messaggiDati.contains(chiave))
-        return;
-    messaggiDati.insert(chiave);
-    if (!tabella) {
-        if (avviso)
-            ToolMgr::msgMgr->AggiungiAvviso(testo, GetCartella());
-        else
-            ToolMgr::msgMgr->AggiungiErrore(testo, GetCartella());
-    } else if (avviso) {
-        ToolMgr::msgMgr->AggiungiAvviso(testo, tabella, riga, colonna);
-    } else {
-        ToolMgr::msgMgr->AggiungiErrore(testo, tabella, riga, colonna);
-    }
 }

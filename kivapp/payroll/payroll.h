@@ -5,7 +5,6 @@
 #include "base/tables/tipocolonna.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 
 class KDTabDati;
@@ -105,17 +104,13 @@ public:
     {
         return tabellaInCalcolo ? tabellaInCalcolo : tabCalcCorrente;
     }
-    // Posts a message once per recalculation.
-    void AggiungiMessaggio(
-        const TextDef& testo, KDTabDati* tabella, int riga, int colonna, bool avviso = false);
-
     // The formula table in place.
     void RicalcolaFormule();
     // Every run the transactions ask for, into the two calculation tables.
     void RicalcolaMovimenti();
 
-    // One table in passes; rows left without their value are marked as
-    // errors and reported.
+    // One table in passes; a row whose script fails is left without its
+    // value, silently.
     void RicalcolaTabella(KDTabDati* tabella);
     void Ricalcola_EseguiCommands(
         KDTabDati* movimenti, KDTabDati* calcolo, QString groupId, double progressiveId);
@@ -139,8 +134,6 @@ private:
     ColonnaList creaVista(const ColonnaList& base, int nr, int testo, const QList<int>& mostra,
         const QList<int>& nascondi) const;
     KDTabDati* creaTabella(int id, int testo, const ColonnaList& colonne, bool conViste);
-    // Marks a row of the table in calculation and reports it by its id and column.
-    void segnalaRiga(int riga, int ncd, int testo, const QString& dettaglio = QString());
 
     KDTabDati* tabFormula = nullptr;
     KDTabDati* tabMov = nullptr;
@@ -150,6 +143,4 @@ private:
     // The state of the table recalculation in progress.
     PayrollCallingScript* callingScript = nullptr;
     KDTabDati* tabellaInCalcolo = nullptr;
-    int rigaInCalcolo = -1;
-    QSet<QString> messaggiDati;
 };

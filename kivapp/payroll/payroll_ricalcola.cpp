@@ -7,7 +7,6 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/payroll/payrollcallingscript.h"
-#include "kivapp/payroll/payrolltext.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/kivscript.h"
@@ -28,21 +27,6 @@ RigaList* righeDi(KDTabDati* tabella)
 
 // The largest run key that still fits: beyond it the key would overflow.
 constexpr double chiaveMassima = 9.0e18;
-
-QString nomeColonna(int ncd)
-{
-    switch (ncd) {
-    case Payroll::ncdBaseAmount:
-        return QStringLiteral("BaseAmount");
-    case Payroll::ncdQuantityNumber:
-        return QStringLiteral("QuantityNumber");
-    case Payroll::ncdFactorNumber:
-        return QStringLiteral("FactorNumber");
-    case Payroll::ncdTotalAmount:
-        return QStringLiteral("TotalAmount");
-    }
-    return QString::number(ncd);
-}
 
 } // namespace
 
@@ -73,7 +57,6 @@ void Payroll::RicalcolaFormule()
 {
     if (!tabFormula)
         return;
-    messaggiDati.clear();
     // The views show the new values only when told.
     tabFormula->NotifyViewBeginResetTable();
     RicalcolaTabella(tabFormula);
@@ -88,7 +71,6 @@ void Payroll::RicalcolaMovimenti()
     RigaList* completo = righeDi(tabCalcCompleto);
     if (!formule || !movimenti || !corrente || !completo)
         return;
-    messaggiDati.clear();
 
     std::map<QString, std::set<qint64>> esecuzioni;
     for (int i = 0; i < movimenti->count(); ++i) {
@@ -241,21 +223,6 @@ bool Payroll::Ricalcola_EseguiCommandsRiga(
     return false;
 }
 
-void Payroll::segnalaRiga(int riga, int ncd, int testo, const QString& dettaglio)
-{
-    RigaList* righe = righeDi(tabellaInCalcolo);
-    if (!righe || riga < 0 || riga >= righe->count())
-        return;
-    TipoRiga r;
-    righe->RigaGet(riga, r);
-    righe->SetTipoErroreRiga(riga, TipoRiga::ErroreErrore);
-    PayrollMsg messaggio(PayrollMsg::TextId(testo), -1);
-    messaggio.addArg(r.CampoDatiGetString(ncdIdBase)).addArg(nomeColonna(ncd));
-    if (!dettaglio.isEmpty())
-        messaggio.addArg(dettaglio);
-    AggiungiMessaggio(messaggio, tabellaInCalcolo, riga, ncd);
-}
-
 void Payroll::RicalcolaTabella(KDTabDati* tabella)
 {
     RigaList* righe = righeDi(tabella);
@@ -273,8 +240,6 @@ void Payroll::RicalcolaTabella(KDTabDati* tabella)
     stato->InitScript(*engine);
 
     righe->CampoDatiVuotaTutti(ncdCalcPassages);
-    for (int i = 0; i < righe->count(); ++i)
-        righe->SetTipoErroreRiga(i, TipoRiga::ErroreNessuno);
 
     bool interrotta = false;
     for (int passaggio = 1; passaggio <= maxPassaggi && !interrotta; ++passaggio) {
@@ -294,7 +259,6 @@ void Payroll::RicalcolaTabella(KDTabDati* tabella)
             stato->notReady = false;
             stato->currentGroupId = riga.CampoDatiGetString(ncdGroupId);
             stato->currentProgressiveId = riga.CampoDatiGetString(ncdProgressiveId);
-            rigaInCalcolo = i;
             bool rimandata = false;
             for (const auto& script : { std::make_pair(ncdBaseScript, ncdBaseAmount),
                      std::make_pair(ncdQuantityScript, ncdQuantityNumber),
@@ -317,30 +281,16 @@ void Payroll::RicalcolaTabella(KDTabDati* tabella)
                 continue;
             }
             RicalcolaSemplice_FaiTotaliRiga(riga);
-            // The error marks set while the row's scripts ran stay with it.
-            TipoRiga attuale;
-            righe->RigaGet(i, attuale);
-            riga.tipoErrore = attuale.tipoErrore;
             righe->RigaSet(i, riga);
             cambiato = true;
         }
         if (!cambiato)
             break;
     }
-    // Rows still waiting are part of a circle of references.
-    if (!interrotta) {
-        for (int i = 0; i < righe->count(); ++i) {
-            const TipoRiga* r = righe->at(i);
-            if (r && r->CampoDatiGetString(ncdCalcPassages).isEmpty())
-                segnalaRiga(i, ncdBaseAmount, PayrollMsg::ERR_NOTREADY);
-        }
-    }
-
     engine.reset();
     stato.reset();
     callingScript = statoEsterno;
     tabellaInCalcolo = esterna;
-    rigaInCalcolo = -1;
 }
 
 bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
@@ -357,7 +307,6 @@ bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
     const QScriptValue risultato = stato->Evaluate(engine, script, &interrotto);
     if (stato->selfReference) {
         engine.clearExceptions();
-        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_SELFREFERENCE);
         return false;
     }
     if (stato->notReady) {
@@ -365,16 +314,9 @@ bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
         riga.CampoDatiVuota(ncdCalcPassages);
         return true;
     }
-    if (interrotto) {
+    // A stopped, failing or invalid script leaves the value empty.
+    if (interrotto || engine.hasUncaughtException() || risultato.isError()) {
         engine.clearExceptions();
-        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_SCRIPTSTOPPED);
-        return true;
-    }
-    if (engine.hasUncaughtException() || risultato.isError()) {
-        const QString errore = engine.hasUncaughtException() ? engine.uncaughtException().toString()
-                                                             : risultato.toString();
-        engine.clearExceptions();
-        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_SCRIPTERROR, errore);
         return true;
     }
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
@@ -383,11 +325,7 @@ bool Payroll::RicalcolaTabella_EvaluateScriptToNumber(
     // NaN and the infinities are no amount, whatever their text reads as.
     const bool numero = risultato.isNumber() ? std::isfinite(risultato.toNumber())
                                              : CDecimal::IsStringNumberValid(testo);
-    if (!vuoto && !numero) {
-        segnalaRiga(rigaInCalcolo, ncdValore, PayrollMsg::ERR_NOTANUMBER, testo);
-        return true;
-    }
-    if (!vuoto)
+    if (!vuoto && numero)
         riga.CampoDatiSet(ncdValore, CDecimal(testo).GetAsQString(arrotonda, false));
     return true;
 }

@@ -168,26 +168,5 @@ PayrollMsg::PayrollMsg(TextId id, int count)
     case NOVALINIZIOLABEL:
         setRow("NOVALINIZIOLABEL", "Value exceeding the number of existing labels");
         break;
-    case ERR_SELFREFERENCE:
-        setRow("ERR_SELFREFERENCE", "Row %1, column %2: the script refers to its own row", nullptr,
-            true);
-        break;
-    case ERR_SCRIPTSTOPPED:
-        setRow("ERR_SCRIPTSTOPPED",
-            "Row %1, column %2: the script was stopped, it ran longer than its time limit", nullptr,
-            true);
-        break;
-    case ERR_NOTREADY:
-        setRow("ERR_NOTREADY",
-            "Row %1, column %2: not calculated, the rows it refers to refer back to it", nullptr,
-            true);
-        break;
-    case ERR_NOTANUMBER:
-        setRow(
-            "ERR_NOTANUMBER", "Row %1, column %2: the script gives no number: %3", nullptr, true);
-        break;
-    case ERR_SCRIPTERROR:
-        setRow("ERR_SCRIPTERROR", "Row %1, column %2: %3", nullptr, true);
-        break;
     }
 }

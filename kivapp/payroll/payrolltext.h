@@ -70,12 +70,6 @@ class PayrollMsg : public TextDef
 public:
     enum TextId {
         NOVALINIZIOLABEL = 0,
-        // A formula row left without its value, with its id and column.
-        ERR_SELFREFERENCE = 1,
-        ERR_SCRIPTSTOPPED = 2,
-        ERR_NOTREADY = 3,
-        ERR_SCRIPTERROR = 4,
-        ERR_NOTANUMBER = 5,
     };
 
     PayrollMsg(TextId id, int count);

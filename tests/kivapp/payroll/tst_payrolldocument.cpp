@@ -175,8 +175,8 @@ void PayrollDocumentTest::catalogueEntries()
     QCOMPARE(PayrollText(PayrollText::CALC_COMPLETO_NOMETAB, -1).source(),
         QStringLiteral("CalcCurrent;Calc completo"));
     QVERIFY(PayrollText(PayrollText::TextId(50), -1).isEmpty());
-    // Ids past the recalculation's own messages are no entries.
-    for (int id : { 6, 7, 8, 9 })
+    // The label message is the catalogue's only entry.
+    for (int id : { 1, 2, 3, 4, 5, 6 })
         QVERIFY(PayrollMsg(PayrollMsg::TextId(id), -1).isEmpty());
 }
 

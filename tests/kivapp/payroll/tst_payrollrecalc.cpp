@@ -37,15 +37,15 @@ private slots:
     void rowTotals_data();
     void rowTotals();
     void rowsAreComputedInPasses();
-    void circlesAndSelfReferencesAreMarked();
+    void circlesAndSelfReferencesKeepTheirValues();
     void runsByGroupAndProgressiveId();
     void progressiveIdsThatMakeNoRun();
     void transactionsApplyToTheirRuns();
     void commands_data();
     void commands();
     void duplicateRowsAreComputedLikeOthers();
-    void badExpressionsAreMarkedAndReported_data();
-    void badExpressionsAreMarkedAndReported();
+    void badExpressionsLeaveTheValueEmpty_data();
+    void badExpressionsLeaveTheValueEmpty();
     void scriptFileBesideTheDocument_data();
     void scriptFileBesideTheDocument();
     void totalsDoNotDependOnTheOrderOfTheFormulaRows();
@@ -125,7 +125,9 @@ void PayrollRecalcTest::rowsAreComputedInPasses()
     QVERIFY(d.messageTexts().isEmpty());
 }
 
-void PayrollRecalcTest::circlesAndSelfReferencesAreMarked()
+// Rows that need each other are never computed and keep their values; a
+// row reaching itself stops the table. Neither is reported nor marked.
+void PayrollRecalcTest::circlesAndSelfReferencesKeepTheirValues()
 {
     PayrollDocument d;
     QVERIFY(d.payroll);
@@ -138,34 +140,31 @@ void PayrollRecalcTest::circlesAndSelfReferencesAreMarked()
     KDTabDati* formula = d.payroll->GetTabFormula();
     for (int i : { 0, 1 }) {
         QCOMPARE(PayrollDocument::field(formula, i, P::ncdCalcPassages), QString());
-        QCOMPARE(PayrollDocument::rows(formula)->at(i)->tipoErrore, TipoRiga::ErroreErrore);
+        QCOMPARE(PayrollDocument::rows(formula)->at(i)->tipoErrore, TipoRiga::ErroreNessuno);
     }
     // The previous values stay, the other row is computed.
     QCOMPARE(n(d.formulaField(s("A"), P::ncdBaseAmount)), s("3"));
+    QCOMPARE(n(d.formulaField(s("B"), P::ncdBaseAmount)), s("4"));
     QCOMPARE(d.formulaField(s("C"), P::ncdCalcPassages), s("1"));
-    QCOMPARE(PayrollDocument::rows(formula)->at(2)->tipoErrore, TipoRiga::ErroreNessuno);
-    const QStringList texts = d.messageTexts();
-    QCOMPARE(texts.size(), 2);
-    QVERIFY(texts.at(0).contains(s("A")) && texts.at(0).contains(s("BaseAmount")));
-    QVERIFY(texts.at(1).contains(s("B")));
+    QCOMPARE(d.messageTexts(), QStringList());
 
-    // A row reaching itself stops the table; its mark is cleared by a sound
-    // recalculation.
     PayrollDocument self;
     self.formula({ { P::ncdIdBase, s("X") }, { P::ncdBaseAmount, s("1") } });
-    self.formula({ { P::ncdIdBase, s("X") }, { P::ncdQuantityScript, s("SumById('X')") } });
+    self.formula({ { P::ncdIdBase, s("X") }, { P::ncdQuantityScript, s("SumById('X')") },
+        { P::ncdQuantityNumber, s("6") } });
     self.formula({ { P::ncdIdBase, s("Z") }, { P::ncdBaseAmount, s("2") } });
     self.payroll->RicalcolaFormule();
     KDTabDati* t = self.payroll->GetTabFormula();
-    QCOMPARE(PayrollDocument::rows(t)->at(1)->tipoErrore, TipoRiga::ErroreErrore);
+    // The failing row keeps its values and its pass; the rows after it wait.
     QCOMPARE(PayrollDocument::field(t, 1, P::ncdCalcPassages), s("1"));
+    QCOMPARE(n(PayrollDocument::field(t, 1, P::ncdQuantityNumber)), s("6"));
     QCOMPARE(PayrollDocument::field(t, 2, P::ncdCalcPassages), QString());
-    QCOMPARE(self.messageTexts().size(), 1);
-    QVERIFY(self.messageTexts().first().contains(s("QuantityNumber")));
+    QCOMPARE(PayrollDocument::rows(t)->at(1)->tipoErrore, TipoRiga::ErroreNessuno);
+    QCOMPARE(self.messageTexts(), QStringList());
     PayrollDocument::rows(t)->CampoDatiSet(1, P::ncdQuantityScript, s("2"));
     self.payroll->RicalcolaFormule();
-    QCOMPARE(PayrollDocument::rows(t)->at(1)->tipoErrore, TipoRiga::ErroreNessuno);
     QCOMPARE(n(PayrollDocument::field(t, 1, P::ncdQuantityNumber)), s("2"));
+    QCOMPARE(PayrollDocument::field(t, 2, P::ncdCalcPassages), s("1"));
 }
 
 void PayrollRecalcTest::runsByGroupAndProgressiveId()
@@ -383,23 +382,23 @@ void PayrollRecalcTest::duplicateRowsAreComputedLikeOthers()
     QCOMPARE(n(PayrollDocument::field(current, sum, P::ncdTotalAmount)), s("20015"));
 }
 
-void PayrollRecalcTest::badExpressionsAreMarkedAndReported_data()
+void PayrollRecalcTest::badExpressionsLeaveTheValueEmpty_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("word");
-    QTest::newRow("endless loop") << s("while (true) {}") << s("stopped");
-    QTest::newRow("throws") << s("throw new Error('boom')") << s("boom");
-    QTest::newRow("syntax") << s("1 +* 2") << s("Row A");
-    QTest::newRow("no number") << s("'abc'") << s("abc");
-    QTest::newRow("undefined") << s("var x = 1;") << s("no number");
-    QTest::newRow("not a number") << s("0 / 0") << s("NaN");
-    QTest::newRow("files out of reach") << s("new XMLHttpRequest()") << s("Row A");
+    QTest::newRow("endless loop") << s("while (true) {}");
+    QTest::newRow("throws") << s("throw new Error('boom')");
+    QTest::newRow("syntax") << s("1 +* 2");
+    QTest::newRow("no number") << s("'abc'");
+    QTest::newRow("undefined") << s("var x = 1;");
+    QTest::newRow("not a number") << s("0 / 0");
+    QTest::newRow("files out of reach") << s("new XMLHttpRequest()");
 }
 
-void PayrollRecalcTest::badExpressionsAreMarkedAndReported()
+// A script that stops, fails or gives no number leaves its value empty and
+// the recalculation goes on, with nothing reported and no row marked.
+void PayrollRecalcTest::badExpressionsLeaveTheValueEmpty()
 {
     QFETCH(QString, script);
-    QFETCH(QString, word);
     PayrollDocument d;
     QVERIFY(d.payroll);
     d.formula(
@@ -410,14 +409,12 @@ void PayrollRecalcTest::badExpressionsAreMarkedAndReported()
     d.payroll->RicalcolaFormule();
     QVERIFY(clock.elapsed() < 10000);
     KDTabDati* formula = d.payroll->GetTabFormula();
-    QCOMPARE(PayrollDocument::rows(formula)->at(0)->tipoErrore, TipoRiga::ErroreErrore);
     QCOMPARE(d.formulaField(s("A"), P::ncdBaseAmount), QString());
-    QCOMPARE(d.messageTexts().size(), 1);
-    QVERIFY2(d.messageTexts().first().contains(word), qPrintable(d.messageTexts().first()));
-    QVERIFY(d.messageTexts().first().contains(s("BaseAmount")));
+    QCOMPARE(d.formulaField(s("A"), P::ncdCalcPassages), s("1"));
+    QCOMPARE(PayrollDocument::rows(formula)->at(0)->tipoErrore, TipoRiga::ErroreNessuno);
+    QCOMPARE(d.messageTexts(), QStringList());
     // The next row is computed as usual.
     QCOMPARE(n(d.formulaField(s("B"), P::ncdBaseAmount)), s("2"));
-    QCOMPARE(PayrollDocument::rows(formula)->at(1)->tipoErrore, TipoRiga::ErroreNessuno);
 }
 
 void PayrollRecalcTest::scriptFileBesideTheDocument_data()
