@@ -678,9 +678,6 @@ void GContacts_RigaConverter::XmlSetPartners(QDomElement entry, const TipoRiga& 
                 break;
         }
         const QString value = row.CampoDatiGetString(k.second);
-        // An unchanged relation keeps its element and its primary mark.
-        if (!old.isNull() && !value.isEmpty() && old.text() == value)
-            continue;
         if (!old.isNull())
             old.parentNode().removeChild(old);
         if (!value.isEmpty()) {
@@ -728,12 +725,17 @@ void GContacts_RigaConverter::XmlSetPostalAddress(QDomElement entry, const TipoR
     XmlReplaceValue(QStringLiteral("gd:postcode"), v(NcdPostalCode), a, true);
     XmlReplaceValue(QStringLiteral("gd:city"), v(NcdLocality), a, true);
     XmlReplaceValue(QStringLiteral("gd:region"), v(NcdRegion), a, true);
+    // Only the first country goes: a further one the service holds stays.
     const QDomElement oldCountry = a.firstChildElement(QStringLiteral("gd:country"));
     if (!oldCountry.isNull())
         a.removeChild(oldCountry);
     if (!v(NcdCountry).isEmpty() || !v(NcdCountryCode).isEmpty()) {
-        QDomElement c = XmlReplaceValue(QStringLiteral("gd:country"), v(NcdCountry), a, false);
+        QDomDocument doc = a.ownerDocument();
+        QDomElement c = doc.createElement(QStringLiteral("gd:country"));
+        if (!v(NcdCountry).isEmpty())
+            c.appendChild(doc.createTextNode(v(NcdCountry)));
         c.setAttribute(QStringLiteral("code"), v(NcdCountryCode));
+        a.appendChild(c);
     }
     QStringList parts;
     for (int ncd : { NcdStreet, NcdPOBox, NcdAddressExtra, NcdPostalCode, NcdLocality, NcdRegion,
@@ -778,6 +780,23 @@ void GContacts_RigaConverter::XmlAppendElementValue(QDomElement parent, const QS
         if (!label.isEmpty())
             e.setAttribute(QStringLiteral("label"), label);
         parent.appendChild(e);
+    }
+}
+
+void GContacts_RigaConverter::XmlSetWebDetail(QDomElement parent, QDomElement& element,
+    const QString& name, const QString& rel, const QString& attribute, const QString& value)
+{
+    if (parent.isNull())
+        return;
+    if (!value.trimmed().isEmpty()) {
+        if (element.isNull()) {
+            element = parent.ownerDocument().createElement(name);
+            parent.appendChild(element);
+            element.setAttribute(QStringLiteral("rel"), rel);
+        }
+        element.setAttribute(attribute, value);
+    } else if (!element.isNull()) {
+        parent.removeChild(element);
     }
 }
 

@@ -104,6 +104,10 @@ public:
         const QString& list, const QString& rel, const QString& label);
     static void XmlRemoveByNameAndAttribute(QDomElement parent, const QString& name,
         const QString& attribute, const QStringList& values);
+    // Sets one attribute of a single web detail, creating the element (with
+    // its rel) when there is none; a blank value removes the element.
+    static void XmlSetWebDetail(QDomElement parent, QDomElement& element, const QString& name,
+        const QString& rel, const QString& attribute, const QString& value);
 
 private:
     static void FillGroupMembership(const QDomElement& entry, TipoRiga& row, const RigaList& groups);

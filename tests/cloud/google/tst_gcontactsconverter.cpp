@@ -108,6 +108,10 @@ private slots:
     void writeRow_data();
     void writeRow();
     void newContactEntryHasTheTemplateShape();
+    void countryReplacesOnlyTheFirst_data();
+    void countryReplacesOnlyTheFirst();
+    void webDetail_data();
+    void webDetail();
     void batchInformation_data();
     void batchInformation();
     void updateKeepsWhatHasNoColumn();
@@ -360,8 +364,12 @@ void GContactsConverterTest::writeRow_data()
         << "<gContact:relation rel='father' primary='true'>F</gContact:relation>"
            "<gContact:relation rel='partner'>P1</gContact:relation>"
         << Fields({ { 3128, "P1" }, { 3129, "F" } }) << "gContact:relation"
-        << QStringList({ "gContact:relation primary=true rel=father :F",
-               "gContact:relation rel=partner :P1" });
+        << QStringList({ "gContact:relation rel=partner :P1", "gContact:relation rel=father :F" });
+    QTest::newRow("unchanged partner is written anew at the end")
+        << "<gContact:relation rel='partner' primary='true'>P1</gContact:relation>"
+           "<gContact:relation rel='mother'>M</gContact:relation>"
+        << Fields({ { 3128, "P1" } }) << "gContact:relation"
+        << QStringList({ "gContact:relation rel=mother :M", "gContact:relation rel=partner :P1" });
     QTest::newRow("primary partner among two is the one replaced")
         << "<gContact:relation rel='partner' primary='true'>P1</gContact:relation>"
            "<gContact:relation rel='partner'>P2</gContact:relation>"
@@ -417,6 +425,70 @@ void GContactsConverterTest::newContactEntryHasTheTemplateShape()
     QCOMPARE(country.text(), QStringLiteral("Italy"));
     QVERIFY(country.hasAttribute("code"));
     QCOMPARE(country.attribute("code"), QString());
+}
+
+void GContactsConverterTest::countryReplacesOnlyTheFirst_data()
+{
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("new country") << Fields({ { 3247, "France" }, { 3248, "FR" } })
+                                 << QStringList({ "gd:country code=IT :Italy", "gd:country code=FR :France" });
+    QTest::newRow("code alone") << Fields({ { 3248, "FR" } })
+                                << QStringList({ "gd:country code=IT :Italy", "gd:country code=FR" });
+    QTest::newRow("both empty") << Fields() << QStringList({ "gd:country code=IT :Italy" });
+}
+
+void GContactsConverterTest::countryReplacesOnlyTheFirst()
+{
+    QFETCH(Fields, fields);
+    QFETCH(QStringList, expected);
+    TipoRiga row = rowOf(fields);
+    QDomDocument doc;
+    row.CampoDatiSet(Conv::NcdGoogleXml,
+        Conv::ElementToString(entryOf(QStringLiteral("<gd:structuredPostalAddress rel='GD#home'>"
+                                                     "<gd:country code='CH'>Switzerland</gd:country>"
+                                                     "<gd:country code='IT'>Italy</gd:country>"
+                                                     "</gd:structuredPostalAddress>"),
+            doc)));
+    const QDomElement address
+        = Conv::RigaToXml(row, RigaList(), false).firstChildElement("gd:structuredPostalAddress");
+    QVERIFY(!address.isNull());
+    QCOMPARE(describeNamed(address, "gd:country"), expected);
+}
+
+void GContactsConverterTest::webDetail_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("elementNull");
+    QTest::newRow("created with its rel") << false << " u " << QStringList({ "w :x", "gContact:website href= u  rel=blog" }) << false;
+    QTest::newRow("existing one set") << true << "u" << QStringList({ "w :x", "gContact:website href=u rel=old" }) << false;
+    QTest::newRow("blank removes") << true << "  " << QStringList({ "w :x" }) << false;
+    QTest::newRow("blank without element") << false << "" << QStringList({ "w :x" }) << true;
+}
+
+void GContactsConverterTest::webDetail()
+{
+    QFETCH(bool, existing);
+    QFETCH(QString, value);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, elementNull);
+    QDomDocument doc;
+    QDomElement parent = entryOf(QStringLiteral("<w>x</w>"), doc);
+    QDomElement element;
+    if (existing) {
+        element = doc.createElement(QStringLiteral("gContact:website"));
+        element.setAttribute(QStringLiteral("rel"), QStringLiteral("old"));
+        element.setAttribute(QStringLiteral("href"), QStringLiteral("before"));
+        parent.appendChild(element);
+    }
+    Conv::XmlSetWebDetail(parent, element, "gContact:website", "blog", "href", value);
+    QStringList found = describe(parent);
+    found.removeAll(QStringLiteral("id :http://x/c/1"));
+    found.removeAll(QStringLiteral("updated :2024-05-01T10:00:00.000Z"));
+    QCOMPARE(found, expected);
+    QCOMPARE(element.isNull(), elementNull);
 }
 
 void GContactsConverterTest::batchInformation_data()
