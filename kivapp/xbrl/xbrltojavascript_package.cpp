@@ -84,8 +84,10 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             continue;
         }
         if (!samePath(source, copy)) {
-            // A failed copy goes without a word and leaves an earlier copy as it
-            // was; the entry still names it.
+            // An earlier copy goes first, so that a failed copy goes without a
+            // word and leaves no stale file for the entry to name.
+            if (QFileInfo(copy).isFile())
+                QFile::remove(copy);
             QFile in(source);
             if (in.open(QIODevice::ReadOnly) && in.size() <= XbrlXml::MaxBytes)
                 saveWhole(copy, in.readAll());

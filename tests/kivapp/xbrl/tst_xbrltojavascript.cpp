@@ -9,6 +9,7 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrldocumentparam.h"
 #include "kivapp/xbrl/xbrltojavascript.h"
+#include "kivapp/xbrl/xbrlxml.h"
 #include "tests/kivapp/xbrl/xbrlfixtures.h"
 #include "tests/support/documentbuilder.h"
 
@@ -120,6 +121,7 @@ private slots:
     void resourcePackageRefusals();
     void resourceBatchNamesItsFilesWhateverTheName();
     void failedCopyOfAnInterfaceFileKeepsItsEntry();
+    void failedCopyLeavesNoEarlierCopy();
     void generatedScriptRunsOnLoadedTaxonomy();
 
 private:
@@ -657,6 +659,25 @@ void XbrlToJavascriptTest::failedCopyOfAnInterfaceFileKeepsItsEntry()
                 .contains(QStringLiteral("<file alias='d.ui'>") + out
                     + QStringLiteral("/d.ui</file>\n")));
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/qrc_compile.bat")));
+    QCOMPARE(texts(generator.GetErrors()), QStringList());
+}
+
+void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
+{
+    // A source too large to be copied, and the copy an earlier run left.
+    const QString source = file(QStringLiteral("e.ui"), "<ui/>\n");
+    QVERIFY(!source.isEmpty());
+    QFile big(source);
+    QVERIFY(big.resize(XbrlXml::MaxBytes + 1));
+    const QString out = QDir(dir->path()).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    QVERIFY(XbrlFixtures::writeFile(out + QStringLiteral("/e.ui"), "<ui>stale</ui>\n"));
+    auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "e.ui") } });
+    XbrlToJavascript generator(engineOf(doc));
+    QString path = out + QStringLiteral("/s.js");
+    generator.CopyUiFiles(path);
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral("/e.ui")));
+    QVERIFY(readAll(out + QStringLiteral("/s.qrc")).contains(QStringLiteral("<file alias='e.ui'>")));
     QCOMPARE(texts(generator.GetErrors()), QStringList());
 }
 
