@@ -15,7 +15,6 @@
 #include "kivapp/flex/formatoetichette.h"
 #include "system/xmlserialiser.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 
@@ -289,21 +288,6 @@ bool StruStampaEtichette::CreaListaEtichette(
     if (!righe)
         return true;
     const int copie = qMax(0, nrCopie);
-    qint64 totale = 0;
-    for (int p = 0; p < righe->count(); ++p) {
-        if (!righe->at(p)->IsRigaVuota())
-            totale += copie;
-    }
-    if (totale + etichette.count() > MaxEtichette) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("StruStampaEtichette",
-                                          "Too many labels: %1 asked for, at most %2 are printed "
-                                          "at once")
-                                          .arg(totale)
-                                          .arg(MaxEtichette),
-                tabella.GetCartella());
-        return false;
-    }
     for (int p = 0; p < righe->count(); ++p) {
         const TipoRiga* riga = righe->at(p);
         if (riga->IsRigaVuota())

@@ -25,8 +25,6 @@ class TipoRiga;
 struct StruStampaEtichette : public ParametriDlgXML
 {
     static constexpr int NCD_BEGIN_TEXT = 10;
-    // More labels than this in one print run are refused.
-    static constexpr int MaxEtichette = 100000;
     // Old field-list codes: a blank and two kinds of line end.
     static constexpr int CodiceSpazio = 1300;
     static constexpr int CodiceFineRiga = 1310;

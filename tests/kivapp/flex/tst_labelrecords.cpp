@@ -63,7 +63,7 @@ private slots:
     void templatesBecomeLabelLines();
     void badPlaceholdersAreReportedForTheFirstRowOnly();
     void copiesAndStartPosition();
-    void emptyTemplateAndTooManyLabelsAreRefused();
+    void emptyTemplateIsRefusedAndLargeRunsAreBuilt();
     void formatIsImportedByName();
     void oldFieldListBecomesTheTemplate();
 };
@@ -354,7 +354,7 @@ void LabelRecordsTest::copiesAndStartPosition()
     QCOMPARE(grid.GetEtichettePerPagina(), 24);
 }
 
-void LabelRecordsTest::emptyTemplateAndTooManyLabelsAreRefused()
+void LabelRecordsTest::emptyTemplateIsRefusedAndLargeRunsAreBuilt()
 {
     std::unique_ptr<KivCartella> book = newAddressBook();
     QVERIFY(book);
@@ -370,10 +370,16 @@ void LabelRecordsTest::emptyTemplateAndTooManyLabelsAreRefused()
     QCOMPARE(messages.GetListaMessaggi().first().testo,
         QStringLiteral("Selection fields area for printing labels is blank"));
     p.testoLabel = QStringLiteral("<3101>");
-    p.nrCopie = StruStampaEtichette::MaxEtichette / 2 + 1;
-    QVERIFY(!p.CreaListaEtichette(*contacts, labels));
-    QCOMPARE(labels.count(), 0);
-    QCOMPARE(messages.GetListaMessaggi().size(), 2);
+    // A long run is built whole: every copy of every row, no refusal.
+    p.nrCopie = 50001;
+    QVERIFY(p.CreaListaEtichette(*contacts, labels));
+    QCOMPARE(labels.count(), 100002);
+    ContCampo edge;
+    labels.GetContCampoAtIndex(50000, edge);
+    QCOMPARE(lines(edge), QStringList({ "Ada" }));
+    labels.GetContCampoAtIndex(50001, edge);
+    QCOMPARE(lines(edge), QStringList({ "Bea" }));
+    QCOMPARE(messages.GetListaMessaggi().size(), 1);
 }
 
 void LabelRecordsTest::formatIsImportedByName()
