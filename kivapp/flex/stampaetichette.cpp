@@ -75,7 +75,7 @@ bool StampaEtichette::SetParametri(const StruStampaEtichette& p)
     }
     if (!sorgente)
         return false;
-    const QString errore = VerificaFormato(parametri, QSizeF());
+    const QString errore = VerificaFormato(parametri);
     if (!errore.isEmpty()) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(errore, application->GetCartella());
@@ -84,24 +84,16 @@ bool StampaEtichette::SetParametri(const StruStampaEtichette& p)
     return parametri.CreaListaEtichette(*sorgente, listaEtichette, &origini);
 }
 
-QString StampaEtichette::VerificaFormato(const StruStampaEtichette& p, const QSizeF& page)
+QString StampaEtichette::VerificaFormato(const StruStampaEtichette& p)
 {
-    if (p.nrLabelOriz < 1 || p.nrLabelVert < 1 || p.nrLabelOriz > MaxLabelPerLato
-        || p.nrLabelVert > MaxLabelPerLato)
+    // Each row of the grid is padded with empty cells up to the count across,
+    // so a count no sheet can hold (from a stored favourite) would fill
+    // memory with empty cells.
+    if (p.nrLabelOriz > MaxLabelPerLato)
         return QCoreApplication::translate("StampaEtichette",
-            "A label format has 1 to %1 labels across and down; this one has %2 across and %3 down")
+            "A label format has at most %1 labels across; this one has %2")
             .arg(MaxLabelPerLato)
-            .arg(p.nrLabelOriz)
-            .arg(p.nrLabelVert);
-    if (page.isValid()) {
-        const double larghezza
-            = page.width() * MmPerPt - (p.margineFoglioSx + p.margineFoglioDx) / 10;
-        const double altezza
-            = page.height() * MmPerPt - (p.margineFoglioAlto + p.margineFoglioBasso) / 10;
-        if (larghezza <= 0 || altezza <= 0)
-            return QCoreApplication::translate(
-                "StampaEtichette", "The page margins of the label format leave no room for labels");
-    }
+            .arg(p.nrLabelOriz);
     return QString();
 }
 
@@ -110,7 +102,7 @@ bool StampaEtichette::CreaDocumento(Report::DocumentNode* document, Report::CssS
 {
     if (!document || !sheet || !application)
         return false;
-    const QString errore = VerificaFormato(parametri, page);
+    const QString errore = VerificaFormato(parametri);
     if (!errore.isEmpty()) {
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(errore, application->GetCartella());

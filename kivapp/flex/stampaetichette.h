@@ -31,8 +31,8 @@ public:
     static const QString CLASS_BOTTOM_PRINT_MARGIN;
     static const QString CLASS_LEFT_PRINT_MARGIN;
     static const QString CLASS_RIGHT_PRINT_MARGIN;
-    // A larger grid is refused.
-    static constexpr int MaxLabelPerLato = 99;
+    // More labels across are refused.
+    static constexpr int MaxLabelPerLato = 1000;
 
     StampaEtichette(KivAction* application, KDTabDati* table, const TabDatiSelection& selection);
     virtual ~StampaEtichette() = default;
@@ -44,8 +44,8 @@ public:
     const ListaContCampo& GetListaEtichette() const { return listaEtichette; }
 
     // The page in points; the margins are the printer's unprintable ones in
-    // points. False without document, sheet or application, or for a grid
-    // or margins that leave no room for a label.
+    // points. False without document, sheet or application, or for more
+    // labels across than a sheet can hold.
     virtual bool CreaDocumento(Report::DocumentNode* document, Report::CssStyleSheet* sheet,
         const QSizeF& page, const QtMarginsF& margins);
     QList<TipoMessaggio> GetDocReferences() const { return riferimentiDoc; }
@@ -54,8 +54,8 @@ public:
     void StampaStili(Report::CssStyleSheet& sheet, const QSizeF& page, const QtMarginsF& margins);
     void StampaEtichetta(Report::INode* cell, const ContCampo& label);
 
-    // A message for a grid or margins the sheet cannot hold; empty when they fit.
-    static QString VerificaFormato(const StruStampaEtichette& p, const QSizeF& page);
+    // A message for a count across no sheet can hold; empty when it fits.
+    static QString VerificaFormato(const StruStampaEtichette& p);
 
 private:
     KivAction* application;

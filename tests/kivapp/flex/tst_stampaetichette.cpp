@@ -8,8 +8,11 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/document/tablenode.h"
+#include "report/layout/docview.h"
+#include "report/layout/layoutcontext.h"
 #include "report/outputs/qtmarginsf.h"
 #include "tests/kivapp/flex/addressbook.h"
+#include "tests/report/devices/imagedevice.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QTest>
@@ -120,8 +123,9 @@ private slots:
     void rightToLeftRowsKeepTheirClasses();
     void stylesSizeTheGrid();
     void referencesNameTheSourceRows();
-    void impossibleGridsAreRefused_data();
-    void impossibleGridsAreRefused();
+    void oddGridsAreBuiltAndLaidOut_data();
+    void oddGridsAreBuiltAndLaidOut();
+    void countAcrossNoSheetHoldsIsRefused();
 };
 
 void StampaEtichetteTest::thirtyLabelsFillTwoSheets()
@@ -221,18 +225,21 @@ void StampaEtichetteTest::referencesNameTheSourceRows()
     QCOMPARE(cells->GetChilds().at(2)->GetDataRef(), 2);
 }
 
-void StampaEtichetteTest::impossibleGridsAreRefused_data()
+void StampaEtichetteTest::oddGridsAreBuiltAndLaidOut_data()
 {
     QTest::addColumn<int>("across");
     QTest::addColumn<int>("down");
     QTest::addColumn<double>("margin");
     QTest::newRow("no column") << 0 << 8 << 0.0;
     QTest::newRow("no row") << 3 << 0 << 0.0;
+    QTest::newRow("negative counts") << -2 << -3 << 0.0;
     QTest::newRow("ten thousand labels") << 100 << 100 << 0.0;
     QTest::newRow("margins wider than the page") << 3 << 8 << 2200.0;
 }
 
-void StampaEtichetteTest::impossibleGridsAreRefused()
+// Whatever the grid, every label gets its cell, no message is added and the
+// preview can lay the document out.
+void StampaEtichetteTest::oddGridsAreBuiltAndLaidOut()
 {
     QFETCH(int, across);
     QFETCH(int, down);
@@ -245,9 +252,46 @@ void StampaEtichetteTest::impossibleGridsAreRefused()
     p.nrLabelOriz = across;
     p.nrLabelVert = down;
     p.margineFoglioSx = margin;
+    QVERIFY(layOut(s, 3, p));
+    QVERIFY(messages.GetListaMessaggi().isEmpty());
+    QStringList labels;
+    for (const Report::INode* table : s.document.GetChilds()) {
+        for (const QStringList& cells : grid(table)) {
+            for (const QString& cell : cells) {
+                if (!cell.isEmpty())
+                    labels.append(cell);
+            }
+        }
+    }
+    QCOMPARE(labels, QStringList({ "L0", "L1", "L2" }));
+    QCOMPARE(s.printer->GetDocReferences().size(), 3);
+
+    ImageDevice device;
+    Report::LayoutContext context;
+    Report::DocView view(s.document, &s.sheet);
+    view.Layout(device, context, QSizeF(595.276, 841.89), 0);
+    QVERIFY(view.IsLayoutDone());
+    QVERIFY(view.TotalPages() >= 1);
+}
+
+// Each row is padded with empty cells up to the count across: a stored
+// count no sheet can hold must not fill memory with them.
+void StampaEtichetteTest::countAcrossNoSheetHoldsIsRefused()
+{
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&messages);
+    Sheets s;
+    StruStampaEtichette p;
+    p.nrLabelOriz = 1000000000;
     QVERIFY(!layOut(s, 3, p));
-    QVERIFY(s.document.GetChilds().isEmpty());
     QCOMPARE(messages.GetListaMessaggi().size(), 1);
+
+    // Built through the document step alone, as the creator does whatever
+    // the parameters step answered.
+    QVERIFY(!s.printer->CreaDocumento(&s.document, &s.sheet, QSizeF(595.276, 841.89), QtMarginsF()));
+    QVERIFY(s.document.GetChilds().isEmpty());
+    QCOMPARE(messages.GetListaMessaggi().size(), 2);
 }
 
 KIVARA_REGISTER_TEST(StampaEtichetteTest)
