@@ -11,7 +11,7 @@
 QSet<QString> SourceCodeTextMessages::TrovaMessaggiNonUsati(const QSet<QString>& ids)
 {
     QSet<QString> used;
-    const QString root = TestTranslations::sourceRoot();
+    const QString root = TestTranslations::sourceScanFolder();
     if (!root.isEmpty()) {
         // Links are not followed, so a link to a folder above cannot make
         // the walk endless.

@@ -23,12 +23,39 @@ QString& startFolder()
     return folder;
 }
 
+QString& topFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 // The program's folder unless a test named another.
 QDir walkStart()
 {
     QDir dir(startFolder().isEmpty() ? QCoreApplication::applicationDirPath() : startFolder());
     dir.makeAbsolute();
     return dir;
+}
+
+bool atTop(const QDir& dir)
+{
+    return dir.isRoot()
+        || (!topFolder().isEmpty()
+            && QDir::cleanPath(dir.absolutePath()) == QDir::cleanPath(topFolder()));
+}
+
+// The nearest folder on the way up from the start holding the given relative
+// path, joined with it; empty when the way up ends without one.
+QString findAbove(const QString& relative)
+{
+    QDir dir = walkStart();
+    for (;;) {
+        const QString candidate = dir.filePath(relative);
+        if (QFileInfo(candidate).isDir())
+            return QDir::cleanPath(candidate);
+        if (atTop(dir) || !dir.cdUp())
+            return QString();
+    }
 }
 
 bool isSourceRoot(const QDir& dir)
@@ -44,31 +71,39 @@ void TestTranslations::setStartFolder(const QString& folder)
     startFolder() = folder;
 }
 
+void TestTranslations::setTopFolder(const QString& folder)
+{
+    topFolder() = folder;
+}
+
 QString TestTranslations::sourceRoot()
 {
     QDir dir = walkStart();
-    // Without a source tree nothing is walked: the file-system root is no
-    // stand-in for it.
     for (;;) {
         if (isSourceRoot(dir))
             return dir.absolutePath();
-        if (dir.isRoot() || !dir.cdUp())
+        if (atTop(dir) || !dir.cdUp())
             return QString();
     }
 }
 
+QString TestTranslations::sourceScanFolder()
+{
+    const QString sources = findAbove(QStringLiteral("src"));
+    if (!sources.isEmpty())
+        return sources;
+    // Scanning everything below the file-system root instead would never
+    // end in practice; this checkout's own layout is the stand-in.
+    return sourceRoot();
+}
+
 QString TestTranslations::translationsFolder()
 {
-    QDir dir = walkStart();
-    // The nearest folder above holding resources/translations; without one
-    // nothing is walked, and the file-system root is no stand-in for it.
-    for (;;) {
-        const QString folder = dir.filePath(QStringLiteral("resources/translations"));
-        if (QFileInfo(folder).isDir())
-            return QDir::cleanPath(folder);
-        if (dir.isRoot() || !dir.cdUp())
-            return QString();
-    }
+    const QString folder = findAbove(QStringLiteral("src/translations"));
+    if (!folder.isEmpty())
+        return folder;
+    // Not the file-system root: this checkout's own layout, or nothing.
+    return findAbove(QStringLiteral("resources/translations"));
 }
 
 QStringList TestTranslations::getTanslationsFiles()

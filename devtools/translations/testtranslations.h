@@ -7,11 +7,12 @@
 class TranslationVisitor;
 
 // The walk over the program's translation sources ("kiv8000*.ts" in
-// resources/translations) and the self-test of their content: unfinished,
-// wrongly marked and malformed translations. The files are those of the
-// nearest folder above the program's holding resources/translations; without
-// one nothing is walked. The source scan's tree is the first folder above
-// holding CMakeLists.txt and base/. GUI thread.
+// src/translations) and the self-test of their content: unfinished, wrongly
+// marked and malformed translations. The files are those of the nearest
+// folder above the program's holding src/translations, else of the nearest
+// holding resources/translations; without either nothing is walked. The
+// source scan starts in the nearest src/ above, else in the first folder
+// above holding CMakeLists.txt and base/. GUI thread.
 class TestTranslations : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,13 @@ public:
 
     // Where both walks up start; empty means the program's folder.
     static void setStartFolder(const QString& folder);
-    // The root of the source tree; empty when none lies above the start folder.
+    // Where the walks up stop as if it had no parent; empty means the
+    // file-system root.
+    static void setTopFolder(const QString& folder);
+    // The first folder above holding CMakeLists.txt and base/; empty when none.
     static QString sourceRoot();
+    // Where the scan of the source files starts; empty when none lies above.
+    static QString sourceScanFolder();
     // The folder of the translation files; empty when none lies above the start folder.
     static QString translationsFolder();
 

@@ -91,15 +91,16 @@ void TranslationErrorMessagesVisitor::Accept(
 QString TranslationErrorMessagesVisitor::resolveSourceFile(const QString& sourceFile) const
 {
     const QString folder = TestTranslations::translationsFolder();
-    const QString tree = TestTranslations::sourceRoot();
-    if (folder.isEmpty() || tree.isEmpty())
+    if (folder.isEmpty())
         return QString();
-    const QString root = QDir(tree).canonicalPath();
+    // The tree is the folder holding src/ (or resources/) with the translations.
+    const QString root = QFileInfo(QDir::cleanPath(folder + QStringLiteral("/../.."))).canonicalFilePath();
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(sourceFile));
     // A location is a catalogue source of this tree; one that leads out of it
     // is not read.
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
+    if (root.isEmpty() || canonical.isEmpty()
+        || !canonical.startsWith(root == QLatin1String("/") ? root : root + QLatin1Char('/')))
         return QString();
     return canonical;
 }

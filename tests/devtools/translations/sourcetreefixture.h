@@ -9,7 +9,7 @@
 
 // A source tree of its own in a temporary folder (CMakeLists.txt, base/ and
 // resources/translations), where the translation walk and the source scan
-// start for the fixture's life. Main thread.
+// start, and above which they do not go, for the fixture's life. Main thread.
 class SourceTreeFixture
 {
 public:
@@ -21,8 +21,14 @@ public:
         // The walk goes up from a folder below the root, as from a build folder.
         QDir(dir.path()).mkpath(QStringLiteral("build/debug"));
         TestTranslations::setStartFolder(path(QStringLiteral("build/debug")));
+        // Folders above the temporary one are no part of the fixture.
+        TestTranslations::setTopFolder(dir.path());
     }
-    ~SourceTreeFixture() { TestTranslations::setStartFolder(QString()); }
+    ~SourceTreeFixture()
+    {
+        TestTranslations::setStartFolder(QString());
+        TestTranslations::setTopFolder(QString());
+    }
     SourceTreeFixture(const SourceTreeFixture&) = delete;
     SourceTreeFixture& operator=(const SourceTreeFixture&) = delete;
 

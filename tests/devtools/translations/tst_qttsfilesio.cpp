@@ -118,6 +118,7 @@ private slots:
     void rootsAndAttributes();
     void badFilesAreRefusedWhole_data();
     void badFilesAreRefusedWhole();
+    void entityExpansionIsRefused();
     void largeAndUnusualFilesImport();
     void messagesFindTheirRowsByLocationFirst();
     void unmatchedMessagesAreReported();
@@ -223,6 +224,29 @@ void QtTsFilesIoTest::badFilesAreRefusedWhole()
     QCOMPARE(d.engine->TabTexts()->GetNrRighe(), righe);
     QCOMPARE(d.engine->LanguageMap().size(), 1);
     QCOMPARE(d.engine->TabFiles()->GetNrRighe(), 2);
+}
+
+void QtTsFilesIoTest::entityExpansionIsRefused()
+{
+    // Each reference stays under the reader's limit for one entity, but a
+    // small file grows a thousandfold: at the import size limit that is far
+    // more memory than any machine has.
+    QByteArray bytes = "<?xml version=\"1.0\"?><!DOCTYPE TS [<!ENTITY a \"" + QByteArray(4000, 'a')
+        + "\">]><TS version=\"2.1\" language=\"de\"><context><name>C</name><message><source>";
+    for (int i = 0; i < 2000; ++i)
+        bytes += "&a;";
+    bytes += "</source></message></context></TS>";
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(bytes, true));
+    QVERIFY(parsed.documentElement().text().size() > 500 * bytes.size());
+
+    Docs d;
+    const QString path = d.f.doc("laughs.ts");
+    QVERIFY(cartmgrtest::writeBytes(path, bytes));
+    QVERIFY(!d.import(path));
+    QVERIFY(d.f.messageTexts().join(' ').contains(QLatin1String("Invalid file format")));
+    QCOMPARE(d.engine->TabTexts()->GetNrRighe(), 1);
+    QVERIFY(d.engine->LanguageMap().isEmpty());
 }
 
 void QtTsFilesIoTest::largeAndUnusualFilesImport()

@@ -60,6 +60,7 @@ private slots:
     void recordsPointAtTheirElementAndDescribeTheirType();
     void walkVisitsEveryReadableFileInOrder();
     void theNearestTranslationFolderAboveIsWalked();
+    void aSrcTranslationFolderComesFirst();
     void withoutTranslationFolderNothingIsWalked();
     void selfTestRunWalksTheTranslationFilesOfTheBuild();
     void anErrorInATranslationFileFailsTheSelfTest_data();
@@ -221,23 +222,53 @@ void TranslationCheckVisitorTest::theNearestTranslationFolderAboveIsWalked()
     QVERIFY(TestTranslations::sourceRoot().isEmpty());
 }
 
+void TranslationCheckVisitorTest::aSrcTranslationFolderComesFirst()
+{
+    SourceTreeFixture tree;
+    QVERIFY(tree.writeTs(QStringLiteral("kiv8000_it.ts"),
+        tsContext(QStringLiteral("Project"), tsMessage(QStringLiteral("A"), QStringLiteral("A")))));
+    // A tree laid out with its sources in src/, the nearer folder of the two.
+    QVERIFY(tree.write(QStringLiteral("build/src/translations/kiv8000_fr.ts"),
+        QByteArray("<TS><context><name>Src</name><message><source>S</source>"
+                   "<translation>S</translation></message></context></TS>")));
+    QCOMPARE(TestTranslations::translationsFolder(), tree.path(QStringLiteral("build/src/translations")));
+    RecordingVisitor visitor;
+    TestTranslations().visitTranslations(visitor);
+    QCOMPARE(visitor.seen, QStringList({ QStringLiteral("kiv8000_fr.ts|Src|S") }));
+
+    // It is taken also when the project's own layout lies nearer.
+    QVERIFY(QDir(tree.path(QStringLiteral("build/src"))).removeRecursively());
+    QVERIFY(tree.write(QStringLiteral("src/translations/kiv8000_de.ts"),
+        QByteArray("<TS><context><name>Top</name><message><source>T</source>"
+                   "<translation>T</translation></message></context></TS>")));
+    QVERIFY(tree.write(QStringLiteral("build/debug/resources/translations/kiv8000_nl.ts"),
+        QByteArray("<TS><context><name>Near</name><message><source>N</source>"
+                   "<translation>N</translation></message></context></TS>")));
+    RecordingVisitor top;
+    TestTranslations().visitTranslations(top);
+    QCOMPARE(top.seen, QStringList({ QStringLiteral("kiv8000_de.ts|Top|T") }));
+}
+
 void TranslationCheckVisitorTest::withoutTranslationFolderNothingIsWalked()
 {
-    QTemporaryDir outside;
-    // A translation file lying loose, with no translation folder above it.
-    QFile stray(outside.filePath(QStringLiteral("kiv8000_it.ts")));
+    // The top folder stands for the file-system root: the way up ends there.
+    QTemporaryDir top;
+    QVERIFY(QDir(top.path()).mkpath(QStringLiteral("program/bin")));
+    // A translation file lying loose at the top, with no translation folder on the way.
+    QFile stray(QDir(top.path()).filePath(QStringLiteral("kiv8000_it.ts")));
     QVERIFY(stray.open(QIODevice::WriteOnly));
     stray.write("<TS><context><name>A</name><message><source>S</source></message></context></TS>");
     stray.close();
-    TestTranslations::setStartFolder(outside.path());
+    TestTranslations::setStartFolder(QDir(top.path()).filePath(QStringLiteral("program/bin")));
+    TestTranslations::setTopFolder(top.path());
     const QString folder = TestTranslations::translationsFolder();
     RecordingVisitor visitor;
     TestTranslations().visitTranslations(visitor);
     const QStringList files = TestTranslations::getTanslationsFiles();
     TestTranslations::setStartFolder(QString());
-    // Temporary folders lie outside every tree.
+    TestTranslations::setTopFolder(QString());
     QVERIFY2(folder.isEmpty(), qPrintable(folder));
-    QVERIFY(files.isEmpty());
+    QVERIFY2(files.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
     QVERIFY(visitor.seen.isEmpty());
 }
 

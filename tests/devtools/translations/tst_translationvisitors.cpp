@@ -61,6 +61,8 @@ private slots:
     void textExportSortsByIdAndLanguage();
     void htmlExportTakesTheLanguageCaseIgnored();
     void sourceScanCountsTheFirstUseOfALine();
+    void aSrcTreeIsReadAndScanned();
+    void withoutSourceTreeNothingIsScanned();
 };
 
 void TranslationVisitorsTest::dataTableHasOneRowPerMessage()
@@ -243,12 +245,11 @@ void TranslationVisitorsTest::collectorReadsEachSourceOnceAndSkipsBadLocations()
     QCOMPARE(visitor.sourceLines.size(), 1);
     QVERIFY(visitor.FindMsgId(QString(), 1, ts).isEmpty());
 
-    // A translation folder with no source tree above names no readable source.
+    // The names are resolved against the translation folder alone.
     QVERIFY(QFile::remove(tree.path(QStringLiteral("CMakeLists.txt"))));
+    QVERIFY(tree.write(QStringLiteral("base/app/appmsg.cpp"), catalogueSource));
     TranslationErrorMessagesVisitor treeless;
-    QTest::ignoreMessage(
-        QtWarningMsg, qPrintable(QStringLiteral("Unable to open file: \"%1\"").arg(catalogue)));
-    QVERIFY(treeless.FindMsgId(catalogue, 2, ts).isEmpty());
+    QCOMPARE(treeless.FindMsgId(catalogue, 2, ts), QStringLiteral("DOC_NOT_SAVED"));
 }
 
 void TranslationVisitorsTest::textExportSortsByIdAndLanguage()
@@ -292,8 +293,12 @@ void TranslationVisitorsTest::htmlExportTakesTheLanguageCaseIgnored()
     QVERIFY(italian.startsWith(QLatin1String("<html><body><tr><td>a::k</td><td><a href=\"")));
     QVERIFY(italian.endsWith(QLatin1String("\">Uno &lt; due</a></td></tr></body></html>")));
     QVERIFY(!italian.contains(QLatin1String("One")));
+    // Markup in a translation stays text: it adds no row to the page.
+    visitor.model.appendRow({ new QStandardItem("a::m"), new QStandardItem("fr"),
+        new QStandardItem("x</a></td></tr><tr><td>injected") });
     const QString all = visitor.ExportToHtml(QString());
-    QCOMPARE(all.count(QStringLiteral("<tr>")), 2);
+    QCOMPARE(all.count(QStringLiteral("<tr>")), 3);
+    QVERIFY(all.contains(QLatin1String("x&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;injected")));
     QVERIFY(!all.contains(QLatin1Char('\n')));
     QCOMPARE(
         visitor.ExportToHtml(QStringLiteral("de")), QStringLiteral("<html><body></body></html>"));
@@ -322,6 +327,44 @@ void TranslationVisitorsTest::sourceScanCountsTheFirstUseOfALine()
     QTest::ignoreMessage(QtWarningMsg, "Unable to open file: \"/nonexistent/x.cpp\"");
     QVERIFY(SourceCodeTextMessages::TrovaMessaggiSourceCode(QStringLiteral("/nonexistent/x.cpp"))
                 .isEmpty());
+}
+
+void TranslationVisitorsTest::aSrcTreeIsReadAndScanned()
+{
+    SourceTreeFixture tree;
+    QVERIFY(tree.write(QStringLiteral("src/base/app/appmsg.cpp"),
+        "x\n    CASE_HELPID(SRC_KEY, \"x\")\nuse(AppMsg::IN_SRC);\n"));
+    QVERIFY(tree.write(QStringLiteral("src/translations/kiv8000_it.ts"),
+        QByteArray("<TS><context><name>AppMsg</name><message>"
+                   "<location filename=\"../base/app/appmsg.cpp\" line=\"2\"/>"
+                   "<source>S</source><translation>T</translation></message></context></TS>")));
+    QVERIFY(tree.write(QStringLiteral("base/outside.cpp"), "use(AppMsg::IN_BASE);\n"));
+
+    TranslationErrorMessagesVisitor visitor;
+    TestTranslations().visitTranslations(visitor);
+    QCOMPARE(visitor.GetMsgIds(), QSet<QString>({ "appmsg::src_key" }));
+    // The scan is of src/ only.
+    QCOMPARE(SourceCodeTextMessages().TrovaMessaggiNonUsati({ "appmsg::in_src", "appmsg::in_base" }),
+        QSet<QString>({ "appmsg::in_base" }));
+}
+
+void TranslationVisitorsTest::withoutSourceTreeNothingIsScanned()
+{
+    // The top folder stands for the file-system root: the way up ends there.
+    QTemporaryDir top;
+    QVERIFY(QDir(top.path()).mkpath(QStringLiteral("program/bin")));
+    QFile loose(QDir(top.path()).filePath(QStringLiteral("loose.cpp")));
+    QVERIFY(loose.open(QIODevice::WriteOnly));
+    loose.write("use(AppMsg::AT_TOP);\n");
+    loose.close();
+    TestTranslations::setStartFolder(QDir(top.path()).filePath(QStringLiteral("program/bin")));
+    TestTranslations::setTopFolder(top.path());
+    const QString folder = TestTranslations::sourceScanFolder();
+    const QSet<QString> unused = SourceCodeTextMessages().TrovaMessaggiNonUsati({ "appmsg::at_top" });
+    TestTranslations::setStartFolder(QString());
+    TestTranslations::setTopFolder(QString());
+    QVERIFY2(folder.isEmpty(), qPrintable(folder));
+    QCOMPARE(unused, QSet<QString>({ "appmsg::at_top" }));
 }
 
 KIVARA_REGISTER_TEST(TranslationVisitorsTest)
