@@ -9,17 +9,17 @@
 void TestTipoConPartiInfo::testGetRemark()
 {
     TipoCampoConParti defCampo(QLatin1Char(':'));
-    QCOMPARE(defCampo.GetRemark(QString()), QString());
-    QCOMPARE(defCampo.GetRemark(QString("xxx")), QString());
-    QCOMPARE(defCampo.GetRemark(QString("/")), QString());
-    QCOMPARE(defCampo.GetRemark(QString("/a")), QString());
-    QCOMPARE(defCampo.GetRemark(QString("bbb:9ooo/aaa")), QString());
+    QCOMPARE(defCampo.GetRemark(""), QString());
+    QCOMPARE(defCampo.GetRemark("xxx"), QString());
+    QCOMPARE(defCampo.GetRemark("/"), QString());
+    QCOMPARE(defCampo.GetRemark("/a"), QString());
+    QCOMPARE(defCampo.GetRemark("bbb:9ooo/aaa"), QString());
     TipoCampoConParti defCampoConCommento(QLatin1Char(':'), QLatin1Char('/'));
-    QCOMPARE(defCampoConCommento.GetRemark(QString()), QString());
-    QCOMPARE(defCampoConCommento.GetRemark(QString("xxx")), QString());
-    QCOMPARE(defCampoConCommento.GetRemark(QString("/")), QString());
-    QCOMPARE(defCampoConCommento.GetRemark(QString("/a")), QString("a"));
-    QCOMPARE(defCampoConCommento.GetRemark(QString("bbb:9ooo/aaa")), QString("aaa"));
+    QCOMPARE(defCampoConCommento.GetRemark(""), QString());
+    QCOMPARE(defCampoConCommento.GetRemark("xxx"), QString());
+    QCOMPARE(defCampoConCommento.GetRemark("/"), QString());
+    QCOMPARE(defCampoConCommento.GetRemark("/a"), QString("a"));
+    QCOMPARE(defCampoConCommento.GetRemark("bbb:9ooo/aaa"), QString("aaa"));
 }
 
 void TestTipoConPartiInfo::testSetRemark()
@@ -60,75 +60,75 @@ void TestTipoConPartiInfo::testRemoveRemark()
 
 void TestTipoConPartiInfo::testConstructId()
 {
-    QCOMPARE(TipoCampoConParti::ConstructId(QString(), 0), QString());
-    QCOMPARE(TipoCampoConParti::ConstructId(QString(), 1), QString(":"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString(), 2), QString("::"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString(), 6), QString("::::::"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString("A"), 0), QString("A"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString("A"), 1), QString(":A"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString("A"), 2), QString("::A"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString("A"), 6), QString("::::::A"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString("ZZZZ"), 1), QString(":ZZZZ"));
-    QCOMPARE(TipoCampoConParti::ConstructId(QString("AJUIMKNSHTZUJHZIMNSWLO"), 3),
+    QCOMPARE(TipoCampoConParti::ConstructId( QString(), 0), QString());
+    QCOMPARE(TipoCampoConParti::ConstructId( QString(), 1), QString(":"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString(), 2), QString("::"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString(), 6), QString("::::::"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString("A"), 0), QString("A"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString("A"), 1), QString(":A"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString("A"), 2), QString("::A"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString("A"), 6), QString("::::::A"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString("ZZZZ"), 1), QString(":ZZZZ"));
+    QCOMPARE(TipoCampoConParti::ConstructId( QString("AJUIMKNSHTZUJHZIMNSWLO"), 3),
         QString(":::AJUIMKNSHTZUJHZIMNSWLO"));
 }
 
 void TestTipoConPartiInfo::testConstructIdNotAssigned()
 {
-    QCOMPARE(TipoCampoConParti::ConstructIdEmpty(0), QString("{}"));
-    QCOMPARE(TipoCampoConParti::ConstructIdEmpty(1), QString(":{}"));
-    QCOMPARE(TipoCampoConParti::ConstructIdEmpty(2), QString("::{}"));
-    QCOMPARE(TipoCampoConParti::ConstructIdEmpty(6), QString("::::::{}"));
+    QCOMPARE(TipoCampoConParti::ConstructIdEmpty( 0), QString("{}"));
+    QCOMPARE(TipoCampoConParti::ConstructIdEmpty( 1), QString(":{}"));
+    QCOMPARE(TipoCampoConParti::ConstructIdEmpty( 2), QString("::{}"));
+    QCOMPARE(TipoCampoConParti::ConstructIdEmpty( 6), QString("::::::{}"));
 }
 
 void TestTipoConPartiInfo::testGetSegmentNotAssigned()
 {
-    QCOMPARE(QString(TipoCampoConParti::EmptyAccountSymbol), QString("{}"));
+    QCOMPARE(TipoCampoConParti::EmptyAccountSymbol, QString("{}"));
 }
 
 void TestTipoConPartiInfo::testGetPartCount()
 {
     TipoCampoConParti defCampo(QLatin1Char(':'));
-    QCOMPARE(uint(defCampo.GetPartCount(QString())), (uint)0);
-    QCOMPARE(uint(defCampo.GetPartCount(QString("xxx"))), (uint)1);
-    QCOMPARE(uint(defCampo.GetPartCount(QString(":"))), (uint)2);
-    QCOMPARE(uint(defCampo.GetPartCount(QString("xxx:yyy"))), (uint)2);
-    QCOMPARE(uint(defCampo.GetPartCount(QString("xxx:yyy/rrr"))), (uint)2);
-    QCOMPARE(uint(defCampo.GetPartCount(QString("::zzz"))), (uint)3);
+    QCOMPARE(defCampo.GetPartCount(""), (uint)0);
+    QCOMPARE(defCampo.GetPartCount("xxx"), (uint)1);
+    QCOMPARE(defCampo.GetPartCount(":"), (uint)2);
+    QCOMPARE(defCampo.GetPartCount("xxx:yyy"), (uint)2);
+    QCOMPARE(defCampo.GetPartCount("xxx:yyy/rrr"), (uint)2);
+    QCOMPARE(defCampo.GetPartCount("::zzz"), (uint)3);
 }
 
 void TestTipoConPartiInfo::testGetPartAtPos()
 {
     TipoCampoConParti defCampo(QLatin1Char(':'));
-    QCOMPARE(defCampo.GetPartAtPos(QString(), 0), QString());
-    QCOMPARE(defCampo.GetPartAtPos(QString("xxx"), 0), QString("xxx"));
-    QCOMPARE(defCampo.GetPartAtPos(QString("xxx"), 3), QString("xxx"));
-    QCOMPARE(defCampo.GetPartAtPos(QString("xxx:yyy"), 3), QString("xxx"));
-    QCOMPARE(defCampo.GetPartAtPos(QString("xxx::zzz"), 4), QString());
-    QCOMPARE(defCampo.GetPartAtPos(QString("xxx::zzz"), 5), QString("zzz"));
+    QCOMPARE(defCampo.GetPartAtPos("",0), QString());
+    QCOMPARE(defCampo.GetPartAtPos("xxx",0), QString("xxx"));
+    QCOMPARE(defCampo.GetPartAtPos("xxx",3), QString("xxx"));
+    QCOMPARE(defCampo.GetPartAtPos("xxx:yyy",3), QString("xxx"));
+    QCOMPARE(defCampo.GetPartAtPos("xxx::zzz",4), QString());
+    QCOMPARE(defCampo.GetPartAtPos("xxx::zzz",5), QString("zzz"));
 }
 
 void TestTipoConPartiInfo::testGetPartId()
 {
     TipoCampoConParti defCampo(QLatin1Char(':'));
-    QCOMPARE(defCampo.GetPartId(QString(), 0), QString());
-    QCOMPARE(defCampo.GetPartId(QString("xxx"), 0), QString("xxx"));
-    QCOMPARE(defCampo.GetPartId(QString("xxx"), 3), QString(":::"));
-    QCOMPARE(defCampo.GetPartId(QString("xxx:yyy"), 1), QString(":yyy"));
-    QCOMPARE(defCampo.GetPartId(QString("xxx::zzz"), 5), QString(":::::"));
-    QCOMPARE(defCampo.GetPartId(QString("xxx::zzz"), 2), QString("::zzz"));
+    QCOMPARE(defCampo.GetPartId("",0), QString());
+    QCOMPARE(defCampo.GetPartId("xxx",0), QString("xxx"));
+    QCOMPARE(defCampo.GetPartId("xxx",3), QString(":::"));
+    QCOMPARE(defCampo.GetPartId("xxx:yyy",1), QString(":yyy"));
+    QCOMPARE(defCampo.GetPartId("xxx::zzz",5), QString(":::::"));
+    QCOMPARE(defCampo.GetPartId("xxx::zzz",2), QString("::zzz"));
 }
 
 void TestTipoConPartiInfo::testGetPartById()
 {
     TipoCampoConParti defCampo(QLatin1Char(':'));
-    QCOMPARE(defCampo.GetPartByIndex(QString(), 0), QString());
-    QCOMPARE(defCampo.GetPartByIndex(QString("xxx"), 0), QString("xxx"));
-    QCOMPARE(defCampo.GetPartByIndex(QString("xxx"), 1), QString());
-    QCOMPARE(defCampo.GetPartByIndex(QString("xxx:yyy"), 1), QString("yyy"));
-    QCOMPARE(defCampo.GetPartByIndex(QString("xxx::zzz"), 1), QString());
-    QCOMPARE(defCampo.GetPartByIndex(QString("xxx::zzz"), 2), QString("zzz"));
-    QCOMPARE(defCampo.GetPartByIndex(QString("xxx::zzz"), 3), QString());
+    QCOMPARE(defCampo.GetPartByIndex("",0), QString());
+    QCOMPARE(defCampo.GetPartByIndex("xxx",0), QString("xxx"));
+    QCOMPARE(defCampo.GetPartByIndex("xxx",1), QString());
+    QCOMPARE(defCampo.GetPartByIndex("xxx:yyy",1), QString("yyy"));
+    QCOMPARE(defCampo.GetPartByIndex("xxx::zzz",1), QString());
+    QCOMPARE(defCampo.GetPartByIndex("xxx::zzz",2), QString("zzz"));
+    QCOMPARE(defCampo.GetPartByIndex("xxx::zzz",3), QString());
 }
 
 void TestTipoConPartiInfo::testSetPartAtPos()
