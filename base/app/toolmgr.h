@@ -48,6 +48,9 @@ public:
     static QString GetAppPrinterName();
     static void SetAppPrinterName(const QString& name);
 
+    // The program's message manager, null before Start.
+    static MsgMgr* GetMsgMgr() { return msgMgr; }
+
     static ImpostazioniBase* impostazioniBase;
     static KivCartMgr* cartMgr;
     static FindMgr* findMgr;

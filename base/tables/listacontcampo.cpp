@@ -190,6 +190,12 @@ QString ListaContCampo::GetDateMax(int ncd) const
     return max;
 }
 
+const ContCampo& ListaContCampo::operator[](int index) const
+{
+    static const ContCampo empty;
+    return IsValidIndex(index) ? m_items.at(index) : empty;
+}
+
 bool ListaContCampo::GetContCampoAtIndex(int index, ContCampo& campi) const
 {
     campi = ContCampo();

@@ -40,6 +40,8 @@ public:
     QString GetDateMin(int ncd, bool includeEmpty) const;
     QString GetDateMax(int ncd) const;
 
+    // The entry at the index; an empty one for an invalid index.
+    const ContCampo& operator[](int index) const;
     bool GetContCampoAtIndex(int index, ContCampo& campi) const;
     bool SetContCampoAtIndex(int index, const ContCampo& campi);
     bool EliminaContCampoAtIndex(int index);

@@ -13,121 +13,173 @@
 
 #include <QTest>
 
-namespace {
-
-ContCampo etichetta(const ListaContCampo& lista, int indice)
-{
-    ContCampo campi;
-    lista.GetContCampoAtIndex(indice, campi);
-    return campi;
-}
-
-int nrMessaggiDi(KivCartella* cartella)
-{
-    return ToolMgr::msgMgr ? ToolMgr::msgMgr->GetListaMessaggi(cartella).count() : 0;
-}
-
-} // namespace
-
+// The lines of a label stand in fields 10, 11, ...; field 1 (absent for the
+// first row) holds the index of its source row, so the counts include it.
 void TestStruStampaEtichette::testTrasformaRigaInCCTestoEtichetta()
 {
-    ScopedCartella documento;
-    KivCartella* kivCartella = documento.LeggiDaFile(TestSuite::getInstance()->getTestBaseDir()
+    ScopedCartella scopedCartella;
+    KivCartella* kivCartella = scopedCartella.LeggiDaFile(TestSuite::getInstance()->getTestBaseDir()
             + QStringLiteral("unittest/test_etichette_indirizzi.ac2"),
         QString(), false);
     QVERIFY(kivCartella);
-    auto* fcontacts = qobject_cast<FContacts*>(kivCartella->GetKivAction());
+    FContacts* fcontacts = dynamic_cast<FContacts*>(kivCartella->GetKivAction());
     QVERIFY(fcontacts);
     KDTabDati* tabDati = kivCartella->GetTabDati(100);
-    QVERIFY(ToolMgr::msgMgr);
     StruStampaEtichette struStampaEtichette;
     ListaContCampo listaEtichette;
     const QString emptyRow = QStringLiteral(" ");
-    constexpr int T = StruStampaEtichette::NCD_BEGIN_TEXT;
+    int nrMessaggi = 0;
 
-    // Pass A: the default template, empty lines removed.
+    // The default template, empty lines removed.
     fcontacts->CreateEtichetteCampiInd(struStampaEtichette);
     struStampaEtichette.preservaLineFeeds = false;
     listaEtichette = ListaContCampo();
-    QVERIFY(struStampaEtichette.CreaListaEtichette(*tabDati, listaEtichette));
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
     QCOMPARE(listaEtichette.count(), 8);
-    const int contiA[] = { 5, 4, 7, 6, 8, 5, 5, 3 };
-    for (int i = 0; i < 8; ++i)
-        QCOMPARE(etichetta(listaEtichette, i).count(), contiA[i]);
-    const QList<QPair<int, QStringList>> righeA {
-        { 0, { "Signor", "Ottavio Serlani", "Via Salvetti", "6930 Corvalle", "CH" } },
-        { 1, { "Signora", "Livia Montardi", "6520 Valdora" } },
-        { 4,
-            { "Signor", "Tullio Vezza", "Villa Brunella", "Via Guido Ferlani",
-                "c/o Marta Vescovini", "6520 Valdora", "CH" } },
-        { 5, { "Fam. Orlandez", "Via Carlo Bestini 17", "C.P.", "6520 Valdora" } },
-        { 6, { "Signor", "Elio Castri", "Viale Fontile", "6947 Pedrina" } },
-        { 7, { "Agenzia <1012>", "6812 Castelvio" } },
-    };
-    for (const auto& riga : righeA) {
-        const ContCampo campi = etichetta(listaEtichette, riga.first);
-        for (int k = 0; k < riga.second.size(); ++k)
-            QCOMPARE(campi.CampoDatiGetString(T + k), riga.second.at(k));
-    }
+    QCOMPARE(listaEtichette[0].count(), 5);
+    QCOMPARE(listaEtichette[1].count(), 4);
+    QCOMPARE(listaEtichette[2].count(), 7);
+    QCOMPARE(listaEtichette[3].count(), 6);
+    QCOMPARE(listaEtichette[4].count(), 8);
+    QCOMPARE(listaEtichette[5].count(), 5);
+    QCOMPARE(listaEtichette[6].count(), 5);
+    QCOMPARE(listaEtichette[7].count(), 3);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(10), QString("Signor"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(11), QString("Ottavio Serlani"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(12), QString("Via Salvetti"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(13), QString("6930 Corvalle"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(14), QString("CH"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(10), QString("Signora"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(11), QString("Livia Montardi"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(12), QString("6520 Valdora"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(10), QString("Signor"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(11), QString("Tullio Vezza"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(12), QString("Villa Brunella"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(13), QString("Via Guido Ferlani"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(14), QString("c/o Marta Vescovini"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(15), QString("6520 Valdora"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(16), QString("CH"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(10), QString("Fam. Orlandez"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(11), QString("Via Carlo Bestini 17"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(12), QString("C.P."));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(13), QString("6520 Valdora"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(10), QString("Signor"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(11), QString("Elio Castri"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(12), QString("Viale Fontile"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(13), QString("6947 Pedrina"));
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(10), QString("Agenzia <1012>"));
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(11), QString("6812 Castelvio"));
 
-    // Pass B: the default template, empty lines kept.
+    // The default template, empty lines kept.
     fcontacts->CreateEtichetteCampiInd(struStampaEtichette);
     struStampaEtichette.preservaLineFeeds = true;
     listaEtichette = ListaContCampo();
-    QVERIFY(struStampaEtichette.CreaListaEtichette(*tabDati, listaEtichette));
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
     QCOMPARE(listaEtichette.count(), 8);
-    QCOMPARE(etichetta(listaEtichette, 0).count(), 8);
-    for (int i = 1; i < 8; ++i)
-        QCOMPARE(etichetta(listaEtichette, i).count(), 8 + 1);
-    const QString e = emptyRow;
-    const QList<QPair<int, QStringList>> righeB {
-        { 0, { "Signor", "Ottavio Serlani", e, "Via Salvetti", e, e, "6930 Corvalle", "CH" } },
-        { 1, { "Signora", "Livia Montardi", e, e, e, e, "6520 Valdora", e } },
-        { 4,
-            { "Signor", "Tullio Vezza", "Villa Brunella ", "Via Guido Ferlani", e,
-                "c/o Marta Vescovini", "6520 Valdora", "CH" } },
-        { 5, { e, " Fam. Orlandez", e, "Via Carlo Bestini 17", "C.P.", e, "6520 Valdora", e } },
-        { 6, { "Signor", "Elio Castri ", e, "Viale Fontile", e, e, "6947 Pedrina", e } },
-        { 7, { e, " ", "Agenzia <1012>", e, e, e, "6812 Castelvio", e } },
-    };
-    for (const auto& riga : righeB) {
-        const ContCampo campi = etichetta(listaEtichette, riga.first);
-        for (int k = 0; k < riga.second.size(); ++k)
-            QCOMPARE(campi.CampoDatiGetString(T + k), riga.second.at(k));
-    }
+    QCOMPARE(listaEtichette[0].count(), 8);
+    QCOMPARE(listaEtichette[1].count(), 8+1);
+    QCOMPARE(listaEtichette[2].count(), 8+1);
+    QCOMPARE(listaEtichette[3].count(), 8+1);
+    QCOMPARE(listaEtichette[4].count(), 8+1);
+    QCOMPARE(listaEtichette[5].count(), 8+1);
+    QCOMPARE(listaEtichette[6].count(), 8+1);
+    QCOMPARE(listaEtichette[7].count(), 8+1);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(10), QString("Signor"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(11), QString("Ottavio Serlani"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(12), emptyRow);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(13), QString("Via Salvetti"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(14), emptyRow);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(15), emptyRow);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(16), QString("6930 Corvalle"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(17), QString("CH"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(10), QString("Signora"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(11), QString("Livia Montardi"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(12), emptyRow);
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(13), emptyRow);
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(14), emptyRow);
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(15), emptyRow);
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(16), QString("6520 Valdora"));
+    QCOMPARE(listaEtichette[1].CampoDatiGetString(17), emptyRow);
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(10), QString("Signor"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(11), QString("Tullio Vezza"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(12), QString("Villa Brunella "));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(13), QString("Via Guido Ferlani"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(14), emptyRow);
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(15), QString("c/o Marta Vescovini"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(16), QString("6520 Valdora"));
+    QCOMPARE(listaEtichette[4].CampoDatiGetString(17), QString("CH"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(10), emptyRow);
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(11), QString(" Fam. Orlandez"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(12), emptyRow);
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(13), QString("Via Carlo Bestini 17"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(14), QString("C.P."));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(15), emptyRow);
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(16), QString("6520 Valdora"));
+    QCOMPARE(listaEtichette[5].CampoDatiGetString(17), emptyRow);
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(10), QString("Signor"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(11), QString("Elio Castri "));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(12), emptyRow);
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(13), QString("Viale Fontile"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(14), emptyRow);
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(15), emptyRow);
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(16), QString("6947 Pedrina"));
+    QCOMPARE(listaEtichette[6].CampoDatiGetString(17), emptyRow);
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(10), emptyRow);
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(11), QString(" "));
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(12), QString("Agenzia <1012>"));
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(13), emptyRow);
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(14), emptyRow);
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(15), emptyRow);
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(16), QString("6812 Castelvio"));
+    QCOMPARE(listaEtichette[7].CampoDatiGetString(17), emptyRow);
 
     // Placeholders that name no column: the call succeeds, with a message.
-    int nrMessaggi = 0;
-    for (const char* testo : { "<1011>\n<XXXXX>\n<1009>", "<1011>\n<25033>\n<1009>",
-             "<1011>\n< >\n<1009>", "<1011>\n<>\n<1009>" }) {
-        nrMessaggi = nrMessaggiDi(kivCartella);
-        struStampaEtichette.testoLabel = QString::fromLatin1(testo);
-        struStampaEtichette.preservaLineFeeds = false;
-        listaEtichette = ListaContCampo();
-        QVERIFY(struStampaEtichette.CreaListaEtichette(*tabDati, listaEtichette));
-        QVERIFY(ToolMgr::msgMgr->GetListaMessaggi(kivCartella).count() > nrMessaggi);
-    }
+    nrMessaggi = ToolMgr::GetMsgMgr()->GetListaMessaggi(kivCartella).count();
+    struStampaEtichette.testoLabel = QStringLiteral("<1011>\n<XXXXX>\n<1009>");
+    struStampaEtichette.preservaLineFeeds = false;
+    listaEtichette = ListaContCampo();
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
+    QVERIFY(ToolMgr::GetMsgMgr()->GetListaMessaggi( kivCartella).count() > nrMessaggi);
+
+    nrMessaggi = ToolMgr::GetMsgMgr()->GetListaMessaggi(kivCartella).count();
+    struStampaEtichette.testoLabel = QStringLiteral("<1011>\n<25033>\n<1009>");
+    struStampaEtichette.preservaLineFeeds = false;
+    listaEtichette = ListaContCampo();
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
+    QVERIFY(ToolMgr::GetMsgMgr()->GetListaMessaggi( kivCartella).count() > nrMessaggi);
+
+    nrMessaggi = ToolMgr::GetMsgMgr()->GetListaMessaggi(kivCartella).count();
+    struStampaEtichette.testoLabel = QStringLiteral("<1011>\n< >\n<1009>");
+    struStampaEtichette.preservaLineFeeds = false;
+    listaEtichette = ListaContCampo();
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
+    QVERIFY(ToolMgr::GetMsgMgr()->GetListaMessaggi( kivCartella).count() > nrMessaggi);
+
+    nrMessaggi = ToolMgr::GetMsgMgr()->GetListaMessaggi(kivCartella).count();
+    struStampaEtichette.testoLabel = QStringLiteral("<1011>\n<>\n<1009>");
+    struStampaEtichette.preservaLineFeeds = false;
+    listaEtichette = ListaContCampo();
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
+    QVERIFY(ToolMgr::GetMsgMgr()->GetListaMessaggi( kivCartella).count() > nrMessaggi);
 
     // A template with an empty line.
     struStampaEtichette.testoLabel = QStringLiteral("Nome: <3101>\n\nCognome: <3103>");
     struStampaEtichette.preservaLineFeeds = false;
     listaEtichette = ListaContCampo();
-    QVERIFY(struStampaEtichette.CreaListaEtichette(*tabDati, listaEtichette));
-    QVERIFY(ToolMgr::msgMgr->GetListaMessaggi(kivCartella).count() > nrMessaggi);
-    QCOMPARE(etichetta(listaEtichette, 0).count(), 2);
-    QCOMPARE(etichetta(listaEtichette, 0).CampoDatiGetString(T), QStringLiteral("Nome: Ottavio"));
-    QCOMPARE(
-        etichetta(listaEtichette, 0).CampoDatiGetString(T + 1), QStringLiteral("Cognome: Serlani"));
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
+    QVERIFY(ToolMgr::GetMsgMgr()->GetListaMessaggi( kivCartella).count() > nrMessaggi);
+    QCOMPARE(listaEtichette[0].count(), 2);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(10), QString("Nome: Ottavio"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(11), QString("Cognome: Serlani"));
 
     struStampaEtichette.preservaLineFeeds = true;
     listaEtichette = ListaContCampo();
-    QVERIFY(struStampaEtichette.CreaListaEtichette(*tabDati, listaEtichette));
-    QVERIFY(ToolMgr::msgMgr->GetListaMessaggi(kivCartella).count() > nrMessaggi);
-    QCOMPARE(etichetta(listaEtichette, 0).count(), 3);
-    QCOMPARE(etichetta(listaEtichette, 0).CampoDatiGetString(T), QStringLiteral("Nome: Ottavio"));
-    QCOMPARE(etichetta(listaEtichette, 0).CampoDatiGetString(T + 1), emptyRow);
-    QCOMPARE(
-        etichetta(listaEtichette, 0).CampoDatiGetString(T + 2), QStringLiteral("Cognome: Serlani"));
+    QVERIFY(struStampaEtichette.CreaListaEtichette( *tabDati, listaEtichette));
+    QVERIFY(ToolMgr::GetMsgMgr()->GetListaMessaggi( kivCartella).count() > nrMessaggi);
+    QCOMPARE(listaEtichette[0].count(), 3);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(10), QString("Nome: Ottavio"));
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(11), emptyRow);
+    QCOMPARE(listaEtichette[0].CampoDatiGetString(12), QString("Cognome: Serlani"));
 }
 
 KIVARA_REGISTER_SELFTEST(TestStruStampaEtichette)
