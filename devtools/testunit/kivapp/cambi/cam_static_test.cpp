@@ -53,11 +53,14 @@ void TestStoricoCambi::testCambio_TrovaRiga()
         tabMov->RigaGet(i, laRigaMov);
         TipoRiga laRigaCambio;
         TipoRiga laRigaCambioStorico;
-        QVERIFY(StoricoCambi::Cambio_TrovaRiga(
-            contaDoppia->datiBaseConta, tabCambi, divisaMov, laRigaCambio));
+        // One line each: a failure quotes the call as written.
+        // clang-format off
+        QVERIFY(StoricoCambi::Cambio_TrovaRiga(contaDoppia->datiBaseConta, tabCambi, divisaMov, laRigaCambio));
+        // clang-format on
         QVERIFY(comparaCambioConMov(laRigaCambio, laRigaMov));
-        QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(
-            contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico));
+        // clang-format off
+        QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico));
+        // clang-format on
         QVERIFY(comparaCambioConMov(laRigaCambioStorico, laRigaMov));
     }
 }
@@ -85,8 +88,9 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
         TipoRiga laRigaMov;
         tabMov->RigaGet(i, laRigaMov);
         TipoRiga laRigaCambioStorico;
-        QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(
-            contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico));
+        // clang-format off
+        QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico));
+        // clang-format on
         QVERIFY(comparaCambioConMov(laRigaCambioStorico, laRigaMov));
     }
 }
