@@ -123,28 +123,44 @@ void TestJSonInvoice::testInvoiceItem()
     invoiceItem.SetUnitPriceVatExclusive(D("12.50"));
     invoiceItem.SetQuantity(D("100"));
     invoiceItem.Calcola();
-    CONFRONTA(invoiceItem, "1250.00", "1250.00", "0", JsonVatAmounts("1250.00", "0", "1250.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("0"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1250.00", "0", "1250.00"));
     invoiceItem.SetDiscountPercent(D("30"));
     invoiceItem.Calcola();
-    CONFRONTA(invoiceItem, "875.00", "875.00", "0", JsonVatAmounts("875.00", "0", "875.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("875.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("875.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("0"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("875.00", "0", "875.00"));
     invoiceItem.RemoveDiscount();
     invoiceItem.SetDiscountAmount(D("2.50"));
     invoiceItem.Calcola();
-    CONFRONTA(invoiceItem, "1000.00", "1000.00", "0", JsonVatAmounts("1000.00", "0", "1000.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1000.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1000.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("0"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1000.00", "0", "1000.00"));
     invoiceItem.RemoveDiscount();
     invoiceItem.SetVatRate(D("8.00"));
     invoiceItem.Calcola();
-    CONFRONTA(
-        invoiceItem, "1250.00", "1350.00", "100.00", JsonVatAmounts("1250.00", "100.00", "1350.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1350.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("100.00"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1250.00", "100.00", "1350.00"));
     invoiceItem.SetDiscountPercent(D("30"));
     context.rounding = CArrotonda(2, 3);
     invoiceItem.Calcola();
-    CONFRONTA(invoiceItem, "875.00", "945.00", "70.00", JsonVatAmounts("875.00", "70.00", "945.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("875.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("945.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("70.00"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("875.00", "70.00", "945.00"));
     invoiceItem.RemoveDiscount();
     invoiceItem.SetDiscountAmount(D("2.50"));
     invoiceItem.Calcola();
-    CONFRONTA(
-        invoiceItem, "1000.00", "1080.00", "80.00", JsonVatAmounts("1000.00", "80.00", "1080.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1000.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1080.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("80.00"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1000.00", "80.00", "1080.00"));
 
     // Prices inclusive of VAT.
     invoiceItem.RemoveDiscount();
@@ -152,57 +168,78 @@ void TestJSonInvoice::testInvoiceItem()
     invoiceItem.SetUnitPriceVatInclusive(D("12.50"));
     invoiceItem.SetQuantity(D("100"));
     invoiceItem.Calcola();
-    CONFRONTA(
-        invoiceItem, "1250.00", "1250.00", "0", JsonVatAmounts("1250.00", "0.00", "1250.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("0"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1250.00", "0.00", "1250.00"));
     invoiceItem.SetDiscountPercent(D("30"));
     invoiceItem.Calcola();
-    CONFRONTA(invoiceItem, "875.00", "875.00", "0", JsonVatAmounts("875.00", "0.00", "875.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("875.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("875.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("0"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("875.00", "0.00", "875.00"));
     invoiceItem.RemoveDiscount();
     invoiceItem.SetDiscountAmount(D("2.50"));
     invoiceItem.Calcola();
-    CONFRONTA(
-        invoiceItem, "1000.00", "1000.00", "0", JsonVatAmounts("1000.00", "0.00", "1000.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1000.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1000.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("0"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1000.00", "0.00", "1000.00"));
     invoiceItem.RemoveDiscount();
     invoiceItem.SetVatRate(D("8.00"));
     invoiceItem.Calcola();
-    CONFRONTA(
-        invoiceItem, "1157.41", "1250.00", "92.59", JsonVatAmounts("1157.41", "92.59", "1250.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("1157.41"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("92.59"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("1157.41", "92.59", "1250.00"));
     invoiceItem.SetDiscountPercent(D("30"));
     invoiceItem.Calcola();
-    CONFRONTA(invoiceItem, "810.19", "875.00", "64.81", JsonVatAmounts("810.19", "64.81", "875.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("810.19"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("875.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("64.81"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("810.19", "64.81", "875.00"));
     invoiceItem.RemoveDiscount();
     invoiceItem.SetDiscountAmount(D("2.50"));
     invoiceItem.Calcola();
-    CONFRONTA(
-        invoiceItem, "925.93", "1000.00", "74.07", JsonVatAmounts("925.93", "74.07", "1000.00"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("925.93"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("1000.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("74.07"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("925.93", "74.07", "1000.00"));
 
     // The sign of the rate does not count; that of the price does.
     invoiceItem.RemoveDiscount();
     JsonInvoiceItem invoiceItem2(&context);
-    const struct
-    {
-        const char* prezzo;
-        const char* aliquota;
-        const char* esclusa;
-        const char* inclusa;
-        const char* iva;
-    } segni[] = {
-        { "12.50", "8.00", "1250.00", "1350.00", "100.00" },
-        { "12.50", "-8.00", "1250.00", "1350.00", "100.00" },
-        { "-12.50", "8.00", "-1250.00", "-1350.00", "-100.00" },
-        { "-12.50", "-8.00", "-1250.00", "-1350.00", "-100.00" },
-    };
     invoiceItem2.SetQuantity(D("100"));
-    for (const auto& s : segni) {
-        invoiceItem2.SetUnitPriceVatExclusive(D(s.prezzo));
-        invoiceItem2.SetVatRate(D(s.aliquota));
-        invoiceItem2.Calcola();
-        QCOMPARE(invoiceItem2.GetTotalAmounts(), JsonVatAmounts(s.esclusa, s.iva, s.inclusa));
-        QCOMPARE(invoiceItem2.GetTotalAmountVatExclusive(), D(s.esclusa));
-        QCOMPARE(invoiceItem2.GetTotalAmountVatInclusive(), D(s.inclusa));
-        QCOMPARE(invoiceItem2.GetTotalVatAmount(), D(s.iva));
-    }
+    invoiceItem2.SetUnitPriceVatExclusive(D("12.50"));
+    invoiceItem2.SetVatRate(D("8.00"));
+    invoiceItem2.Calcola();
+    QCOMPARE(invoiceItem2.GetTotalAmounts(), JsonVatAmounts("1250.00", "100.00", "1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatExclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatInclusive(), D("1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalVatAmount(), D("100.00"));
+    invoiceItem2.SetUnitPriceVatExclusive(D("12.50"));
+    invoiceItem2.SetVatRate(D("-8.00"));
+    invoiceItem2.Calcola();
+    QCOMPARE(invoiceItem2.GetTotalAmounts(), JsonVatAmounts("1250.00", "100.00", "1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatExclusive(), D("1250.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatInclusive(), D("1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalVatAmount(), D("100.00"));
+    invoiceItem2.SetUnitPriceVatExclusive(D("-12.50"));
+    invoiceItem2.SetVatRate(D("8.00"));
+    invoiceItem2.Calcola();
+    QCOMPARE(invoiceItem2.GetTotalAmounts(), JsonVatAmounts("-1250.00", "-100.00", "-1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatExclusive(), D("-1250.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatInclusive(), D("-1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalVatAmount(), D("-100.00"));
+    invoiceItem2.SetUnitPriceVatExclusive(D("-12.50"));
+    invoiceItem2.SetVatRate(D("-8.00"));
+    invoiceItem2.Calcola();
+    QCOMPARE(invoiceItem2.GetTotalAmounts(), JsonVatAmounts("-1250.00", "-100.00", "-1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatExclusive(), D("-1250.00"));
+    QCOMPARE(invoiceItem2.GetTotalAmountVatInclusive(), D("-1350.00"));
+    QCOMPARE(invoiceItem2.GetTotalVatAmount(), D("-100.00"));
 }
+
 
 void TestJSonInvoice::testInvoiceItemList()
 {
@@ -317,29 +354,75 @@ void TestJSonInvoice::testInvoiceItemListTotals()
     QCOMPARE(itemList.GetVatAmount(), D("31.44"));
     QCOMPARE(itemList.GetVatAmounts(), JsonVatAmounts("883.06", "31.44", "914.50"));
 
-    const struct
-    {
-        const char* numero;
-        const char* esclusa;
-        const char* inclusa;
-        const char* iva;
-    } totali[] = {
-        { "1.1.1", "187.40", "193.99", "6.59" },
-        { "1.1.2", "104.25", "106.86", "2.61" },
-        { "1.1", "291.65", "300.85", "9.20" },
-        { "1", "291.65", "300.85", "9.20" },
-        { "2.1.1", "", "", "" },
-        { "2.1.2", "181.65", "193.65", "12.00" },
-        { "2.1", "181.65", "193.65", "12.00" },
-        { "2.2.1", "204.88", "210.00", "5.12" },
-        { "2", "591.41", "613.65", "22.24" },
-        { "0", "883.06", "914.50", "31.44" },
-    };
-    for (const auto& t : totali) {
-        invoiceItem = itemList.FindItemByItemNumber(QLatin1String(t.numero));
-        QVERIFY(!invoiceItem.isEmpty());
-        CONFRONTA(invoiceItem, t.esclusa, t.inclusa, t.iva, JsonVatAmounts(t.esclusa, t.iva, t.inclusa));
-    }
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("1.1.1"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("187.40"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("193.99"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("6.59"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("187.40", "6.59", "193.99"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("1.1.2"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("104.25"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("106.86"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("2.61"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("104.25", "2.61", "106.86"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("1.1"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("291.65"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("300.85"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("9.20"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("291.65", "9.20", "300.85"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("1"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("291.65"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("300.85"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("9.20"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("291.65", "9.20", "300.85"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("2.1.1"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), CDecimal());
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), CDecimal());
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), CDecimal());
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("", "", ""));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("2.1.2"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("181.65"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("193.65"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("12.00"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("181.65", "12.00", "193.65"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("2.1"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("181.65"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("193.65"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("12.00"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("181.65", "12.00", "193.65"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("2.2.1"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("204.88"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("210.00"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("5.12"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("204.88", "5.12", "210.00"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("2"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("591.41"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("613.65"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("22.24"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("591.41", "22.24", "613.65"));
+
+    invoiceItem = itemList.FindItemByItemNumber(QStringLiteral("0"));
+    QVERIFY(!invoiceItem.isEmpty());
+    QCOMPARE(invoiceItem.GetTotalAmountVatExclusive(), D("883.06"));
+    QCOMPARE(invoiceItem.GetTotalAmountVatInclusive(), D("914.50"));
+    QCOMPARE(invoiceItem.GetTotalVatAmount(), D("31.44"));
+    QCOMPARE(invoiceItem.GetTotalAmounts(), JsonVatAmounts("883.06", "31.44", "914.50"));
 }
 
 KIVARA_REGISTER_SELFTEST(TestJSonInvoice)
