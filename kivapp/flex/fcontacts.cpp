@@ -19,7 +19,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -147,20 +146,23 @@ void FContacts::RicalcolaTutto()
         gruppi[Chiave(nome, riga->CampoDatiGetString(3102), cognome)].push_back(i);
     }
     const QString testo = QCoreApplication::translate("FContacts", "Possible duplicate");
-    // The first row of a group is reported with each later one, so it gets
-    // one message per other member and they one each.
-    std::vector<std::pair<int, const std::vector<int>*>> primi;
+    // The rows in list order, each paired with the first other row of its
+    // names: the first row of a group with the second, which is then done,
+    // every later one with the first.
+    std::vector<const std::vector<int>*> gruppoDi(righe->count(), nullptr);
     for (const auto& gruppo : gruppi) {
-        if (gruppo.second.size() > 1)
-            primi.emplace_back(gruppo.second.front(), &gruppo.second);
-    }
-    std::sort(primi.begin(), primi.end());
-    for (const auto& primo : primi) {
-        const std::vector<int>& membri = *primo.second;
-        for (std::size_t k = 1; k < membri.size(); ++k) {
-            ToolMgr::msgMgr->Aggiungi(testo, contatti, membri.front(), 0);
-            ToolMgr::msgMgr->Aggiungi(testo, contatti, membri[k], 0);
+        if (gruppo.second.size() > 1) {
+            for (int i : gruppo.second)
+                gruppoDi[i] = &gruppo.second;
         }
+    }
+    for (int i = 0; i < righe->count(); ++i) {
+        const std::vector<int>* membri = gruppoDi[i];
+        if (!membri || i == (*membri)[1])
+            continue;
+        const int j = i == membri->front() ? (*membri)[1] : membri->front();
+        ToolMgr::msgMgr->Aggiungi(testo, contatti, i, 0);
+        ToolMgr::msgMgr->Aggiungi(testo, contatti, j, 0);
     }
 }
 

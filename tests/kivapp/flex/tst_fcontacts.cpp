@@ -30,7 +30,8 @@ QList<int> columnsOf(KDTabDati* table)
     return out;
 }
 
-// Rows with a "Possible duplicate" message, one entry per message.
+// Rows with a "Possible duplicate" message, one entry per message, in the
+// order the messages were added.
 QList<int> duplicateRows(const MsgMgr& messages)
 {
     QList<int> rows;
@@ -38,7 +39,6 @@ QList<int> duplicateRows(const MsgMgr& messages)
         if (m.testo == QLatin1String("Possible duplicate"))
             rows.append(m.nrRiga);
     }
-    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
@@ -123,8 +123,15 @@ void FContactsTest::recheckReportsDuplicates_data()
         << Rows({ { { 3102, "Maria" } }, { { 3102, "Maria" } } }) << QList<int>();
     QTest::newRow("middle names differ")
         << Rows({ { { 3101, "Ada" }, { 3102, "M" } }, { { 3101, "Ada" } } }) << QList<int>();
+    // Each row in list order with the first other row of its names.
     QTest::newRow("three equal") << Rows({ { { 3103, "Neri" } }, { { 3103, "Neri" } },
-        { { 3103, "Neri" } } }) << QList<int>({ 0, 0, 1, 2 });
+        { { 3103, "Neri" } } }) << QList<int>({ 0, 1, 2, 0 });
+    const R a { { 3101, "Ada" } };
+    const R b { { 3103, "Bo" } };
+    QTest::newRow("interleaved groups")
+        << Rows({ a, b, a, b, a }) << QList<int>({ 0, 2, 1, 3, 4, 0 });
+    QTest::newRow("four equal after others")
+        << Rows({ b, a, a, a, a }) << QList<int>({ 1, 2, 3, 1, 4, 1 });
 }
 
 void FContactsTest::recheckReportsDuplicates()
