@@ -418,9 +418,6 @@ void GContacts_XmlParser::ImportConflicts(const TipoRiga& server)
     RigaList& rows = contactRows();
     rows.InsertRigaAt(index, server, true);
     rows.SetTipoErroreRiga(index + 1, TipoRiga::ErroreErrore);
-    // The service's version is linked like any other, so that deleting it
-    // here is sent too.
-    registeredIds.insert(id, server.CampoDatiGetString(Conv::NcdGoogleXml));
     tabContacts->SetModified(true);
 }
 
@@ -572,17 +569,22 @@ QStringList GContacts_XmlParser::GetXmlToDeleteAllGroups() const
     int k = 0;
     for (int i = 0; i < groups.count(); ++i) {
         const QString xml = groups.at(i)->CampoDatiGetString(Conv::NcdGoogleXml);
-        QDomDocument stored;
-        if (xml.isEmpty() || !stored.setContent(xml, false))
+        if (xml.isEmpty())
             continue;
+        // An unreadable stored entry still takes its sequence number.
+        QDomDocument stored;
+        if (!stored.setContent(xml, false))
+            stored = QDomDocument();
         if (k % maxEntriesPerFeed == 0) {
             if (!feed.isNull())
                 out.append(feed.toString(-1));
             feed = groupsTemplate();
         }
         QDomElement entry = feed.importNode(stored.documentElement(), true).toElement();
-        appendBatch(entry, QString::number(k), "delete");
-        feed.documentElement().appendChild(entry);
+        if (!entry.isNull()) {
+            appendBatch(entry, QString::number(k), "delete");
+            feed.documentElement().appendChild(entry);
+        }
         ++k;
         if (!wait.Step())
             return {};
@@ -658,6 +660,8 @@ void GContacts_XmlParser::ContactsProcessCommit(QDomElement entry, const QString
         }
         const TipoRiga row = Conv::XmlToRiga(entry, groupRows());
         const QString newId = row.CampoDatiGetString(Conv::NcdGoogleId);
+        // Without an id the row would lose its link and its old id, still
+        // registered, would go out as a deletion with the next send.
         if (newId.isEmpty())
             return;
         registeredIds.insert(newId, row.CampoDatiGetString(Conv::NcdGoogleXml));

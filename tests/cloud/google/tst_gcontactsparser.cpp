@@ -118,12 +118,15 @@ private slots:
     void firstDownloadFillsTheBook();
     void downloadMergesChanges();
     void cancelledDownloadComesAgain();
+    void unlinkableEntriesAreNotImported();
     void refusedFeedsChangeNothing_data();
     void refusedFeedsChangeNothing();
     void contactBatchesHoldAtMostNinety();
     void groupBatchesCreateMissingGroups();
     void commitResultsReachTheirRows_data();
     void commitResultsReachTheirRows();
+    void successWithoutIdKeepsTheLink();
+    void unreadableGroupEntryTakesItsNumber();
     void createdGroupsJoinTheTable();
 };
 
@@ -217,8 +220,8 @@ void GContactsParserTest::downloadMergesChanges()
         QCOMPARE(book.cell(r + 1, Conv::NcdGoogleId), QString());
         QCOMPARE(book.cell(r + 1, Conv::NcdGoogleXml), QString());
         QCOMPARE(book.rows().at(r + 1)->tipoErrore, TipoRiga::ErroreErrore);
-        // The service's version stays linked, so that its local deletion is sent.
-        QVERIFY(parser.RegisteredIds().contains("http://x/c/" + c.first));
+        // A contact in conflict leaves the register.
+        QVERIFY(!parser.RegisteredIds().contains("http://x/c/" + c.first));
     }
     QCOMPARE(book.cell(book.rowOf("3"), Conv::NcdFirstName), QStringLiteral("Cloe"));
     QCOMPARE(book.cell(book.rowOf("4"), Conv::NcdNotes), QStringLiteral("theirs"));
@@ -278,6 +281,38 @@ void GContactsParserTest::cancelledDownloadComesAgain()
     QCOMPARE(book.givenNames(), QStringList({ "Ada", "Bea", "Cleo" }));
     QCOMPARE(parser.lastUpdateTime, QStringLiteral("T1"));
     QCOMPARE(parser.RegisteredIds().size(), 3);
+}
+
+QStringList changeKinds(const RigaList& changes)
+{
+    QStringList kinds;
+    for (int i = 0; i < changes.count(); ++i) {
+        QString type;
+        changes.at(i)->ContNotesGet(Conv::NcdNotesChangeType, type);
+        kinds.append(changes.at(i)->CampoDatiGetString(Conv::NcdFirstName) + '=' + type);
+    }
+    return kinds;
+}
+
+// Entries that cannot be linked to a contact of the service: imported, they
+// would be sent back as new contacts or stand in the book for deleted ones.
+void GContactsParserTest::unlinkableEntriesAreNotImported()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    const QString noId = QStringLiteral("<entry gd:etag='E'><updated>T0</updated>"
+                                        "<gd:name><gd:givenName>Nil</gd:givenName></gd:name></entry>");
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
+    parser.ParseContactsXml(feed(accountAddress, "T1", 3, { contact("1", "E", "Ada", "Alfa"), noId, deletedContact("9") }));
+    QCOMPARE(book.givenNames(), QStringList({ "Ada" }));
+    QCOMPARE(book.rowOf("9"), -1);
+    QCOMPARE(parser.RegisteredIds().keys(), QStringList({ "http://x/c/1" }));
+    QCOMPARE(changeKinds(parser.RetrieveModifiedContacts()), QStringList());
+
+    parser.ParseContactsXml(feed(accountAddress, "T2", 1, { QString(noId).replace("Nil", "Nul") }));
+    QCOMPARE(parser.lastUpdateTime, QStringLiteral("T2"));
+    QCOMPARE(book.givenNames(), QStringList({ "Ada" }));
+    QCOMPARE(changeKinds(parser.RetrieveModifiedContacts()), QStringList());
 }
 
 void GContactsParserTest::refusedFeedsChangeNothing_data()
@@ -448,6 +483,46 @@ void GContactsParserTest::commitResultsReachTheirRows()
     if (batchId.startsWith("Delete"))
         QVERIFY(!parser.RegisteredIds().contains("http://x/c/1"));
     QCOMPARE(book.cell(0, Conv::NcdGoogleId), QString());
+}
+
+// A result that reports success but names no contact must not unlink the
+// row: its registered id would then go out as a deletion of a contact the
+// book still holds.
+void GContactsParserTest::successWithoutIdKeepsTheLink()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
+    parser.ParseContactsXml(feed(accountAddress, "T1", 1, { contact("1", "E", "Bea", "Beta") }));
+    const int row = book.rowOf("1");
+    book.rows().CampoDatiSet(row, Conv::NcdFirstName, "Bee");
+    const RigaList changes = parser.RetrieveModifiedContacts();
+    QCOMPARE(changeKinds(changes), QStringList({ "Bee=1" }));
+    parser.ParseContactsCommitXml(feed(accountAddress, "T5", 1,
+        { QStringLiteral("<entry gd:etag='E7'><batch:id>%1</batch:id><batch:operation type='update'/>"
+                         "<batch:status code='200' reason='OK'/></entry>")
+                .arg(changes.at(0)->posizioneOrigine.nrRiga) }));
+    QCOMPARE(book.cell(row, Conv::NcdGoogleId), QStringLiteral("http://x/c/1"));
+    QCOMPARE(book.cell(row, Conv::NcdGoogleEtag), QStringLiteral("E"));
+    QVERIFY(!parser.RegisteredIds().contains(QString()));
+    QCOMPARE(changeKinds(parser.RetrieveModifiedContacts()), QStringList({ "Bee=1" }));
+}
+
+void GContactsParserTest::unreadableGroupEntryTakesItsNumber()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    setRows(book.groups(), { { { 100, "Bad" }, { Conv::NcdGoogleXml, "<entry><id>" } },
+                               { { 100, "Club" }, { Conv::NcdGoogleXml, "<entry><id>http://x/g/2</id></entry>" } } });
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
+    const QStringList feeds = parser.GetXmlToDeleteAllGroups();
+    QCOMPARE(feeds.size(), 1);
+    QCOMPARE(entriesIn(feeds.first()), 1);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(feeds.first(), false));
+    const QDomElement entry = doc.documentElement().firstChildElement("entry");
+    QCOMPARE(entry.firstChildElement("id").text(), QStringLiteral("http://x/g/2"));
+    QCOMPARE(entry.firstChildElement("batch:id").text(), QStringLiteral("1"));
 }
 
 void GContactsParserTest::createdGroupsJoinTheTable()
