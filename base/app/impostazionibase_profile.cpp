@@ -147,11 +147,8 @@ QVariant writeMainWindow(const IB& source)
 void readCustomColors(const QVariant& stored, IB& target)
 {
     const QStringList colors = stored.toStringList();
-    for (int i = 0; i < colors.size() && i < IB::CustomColorCount; ++i) {
-        const QColor color(colors.at(i));
-        if (color.isValid())
-            target.customColors[i] = color;
-    }
+    for (int i = 0; i < colors.size() && i < IB::CustomColorCount; ++i)
+        target.customColors[i] = QColor(colors.at(i));
 }
 
 QVariant writeCustomColors(const IB& source)
@@ -353,17 +350,6 @@ void writeFileList(QSettings& store, IB::TipoRegKey group, const QStringList& pa
     store.endGroup();
 }
 
-void reportWriteFailure(QSettings& store)
-{
-    store.sync();
-    // A format error found while reading stays in the status after a good
-    // write; only a failed access means the settings were not saved.
-    if (store.status() == QSettings::AccessError) {
-        qWarning().noquote() << QStringLiteral("Settings: the settings file %1 could not be saved.")
-                                    .arg(store.fileName());
-    }
-}
-
 } // namespace
 
 void ImpostazioniBase::ReadImpostazioniFromProfile()
@@ -394,7 +380,6 @@ void ImpostazioniBase::WriteImpostazioniToProfile()
     if (RecentUsedFileList)
         writeFileList(*store, RecentFileList, ListaFileUltimiUsati_Get(0));
     writeFileList(*store, FavoriteFileList, ListaFileUltimiUsati_Get(2));
-    reportWriteFailure(*store);
 }
 
 void ImpostazioniBase::ReadFileAutoBackupFromProfile()
@@ -408,5 +393,4 @@ void ImpostazioniBase::WriteFileAutoBackupToProfile()
     const std::unique_ptr<QSettings> store = openStore();
     store->remove(GetSettingsGroup(Autobackup));
     writeFileList(*store, Autobackup, ListaFileUltimiUsati_Get(1));
-    reportWriteFailure(*store);
 }

@@ -174,7 +174,7 @@ private slots:
     void storedValues();
     void mainWindow_data();
     void mainWindow();
-    void customColorsSkipBadNames();
+    void customColorsTakeEveryStoredName();
     void workplaceReferenceIsKeptOrMade_data();
     void workplaceReferenceIsKeptOrMade();
     void fileListsAreReadSkippingEmptyKeys();
@@ -519,7 +519,9 @@ void ImpostazioniBaseProfileTest::mainWindow()
                     : QStringLiteral(" %1 %2").arg(splitter.at(0)).arg(splitter.at(1))));
 }
 
-void ImpostazioniBaseProfileTest::customColorsSkipBadNames()
+// Stored texts are not checked: one that names no colour still replaces
+// the slot's colour, and writes back as the dialog's black.
+void ImpostazioniBaseProfileTest::customColorsTakeEveryStoredName()
 {
     QStringList colors;
     for (int i = 0; i < 18; ++i)
@@ -527,12 +529,18 @@ void ImpostazioniBaseProfileTest::customColorsSkipBadNames()
     colors[1] = QStringLiteral("no colour");
     storeValues(ImpostazioniBase::General, { { QStringLiteral("CustomColors"), colors } });
     ImpostazioniBase s;
-    const QColor untouched = s.customColors[1];
+    QVERIFY(s.customColors[1].isValid());
     s.ReadImpostazioniFromProfile();
     QCOMPARE(s.customColors.size(), 16);
     QCOMPARE(s.customColors[0], QColor(colors[0]));
-    QCOMPARE(s.customColors[1], untouched);
+    QCOMPARE(s.customColors[1], QColor(colors[1]));
+    QVERIFY(!s.customColors[1].isValid());
     QCOMPARE(s.customColors[15], QColor(colors[15]));
+    s.WriteImpostazioniToProfile();
+    const QStringList written = storedValue(ImpostazioniBase::General, "CustomColors").toStringList();
+    QCOMPARE(written.size(), 16);
+    QCOMPARE(written.at(1), QStringLiteral("#000000"));
+    QCOMPARE(written.at(15), colors.at(15));
 }
 
 void ImpostazioniBaseProfileTest::workplaceReferenceIsKeptOrMade_data()
