@@ -73,12 +73,14 @@ KivCartella* KivCartMgr::TrovaCartellaDaNomeFile(const QString& nomeFile, bool s
     }
     if (!secondoPasso)
         return nullptr;
+    // A partial name may come in any letter case from scripts and batch files.
+    const QString parziale = nomeFile.toUpper();
     for (KivCartella* cartella : qAsConst(cartelle)) {
-        const QString completo = TipoFile::GetNomeFileCompleto(cartella->GetNomeFile());
+        const QString completo = TipoFile::GetNomeFileCompleto(cartella->GetNomeFile()).toUpper();
         const QString base = QFileInfo(completo).baseName();
         if (completo.isEmpty() || base.isEmpty())
             continue;
-        if (nomeFile.contains(base) && completo.contains(nomeFile)) {
+        if (parziale.contains(base) && completo.contains(parziale)) {
             cartella->ReferenceAdd();
             return cartella;
         }

@@ -143,7 +143,11 @@ void KivCartMgrOpenTest::partialNameOnSecondPass()
     QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(QStringLiteral("compa"), true));
     QCOMPARE(f.mgr->TrovaCartellaDaNomeFile(partial, true), doc);
     QCOMPARE(f.mgr->TrovaCartellaDaNomeFile(QStringLiteral("docs/company"), true), doc);
-    QCOMPARE(doc->ReferenceCount(), 3);
+    // The partial name is matched whatever its letter case.
+    QCOMPARE(f.mgr->TrovaCartellaDaNomeFile(QStringLiteral("COMPANY"), true), doc);
+    QCOMPARE(f.mgr->TrovaCartellaDaNomeFile(QStringLiteral("Docs/Company.SYS"), true), doc);
+    QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(QStringLiteral("COMPANY"), false));
+    QCOMPARE(doc->ReferenceCount(), 5);
 }
 
 void KivCartMgrOpenTest::badFilesLeaveNothingBehind_data()
