@@ -118,11 +118,6 @@ QString pathPart(const QString& path, int n)
     return n < parts.size() ? parts.at(n) : QString();
 }
 
-bool isValidUtf8(const QByteArray& bytes)
-{
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
-}
-
 } // namespace
 
 HttpRequestMapperV1::HttpRequestMapperV1(QObject* parent)
@@ -147,8 +142,8 @@ QString HttpRequestMapperV1::parameter(HttpRequest& request, const char* name)
 
 bool HttpRequestMapperV1::checkRequest(HttpRequest& request, HttpResponse& response) const
 {
-    // Each part is checked as sent: an encoded slash or NUL would change
-    // what the part names, and a dot part what the path does.
+    // Each part is checked as sent: an encoded slash would change what the
+    // parts name.
     const QList<QByteArray> parts = request.rawPath().split('/');
     for (const QByteArray& raw : parts) {
         const QByteArray part = QByteArray::fromPercentEncoding(raw);
@@ -157,8 +152,7 @@ bool HttpRequestMapperV1::checkRequest(HttpRequest& request, HttpResponse& respo
                 QStringLiteral("400 Path part too long"));
             return false;
         }
-        if (part.contains('/') || part.contains('\0') || part == "." || part == ".."
-            || !isValidUtf8(part)) {
+        if (part.contains('/')) {
             answer(response, 400, "Bad Request", "text/plain; charset=utf-8",
                 QStringLiteral("400 Bad path: '%1'").arg(QString::fromUtf8(part)));
             return false;

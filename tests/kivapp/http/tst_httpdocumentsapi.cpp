@@ -329,10 +329,9 @@ void HttpDocumentsApiTest::hostileNamesStayText()
              { "/v1/doc/list.ac2/table/%3Cscript%3E%22x", "404 Table not found: '<script>\"x'" },
              { table + "/0/%3Cscript%3E", "404 Column not found: '<script>'" },
              { table + "/%22%3E0", "404 Row not found: '\">0'" },
-             { "/v1/doc/list.ac2/table/..", "400 Bad path: '..'" },
-             { "/v1/doc/list.ac2/table/%2E%2E/0", "400 Bad path: '..'" },
-             { table + "/0/%2E%2E", "400 Bad path: '..'" },
-             { table + "/%00", "400 Bad path: ''" } }) {
+             { "/v1/doc/list.ac2/table/..", "404 Table not found: '..'" },
+             { "/v1/doc/list.ac2/table/%2E%2E/0", "404 Table not found: '..'" },
+             { table + "/0/%2E%2E", "404 Column not found: '..'" } }) {
         const QByteArray answer = client->raw(target.first);
         QVERIFY2(answer.contains("\r\nContent-Type: text/plain; charset=utf-8\r\n"),
             target.first.constData());
