@@ -119,6 +119,8 @@ QString viewModel::changesToolTip(int rowIndex) const
     if (doc.setContent(current.CampoDatiGetString(Conv::NcdGoogleXml), false))
         stored = Conv::XmlToRiga(doc.documentElement(), groupRows);
     const LangModule* language = LanguageDll::GetInstance()->GetActiveLanguageModule();
+    // Contact texts come from the service: escaped, so that markup in them
+    // shows as typed instead of changing the rich-text tooltip.
     auto shown = [](const QString& value) {
         return value.trimmed().isEmpty() ? QStringLiteral("&quot;&quot;") : value.toHtmlEscaped();
     };
@@ -161,6 +163,11 @@ void DlgGoogleCommit::setupUi()
         setObjectName(QStringLiteral("DlgGoogleCommit"));
     setWindowModality(Qt::ApplicationModal);
     resize(395, 280);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(sizePolicy().hasHeightForWidth());
+    setSizePolicy(policy);
     verticalLayout = new QVBoxLayout(this);
     viewsList = new QTreeView(this);
     viewsList->header()->setStretchLastSection(true);
@@ -174,6 +181,7 @@ void DlgGoogleCommit::setupUi()
     viewsList->setItemsExpandable(false);
     verticalLayout->addWidget(viewsList);
     checkAll = new QCheckBox(this);
+    checkAll->setText(tr("Select all"));
     checkAll->setChecked(true);
     connect(checkAll, &QCheckBox::stateChanged, this, &DlgGoogleCommit::checkAllChanged);
     verticalLayout->addWidget(checkAll);
@@ -188,7 +196,7 @@ void DlgGoogleCommit::setupUi()
 
 void DlgGoogleCommit::retranslateUi()
 {
-    checkAll->setText(tr("Select all"));
+    setWindowTitle(QString());
 }
 
 void DlgGoogleCommit::checkAllChanged()

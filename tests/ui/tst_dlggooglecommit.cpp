@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDomDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 
 using Conv = GContacts_RigaConverter;
@@ -37,6 +38,8 @@ class DlgGoogleCommitTest : public QObject
 private slots:
     void showsEachChange();
     void selectAllTicksEveryRow();
+    void formShape();
+    void markupInAContactShowsAsTyped();
 };
 
 void DlgGoogleCommitTest::showsEachChange()
@@ -120,6 +123,47 @@ void DlgGoogleCommitTest::selectAllTicksEveryRow()
     QCOMPARE(marks(), QStringList({ "", "" }));
     all->setChecked(true);
     QCOMPARE(marks(), QStringList({ "1", "1" }));
+}
+
+void DlgGoogleCommitTest::formShape()
+{
+    RigaList groups;
+    DlgGoogleCommit dialog(RigaList(), groups, ColonnaList(), nullptr);
+    const QSizePolicy policy = dialog.sizePolicy();
+    QCOMPARE(policy.horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(policy.verticalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(policy.horizontalStretch(), 0);
+    QCOMPARE(policy.verticalStretch(), 0);
+    QVERIFY(!policy.hasHeightForWidth());
+    QVERIFY(dialog.windowTitle().endsWith(QStringLiteral(" - Commit changes")));
+    // Translating again gives the form's own texts: an empty title, the
+    // check box text untouched.
+    dialog.retranslateUi();
+    QCOMPARE(dialog.windowTitle(), QString());
+    QCOMPARE(dialog.findChild<QCheckBox*>()->text(), QStringLiteral("Select all"));
+}
+
+// The tooltip is rich text: a contact's text holding markup must neither
+// vanish nor add rows or formatting of its own.
+void DlgGoogleCommitTest::markupInAContactShowsAsTyped()
+{
+    std::unique_ptr<KivCartella> book = newAddressBook();
+    QVERIFY(book);
+    const ColonnaList& columns = book->GetTabDati(100)->GetVisteList().GetListaCampi();
+    const QString stored = QStringLiteral("<entry><gd:name><gd:givenName>Old</gd:givenName>"
+                                          "<gd:familyName>Rossi</gd:familyName></gd:name></entry>");
+    RigaList rows;
+    rows.AddRiga(change("1", "Ann <ann@x> </td></tr><tr><td>Fake", "Rossi", stored), false);
+    RigaList groups;
+    DlgGoogleCommit dialog(rows, groups, columns, nullptr);
+    QAbstractItemModel* model = dialog.findChild<QTreeView*>()->model();
+    const QString tip = model->data(model->index(0, 0), Qt::ToolTipRole).toString();
+    QVERIFY(Qt::mightBeRichText(tip));
+    QTextDocument shown;
+    shown.setHtml(QStringLiteral("<table>") + tip + QStringLiteral("</table>"));
+    QVERIFY2(shown.toPlainText().contains(QStringLiteral("Ann <ann@x> </td></tr><tr><td>Fake")),
+        qPrintable(shown.toPlainText()));
+    QCOMPARE(tip.count("<tr>"), 1);
 }
 
 KIVARA_REGISTER_TEST(DlgGoogleCommitTest)
