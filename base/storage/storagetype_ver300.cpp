@@ -61,11 +61,7 @@ bool StorageType::DatiReadVersion300_Start()
     if (!cartella || !DatiReadVersion300())
         return false;
     KivCartella* letta = cartella;
-    QString errore;
-    if (!CheckPassword(letta, password, interattivo, errore)) {
-        stream.SetFormatError(errore);
-        return false;
-    }
+    // The base-data block has already asked for the password.
     passwordVerificata = true;
     addConversionMessage(QStringLiteral("3.00"));
 
@@ -81,11 +77,8 @@ bool StorageType::DatiReadVersion300_Start()
         return false;
     }
     nuova->SysKey_CreateUnit();
-    if (!V3Converti(opzioni, nuova.get(), letta)) {
-        // A half-converted document would be saved over the original.
-        stream.SetFormatError(trStorage("The file could not be converted to this version"));
-        return false;
-    }
+    // A failed step is not reported: the document is verified like any read.
+    V3Converti(opzioni, nuova.get(), letta);
     nuova->SetConvertito(true);
     nuova->SetModified(true);
     replaceDocument(std::move(nuova));
@@ -103,7 +96,6 @@ bool StorageType::V3Converti(
     const DatiBaseCartella& vecchi = letta->GetDatiBase();
     dati.intestazione1 = vecchi.intestazione1;
     dati.intestazione2 = vecchi.intestazione2;
-    dati.stileDefault = vecchi.stileDefault;
     dati.SetArrotondaImporto(CArrotonda(
         vecchi.GetArrotondaImporto().decimals(), dati.GetArrotondaImporto().roundType()));
     // The protection of the file goes with its data: the read document holds

@@ -17,6 +17,8 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -123,6 +125,13 @@ bool StorageType::DatiReadVersion400(DatiBaseCartella& datiBase)
             if (!valore.isEmpty())
                 righeLavoro->SysKey_SetValue(valore, QStringLiteral("MAINWINDOW"),
                     QStringLiteral("PLACEMENT"), QLatin1String(posizioni[i]));
+        }
+        // The rest of a protected file is read only once its password has
+        // been given.
+        if (cartella && !cartella->TestaPassword(QString())) {
+            stream.SetFormatError(
+                QCoreApplication::translate("StorageType", "The password of the file was not given"));
+            return Esito::Errore;
         }
         return Esito::Letto;
     });

@@ -2,6 +2,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
+#include "base/prompt/unattendedscope.h"
 #include "base/storage/tipofileparsecver2.h"
 #include "base/storage/tipolockfile.h"
 #include "base/tables/colonnalist.h"
@@ -179,13 +180,16 @@ QByteArray version400DoubleEntry(int gruppo = 100, int numero = 100)
 }
 
 // A cash book of storage version 300 with its categories and transactions.
-QByteArray version300CashBook(int numero = 100)
+QByteArray version300CashBook(int numero = 100, const QString& password = QString())
 {
     OldVersionWriter w(OldVersionWriter::Ver300);
     w.header(130, numero).open(1102).rec(1, { { 1, "103" } });
     w.complement(true);
+    Fields datiBase { { 10, "Club" }, { 20, "2" }, { 40, "5" }, { 44, "1" } };
+    if (!password.isEmpty())
+        datiBase.append({ 21, password });
     w.open(1103)
-        .rec(1, { { 10, "Club" }, { 20, "2" }, { 40, "5" }, { 44, "1" } })
+        .rec(1, datiBase)
         .rec(10, { { 10, "20140101" }, { 11, "20141231" } })
         .close();
     OldTable categorie { 100, QStringLiteral("Categories"), { 10, 11, 12, 14, 127, 128, 200 }, {} };
@@ -419,6 +423,8 @@ private slots:
     void protectedOldFileNeedsPasswordWithoutUser();
     void protectedOldFileKeepsItsPassword();
     void protectedVatDeclarationNeedsItsPassword();
+    void protectedVersion300FileIsAskedWhileReadAndStaysProtected();
+    void version300FileThatCannotBeConvertedIsRefused();
     void firstSaveOfConvertedFileKeepsBackup();
     void damagedOldFilesAreRefused_data();
     void damagedOldFilesAreRefused();
@@ -1194,6 +1200,80 @@ void StorageTypeOldVersionsTest::protectedVatDeclarationNeedsItsPassword()
     f.mgr->RilasciaKivCartella(doc, false);
 }
 
+void StorageTypeOldVersionsTest::protectedVersion300FileIsAskedWhileReadAndStaysProtected()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("secret300.ac2"));
+    QVERIFY(writeBytes(path, version300CashBook(100, QStringLiteral("SECRET"))));
+    const auto passwordQuestions = [&f] {
+        int n = 0;
+        for (const ScriptedUserPrompt::Domanda& d : f.prompt->Domande())
+            n += d.tipo == ScriptedUserPrompt::TipoPassword;
+        return n;
+    };
+
+    // Given up: nothing opens and the conversion never starts.
+    f.prompt->AggiungiAnnulla(ScriptedUserPrompt::TipoPassword);
+    QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    QVERIFY(!hasMessage(f, QStringLiteral("File conversion from version")));
+    // In a run without a user nobody is asked and the file stays closed.
+    {
+        UnattendedScope unattended;
+        f.prompt->AggiungiPassword(QStringLiteral("secret"));
+        QVERIFY(!openBatch(f, path, QStringLiteral("secret")));
+        QCOMPARE(f.prompt->RisposteRimaste(), 1);
+    }
+    // The question comes with the base data, whatever the opener passed,
+    // and only once.
+    KivCartella* doc = openBatch(f, path);
+    QVERIFY2(doc, qPrintable(f.messageTexts().join('\n')));
+    QCOMPARE(f.prompt->RisposteRimaste(), 0);
+    QCOMPARE(passwordQuestions(), 2);
+    QCOMPARE(doc->GetDatiBase().intestazione1, QStringLiteral("Club"));
+    QVERIFY(doc->GetDatiBase().password.startsWith(QLatin1String("$argon2id$")));
+
+    // The converted book keeps the protection of the file it came from.
+    const QString salvato = f.doc(QStringLiteral("secret300new.ac2"));
+    QVERIFY(doc->SalvaInFile(salvato, false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    QVERIFY(!f.mgr->LeggiDaFile(salvato, QStringLiteral("wrong"), false, false, false, false, true));
+    KivCartella* riletto
+        = f.mgr->LeggiDaFile(salvato, QStringLiteral("secret"), false, false, false, false, true);
+    QVERIFY(riletto);
+    QCOMPARE(field(riletto, 103, 0, 1012), QStringLiteral("Fee"));
+    f.mgr->RilasciaKivCartella(riletto, false);
+}
+
+// An accounting file without its transactions cannot be converted: it does
+// not open, and the file stays as it was.
+void StorageTypeOldVersionsTest::version300FileThatCannotBeConvertedIsRefused()
+{
+    ManagerFixture f;
+    OldVersionWriter w(OldVersionWriter::Ver300);
+    w.header(100, 100).open(1102).rec(1, { { 1, "100" } });
+    w.open(1103).rec(1, { { 10, "No moves" }, { 20, "2" } }).close();
+    OldTable conti { 100, QStringLiteral("Accounts"), { 10, 11, 12 }, {} };
+    conti.lists.append({ 0, {} });
+    conti.lists.append({ 0, { { { 11, "1000" }, { 12, "Cash" } } } });
+    writeTable(w, conti);
+    w.rec(9999).close();
+    const QString path = f.doc(QStringLiteral("nomoves300.ac2"));
+    QVERIFY(w.save(path));
+    const QByteArray originale = readBytes(path);
+
+    dialog->AggiungiImpostazioni([](OpzioniCreaCartella&) {});
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
+    if (doc) {
+        const QString conto = field(doc, 100, 0, 1011);
+        f.mgr->RilasciaKivCartella(doc, false);
+        QFAIL(qPrintable(QStringLiteral("opened, account 1000 read as '%1'").arg(conto)));
+    }
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    QVERIFY(hasMessage(f, QStringLiteral("Invalid file format")));
+    QCOMPARE(readBytes(path), originale);
+}
+
 void StorageTypeOldVersionsTest::firstSaveOfConvertedFileKeepsBackup()
 {
     ManagerFixture f;
@@ -1276,15 +1356,25 @@ void StorageTypeOldVersionsTest::oldBlocksReadAsTheirVersionStoresThem()
     QVERIFY(writeBytes(
         path, oldBlocks(version300 ? OldVersionWriter::Ver300 : OldVersionWriter::Ver400)));
     const std::unique_ptr<KivCartella> cartella = DocumentBuilder().build();
+    // Version 300 asks for the password as soon as its base data are read.
+    auto utente = std::make_unique<ScriptedUserPrompt>();
+    ScriptedUserPrompt* risposte = utente.get();
+    risposte->AggiungiPassword(QStringLiteral("17"));
+    IUserPrompt::Set(std::move(utente));
+    const auto senzaUtente = qScopeGuard([] { IUserPrompt::Set(nullptr); });
     QString errore;
     QVERIFY2(readOldBlocks(path, version300, *cartella, errore), qPrintable(errore));
+    QCOMPARE(risposte->RisposteRimaste(), version300 ? 0 : 1);
 
     QCOMPARE(cartella->GetTabellaIniziale(), 103);
     const DatiBaseCartella& dati = cartella->GetDatiBase();
     QCOMPARE(dati.intestazione1, QStringLiteral("Head"));
     QCOMPARE(dati.intestazione2, QStringLiteral("Sub"));
     QCOMPARE(dati.GetArrotondaImporto().decimals(), 3);
-    QCOMPARE(dati.password, QStringLiteral("17"));
+    if (version300)
+        QVERIFY(dati.password.startsWith(QLatin1String("$argon2id$")));
+    else
+        QCOMPARE(dati.password, QStringLiteral("17"));
     QCOMPARE(dati.stileDefault, version300 ? 17 : 6);
     // The block without a record of its own adds nothing; the system keys
     // of version 300 are left to the converted document.
