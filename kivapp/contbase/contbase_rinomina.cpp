@@ -63,15 +63,12 @@ void recordBaseDataKeys(Rinomina_Parametri& parametri, const QStringList& gruppi
 }
 
 // Runs the passes once to look for protected rows that would change, then,
-// when none does, for real. The chosen row itself must be editable.
-bool checkThenRun(Rinomina_Parametri& parametri, KDTabDati* tabella,
-    const std::function<void(Rinomina_Parametri&)>& passi)
+// when none does, for real.
+bool checkThenRun(
+    Rinomina_Parametri& parametri, const std::function<void(Rinomina_Parametri&)>& passi)
 {
     parametri.soloVerifica = true;
-    if (tabella && tabella->IsRigaProtetta(parametri.nrRiga))
-        parametri.SetErrore(AppMsg(AppMsg::ERR_RIGHEPROT, -1), tabella->GetId(), parametri.nrRiga);
-    if (!parametri.HasErrore())
-        passi(parametri);
+    passi(parametri);
     parametri.soloVerifica = false;
     if (!parametri.ContinuaElaborazione())
         return false;
@@ -172,7 +169,7 @@ bool ContBase::Rinomina_Conto(Rinomina_Parametri& parametri)
         else if (tipo == TipoContiBase::CONTO_NORMALE || segmento)
             Rinomina_Conto_Normale(p, vecchio);
     };
-    if (!checkThenRun(parametri, tabella, passi))
+    if (!checkThenRun(parametri, passi))
         return false;
 
     ricontrolla = ricontrolla || parametri.nuovoValoreTrovato;
@@ -286,7 +283,7 @@ bool ContBase::Rinomina_CodiceIva(Rinomina_Parametri& parametri)
                 return;
         }
     };
-    if (!checkThenRun(parametri, tabIvaCod, passi))
+    if (!checkThenRun(parametri, passi))
         return false;
     writeChosenCell(parametri, tabIvaCod);
     if (ricontrolla || parametri.nuovoValoreTrovato)
@@ -321,7 +318,7 @@ bool ContBase::Rinomina_CodiceMoneta(Rinomina_Parametri& parametri)
                 return;
         }
     };
-    if (!checkThenRun(parametri, nullptr, passi))
+    if (!checkThenRun(parametri, passi))
         return false;
 
     QString base = datiBaseConta.DivisaBase;

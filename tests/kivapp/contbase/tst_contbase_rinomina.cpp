@@ -130,6 +130,8 @@ private slots:
     void kindsMustMatch_data();
     void kindsMustMatch();
     void protectedRowStopsTheWholeRename();
+    void chosenProtectedRowIsStillRenamed_data();
+    void chosenProtectedRowIsStillRenamed();
     void vatCodeRenamedWithUndo();
     void groupRenamedWithUndo();
     void existingValueAsksFirst();
@@ -259,6 +261,44 @@ void ContBaseRenameTest::protectedRowStopsTheWholeRename()
     // Not even the tables before the protected row changed.
     QCOMPARE(references(motore), prima);
     QCOMPARE(cartella->GetStoriaUndo().GetUndoCount(), passi);
+}
+
+void ContBaseRenameTest::chosenProtectedRowIsStillRenamed_data()
+{
+    QTest::addColumn<int>("tabella");
+    QTest::addColumn<QString>("nuovo");
+    QTest::addColumn<int>("tabellaUso");
+    QTest::addColumn<int>("rigaUso");
+    QTest::addColumn<int>("ncdUso");
+    QTest::addColumn<QString>("usoRinominato");
+    QTest::newRow("account") << 100 << "1100" << 103 << 0 << 1350 << "1100:01";
+    QTest::newRow("VAT code") << 110 << "V81" << 103 << 1 << 1111 << "-V81";
+}
+
+// The protection of the row being renamed does not stop its own rename:
+// only rows elsewhere whose cells would change do.
+void ContBaseRenameTest::chosenProtectedRowIsStillRenamed()
+{
+    QFETCH(int, tabella);
+    QFETCH(QString, nuovo);
+    QFETCH(int, tabellaUso);
+    QFETCH(int, rigaUso);
+    QFETCH(int, ncdUso);
+    QFETCH(QString, usoRinominato);
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    auto cartella = renameBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* scelta = cartella->GetTabDati(tabella);
+    scelta->GetRigheMap(KDTabDati::ListaBase)->listaRighe.at(0)->protezione = TipoRiga::Protetta;
+    QVERIFY(scelta->IsRigaProtetta(0));
+
+    QVERIFY(rename(motore, tabella, 0, 1011, nuovo));
+    QVERIFY(!hasMessage(messaggi, AppMsg(AppMsg::ERR_RIGHEPROT, -1)));
+    QCOMPARE(cell(scelta, 0, 1011), nuovo);
+    QCOMPARE(cell(cartella->GetTabDati(tabellaUso), rigaUso, ncdUso), usoRinominato);
 }
 
 void ContBaseRenameTest::vatCodeRenamedWithUndo()
