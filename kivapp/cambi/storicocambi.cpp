@@ -32,6 +32,20 @@ constexpr int ncdCambioMax = 1017;
 constexpr int ncdDivisaRif = 1018;
 constexpr int ncdData = 1019;
 
+// The historical row's multiplier must be the undated row's: the same text
+// or the same number however written; an empty or zero one is not taken as
+// 1 here.
+bool sameHistoricalMultiplier(const QString& apertura, const QString& storico)
+{
+    if (apertura == storico)
+        return true;
+    if (apertura.isEmpty() || storico.isEmpty())
+        return false;
+    const CDecimal a(apertura);
+    const CDecimal b(storico);
+    return a.IsFinite() && b.IsFinite() && a == b;
+}
+
 } // namespace
 
 const QString StoricoCambi::EXCHANGE_FILE_NAME = QStringLiteral("exchange");
@@ -121,7 +135,7 @@ void StoricoCambi::TipoCambi_RiempiTipoCambi(
         }
         if (apertura)
             esito.errCambioStoricoConMoltDiverso
-                = !MoltiplicatoriUguali(apertura->CampoDatiGetString(ncdMolt), molt);
+                = !sameHistoricalMultiplier(apertura->CampoDatiGetString(ncdMolt), molt);
         else
             esito.errCambioAperturaNonTrovato = true;
     }

@@ -66,6 +66,9 @@ void ContDoppiaExampleRatesTest::datedRateAgainstTheUndatedMultiplier_data()
     QTest::newRow("1.00") << "1.00" << false;
     QTest::newRow("100") << "100" << true;
     QTest::newRow("-1") << "-1" << true;
+    // The currency brings the book's 1; cleared, or zero, it is another.
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("0") << "0" << true;
 }
 
 // Equal multipliers are no error; a different one is, and the row's
