@@ -27,15 +27,6 @@ CDecimal D(const char* text)
     return CDecimal(QLatin1String(text));
 }
 
-void confronta(const JsonInvoiceItem& item, const char* esclusa, const char* inclusa,
-    const char* iva, const JsonVatAmounts& tripla)
-{
-    QCOMPARE(item.GetTotalAmountVatExclusive(), D(esclusa));
-    QCOMPARE(item.GetTotalAmountVatInclusive(), D(inclusa));
-    QCOMPARE(item.GetTotalVatAmount(), D(iva));
-    QCOMPARE(item.GetTotalAmounts(), tripla);
-}
-
 // The six items of the list tests, the last one `ultimo` times.
 void aggiungiVoci(JsonInvoiceItemList& itemList, const JSonInvoiceContext& context)
 {
@@ -77,14 +68,6 @@ void aggiungiVoci(JsonInvoiceItemList& itemList, const JSonInvoiceContext& conte
 }
 
 } // namespace
-
-// A failed comparison in the helper ends the test function too.
-#define CONFRONTA(...)                                                                             \
-    do {                                                                                           \
-        confronta(__VA_ARGS__);                                                                    \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 void TestJSonInvoice::testParseInvoice()
 {
