@@ -55,13 +55,6 @@ StruFindReplace findRequest(
 
 } // namespace
 
-bool TestBigData::finish(const char* function, int elapsed, int limit, const char* message)
-{
-    emit testFunctionTerminated(elapsed < limit, QString::fromLatin1(function), elapsed);
-    const QByteArray check = "elapsedTime < " + QByteArray::number(limit);
-    return QTest::qVerify(elapsed < limit, check.constData(), message, __FILE__, __LINE__);
-}
-
 void TestBigData::initTestCase()
 {
     QElapsedTimer timer;
@@ -120,8 +113,10 @@ void TestBigData::testTimeToRecheckAccounting()
     timer.start();
     QVERIFY(kdWindow);
     kdWindow->RicontrollaContabilita();
-    QVERIFY(finish("testTimeToRecheckAccounting", int(timer.restart()), 8000,
-        "Time to recheck accounting exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 8000, QStringLiteral("testTimeToRecheckAccounting"), elapsedTime);
+    QVERIFY2(elapsedTime < 8000, "Time to recheck accounting exceeded");
 }
 
 void TestBigData::testTimeToAccountCard()
@@ -138,8 +133,10 @@ void TestBigData::testTimeToAccountCard()
     preferiti.Salva(true);
     kdWindow->SchedaContoVisualizza(
         QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT), KivDataWindow::VisualizzaFlags());
-    QVERIFY(finish("testTimeToAccountCard", int(timer.restart()), 6000,
-        "Time to calculate account card exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 6000, QStringLiteral("testTimeToAccountCard"), elapsedTime);
+    QVERIFY2(elapsedTime < 6000, "Time to calculate account card exceeded");
 }
 
 void TestBigData::testTimeToAccountingReport()
@@ -154,8 +151,10 @@ void TestBigData::testTimeToAccountingReport()
     param.paramContiPeriodo.colonnaTotalePeriodi = true;
     AccountingReportDoppia report(contaBase, param);
     report.Esegui();
-    QVERIFY(finish("testTimeToAccountingReport", int(timer.restart()), 18000,
-        "Time to calculate accounting report exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 18000, QStringLiteral("testTimeToAccountingReport"), elapsedTime);
+    QVERIFY2(elapsedTime < 18000, "Time to calculate accounting report exceeded");
 }
 
 void TestBigData::testTimeToFindAllText()
@@ -170,8 +169,10 @@ void TestBigData::testTimeToFindAllText()
     StruFindReplace datiFiRe = findRequest(tabMov->GetId(), QStringLiteral("natale"), false);
     QVERIFY(tabDatiView->TestoFindAll(datiFiRe));
     tabDatiView->Undo();
-    QVERIFY(
-        finish("testTimeToFindAllText", int(timer.restart()), 7000, "Time to find text exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 7000, QStringLiteral("testTimeToFindAllText"), elapsedTime);
+    QVERIFY2(elapsedTime < 7000, "Time to find text exceeded");
 }
 
 void TestBigData::testTimeToFindNextText()
@@ -185,8 +186,10 @@ void TestBigData::testTimeToFindNextText()
     QVERIFY(tabDatiView);
     StruFindReplace datiFiRe = findRequest(tabMov->GetId(), QStringLiteral("P-51128"), true);
     QVERIFY(tabDatiView->TestoFindNext(datiFiRe, false, false));
-    QVERIFY(
-        finish("testTimeToFindNextText", int(timer.restart()), 5000, "Time to find text exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 5000, QStringLiteral("testTimeToFindNextText"), elapsedTime);
+    QVERIFY2(elapsedTime < 5000, "Time to find text exceeded");
 }
 
 void TestBigData::testTimeToFindPreviousText()
@@ -202,8 +205,10 @@ void TestBigData::testTimeToFindPreviousText()
     datiFiRe.startRow = 0;
     datiFiRe.startColumn = 0;
     QVERIFY(tabDatiView->TestoFindNext(datiFiRe, true, false));
-    QVERIFY(finish(
-        "testTimeToFindPreviousText", int(timer.restart()), 5000, "Time to find text exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 5000, QStringLiteral("testTimeToFindPreviousText"), elapsedTime);
+    QVERIFY2(elapsedTime < 5000, "Time to find text exceeded");
 }
 
 void TestBigData::testTimeToReplaceAllText()
@@ -219,8 +224,10 @@ void TestBigData::testTimeToReplaceAllText()
         = findRequest(tabMov->GetId(), QStringLiteral("natale"), false, QStringLiteral("Natale"));
     QVERIFY(tabDatiView->TestoReplaceAll(datiFiRe));
     tabDatiView->Undo();
-    QVERIFY(finish("testTimeToReplaceAllText", int(timer.restart()), 7000,
-        "Time to replace all text exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 7000, QStringLiteral("testTimeToReplaceAllText"), elapsedTime);
+    QVERIFY2(elapsedTime < 7000, "Time to replace all text exceeded");
 }
 
 void TestBigData::testTimeToImportAccountBalances()
@@ -238,9 +245,13 @@ void TestBigData::testTimeToImportAccountBalances()
         baseDir() + QStringLiteral("unittest/test_bigdata_veltrisca_aperture.txt"), parametri,
         false);
     importaConti.utf8 = true;
-    QVERIFY(importaConti.ImportaTxtColHeader(contaBase->tabConti));
-    QVERIFY(finish("testTimeToImportAccountBalances", int(timer.restart()), 24000,
-        "Time to import accounts open balances exceeded"));
+    // clang-format off
+    QVERIFY(importaConti.ImportaTxtColHeader( contaBase->tabConti));
+    // clang-format on
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 24000, QStringLiteral("testTimeToImportAccountBalances"), elapsedTime);
+    QVERIFY2(elapsedTime < 24000, "Time to import accounts open balances exceeded");
 }
 
 void TestBigData::testTimeToGetSmartFillDescrMov()
@@ -254,8 +265,10 @@ void TestBigData::testTimeToGetSmartFillDescrMov()
         contaBase->GetSmartFills_Des(testo, listaCc, -1);
         QVERIFY(listaCc.rowCount() <= LIMITE_SMART_FILL);
     }
-    QVERIFY(finish("testTimeToGetSmartFillDescrMov", int(timer.restart()), 400,
-        "Time to get smart fill for description exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 400, QStringLiteral("testTimeToGetSmartFillDescrMov"), elapsedTime);
+    QVERIFY2(elapsedTime < 400, "Time to get smart fill for description exceeded");
 }
 
 void TestBigData::testTimeToGetSmartFillAccount()
@@ -270,8 +283,10 @@ void TestBigData::testTimeToGetSmartFillAccount()
         contaBase->GetSmartFills_ContoNormale(testo, 0, true, false, listaCc);
         QVERIFY(listaCc.rowCount() <= LIMITE_SMART_FILL);
     }
-    QVERIFY(finish("testTimeToGetSmartFillAccount", int(timer.restart()), 200,
-        "Time to get smart fill for account number"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 200, QStringLiteral("testTimeToGetSmartFillAccount"), elapsedTime);
+    QVERIFY2(elapsedTime < 200, "Time to get smart fill for account number");
 }
 
 void TestBigData::testTimeToChangeDefaultStyle()
@@ -285,8 +300,10 @@ void TestBigData::testTimeToChangeDefaultStyle()
     cartella->NotifyDefaultFontChange();
     ToolMgr::impostazioniBase->Zoom += 20;
     ToolMgr::impostazioniBase->ImpostazioniChanged();
-    QVERIFY(finish("testTimeToChangeDefaultStyle", int(timer.restart()), 4000,
-        "Time to change default style"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 4000, QStringLiteral("testTimeToChangeDefaultStyle"), elapsedTime);
+    QVERIFY2(elapsedTime < 4000, "Time to change default style");
 }
 
 void TestBigData::testTimeToChangeZoom()
@@ -296,8 +313,10 @@ void TestBigData::testTimeToChangeZoom()
     QVERIFY(ToolMgr::impostazioniBase);
     ToolMgr::impostazioniBase->Zoom += 40;
     ToolMgr::impostazioniBase->ImpostazioniChanged();
-    QVERIFY(
-        finish("testTimeToChangeZoom", int(timer.restart()), 2500, "Time to change zoom exceeded"));
+    const int elapsedTime = int(timer.restart());
+    emit testFunctionTerminated(
+        elapsedTime < 2500, QStringLiteral("testTimeToChangeZoom"), elapsedTime);
+    QVERIFY2(elapsedTime < 2500, "Time to change zoom exceeded");
 }
 
 KIVARA_REGISTER_SELFTEST(TestBigData)

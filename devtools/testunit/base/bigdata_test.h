@@ -37,9 +37,6 @@ private slots:
     void testTimeToChangeZoom();
 
 private:
-    // Reports the time and fails when it reached the limit.
-    bool finish(const char* function, int elapsed, int limit, const char* message);
-
     ContBase* contaBase = nullptr;
     KivDataWindow* kdWindow = nullptr;
     int timeToOpenFile = 0;
