@@ -80,34 +80,36 @@ double MockDevice::GetTextBaseLine(const IBaseFont* font) const
 void MockDevice::DrawText(
     const QString& text, const QRectF& rect, const IBaseFont* font, const QColor& color, bool clip)
 {
-    log.append({ { keyFunction(), QStringLiteral("DrawText") }, { QStringLiteral("text"), text },
-        { QStringLiteral("rect"), rect }, { QStringLiteral("font"), font != nullptr },
-        { QStringLiteral("color"), color }, { QStringLiteral("clip"), clip } });
+    logCalls.append(
+        { { keyFunction(), QStringLiteral("DrawText") }, { QStringLiteral("text"), text },
+            { QStringLiteral("rect"), rect }, { QStringLiteral("font"), font != nullptr },
+            { QStringLiteral("color"), color }, { QStringLiteral("clip"), clip } });
 }
 
 void MockDevice::DrawLine(
     QColor color, double width, LineStyle style, const QPointF& from, const QPointF& to)
 {
-    log.append({ { keyFunction(), QStringLiteral("DrawLine") }, { QStringLiteral("color"), color },
-        { QStringLiteral("width"), width }, { QStringLiteral("style"), int(style) },
-        { QStringLiteral("p1"), from }, { QStringLiteral("p2"), to } });
+    logCalls.append(
+        { { keyFunction(), QStringLiteral("DrawLine") }, { QStringLiteral("color"), color },
+            { QStringLiteral("width"), width }, { QStringLiteral("style"), int(style) },
+            { QStringLiteral("p1"), from }, { QStringLiteral("p2"), to } });
 }
 
 void MockDevice::DrawFill(const QColor& color, const QRectF& rect)
 {
-    log.append({ { keyFunction(), QStringLiteral("DrawFill") }, { QStringLiteral("color"), color },
-        { QStringLiteral("rect"), rect } });
+    logCalls.append({ { keyFunction(), QStringLiteral("DrawFill") },
+        { QStringLiteral("color"), color }, { QStringLiteral("rect"), rect } });
 }
 
 void MockDevice::DrawEllipse(const QColor& color, const QRectF& rect)
 {
-    log.append({ { keyFunction(), QStringLiteral("DrawEllipse") },
+    logCalls.append({ { keyFunction(), QStringLiteral("DrawEllipse") },
         { QStringLiteral("color"), color }, { QStringLiteral("rect"), rect } });
 }
 
 void MockDevice::DrawImage(const IBaseImage* image, const QRectF& rect, bool stretch, bool clip)
 {
-    log.append({ { keyFunction(), QStringLiteral("DrawImage") },
+    logCalls.append({ { keyFunction(), QStringLiteral("DrawImage") },
         { QStringLiteral("image"), image != nullptr }, { QStringLiteral("rect"), rect },
         { QStringLiteral("stretch"), stretch }, { QStringLiteral("clip"), clip } });
 }
@@ -130,12 +132,12 @@ void MockDevice::CreateUrlLink(const QString&, const QRectF&) { }
 
 void MockDevice::ResetLog()
 {
-    log.clear();
+    logCalls.clear();
 }
 
 MockDevice::Call MockDevice::lastCall() const
 {
-    return log.isEmpty() ? Call() : log.last();
+    return logCalls.isEmpty() ? Call() : logCalls.last();
 }
 
 } // namespace Report

@@ -56,10 +56,12 @@ public:
     void ResetLog();
     // An empty map when nothing was logged.
     Call lastCall() const;
-    const QList<Call>& GetLog() const { return log; }
+    const QList<Call>& GetLog() const { return logCalls; }
+
+    // Every drawing call so far, oldest first.
+    QList<Call> logCalls;
 
 private:
-    QList<Call> log;
     mutable std::vector<std::unique_ptr<MockFont>> fonts;
 };
 

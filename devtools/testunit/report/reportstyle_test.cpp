@@ -126,26 +126,22 @@ void TestCssBorder::testBorderColor()
 
     Report::MockDevice testDevice;
     Report::CssBorder border;
-    const struct
-    {
-        const Report::INode* node;
-        QColor expected;
-    } cases[] = {
-        { firstParagraph, QColor(QStringLiteral("#000000")) },
-        { cell, QColor(QStringLiteral("#FF0000")) },
-        { section, QColor(QStringLiteral("#008000")) },
-    };
-    for (const auto& c : cases) {
-        border.Set(sheet.GetCurrentStyle(c.node), Report::CssSide::Bottom);
-        border.Draw(testDevice, QPointF(0, 0), QPointF(10, 10), Report::CssBorder::Inside);
-        const QColor drawn = testDevice.lastCall().value(QStringLiteral("color")).value<QColor>();
-        QVERIFY2(drawn == c.expected,
-            qPrintable(drawn.name() + QStringLiteral(" != ") + c.expected.name()));
-    }
+    border.Set(sheet.GetCurrentStyle(firstParagraph), Report::CssSide::Bottom);
+    border.Draw(testDevice, QPointF(0, 0), QPointF(10, 10), Report::CssBorder::Inside);
+    QCOMPARE(testDevice.lastCall().value(QStringLiteral("color")).value<QColor>(),
+        QColor(QStringLiteral("#000000")));
+    border.Set(sheet.GetCurrentStyle(cell), Report::CssSide::Bottom);
+    border.Draw(testDevice, QPointF(0, 0), QPointF(10, 10), Report::CssBorder::Inside);
+    QCOMPARE(testDevice.lastCall().value(QStringLiteral("color")).value<QColor>(),
+        QColor(QStringLiteral("#FF0000")));
+    border.Set(sheet.GetCurrentStyle(section), Report::CssSide::Bottom);
+    border.Draw(testDevice, QPointF(0, 0), QPointF(10, 10), Report::CssBorder::Inside);
+    QCOMPARE(testDevice.lastCall().value(QStringLiteral("color")).value<QColor>(),
+        QColor(QStringLiteral("#008000")));
     testDevice.ResetLog();
     border.Set(sheet.GetCurrentStyle(secondParagraph), Report::CssSide::Bottom);
     border.Draw(testDevice, QPointF(0, 0), QPointF(10, 10), Report::CssBorder::Inside);
-    QVERIFY(testDevice.GetLog().isEmpty());
+    QVERIFY(testDevice.logCalls.isEmpty());
 }
 
 void TestCssLength::testParse()
@@ -196,40 +192,86 @@ void TestCssAngle::testParse()
     cssAngle.Parse(&text);
     QVERIFY(!cssAngle.Valid());
     QCOMPARE(cssAngle.Value(), 0.0);
-    const struct
-    {
-        const char* input;
-        bool floor;
-        int expected;
-    } cases[] = {
-        { "0deg", true, 0 },
-        { "0grad", true, 0 },
-        { "0rad", true, 0 },
-        { "0turns", false, 0 },
-        { "90deg", true, 1570796 },
-        { "100grad", true, 1570796 },
-        { "1.570796326794897rad", true, 1570796 },
-        { "0.25turns", true, 1570796 },
-        { "-90deg", false, -1570796 },
-        { "-100grad", false, -1570796 },
-        { "-1.570796326794897rad", false, -1570796 },
-        { "-0.25turns", false, -1570796 },
-        { "144deg", true, 2513274 },
-        { "160grad", true, 2513274 },
-        { "2.513274122871835rad", true, 2513274 },
-        { "0.4turns", true, 2513274 },
-        { "-1deg", false, -17453 },
-        { "-1.111111111111111grad", false, -17453 },
-        { "-0.017453292519943rad", false, -17453 },
-        { "-0.002777777777778turns", false, -17453 },
-    };
-    for (const auto& c : cases) {
-        text = QString::fromLatin1(c.input);
-        cssAngle.Parse(&text);
-        QVERIFY2(cssAngle.Valid(), c.input);
-        const double micro = cssAngle.Value() * 1000000;
-        QCOMPARE(c.floor ? qFloor(micro) : qCeil(micro), c.expected);
-    }
+    text = QStringLiteral("0deg");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 0);
+    text = QStringLiteral("0grad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 0);
+    text = QStringLiteral("0rad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 0);
+    text = QStringLiteral("0turns");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), 0);
+    text = QStringLiteral("90deg");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 1570796);
+    text = QStringLiteral("100grad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 1570796);
+    text = QStringLiteral("1.570796326794897rad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 1570796);
+    text = QStringLiteral("0.25turns");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 1570796);
+    text = QStringLiteral("-90deg");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -1570796);
+    text = QStringLiteral("-100grad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -1570796);
+    text = QStringLiteral("-1.570796326794897rad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -1570796);
+    text = QStringLiteral("-0.25turns");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -1570796);
+    text = QStringLiteral("144deg");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 2513274);
+    text = QStringLiteral("160grad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 2513274);
+    text = QStringLiteral("2.513274122871835rad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 2513274);
+    text = QStringLiteral("0.4turns");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qFloor(cssAngle.Value() * 1000000), 2513274);
+    text = QStringLiteral("-1deg");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -17453);
+    text = QStringLiteral("-1.111111111111111grad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -17453);
+    text = QStringLiteral("-0.017453292519943rad");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -17453);
+    text = QStringLiteral("-0.002777777777778turns");
+    cssAngle.Parse(&text);
+    QVERIFY(cssAngle.Valid());
+    QCOMPARE(qCeil(cssAngle.Value() * 1000000), -17453);
 }
 
 QString TestCssTransform2D::matrixToString(const QTransform& matrix)
