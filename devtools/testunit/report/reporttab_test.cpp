@@ -9,48 +9,7 @@ namespace {
 
 const QString path = QStringLiteral("C:/Documenti/test.pdf");
 const QString shortText = QStringLiteral("aaa");
-
-enum Flags { Valid = 1, Link = 2, Symbol = 4, Unchecked = 8 };
-
-struct Step
-{
-    QString format;
-    int flags;
-    QString path;
-    QString shortText;
-    QString empty;
-};
-
-// Sets each step's format on the same formatter, then checks its flags and
-// the three inputs; a step with a null text skips that input.
-bool runSteps(Report::TextFormat& textFormatter, std::initializer_list<Step> steps)
-{
-    for (const Step& step : steps) {
-        textFormatter.SetFormat(step.format);
-        const QByteArray where = step.format.toUtf8();
-        if (!(step.flags & Unchecked)) {
-            if (!QTest::qVerify(
-                    textFormatter.IsValid(), "IsValid()", where.constData(), __FILE__, __LINE__))
-                return false;
-            if (!QTest::qCompare(textFormatter.IsLink(), bool(step.flags & Link), "IsLink()",
-                    where.constData(), __FILE__, __LINE__))
-                return false;
-            if (!QTest::qCompare(textFormatter.ShowSymbol(), bool(step.flags & Symbol),
-                    "ShowSymbol()", where.constData(), __FILE__, __LINE__))
-                return false;
-        }
-        const QPair<QString, QString> cases[]
-            = { { path, step.path }, { shortText, step.shortText }, { QString(""), step.empty } };
-        for (const auto& c : cases) {
-            if (c.second.isNull())
-                continue;
-            if (!QTest::qCompare(textFormatter.Format(c.first), c.second, "Format",
-                    where.constData(), __FILE__, __LINE__))
-                return false;
-        }
-    }
-    return true;
-}
+const QString empty = QStringLiteral("");
 
 } // namespace
 
@@ -76,36 +35,101 @@ void TestTextFormat::testFormatClip()
 {
     Report::TextFormat textFormatter;
     QCOMPARE(textFormatter.Format(path), path);
-    QVERIFY(runSteps(textFormatter,
-        { { ":6:", Valid, "C:/Doc", "aaa", "" }, { ":6:", Valid, "C:/Doc", "aaa", "" },
-            { ":-7:", Valid, "est.pdf", "aaa", "" },
-            { ":-1:", Valid | Unchecked, "f", "a", "" } }));
+    textFormatter.SetFormat(QStringLiteral(":6:"));
     QVERIFY(textFormatter.IsValid());
-    QVERIFY(runSteps(textFormatter,
-        { { "", Unchecked, path, QString(), QString() },
-            { ":0:", Unchecked, path, QString(), QString() },
-            { "0", Unchecked, path, QString(), QString() } }));
+    QVERIFY(!textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("C:/Doc"));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("aaa"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QStringLiteral(":6:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(!textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("C:/Doc"));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("aaa"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QStringLiteral(":-7:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(!textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("est.pdf"));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("aaa"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QStringLiteral(":-1:"));
+    QVERIFY(textFormatter.IsValid());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("f"));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("a"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QString());
+    QCOMPARE(textFormatter.Format(path), path);
+    textFormatter.SetFormat(QStringLiteral(":0:"));
+    QCOMPARE(textFormatter.Format(path), path);
+    textFormatter.SetFormat(QStringLiteral("0"));
+    QCOMPARE(textFormatter.Format(path), path);
 }
 
 void TestTextFormat::testFormatEllipsis()
 {
     Report::TextFormat textFormatter;
-    QVERIFY(runSteps(textFormatter,
-        { { ":6:ellipsis:", Valid, "C:/...", "aaa", "" },
-            { ":-7:ellipsis:", Valid, "....pdf", "aaa", "" },
-            { ":1:ellipsis:", Valid, "...", "...", "" },
-            { "::link:file:7:ellipsis:", Valid | Link, "test...", "aaa", "" } }));
+    textFormatter.SetFormat(QStringLiteral(":6:ellipsis:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(!textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("C:/..."));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("aaa"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QStringLiteral(":-7:ellipsis:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(!textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("....pdf"));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("aaa"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QStringLiteral(":1:ellipsis:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(!textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("..."));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("..."));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
+    textFormatter.SetFormat(QStringLiteral("::link:file:7:ellipsis:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("test..."));
+    QCOMPARE(textFormatter.Format(shortText), QStringLiteral("aaa"));
+    QCOMPARE(textFormatter.Format(empty), QStringLiteral(""));
 }
 
 void TestTextFormat::testFormatLink()
 {
     Report::TextFormat textFormatter;
-    QVERIFY(runSteps(textFormatter,
-        { { ":link:", Valid | Link, path, QString(), QString() },
-            { ":link:symbol:", Valid | Link | Symbol, ">>", QString(), QString() },
-            { ":link:file:", Valid | Link, "test.pdf", QString(), QString() },
-            { ":link:file:4:", Valid | Link, "test", QString(), QString() },
-            { ":link:file:-4:", Valid | Link, ".pdf", QString(), QString() } }));
+    textFormatter.SetFormat(QStringLiteral(":link:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), path);
+    textFormatter.SetFormat(QStringLiteral(":link:symbol:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(textFormatter.IsLink());
+    QVERIFY(textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral(">>"));
+    textFormatter.SetFormat(QStringLiteral(":link:file:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("test.pdf"));
+    textFormatter.SetFormat(QStringLiteral(":link:file:4:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral("test"));
+    textFormatter.SetFormat(QStringLiteral(":link:file:-4:"));
+    QVERIFY(textFormatter.IsValid());
+    QVERIFY(textFormatter.IsLink());
+    QVERIFY(!textFormatter.ShowSymbol());
+    QCOMPARE(textFormatter.Format(path), QStringLiteral(".pdf"));
 }
 
 void TestTextFormat::testFormatFile()
