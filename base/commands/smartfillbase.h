@@ -102,11 +102,15 @@ public:
     // English name followed by each native name once, joined with ";".
     static void GetSmartFills_CountryCode(KivPairModel& model);
 
-    // A code split into the text before its trailing digit run and that run
-    // (ASCII digits, any length, padding kept); an empty run means no number.
-    // Numbers of other scripts read as their ASCII digits; a run that is no
-    // decimal number reads "0".
-    static QPair<QString, QString> ScomponiValoreAlphaNum(const QString& valore);
+    // A code split into the text before its trailing digit run and the run's
+    // value; -1 means no number, 0 a run that is no decimal number or does
+    // not fit into 64 bits.
+    static QPair<QString, qint64> ScomponiValoreAlphaNum(const QString& valore);
+    // The same split with the run as text (ASCII digits, any length, padding
+    // kept), so that codes longer than 64 bits still count and go on; an
+    // empty run means no number. Numbers of other scripts read as their
+    // ASCII digits; a run that is no decimal number reads "0".
+    static QPair<QString, QString> ScomponiValoreAlphaNumCifre(const QString& valore);
     // Prefix and the number plus 1 (1 without number), zero padded to the
     // code's length while it fits; empty for an empty code.
     static QString GetNextValoreAlphaNum(const QString& valore);

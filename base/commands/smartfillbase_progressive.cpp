@@ -73,7 +73,8 @@ public:
         : massimi(massimi)
     {
         for (auto it = massimi.cbegin(); it != massimi.cend(); ++it) {
-            const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNum(it.value());
+            const QPair<QString, QString> diviso
+                = SmartFillBase::ScomponiValoreAlphaNumCifre(it.value());
             voci.push_back({ it.key(), it.value(), diviso.second, -1 });
             indice.insert(it.key(), int(voci.size()) - 1);
         }
@@ -116,7 +117,7 @@ public:
             enter(QStringRef(&valore, 0, inizio), valore, inizio, QString());
             return;
         }
-        const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNum(valore);
+        const QPair<QString, QString> diviso = SmartFillBase::ScomponiValoreAlphaNumCifre(valore);
         enter(QStringRef(&diviso.first), valore, -1, diviso.second);
     }
 
@@ -175,7 +176,7 @@ QStringList codesOf(const QMap<QString, QString>& massimi)
 
 } // namespace
 
-QPair<QString, QString> SmartFillBase::ScomponiValoreAlphaNum(const QString& valore)
+QPair<QString, QString> SmartFillBase::ScomponiValoreAlphaNumCifre(const QString& valore)
 {
     int inizio = valore.size();
     while (inizio > 0 && valore.at(inizio - 1).isNumber())
@@ -201,11 +202,21 @@ QPair<QString, QString> SmartFillBase::ScomponiValoreAlphaNum(const QString& val
     return { prefisso, cifre };
 }
 
+QPair<QString, qint64> SmartFillBase::ScomponiValoreAlphaNum(const QString& valore)
+{
+    const QPair<QString, QString> diviso = ScomponiValoreAlphaNumCifre(valore);
+    if (diviso.second.isEmpty())
+        return { diviso.first, -1 };
+    bool ok = false;
+    const qint64 numero = diviso.second.toLongLong(&ok);
+    return { diviso.first, ok ? numero : 0 };
+}
+
 QString SmartFillBase::GetNextValoreAlphaNum(const QString& valore)
 {
     if (valore.isEmpty())
         return QString();
-    const QPair<QString, QString> diviso = ScomponiValoreAlphaNum(valore);
+    const QPair<QString, QString> diviso = ScomponiValoreAlphaNumCifre(valore);
     QString numero
         = diviso.second.isEmpty() ? QStringLiteral("1") : incrementDigits(diviso.second);
     // Keeps the padding of the code while the number fits into it.

@@ -217,12 +217,10 @@ void TestSmartFillBase::testScomponiValoreAlphaNum()
         = { { "", "", -1 }, { "KIVARA", "KIVARA", -1 }, { "1", "", 1 }, { "004123", "", 4123 },
               { "B90", "B", 90 }, { "9000-001", "9000-", 1 }, { "0041.23", "0041.", 23 } };
     for (const Case& c : cases) {
-        const QPair<QString, QString> parti
+        const QPair<QString, qint64> parti
             = SmartFillBase::ScomponiValoreAlphaNum(QString::fromUtf8(c.valore));
-        // An empty digit run stands for no number.
-        const qint64 number = parti.second.isEmpty() ? -1 : parti.second.toLongLong();
         QCOMPARE(parti.first, QString::fromUtf8(c.prefix));
-        QCOMPARE(number, c.number);
+        QCOMPARE(parti.second, c.number);
     }
 }
 

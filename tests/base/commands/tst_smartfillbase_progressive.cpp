@@ -115,6 +115,8 @@ class SmartFillBaseProgressiveTest : public QObject
 private slots:
     void splitting_data();
     void splitting();
+    void splittingToANumber_data();
+    void splittingToANumber();
     void nextCode_data();
     void nextCode();
     void nextFreeCodeOfAColumn_data();
@@ -153,9 +155,40 @@ void SmartFillBaseProgressiveTest::splitting_data()
 void SmartFillBaseProgressiveTest::splitting()
 {
     QFETCH(QString, code);
-    const QPair<QString, QString> split = SmartFillBase::ScomponiValoreAlphaNum(code);
+    const QPair<QString, QString> split = SmartFillBase::ScomponiValoreAlphaNumCifre(code);
     QTEST(split.first, "prefix");
     QTEST(split.second, "digits");
+}
+
+void SmartFillBaseProgressiveTest::splittingToANumber_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("number");
+    QTest::newRow("empty") << ""
+                           << "" << qint64(-1);
+    QTest::newRow("no number") << "ZZZ"
+                               << "ZZZ" << qint64(-1);
+    QTest::newRow("padded number") << "004123"
+                                   << "" << qint64(4123);
+    QTest::newRow("dash inside") << "9000-001"
+                                 << "9000-" << qint64(1);
+    QTest::newRow("zero") << "A000"
+                          << "A" << qint64(0);
+    QTest::newRow("largest") << "X9223372036854775807"
+                             << "X" << qint64(9223372036854775807);
+    QTest::newRow("other script digits") << QString::fromUtf8("A\u0663\u0660") << "A" << qint64(30);
+    QTest::newRow("a fraction is no decimal") << QString::fromUtf8("A\u00bd") << "A" << qint64(0);
+    QTest::newRow("beyond 64 bits") << "X9223372036854775808"
+                                    << "X" << qint64(0);
+}
+
+void SmartFillBaseProgressiveTest::splittingToANumber()
+{
+    QFETCH(QString, code);
+    const QPair<QString, qint64> split = SmartFillBase::ScomponiValoreAlphaNum(code);
+    QTEST(split.first, "prefix");
+    QTEST(split.second, "number");
 }
 
 void SmartFillBaseProgressiveTest::nextCode_data()
@@ -275,10 +308,11 @@ void SmartFillBaseProgressiveTest::nextFreeCodeFollowsEveryCodeOfItsPrefix()
             const QString why = QStringLiteral("column %1, typed %2, next %3")
                                     .arg(column.join(QLatin1Char(' ')), typed, next);
             QVERIFY2(!column.contains(next), qPrintable(why));
-            const QPair<QString, QString> own = SmartFillBase::ScomponiValoreAlphaNum(next);
+            const QPair<QString, QString> own = SmartFillBase::ScomponiValoreAlphaNumCifre(next);
             QVERIFY2(own.first == prefix && !own.second.isEmpty(), qPrintable(why));
             for (const QString& code : column) {
-                const QPair<QString, QString> other = SmartFillBase::ScomponiValoreAlphaNum(code);
+                const QPair<QString, QString> other
+                    = SmartFillBase::ScomponiValoreAlphaNumCifre(code);
                 if (other.first == prefix && !other.second.isEmpty())
                     QVERIFY2(digitsLess(other.second, own.second), qPrintable(why));
             }
