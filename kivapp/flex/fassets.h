@@ -132,13 +132,6 @@ public:
 private:
     // Whether the last recomputation ran to its end.
     bool ricalcoloCompleto = true;
-    // The Items rows a deletion has announced so far: a table announces a
-    // range row by row, first to last, before it removes any, so a row of
-    // the same range can take no amounts over. The row object of the last
-    // announcement tells a next range from the same one.
-    int cancellazionePrima = -1;
-    int cancellazioneUltima = -1;
-    const TipoRiga* cancellazioneRiga = nullptr;
     CArrotonda arrotondaImporto() const;
     KDTabDati* createViewsTable(
         int id, const TextDef& nome, const ColonnaList& campi, bool chiave, bool journal);

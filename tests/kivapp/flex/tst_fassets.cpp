@@ -109,10 +109,11 @@ private slots:
     void fileWithoutJournalIsRefused();
     void hooksKeepBalances_data();
     void hooksKeepBalances();
-    void rowChangesMoveAmountsBetweenAssets();
-    void deletingCopiesOfAnIdKeepsItsAmounts_data();
-    void deletingCopiesOfAnIdKeepsItsAmounts();
-    void archivedTransactionsLeaveTheBalances();
+    void itemAndIdChangesWaitForTheRecheck();
+    void wholeAssetRowsKeepTheirValues();
+    void deletedAssetRowsLeaveTheOthersUntilTheRecheck_data();
+    void deletedAssetRowsLeaveTheOthersUntilTheRecheck();
+    void archivedRowsCountUntilTheRecheck();
     void informationOfCells();
     void renamingIsNotOffered();
     void amortisationRows_data();
@@ -389,7 +390,7 @@ void FAssetsTest::hooksKeepBalances()
     QCOMPARE(balancesOf(engine->tabItems, 0), kept);
 }
 
-void FAssetsTest::rowChangesMoveAmountsBetweenAssets()
+void FAssetsTest::itemAndIdChangesWaitForTheRecheck()
 {
     std::unique_ptr<KivCartella> reg = emptyRegister();
     QVERIFY(reg);
@@ -398,29 +399,61 @@ void FAssetsTest::rowChangesMoveAmountsBetweenAssets()
     KDTabDati* trans = engine->tabTransactions;
     appendRows(items, { { { 100, "A" }, { 1500, "100" } }, { { 100, "B" }, { 1500, "200" } } });
     appendRows(trans, { { { 3802, "A" }, { 1501, "1000" } }, { { 3802, "A" }, { 1509, "-10" } } });
-    const QStringList begin100 { "", "", "", "", "100", "100", "100", "100" };
-    // A transaction moved to B takes its amounts along at once.
+    const QStringList onA = amounts({ "1000", "", "-10", "", "1100", "1100", "1090", "1090" });
+    const QStringList begin200 = amounts({ "", "", "", "", "200", "200", "200", "200" });
+    QCOMPARE(balancesOf(items, 0), onA);
+    // A transaction given to B leaves its amounts on A until the recheck.
     QVERIFY(setCell(trans, 0, 3802, QStringLiteral("B")));
+    QCOMPARE(balancesOf(items, 0), onA);
+    QCOMPARE(balancesOf(items, 1), begin200);
+    engine->RicalcolaTutto();
     QCOMPARE(balancesOf(items, 0), amounts({ "", "", "-10", "", "100", "100", "90", "90" }));
-    QCOMPARE(balancesOf(items, 1), amounts({ "1000", "", "", "", "1200", "1200", "1200", "1200" }));
+    const QStringList onB = amounts({ "1000", "", "", "", "1200", "1200", "1200", "1200" });
+    QCOMPARE(balancesOf(items, 1), onB);
     // Deleting the only transaction of A brings it back to its beginning.
     QVERIFY(trans->RigheDelete(1, 1));
-    QCOMPARE(balancesOf(items, 0), amounts(begin100));
-    // An asset renamed takes its transactions along; a new asset with the
-    // old name starts with those of that name.
+    QCOMPARE(balancesOf(items, 0), amounts({ "", "", "", "", "100", "100", "100", "100" }));
+    // A renamed asset keeps its balances, and a new asset with the old name
+    // starts from its own beginning, until the recheck.
     QVERIFY(setCell(items, 1, 100, QStringLiteral("C")));
-    QCOMPARE(balancesOf(items, 1), amounts({ "", "", "", "", "200", "200", "200", "200" }));
+    QCOMPARE(balancesOf(items, 1), onB);
     appendRows(items, { { { 100, "B" }, { 1500, "1" } } });
-    QCOMPARE(balancesOf(items, 2), amounts({ "1000", "", "", "", "1001", "1001", "1001", "1001" }));
-    const QList<QStringList> kept { balancesOf(items, 0), balancesOf(items, 1),
-        balancesOf(items, 2) };
+    QCOMPARE(balancesOf(items, 2), amounts({ "", "", "", "", "1", "1", "1", "1" }));
     engine->RicalcolaTutto();
-    QCOMPARE(
-        QList<QStringList>({ balancesOf(items, 0), balancesOf(items, 1), balancesOf(items, 2) }),
-        kept);
+    QCOMPARE(balancesOf(items, 1), begin200);
+    QCOMPARE(balancesOf(items, 2), amounts({ "1000", "", "", "", "1001", "1001", "1001", "1001" }));
 }
 
-void FAssetsTest::deletingCopiesOfAnIdKeepsItsAmounts_data()
+// A whole asset row written back (a saved row, an undo) carries the values
+// it had; its beginning must count once in them, not on top of them.
+void FAssetsTest::wholeAssetRowsKeepTheirValues()
+{
+    std::unique_ptr<KivCartella> reg = emptyRegister();
+    QVERIFY(reg);
+    reg->GetStoriaUndo().SetNrMaxUndo(10);
+    FAssets* engine = assetsOf(reg.get());
+    KDTabDati* items = engine->tabItems;
+    appendRows(items, { { { 100, "A" }, { 1500, "100" } } });
+    appendRows(engine->tabTransactions,
+        { { { 3802, "A" }, { 1501, "1000" } }, { { 3802, "A" }, { 1509, "-10" } } });
+    QCOMPARE(balancesOf(items, 0),
+        amounts({ "1000", "", "-10", "", "1100", "1100", "1090", "1090" }));
+    TipoRiga row;
+    QVERIFY(items->RigaGet(0, row));
+    row.CampoDatiSet(1500, QStringLiteral("300"));
+    QVERIFY(reg->TabDatiSalvaRigaConUndoEConNotify(items, 0, row));
+    const QStringList begin300 = amounts({ "1000", "", "-10", "", "1300", "1300", "1290", "1290" });
+    QCOMPARE(balancesOf(items, 0), begin300);
+    QVERIFY(reg->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(balancesOf(items, 0),
+        amounts({ "1000", "", "-10", "", "1100", "1100", "1090", "1090" }));
+    QVERIFY(reg->GetStoriaUndo().RedoOperazione());
+    QCOMPARE(balancesOf(items, 0), begin300);
+    engine->RicalcolaTutto();
+    QCOMPARE(balancesOf(items, 0), begin300);
+}
+
+void FAssetsTest::deletedAssetRowsLeaveTheOthersUntilTheRecheck_data()
 {
     QTest::addColumn<QStringList>("ids");
     QTest::addColumn<int>("first");
@@ -436,48 +469,79 @@ void FAssetsTest::deletingCopiesOfAnIdKeepsItsAmounts_data()
     QTest::newRow("one copy of two") << QStringList { "X", "X", "Y" } << 1 << 1 << false;
 }
 
-void FAssetsTest::deletingCopiesOfAnIdKeepsItsAmounts()
+// Deleting asset rows only takes their own beginning amounts away: the rows
+// left keep their balances, and the recheck then gives each id's
+// transactions to the row that carries it.
+void FAssetsTest::deletedAssetRowsLeaveTheOthersUntilTheRecheck()
 {
     QFETCH(QStringList, ids);
     QFETCH(int, first);
     QFETCH(int, count);
     QFETCH(bool, withUndo);
-    std::unique_ptr<KivCartella> reg = emptyRegister();
-    QVERIFY(reg);
-    FAssets* engine = assetsOf(reg.get());
-    KDTabDati* items = engine->tabItems;
-    QList<AssetRow> rows;
-    for (int i = 0; i < ids.size(); ++i)
-        rows.append({ { 100, ids.at(i) }, { 1500, QString::number(100 * (i + 1)) } });
-    appendRows(items, rows);
-    appendRows(engine->tabTransactions,
-        { { { 3802, "X" }, { 1501, "1000" } }, { { 3802, "X" }, { 1509, "-10" } },
-            { { 3802, "Y" }, { 1505, "7" } } });
-    const auto all = [items] {
+    const QList<AssetRow> transactions { { { 3802, "X" }, { 1501, "1000" } },
+        { { 3802, "X" }, { 1509, "-10" } }, { { 3802, "Y" }, { 1505, "7" } } };
+    const auto assets = [](const QStringList& ids, const QList<int>& begins) {
+        QList<AssetRow> rows;
+        for (int i = 0; i < ids.size(); ++i)
+            rows.append({ { 100, ids.at(i) }, { 1500, QString::number(begins.at(i)) } });
+        return rows;
+    };
+    const auto all = [](KDTabDati* items) {
         QList<QStringList> out;
         for (int i = 0; i < items->GetNrRighe(); ++i)
             out.append(balancesOf(items, i));
         return out;
     };
+    QList<int> begins;
+    for (int i = 0; i < ids.size(); ++i)
+        begins.append(100 * (i + 1));
+    std::unique_ptr<KivCartella> reg = emptyRegister();
+    QVERIFY(reg);
+    FAssets* engine = assetsOf(reg.get());
+    KDTabDati* items = engine->tabItems;
+    appendRows(items, assets(ids, begins));
+    appendRows(engine->tabTransactions, transactions);
+    engine->RicalcolaTutto();
+    const QList<QStringList> before = all(items);
+
+    // The same register without the deleted rows, rechecked.
+    QStringList leftIds = ids;
+    QList<int> leftBegins = begins;
+    QList<QStringList> leftBefore = before;
+    for (int k = 0; k < count; ++k) {
+        leftIds.removeAt(first);
+        leftBegins.removeAt(first);
+        leftBefore.removeAt(first);
+    }
+    std::unique_ptr<KivCartella> fresh = emptyRegister();
+    QVERIFY(fresh);
+    FAssets* freshEngine = assetsOf(fresh.get());
+    appendRows(freshEngine->tabItems, assets(leftIds, leftBegins));
+    appendRows(freshEngine->tabTransactions, transactions);
+    freshEngine->RicalcolaTutto();
+
     if (withUndo) {
         reg->GetStoriaUndo().SetNrMaxUndo(10);
         QVERIFY(reg->TabDatiRigheDeleteConUndoEConNotify(items, first, count, true));
     } else {
         QVERIFY(items->RigheDelete(first, count));
     }
-    const QList<QStringList> afterDelete = all();
+    QCOMPARE(all(items), leftBefore);
     engine->RicalcolaTutto();
-    QCOMPARE(afterDelete, all());
+    QCOMPARE(all(items), all(freshEngine->tabItems));
     if (!withUndo)
         return;
     QVERIFY(reg->GetStoriaUndo().UndoOperazione());
     QCOMPARE(items->GetNrRighe(), ids.size());
-    const QList<QStringList> afterUndo = all();
     engine->RicalcolaTutto();
-    QCOMPARE(afterUndo, all());
+    QCOMPARE(all(items), before);
 }
 
-void FAssetsTest::archivedTransactionsLeaveTheBalances()
+// Archiving deletes a transaction from the main rows, which takes its
+// amounts away; the hooks then follow an archived row as any other, so an
+// edit of it moves the balances until the recheck, which counts the main
+// rows only.
+void FAssetsTest::archivedRowsCountUntilTheRecheck()
 {
     MsgMgr messages;
     ScopedManagers managers;
@@ -490,21 +554,29 @@ void FAssetsTest::archivedTransactionsLeaveTheBalances()
     appendRows(engine->tabTransactions,
         { { { 3802, "A" }, { 1501, "10" }, { 200, "20211231" } },
             { { 3802, "A" }, { 1509, "-1" } } });
+    const QStringList both = amounts({ "10", "", "-1", "", "110", "110", "109", "109" });
+    const QStringList mainOnly = amounts({ "", "", "-1", "", "100", "100", "99", "99" });
     QVERIFY(engine->ArchiviaDatiTabelle({ engine->tabTransactions }));
     QCOMPARE(engine->tabTransactions->GetNrRighe(), 1);
     QCOMPARE(engine->tabTransactions->GetNrRighe(KDTabDati::ListaArchivio), 1);
-    const QStringList kept = balancesOf(engine->tabItems, 0);
-    QCOMPARE(kept, amounts({ "", "", "-1", "", "100", "100", "99", "99" }));
+    QCOMPARE(balancesOf(engine->tabItems, 0), mainOnly);
+    // An archived transaction edited still moves the balances of its asset.
+    RigaList* archive = engine->tabTransactions->GetRigheMap(KDTabDati::ListaArchivio);
+    QVERIFY(archive);
+    const TabDatiPosition archived(103, KDTabDati::ListaArchivio, 0, 1501,
+        TabDatiPosition::SourceNone);
+    QVERIFY(engine->ChangeNotifyCampoBefore(archived));
+    archive->CampoDatiSet(0, 1501, QStringLiteral("30"));
+    QVERIFY(engine->ChangeNotifyCampoAfter(archived));
+    QCOMPARE(balancesOf(engine->tabItems, 0),
+        amounts({ "20", "", "-1", "", "120", "120", "119", "119" }));
     engine->RicalcolaTutto();
-    QCOMPARE(balancesOf(engine->tabItems, 0), kept);
-    // Taken back, the archived transaction counts again.
+    QCOMPARE(balancesOf(engine->tabItems, 0), mainOnly);
+    // Taken back, the archived transaction counts again after the recheck.
     QVERIFY(reg->GetStoriaUndo().UndoOperazione());
     QCOMPARE(engine->tabTransactions->GetNrRighe(), 2);
-    QCOMPARE(balancesOf(engine->tabItems, 0),
-        amounts({ "10", "", "-1", "", "110", "110", "109", "109" }));
     engine->RicalcolaTutto();
-    QCOMPARE(balancesOf(engine->tabItems, 0),
-        amounts({ "10", "", "-1", "", "110", "110", "109", "109" }));
+    QCOMPARE(balancesOf(engine->tabItems, 0), both);
 }
 
 void FAssetsTest::informationOfCells()

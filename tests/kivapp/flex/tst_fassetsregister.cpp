@@ -1,8 +1,11 @@
 // A register of a few hundred assets in nested groups worked at random:
-// transactions typed, moved, deleted, amortisation runs, assets inserted
-// and deleted, undo and redo. The balances the change hooks keep must
-// always be those a full recheck rebuilds, the journal must end each asset
-// on its balances, and a save and reload must change nothing.
+// transactions typed, moved by saving the whole row, deleted, amortisation
+// runs, new assets inserted and deleted, beginnings changed, undo and redo.
+// None of these gives an asset id to other transactions (a renamed asset,
+// a new or deleted copy of an id, a typed item id wait for the recheck), so
+// the balances the change hooks keep must always be those a full recheck
+// rebuilds; the journal must end each asset on its balances, and a save and
+// reload must change nothing.
 #include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
 #include "base/storage/kivcartmgr.h"
@@ -139,10 +142,11 @@ public:
             break;
         }
         case 4: {
-            // An asset inserted, sometimes under an id already in use.
+            // A new asset inserted, under an id no transaction names.
             RigaList rows;
             TipoRiga row;
-            const AssetRow a = asset(pick(3) == 0 ? pick(300) : 400 + pick(1000));
+            AssetRow a = asset(0);
+            a.insert(100, QStringLiteral("N%1").arg(newAssets++));
             for (auto it = a.cbegin(); it != a.cend(); ++it)
                 row.CampoDatiSet(it.key(), it.value());
             rows.AddRiga(row, true);
@@ -151,23 +155,23 @@ public:
             break;
         }
         case 5: {
+            // One of the new assets deleted.
             const int n = items->GetNrRighe();
             const int r = 12 + pick(n - 12);
-            if (r < n)
+            TipoRiga row;
+            if (r < n && items->RigaGet(r, row)
+                && row.CampoDatiGetString(100).startsWith(QLatin1Char('N')))
                 reg->TabDatiRigheDeleteConUndoEConNotify(items, r, 1, true);
             break;
         }
         case 6: {
-            // An asset's beginning or id changed.
+            // An asset's beginning changed.
             const int n = items->GetNrRighe();
             const int r = 12 + pick(n - 12);
             TipoRiga row;
             if (r >= n || !items->RigaGet(r, row) || !row.CampoDatiGetString(3035).isEmpty())
                 break;
-            if (pick(2) == 0)
-                row.CampoDatiSet(1500, QString::number(pick(30000)));
-            else
-                row.CampoDatiSet(100, someAsset());
+            row.CampoDatiSet(1500, QString::number(pick(30000)));
             reg->TabDatiSalvaRigaConUndoEConNotify(items, r, row);
             break;
         }
@@ -181,7 +185,7 @@ public:
             reg->GetStoriaUndo().RedoOperazione();
             break;
         case 10: {
-            // One cell typed, as in the grid: an asset, an amount or an id.
+            // One cell typed, as in the grid: a beginning or an amount.
             const bool item = pick(3) == 0;
             KDTabDati* table = item ? items : trans;
             const int n = table->GetNrRighe();
@@ -189,10 +193,7 @@ public:
             if (r >= n)
                 break;
             if (item)
-                setCell(items, r, pick(2) == 0 ? 1500 : 100,
-                    pick(2) == 0 ? QString::number(pick(9000)) : someAsset());
-            else if (pick(2) == 0)
-                setCell(trans, r, 3802, someAsset());
+                setCell(items, r, 1500, QString::number(pick(9000)));
             else
                 setCell(trans, r, QList<int>({ 1501, 1505, 1509, 1513 }).at(pick(4)), money());
             break;
@@ -204,6 +205,7 @@ public:
     KivCartella* reg;
     FAssets* engine;
     QRandomGenerator random;
+    int newAssets = 0;
 };
 
 } // namespace

@@ -237,7 +237,11 @@ void FAssetsBaseWindowTest::typedCellsMoveTheBalances()
         return CDecimal(cell(items, row, 1512)).GetAsQString(CArrotonda(2, 3));
     };
     QCOMPARE(book(0), QStringLiteral("4900.00"));
+    // A new asset typed leaves the amount on the old one until the recheck.
     QVERIFY(typeCell(window, trans, 0, 3802, QStringLiteral("B")));
+    QCOMPARE(book(0), QStringLiteral("4900.00"));
+    QVERIFY(cell(items, 1, 1512).isEmpty());
+    window->actionRicalcolaTutto->trigger();
     QCOMPARE(book(0), QStringLiteral("5000.00"));
     QCOMPARE(book(1), QStringLiteral("-100.00"));
     QVERIFY(typeCell(window, trans, 0, 1509, QString()));
