@@ -66,9 +66,11 @@ bool TestMenu::RiempiImportiMonetaMancanti(KivCartella* cartella)
                 transactions->GetId(), KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
             TipoMovDoppia parsed;
             engine->TipoMov_RiempiTipoMov(position, static_cast<const TipoRiga&>(row), parsed);
+            // The parse takes the amount verbatim from the row; the currency
+            // data only in a multi-currency book.
             const QString amount = row.CampoDatiGetString(1352);
-            if (row.CampoDatiGetString(1371).isEmpty() && !amount.isEmpty()
-                && row.CampoDatiGetString(1370).isEmpty()) {
+            if (parsed.importoDivisa.isEmpty() && !amount.isEmpty()
+                && parsed.siglaDivisa.isEmpty()) {
                 const auto inBase = [&base](const QString& currency) {
                     return currency.isEmpty() || currency == base;
                 };

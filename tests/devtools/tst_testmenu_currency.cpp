@@ -61,6 +61,7 @@ class TestMenuCurrencyTest : public QObject
 private slots:
     void fillsWhatIsMissingInOneUndoStep();
     void booksWithNothingMissingOrOfAnotherKindStayAsTheyAre();
+    void aSingleCurrencyBookGoesByTheParsedRow();
 };
 
 void TestMenuCurrencyTest::fillsWhatIsMissingInOneUndoStep()
@@ -153,6 +154,33 @@ void TestMenuCurrencyTest::booksWithNothingMissingOrOfAnotherKindStayAsTheyAre()
     QVERIFY(!TestMenu::RiempiImportiMonetaMancanti(other.get()));
     QCOMPARE(other->GetStoriaUndo().GetUndoCount(), 0);
     QVERIFY(!TestMenu::RiempiImportiMonetaMancanti(nullptr));
+}
+
+void TestMenuCurrencyTest::aSingleCurrencyBookGoesByTheParsedRow()
+{
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&messages);
+    auto books = newBooks();
+    QVERIFY(books);
+    ContDoppia* engine = engineOf(books);
+    QVERIFY(!engine->datiBaseConta.ConMultidivisa);
+    books->GetStoriaUndo().SetNrMaxUndo(10);
+    account(engine->tabConti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    account(engine->tabConti, 1, QStringLiteral("3000"), QStringLiteral("3"));
+    KDTabDati* mov = engine->tabMov;
+    // Currency data left over in a book without currencies are not read by
+    // the parse: the row counts as one without currency amount.
+    rawTransaction(mov, 0, "3000", "1000", "30", "CHF");
+    rawTransaction(mov, 1, "3000", "1000", "40", QString(), "40");
+    QVERIFY(!QTest::currentTestFailed());
+    const int undoSteps = books->GetStoriaUndo().GetUndoCount();
+    TestMenu::RiempiImportiMonetaMancanti(books.get());
+    // Both rows are taken as edits (the book has no currency column to
+    // keep a value), so the run is one undo step.
+    QCOMPARE(books->GetStoriaUndo().GetUndoCount(), undoSteps + 1);
+    QVERIFY(books->GetStoriaUndo().UndoOperazione());
+    QCOMPARE(currencyCells(mov), QStringList({ "CHF/", "/40" }));
 }
 
 KIVARA_REGISTER_TEST(TestMenuCurrencyTest)
