@@ -33,13 +33,10 @@ BooksAnswer BooksAnswer::Read(const QByteArray& body)
         return answer;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    if (error.error != QJsonParseError::NoError)
         return answer;
     const QJsonObject top = doc.object();
-    const QJsonValue total = top.value(QLatin1String("totalItems"));
-    if (!total.isUndefined() && !total.isDouble())
-        return answer;
-    if (total.toDouble() == 0) {
+    if (top.value(QLatin1String("totalItems")).toDouble() == 0) {
         answer.kind = NoEntry;
         return answer;
     }

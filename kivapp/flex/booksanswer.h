@@ -5,12 +5,12 @@
 
 // What a books service answered for one ISBN, read from its JSON volume
 // list. Only the first volume counts. A member that is absent or of another
-// kind gives an empty text.
+// kind gives an empty text (the page count is also read as a number); a
+// count that is absent or no number counts as 0.
 struct BooksAnswer
 {
     enum Kind {
-        // Not JSON, not an object, a count that is no number, or no volume
-        // although the count is not 0.
+        // Not JSON, or no volume although the count is not 0.
         Invalid,
         NoEntry,
         Found,

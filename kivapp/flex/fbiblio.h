@@ -69,11 +69,8 @@ public slots:
     void EseguiMacro_GetDataFromISBNCode_Callback(QString replayJson);
 
 private:
-    bool mayAskService(const QString& host);
     void bindTables();
 
     QPointer<IBooksLookup> books;
     bool booksMade = false;
-    // Asked once per engine: a refusal holds until the document closes.
-    QString refusedHost;
 };

@@ -1,11 +1,9 @@
 #include "kivapp/flex/fbiblio.h"
 
-#include "base/app/cprogrversion.h"
 #include "base/app/msgmgr.h"
 #include "base/app/strueseguimacro.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/iuserprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -14,57 +12,17 @@
 #include "kivapp/flex/ibookslookup.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace {
 
 constexpr int IsbnColumn = 3335;
-
-// Asked before the first ISBN leaves the computer.
-class BooksServiceQuestion : public TextDef
-{
-public:
-    explicit BooksServiceQuestion(const QString& host)
-        : TextDef("FBiblio", -1)
-    {
-        setRow("BOOKS_ASK_SEND",
-            "To fetch the book data, the ISBN is sent to %1. Send ISBN codes there?", nullptr,
-            true);
-        addArg(host);
-    }
-};
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("FBiblio", text);
 }
 
-QString consentKey()
-{
-    return QStringLiteral("Google/BooksConsentHost");
-}
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-        CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
-}
-
 } // namespace
-
-bool FBiblio::mayAskService(const QString& host)
-{
-    if (userSettings().value(consentKey()).toString() == host)
-        return true;
-    if (refusedHost == host)
-        return false;
-    if (IUserPrompt::Get()->Question(BooksServiceQuestion(host)) != IUserPrompt::RispostaYes) {
-        refusedHost = host;
-        return false;
-    }
-    userSettings().setValue(consentKey(), host);
-    return true;
-}
 
 bool FBiblio::EseguiMacro(StruEseguiMacro& macro)
 {
@@ -100,12 +58,6 @@ bool FBiblio::EseguiMacro_GetDataFromISBNCode(StruEseguiMacro& macro)
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(
                 tr("No books service is set up."), tabella, p.nrRiga, p.nrColonna);
-        return true;
-    }
-    if (!mayAskService(host)) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                tr("The ISBN was not sent to %1.").arg(host), tabella, p.nrRiga, p.nrColonna);
         return true;
     }
     client->ClearQuery();
@@ -154,9 +106,6 @@ void FBiblio::EseguiMacro_GetDataFromISBNCode_Callback(QString replayJson)
     const BooksAnswer risposta = BooksAnswer::Read(replayJson.toUtf8());
     switch (risposta.kind) {
     case BooksAnswer::Invalid:
-        avvisa(FlexMsg(FlexMsg::ERR_HTTP_CONNECTION_ERROR, -1)
-                   .addArg(tr("invalid answer"))
-                   .addArg(url));
         return;
     case BooksAnswer::NoEntry:
         avvisa(FlexMsg(BooksAnswer::IsbnWellFormed(isbn) ? FlexMsg::ERR_ISBN_NONTROVATO

@@ -1,4 +1,3 @@
-#include "base/app/cprogrversion.h"
 #include "base/app/infomessage.h"
 #include "base/app/infomessages.h"
 #include "base/app/msgmgr.h"
@@ -19,7 +18,6 @@
 #include "tests/support/scopedmanagers.h"
 
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,14 +73,6 @@ QString volume(const QString& info)
     return QStringLiteral("{\"totalItems\":1,\"items\":[{\"volumeInfo\":{%1}}]}").arg(info);
 }
 
-// The consent given before, as the first look-up stores it.
-void consentTo(const QString& host)
-{
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, CProgrVersion::GetOrganizationName(),
-        CProgrVersion::GetAppFullName())
-        .setValue(QStringLiteral("Google/BooksConsentHost"), host);
-}
-
 // Cancels the progress after a number of row notifications, as Escape does.
 class CancellingBiblio : public FBiblio
 {
@@ -105,7 +95,6 @@ class FBiblioTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { consentTo(QStringLiteral("books.example")); }
     void cleanup() { CDate::SetTodayForTest(QDate()); }
 
     void newLibraryHasItsTablesAndViews();
@@ -124,7 +113,7 @@ private slots:
     void answersAreRead();
     void lookupFillsTheRowThatAsked_data();
     void lookupFillsTheRowThatAsked();
-    void lookupNeedsAServiceAndConsent();
+    void lookupNeedsAServiceAndGoesStraightOut();
     void lateAnswersFindTheirRow();
     void otherColumnsRunTheBaseCommands();
 };
@@ -471,8 +460,10 @@ void FBiblioTest::answersAreRead_data()
     QTest::newRow("no count") << QByteArray("{\"kind\":\"books\"}") << none << ""
                               << ""
                               << "";
+    // A count that is no number reads as 0, as does the count of a
+    // document that is no object.
     QTest::newRow("count a string")
-        << QByteArray("{\"totalItems\":\"1\",\"items\":[{}]}") << invalid << ""
+        << QByteArray("{\"totalItems\":\"1\",\"items\":[{}]}") << none << ""
         << ""
         << "";
     QTest::newRow("items not a list")
@@ -482,7 +473,7 @@ void FBiblioTest::answersAreRead_data()
     QTest::newRow("no volume") << QByteArray("{\"totalItems\":2,\"items\":[]}") << invalid << ""
                                << ""
                                << "";
-    QTest::newRow("an array") << QByteArray("[1,2]") << invalid << ""
+    QTest::newRow("an array") << QByteArray("[1,2]") << none << ""
                               << ""
                               << "";
     QTest::newRow("empty") << QByteArray() << invalid << ""
@@ -540,10 +531,13 @@ void FBiblioTest::lookupFillsTheRowThatAsked_data()
         << "9780306406157" << 203 << ""
         << "Old title"
         << "Connection error (203) for request https://books.example/v?q=isbn:9780306406157";
+    // Answers that cannot be used change nothing and report nothing.
     QTest::newRow("not JSON") << "9780306406157" << 0 << "<html>"
                               << "Old title"
-                              << "Connection error (invalid answer) for request "
-                                 "https://books.example/v?q=isbn:9780306406157";
+                              << "-";
+    QTest::newRow("no volume") << "9780306406157" << 0 << "{\"totalItems\":3,\"items\":[]}"
+                               << "Old title"
+                               << "-";
 }
 
 void FBiblioTest::lookupFillsTheRowThatAsked()
@@ -589,6 +583,10 @@ void FBiblioTest::lookupFillsTheRowThatAsked()
         QVERIFY(library->GetStoriaUndo().UndoOperazione());
         QCOMPARE(cell(items, 1, Title), QStringLiteral("Old title"));
         QCOMPARE(cell(items, 1, Isbn), typed);
+    } else if (message == QLatin1String("-")) {
+        QCOMPARE(cell(items, 1, SubTitle), QStringLiteral("Old subtitle"));
+        QVERIFY(messages.GetListaMessaggi().isEmpty());
+        QCOMPARE(library->GetStoriaUndo().GetUndoCount(), stepsBefore);
     } else {
         QCOMPARE(cell(items, 1, SubTitle), QStringLiteral("Old subtitle"));
         QCOMPARE(texts(messages), QStringList({ message }));
@@ -597,7 +595,7 @@ void FBiblioTest::lookupFillsTheRowThatAsked()
     }
 }
 
-void FBiblioTest::lookupNeedsAServiceAndConsent()
+void FBiblioTest::lookupNeedsAServiceAndGoesStraightOut()
 {
     MsgMgr messages;
     ScopedManagers managers;
@@ -617,38 +615,25 @@ void FBiblioTest::lookupNeedsAServiceAndConsent()
         QCOMPARE(cell(library->GetTabDati(110), 0, Isbn), macro.inputText);
     }
     messages.ClearList();
-    ScopedBooks service(QStringLiteral("other.example"));
-    {
-        // Nobody answers: nothing goes out.
-        std::unique_ptr<KivCartella> library = newLibrary();
-        QVERIFY(libraryOf(library.get())->EseguiMacro(macro));
-        QVERIFY(service.last->requests.empty());
-        QCOMPARE(texts(messages), QStringList({ "The ISBN was not sent to other.example." }));
-    }
+    // With a service the code is sent at once, nobody asked, on every run.
     auto* prompt = new ScriptedUserPrompt;
-    ScriptedUserPrompt::Risposta yes;
-    yes.tipo = ScriptedUserPrompt::TipoQuestion;
-    yes.pulsante = IUserPrompt::RispostaYes;
-    prompt->Aggiungi(yes);
     IUserPrompt::Set(std::unique_ptr<IUserPrompt>(prompt));
+    ScopedBooks service(QStringLiteral("other.example"));
     std::unique_ptr<KivCartella> library = newLibrary();
     FBiblio* engine = libraryOf(library.get());
     QVERIFY(engine->EseguiMacro(macro));
     QVERIFY(engine->EseguiMacro(macro));
-    QCOMPARE(prompt->Domande().size(), 1);
-    QVERIFY(prompt->Domande().first().messaggio.contains(QLatin1String("the ISBN is sent to %1")));
     QCOMPARE(int(service.last->requests.size()), 2);
+    QCOMPARE(service.last->requests[1].query, QStringLiteral("isbn:9780306406157"));
+    QVERIFY(prompt->Domande().isEmpty());
+    QVERIFY(messages.GetListaMessaggi().isEmpty());
     IUserPrompt::Set(nullptr);
-    // Remembered for the next documents.
-    std::unique_ptr<KivCartella> next = newLibrary();
-    QVERIFY(libraryOf(next.get())->EseguiMacro(macro));
-    QCOMPARE(int(service.last->requests.size()), 1);
 
     // Only hyphens: the cell keeps them, nothing is sent.
     macro.inputText = QStringLiteral("--");
-    QVERIFY(libraryOf(next.get())->EseguiMacro(macro));
-    QCOMPARE(int(service.last->requests.size()), 1);
-    QCOMPARE(cell(next->GetTabDati(110), 0, Isbn), QStringLiteral("--"));
+    QVERIFY(engine->EseguiMacro(macro));
+    QCOMPARE(int(service.last->requests.size()), 2);
+    QCOMPARE(cell(library->GetTabDati(110), 0, Isbn), QStringLiteral("--"));
 }
 
 void FBiblioTest::lateAnswersFindTheirRow()
