@@ -30,6 +30,7 @@
 #include <QMap>
 #include <QMetaObject>
 #include <QStringList>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -331,8 +332,13 @@ int ContBase::ControllaConta_CheckBalance()
             corretto = false;
         }
         // The amount is read as a number, sign and decimals included; a
-        // text that is no number is an empty amount, compared as zero.
-        QString interno = CStringNumero::ConvIntImportoToSNum(testoImporto);
+        // text that is no number is an empty amount, compared as zero. The
+        // program's own form ("-12.50") reads the same in every regional
+        // setup, as rows written for the digit comparison expect.
+        static const QRegularExpression formaInterna(QStringLiteral("^-?\\d+\\.\\d{1,2}$"));
+        QString interno = formaInterna.match(testoImporto).hasMatch()
+            ? testoImporto
+            : CStringNumero::ConvIntImportoToSNum(testoImporto);
         if (std::none_of(interno.cbegin(), interno.cend(), [](QChar c) { return c.isDigit(); }))
             interno.clear();
 

@@ -11,10 +11,13 @@
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/parametri/parametri_controllaconta.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QScopeGuard>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -211,41 +214,55 @@ void ContBaseCheckTest::balanceCheckComparesDecimals_data()
     QTest::addColumn<QString>("avere");
     // 0 matches, 1 differs, 2 parameters not correct.
     QTest::addColumn<int>("esito");
+    // The regional setup of the run; empty for the test's own.
+    QTest::addColumn<QString>("regione");
     QTest::newRow("same amount, capitals, basic currency") << "#CHECKBALANCE CHF 12.50"
                                                            << "1000"
-                                                           << "" << 0;
+                                                           << "" << 0 << QString();
     QTest::newRow("fewer decimals") << "#checkbalance 12.5"
                                     << "1000"
-                                    << "" << 0;
+                                    << "" << 0 << QString();
     QTest::newRow("opposite sign") << "#checkbalance -12.50"
                                    << "1000"
-                                   << "" << 1;
+                                   << "" << 1 << QString();
     QTest::newRow("same digits, other value") << "#checkbalance 125.0"
                                               << "1000"
-                                              << "" << 1;
+                                              << "" << 1 << QString();
     QTest::newRow("credit balance") << "#checkbalance -12.50"
                                     << ""
-                                    << "2000" << 0;
+                                    << "2000" << 0 << QString();
     QTest::newRow("two accounts") << "#checkbalance 12.50"
                                   << "1000"
-                                  << "2000" << 2;
+                                  << "2000" << 2 << QString();
     QTest::newRow("four words") << "#checkbalance CHF 12.50 x"
                                 << "1000"
-                                << "" << 2;
+                                << "" << 2 << QString();
     // A text that is no number is an empty amount: it differs from 12.50
     // and matches an account without balance.
     QTest::newRow("no number") << "#checkbalance twelve"
                                << "1000"
-                               << "" << 1;
+                               << "" << 1 << QString();
     QTest::newRow("no number, no balance") << "#checkbalance CHF twelve"
                                            << "9999"
-                                           << "" << 0;
+                                           << "" << 0 << QString();
     QTest::newRow("no amount, no balance") << "#checkbalance CHF -"
                                            << "9999"
-                                           << "" << 0;
+                                           << "" << 0 << QString();
     QTest::newRow("foreign currency in a single-currency file") << "#checkbalance EUR 12.50"
                                                                 << "1000"
-                                                                << "" << 2;
+                                                                << "" << 2 << QString();
+    // With decimal comma and grouping point: the regional form and the
+    // program's own form both read as 12.50; a point before three digits
+    // groups.
+    QTest::newRow("de: regional form") << "#checkbalance 12,50"
+                                       << "1000"
+                                       << "" << 0 << "de_DE";
+    QTest::newRow("de: program's form") << "#checkbalance 12.50"
+                                        << "1000"
+                                        << "" << 0 << "de_DE";
+    QTest::newRow("de: grouping") << "#checkbalance 1.250"
+                                  << "1000"
+                                  << "" << 1 << "de_DE";
 }
 
 void ContBaseCheckTest::balanceCheckComparesDecimals()
@@ -254,6 +271,10 @@ void ContBaseCheckTest::balanceCheckComparesDecimals()
     QFETCH(QString, dare);
     QFETCH(QString, avere);
     QFETCH(int, esito);
+    QFETCH(QString, regione);
+    std::unique_ptr<RegionalSetup> regionale;
+    if (!regione.isEmpty())
+        regionale = std::make_unique<RegionalSetup>(regione);
     auto cartella = checkBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
