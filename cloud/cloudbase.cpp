@@ -5,8 +5,6 @@
 CloudBase::CloudBase(QObject* parent)
     : QObject(parent)
 {
-    // A redirect never leaves https.
-    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     connect(&manager, &QNetworkAccessManager::finished, this, &CloudBase::replyFinished);
     connect(&manager, &QNetworkAccessManager::sslErrors, this, &CloudBase::sslErrorHandler);
 }

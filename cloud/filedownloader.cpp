@@ -82,13 +82,8 @@ QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
 bool FileDownloader::startDownload(
     const QString& destDir, const QUrl& url, bool showFailures, bool unpredictableName)
 {
-    // Callers that fetch code (the add-on manager) ask for https themselves.
-    const QString scheme = url.scheme();
-    if ((scheme != QLatin1String("https") && scheme != QLatin1String("http"))
-        || url.host().isEmpty()) {
-        reportFailure(url, tr("Only web (http or https) addresses are downloaded."));
-        return false;
-    }
+    // Callers that fetch code (the add-on manager) ask for https themselves;
+    // an address the network layer cannot fetch fails like any other download.
     QDir().mkpath(destDir);
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
     reply->setProperty("destDir", destDir);

@@ -30,7 +30,8 @@ public:
     ~FileDownloader() override;
 
     // Starts the download of the URL into the folder (made when missing).
-    // False, with a message, for a URL that is neither http nor https.
+    // Always true: an address the network layer cannot fetch is reported
+    // like any failed transfer.
     // Without `showFailures` a failed transfer shows no message box, for a
     // caller that reports DownloadFailed in its own words. With
     // `unpredictableName` the file is created new under a name nobody can

@@ -273,7 +273,7 @@ void kiv80::dropEvent(QDropEvent* event)
 // stays after the run, as any file put there does.
 void kiv80::downloadAndOpen(const QUrl& url)
 {
-    FileDownloader* downloader = FileDownloader::instance(this);
+    FileDownloader* downloader = FileDownloader::instance(nullptr);
     if (m_listenedDownloader != downloader) {
         m_listenedDownloader = downloader;
         m_pendingDropDownloads = 0;

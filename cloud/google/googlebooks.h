@@ -9,9 +9,9 @@
 // or the one the deployment names ("Google/BooksAddress", https only). The
 // answer's body goes out with sigResponse; "error" (0 on success) and "url"
 // describe the answered request, as do the other dynamic properties set on
-// the object before its Execute. An answer above 1 MB, a redirect off https,
-// a TLS error or no answer within the time-out is a failed request. GUI
-// thread only.
+// the object before its Execute. An answer above 1 MB, a TLS error or no
+// answer within the time-out is a failed request; a redirect is not
+// followed. GUI thread only.
 class GoogleBooks : public CloudBase
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ private slots:
     void downloadsIntoAMadeFolder();
     void failuresAreReportedAndNothingIsStored_data();
     void failuresAreReportedAndNothingIsStored();
+    void redirectIsStoredAsItComes();
     void oneInstanceUntilDeleted();
 };
 
@@ -129,8 +131,8 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored_data()
         << "not found";
     QTest::newRow("certificate not trusted")
         << "https" << LocalHttpsServer::httpReply("200 OK", "x") << false << false << "";
-    QTest::newRow("no web address") << "ftp" << QByteArray() << true << false
-                                    << "Only web (http or https) addresses are downloaded.";
+    QTest::newRow("scheme the network cannot fetch")
+        << "gopher" << QByteArray() << true << false << "unknown";
     QTest::newRow("folder cannot be written")
         << "https" << LocalHttpsServer::httpReply("200 OK", "x") << true << true << "";
 }
@@ -167,8 +169,7 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     FileDownloader* downloader = FileDownloader::instance(nullptr);
     QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
     const QUrl url(QStringLiteral("%1://127.0.0.1:%2/a.txt").arg(scheme).arg(server.serverPort()));
-    const bool started = downloader->startDownload(dest, url);
-    QCOMPARE(started, scheme != QLatin1String("ftp"));
+    QVERIFY(downloader->startDownload(dest, url));
     QTRY_COMPARE(prompt->Domande().size(), 1);
     QCOMPARE(prompt->Domande().first().tipo, ScriptedUserPrompt::TipoCritical);
     const QStringList lines = prompt->Domande().first().messaggio.split(QLatin1Char('\n'));
@@ -181,6 +182,39 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     QVERIFY(!progress.Running());
     if (!blockedFolder)
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// The answer is stored as the server sent it; the target of a redirect is
+// never asked for.
+void FileDownloaderTest::redirectIsStoredAsItComes()
+{
+    WaitTool progress;
+    ScopedManagers managers;
+    managers.set(&progress);
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QByteArray moved = LocalHttpsServer::httpReply("302 Found", "moved",
+        QStringLiteral("Location: https://127.0.0.1:%1/b.txt\r\n")
+            .arg(server.serverPort())
+            .toLatin1());
+    server.answer = [moved](const QString& path) {
+        return path.startsWith(QLatin1String("/b.txt"))
+            ? LocalHttpsServer::httpReply("200 OK", "other file")
+            : moved;
+    };
+    QTemporaryDir dir;
+    FileDownloader* downloader = FileDownloader::instance(nullptr);
+    QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
+    QVERIFY(downloader->startDownload(dir.path(),
+        QUrl(QStringLiteral("https://127.0.0.1:%1/a.txt").arg(server.serverPort()))));
+    QTRY_COMPARE(stored.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(server.paths, QStringList { QStringLiteral("/a.txt") });
+    QFile file(stored.first().first().toString());
+    QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("a.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("moved"));
 }
 
 void FileDownloaderTest::oneInstanceUntilDeleted()

@@ -34,6 +34,7 @@ private slots:
     void answersCarryTheirRequest();
     void failedRequests_data();
     void failedRequests();
+    void redirectIsNotFollowed();
     void lookupForwardsItsProperties();
 };
 
@@ -152,9 +153,6 @@ void GoogleBooksTest::failedRequests_data()
     QTest::addColumn<int>("delay");
     QTest::newRow("larger than 1 MB")
         << ok(QByteArray(GoogleBooks::MaxAnswerBytes + 10, ' ')) << true << 0;
-    QTest::newRow("redirect off https") << LocalHttpsServer::httpReply(
-        "302 Found", QByteArray(), "Location: http://127.0.0.1:1/books/v1/volumes\r\n")
-                                        << true << 0;
     QTest::newRow("certificate not trusted") << ok("{}") << false << 0;
     QTest::newRow("no answer in time") << ok("{}") << true << 3000;
 }
@@ -181,6 +179,28 @@ void GoogleBooksTest::failedRequests()
     books.Execute();
     QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
     QVERIFY(books.property("error").toInt() != 0);
+    QCOMPARE(answers.first().first().toString(), QString());
+}
+
+// The answer is the redirect itself: its target, off https here, is never asked.
+void GoogleBooksTest::redirectIsNotFollowed()
+{
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("302 Found", QByteArray(),
+        QStringLiteral("Location: http://127.0.0.1:%1/books/v1/volumes\r\n")
+            .arg(server.serverPort())
+            .toLatin1());
+    DeploymentSettings deployment(QStringLiteral("Google/BooksAddress"),
+        QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()));
+    GoogleBooks books(nullptr);
+    QSignalSpy answers(&books, &GoogleBooks::sigResponse);
+    books.AddQuery(GoogleBooks::Isbn, QStringLiteral("9780306406157"));
+    books.Execute();
+    QTRY_COMPARE(answers.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(server.paths.size(), 1);
     QCOMPARE(answers.first().first().toString(), QString());
 }
 

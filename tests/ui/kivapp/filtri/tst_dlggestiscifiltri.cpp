@@ -166,11 +166,15 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
                                        "200 OK", app + QByteArray(50 * 1024 * 1024, ' '))
                                 << QByteArray() << false << true << ""
                                 << "The file is larger than 50 MB.";
-    // A failed transfer is reported by the dialog, as message 15.
+    // A redirect is not followed: its empty answer is no add-on.
     QTest::newRow("redirect to http")
         << "/app.js"
         << LocalHttpsServer::httpReply("302 Found", "", "Location: http://127.0.0.1:9/app.js\r\n")
-        << QByteArray() << false << true << ""
+        << QByteArray() << false << true << "" << notValid;
+    // A failed transfer is reported by the dialog, as message 15.
+    QTest::newRow("missing on the server")
+        << "/app.js" << LocalHttpsServer::httpReply("404 Not Found", "gone") << QByteArray()
+        << false << true << ""
         << "Could not download https://127.0.0.1:";
 }
 
