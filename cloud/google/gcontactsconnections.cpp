@@ -39,7 +39,7 @@ void GContactsConnections::get(const QString& feed, int type, const QDateTime& s
     send(manager.get(request(url)), type, url);
 }
 
-void GContactsConnections::post(const QString& feed, int type, const QString& body)
+void GContactsConnections::post(const QString& feed, int type, const QByteArray& body)
 {
     if (!checkSignedIn())
         return;
@@ -49,27 +49,47 @@ void GContactsConnections::post(const QString& feed, int type, const QString& bo
     url.setQuery(query);
     QNetworkRequest r = request(url);
     r.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/atom+xml"));
-    send(manager.post(r, body.toUtf8()), type, url);
+    send(manager.post(r, body), type, url);
 }
 
 void GContactsConnections::DownloadGroups(const QDateTime& since)
 {
-    get(QLatin1String(groupsPath), GroupsFeed, since);
+    Request(GroupsFeed, since, QByteArray());
 }
 
 void GContactsConnections::DownloadContacts(const QDateTime& since)
 {
-    get(QLatin1String(contactsPath), ContactsFeed, since);
+    Request(ContactsFeed, since, QByteArray());
 }
 
 void GContactsConnections::SendGroups(const QString& feed)
 {
-    post(QLatin1String(groupsPath), GroupsBatch, feed);
+    Request(GroupsBatch, QDateTime(), feed.toUtf8());
 }
 
 void GContactsConnections::SendContacts(const QString& feed)
 {
-    post(QLatin1String(contactsPath), ContactsBatch, feed);
+    Request(ContactsBatch, QDateTime(), feed.toUtf8());
+}
+
+void GContactsConnections::Request(int type, const QDateTime& since, const QByteArray& body)
+{
+    switch (type) {
+    case ContactsBatch:
+        post(QLatin1String(contactsPath), type, body);
+        break;
+    case ContactsFeed:
+        get(QLatin1String(contactsPath), type, since);
+        break;
+    case GroupsBatch:
+        post(QLatin1String(groupsPath), type, body);
+        break;
+    case GroupsFeed:
+        get(QLatin1String(groupsPath), type, since);
+        break;
+    default:
+        break;
+    }
 }
 
 void GContactsConnections::replyFinished(QNetworkReply* reply)

@@ -26,6 +26,9 @@ public:
     void DownloadContacts(const QDateTime& since);
     void SendGroups(const QString& feed);
     void SendContacts(const QString& feed);
+    // Sends one request of the type: the feeds with `since` (contacts only),
+    // the batches with `body`.
+    void Request(int type, const QDateTime& since, const QByteArray& body);
 
 signals:
     void sigGotReply(int type, const QString& body);
@@ -35,5 +38,5 @@ protected slots:
 
 private:
     void get(const QString& feed, int type, const QDateTime& since);
-    void post(const QString& feed, int type, const QString& body);
+    void post(const QString& feed, int type, const QByteArray& body);
 };

@@ -45,6 +45,13 @@ QUrl GoogleConnections::ServiceAddress(const QString& key)
     return address;
 }
 
+QString GoogleConnections::FeedsScope()
+{
+    const QUrl contacts = ServiceAddress(QStringLiteral("ContactsAddress"));
+    return contacts.isEmpty() ? QString()
+                              : contacts.resolved(QUrl(QStringLiteral("m8/feeds"))).toString();
+}
+
 GoogleConnections::GoogleConnections(QObject* parent, const QString& email,
     const QString& scope, const QUrl& base, const QString& notSetUp)
     : CloudBase(parent)
@@ -119,8 +126,7 @@ void GoogleConnections::DoTestLogin()
 void GoogleConnections::ForceNextLoginDialog()
 {
     accessToken.clear();
-    oauth.TokenRefused();
-    oauth.SetRefreshToken(QString());
+    oauth.forceNextLoginDialog();
 }
 
 QString GoogleConnections::token() const
@@ -142,7 +148,6 @@ QNetworkRequest GoogleConnections::request(const QUrl& url) const
     QNetworkRequest r(url);
     r.setTransferTimeout(timeout);
     r.setRawHeader("Authorization", "Bearer " + token().toUtf8());
-    r.setRawHeader("GData-Version", "3.0");
     return r;
 }
 
@@ -186,11 +191,6 @@ QString GoogleConnections::readAnswer(QNetworkReply* reply)
         error = status;
     if (error == 0 && (body.isEmpty() || body.size() > MaxAnswerBytes))
         error = int(QNetworkReply::UnknownContentError);
-    if (status == 401) {
-        // The token is no longer good: the next operation signs in again.
-        accessToken.clear();
-        oauth.TokenRefused();
-    }
     if (error != 0) {
         emit sigErrorOccured(tr("Connection error (%1) for request %2").arg(error).arg(url));
         return QString();

@@ -15,10 +15,10 @@
 // sign-in (browser, held refresh token or the test login), the access token
 // in the Authorization header only, kept in memory, and the reading of
 // every answer: a network error, an HTTP status of 300 or more, an empty or
-// oversized answer ends in sigErrorOccured and an empty body. A 401 forgets
-// the token. The account's e-mail is the sign-in's login hint. After the
-// token's expiry a request says the session expired and forgets both
-// tokens. GUI thread only.
+// oversized answer, or none within the time-out, ends in sigErrorOccured
+// and an empty body. The account's e-mail is the sign-in's login hint.
+// After the token's expiry a request says the session expired and forgets
+// both tokens. GUI thread only.
 class GoogleConnections : public CloudBase
 {
     Q_OBJECT
@@ -32,8 +32,9 @@ public:
     // The https address of the deployment's key in group "Google", with a
     // final "/"; empty when missing or not https.
     static QUrl ServiceAddress(const QString& key);
-    // The access both the contacts and the calendar clients ask for.
-    static QString FeedsScope() { return QStringLiteral("https://www.google.com/m8/feeds/"); }
+    // The access both the contacts and the calendar clients ask for: the
+    // feeds root ("m8/feeds") of the contacts service; empty without one.
+    static QString FeedsScope();
 
     // `notSetUp` is the message of a sign-in without the service's address.
     GoogleConnections(QObject* parent, const QString& email, const QString& scope,
@@ -49,7 +50,8 @@ public:
     // sigLoginDone follows.
     void DoTestLogin();
     bool IsLoggedIn() const;
-    // Forgets both tokens: the next sign-in goes through the browser.
+    // Forgets both tokens: the next sign-in goes through the browser. The
+    // logged-in flag stays as it is.
     void ForceNextLoginDialog();
     void SetTimeout(int milliseconds) { timeout = milliseconds; }
     GoogleOAuth2& OAuth() { return oauth; }

@@ -161,11 +161,10 @@ void GoogleOAuth2::Cancel()
     fail(tr("The sign-in was cancelled."));
 }
 
-void GoogleOAuth2::TokenRefused()
+void GoogleOAuth2::forceNextLoginDialog()
 {
-    loggedIn = false;
     accessToken.clear();
-    expiry.stop();
+    flow->setRefreshToken(QString());
 }
 
 void GoogleOAuth2::Login()
@@ -209,28 +208,21 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
     const QString refresh = tokens.value(QStringLiteral("refresh_token")).toString();
     if (!refresh.isEmpty())
         flow->setRefreshToken(refresh);
-    accessToken = token;
-    loggedIn = true;
     running = false;
     handler->close();
-    expiry.stop();
-    bool ok = false;
-    const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong(&ok);
-    if (ok) {
-        // A lifetime beyond the timer's range is held to it, not overflowed.
-        const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
-        const qint64 ms = qBound<qint64>(0, seconds, longest) * 1000 - 120000;
-        if (ms <= 0) {
-            // Too short to be used safely: expired at once.
-            loggedIn = false;
-            accessToken.clear();
-            emit loginFailed(tr("The sign-in gave a token that expires at once."));
-            return;
-        }
+    // A lifetime beyond the timer's range is held to it, not overflowed; two
+    // minutes or less gives an interval of 0 (expired as soon as control
+    // returns) or below 0 (no timer).
+    const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
+    const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
+    const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
+    if (ms >= 0) {
+        expiry.stop();
         expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
     }
-    if (token == announced)
+    loggedIn = true;
+    if (token == accessToken)
         return;
-    announced = token;
+    accessToken = token;
     emit loginDone();
 }

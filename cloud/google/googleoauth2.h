@@ -18,8 +18,9 @@ class QNetworkAccessManager;
 // the answer comes back to a handler on 127.0.0.1 only, with PKCE (S256)
 // and the flow's state checked; the account's e-mail goes with the consent
 // address as login hint, so the service preselects that account. Tokens
-// live in memory; the expiry only clears the logged-in flag. A held refresh
-// token signs in without the browser. GUI thread only.
+// live in memory; the expiry, two minutes before the stated lifetime, only
+// clears the logged-in flag (no lifetime beyond two minutes arms no timer).
+// A held refresh token signs in without the browser. GUI thread only.
 class GoogleOAuth2 : public QObject
 {
     Q_OBJECT
@@ -52,8 +53,9 @@ public:
     // Starts a sign-in unless one runs; an error signal when the deployment names none.
     void Login();
     void Cancel();
-    // The service refused the token (401): sign in again next time.
-    void TokenRefused();
+    // Forgets the access and the refresh token, so that the next sign-in
+    // goes through the browser; the logged-in flag stays as it is.
+    void forceNextLoginDialog();
     bool IsRunning() const { return running; }
 
 signals:
@@ -73,7 +75,6 @@ private:
     QOAuthHttpServerReplyHandler* handler = nullptr;
     QString verifier;
     QString accessToken;
-    QString announced;
     bool loggedIn = false;
     bool running = false;
     QTimer expiry;

@@ -218,11 +218,11 @@ void GContactsTabManagerTest::failedFeedKeepsTheDownloadWaiting()
     QVERIFY(f.criticals().first().contains("/m8/feeds/"));
     QVERIFY(!f.criticals().first().contains("token"));
     QCOMPARE(f.rowNamed("Ada"), -1);
-    // Signed out: the next run signs in again.
+    // A refused token ends only the request: the sign-in holds until it expires.
     f.service.override = nullptr;
     QVERIFY(f.run([&] { f.sync->StartDownload(); }));
     QVERIFY(f.rowNamed("Ada") >= 0);
-    QCOMPARE(f.signIns, failing.contains("contacts") && answer.contains("401") ? 2 : 1);
+    QCOMPARE(f.signIns, 1);
 }
 
 // A group batch that failed stops the send before its contacts: nothing is

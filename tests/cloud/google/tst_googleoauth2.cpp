@@ -17,6 +17,8 @@ private slots:
     void signsInThroughTheBrowser();
     void heldRefreshTokenSkipsTheBrowser();
     void lifetimeBeyondTheTimerIsHeldToIt();
+    void shortLifetimes_data();
+    void shortLifetimes();
     void refusedSignIns_data();
     void refusedSignIns();
     void missingDeploymentSaysSo();
@@ -74,9 +76,52 @@ void GoogleOAuth2Test::heldRefreshTokenSkipsTheBrowser()
     // Without expires_in the token is kept until the service refuses it.
     QCOMPARE(oauth.ExpiryInterval(), -1);
     QVERIFY(oauth.IsLoggedIn());
-    oauth.TokenRefused();
-    QVERIFY(!oauth.IsLoggedIn());
+    // Forcing the consent page forgets both tokens but not the flag; the
+    // next sign-in goes through the browser.
+    oauth.forceNextLoginDialog();
+    QVERIFY(oauth.IsLoggedIn());
     QVERIFY(oauth.AccessToken().isEmpty());
+    QVERIFY(oauth.RefreshToken().isEmpty());
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(f.browser.opened.size(), 1);
+    QCOMPARE(oauth.AccessToken(), f.service.token);
+}
+
+void GoogleOAuth2Test::shortLifetimes_data()
+{
+    QTest::addColumn<QString>("expiresIn");
+    QTest::addColumn<bool>("loggedInAfterwards");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("exactly two minutes") << "120" << false << 0;
+    QTest::newRow("under two minutes") << "60" << true << -1;
+}
+
+// A token that lives two minutes or less is still taken and announced; the
+// flag then goes at once (120 s) or no timer is armed at all (less).
+void GoogleOAuth2Test::shortLifetimes()
+{
+    QFETCH(QString, expiresIn);
+    QFETCH(bool, loggedInAfterwards);
+    QFETCH(int, interval);
+    Fixture f;
+    f.service.expiresIn = expiresIn;
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
+    oauth.SetRefreshToken(f.service.refreshToken);
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
+    bool loggedInWhenDone = false;
+    connect(&oauth, &GoogleOAuth2::loginDone, this,
+        [&]() { loggedInWhenDone = oauth.IsLoggedIn(); });
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QVERIFY(loggedInWhenDone);
+    QCOMPARE(oauth.AccessToken(), f.service.token);
+    QCOMPARE(oauth.ExpiryInterval(), interval);
+    QTest::qWait(50);
+    QCOMPARE(oauth.IsLoggedIn(), loggedInAfterwards);
+    QCOMPARE(oauth.AccessToken(), f.service.token);
+    QCOMPARE(failed.count(), 0);
 }
 
 void GoogleOAuth2Test::lifetimeBeyondTheTimerIsHeldToIt()
@@ -117,9 +162,6 @@ void GoogleOAuth2Test::refusedSignIns_data()
     QTest::newRow("server failure page")
         << LocalHttpsServer::httpReply("500 Internal Server Error", "<html>down</html>") << ""
         << "3600" << false << bad;
-    QTest::newRow("expires within two minutes")
-        << QByteArray() << ""
-        << "60" << false << "The sign-in gave a token that expires at once.";
     QTest::newRow("another state") << QByteArray() << ""
                                    << "3600" << true << "";
 }
@@ -191,8 +233,12 @@ void GoogleOAuth2Test::connectionLogsInOnceAndExpires()
     QSignalSpy errors(&connections, &GoogleConnections::sigErrorOccured);
     connections.DoLogin();
     QVERIFY(login.wait(10000));
-    QCOMPARE(QUrlQuery(f.browser.opened.value(0)).queryItemValue("login_hint", QUrl::FullyDecoded),
+    const QUrlQuery asked(f.browser.opened.value(0));
+    QCOMPARE(asked.queryItemValue("login_hint", QUrl::FullyDecoded),
         QStringLiteral("me@example.org"));
+    // The feeds root of the contacts service.
+    QCOMPARE(asked.queryItemValue("scope", QUrl::FullyDecoded),
+        f.service.address() + QStringLiteral("m8/feeds"));
     connections.DoLogin();
     QTest::qWait(300);
     QCOMPARE(login.count(), 1);
