@@ -4,7 +4,6 @@
 #include "base/document/kivcartella.h"
 #include "base/prompt/iwindowmanager.h"
 #include "portal/kivaraportal.h"
-#include "system/csystem.h"
 
 #include <QString>
 
@@ -31,12 +30,9 @@ QString activeDocumentType()
 
 void HelpMgr::ShowTopic(const QString& topic)
 {
-    KivaraPortal* portal = KivaraPortal::Instance();
-    if (!portal) {
-        CSystem::MessageBeep(0);
-        return;
-    }
-    portal->OpenHelpTopicInBrowser(topic, QString(), activeDocumentType());
+    // Without a portal in the deployment nothing is opened.
+    if (KivaraPortal* portal = KivaraPortal::Instance())
+        portal->OpenHelpTopicInBrowser(topic, QString(), activeDocumentType());
 }
 
 void HelpMgr::ShowIndex()
@@ -48,8 +44,6 @@ void HelpMgr::ShowShorcutHelp(QWidget* parent)
 {
     if (shortcutHelp())
         shortcutHelp()(parent);
-    else
-        CSystem::MessageBeep(0);
 }
 
 QString HelpMgr::GetTopicScriptError(const QString& scriptId, const QString& messageId)

@@ -2,7 +2,6 @@
 
 #include "base/app/cprogrversion.h"
 #include "base/app/pr2app.h"
-#include "system/csystem.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -35,7 +34,8 @@ constexpr int kMaxVersionText = 64;
 
 bool isAllowedAddress(const QUrl& address)
 {
-    return address.isValid() && address.scheme() == QLatin1String("https")
+    return address.isValid()
+        && (address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http"))
         && !address.host().isEmpty();
 }
 
@@ -228,12 +228,7 @@ QUrl& KivaraPortal::AddStatQuery(QUrl& url, const QString& itemId, int count, in
 
 bool KivaraPortal::OpenWebPageInBrowser(WebPage page)
 {
-    const QUrl url = GetWebPageUrl(page);
-    if (url.isEmpty()) {
-        CSystem::MessageBeep(0);
-        return false;
-    }
-    return OpenInBrowser(url);
+    return OpenInBrowser(GetWebPageUrl(page));
 }
 
 bool KivaraPortal::OpenHelpIndexInBrowser()

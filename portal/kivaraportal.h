@@ -47,7 +47,8 @@ public:
     // names no portal.
     static KivaraPortal* Instance();
     // The portal's address from the machine-wide settings (key
-    // "PortalAddress"); empty unless it is an https address with a host.
+    // "PortalAddress"); empty unless it is an http or https address with a
+    // host.
     static QUrl PortalAddress();
     // The Base64 Ed25519 public key that signs the add-on lists (key
     // "PortalSigningKey"); empty when missing or not 32 bytes.

@@ -2,6 +2,7 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
+#include "platform/objcbridge.h"
 #include "portal/helpmgr.h"
 #include "portal/kivaraportal.h"
 #include "system/cstart.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -79,9 +81,17 @@ void HelpMgrTest::nothingSentWithoutPortal()
 {
     const DeploymentSettings none(QStringLiteral("PortalAddress"), QString());
     QVERIFY(!KivaraPortal::Instance());
+    // Nothing is reported either, nor is a missing shortcut page.
+    static int beeps = 0;
+    beeps = 0;
+    ObjCBridge::setBeep([]() { ++beeps; });
+    const auto quiet = qScopeGuard([]() { ObjCBridge::setBeep(nullptr); });
+    HelpMgr::SetShortcutHelp(nullptr);
     HelpMgr::ShowTopic(QStringLiteral("Topic"));
     HelpMgr::ShowIndex();
+    HelpMgr::ShowShorcutHelp(nullptr);
     QVERIFY(m_browser.urls.isEmpty());
+    QCOMPARE(beeps, 0);
 }
 
 void HelpMgrTest::topicCarriesTheActiveDocumentType()

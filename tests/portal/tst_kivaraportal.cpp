@@ -92,7 +92,7 @@ void KivaraPortalTest::portalAddress_data()
     QTest::newRow("https with path") << "https://portal.example/k/"
                                      << "https://portal.example/k/";
     QTest::newRow("plain http") << "http://portal.example/"
-                                << "";
+                                << "http://portal.example/";
     QTest::newRow("file") << "file:///etc/passwd"
                           << "";
     QTest::newRow("no host") << "https:///x"
@@ -118,9 +118,14 @@ void KivaraPortalTest::portalAddress()
     }
     const QUrl address = KivaraPortal::PortalAddress();
     const QUrl page = KivaraPortal::GetWebPageUrl(KivaraPortal::Updates);
-    // Without a portal no page opens (the program beeps instead).
+    // Without a portal no page opens, and nothing else is signalled.
+    static int beeps = 0;
+    beeps = 0;
+    ObjCBridge::setBeep([]() { ++beeps; });
     const bool opened
         = expected.isEmpty() && KivaraPortal::OpenWebPageInBrowser(KivaraPortal::Home);
+    ObjCBridge::setBeep(nullptr);
+    QCOMPARE(beeps, 0);
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
         ObjCBridge::getFolderPath(ObjCBridge::localDomain));
     QCOMPARE(address.toString(), expected);
@@ -130,7 +135,7 @@ void KivaraPortalTest::portalAddress()
     } else {
         // The redirect page sits at the root of the portal's site.
         QCOMPARE(page.toString(QUrl::RemoveQuery),
-            QStringLiteral("https://portal.example/redirect/kivara80.php"));
+            QUrl(expected).scheme() + QStringLiteral("://portal.example/redirect/kivara80.php"));
         QCOMPARE(QUrlQuery(page).queryItemValue(QStringLiteral("cmd")), QStringLiteral("updates"));
     }
 }

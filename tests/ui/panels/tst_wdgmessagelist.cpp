@@ -7,6 +7,8 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "platform/objcbridge.h"
+#include "portal/kivaraportal.h"
+#include "tests/support/deploymentsettings.h"
 #include "tests/support/testengine.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kivdatawindow.h"
@@ -15,8 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QScrollBar>
 #include <QTest>
@@ -31,9 +35,7 @@ void countBeep()
     ++beeps;
 }
 
-// Counts the beeps of the test; the program's help opens no page in tests
-// and beeps instead, so a beep after a click on a help link tells that the
-// help was asked for.
+// Counts the beeps of the test.
 struct BeepCounter
 {
     BeepCounter()
@@ -42,6 +44,17 @@ struct BeepCounter
         ObjCBridge::setBeep(&countBeep);
     }
     ~BeepCounter() { ObjCBridge::setBeep(nullptr); }
+};
+
+// Stands for the browser: keeps the addresses the help opens.
+class BrowserRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
 };
 
 int rechecks = 0;
@@ -396,6 +409,14 @@ void WdgMessageListTest::helpLinkOnlyWithAHelpTopic()
     QVERIFY(!plain(linkRect(0)));
     QVERIFY(plain(linkRect(1)));
 
+    // The help page of a topic opens in the browser through the portal.
+    const DeploymentSettings portal(
+        QStringLiteral("PortalAddress"), QStringLiteral("https://portal.example/k/"));
+    QVERIFY(KivaraPortal::Instance());
+    BrowserRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    const auto unset
+        = qScopeGuard([]() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
     BeepCounter counter;
     QVERIFY(!p.list->openHelp()); // no current row: nothing, no beep
     QCOMPARE(beeps, 0);
@@ -405,15 +426,17 @@ void WdgMessageListTest::helpLinkOnlyWithAHelpTopic()
         QCOMPARE(p.list->currentRow(), row);
         // The link of a row with a topic asks for the help; elsewhere
         // nothing happens.
-        QCOMPARE(beeps, row == 0 ? 1 : 0);
-        beeps = 0;
+        QCOMPARE(browser.urls.size(), row == 0 ? 1 : 0);
+        QCOMPARE(beeps, 0);
     }
+    QVERIFY(browser.urls.first().path().endsWith(QStringLiteral("/topic/myhelp::topic")));
     QVERIFY(p.list->openHelp());
+    QCOMPARE(browser.urls.size(), 2);
     p.list->setCurrentRow(1);
-    beeps = 0;
     // Without a topic the help beeps and declines.
     QVERIFY(!p.list->openHelp());
     QCOMPARE(beeps, 1);
+    QCOMPARE(browser.urls.size(), 2);
 }
 
 void WdgMessageListTest::goToRowOpensTheCell()
