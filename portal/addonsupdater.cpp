@@ -248,17 +248,15 @@ QString AddOnsUpdater::AddOnFileName(const QString& id)
     name.remove(QLatin1Char('\\'));
     name.remove(QLatin1Char('/'));
     name.remove(QStringLiteral(".."));
+    // Nothing left names the folder itself; a leading dot would hide the
+    // file (and "." is the folder); control characters name no add-on.
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return QString();
     for (const QChar c : qAsConst(name)) {
-        if (c.category() == QChar::Other_Control || c == QLatin1Char(':'))
+        if (c.category() == QChar::Other_Control)
             return QString();
     }
-    for (const char* suffix : { ".js", ".sqpa", ".rcc" }) {
-        if (name.endsWith(QLatin1String(suffix)) && name.size() > int(qstrlen(suffix)))
-            return name;
-    }
-    return QString();
+    return name;
 }
 
 bool AddOnsUpdater::SaveItem(const QString& id, QByteArray& data)

@@ -51,9 +51,9 @@ public:
     // The files this run added to the folder (not those it replaced).
     QStringList GetNewFiles() const { return newFiles; }
 
-    // The id as a file name: separators and ".." removed; empty unless the
-    // rest is a plain ".js", ".sqpa" or ".rcc" name that does not start
-    // with a dot.
+    // The id as a file name in the folder: backslashes, "/" and ".."
+    // removed; empty when nothing is left, when the rest starts with a dot
+    // or holds a control character.
     static QString AddOnFileName(const QString& id);
 
     // Lets the add-on and filter libraries create updaters of the portal's

@@ -173,6 +173,8 @@ private slots:
     void progressAndFileNames();
     void namesThatAreNoAddOnFileAreNotSaved_data();
     void namesThatAreNoAddOnFileAreNotSaved();
+    void everyOtherNameIsSavedInTheFolder_data();
+    void everyOtherNameIsSavedInTheFolder();
     void abortedUpdateChangesNothing();
     void runsOnce();
     // Last: it makes the program's portal object on the stand-in.
@@ -377,11 +379,10 @@ void AddOnsUpdaterTest::namesThatAreNoAddOnFileAreNotSaved_data()
     QTest::newRow("no guid") << QString();
     QTest::newRow("empty guid") << "";
     QTest::newRow("only dots") << "../..";
+    QTest::newRow("three dots, the folder") << "...";
     QTest::newRow("hidden") << ".hidden.js";
-    QTest::newRow("program") << "run.sh";
-    QTest::newRow("no extension") << "apps";
     QTest::newRow("bare extension") << ".js";
-    QTest::newRow("colon") << "c:x.js";
+    QTest::newRow("control character") << "a\tb.js";
 }
 
 void AddOnsUpdaterTest::namesThatAreNoAddOnFileAreNotSaved()
@@ -400,6 +401,48 @@ void AddOnsUpdaterTest::namesThatAreNoAddOnFileAreNotSaved()
     QCOMPARE(
         QStringList(folderContent(dest.path()).keys()), QStringList { QStringLiteral("ok.js") });
     QVERIFY(QDir(dest.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void AddOnsUpdaterTest::everyOtherNameIsSavedInTheFolder_data()
+{
+    QTest::addColumn<QString>("guid");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("no extension") << "apps"
+                                  << "apps";
+    QTest::newRow("another extension") << "run.sh"
+                                       << "run.sh";
+    QTest::newRow("colon") << "c:x.js"
+                           << "c:x.js";
+    QTest::newRow("climbing with slashes") << "a/../../b.js"
+                                           << "ab.js";
+    QTest::newRow("climbing with backslashes") << "..\\..\\up.txt"
+                                               << "up.txt";
+}
+
+// Whatever the id, the file lands in the folder, under the cleaned id.
+void AddOnsUpdaterTest::everyOtherNameIsSavedInTheFolder()
+{
+    QFETCH(QString, guid);
+    QFETCH(QString, name);
+
+    Portal portal;
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString dest = QDir(root.path()).filePath(QStringLiteral("apps/inner"));
+    QVERIFY(QDir().mkpath(dest));
+    portal.serve({ { guid, "code" } });
+    LocalClient client(QUrl(portal.base));
+    AddOnsUpdater updater(portal.listUrl(), &client);
+    updater.SetDestDir(QDir(dest));
+    QVERIFY(runUpdate(updater));
+    QCOMPARE(updater.GetError(), 0);
+    QCOMPARE(folderContent(dest), (QMap<QString, QByteArray> { { name, "code" } }));
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("apps") });
+    QCOMPARE(QDir(QDir(root.path()).filePath(QStringLiteral("apps")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("inner") });
 }
 
 void AddOnsUpdaterTest::abortedUpdateChangesNothing()
