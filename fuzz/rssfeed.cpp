@@ -4,6 +4,7 @@
 #include "fuzz/fuzzsupport.h"
 
 #include "portal/addonsupdater.h"
+#include "portal/htmlutils.h"
 #include "portal/rss2file.h"
 #include "system/cstringconversione.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             item.BelongToCategory(item.GetTitle());
             for (const Rss2Enclosure& enclosure : item.GetEnclosureList())
                 enclosure.GetLength();
-            CStringConversione::HtmlToPlainString(item.GetDescription(), item.GetLink());
+            HtmlUtils::HtmlToPlainString(item.GetDescription(), item.GetLink());
             const QString name = AddOnsUpdater::AddOnFileName(item.GetGuid());
             if (!name.isEmpty()
                 && (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))

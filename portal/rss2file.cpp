@@ -148,7 +148,7 @@ QString Rss2Item::GetTitle() const
 
 QString Rss2Item::GetLink() const
 {
-    return childText("link").trimmed();
+    return childText("link");
 }
 
 QString Rss2Item::GetDescription() const
@@ -158,7 +158,7 @@ QString Rss2Item::GetDescription() const
 
 QString Rss2Item::GetGuid() const
 {
-    return childText("guid").trimmed();
+    return childText("guid");
 }
 
 QDate Rss2Item::GetPubDate() const
@@ -217,7 +217,7 @@ QString Rss2Channel::GetTitle() const
 
 QString Rss2Channel::GetLink() const
 {
-    return childText("link").trimmed();
+    return childText("link");
 }
 
 QString Rss2Channel::GetDescription() const

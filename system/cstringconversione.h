@@ -43,10 +43,6 @@ public:
     static QString StringToLatexText(const QString& text);
 
     static QString HtmlToPlainString(const QString& html);
-    // A teaser of a feed's html: from the first link to href up to the last
-    // "</a>" becomes "...", tags are dropped and runs of blanks become one.
-    // Entities stay as written. href is matched literally.
-    static QString HtmlToPlainString(const QString& html, const QString& href);
     // Decodes the five XML entities in one pass: "&amp;lt;" gives "&lt;".
     static QString XmlToPlainString(const QString& text);
 

@@ -42,6 +42,14 @@ void Rss2FileTest::validity_data()
     QTest::newRow("not xml") << QByteArray("rss channel item") << false << 0;
     QTest::newRow("broken") << QByteArray("<rss><channel><item></channel>") << false << 0;
     QTest::newRow("not rss") << QByteArray("<feed><channel><item/></channel></feed>") << false << 0;
+    // A feed under 2 MB whose one entity, used 600000 times, would expand to
+    // 2400 million characters: the reader runs out of memory and the
+    // program ends.
+    QByteArray repeated = "<!DOCTYPE rss [<!ENTITY a \"" + QByteArray(4000, 'x')
+        + "\">]><rss><channel><item><title>" + QByteArray("&a;").repeated(600000)
+        + "</title></item></channel></rss>";
+    QVERIFY(repeated.size() < Rss2File::MaxBytes);
+    QTest::newRow("entity expanding beyond memory") << repeated << false << 0;
     QTest::newRow("entities") << QByteArray(
         "<!DOCTYPE rss [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
         "<rss><channel><item><title>&b;</title></item></channel></rss>")
@@ -75,7 +83,7 @@ void Rss2FileTest::itemFieldsInOrder()
     const QList<Rss2Item> items = file.GetChannel().GetItemList();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(0).GetTitle(), QStringLiteral("First & one"));
-    QCOMPARE(items.at(0).GetLink(), QStringLiteral("https://www.kivara.org/a"));
+    QCOMPARE(items.at(0).GetLink(), QStringLiteral(" https://www.kivara.org/a "));
     QCOMPARE(items.at(0).GetDescription(), QStringLiteral("<b>bold</b>"));
     QCOMPARE(items.at(1).GetTitle(), QString());
     QCOMPARE(items.at(1).GetLink(), QString());
@@ -163,13 +171,14 @@ void Rss2FileTest::channelAndRootFields()
     QCOMPARE(file.GetBase(), QStringLiteral("https://www.kivara.org/"));
     const Rss2Channel channel = file.GetChannel();
     QCOMPARE(channel.GetTitle(), QStringLiteral("News"));
-    QCOMPARE(channel.GetLink(), QStringLiteral("https://www.kivara.org/n"));
+    // The texts as they stand, blanks included.
+    QCOMPARE(channel.GetLink(), QStringLiteral(" https://www.kivara.org/n "));
     QCOMPARE(channel.GetDescription(), QStringLiteral("<b>all</b>"));
     QCOMPARE(channel.GetLanguage(), QStringLiteral("de-CH"));
     QCOMPARE(channel.GetPubDate(), QDate(2007, 8, 3));
     QCOMPARE(channel.GetPubTime(), QTime(13, 32, 54));
     const Rss2Item item = channel.GetItemList().value(0);
-    QCOMPARE(item.GetGuid(), QStringLiteral("a.js"));
+    QCOMPARE(item.GetGuid(), QStringLiteral(" a.js "));
     QCOMPARE(item.GetExpDate(), QDate(2030, 1, 1));
     QVERIFY(!item.GetPubDate().isValid());
     QVERIFY(!item.GetPubTime().isValid());

@@ -3,6 +3,7 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
+#include "portal/htmlutils.h"
 #include "portal/internetportal.h"
 #include "portal/kivaraportal.h"
 #include "portal/rss2file.h"
@@ -95,45 +96,13 @@ QToolBar* headerBar(const QString& name, QWidget* parent)
     return bar;
 }
 
-// The plain text of a feed field: an anchor to the item's own link becomes
-// "...", tags are dropped and runs of blanks kept as one; entities are then
+// The plain text of a feed field: the teaser text, whose entities are then
 // decoded, so the caller escapes the result. Working on the tag-free text
 // keeps the HTML reader from loading anything a feed names.
-QString feedPlainText(QString html, const QString& href)
+QString feedPlainText(const QString& html, const QString& href)
 {
-    const QString anchor = QStringLiteral("a href=\"") + href + QLatin1Char('"');
-    const int start = html.indexOf(anchor);
-    if (start >= 0) {
-        const int end = html.lastIndexOf(QLatin1String("</a>"));
-        if (end > start) {
-            const int from
-                = start > 0 && html.at(start - 1) == QLatin1Char('<') ? start - 1 : start;
-            html.replace(from, end + 4 - from, QStringLiteral("..."));
-        }
-    }
-    QString text;
-    text.reserve(html.size());
-    bool lastBlank = false;
-    for (int i = 0; i < html.size(); ++i) {
-        const QChar ch = html.at(i);
-        if (ch == QLatin1Char('<')) {
-            const int close = html.indexOf(QLatin1Char('>'), i + 1);
-            if (close >= 0)
-                i = close;
-            continue;
-        }
-        if (ch == QLatin1Char('>'))
-            continue;
-        if (ch == QLatin1Char(' ')) {
-            if (lastBlank)
-                continue;
-            lastBlank = true;
-        } else {
-            lastBlank = false;
-        }
-        text += ch;
-    }
-    return CStringConversione::HtmlToPlainString(text).trimmed();
+    return CStringConversione::HtmlToPlainString(HtmlUtils::HtmlToPlainString(html, href))
+        .trimmed();
 }
 
 QString titleParagraph(const Rss2Item& item)
