@@ -264,11 +264,9 @@ void FFileListing::ReadFileInfo_CalculateTotals(FFileListing_Parametri& p, KDTab
             }
         }
     }
-    // The temporary group keys never stay in the rows.
-    if (interrotto) {
-        righe->CampoDatiVuotaTutti(903);
+    // A cancel ends the step on what was written so far.
+    if (interrotto)
         return;
-    }
     StruCalcolaLivelli livelli(CArrotonda(0, CArrotonda::ARROT_HALF_UP));
     livelli.ncdGruppo = 903;
     livelli.ncdGr = 3901;

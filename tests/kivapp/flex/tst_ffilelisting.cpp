@@ -1,6 +1,7 @@
 // File listings: a directory tree read into the file list with each entry's
 // data (hidden and special entries included), the totals of every directory
 // and the hashes of the files.
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/kivcartmgr.h"
@@ -13,6 +14,7 @@
 #include "kivapp/flex/ffilelisting.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/managerfixture.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -48,6 +50,17 @@ FFileListing* nuovaLista(ManagerFixture& f, KivCartella** documento = nullptr)
         *documento = cartella;
     return cartella ? qobject_cast<FFileListing*>(cartella->GetKivAction()) : nullptr;
 }
+
+// A progress whose clock runs a second per question, so every step reports
+// its state at once.
+class SteppingWait : public WaitTool
+{
+protected:
+    qint64 clockMs() const override { return now += 1000; }
+
+private:
+    mutable qint64 now = 0;
+};
 
 // The rows by their path: field -> text.
 QMap<QString, TipoRiga> righePerPercorso(FFileListing* lista)
@@ -97,6 +110,7 @@ private slots:
     void linksHiddenEntriesAndSpecialFiles();
     void relativePaths();
     void directoryChosenOrCancelled();
+    void cancelledTotalsKeepWhatWasWritten();
     void directoriesKeptWithTheFile();
     void generatedTreeTotalsAndHashes();
 };
@@ -305,6 +319,52 @@ void FFileListingTest::relativePaths()
     QCOMPARE(righe->at(1)->CampoDatiGetString(100), QStringLiteral("/b/f"));
     QCOMPARE(FFileListing::AbsoluteFilePath(lista->parametri, *righe->at(1)), base + "/f");
     QCOMPARE(righe->at(0)->CampoDatiGetString(3906), QStringLiteral("1"));
+}
+
+void FFileListingTest::cancelledTotalsKeepWhatWasWritten()
+{
+    ManagerFixture f;
+    FFileListing* lista = nuovaLista(f);
+    QVERIFY(lista);
+    QTemporaryDir dir;
+    const QString base = dir.path();
+    scrivi(base + QStringLiteral("/a/x"), "12");
+    scrivi(base + QStringLiteral("/b/y"), "345");
+    scrivi(base + QStringLiteral("/c/z"), "6");
+    lista->parametri.baseDirectory = base;
+    lista->ReadFileInfo(lista->parametri);
+    KDTabDati* tabella = lista->tabFileListing;
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    QCOMPARE(righe->count(), 7);
+    const auto chiavi = [righe] {
+        QStringList out;
+        for (int i = 0; i < righe->count(); ++i) {
+            if (!righe->at(i)->CampoDatiGetString(903).isEmpty())
+                out.append(righe->at(i)->CampoDatiGetString(903));
+        }
+        return out;
+    };
+    QVERIFY(chiavi().isEmpty());
+
+    // Cancelled as soon as the first pass has given a directory its key.
+    SteppingWait progresso;
+    ScopedManagers managers;
+    managers.set(&progresso);
+    QObject::connect(&progresso, &WaitTool::stateChanged, [&] {
+        if (!chiavi().isEmpty())
+            progresso.Cancel();
+    });
+    progresso.Start(1);
+    lista->ReadFileInfo_CalculateTotals(lista->parametri, tabella);
+    progresso.Stop();
+    const QStringList rimaste = chiavi();
+    QVERIFY(!rimaste.isEmpty());
+    for (int i = 0; i < righe->count(); ++i) {
+        const QString chiave = righe->at(i)->CampoDatiGetString(903);
+        if (!chiave.isEmpty())
+            QCOMPARE(chiave, lista->AbsoluteFilePath(lista->parametri, *righe->at(i)));
+    }
+    QVERIFY(rimaste.size() < 4);
 }
 
 void FFileListingTest::directoryChosenOrCancelled()
