@@ -6,58 +6,13 @@
 #include "devtools/testregistry.h"
 
 #include <QTest>
-#include <QVector>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace {
 
 constexpr int T_MAX = 21;
 constexpr int T_DISABLE = 1;
-
-using Settings = std::function<void(ParamAddToListBox&)>;
-
-struct Search
-{
-    QString testo;
-    Settings settings;
-    int count;
-    // Key 0, value 0, key 1, value 1 of the proposals, as far as a case names
-    // them; a value the case does not name is not compared.
-    QVector<std::optional<QString>> expected;
-};
-
-// Each search on a fresh request over the fixture; the count first, then
-// key 0, value 0, key 1, value 1 as far as the case lists them.
-void runSearches(const QList<Search>& searches, const Settings& common = Settings())
-{
-    const RigaList rigalist = TestSmartFillBase::TrovaRighe_CreaRighe();
-    KivPairModel listaCc;
-    int nr = 0;
-    for (const Search& search : searches) {
-        ++nr;
-        const QByteArray where = QByteArray::number(nr) + " " + search.testo.toUtf8();
-        auto request = std::make_unique<ParamAddToListBox>(&rigalist, search.testo, 1, 2);
-        if (common)
-            common(*request);
-        if (search.settings)
-            search.settings(*request);
-        SmartFillBase::TrovaRighe(*request, listaCc);
-        if (!QTest::qCompare(listaCc.rowCount(), search.count, "rowCount()", where.constData(),
-                __FILE__, __LINE__))
-            return;
-        for (int i = 0; i < search.expected.size(); ++i) {
-            if (!search.expected.at(i))
-                continue;
-            const QString got = i % 2 == 0 ? listaCc.kivGetKey(i / 2) : listaCc.kivGetValue(i / 2);
-            if (!QTest::qCompare(
-                    got, *search.expected.at(i), "proposal", where.constData(), __FILE__, __LINE__))
-                return;
-        }
-    }
-}
 
 } // namespace
 
@@ -108,101 +63,334 @@ void TestSmartFillBase::testGetNextValoreAlphaNum_RigaList()
         QCOMPARE(SmartFillBase::GetNextValoreAlphaNum(rigalist, 1, c.first), c.second);
 }
 
+// Every search gets a fresh request: a request keeps the keys its searches
+// have seen, so reusing one would hide rows from the next search.
 void TestSmartFillBase::testKeysExclude()
 {
-    runSearches(
-        { { QString(), [](ParamAddToListBox& p) { p.chiaviEscluse.insert(QStringLiteral("1001")); },
-            T_MAX - 1, {} } });
+    const RigaList rigalist = TrovaRighe_CreaRighe();
+    KivPairModel listaCc;
+
+    auto param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->chiaviEscluse.insert(QStringLiteral("1001"));
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX - 1);
 }
 
 void TestSmartFillBase::testTrovaRighe_Generale()
 {
-    const auto whole = [](ParamAddToListBox& p) { p.tutteLeRighe = true; };
-    runSearches({ { QString(), nullptr, T_MAX, {} },
-        { QString(), whole, T_MAX, { ",CC2", "Conto cc2", ",CC2-2", "Conto cc2-2" } },
-        { QString(),
-            [](ParamAddToListBox& p) {
-                p.tutteLeRighe = true;
-                p.ordinaSuChiave = false;
-            },
-            T_MAX, { "1001", "Banca Reiffeisen", "1000", "Cassa" } },
-        { QStringLiteral(""),
-            [](ParamAddToListBox& p) {
-                p.tutteLeRighe = true;
-                p.ordinaSuChiave = true;
-            },
-            T_MAX, { ",CC2", "Conto cc2", ",CC2-2", "Conto cc2-2" } },
-        { QString(),
-            [](ParamAddToListBox& p) {
-                p.tutteLeRighe = true;
-                p.ncdDisabilitato = 3;
-            },
-            T_MAX - T_DISABLE, {} },
-        { QString(),
-            [](ParamAddToListBox& p) {
-                p.tutteLeRighe = true;
-                p.maxElementi = 10;
-            },
-            10, {} },
-        { "1", whole, T_MAX, {} }, { "2", whole, T_MAX, {} },
-        { "2",
-            [](ParamAddToListBox& p) {
-                p.tutteLeRighe = true;
-                p.ncdDisabilitato = 3;
-            },
-            T_MAX - T_DISABLE, {} },
-        { "2",
-            [](ParamAddToListBox& p) {
-                p.tutteLeRighe = true;
-                p.maxElementi = 10;
-            },
-            1, {} },
-        { QString(), [](ParamAddToListBox& p) { p.ncdDisabilitato = 3; }, T_MAX - T_DISABLE, {} },
-        { QString(),
-            [](ParamAddToListBox& p) {
-                p.ncdDisabilitato = 3;
-                p.maxElementi = 10;
-            },
-            10, {} },
-        { "1", nullptr, 5, {} },
-        { "1", [](ParamAddToListBox& p) { p.ncdDisabilitato = 3; }, 5 - T_DISABLE, {} },
-        { "1", [](ParamAddToListBox& p) { p.maxElementi = 4; }, 4, {} }, { "2", nullptr, 1, {} } });
+    const RigaList rigalist = TrovaRighe_CreaRighe();
+    KivPairModel listaCc;
+
+    auto param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->tutteLeRighe = true;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral(",CC2"));
+    QCOMPARE(listaCc.kivGetValue(0), QStringLiteral("Conto cc2"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral(",CC2-2"));
+    QCOMPARE(listaCc.kivGetValue(1), QStringLiteral("Conto cc2-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->tutteLeRighe = true;
+    param->ordinaSuChiave = false;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("1001"));
+    QCOMPARE(listaCc.kivGetValue(0), QStringLiteral("Banca Reiffeisen"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral("1000"));
+    QCOMPARE(listaCc.kivGetValue(1), QStringLiteral("Cassa"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral(""), 1, 2);
+    param->tutteLeRighe = true;
+    param->ordinaSuChiave = true;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral(",CC2"));
+    QCOMPARE(listaCc.kivGetValue(0), QStringLiteral("Conto cc2"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral(",CC2-2"));
+    QCOMPARE(listaCc.kivGetValue(1), QStringLiteral("Conto cc2-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->tutteLeRighe = true;
+    param->ncdDisabilitato = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX - T_DISABLE);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->tutteLeRighe = true;
+    param->maxElementi = 10;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 10);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("1"), 1, 2);
+    param->tutteLeRighe = true;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("2"), 1, 2);
+    param->tutteLeRighe = true;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("2"), 1, 2);
+    param->tutteLeRighe = true;
+    param->ncdDisabilitato = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX - T_DISABLE);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("2"), 1, 2);
+    param->tutteLeRighe = true;
+    param->maxElementi = 10;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->ncdDisabilitato = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), T_MAX - T_DISABLE);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->ncdDisabilitato = 3;
+    param->maxElementi = 10;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 10);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("1"), 1, 2);
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 5);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("1"), 1, 2);
+    param->ncdDisabilitato = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 5 - T_DISABLE);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("1"), 1, 2);
+    param->maxElementi = 4;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 4);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("2"), 1, 2);
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
 }
 
 void TestSmartFillBase::testTrovaRighe_CentroCosto()
 {
-    const auto dash = [](ParamAddToListBox& p) { p.prefissoChiave = QStringLiteral("-"); };
-    runSearches({ { QString(), nullptr, 2, {} },
-                    { "CC1", nullptr, 2, { "CC1", "Conto cc1", "CC1-2", "Conto cc1-2" } },
-                    { "cc1-2", nullptr, 1, { "CC1-2", "Conto cc1-2" } }, { "S", nullptr, 0, {} },
-                    { "-", dash, 1, {} }, { "-CC1", dash, 0, {} },
-                    { QStringLiteral(""), dash, 2, { "-CC1", std::nullopt, "-CC1-2" } },
-                    { "CC1", dash, 2, { "-CC1", std::nullopt, "-CC1-2" } },
-                    { "cc1-2", dash, 1, { "-CC1-2", std::nullopt, "" } } },
-        [](ParamAddToListBox& p) { p.caratteriLivello = QStringLiteral("."); });
+    const RigaList rigalist = TrovaRighe_CreaRighe();
+    KivPairModel listaCc;
+
+    auto param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("CC1"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("CC1"));
+    QCOMPARE(listaCc.kivGetValue(0), QStringLiteral("Conto cc1"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral("CC1-2"));
+    QCOMPARE(listaCc.kivGetValue(1), QStringLiteral("Conto cc1-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("cc1-2"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("CC1-2"));
+    QCOMPARE(listaCc.kivGetValue(0), QStringLiteral("Conto cc1-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 0);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("-"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    param->prefissoChiave = QStringLiteral("-");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("-CC1"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    param->prefissoChiave = QStringLiteral("-");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 0);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral(""), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    param->prefissoChiave = QStringLiteral("-");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("-CC1"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral("-CC1-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("CC1"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    param->prefissoChiave = QStringLiteral("-");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("-CC1"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral("-CC1-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("cc1-2"), 1, 2);
+    param->caratteriLivello = QStringLiteral(".");
+    param->prefissoChiave = QStringLiteral("-");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("-CC1-2"));
+    QCOMPARE(listaCc.kivGetKey(1), QString());
 }
 
 void TestSmartFillBase::testTrovaRighe_ContiNormali()
 {
-    runSearches({ { QString(), nullptr, 6, {} },
-                    { "1", [](ParamAddToListBox& p) { p.maxElementi = 4; }, 4, {} },
-                    { "2", nullptr, 1, {} }, { "000", nullptr, 0, {} }, { "00", nullptr, 0, {} },
-                    { "anca", nullptr, 2, {} }, { "reif", nullptr, 1, {} } },
-        [](ParamAddToListBox& p) { p.primiCaratteriEsclusi = QStringLiteral(".,;:"); });
+    const RigaList rigalist = TrovaRighe_CreaRighe();
+    KivPairModel listaCc;
+
+    auto param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 6);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("1"), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    param->maxElementi = 4;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 4);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("2"), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("000"), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 0);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("00"), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 0);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("anca"), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("reif"), 1, 2);
+    param->primiCaratteriEsclusi = QStringLiteral(".,;:");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
 }
 
 void TestSmartFillBase::testTrovaRighe_Segmenti()
 {
-    const auto level = [](int n) { return [n](ParamAddToListBox& p) { p.livello = n; }; };
-    runSearches(
-        { { QString(), nullptr, 2, { "S11", "Segmento 1-1", "S12", "Segmento 1-2" } },
-            { QString(), level(0), 12, {} }, { QString(), level(1), 2, {} },
-            { "S1", level(1), 2, {} }, { "S11", level(1), 1, {} }, { QString(), level(2), 2, {} },
-            { "S2", level(2), 2, {} }, { "S21", level(2), 1, {} }, { QString(), level(3), 2, {} },
-            { "S3", level(3), 2, {} }, { "S32", level(3), 1, {} }, { "segm", level(3), 2, {} },
-            { "egm", level(3), 2, {} }, { "segmento 3", level(3), 2, {} },
-            { "3-2", level(3), 1, {} }, { QString(), level(4), 0, {} } },
-        [](ParamAddToListBox& p) { p.caratteriLivello = QStringLiteral(":"); });
+    const RigaList rigalist = TrovaRighe_CreaRighe();
+    KivPairModel listaCc;
+
+    auto param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+    QCOMPARE(listaCc.kivGetKey(0), QStringLiteral("S11"));
+    QCOMPARE(listaCc.kivGetValue(0), QStringLiteral("Segmento 1-1"));
+    QCOMPARE(listaCc.kivGetKey(1), QStringLiteral("S12"));
+    QCOMPARE(listaCc.kivGetValue(1), QStringLiteral("Segmento 1-2"));
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 0;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 12);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 1;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S1"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 1;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S11"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 1;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 2;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S2"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 2;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S21"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 2;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S3"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("S32"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("segm"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("egm"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("segmento 3"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 2);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QStringLiteral("3-2"), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 3;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 1);
+
+    param = std::make_unique<ParamAddToListBox>(&rigalist, QString(), 1, 2);
+    param->caratteriLivello = QStringLiteral(":");
+    param->livello = 4;
+    SmartFillBase::TrovaRighe(*param, listaCc);
+    QCOMPARE(listaCc.rowCount(), 0);
 }
 
 void TestSmartFillBase::testScomponiValoreAlphaNum()
