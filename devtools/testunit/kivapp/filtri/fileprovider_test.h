@@ -33,9 +33,6 @@ private slots:
 private:
     QString ReadText(QIODevice* device);
     QByteArray ReadData(QIODevice* device);
-    // Each name, with the text its device must give or a null text for no
-    // device; false after the first name that does not.
-    bool checkDevices(const QList<QPair<QString, QString>>& cases);
 
     KivCartella* bc1 = nullptr;
     FileProviderKivara* fileProvider1 = nullptr;
