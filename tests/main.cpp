@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     // The tests of the self-tests point them at a folder of their own.
     const QString testBaseDir = qEnvironmentVariableIsSet("KIVARA_SELFTEST_BASE_DIR")
         ? qEnvironmentVariable("KIVARA_SELFTEST_BASE_DIR")
-        : QStringLiteral(KIVARA_TEST_BASE_DIR);
+        : QStringLiteral(KIVARA_TEST_GENERATED_DIR);
     TestSuite::getInstance()->setTestBaseDir(testBaseDir);
     TestSuite::getInstanceUi()->setTestBaseDir(testBaseDir);
     TestSuite::getInstance()->setGeneratedDir(QStringLiteral(KIVARA_TEST_GENERATED_DIR));

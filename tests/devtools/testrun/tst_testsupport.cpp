@@ -277,26 +277,28 @@ void TestTestSupport::decimalsPrintTheirUnroundedText()
 }
 
 // The add-on packages the script self-tests read are build outputs: the
-// build writes them into its own folder, and the suites find them there
-// while every other test file comes from the checkout.
+// build writes them into its own folder, which is the suites' base folder,
+// so that the base folder and a relative path lead to every test file.
 void TestTestSupport::compiledTestPackagesAreTakenFromTheBuildFolder()
 {
     const TestSuite* suite = TestSuite::getInstance();
     const QString generated = suite->getGeneratedDir();
     QVERIFY(!generated.isEmpty());
-    QVERIFY2(!generated.startsWith(suite->getTestBaseDir()), qPrintable(generated));
+    QCOMPARE(suite->getTestBaseDir(), generated);
     for (const char* package : { "unittest/scripts/ch.kivara.test.script.include.rcc",
              "unittest/scripts/ch.kivara.test.script.resources.rcc",
              "unittest/scripts/ch.kivara.test.script.resources.sqpa",
              "unittest/scripts/ch.kivara.test.script.resources.script.sqpa",
              "unittest/scripts/ch.kivara.test.script.createqml2.rcc" }) {
         const QString relative = QString::fromLatin1(package);
-        QVERIFY2(QFileInfo::exists(generated + relative), package);
+        QVERIFY2(QFileInfo::exists(suite->getTestBaseDir() + relative), package);
         QCOMPARE(suite->testFile(relative), generated + relative);
     }
-    const QString script = QStringLiteral("unittest/scripts/ch.kivara.test.script.include.js");
-    QCOMPARE(suite->testFile(script), suite->getTestBaseDir() + script);
-    QVERIFY(QFileInfo::exists(suite->testFile(script)));
+    // The checkout's files beside them.
+    for (const char* file : { "unittest/scripts/ch.kivara.test.script.include.js",
+             "unittest/scripts/ch.kivara.test.script.include.lib.js", "unittest/test_colonne.ac2",
+             "statements" })
+        QVERIFY2(QFileInfo::exists(suite->getTestBaseDir() + QString::fromLatin1(file)), file);
 }
 
 KIVARA_REGISTER_TEST(TestTestSupport)

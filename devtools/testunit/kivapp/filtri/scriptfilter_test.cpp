@@ -19,9 +19,9 @@
 
 namespace {
 
-QString testFile(const char* relative)
+QString testPath(const char* relative)
 {
-    return TestSuite::getInstance()->testFile(QString::fromUtf8(relative));
+    return TestSuite::getInstance()->getTestBaseDir() + QString::fromUtf8(relative);
 }
 
 FilterContext emptyContext()
@@ -85,7 +85,7 @@ void TestScriptConverter::testScript(IFilter& filter)
 
 void TestScriptConverter::testScriptFilter()
 {
-    const QString path = testFile("unittest/scripts/ch.kivara.test.script.convert.js");
+    const QString path = testPath("unittest/scripts/ch.kivara.test.script.convert.js");
     QVERIFY(QFile::exists(path));
     ScriptFilter filter(path);
     testScript(filter);
@@ -93,7 +93,7 @@ void TestScriptConverter::testScriptFilter()
 
 void TestScriptConverter::testJsScriptFilter()
 {
-    const QString path = testFile("unittest/scripts/ch.kivara.test.script.convert.js");
+    const QString path = testPath("unittest/scripts/ch.kivara.test.script.convert.js");
     QVERIFY(QFile::exists(path));
     JsScriptFilter filter(path);
     testScript(filter);
@@ -121,9 +121,15 @@ void TestScriptFilter::testApiVersion()
     };
     for (const auto& c : cases) {
         ScriptFilter legacy(c.script, QString());
-        QCOMPARE(legacy.Esegui(context), c.runs);
+        if (c.runs)
+            QVERIFY2(legacy.Esegui(context), legacy.GetErrorMsg().toLatin1().constData());
+        else
+            QVERIFY(!legacy.Esegui(context));
         JsScriptFilter js(c.script, QString());
-        QCOMPARE(js.Esegui(context), c.runs);
+        if (c.runs)
+            QVERIFY2(js.Esegui(context), js.GetErrorMsg().toLatin1().constData());
+        else
+            QVERIFY(!js.Esegui(context));
     }
 }
 
@@ -150,7 +156,7 @@ void TestScriptFilter::testCodificaScript()
 {
     for (const char* relative : { "unittest/scripts/ch.kivara.test.script.include.rcc",
              "unittest/scripts/ch.kivara.test.script.include.js" }) {
-        const QString path = testFile(relative);
+        const QString path = testPath(relative);
         QVERIFY(QFile::exists(path));
         QCOMPARE(ScriptFilter(path).GetDescrizione(), expectedDescription);
         QVERIFY(QFile::exists(path));
@@ -222,18 +228,16 @@ void TestScriptFilter::testEseguiErrori()
         const QString script = lines({ "// @id = ch.kivara.filter.import.ubs", c.body });
         ScriptFilter legacy(script, QString());
         QVERIFY(!legacy.Esegui(context));
-        QVERIFY2(legacy.GetErrorMsg().contains(QString::fromUtf8(c.legacyError)),
-            legacy.GetErrorMsg().toLatin1().constData());
+        QVERIFY(legacy.GetErrorMsg().contains(QString::fromUtf8(c.legacyError)));
         JsScriptFilter js(script, QString());
         QVERIFY(!js.Esegui(context));
-        QVERIFY2(js.GetErrorMsg().contains(QString::fromUtf8(c.jsError)),
-            js.GetErrorMsg().toLatin1().constData());
+        QVERIFY(js.GetErrorMsg().contains(QString::fromUtf8(c.jsError)));
     }
 }
 
 void TestScriptFilter::runFileOnBothEngines(const QString& relativePath)
 {
-    const QString path = TestSuite::getInstance()->testFile(relativePath);
+    const QString path = TestSuite::getInstance()->getTestBaseDir() + relativePath;
     QVERIFY(QFile::exists(path));
     FilterContext context = emptyContext();
     ScriptFilter legacy(path);
@@ -324,7 +328,7 @@ void TestScriptFilter::testParametriLocale()
 
 void TestScriptFilter::testResourceRccFiles()
 {
-    const QString rcc = testFile("unittest/scripts/ch.kivara.test.script.resources.rcc");
+    const QString rcc = testPath("unittest/scripts/ch.kivara.test.script.resources.rcc");
     QVERIFY(QFile::exists(rcc));
     for (const char* name : { "ch.kivara.test.script.resources.script1.js",
              "ch.kivara.test.script.resources.script2.js" }) {
@@ -340,33 +344,41 @@ void TestScriptFilter::testResourceRccFiles()
 
 void TestScriptFilter::testResourceSqpaFiles()
 {
-    const QString main = testFile("unittest/scripts/ch.kivara.test.script.resources.script.sqpa");
-    QVERIFY(QFile::exists(main));
-    const QString package = testFile("unittest/scripts/ch.kivara.test.script.resources.sqpa");
-    QVERIFY(QFile::exists(package));
+    const QString main = testPath("unittest/scripts/ch.kivara.test.script.resources.script.sqpa");
+    const QString package = testPath("unittest/scripts/ch.kivara.test.script.resources.sqpa");
     const struct
     {
         QString path;
         QString id;
+        QString verifiedFirst;
     } cases[] = {
-        { main, QStringLiteral("ch.kivara.test.script.resources.script.sqpa") },
+        { main, QStringLiteral("ch.kivara.test.script.resources.script.sqpa"), main },
         { package + QStringLiteral("/ch.kivara.test.script.resources.script1.js"),
-            QStringLiteral("ch.kivara.test.script.resources.script1.js") },
+            QStringLiteral("ch.kivara.test.script.resources.script1.js"), package },
         { package + QStringLiteral("/ch.kivara.test.script.resources.script2.js"),
-            QStringLiteral("ch.kivara.test.script.resources.script2.js") },
+            QStringLiteral("ch.kivara.test.script.resources.script2.js"), QString() },
         // A package without a main script, and a script it does not hold.
-        { package, QString() },
-        { package + QStringLiteral("/ch.kivara.test.script.resources.script3.js"), QString() },
+        { package, QString(), QString() },
+        { package + QStringLiteral("/ch.kivara.test.script.resources.script3.js"), QString(),
+            QString() },
     };
     for (const auto& c : cases) {
+        if (!c.verifiedFirst.isEmpty())
+            QVERIFY(QFile::exists(c.verifiedFirst));
         ScriptFilter legacy(c.path);
-        QCOMPARE(legacy.IsValid(), !c.id.isEmpty());
-        if (!c.id.isEmpty())
+        if (c.id.isEmpty()) {
+            QVERIFY(!legacy.IsValid());
+        } else {
+            QVERIFY(legacy.IsValid());
             QCOMPARE(legacy.GetId(), c.id);
+        }
         JsScriptFilter js(c.path);
-        QCOMPARE(js.IsValid(), !c.id.isEmpty());
-        if (!c.id.isEmpty())
+        if (c.id.isEmpty()) {
+            QVERIFY(!js.IsValid());
+        } else {
+            QVERIFY(js.IsValid());
             QCOMPARE(js.GetId(), c.id);
+        }
     }
 }
 
