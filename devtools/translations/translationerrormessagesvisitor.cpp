@@ -94,7 +94,8 @@ QString TranslationErrorMessagesVisitor::resolveSourceFile(const QString& source
     if (folder.isEmpty())
         return QString();
     // The tree is the folder holding src/ (or resources/) with the translations.
-    const QString root = QFileInfo(QDir::cleanPath(folder + QStringLiteral("/../.."))).canonicalFilePath();
+    const QString root
+        = QFileInfo(QDir::cleanPath(folder + QStringLiteral("/../.."))).canonicalFilePath();
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(sourceFile));
     // A location is a catalogue source of this tree; one that leads out of it
     // is not read.

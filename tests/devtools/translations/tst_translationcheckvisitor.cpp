@@ -231,7 +231,8 @@ void TranslationCheckVisitorTest::aSrcTranslationFolderComesFirst()
     QVERIFY(tree.write(QStringLiteral("build/src/translations/kiv8000_fr.ts"),
         QByteArray("<TS><context><name>Src</name><message><source>S</source>"
                    "<translation>S</translation></message></context></TS>")));
-    QCOMPARE(TestTranslations::translationsFolder(), tree.path(QStringLiteral("build/src/translations")));
+    QCOMPARE(TestTranslations::translationsFolder(),
+        tree.path(QStringLiteral("build/src/translations")));
     RecordingVisitor visitor;
     TestTranslations().visitTranslations(visitor);
     QCOMPARE(visitor.seen, QStringList({ QStringLiteral("kiv8000_fr.ts|Src|S") }));

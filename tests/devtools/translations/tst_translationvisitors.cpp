@@ -298,7 +298,8 @@ void TranslationVisitorsTest::htmlExportTakesTheLanguageCaseIgnored()
         new QStandardItem("x</a></td></tr><tr><td>injected") });
     const QString all = visitor.ExportToHtml(QString());
     QCOMPARE(all.count(QStringLiteral("<tr>")), 3);
-    QVERIFY(all.contains(QLatin1String("x&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;injected")));
+    QVERIFY(all.contains(
+        QLatin1String("x&lt;/a&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;injected")));
     QVERIFY(!all.contains(QLatin1Char('\n')));
     QCOMPARE(
         visitor.ExportToHtml(QStringLiteral("de")), QStringLiteral("<html><body></body></html>"));
@@ -344,7 +345,8 @@ void TranslationVisitorsTest::aSrcTreeIsReadAndScanned()
     TestTranslations().visitTranslations(visitor);
     QCOMPARE(visitor.GetMsgIds(), QSet<QString>({ "appmsg::src_key" }));
     // The scan is of src/ only.
-    QCOMPARE(SourceCodeTextMessages().TrovaMessaggiNonUsati({ "appmsg::in_src", "appmsg::in_base" }),
+    QCOMPARE(
+        SourceCodeTextMessages().TrovaMessaggiNonUsati({ "appmsg::in_src", "appmsg::in_base" }),
         QSet<QString>({ "appmsg::in_base" }));
 }
 
@@ -360,7 +362,8 @@ void TranslationVisitorsTest::withoutSourceTreeNothingIsScanned()
     TestTranslations::setStartFolder(QDir(top.path()).filePath(QStringLiteral("program/bin")));
     TestTranslations::setTopFolder(top.path());
     const QString folder = TestTranslations::sourceScanFolder();
-    const QSet<QString> unused = SourceCodeTextMessages().TrovaMessaggiNonUsati({ "appmsg::at_top" });
+    const QSet<QString> unused
+        = SourceCodeTextMessages().TrovaMessaggiNonUsati({ "appmsg::at_top" });
     TestTranslations::setStartFolder(QString());
     TestTranslations::setTopFolder(QString());
     QVERIFY2(folder.isEmpty(), qPrintable(folder));
