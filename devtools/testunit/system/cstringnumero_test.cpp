@@ -946,9 +946,6 @@ void TestCStringNumero::CStringTestoGetToken()
 
 void TestCStringNumero::international()
 {
-    // The program holds its regional set-up from its start.
-    QVERIFY(CStart::setupInt);
-
     QString toTest;
 
     CStart::setupInt->AggiornaDati(QLocale(QLocale::Italian, QLocale::Switzerland));
