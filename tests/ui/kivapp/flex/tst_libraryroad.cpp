@@ -35,7 +35,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QApplication>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -238,20 +238,11 @@ void LibraryRoadTest::libraryTypedLookedUpAndReturned()
         return;
 
     ToolMgr::msgMgr->ClearList();
-    // The first code leaves the computer only once the user agrees, told where it goes.
-    QString asked;
-    answerModal([&asked](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box || !box->button(QMessageBox::Yes))
-            return false;
-        asked = box->text();
-        box->button(QMessageBox::Yes)->click();
-        return true;
-    });
+    // The code goes to the configured service at once, nobody asked.
     typeCell(libraryWindow, 110, 0, QStringLiteral("Isbn"), typedItems[0][1], true);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(asked.contains(QLatin1String("127.0.0.1")), qPrintable(asked));
+    QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(cell(items, 0, 3335), typedItems[0][1]);
     QTRY_COMPARE(cell(items, 0, 3305), QStringLiteral("Quick"));
     // Rows come in above the ones waiting for their answers.
