@@ -79,7 +79,8 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
         const QString source = absoluteName(name);
         const QString fileName = TipoFile::EstraiFileName(source, false);
         const QString copy = folder + fileName;
-        if (!QFileInfo(source).isFile() || !mayRead(source)) {
+        // A source that exists but is no file is listed; its copy fails.
+        if (!QFileInfo::exists(source) || !mayRead(source)) {
             addError(QStringLiteral("UI file [") + source + QStringLiteral("] does not exist."));
             continue;
         }

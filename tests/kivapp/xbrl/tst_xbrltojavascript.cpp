@@ -679,6 +679,17 @@ void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
     QVERIFY(!QFileInfo::exists(out + QStringLiteral("/e.ui")));
     QVERIFY(readAll(out + QStringLiteral("/s.qrc")).contains(QStringLiteral("<file alias='e.ui'>")));
     QCOMPARE(texts(generator.GetErrors()), QStringList());
+
+    // A source that exists but is a folder is listed too; its copy fails.
+    QVERIFY(QDir().mkpath(QDir(dir->path()).filePath(QStringLiteral("f.ui"))));
+    QVERIFY(XbrlFixtures::writeFile(out + QStringLiteral("/f.ui"), "<ui>stale</ui>\n"));
+    auto folderDoc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "f.ui") } });
+    XbrlToJavascript folderGenerator(engineOf(folderDoc));
+    path = out + QStringLiteral("/s.js");
+    folderGenerator.CopyUiFiles(path);
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral("/f.ui")));
+    QVERIFY(readAll(out + QStringLiteral("/s.qrc")).contains(QStringLiteral("<file alias='f.ui'>")));
+    QCOMPARE(texts(folderGenerator.GetErrors()), QStringList());
 }
 
 void XbrlToJavascriptTest::generatedScriptRunsOnLoadedTaxonomy()
