@@ -74,27 +74,33 @@ void TestJSonInvoice::testParseInvoice()
     JSonInvoice jsonInvoice;
     QJsonDocument jsonAnswer;
     QJsonParseError parseError;
-    const struct
-    {
-        const char* testo;
-        bool valido;
-    } casi[] = { { "", false }, { "[]", false }, { "123", false }, { "{}", true } };
-    for (const auto& c : casi) {
-        if (c.valido)
-            QVERIFY(jsonInvoice.Parse(QString::fromLatin1(c.testo)));
-        else
-            QVERIFY(!jsonInvoice.Parse(QString::fromLatin1(c.testo)));
-        jsonAnswer = QJsonDocument::fromJson(
-            jsonInvoice.toJsonString(QJsonDocument::Compact).toUtf8(), &parseError);
-        QCOMPARE(parseError.error, QJsonParseError::NoError);
-        const QJsonObject risposta = jsonAnswer.object();
-        if (c.valido) {
-            QVERIFY(!risposta.contains(QStringLiteral("success")));
-        } else {
-            QCOMPARE(risposta.value(QStringLiteral("success")).toBool(), false);
-            QVERIFY(!risposta.value(QStringLiteral("error")).toString().isEmpty());
-        }
-    }
+
+    QVERIFY(!jsonInvoice.Parse(QStringLiteral("")));
+    jsonAnswer = QJsonDocument::fromJson(
+        jsonInvoice.toJsonString(QJsonDocument::Compact).toUtf8(), &parseError);
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(jsonAnswer.object().value(QStringLiteral("success")).toBool(), false);
+    QVERIFY(!jsonAnswer.object().value(QStringLiteral("error")).toString().isEmpty());
+
+    QVERIFY(!jsonInvoice.Parse(QStringLiteral("[]")));
+    jsonAnswer = QJsonDocument::fromJson(
+        jsonInvoice.toJsonString(QJsonDocument::Compact).toUtf8(), &parseError);
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(jsonAnswer.object().value(QStringLiteral("success")).toBool(), false);
+    QVERIFY(!jsonAnswer.object().value(QStringLiteral("error")).toString().isEmpty());
+
+    QVERIFY(!jsonInvoice.Parse(QStringLiteral("123")));
+    jsonAnswer = QJsonDocument::fromJson(
+        jsonInvoice.toJsonString(QJsonDocument::Compact).toUtf8(), &parseError);
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(jsonAnswer.object().value(QStringLiteral("success")).toBool(), false);
+    QVERIFY(!jsonAnswer.object().value(QStringLiteral("error")).toString().isEmpty());
+
+    QVERIFY(jsonInvoice.Parse(QStringLiteral("{}")));
+    jsonAnswer = QJsonDocument::fromJson(
+        jsonInvoice.toJsonString(QJsonDocument::Compact).toUtf8(), &parseError);
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QVERIFY(!jsonAnswer.object().contains(QStringLiteral("success")));
 }
 
 void TestJSonInvoice::testInvoiceItem()
