@@ -23,7 +23,8 @@ public:
     void RicalcolaTutto() override;
     // Whatever tables the file held, the document is accepted.
     bool VerifyLettoTuttoDaFile() override;
-    void RicontrollaValori(KDTabDati*, bool) override { }
+    // Not the check the full recalculation makes: that one is the base's.
+    void RicontrollaValori(KDTabDati*, bool) { }
 
     // A new table under the first id from 20000 up that the document does
     // not use; the caller owns it until it is added.

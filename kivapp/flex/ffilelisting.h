@@ -39,7 +39,8 @@ public:
     void SysKey_SetSysKeyConValoriVariabili() override;
     // False for a document without the file list.
     bool VerifyLettoTuttoDaFile() override;
-    void RicontrollaValori(KDTabDati*, bool) override { }
+    // Not the check the full recalculation makes: that one is the base's.
+    void RicontrollaValori(KDTabDati*, bool) { }
 
     KDTabDati* CreateTabFileListing(const QString& nome) const;
     ColonnaList CreateTabFileListingCampi() const;

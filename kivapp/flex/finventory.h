@@ -22,7 +22,8 @@ public:
     void RicalcolaTutto() override;
     // False for a document without both tables.
     bool VerifyLettoTuttoDaFile() override;
-    void RicontrollaValori(KDTabDati*, bool) override { }
+    // Not the check the full recalculation makes: that one is the base's.
+    void RicontrollaValori(KDTabDati*, bool) { }
 
     KDTabDati* CreateTabDatiItems(int id, const TextDef& nome);
     KDTabDati* CreateTabDatiJournal(int id, const TextDef& nome);

@@ -81,7 +81,7 @@ public:
     bool ArchiviaDatiTabelle(QList<KDTabDati*> tabelle);
 
     // The value check of one table during the full recalculation.
-    virtual void RicontrollaValori(KDTabDati* tabella, bool flag);
+    void RicontrollaValori(KDTabDati* tabella, bool flag);
     void RicalcolaTotali(KDTabDati* tabella);
     // The amount columns of the "#T" rows of column 3035 get the sums of the
     // rows of their groups, level by level.

@@ -2,7 +2,11 @@
 #include "base/app/waittool.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "tests/kivapp/flex/flexdocument.h"
+#include "tests/support/managerfixture.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QTest>
@@ -55,6 +59,29 @@ QStringList amounts(KDTabDati* table)
     return values;
 }
 
+// A progress whose clock runs a second per question, so that every step
+// reports its state.
+class SteppingWait : public WaitTool
+{
+protected:
+    qint64 clockMs() const override { return now += 1000; }
+
+private:
+    mutable qint64 now = 0;
+};
+
+// The progress states a full recalculation of the document reports.
+int recalculationStates(KivCartella* document)
+{
+    SteppingWait progress;
+    ScopedManagers managers;
+    managers.set(&progress);
+    int states = 0;
+    QObject::connect(&progress, &WaitTool::stateChanged, [&states] { ++states; });
+    document->GetKivAction()->RicalcolaTutto();
+    return states;
+}
+
 } // namespace
 
 class FlexRecalcTest : public QObject
@@ -65,6 +92,8 @@ private slots:
     void totalsByLevels_data();
     void totalsByLevels();
     void recalculationVerifiesEveryRowAndCanBeCancelled();
+    void recheckStepsThroughEveryRow_data();
+    void recheckStepsThroughEveryRow();
     void archivingMovesFinishedRowsAsOneUndoStep();
 };
 
@@ -188,6 +217,38 @@ void FlexRecalcTest::recalculationVerifiesEveryRowAndCanBeCancelled()
     QString description;
     document->GetTabDati(108)->CampoDatiGet(0, 3801, description);
     QCOMPARE(description, QStringLiteral("C1"));
+}
+
+void FlexRecalcTest::recheckStepsThroughEveryRow_data()
+{
+    QTest::addColumn<int>("application");
+    QTest::addColumn<int>("table");
+    QTest::newRow("inventory") << 500 << 110;
+    QTest::newRow("csv editor") << 1000 << 20000;
+}
+
+// These document types keep a recheck of their own that does nothing, yet
+// the full recalculation steps (and may be cancelled) at every row twice:
+// once as it notifies the row, once as it rechecks it.
+void FlexRecalcTest::recheckStepsThroughEveryRow()
+{
+    QFETCH(int, application);
+    QFETCH(int, table);
+    ManagerFixture f;
+    KivCartella* document = f.mgr->CreaKivCartella_ConTabelle(
+        cartmgrtest::options(CartellaAppDes(400, application, 100)), false);
+    QVERIFY(document);
+    KDTabDati* rows = document->GetTabDati(table);
+    QVERIFY(rows);
+    const int before = recalculationStates(document);
+    constexpr int added = 5;
+    for (int i = 0; i < added; ++i) {
+        TipoRiga row;
+        row.CampoDatiSet(100, QStringLiteral("R%1").arg(i));
+        rows->GetRigheMap(KDTabDati::ListaBase)->AddRiga(row, true);
+    }
+    QCOMPARE(recalculationStates(document) - before, 2 * added);
+    f.mgr->RilasciaKivCartella(document, false);
 }
 
 void FlexRecalcTest::archivingMovesFinishedRowsAsOneUndoStep()
