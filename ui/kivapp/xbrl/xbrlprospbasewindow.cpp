@@ -166,7 +166,10 @@ void XbrlProspBaseWindow::GenerateJavaScriptCode()
     generator.Run(script);
     QSaveFile file(nomeFile);
     const QByteArray bytes = script.toUtf8();
-    if ((!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // The buffer is flushed first: a disk that fills there is not seen by
+    // commit(), which would put the truncated script under its name.
+    if ((!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+            || !file.commit())
         && ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(
             QStringLiteral("[") + nomeFile + QStringLiteral("] ") + file.errorString(), cartella);

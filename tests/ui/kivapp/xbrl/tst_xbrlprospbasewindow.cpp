@@ -6,6 +6,7 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "system/cdate.h"
 #include "tests/kivapp/xbrl/xbrlfixtures.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
@@ -18,6 +19,9 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace XbrlFixtures;
 
@@ -371,6 +375,24 @@ void XbrlProspBaseWindowTest::writesInstanceScriptWithItsPackage()
     QVERIFY2(messages.contains(QStringLiteral("[") + blocked + QStringLiteral("] ")),
         qPrintable(messages));
     QVERIFY(messages.contains(QStringLiteral("exec.js not found")));
+
+    // A disk that fills while the script is written: named as well, and no
+    // part of the script is left under its name.
+    const QString full = QDir(out).filePath(QStringLiteral("full.js"));
+    const bool named = runInChildProcess(
+        [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit { 64, 64 };
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return false;
+            answerSave(full, &proposed);
+            window->actionGenerateJavaScriptCode->trigger();
+            return f.messageTexts().join(QLatin1Char('\n')).contains(
+                       QStringLiteral("[") + full + QStringLiteral("] "))
+                && !QFileInfo::exists(full);
+        },
+        false);
+    QVERIFY(named);
 }
 
 void XbrlProspBaseWindowTest::loadingATaxonomyLeavesABookOfAnotherKindAlone()
