@@ -2,6 +2,9 @@
 #include "base/app/waittool.h"
 #include "base/models/kivtablemodel.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/flex/assetsregister.h"
@@ -20,6 +23,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -109,6 +113,7 @@ private slots:
     void recheckStoresTheTypedValueAndFollowsLongOperations();
     void typedCellsMoveTheBalances();
     void journalIsFilledAndShown();
+    void journalShownAgainShowsItsRows();
     void itemsReportIsPrintedByPeriod();
 };
 
@@ -246,6 +251,48 @@ void FAssetsBaseWindowTest::typedCellsMoveTheBalances()
     QCOMPARE(book(1), QStringLiteral("-100.00"));
     QVERIFY(typeCell(window, trans, 0, 1509, QString()));
     QVERIFY(cell(items, 1, 1512).isEmpty());
+    f.mgr->RilasciaKivCartella(reg, false);
+}
+
+// The open journal follows its new rows: more after another asset moved,
+// fewer after its movements went.
+void FAssetsBaseWindowTest::journalShownAgainShowsItsRows()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    KivCartella* reg = openRegister(f, dir.filePath(QStringLiteral("a.ac2")),
+        { { { 100, "A" }, { 3412, "20200101" }, { 1500, "10000" } },
+            { { 100, "B" }, { 3412, "20200101" }, { 1500, "500" } } },
+        { { { 3400, "20201231" }, { 3802, "A" }, { 1509, "-2000" } } });
+    QVERIFY(reg);
+    auto* window = qobject_cast<FAssetsBaseWindow*>(f.manager->createNewKivWindow(reg));
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->actionShowJournal->trigger();
+    TabDatiView* shown = window->CurrentTabDatiView();
+    QVERIFY(shown);
+    auto* grid = shown->findChild<KivTableView*>();
+    QVERIFY(grid);
+    KDTabDati* journal = reg->GetTabDati(111);
+    const int first = journal->GetNrRighe();
+    QVERIFY(first > 0);
+    QCOMPARE(grid->verticalHeader()->count(), shown->GetKivTableModel()->rowCount());
+    RigaList* movements = reg->GetTabDati(103)->GetRigheMap(KDTabDati::ListaBase);
+    TipoRiga other;
+    other.CampoDatiSet(3400, QStringLiteral("20201231"));
+    other.CampoDatiSet(3802, QStringLiteral("B"));
+    other.CampoDatiSet(1509, QStringLiteral("-100"));
+    movements->AddRiga(other, true);
+    window->actionShowJournal->trigger();
+    QVERIFY(journal->GetNrRighe() > first);
+    grid->grab();
+    QCOMPARE(grid->verticalHeader()->count(), shown->GetKivTableModel()->rowCount());
+    movements->clear();
+    window->actionShowJournal->trigger();
+    QVERIFY(journal->GetNrRighe() < first);
+    grid->grab();
+    QCOMPARE(grid->verticalHeader()->count(), shown->GetKivTableModel()->rowCount());
     f.mgr->RilasciaKivCartella(reg, false);
 }
 
