@@ -7,6 +7,7 @@
 #include "base/prompt/iuserprompt.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
+#include "cloud/google/googletestlogin.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,16 @@ GContacts_TabManager::GContacts_TabManager(
         if (c && !c->SysKey_GetValue(value, keySection, keyGroup, name))
             c->SysKey_SetValue(QString(), keySection, keyGroup, name);
     }
+}
+
+GContacts_TabManager::GContacts_TabManager(
+    KDTabDati* contacts, KDTabDati* groups, const QString& email)
+    : GContacts_TabManager(nullptr, contacts, groups, email)
+{
+    // Without a configured test account no address is its address.
+    const QString testAccount = GoogleTestLogin::Account();
+    if (!testAccount.isEmpty() && email == testAccount)
+        connections.DoTestLogin();
 }
 
 QString GContacts_TabManager::sysKey(const QString& name) const

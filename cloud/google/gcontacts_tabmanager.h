@@ -29,6 +29,9 @@ public:
     static void SetCommitPrompt(CommitPrompt prompt);
 
     GContacts_TabManager(QObject* parent, KDTabDati* contacts, KDTabDati* groups, const QString& email);
+    // The same; for the test account's address it signs in with the test
+    // login at once.
+    GContacts_TabManager(KDTabDati* contacts, KDTabDati* groups, const QString& email);
 
     void StartDownload() override;
     void StartCompleteDownload();

@@ -111,6 +111,8 @@ private slots:
     void completeDownloadBringsEverythingBack();
     void deleteAllEmptiesTheAccount();
     void randomEditsOnBothSidesConverge();
+    void testAccountSignsInAtOnce_data();
+    void testAccountSignsInAtOnce();
 };
 
 void GContactsTabManagerTest::downloadThenSend()
@@ -495,6 +497,40 @@ void GContactsTabManagerTest::randomEditsOnBothSidesConverge()
     }
     QCOMPARE(linked, alive);
     QVERIFY(conflictsSeen > 0);
+}
+
+void GContactsTabManagerTest::testAccountSignsInAtOnce_data()
+{
+    QTest::addColumn<bool>("testAccount");
+    QTest::newRow("the test account") << true;
+    QTest::newRow("another account") << false;
+}
+
+// Made without a window for the test account's address, the manager signs
+// in with the test login's token at once, never through the browser.
+void GContactsTabManagerTest::testAccountSignsInAtOnce()
+{
+    QFETCH(bool, testAccount);
+    LocalHttpsServer::TrustTestCertificate trust;
+    ContactsTestAccount account;
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&messages);
+    std::unique_ptr<KivCartella> book = newAddressBook();
+    const QString email
+        = testAccount ? account.service.account : QStringLiteral("someone.else@example.org");
+    GContacts_TabManager sync(book->GetTabDati(100), book->GetTabDati(107), email);
+    if (testAccount) {
+        QVERIFY(QTest::qWaitFor([&sync] { return sync.Connections().IsLoggedIn(); }, 10000));
+        QCOMPARE(account.service.tokenRequests.size(), 1);
+        QCOMPARE(account.service.tokenRequests.first().queryItemValue("grant_type"),
+            QStringLiteral("refresh_token"));
+    } else {
+        QTest::qWait(200);
+        QVERIFY(!sync.Connections().IsLoggedIn());
+        QVERIFY(account.service.tokenRequests.isEmpty());
+    }
+    QVERIFY(account.browser.opened.isEmpty());
 }
 
 KIVARA_REGISTER_TEST(GContactsTabManagerTest)
