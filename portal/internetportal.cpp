@@ -28,8 +28,6 @@ const QString InternetPortal::QUERY_FIELD_OPERATINGSYSTEM = QStringLiteral("osd"
 
 namespace {
 
-constexpr int kRequestTimeoutMs = 30000;
-
 // A query value as it is, whatever characters it holds.
 QString queryValue(const QString& text)
 {
@@ -128,7 +126,8 @@ QNetworkReply* InternetPortal::RequestData(const QUrl& url, qint64 maxBytes)
     request.setRawHeader("User-Agent", GetUserAngent().toLatin1());
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(kRequestTimeoutMs);
+    // A server that accepts and never answers would keep the id pending.
+    request.setTransferTimeout(requestTimeoutMs);
     QNetworkReply* reply = networkManager->get(request);
     // What was asked over https is not fetched over plain http.
     const bool sicuro = target.scheme() == QLatin1String("https");

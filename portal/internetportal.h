@@ -75,6 +75,8 @@ protected:
     virtual void notifyUpdateFinished(const QString& id);
     // http or https on this portal's host.
     bool isRequestAllowed(const QUrl& url) const;
+    // Milliseconds without data after which a request ends as failed.
+    void setRequestTimeout(int ms) { requestTimeoutMs = ms; }
 
 protected slots:
     void downloadFinished(QNetworkReply* reply);
@@ -88,4 +90,5 @@ private:
     QSet<QString> pendingIds;
     QMap<QNetworkReply*, QString> replyIds;
     QUrl m_portalAddress;
+    int requestTimeoutMs = 30000;
 };

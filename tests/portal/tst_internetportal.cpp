@@ -38,6 +38,7 @@ public:
         : InternetPortal(address, nullptr)
     {
     }
+    using InternetPortal::setRequestTimeout;
 };
 
 QByteArray ok(const QByteArray& body)
@@ -65,6 +66,7 @@ private slots:
     void refusedAddressesAreNeverRequested_data();
     void refusedAddressesAreNeverRequested();
     void plainHttpOnThePortalHostIsRequested();
+    void silentServerEndsTheRequest();
     void workplaceReferenceIsSent_data();
     void workplaceReferenceIsSent();
 
@@ -302,6 +304,31 @@ void InternetPortalTest::plainHttpOnThePortalHostIsRequested()
     QVERIFY2(head.startsWith("GET /p/data?app="), head.constData());
     socket->abort();
     reply->abort();
+}
+
+// A server that takes the request and never answers: the request ends as a
+// failure, the id is notified and may be asked for again.
+void InternetPortalTest::silentServerEndsTheRequest()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    LocalClient client(QUrl(QStringLiteral("http://127.0.0.1:%1/p/").arg(silent.serverPort())));
+    client.setRequestTimeout(300);
+    const QString id = QStringLiteral("silentdata");
+    QVERIFY(client.ClearData(id));
+    QSignalSpy finished(&client, &InternetPortal::updateFinished);
+    const QUrl address(QStringLiteral("http://127.0.0.1:%1/p/data").arg(silent.serverPort()));
+    for (int round = 1; round <= 2; ++round) {
+        client.UpdateData(id, address);
+        QVERIFY(QTest::qWaitFor([&silent] { return silent.hasPendingConnections(); }, 10000));
+        QTcpSocket* socket = silent.nextPendingConnection();
+        QVERIFY(socket);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.size(), round);
+        QCOMPARE(finished.last().first().toString(), id);
+        QVERIFY(client.GetData(id).isEmpty());
+        socket->abort();
+    }
 }
 
 void InternetPortalTest::workplaceReferenceIsSent_data()
