@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,8 +22,10 @@ QString runSelfTest(const QString& testClass, const QString& function,
     QDir(base.path()).mkpath(QStringLiteral("unittest"));
     QDir(base.path()).mkpath(QStringLiteral("uitest"));
     for (const auto& document : documents) {
-        if (!QFile::copy(TestSuite::getInstance()->getTestBaseDir() + document.second,
-                QDir(base.path()).filePath(document.first)))
+        const QString target = QDir(base.path()).filePath(document.first);
+        if (!QDir().mkpath(QFileInfo(target).path())
+            || !QFile::copy(TestSuite::getInstance()->getTestBaseDir() + document.second,
+                target))
             return QStringLiteral("<not copied: ") + document.second + QLatin1Char('>');
     }
     QProcess child;
@@ -79,6 +82,17 @@ void SelfTestChecksTest::failuresNameTheirChecks_data()
         << 1
         << QStringList { "Actual   (report2.GetErrori().size())",
                "Expected ((std::list<TipoMessaggio>::size_type) 5)" };
+    // Scripts that fail where a run must succeed: the plain checks of the
+    // resource package and the designer form carry no message of their own.
+    const QString refused = QStringLiteral("unittest/scripts/ch.kivara.test.script.createqml.js");
+    QTest::newRow("resource package that does not run")
+        << "TestScriptUi" << "testCaricaQmlDaRcc"
+        << QStringList { "unittest/scripts/ch.kivara.test.script.createqml2.rcc", refused } << 1
+        << QStringList { "'scriptQml.Esegui(filterContextQml)' returned FALSE. ()" };
+    QTest::newRow("designer form that does not run")
+        << "TestScriptUi" << "testCaricaUi"
+        << QStringList { "unittest/scripts/ch.kivara.test.script.createui.js", refused } << 1
+        << QStringList { "'scriptJs.Esegui(filterContext)' returned FALSE. ()" };
     QTest::newRow("line edit without its document")
         << "TestKivLineEdit" << QString() << QStringList() << 1
         << QStringList { "'kivCartella' returned FALSE" };

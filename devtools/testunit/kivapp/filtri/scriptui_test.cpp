@@ -18,7 +18,7 @@ namespace {
 
 QString testFile(const char* relative)
 {
-    return TestSuite::getInstance()->testFile(QString::fromUtf8(relative));
+    return TestSuite::getInstance()->getTestBaseDir() + QString::fromUtf8(relative);
 }
 
 const QString title = QStringLiteral("Title");
@@ -53,9 +53,9 @@ void TestScriptUi::testCaricaQmlDaRcc()
     QVERIFY(QFile::exists(scriptFileNameQml));
     FilterContext filterContextQml(nullptr, QString(), -1, QString());
     ScriptFilter scriptQml(scriptFileNameQml);
-    QVERIFY2(scriptQml.Esegui(filterContextQml), scriptQml.GetErrorMsg().toLatin1().constData());
+    QVERIFY(scriptQml.Esegui(filterContextQml));
     JsScriptFilter scriptQml2(scriptFileNameQml);
-    QVERIFY2(scriptQml2.Esegui(filterContextQml), scriptQml2.GetErrorMsg().toLatin1().constData());
+    QVERIFY(scriptQml2.Esegui(filterContextQml));
 }
 
 void TestScriptUi::testCaricaUi()
@@ -64,7 +64,7 @@ void TestScriptUi::testCaricaUi()
     QVERIFY(QFile::exists(scriptFileNameJs));
     FilterContext filterContext(nullptr, QString(), -1, QString());
     ScriptFilter scriptJs(scriptFileNameJs);
-    QVERIFY2(scriptJs.Esegui(filterContext), scriptJs.GetErrorMsg().toLatin1().constData());
+    QVERIFY(scriptJs.Esegui(filterContext));
 }
 
 void TestScriptUi::testDialoghi()
