@@ -3,8 +3,9 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "devtools/testregistry.h"
-#include "platform/objcbridge.h"
+#include "portal/kivaraportal.h"
 #include "system/cdate.h"
+#include "tests/support/deploymentsettings.h"
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/inputdatedialog.h"
 #include "ui/dialogs/inputdialog.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,14 +28,19 @@
 #include <QTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
 int helpOpened = 0;
-void countHelp()
+
+// Stands for the browser: counts the help pages opened.
+class HelpRecorder : public QObject
 {
-    ++helpOpened;
-}
+    Q_OBJECT
+public slots:
+    void open(const QUrl&) { ++helpOpened; }
+};
 
 AppMsg message()
 {
@@ -74,22 +81,30 @@ private slots:
     void cancelLeavesEveryValue();
     void inputFileBrowsesRelativeToBase_data();
     void inputFileBrowsesRelativeToBase();
+
+private:
+    std::unique_ptr<DeploymentSettings> portal;
+    HelpRecorder browser;
 };
 
 void KivMessageBoxTest::init()
 {
     helpOpened = 0;
-    ObjCBridge::setBeep(&countHelp);
+    portal = std::make_unique<DeploymentSettings>(
+        QStringLiteral("PortalAddress"), QStringLiteral("https://portal.example/k/"));
+    QVERIFY(KivaraPortal::Instance());
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
 }
 
 void KivMessageBoxTest::cleanup()
 {
-    ObjCBridge::setBeep(&QApplication::beep);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    portal.reset();
 }
 
 void KivMessageBoxTest::tenHelpAnswersEndEachCatalogueBox()
 {
-    // Help opens the topic (a beep while there is no portal) and asks again.
+    // Help opens the topic's page and asks again.
     const auto helpTenTimes = []() {
         answerModalRepeatedly(10, [](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
