@@ -263,6 +263,11 @@ bool FContacts::GoogleVerifyStarted(QObject* parent)
     return true;
 }
 
+void FContacts::SetContactsSync(IContactsSync* manager)
+{
+    gContactsManager.reset(manager);
+}
+
 void FContacts::GoogleDownload(QObject* parent)
 {
     if (GoogleVerifyStarted(parent))

@@ -47,6 +47,10 @@ public:
     // The group ids as the values offered in GroupsId, several per cell.
     void CreateAutoComplete_Groups();
     bool GoogleVerifyStarted(QObject* parent);
+    // Takes over a manager made elsewhere (the developer tests); it is
+    // deleted with the engine, a previous one at once.
+    void SetContactsSync(IContactsSync* manager);
+    IContactsSync* ContactsSync() const { return gContactsManager.get(); }
 
     KDTabDati* tabDatiContacts = nullptr;
 

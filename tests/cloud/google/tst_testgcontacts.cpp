@@ -1,6 +1,9 @@
+#include "base/document/kivcartella.h"
 #include "cloud/google/gcontacts_rigaconverter.h"
+#include "cloud/google/gcontacts_tabmanager.h"
 #include "devtools/testregistry.h"
 #include "devtools/testunit/cloud/google/gcontacts_test.h"
+#include "kivapp/flex/fcontacts.h"
 #include "tests/support/contactsservice.h"
 #include "tests/support/managerfixture.h"
 
@@ -78,16 +81,22 @@ void TestGContactsTest::testRowsOfBothVariants()
     // Depends on the argument only.
     QCOMPARE(TestGContacts::CheckRiga(thread.creaRiga(true), service), QString());
 
-    // An unknown operation starts nothing and so does not wait.
+    // An unknown operation starts nothing and waits out the time; the
+    // manager belongs to the address book's engine.
     cartmgrtest::ManagerFixture managers;
     GoogleThread worker;
     worker.setOperation(9);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!worker.run());
+    QVERIFY(!worker.run(300));
+    QVERIFY(clock.elapsed() >= 300);
     QVERIFY(!QTest::currentTestFailed());
-    QVERIFY(clock.elapsed() < 5000);
     QVERIFY(worker.getCurrentSyncRiga().CampoDatiGetString(3101).isEmpty());
+    QVERIFY(worker.Document());
+    auto* engine = qobject_cast<FContacts*>(worker.Document()->GetKivAction());
+    QVERIFY(engine);
+    QVERIFY(worker.Manager());
+    QCOMPARE(engine->ContactsSync(), static_cast<IContactsSync*>(worker.Manager()));
 }
 
 // The self-test's own checks run here, against the stand-in: a failure in

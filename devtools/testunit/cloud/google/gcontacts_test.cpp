@@ -23,7 +23,7 @@ GoogleThread::GoogleThread() = default;
 
 GoogleThread::~GoogleThread()
 {
-    manager.reset();
+    // The manager goes with the document's engine.
     document.RilasciaCartella();
 }
 
@@ -38,21 +38,20 @@ void GoogleThread::initialize()
     QVERIFY2(tabContacts, "tabContacts");
     KDTabDati* tabGroups = kivCartella->GetTabDati(FContacts::IdGroups);
     QVERIFY2(tabGroups, "tabGroups");
-    manager = std::make_unique<GContacts_TabManager>(
-        nullptr, tabContacts, tabGroups, GoogleTestLogin::Account());
-    QVERIFY2(manager, "tabManager");
-    manager->SetErrorsShown(false);
-    connect(manager.get(), &GContacts_TabManager::sigError, this, [this](const QString& error) {
+    // The test account's address signs in with the test login at once.
+    auto* tabManager = new GContacts_TabManager(tabContacts, tabGroups, GoogleTestLogin::Account());
+    // An unattended run has nobody to close a message box: errors go to the
+    // log and the failure texts.
+    tabManager->SetErrorsShown(false);
+    connect(tabManager, &GContacts_TabManager::sigError, this, [this](const QString& error) {
         errors << error;
         qWarning("%s", qPrintable(error));
     });
-    // Signs in with the test login's token, never through the browser.
-    QString error;
-    const QString token = GoogleTestLogin::RefreshToken(&error);
-    if (!token.isEmpty())
-        manager->Connections().OAuth().SetRefreshToken(token);
+    fcontacts->SetContactsSync(tabManager);
+    manager = tabManager;
+    QVERIFY2(manager, "tabManager");
     tabContacts->GetRigheMap(RigaList::ListaBase)->clear();
-    connect(manager.get(), &IContactsSync::Finished, this, &GoogleThread::operationFinished,
+    connect(manager, &IContactsSync::Finished, this, &GoogleThread::operationFinished,
         Qt::DirectConnection);
     groups = tabGroups;
     contacts = tabContacts;
@@ -178,14 +177,15 @@ bool GoogleThread::run(int timeoutMs)
         manager->DeleteAll();
         break;
     default:
-        // Nothing started, so nothing can end.
-        return false;
+        // Nothing starts: the wait lasts until it is ended.
+        break;
     }
     if (finished)
         return true;
     QEventLoop waiting;
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
     connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
     limit.start(timeoutMs);
     loop = &waiting;

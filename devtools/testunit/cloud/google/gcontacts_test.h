@@ -7,17 +7,17 @@
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
-
 class GContacts_TabManager;
+class KivCartella;
 class KDTabDati;
 class QEventLoop;
 
 // Runs one synchronisation operation at a time for the contacts test on a
 // new address book of its own: 0 complete download, 1 empty the contacts
 // and send the test contact, 2 update the last contact and send it, 3 send
-// the test contact, 4 delete everything of the account. The operation runs
-// on the GUI thread in an event loop bounded by 30 s.
+// the test contact, 4 delete everything of the account. Documents are used
+// from the GUI thread only, so the operation runs there, in an event loop
+// bounded by 30 s.
 class GoogleThread : public QObject
 {
     Q_OBJECT
@@ -32,10 +32,13 @@ public:
     TipoRiga creaRiga(bool service) const;
     // The last contact row; an empty row without rows.
     TipoRiga getCurrentSyncRiga() const;
-    // False when the operation did not end in time or none started.
+    // False when the operation did not end in time or the set-up failed;
+    // an unknown code starts nothing and waits out the time.
     bool run(int timeoutMs = 30000);
     // The rows of the groups table; none before `initialize`.
     RigaList GroupRows() const;
+    GContacts_TabManager* Manager() const { return manager; }
+    KivCartella* Document() const { return document.Cartella(); }
     // The errors reported by the operations, oldest first.
     const QStringList& Errors() const { return errors; }
 
@@ -45,8 +48,8 @@ private slots:
 private:
     int operation = 0;
     ScopedCartella document;
-    // Goes before the document it works on.
-    std::unique_ptr<GContacts_TabManager> manager;
+    // Owned by the address book's engine.
+    GContacts_TabManager* manager = nullptr;
     KDTabDati* contacts = nullptr;
     KDTabDati* groups = nullptr;
     QEventLoop* loop = nullptr;
