@@ -311,6 +311,11 @@ int ContBase::ControllaConta_CheckBalance()
     const int n = tabMov->GetNrRighe();
     QSharedPointer<JournalTransactions> journal;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
+    // The program's own form of an amount: a point and up to the book's
+    // decimals. It reads the same in every regional setup, as rows written
+    // for the digit comparison expect.
+    const QRegularExpression formaInterna(QStringLiteral("^-?\\d+\\.\\d{1,%1}$")
+                                              .arg(qMax(1, arrotonda.decimals())));
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), n);
     for (int r = 0; r < n; ++r) {
         attesa.Step();
@@ -332,10 +337,7 @@ int ContBase::ControllaConta_CheckBalance()
             corretto = false;
         }
         // The amount is read as a number, sign and decimals included; a
-        // text that is no number is an empty amount, compared as zero. The
-        // program's own form ("-12.50") reads the same in every regional
-        // setup, as rows written for the digit comparison expect.
-        static const QRegularExpression formaInterna(QStringLiteral("^-?\\d+\\.\\d{1,2}$"));
+        // text that is no number is an empty amount, compared as zero.
         QString interno = formaInterna.match(testoImporto).hasMatch()
             ? testoImporto
             : CStringNumero::ConvIntImportoToSNum(testoImporto);

@@ -132,6 +132,7 @@ private slots:
     void unbalancedFileShowsWhereTheDifferenceStarts();
     void balanceCheckComparesDecimals_data();
     void balanceCheckComparesDecimals();
+    void balanceCheckReadsTheBooksOwnDecimals();
     void documentWithTwoDates();
     void chartOfAccountsFindings();
     void brokenLockIsReported();
@@ -295,6 +296,26 @@ void ContBaseCheckTest::balanceCheckComparesDecimals()
         QCOMPARE(m.nrRiga, 1);
         QCOMPARE(m.nrColonna, 1012);
     }
+}
+
+void ContBaseCheckTest::balanceCheckReadsTheBooksOwnDecimals()
+{
+    // A book of three decimals under decimal comma and grouping point: the
+    // program's own form of its amounts is read as it stands.
+    const RegionalSetup regionale(QStringLiteral("de_DE"));
+    auto cartella = checkBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    cartella->GetDatiBase().SetArrotondaImporto(CArrotonda(3, CArrotonda::ARROT_HALF_UP));
+    row(motore->tabMov, 0, "20260105", "1000", "2000", "12.500");
+    row(motore->tabMov, 1, "20260106", "", "", "", QStringLiteral("#checkbalance 12.500"));
+    row(motore->tabMov, 2, "20260106", "", "", "", QStringLiteral("#checkbalance 12,500"));
+    set(motore->tabMov, 1, 1350, QStringLiteral("1000"));
+    set(motore->tabMov, 2, 1350, QStringLiteral("1000"));
+    motore->ControllaConta_CheckBalance();
+    QCOMPARE(
+        found(*messaggi, cartella.get(), ContaMsg::CONTROLLOCONTA_BALANCECHECK_DIFFERENZA).size(),
+        0);
 }
 
 void ContBaseCheckTest::documentWithTwoDates()
