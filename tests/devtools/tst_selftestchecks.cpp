@@ -12,9 +12,11 @@
 namespace {
 
 // Runs a built-in self-test class in a process of its own, on a test folder
-// that holds only the given documents (name in the folder, fixture copied).
+// that holds only the given documents (name in the folder, fixture copied),
+// with the given variables added to its environment.
 QString runSelfTest(const QString& testClass, const QString& function,
-    const QList<QPair<QString, QString>>& documents, int* exitCode)
+    const QList<QPair<QString, QString>>& documents, int* exitCode,
+    const QList<QPair<QString, QString>>& environment = {})
 {
     QTemporaryDir base;
     if (!base.isValid())
@@ -31,6 +33,8 @@ QString runSelfTest(const QString& testClass, const QString& function,
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KIVARA_SELFTEST_BASE_DIR"), base.path() + QLatin1Char('/'));
+    for (const auto& variable : environment)
+        env.insert(variable.first, variable.second);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments { testClass };
@@ -57,6 +61,7 @@ class SelfTestChecksTest : public QObject
 private slots:
     void failuresNameTheirChecks_data();
     void failuresNameTheirChecks();
+    void typingIntoCellsRunsUntilCancelled();
 };
 
 void SelfTestChecksTest::failuresNameTheirChecks_data()
@@ -113,6 +118,21 @@ void SelfTestChecksTest::failuresNameTheirChecks()
     QVERIFY2(ended == exitCode, qPrintable(output));
     for (const QString& text : reported)
         QVERIFY2(output.contains(text), qPrintable(output));
+}
+
+// Tab in a cell editor commits the date and closes the editor before the
+// key is released: the typing must go on, pass after pass, until the
+// progress is cancelled, and end with a pass.
+void SelfTestChecksTest::typingIntoCellsRunsUntilCancelled()
+{
+    const QString document = QStringLiteral("uitest/test_kiv_line_edit.ac2");
+    int ended = -2;
+    const QString output = runSelfTest(QStringLiteral("TestKivLineEdit"), QString(),
+        { { document, document } }, &ended,
+        { { QStringLiteral("KIVARA_SELFTEST_CANCEL_MS"), QStringLiteral("3000") } });
+    QVERIFY2(ended == 0, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("PASS   : TestKivLineEdit::testInsertDateAndTab()")),
+        qPrintable(output));
 }
 
 KIVARA_REGISTER_TEST(SelfTestChecksTest)
