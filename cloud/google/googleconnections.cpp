@@ -91,18 +91,21 @@ bool GoogleConnections::IsLoggedIn() const
 
 void GoogleConnections::DoLogin()
 {
-    if (IsLoggedIn() || loginRunning)
+    // A browser sign-in may end without a word (an answer without a token):
+    // its own running state says whether one is under way.
+    if (IsLoggedIn() || loginRunning || oauth.IsRunning())
         return;
     if (base.isEmpty()) {
         emit sigErrorOccured(notSetUp);
         return;
     }
-    loginRunning = true;
     loginAwaited = true;
-    if (signInStore())
+    if (signInStore()) {
+        loginRunning = true;
         signInStore()(this);
-    else
+    } else {
         oauth.Login();
+    }
 }
 
 void GoogleConnections::DoTestLogin()
