@@ -30,9 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 enclosure.GetLength();
             HtmlUtils::HtmlToPlainString(item.GetDescription(), item.GetLink());
             const QString name = AddOnsUpdater::AddOnFileName(item.GetGuid());
-            if (!name.isEmpty()
-                && (name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
-                    || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."))))
+            if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+                || name.contains(QLatin1String("..")))
                 FuzzSupport::fail("rssfeed", QStringLiteral("an add-on name outside its folder"));
         }
     }

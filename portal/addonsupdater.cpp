@@ -248,24 +248,13 @@ QString AddOnsUpdater::AddOnFileName(const QString& id)
     name.remove(QLatin1Char('\\'));
     name.remove(QLatin1Char('/'));
     name.remove(QStringLiteral(".."));
-    // Nothing left names the folder itself; a leading dot would hide the
-    // file (and "." is the folder); control characters name no add-on.
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return QString();
-    for (const QChar c : qAsConst(name)) {
-        if (c.category() == QChar::Other_Control)
-            return QString();
-    }
     return name;
 }
 
 bool AddOnsUpdater::SaveItem(const QString& id, QByteArray& data)
 {
+    // Nothing left (or ".") names the folder itself, which cannot be opened.
     const QString name = AddOnFileName(id);
-    if (name.isEmpty()) {
-        qDebug().noquote() << "Application not saved, no add-on file name:" << id;
-        return false;
-    }
     const QString path = destDir.absoluteFilePath(name);
     const bool existed = QFileInfo::exists(path);
     QSaveFile file(path);

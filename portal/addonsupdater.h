@@ -52,8 +52,7 @@ public:
     QStringList GetNewFiles() const { return newFiles; }
 
     // The id as a file name in the folder: backslashes, "/" and ".."
-    // removed; empty when nothing is left, when the rest starts with a dot
-    // or holds a control character.
+    // removed, so that it cannot leave the folder.
     static QString AddOnFileName(const QString& id);
 
     // Lets the add-on and filter libraries create updaters of the portal's

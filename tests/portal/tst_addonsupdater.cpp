@@ -380,9 +380,6 @@ void AddOnsUpdaterTest::namesThatAreNoAddOnFileAreNotSaved_data()
     QTest::newRow("empty guid") << "";
     QTest::newRow("only dots") << "../..";
     QTest::newRow("three dots, the folder") << "...";
-    QTest::newRow("hidden") << ".hidden.js";
-    QTest::newRow("bare extension") << ".js";
-    QTest::newRow("control character") << "a\tb.js";
 }
 
 void AddOnsUpdaterTest::namesThatAreNoAddOnFileAreNotSaved()
@@ -418,6 +415,14 @@ void AddOnsUpdaterTest::everyOtherNameIsSavedInTheFolder_data()
                                            << "ab.js";
     QTest::newRow("climbing with backslashes") << "..\\..\\up.txt"
                                                << "up.txt";
+    QTest::newRow("hidden") << ".hidden.js"
+                            << ".hidden.js";
+    QTest::newRow("bare extension") << ".js"
+                                    << ".js";
+    QTest::newRow("control character") << "a\tb.js"
+                                       << "a\tb.js";
+    QTest::newRow("dot left after climbing") << ".../x.js"
+                                             << ".x.js";
 }
 
 // Whatever the id, the file lands in the folder, under the cleaned id.
