@@ -91,21 +91,18 @@ bool GoogleConnections::IsLoggedIn() const
 
 void GoogleConnections::DoLogin()
 {
-    // A browser sign-in may end without a word (an answer without a token):
-    // its own running state says whether one is under way.
-    if (IsLoggedIn() || loginRunning || oauth.IsRunning())
+    if (IsLoggedIn() || loginRunning)
         return;
     if (base.isEmpty()) {
         emit sigErrorOccured(notSetUp);
         return;
     }
+    loginRunning = true;
     loginAwaited = true;
-    if (signInStore()) {
-        loginRunning = true;
+    if (signInStore())
         signInStore()(this);
-    } else {
+    else
         oauth.Login();
-    }
 }
 
 void GoogleConnections::DoTestLogin()

@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -72,8 +71,6 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
     , flow(new QOAuth2AuthorizationCodeFlow(network, this))
 {
     network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    // First receiver: whoever hears of the new token finds the flag set.
-    connect(this, &GoogleOAuth2::loginDone, this, [this]() { loggedIn = true; });
     expiry.setSingleShot(true);
     connect(&expiry, &QTimer::timeout, this, [this]() { loggedIn = false; });
     flow->setScope(scope);
@@ -127,7 +124,7 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
         }
         // The browser may have answered already.
         if (running && loginDialogStore())
-            dialog = loginDialogStore()(this);
+            loginDialogStore()(this);
     });
     connect(flow, &QAbstractOAuth2::error, this,
         [this](const QString& error, const QString& description, const QUrl&) {
@@ -137,10 +134,7 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
         [this](QAbstractOAuth::Error) { fail(tr("The sign-in failed.")); });
 }
 
-GoogleOAuth2::~GoogleOAuth2()
-{
-    delete dialog.data();
-}
+GoogleOAuth2::~GoogleOAuth2() = default;
 
 void GoogleOAuth2::SetRefreshToken(const QString& token)
 {
@@ -182,7 +176,6 @@ void GoogleOAuth2::Login()
         return;
     }
     running = true;
-    delete dialog.data();
     delete handler;
     // Only this machine may answer: the handler listens on 127.0.0.1.
     handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), 0, this);
@@ -206,30 +199,30 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
     if (tokens.contains(QStringLiteral("error")))
         return; // the flow reports it
     const QString token = tokens.value(QStringLiteral("access_token")).toString();
-    // A callback from the browser holds no token: the code follows.
-    if (token.isEmpty()
-        && (tokens.contains(QStringLiteral("code")) || tokens.contains(QStringLiteral("state"))))
+    if (token.isEmpty()) {
+        // A callback from the browser holds no token: the code follows.
+        if (!tokens.contains(QStringLiteral("code")) && !tokens.contains(QStringLiteral("state")))
+            fail(tr("The answer of the sign-in holds no token."));
         return;
+    }
     const QString refresh = tokens.value(QStringLiteral("refresh_token")).toString();
     if (!refresh.isEmpty())
         flow->setRefreshToken(refresh);
     running = false;
     handler->close();
-    if (!token.isEmpty()) {
-        // A lifetime beyond the timer's range is held to it, not overflowed;
-        // two minutes or less gives an interval of 0 (expired as soon as
-        // control returns) or below 0 (no timer).
-        const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
-        const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
-        const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
-        if (ms >= 0) {
-            expiry.stop();
-            expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
-        }
-        if (token != accessToken) {
-            accessToken = token;
-            emit loginDone();
-        }
+    // A lifetime beyond the timer's range is held to it, not overflowed; two
+    // minutes or less gives an interval of 0 (expired as soon as control
+    // returns) or below 0 (no timer).
+    const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
+    const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
+    const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
+    if (ms >= 0) {
+        expiry.stop();
+        expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
     }
-    delete dialog.data();
+    loggedIn = true;
+    if (token == accessToken)
+        return;
+    accessToken = token;
+    emit loginDone();
 }
