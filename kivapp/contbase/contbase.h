@@ -139,7 +139,8 @@ public:
     virtual void CancellaDati_InitPeriodo();
     // A memorized row keeps no computed accounting values.
     virtual void ChangeNotifyAfterTabEsempi(const TabDatiPosition& posizione);
-    virtual void ControllaConta(const Parametri_ControllaConta& parametri);
+    // Always 0.
+    virtual int ControllaConta(const Parametri_ControllaConta& parametri);
     virtual bool EseguiMacroMov_SuCampoDocInvoice(
         const TabDatiPosition& posizione, QString testo, QString parametro);
     virtual void RecuperaInfoIvaCod(InfoMessages& info, const TabDatiPosition& posizione);

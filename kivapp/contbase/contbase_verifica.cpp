@@ -146,7 +146,7 @@ void runCheckAddOn(ContBase& motore, const QString& percorso)
 
 } // namespace
 
-void ContBase::ControllaConta(const Parametri_ControllaConta& parametri)
+int ContBase::ControllaConta(const Parametri_ControllaConta& parametri)
 {
     KivCartella* cartella = GetCartella();
     if (ToolMgr::msgMgr) {
@@ -213,6 +213,7 @@ void ContBase::ControllaConta(const Parametri_ControllaConta& parametri)
     if (parametri.checkAddOns && !parametri.nomeFileCodiceJavascript.isEmpty())
         runCheckAddOn(*this, parametri.nomeFileCodiceJavascript);
     attesa.Step();
+    return 0;
 }
 
 bool ContBase::ControllaConta_ProprietaFile()
@@ -386,7 +387,7 @@ int ContBase::ControllaConta_CheckBalance()
         if (!journal) {
             journal
                 = GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), false);
-            if (!journal || journal->IsInterrupted())
+            if (!journal)
                 return -1;
         }
         JournalCompute calcolo(journal);
