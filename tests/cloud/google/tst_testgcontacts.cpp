@@ -9,6 +9,14 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Conv = GContacts_RigaConverter;
 
@@ -23,6 +31,15 @@ TipoRiga row(const QString& fields)
     return r;
 }
 
+int messagePipe = -1;
+
+void toMessagePipe(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    const QByteArray line = message.toLocal8Bit() + '\n';
+    if (::write(messagePipe, line.constData(), line.size()) < 0)
+        return;
+}
+
 } // namespace
 
 class TestGContactsTest : public QObject
@@ -34,6 +51,8 @@ private slots:
     void checkRigaNamesTheFirstDifference();
     void testRowsOfBothVariants();
     void passesAgainstTheStandIn();
+    void updateOfAnEmptyBookStillSends();
+    void addressBookMadeOffTheGuiThreadStopsTheRun();
 };
 
 void TestGContactsTest::checkRigaNamesTheFirstDifference_data()
@@ -113,6 +132,75 @@ void TestGContactsTest::passesAgainstTheStandIn()
     QVERIFY(QMetaObject::invokeMethod(test.get(), "TestConnectivity", Qt::DirectConnection));
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(account.afterConnectivityRun(), QString());
+}
+
+// With no contact to update, the update still sends and waits for its end.
+void TestGContactsTest::updateOfAnEmptyBookStillSends()
+{
+    cartmgrtest::ManagerFixture managers;
+    ContactsTestAccount account;
+    GoogleThread worker;
+    worker.setOperation(2);
+    QVERIFY(worker.run(10000));
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(worker.Errors().isEmpty());
+    QVERIFY(worker.getCurrentSyncRiga().CampoDatiGetString(3101).isEmpty());
+}
+
+// Documents belong to the GUI thread: the worker's operation, run where
+// the worker is, sets up its address book and ends; set up on a started
+// thread of its own, the address book stops the program at the check.
+void TestGContactsTest::addressBookMadeOffTheGuiThreadStopsTheRun()
+{
+    cartmgrtest::ManagerFixture managers;
+    // The child's exit status and the messages it logged.
+    auto inChild = [](bool offTheGuiThread, int& status, QByteArray& messages) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return false;
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return false;
+        if (pid == 0) {
+            ::close(fds[0]);
+            const rlimit noCore { 0, 0 };
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            messagePipe = fds[1];
+            qInstallMessageHandler(toMessagePipe);
+            GoogleThread worker;
+            worker.setOperation(9);
+            if (offTheGuiThread) {
+                std::unique_ptr<QThread> thread(
+                    QThread::create([&worker]() { worker.initialize(); }));
+                thread->start();
+                thread->wait(20000);
+            } else {
+                worker.run(100);
+            }
+            ::_exit(worker.Document() ? 0 : 1);
+        }
+        ::close(fds[1]);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+            if (n > 0)
+                messages.append(buffer, static_cast<int>(n));
+        }
+        ::close(fds[0]);
+        while (::waitpid(pid, &status, 0) < 0) { }
+        return true;
+    };
+
+    int status = -1;
+    QByteArray messages;
+    QVERIFY(inChild(false, status, messages));
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, messages.constData());
+
+    messages.clear();
+    QVERIFY(inChild(true, status, messages));
+    QVERIFY2(WIFSIGNALED(status), messages.constData());
+    QCOMPARE(WTERMSIG(status), SIGABRT);
+    QVERIFY2(messages.contains("ASSERT") && messages.contains("QThread::currentThread()"),
+        messages.constData());
 }
 
 KIVARA_REGISTER_TEST(TestGContactsTest)

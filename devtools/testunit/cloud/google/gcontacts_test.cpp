@@ -31,30 +31,30 @@ void GoogleThread::initialize()
 {
     OpzioniCreaCartella options(CartellaAppDes(400, 120, 100));
     KivCartella* kivCartella = document.CreaNuova(options);
-    QVERIFY2(kivCartella, "kivCartella");
-    auto* fcontacts = qobject_cast<FContacts*>(kivCartella->GetKivAction());
-    QVERIFY2(fcontacts, "contacts");
+    QVERIFY(kivCartella);
+    auto* contacts = qobject_cast<FContacts*>(kivCartella->GetKivAction());
+    QVERIFY(contacts);
     KDTabDati* tabContacts = kivCartella->GetTabDati(FContacts::IdContacts);
-    QVERIFY2(tabContacts, "tabContacts");
+    QVERIFY(tabContacts);
     KDTabDati* tabGroups = kivCartella->GetTabDati(FContacts::IdGroups);
-    QVERIFY2(tabGroups, "tabGroups");
+    QVERIFY(tabGroups);
     // The test account's address signs in with the test login at once.
     auto* tabManager = new GContacts_TabManager(tabContacts, tabGroups, GoogleTestLogin::Account());
     // An unattended run has nobody to close a message box: errors go to the
-    // log and the failure texts.
+    // log.
     tabManager->SetErrorsShown(false);
     connect(tabManager, &GContacts_TabManager::sigError, this, [this](const QString& error) {
         errors << error;
         qWarning("%s", qPrintable(error));
     });
-    fcontacts->SetContactsSync(tabManager);
+    contacts->SetContactsSync(tabManager);
     manager = tabManager;
-    QVERIFY2(manager, "tabManager");
+    QVERIFY(tabManager);
     tabContacts->GetRigheMap(RigaList::ListaBase)->clear();
     connect(manager, &IContactsSync::Finished, this, &GoogleThread::operationFinished,
         Qt::DirectConnection);
     groups = tabGroups;
-    contacts = tabContacts;
+    contactsTable = tabContacts;
 }
 
 TipoRiga GoogleThread::creaRiga(bool service) const
@@ -131,9 +131,9 @@ TipoRiga GoogleThread::creaRiga(bool service) const
 
 TipoRiga GoogleThread::getCurrentSyncRiga() const
 {
-    if (!contacts)
+    if (!contactsTable)
         return TipoRiga();
-    const RigaList& rows = *contacts->GetRigheMap(RigaList::ListaBase);
+    const RigaList& rows = *contactsTable->GetRigheMap(RigaList::ListaBase);
     return rows.count() > 0 ? *rows.at(rows.count() - 1) : TipoRiga();
 }
 
@@ -144,11 +144,11 @@ RigaList GoogleThread::GroupRows() const
 
 bool GoogleThread::run(int timeoutMs)
 {
-    if (!contacts)
+    if (!contactsTable)
         initialize();
-    if (!contacts)
+    if (!contactsTable)
         return false;
-    RigaList& rows = *contacts->GetRigheMap(RigaList::ListaBase);
+    RigaList& rows = *contactsTable->GetRigheMap(RigaList::ListaBase);
     finished = false;
     switch (operation) {
     case 0:
@@ -165,11 +165,11 @@ bool GoogleThread::run(int timeoutMs)
         break;
     case 2: {
         const int last = rows.count() - 1;
-        if (last < 0)
-            return false;
-        for (int ncd : Conv::GetListNcd())
-            rows.CampoDatiSet(last, ncd, QString());
-        rows.CampoDatiSet(last, Conv::NcdFirstName, QStringLiteral("Name Updated"));
+        if (last >= 0) {
+            for (int ncd : Conv::GetListNcd())
+                rows.CampoDatiSet(last, ncd, QString());
+            rows.CampoDatiSet(last, Conv::NcdFirstName, QStringLiteral("Name Updated"));
+        }
         manager->StartSend(false);
         break;
     }
@@ -259,13 +259,13 @@ void TestGContacts::TestConnectivity()
         return thread.run();
     };
     bool done = start(0);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
     QTest::qWait(1000);
     done = start(4);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
     QTest::qWait(2000);
     done = start(3);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
     QTest::qWait(1000);
     const TipoRiga sent = thread.getCurrentSyncRiga();
     const QString xml = sent.CampoDatiGetString(Conv::NcdGoogleXml);
@@ -278,11 +278,11 @@ void TestGContacts::TestConnectivity()
     }
 
     done = start(2);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
     QTest::qWait(1000);
     const TipoRiga updated = thread.getCurrentSyncRiga();
     done = start(0);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
     QTest::qWait(1000);
     const TipoRiga downloaded = thread.getCurrentSyncRiga();
     check = CheckRiga(downloaded, updated);
@@ -293,10 +293,10 @@ void TestGContacts::TestConnectivity()
     }
 
     done = start(4);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
     QTest::qWait(2000);
     done = start(0);
-    QVERIFY2(done, qPrintable(thread.Errors().join(QLatin1Char('\n'))));
+    QVERIFY(done);
 }
 
 KIVARA_REGISTER_SELFTEST(TestGContacts)

@@ -50,7 +50,7 @@ private:
     ScopedCartella document;
     // Owned by the address book's engine.
     GContacts_TabManager* manager = nullptr;
-    KDTabDati* contacts = nullptr;
+    KDTabDati* contactsTable = nullptr;
     KDTabDati* groups = nullptr;
     QEventLoop* loop = nullptr;
     bool finished = false;
