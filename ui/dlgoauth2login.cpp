@@ -55,9 +55,10 @@ void DlgOauth2Login::reject()
         running->Cancel();
 }
 
-void DlgOauth2Login::Open(GoogleOAuth2* oauth)
+DlgOauth2Login* DlgOauth2Login::Open(GoogleOAuth2* oauth)
 {
     auto* dialog = new DlgOauth2Login(oauth, QApplication::activeWindow());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
+    return dialog;
 }

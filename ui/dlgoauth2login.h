@@ -21,7 +21,7 @@ public:
 
     // Shows the dialog without blocking the sign-in's replies; it deletes
     // itself when closed.
-    static void Open(GoogleOAuth2* oauth);
+    static DlgOauth2Login* Open(GoogleOAuth2* oauth);
 
 public slots:
     void retranslateUi();

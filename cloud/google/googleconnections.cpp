@@ -91,18 +91,23 @@ bool GoogleConnections::IsLoggedIn() const
 
 void GoogleConnections::DoLogin()
 {
-    if (IsLoggedIn() || loginRunning)
+    if (IsLoggedIn())
         return;
     if (base.isEmpty()) {
         emit sigErrorOccured(notSetUp);
         return;
     }
-    loginRunning = true;
+    // Whichever sign-in runs (the test login too) ends this wait; a browser
+    // sign-in may end without a word, so its own running state is asked.
     loginAwaited = true;
-    if (signInStore())
+    if (loginRunning || oauth.IsRunning())
+        return;
+    if (signInStore()) {
+        loginRunning = true;
         signInStore()(this);
-    else
+    } else {
         oauth.Login();
+    }
 }
 
 void GoogleConnections::DoTestLogin()

@@ -81,6 +81,7 @@ private:
     GoogleOAuth2 oauth;
     QString notSetUp;
     QString accessToken;
+    // Another way of signing in is under way.
     bool loginRunning = false;
     // A DoLogin waits for its sigLoginDone.
     bool loginAwaited = false;

@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -71,6 +72,8 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
     , flow(new QOAuth2AuthorizationCodeFlow(network, this))
 {
     network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    // First receiver: whoever hears of the new token finds the flag set.
+    connect(this, &GoogleOAuth2::loginDone, this, [this]() { loggedIn = true; });
     expiry.setSingleShot(true);
     connect(&expiry, &QTimer::timeout, this, [this]() { loggedIn = false; });
     flow->setScope(scope);
@@ -99,12 +102,15 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
                 parameters->insert(QStringLiteral("code_verifier"), verifier);
         }
     });
-    // Every answer of the token service is judged here, before the flow reads
-    // it: the flow reports nothing of a refused request or an unreadable body.
+    // Every answer of the token service is judged here, whatever its status
+    // or content type: the flow drops a refused request, an unreadable body
+    // and a type it does not know without a word, and a sign-in waiting for
+    // it would never end.
     connect(network, &QNetworkAccessManager::finished, this, [this](QNetworkReply* reply) {
         if (reply->url().adjusted(QUrl::RemoveQuery)
             != deployment.token.adjusted(QUrl::RemoveQuery))
             return;
+        reply->deleteLater();
         QByteArray body = reply->peek(64 * 1024);
         body.truncate(body.indexOf('\0') < 0 ? body.size() : body.indexOf('\0'));
         const QJsonDocument answer = QJsonDocument::fromJson(body);
@@ -113,8 +119,11 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
             return;
         }
         const QJsonObject object = answer.object();
-        if (object.contains(QStringLiteral("error")))
+        if (object.contains(QStringLiteral("error"))) {
             fail(object.value(QStringLiteral("error")).toString());
+            return;
+        }
+        tokensReceived(object.toVariantMap());
     });
     connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
         emit browserOpened(url);
@@ -124,7 +133,7 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
         }
         // The browser may have answered already.
         if (running && loginDialogStore())
-            loginDialogStore()(this);
+            dialog = loginDialogStore()(this);
     });
     connect(flow, &QAbstractOAuth2::error, this,
         [this](const QString& error, const QString& description, const QUrl&) {
@@ -134,16 +143,19 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
         [this](QAbstractOAuth::Error) { fail(tr("The sign-in failed.")); });
 }
 
-GoogleOAuth2::~GoogleOAuth2() = default;
+GoogleOAuth2::~GoogleOAuth2()
+{
+    delete dialog.data();
+}
 
 void GoogleOAuth2::SetRefreshToken(const QString& token)
 {
-    flow->setRefreshToken(token);
+    refreshToken = token;
 }
 
 QString GoogleOAuth2::RefreshToken() const
 {
-    return flow->refreshToken();
+    return refreshToken;
 }
 
 void GoogleOAuth2::fail(const QString& message)
@@ -164,7 +176,7 @@ void GoogleOAuth2::Cancel()
 void GoogleOAuth2::forceNextLoginDialog()
 {
     accessToken.clear();
-    flow->setRefreshToken(QString());
+    refreshToken.clear();
 }
 
 void GoogleOAuth2::Login()
@@ -176,15 +188,22 @@ void GoogleOAuth2::Login()
         return;
     }
     running = true;
+    delete dialog.data();
     delete handler;
     // Only this machine may answer: the handler listens on 127.0.0.1.
     handler = new QOAuthHttpServerReplyHandler(QHostAddress(QHostAddress::LocalHost), 0, this);
-    connect(
-        handler, &QAbstractOAuthReplyHandler::tokensReceived, this, &GoogleOAuth2::tokensReceived);
     flow->setReplyHandler(handler);
-    if (!flow->refreshToken().isEmpty()) {
+    if (!refreshToken.isEmpty()) {
+        // Sent here, not by the flow: the flow refuses a refresh while it
+        // still waits for the answer of one it dropped.
         verifier.clear();
-        flow->refreshAccessToken();
+        QNetworkRequest request(deployment.token);
+        request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+        network->post(request,
+            (QStringLiteral("client_id=") + deployment.clientId + QStringLiteral("&client_secret=")
+                + deployment.clientSecret + QStringLiteral("&grant_type=refresh_token")
+                + QStringLiteral("&refresh_token=") + refreshToken)
+                .toLatin1());
         return;
     }
     QByteArray random(32, Qt::Uninitialized);
@@ -196,33 +215,28 @@ void GoogleOAuth2::Login()
 
 void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
 {
-    if (tokens.contains(QStringLiteral("error")))
-        return; // the flow reports it
     const QString token = tokens.value(QStringLiteral("access_token")).toString();
-    if (token.isEmpty()) {
-        // A callback from the browser holds no token: the code follows.
-        if (!tokens.contains(QStringLiteral("code")) && !tokens.contains(QStringLiteral("state")))
-            fail(tr("The answer of the sign-in holds no token."));
-        return;
-    }
     const QString refresh = tokens.value(QStringLiteral("refresh_token")).toString();
     if (!refresh.isEmpty())
-        flow->setRefreshToken(refresh);
+        refreshToken = refresh;
     running = false;
-    handler->close();
-    // A lifetime beyond the timer's range is held to it, not overflowed; two
-    // minutes or less gives an interval of 0 (expired as soon as control
-    // returns) or below 0 (no timer).
-    const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
-    const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
-    const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
-    if (ms >= 0) {
-        expiry.stop();
-        expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+    if (handler)
+        handler->close();
+    if (!token.isEmpty()) {
+        // A lifetime beyond the timer's range is held to it, not overflowed;
+        // two minutes or less gives an interval of 0 (expired as soon as
+        // control returns) or below 0 (no timer).
+        const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
+        const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
+        const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
+        if (ms >= 0) {
+            expiry.stop();
+            expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+        }
+        if (token != accessToken) {
+            accessToken = token;
+            emit loginDone();
+        }
     }
-    loggedIn = true;
-    if (token == accessToken)
-        return;
-    accessToken = token;
-    emit loginDone();
+    delete dialog.data();
 }

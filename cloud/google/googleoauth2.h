@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -20,7 +21,10 @@ class QNetworkAccessManager;
 // address as login hint, so the service preselects that account. Tokens
 // live in memory; the expiry, two minutes before the stated lifetime, only
 // clears the logged-in flag (no lifetime beyond two minutes arms no timer).
-// A held refresh token signs in without the browser. GUI thread only.
+// A held refresh token signs in without the browser. An answer of the token
+// service without an access token ends the sign-in with no signal, keeping a
+// refresh token it carries; one with the token already held announces
+// nothing and leaves the flag as it is. GUI thread only.
 class GoogleOAuth2 : public QObject
 {
     Q_OBJECT
@@ -37,8 +41,9 @@ public:
     static Deployment ReadDeployment();
     // Shows, while the person signs in in the browser, that the program
     // waits, with a way to cancel; set at start-up. Not called for a sign-in
-    // with a held refresh token.
-    using LoginDialog = std::function<void(GoogleOAuth2* oauth)>;
+    // with a held refresh token. Gives the box it opened (or null), which the
+    // token service's answer closes.
+    using LoginDialog = std::function<QObject*(GoogleOAuth2* oauth)>;
     static void SetLoginDialog(LoginDialog dialog);
 
     GoogleOAuth2(QObject* parent, const QString& loginHint, const QString& scope);
@@ -73,8 +78,10 @@ private:
     QNetworkAccessManager* network;
     QOAuth2AuthorizationCodeFlow* flow;
     QOAuthHttpServerReplyHandler* handler = nullptr;
+    QPointer<QObject> dialog;
     QString verifier;
     QString accessToken;
+    QString refreshToken;
     bool loggedIn = false;
     bool running = false;
     QTimer expiry;

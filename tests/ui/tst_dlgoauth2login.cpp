@@ -23,9 +23,9 @@ struct CountedDialogs
     int opened = 0;
     CountedDialogs()
     {
-        GoogleOAuth2::SetLoginDialog([this](GoogleOAuth2* oauth) {
+        GoogleOAuth2::SetLoginDialog([this](GoogleOAuth2* oauth) -> QObject* {
             ++opened;
-            DlgOauth2Login::Open(oauth);
+            return DlgOauth2Login::Open(oauth);
         });
     }
     ~CountedDialogs() { GoogleOAuth2::SetLoginDialog(&DlgOauth2Login::Open); }
@@ -40,6 +40,7 @@ class DlgOauth2LoginTest : public QObject
 private slots:
     void cancelEndsTheSignIn();
     void closesWhenTheBrowserAnswers();
+    void answerWithoutTokenClosesTheDialog();
     void heldRefreshTokenShowsNoDialog();
 };
 
@@ -91,6 +92,31 @@ void DlgOauth2LoginTest::closesWhenTheBrowserAnswers()
     QTRY_VERIFY(dialog.isNull());
     QCOMPARE(failed.count(), 0);
     QCOMPARE(oauth.AccessToken(), f.service.token);
+    QCOMPARE(dialogs.opened, 1);
+}
+
+// The sign-in ends without a signal: the box closes all the same.
+void DlgOauth2LoginTest::answerWithoutTokenClosesTheDialog()
+{
+    BrowserSignIn f;
+    CountedDialogs dialogs;
+    f.browser.hold = true;
+    f.service.override = [](const QString& request) {
+        return request == QLatin1String("POST /o/oauth2/token")
+            ? LocalHttpsServer::httpReply("200 OK", "{}", QByteArray(), "application/json")
+            : QByteArray();
+    };
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
+    oauth.Login();
+    QTRY_VERIFY(shownDialog());
+    QPointer<DlgOauth2Login> dialog = shownDialog();
+    f.browser.answer();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 10000);
+    QVERIFY(!oauth.IsRunning());
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(failed.count(), 0);
     QCOMPARE(dialogs.opened, 1);
 }
 

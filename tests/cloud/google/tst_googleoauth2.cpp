@@ -21,6 +21,11 @@ private slots:
     void shortLifetimes();
     void refusedSignIns_data();
     void refusedSignIns();
+    void answersWithoutTokenEndQuietly_data();
+    void answersWithoutTokenEndQuietly();
+    void sameTokenLeavesAnExpiredFlagCleared();
+    void answersOfAnyStatusOrTypeEndTheSignIn_data();
+    void answersOfAnyStatusOrTypeEndTheSignIn();
     void missingDeploymentSaysSo();
     void connectionLogsInOnceAndExpires();
     void testLoginAnnouncesNothing();
@@ -155,10 +160,6 @@ void GoogleOAuth2Test::refusedSignIns_data()
                                                << "3600" << false << "invalid_scope";
     QTest::newRow("not json") << LocalHttpsServer::httpReply("200 OK", "<html>ok</html>") << ""
                               << "3600" << false << bad;
-    // An object without an access token: the sign-in does not wait for ever.
-    QTest::newRow("no token") << LocalHttpsServer::httpReply("200 OK", "{}", QByteArray(), json)
-                              << ""
-                              << "3600" << false << "The answer of the sign-in holds no token.";
     QTest::newRow("server failure page")
         << LocalHttpsServer::httpReply("500 Internal Server Error", "<html>down</html>") << ""
         << "3600" << false << bad;
@@ -206,6 +207,148 @@ void GoogleOAuth2Test::refusedSignIns()
     if (wrongState)
         QVERIFY(f.service.tokenRequests.isEmpty());
     QCOMPARE(f.browser.opened.size(), 1);
+}
+
+void GoogleOAuth2Test::answersWithoutTokenEndQuietly_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("refreshToken");
+    QTest::newRow("empty object") << QByteArray("{}") << QString();
+    QTest::newRow("refresh token only")
+        << QByteArray("{\"refresh_token\":\"refresh-2\",\"expires_in\":3600}") << "refresh-2";
+}
+
+// The sign-in ends without a signal, keeping the refresh token carried; the
+// connection is not left waiting for it and signs in again when asked.
+void GoogleOAuth2Test::answersWithoutTokenEndQuietly()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, refreshToken);
+    Fixture f;
+    const QByteArray reply
+        = LocalHttpsServer::httpReply("200 OK", body, QByteArray(), "application/json");
+    bool answered = false;
+    f.service.override = [&](const QString& request) {
+        if (request != QLatin1String("POST /o/oauth2/token"))
+            return QByteArray();
+        answered = true;
+        return reply;
+    };
+    GContactsConnections connections(nullptr, QString());
+    GoogleOAuth2& oauth = connections.OAuth();
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
+    QSignalSpy login(&connections, &GoogleConnections::sigLoginDone);
+    QSignalSpy errors(&connections, &GoogleConnections::sigErrorOccured);
+    connections.DoLogin();
+    QTRY_VERIFY_WITH_TIMEOUT(answered && !oauth.IsRunning(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(login.count(), 0);
+    QVERIFY(!oauth.IsLoggedIn());
+    QVERIFY(oauth.AccessToken().isEmpty());
+    QCOMPARE(oauth.RefreshToken(), refreshToken);
+    QCOMPARE(f.browser.opened.size(), 1);
+
+    f.service.override = nullptr;
+    if (!refreshToken.isEmpty())
+        f.service.refreshToken = refreshToken;
+    connections.DoLogin();
+    QVERIFY(login.wait(10000));
+    QCOMPARE(oauth.AccessToken(), f.service.token);
+    // A carried refresh token signs in without the browser.
+    QCOMPARE(f.browser.opened.size(), refreshToken.isEmpty() ? 2 : 1);
+    QCOMPARE(errors.count(), 0);
+}
+
+// Only a new token sets the flag: the held one again re-arms the timer but
+// leaves an expired sign-in expired.
+void GoogleOAuth2Test::sameTokenLeavesAnExpiredFlagCleared()
+{
+    Fixture f;
+    f.service.expiresIn = QStringLiteral("121");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
+    oauth.SetRefreshToken(f.service.refreshToken);
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!oauth.IsLoggedIn(), 5000);
+    f.service.expiresIn = QStringLiteral("3600");
+    const int asked = f.service.tokenRequests.size();
+    oauth.Login();
+    QTRY_VERIFY_WITH_TIMEOUT(f.service.tokenRequests.size() > asked && !oauth.IsRunning(), 10000);
+    QCOMPARE(oauth.ExpiryInterval(), 3480000);
+    QVERIFY(!oauth.IsLoggedIn());
+    QCOMPARE(oauth.AccessToken(), f.service.token);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(failed.count(), 0);
+}
+
+void GoogleOAuth2Test::answersOfAnyStatusOrTypeEndTheSignIn_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("accessToken");
+    QTest::addColumn<QString>("refreshToken");
+    const QByteArray json = "application/json";
+    const QByteArray down = LocalHttpsServer::httpReply(
+        "500 Internal Server Error", "{\"message\":\"down\"}", QByteArray(), json);
+    const QByteArray plain = LocalHttpsServer::httpReply("200 OK",
+        "{\"access_token\":\"token-7\",\"expires_in\":3600}", QByteArray(), "text/plain");
+    QTest::newRow("failure status without error") << down << "refresh-1" << "" << "refresh-1";
+    QTest::newRow("token as plain text") << plain << "refresh-1" << "token-7" << "refresh-1";
+    QTest::newRow("empty refresh token")
+        << LocalHttpsServer::httpReply("200 OK",
+               "{\"access_token\":\"token-8\",\"refresh_token\":\"\",\"expires_in\":3600}",
+               QByteArray(), json)
+        << "refresh-1" << "token-8" << "refresh-1";
+    QTest::newRow("browser, failure status without error") << down << "" << "" << "";
+    QTest::newRow("browser, token as plain text") << plain << "" << "token-7" << "";
+}
+
+// Whatever the status or the content type, the answer ends the sign-in, and
+// the next one is sent: nothing waits for an answer already given.
+void GoogleOAuth2Test::answersOfAnyStatusOrTypeEndTheSignIn()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, held);
+    QFETCH(QString, accessToken);
+    QFETCH(QString, refreshToken);
+    Fixture f;
+    f.service.refreshToken = QStringLiteral("refresh-1");
+    f.service.override = [&](const QString& request) {
+        return request == QLatin1String("POST /o/oauth2/token") ? reply : QByteArray();
+    };
+    GContactsConnections connections(nullptr, QString());
+    GoogleOAuth2& oauth = connections.OAuth();
+    oauth.SetRefreshToken(held);
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    QSignalSpy failed(&oauth, &GoogleOAuth2::loginFailed);
+    QSignalSpy login(&connections, &GoogleConnections::sigLoginDone);
+    connections.DoLogin();
+    QVERIFY(oauth.IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!oauth.IsRunning(), 10000);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(oauth.AccessToken(), accessToken);
+    QCOMPARE(oauth.RefreshToken(), refreshToken);
+    QCOMPARE(done.count(), accessToken.isEmpty() ? 0 : 1);
+    QCOMPARE(oauth.IsLoggedIn(), !accessToken.isEmpty());
+    QCOMPARE(login.count(), accessToken.isEmpty() ? 0 : 1);
+    QCOMPARE(f.browser.opened.size(), held.isEmpty() ? 1 : 0);
+
+    // The same way of signing in works again once the service answers well.
+    f.service.override = nullptr;
+    oauth.forceNextLoginDialog();
+    oauth.SetRefreshToken(held);
+    const int asked = f.service.tokenRequests.size();
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(oauth.AccessToken(), f.service.token);
+    QVERIFY(f.service.tokenRequests.size() > asked);
+    QCOMPARE(f.browser.opened.size(), held.isEmpty() ? 2 : 0);
 }
 
 void GoogleOAuth2Test::missingDeploymentSaysSo()
