@@ -74,8 +74,6 @@ GoogleOAuth2::GoogleOAuth2(QObject* parent, const QString& loginHint, const QStr
     network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     // First receiver: whoever hears of the new token finds the flag set.
     connect(this, &GoogleOAuth2::loginDone, this, [this]() { loggedIn = true; });
-    expiry.setSingleShot(true);
-    connect(&expiry, &QTimer::timeout, this, [this]() { loggedIn = false; });
     flow->setScope(scope);
     flow->setAuthorizationUrl(deployment.authorization);
     flow->setAccessTokenUrl(deployment.token);
@@ -230,8 +228,14 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
         const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
         const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
         if (ms >= 0) {
-            expiry.stop();
-            expiry.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+            auto* timer = new QTimer(this);
+            timer->setSingleShot(true);
+            connect(timer, &QTimer::timeout, this, [this, timer]() {
+                loggedIn = false;
+                timer->deleteLater();
+            });
+            timer->start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+            expiry = timer;
         }
         if (token != accessToken) {
             accessToken = token;
@@ -239,4 +243,10 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
         }
     }
     delete dialog.data();
+}
+
+bool GoogleOAuth2::isDialogActive() const
+{
+    // The box is a widget of the window layer: asked through its property.
+    return dialog && dialog->property("isActiveWindow").toBool();
 }

@@ -54,7 +54,10 @@ public:
     QString AccessToken() const { return accessToken; }
     bool IsLoggedIn() const { return loggedIn; }
     // The milliseconds until the held token counts as expired; -1 without a timer.
-    int ExpiryInterval() const { return expiry.isActive() ? expiry.interval() : -1; }
+    // The interval of the timer the last answer armed; -1 when none runs.
+    int ExpiryInterval() const { return expiry && expiry->isActive() ? expiry->interval() : -1; }
+    // True when a login dialog exists and is the active window.
+    bool isDialogActive() const;
     // Starts a sign-in unless one runs; an error signal when the deployment names none.
     void Login();
     void Cancel();
@@ -84,5 +87,6 @@ private:
     QString refreshToken;
     bool loggedIn = false;
     bool running = false;
-    QTimer expiry;
+    // Each answer arms its own timer; an earlier one still fires.
+    QPointer<QTimer> expiry;
 };

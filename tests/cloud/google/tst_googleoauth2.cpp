@@ -19,6 +19,7 @@ private slots:
     void lifetimeBeyondTheTimerIsHeldToIt();
     void shortLifetimes_data();
     void shortLifetimes();
+    void eachAnswerArmsItsOwnExpiry();
     void refusedSignIns_data();
     void refusedSignIns();
     void answersWithoutTokenEndQuietly_data();
@@ -127,6 +128,29 @@ void GoogleOAuth2Test::shortLifetimes()
     QCOMPARE(oauth.IsLoggedIn(), loggedInAfterwards);
     QCOMPARE(oauth.AccessToken(), f.service.token);
     QCOMPARE(failed.count(), 0);
+}
+
+// Each answer with a token arms its own timer: a later answer does not move
+// the expiry an earlier one armed.
+void GoogleOAuth2Test::eachAnswerArmsItsOwnExpiry()
+{
+    Fixture f;
+    f.service.expiresIn = QStringLiteral("121");
+    GoogleOAuth2 oauth(nullptr, QString(), "scope-1");
+    oauth.SetRefreshToken(f.service.refreshToken);
+    QSignalSpy done(&oauth, &GoogleOAuth2::loginDone);
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(oauth.ExpiryInterval(), 1000);
+    f.service.expiresIn = QStringLiteral("3600");
+    f.service.token = QStringLiteral("second token");
+    oauth.Login();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(oauth.AccessToken(), QStringLiteral("second token"));
+    QCOMPARE(oauth.ExpiryInterval(), 3480000);
+    QVERIFY(oauth.IsLoggedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(!oauth.IsLoggedIn(), 5000);
+    QVERIFY(!oauth.isDialogActive());
 }
 
 void GoogleOAuth2Test::lifetimeBeyondTheTimerIsHeldToIt()
