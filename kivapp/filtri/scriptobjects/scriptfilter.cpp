@@ -665,7 +665,9 @@ bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
                          .addArg(QCoreApplication::translate("ScriptFilter", "out of memory")));
             return true;
         }
-        if (engine.hasUncaughtException()) {
+        // An abort from a check inside a function can leave the engine's own
+        // time-out exception behind: the run was aborted, not failed.
+        if (engine.hasUncaughtException() && !watchdog.IsInterrotto()) {
             SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION)
                          .addArg(engine.uncaughtException().toString()),
                 engine.uncaughtExceptionLineNumber());

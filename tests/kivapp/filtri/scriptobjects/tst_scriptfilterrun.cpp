@@ -188,6 +188,12 @@ void LegacyAddonRunTest::endlessLoopsStopAtTheTimeLimit_data()
                              << 250 << 4000;
     QTest::newRow("empty body") << addon("function exec() { while (true); }", "// @timeout = 300\n")
                                 << 250 << 4000;
+    // The loop passes no check; the one after it stops the run inside exec.
+    QTest::newRow("past the limit, then a statement")
+        << addon("function exec() { var t = Date.now(); while (Date.now() - t < 900) {}"
+                 " var z = 1; return 'late'; }",
+               "// @timeout = 700\n")
+        << 650 << 4000;
     QTest::newRow("zero") << addon(
         "var a = 1;\nfunction exec() { return 'x'; }", "// @timeout = 0\n")
                           << 0 << 2000;
