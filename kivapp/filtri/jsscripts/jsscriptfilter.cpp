@@ -222,9 +222,13 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
         = engine.evaluate(QStringLiteral("(function () { try { return { value: exec(inData) }; } "
                                          "catch (e) { return { thrown: e }; } })()"),
             GetFilterPath(), 1);
-    if (failed(result.isError() ? result : result.property(QStringLiteral("thrown"))))
+    // An error exec returns fails the run as one it throws.
+    const QJSValue value = result.property(QStringLiteral("value"));
+    if (failed(result.isError() ? result
+                   : value.isError() ? value
+                                     : result.property(QStringLiteral("thrown"))))
         return false;
-    context.outData = result.property(QStringLiteral("value")).toString();
+    context.outData = value.toString();
     if (context.outData.startsWith(QLatin1String("@Error:"))) {
         // Add-ons may return texts that the program's translations know.
         const QByteArray source = context.outData.mid(7).trimmed().toUtf8();

@@ -196,6 +196,9 @@ void JsScriptFilterTest::runsTheEntryFunction_data()
     QTest::newRow("thrown error")
         << header + QStringLiteral("function exec() {\n  throw new Error('Broken input');\n}")
         << QString() << false << QString() << QStringLiteral("Broken input") << 4;
+    QTest::newRow("returned error")
+        << header + QStringLiteral("function exec() {\n  return new Error('Returned');\n}")
+        << QString() << false << QString() << QStringLiteral("Script exception: Returned.") << 4;
     QTest::newRow("missing array method")
         << header + QStringLiteral("function exec() {\n  var a = [];\n  a.noSuchMethod();\n}")
         << QString() << false << QString() << QStringLiteral("noSuchMethod") << 5;
