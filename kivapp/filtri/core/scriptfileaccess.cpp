@@ -64,8 +64,7 @@ QString ScriptFileAccess::getAbsolutePath(const QString& path) const
             return local;
     }
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const QString absolute = documents.absoluteFilePath(path);
-    return m_rules.cleansPath ? QDir::cleanPath(absolute) : absolute;
+    return documents.absoluteFilePath(path);
 }
 
 QString ScriptFileAccess::getOpenFileName(

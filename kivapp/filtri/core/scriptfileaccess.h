@@ -32,8 +32,6 @@ public:
         // A chosen file is granted in its absolute form, else as the dialog
         // gave it.
         bool grantsAbsoluteName = false;
-        // A path taken against the documents folder is cleaned of "." and "..".
-        bool cleansPath = false;
         // Granted names are kept and compared as written, not in canonical
         // form.
         bool namesAsWritten = false;

@@ -120,8 +120,10 @@ bool LocalFile::write(const QString& data, bool append)
         }
         return true;
     }
-    // A replaced content is never half-written.
+    // A replaced content is never half-written, unless the user may write
+    // the file but not its folder: then it is written in place.
     QSaveFile file(target);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         m_errorString = file.errorString();
         return false;

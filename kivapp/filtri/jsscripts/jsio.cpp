@@ -9,15 +9,13 @@ namespace JsScripts {
 namespace {
 
 // The dialogs check no thread and leave the progress display running; a
-// chosen file is granted in its absolute form and paths against the
-// documents folder are cleaned.
+// chosen file is granted in its absolute form.
 ScriptFileAccess::Rules dialogRules()
 {
     ScriptFileAccess::Rules rules;
     rules.mainThreadOnly = false;
     rules.pausesProgress = false;
     rules.grantsAbsoluteName = true;
-    rules.cleansPath = true;
     rules.namesAsWritten = false;
     return rules;
 }

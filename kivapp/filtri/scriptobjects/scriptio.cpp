@@ -10,14 +10,13 @@ namespace {
 
 // The dialogs open only on the main thread with the progress display
 // paused and grant the name as the dialog gave it, compared as an exact
-// text; paths against the documents folder stay as they stand.
+// text.
 ScriptFileAccess::Rules dialogRules()
 {
     ScriptFileAccess::Rules rules;
     rules.mainThreadOnly = true;
     rules.pausesProgress = true;
     rules.grantsAbsoluteName = false;
-    rules.cleansPath = false;
     rules.namesAsWritten = true;
     return rules;
 }

@@ -81,7 +81,8 @@ void ScriptFileAccessTest::pathsAgainstTheDocumentsFolder()
     JsScripts::JsIO js(&jsEngine);
     const QString path = QStringLiteral("in/../data.csv");
     QCOMPARE(legacy.getAbsolutePath(path), QDir(documentsFolder()).absoluteFilePath(path));
-    QCOMPARE(js.getAbsolutePath(path), documentsFolder() + QStringLiteral("/data.csv"));
+    // Kept as written: a linked "in" leads elsewhere than its text says.
+    QCOMPARE(js.getAbsolutePath(path), QDir(documentsFolder()).absoluteFilePath(path));
     QCOMPARE(js.getAbsolutePath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
     QCOMPARE(legacy.getAbsolutePath(QStringLiteral("/tmp/x.txt")), QStringLiteral("/tmp/x.txt"));
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScriptEngine>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -173,6 +174,7 @@ private slots:
     void savedFilesAreWrittenWithSafeExtensions();
     void replaceAndAppend();
     void replaceFailingHalfWayKeepsThePreviousContent();
+    void replaceWritesAWritableFileInAReadOnlyFolder();
     void linksLeadToTheFileChecked_data();
     void linksLeadToTheFileChecked();
     void cancelledInputsAreUndefined();
@@ -367,6 +369,36 @@ void LegacyScriptObjectsTest::replaceFailingHalfWayKeepsThePreviousContent()
     QCOMPARE(e.bytes(QStringLiteral("kept.txt")), QByteArray("previous content"));
     QCOMPARE(
         QDir(e.path(QString())).entryList(QDir::Files), QStringList { QStringLiteral("kept.txt") });
+}
+
+// A user who may write the chosen file but not its folder still replaces
+// its content.
+void LegacyScriptObjectsTest::replaceWritesAWritableFileInAReadOnlyFolder()
+{
+    ObjectsEngine e;
+    QVERIFY(QFile::setPermissions(e.path(QString()), QFileDevice::Permissions(0x7755)));
+    QVERIFY(QDir().mkdir(e.path(QStringLiteral("locked"))));
+    const QString name = e.path(QStringLiteral("locked/kept.txt"));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("previous content");
+    file.close();
+    QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(
+        e.path(QStringLiteral("locked")), QFileDevice::Permissions(0x5555)));
+    const auto restore = qScopeGuard([&e] {
+        QFile::setPermissions(e.path(QStringLiteral("locked")), QFileDevice::Permissions(0x7700));
+    });
+    e.files->answers << name;
+    e.text(QStringLiteral("var f = Kivara.IO.getLocalFile(Kivara.IO.getSaveFileName());"));
+    const bool written = runInChildProcess(
+        [&] {
+            return e.text(QStringLiteral("f.write('new') + '|' + f.errorString"))
+                == QLatin1String("true|");
+        },
+        true);
+    QVERIFY(written);
+    QCOMPARE(e.bytes(QStringLiteral("locked/kept.txt")), QByteArray("new"));
 }
 
 void LegacyScriptObjectsTest::linksLeadToTheFileChecked_data()
