@@ -18,6 +18,7 @@
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/csystem.h"
 #include "system/listastringutils.h"
 #include "system/setupinternazionale.h"
@@ -158,21 +159,16 @@ bool readTime(const QString& text, QString& time)
     return true;
 }
 
-bool readBool(const QString& text, const LangModule* language, QString& value)
+// Any value is true but a word for false, in every form of the file: a
+// file's "false" or "0" is never read as true.
+QString readBool(const QString& text, const LangModule* language)
 {
     const auto is
         = [&text](const QString& word) { return text.compare(word, Qt::CaseInsensitive) == 0; };
-    if (is(QStringLiteral("1")) || is(QStringLiteral("true"))
-        || is(TipoDefCampo::GetTestoBool(true, language))) {
-        value = QStringLiteral("1");
-        return true;
-    }
-    if (is(QStringLiteral("0")) || is(QStringLiteral("false"))
-        || is(TipoDefCampo::GetTestoBool(false, language))) {
-        value.clear();
-        return true;
-    }
-    return false;
+    if (text.isEmpty() || text.startsWith(QLatin1Char('0')) || is(QStringLiteral("false"))
+        || is(TipoDefCampo::GetTestoBool(false, language)))
+        return QString();
+    return QStringLiteral("1");
 }
 
 // Whether TipoFile::ReadQString reads the bytes as Latin-1: without a
@@ -204,8 +200,7 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
     bool read = false;
     switch (def.tipo) {
     case TVC_TESTO:
-        // Texts keep their tabs and line breaks, which the export quotes.
-        value = text;
+        value = CStringTesto::WithoutControlChar(text);
         read = true;
         break;
     case TVC_NUMERO:
@@ -227,9 +222,8 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
             cell.error = ERRCD_ORAINESATTA;
         break;
     case TVC_BOOL:
-        read = readBool(text, language, value);
-        if (!read)
-            cell.error = ERRCD_TIPOSCONOSCIUTO;
+        value = readBool(text, language);
+        read = true;
         break;
     case TVC_DATAORA:
         value = text;
@@ -253,27 +247,6 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
     }
     cell.internal = tested;
     cell.read = true;
-    switch (def.tipo) {
-    case TVC_TESTO:
-        // Upper case is the column's rule, not a change of the value.
-        if (tested.compare(text, Qt::CaseInsensitive) != 0)
-            cell.changed = true;
-        break;
-    case TVC_NUMERO:
-    case TVC_IMPORTO:
-        // Rounded to the column's decimals.
-        if (CDecimal(value) != CDecimal(tested.isEmpty() ? QStringLiteral("0") : tested))
-            cell.changed = true;
-        break;
-    case TVC_DATA:
-    case TVC_ORA:
-    case TVC_BOOL:
-        break;
-    default:
-        if (tested != value)
-            cell.changed = true;
-        break;
-    }
     return cell;
 }
 

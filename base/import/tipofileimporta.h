@@ -69,8 +69,6 @@ public:
     struct CellValue
     {
         bool read = false;
-        // Stored in a form the column gave it (cut or rounded).
-        bool changed = false;
         QString internal;
         ErrCDSet error = ERRCD_VALIDO;
     };

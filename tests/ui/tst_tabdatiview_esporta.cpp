@@ -511,7 +511,12 @@ void TabDatiViewEsportaTest::textRoundTrip()
 
     answerTextDialog(this, QStringLiteral("round.txt"), type, headers, unicode);
     fixture.view->RigheImporta();
-    QCOMPARE(fixture.rowsAsText(fixture.table), before);
+    // The export quotes the tab; the import takes texts as typing does,
+    // without control characters.
+    QStringList expected = before;
+    for (QString& row : expected)
+        row.remove(QLatin1Char('\t'));
+    QCOMPARE(fixture.rowsAsText(fixture.table), expected);
     QCOMPARE(fixture.book->GetStoriaUndo().GetStringUndo(), QStringLiteral("Import"));
 }
 

@@ -67,6 +67,8 @@ private slots:
     void latinTextAndBlankLinesAreRead();
     void headerMapsXmlNames();
     void rowsKeepOnlyValuesTheirColumnsTake();
+    void textsAndTruthValuesInEveryFileType_data();
+    void textsAndTruthValuesInEveryFileType();
 };
 
 void TipoFileImportaTest::separatorGuess_data()
@@ -432,6 +434,40 @@ void TipoFileImportaTest::headerMapsXmlNames()
     TipoFileImporta::ListaCC_CreaNdcField(nullptr, copy, map);
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(map.CampoDatiGetInt(i), i);
+}
+
+void TipoFileImportaTest::textsAndTruthValuesInEveryFileType_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QString>("internal");
+    const int text = TVC_TESTO;
+    const int truth = TVC_BOOL;
+    QTest::newRow("tab in a text") << text << "a\tb" << "ab";
+    QTest::newRow("control character in a text") << text << QString("x\u0001y") << "xy";
+    QTest::newRow("plain text") << text << "Office rent" << "Office rent";
+    QTest::newRow("1") << truth << "1" << "1";
+    QTest::newRow("any word") << truth << "x" << "1";
+    QTest::newRow("Yes") << truth << "Yes" << "1";
+    QTest::newRow("0") << truth << "0" << "";
+    QTest::newRow("starts with 0") << truth << "00" << "";
+    QTest::newRow("false") << truth << "False" << "";
+    QTest::newRow("No") << truth << "no" << "";
+}
+
+// Texts lose their control characters and any value but a word for false
+// is true, whatever the file type.
+void TipoFileImportaTest::textsAndTruthValuesInEveryFileType()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, inFile);
+    QFETCH(QString, internal);
+    for (const int type : { 0, 1, 2, 3, 5 }) {
+        const TipoFileImporta::CellValue cell = TipoFileImporta::ReadValue(
+            TipoDefCampo(TipoValoreCampo(kind)), inFile, type, nullptr);
+        QVERIFY2(cell.read, qPrintable(QString::number(type)));
+        QCOMPARE(cell.internal, internal);
+    }
 }
 
 void TipoFileImportaTest::rowsKeepOnlyValuesTheirColumnsTake()
