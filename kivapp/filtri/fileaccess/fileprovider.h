@@ -38,7 +38,8 @@ public:
     static const QString& PROTOCOL_DOCUMENTS();
     static constexpr qint64 MaxFileSize = 50 * 1024 * 1024;
 
-    // Opens no folder: only host roots and the folders a caller adds are read.
+    // Only host roots, the program's data folders and the folders a caller
+    // adds are read.
     explicit FileProvider(QObject* parent);
     ~FileProvider() override;
 

@@ -48,10 +48,9 @@ public:
     Document* createDocument(KivCartella* document);
 
 public slots:
-    // An empty name or one with wildcards lets the user choose. A named
-    // document that is neither open nor beside the script's document is
-    // opened only when the user agrees; never a password question:
-    // undefined for a wrong password.
+    // An empty name or one with wildcards lets the user choose. A name is
+    // opened only when it leads to one of the program's documents or to a
+    // file the user chose in this run; undefined otherwise.
     QScriptValue openDocument(
         const QString& fileName, const QString& pw = QString(), const QString& title = QString());
 
