@@ -12,7 +12,6 @@
 #include <QStandardPaths>
 
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -22,9 +21,10 @@ QString chosenFile(const Rules& rules, const std::function<QString()>& dialog)
 {
     if (rules.mainThreadOnly && !onGuiThread())
         return QString();
-    std::optional<WaitToolPauser> progressStands;
-    if (rules.pausesProgress)
-        progressStands.emplace();
+    // The progress display holds the user's input back from everything but
+    // itself while it runs: it stands while the dialog shows, as the
+    // script's time does.
+    const WaitToolPauser progressStands;
     const ScriptWatchdogPause scriptTimeStands;
     return dialog();
 }

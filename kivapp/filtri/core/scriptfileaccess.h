@@ -26,9 +26,6 @@ public:
     {
         // Off the main thread nothing is shown and nothing chosen.
         bool mainThreadOnly = false;
-        // The progress display stands while a dialog shows (the script's
-        // time limit always does).
-        bool pausesProgress = false;
         // A chosen file is granted in its absolute form, else as the dialog
         // gave it.
         bool grantsAbsoluteName = false;

@@ -8,13 +8,12 @@ namespace JsScripts {
 
 namespace {
 
-// The dialogs check no thread and leave the progress display running; a
-// chosen file is granted in its absolute form.
+// The dialogs check no thread; a chosen file is granted in its absolute
+// form.
 ScriptFileAccess::Rules dialogRules()
 {
     ScriptFileAccess::Rules rules;
     rules.mainThreadOnly = false;
-    rules.pausesProgress = false;
     rules.grantsAbsoluteName = true;
     rules.namesAsWritten = false;
     return rules;

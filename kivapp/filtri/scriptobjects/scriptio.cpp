@@ -8,14 +8,12 @@ namespace ScriptObjects {
 
 namespace {
 
-// The dialogs open only on the main thread with the progress display
-// paused and grant the name as the dialog gave it, compared as an exact
-// text.
+// The dialogs open only on the main thread and grant the name as the
+// dialog gave it, compared as an exact text.
 ScriptFileAccess::Rules dialogRules()
 {
     ScriptFileAccess::Rules rules;
     rules.mainThreadOnly = true;
-    rules.pausesProgress = true;
     rules.grantsAbsoluteName = false;
     rules.namesAsWritten = true;
     return rules;

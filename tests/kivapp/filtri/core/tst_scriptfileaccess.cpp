@@ -69,7 +69,7 @@ class ScriptFileAccessTest : public QObject
 private slots:
     void pathsAgainstTheDocumentsFolder();
     void chosenNamesAreGranted();
-    void progressStandsOnlyForTheLegacyDialogs();
+    void progressStandsWhileADialogShows();
     void onlyTheLegacyDialogsKeepToTheMainThread();
 };
 
@@ -131,7 +131,7 @@ void ScriptFileAccessTest::chosenNamesAreGranted()
     QVERIFY(!js.accessManager()->isReadFileAllowed(QString()));
 }
 
-void ScriptFileAccessTest::progressStandsOnlyForTheLegacyDialogs()
+void ScriptFileAccessTest::progressStandsWhileADialogShows()
 {
     WaitTool waitTool;
     ScopedManagers managers;
@@ -146,7 +146,8 @@ void ScriptFileAccessTest::progressStandsOnlyForTheLegacyDialogs()
     legacy.getSaveFileName();
     js.getOpenFileName();
     js.getSaveFileName();
-    QCOMPARE(dialogs->progressPaused, (QList<bool> { true, true, false, false }));
+    // A running progress display lets no click or key reach the dialog.
+    QCOMPARE(dialogs->progressPaused, (QList<bool> { true, true, true, true }));
     QVERIFY(!waitTool.Paused());
     waitTool.StopAll();
 }
