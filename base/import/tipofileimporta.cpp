@@ -18,7 +18,6 @@
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
-#include "system/cstringtesto.h"
 #include "system/csystem.h"
 #include "system/listastringutils.h"
 #include "system/setupinternazionale.h"
@@ -26,12 +25,13 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextCodec>
+
+#include <algorithm>
 
 namespace {
 
@@ -142,23 +142,6 @@ bool readRegionalDate(const QString& text, QString& date)
     return true;
 }
 
-// A time as hh:mm, hh:mm:ss or hh:mm:ss.zzz, or as its internal digits.
-bool readTime(const QString& text, QString& time)
-{
-    static const QRegularExpression typed(
-        QStringLiteral("^[0-9]{1,2}:[0-9]{2}(?::[0-9]{2}(?:\\.[0-9]{1,3})?)?$"));
-    static const QRegularExpression internal(
-        QStringLiteral("^[0-9]{4}(?:[0-9]{2}(?:[0-9]{3})?)?$"));
-    // The internal form always has nine digits.
-    if (internal.match(text).hasMatch())
-        time = text.leftJustified(9, QLatin1Char('0'));
-    else if (typed.match(text).hasMatch())
-        time = CStringNumero::ConvIntTimeToSNum(text);
-    else
-        return false;
-    return true;
-}
-
 // Any value is true but a word for false, in every form of the file: a
 // file's "false" or "0" is never read as true.
 QString readBool(const QString& text, const LangModule* language)
@@ -199,10 +182,6 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
     QString value;
     bool read = false;
     switch (def.tipo) {
-    case TVC_TESTO:
-        value = CStringTesto::WithoutControlChar(text);
-        read = true;
-        break;
     case TVC_NUMERO:
     case TVC_IMPORTO:
         // Each file type has its one form; a value in another is refused
@@ -216,36 +195,28 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
         if (!read)
             cell.error = ERRCD_DATAINESATTA;
         break;
-    case TVC_ORA:
-        read = readTime(text, value);
-        if (!read)
-            cell.error = ERRCD_ORAINESATTA;
-        break;
     case TVC_BOOL:
         value = readBool(text, language);
         read = true;
         break;
-    case TVC_DATAORA:
-        value = text;
-        read = QDateTime::fromString(text, Qt::ISODate).isValid();
-        if (!read)
-            cell.error = ERRCD_DATAINESATTA;
-        break;
     default:
-        value = text;
-        read = true;
+        if (fileType == DefStrutDatiExport::Tab)
+            value = def.ConvertiFromXML(text);
+        else if (fileType == DefStrutDatiExport::Nessuno)
+            value = def.ConvertiFromInternal(text);
+        else
+            value = def.ConvertiFromInputDati(text, language);
+        // The time conversion keeps letters in their places ("12:30abc"
+        // gives "1230ab00c"), which the time check takes for digits.
+        read = def.tipo != TVC_ORA || value.isEmpty()
+            || std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+        if (!read)
+            cell.error = ERRCD_ORAINESATTA;
         break;
     }
     if (!read)
         return cell;
-
-    QString tested = value;
-    const ErrCDSet error = def.TestaValore(tested);
-    if (error != ERRCD_VALIDO) {
-        cell.error = error;
-        return cell;
-    }
-    cell.internal = tested;
+    cell.internal = value;
     cell.read = true;
     return cell;
 }

@@ -62,10 +62,10 @@ public:
     static void RigaList_VerificaDati(KDTabDati* table, int fileType, RigaList& rows, bool unused);
     static void Riga_VerificaDati(KDTabDati* table, int fileType, TipoRiga& row, bool unused);
 
-    // One trimmed, non-empty text read into the internal form of its column:
-    // taken whole or refused, never cut down to the part that reads. File
-    // types 1 and 0 take the XML and internal forms the program writes
-    // first, the others the forms the user types first.
+    // One trimmed, non-empty text read into the internal form of its column,
+    // from the XML form (file type 1), the internal form (0) or the typed
+    // form (the others). A number or a date is taken whole in its type's
+    // form or refused, never cut down to the part that reads.
     struct CellValue
     {
         bool read = false;

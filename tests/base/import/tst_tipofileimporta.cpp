@@ -69,6 +69,8 @@ private slots:
     void rowsKeepOnlyValuesTheirColumnsTake();
     void textsAndTruthValuesInEveryFileType_data();
     void textsAndTruthValuesInEveryFileType();
+    void timesAndOtherValuesInTheirFileTypesForm_data();
+    void timesAndOtherValuesInTheirFileTypesForm();
 };
 
 void TipoFileImportaTest::separatorGuess_data()
@@ -468,6 +470,41 @@ void TipoFileImportaTest::textsAndTruthValuesInEveryFileType()
         QVERIFY2(cell.read, qPrintable(QString::number(type)));
         QCOMPARE(cell.internal, internal);
     }
+}
+
+void TipoFileImportaTest::timesAndOtherValuesInTheirFileTypesForm_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("internal");
+    const int time = TVC_ORA;
+    QTest::newRow("time with a point, XML form") << time << 1 << "12.30" << true << "123000000";
+    QTest::newRow("time with one digit, typed form") << time << 2 << "9:5" << true << "090500000";
+    QTest::newRow("time of nine digits, internal form")
+        << time << 0 << "123000000" << true << "123000000";
+    QTest::newRow("short time, internal form") << time << 0 << "1230" << true << "";
+    QTest::newRow("time with letters") << time << 3 << "12:30abc" << false << "";
+    QTest::newRow("date and time, typed form")
+        << int(TVC_DATAORA) << 2 << "2024-01-02T03:04" << true << "2024-01-02T03:04:00";
+    QTest::newRow("date and time, XML form")
+        << int(TVC_DATAORA) << 1 << "2024-01-02T03:04" << true << "2024-01-02T03:04";
+}
+
+// Values of other types are converted from the form of the file type as
+// their column's definition converts them.
+void TipoFileImportaTest::timesAndOtherValuesInTheirFileTypesForm()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(QString, inFile);
+    QFETCH(bool, read);
+    QFETCH(QString, internal);
+    const TipoFileImporta::CellValue cell
+        = TipoFileImporta::ReadValue(TipoDefCampo(TipoValoreCampo(kind)), inFile, type, nullptr);
+    QCOMPARE(cell.read, read);
+    QCOMPARE(cell.internal, internal);
 }
 
 void TipoFileImportaTest::rowsKeepOnlyValuesTheirColumnsTake()
