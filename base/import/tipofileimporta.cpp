@@ -15,9 +15,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "system/cdate.h"
-#include "system/cdecimal.h"
 #include "system/cstart.h"
-#include "system/cstringnumero.h"
 #include "system/csystem.h"
 #include "system/listastringutils.h"
 #include "system/setupinternazionale.h"
@@ -35,16 +33,6 @@
 
 namespace {
 
-QChar regionalDecimalPoint()
-{
-    return CStart::setupInt ? CStart::setupInt->decimalPoint : QLatin1Char('.');
-}
-
-QChar regionalGroupSeparator()
-{
-    return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
-}
-
 // A number in the internal and XML form: optional minus, digits, one point.
 bool readInternalNumber(const QString& text, QString& number)
 {
@@ -52,35 +40,6 @@ bool readInternalNumber(const QString& text, QString& number)
     if (!form.match(text).hasMatch())
         return false;
     number = text;
-    return true;
-}
-
-// A number as the user types and sees it: the regional decimal point, and
-// group separators only between groups of three digits. No expressions: a
-// date in an amount column must not compute to a number.
-bool readRegionalNumber(const QString& text, QString& number)
-{
-    const QChar decimal = regionalDecimalPoint();
-    QChar group = regionalGroupSeparator();
-    QString typed = text;
-    // The typographic apostrophe and the blanks a spreadsheet puts between
-    // groups stand for the regional ones.
-    if (group == QLatin1Char('\''))
-        typed.replace(QChar(0x2019), group);
-    if (group.isSpace() || group == QChar(0x202F)) {
-        typed.replace(QChar(0xA0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
-        group = QLatin1Char(' ');
-    }
-    const QString d = QRegularExpression::escape(QString(decimal));
-    const QString g = QRegularExpression::escape(QString(group));
-    const QRegularExpression form(
-        QStringLiteral("^(-?)([0-9]+|[0-9]{1,3}(?:%1[0-9]{3})+)(?:%2([0-9]*))?$").arg(g, d));
-    const QRegularExpressionMatch match = form.match(typed);
-    if (decimal == group || !match.hasMatch())
-        return false;
-    number = match.captured(1) + match.captured(2).remove(group);
-    if (!match.captured(3).isEmpty())
-        number += QLatin1Char('.') + match.captured(3);
     return true;
 }
 
@@ -99,46 +58,42 @@ bool readInternalDate(const QString& text, QString& date)
     return CDate::TestaData(tested) && tested == date;
 }
 
-// A date in the regional short form, read only when its day, month and year
-// are all there and read back as written: no part taken from today.
-bool readRegionalDate(const QString& text, QString& date)
+// Whether a typed date of three number groups names the day, month and
+// year in the regional order that its conversion gave: the conversion reads
+// "2023-01-31" in a day-first region as 20 January 1931.
+bool typedDateReadsAsWritten(const QString& text, const QString& date)
 {
     static const QRegularExpression form(
         QStringLiteral("^([0-9]{1,4})[./\\- ]([0-9]{1,2})[./\\- ]([0-9]{1,4})$"));
     const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return false;
-    const QString format = CSystem::GetFormatShortDateW(true);
+    if (!match.hasMatch() || date.isEmpty())
+        return true;
     QString order;
-    for (const QChar c : format) {
+    for (const QChar c : CSystem::GetFormatShortDateW(true)) {
         if ((c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
             && !order.contains(c))
             order += c;
     }
     if (order.size() != 3)
-        return false;
-    QString read = CStringNumero::ConvIntDateToSNum(text, QString());
-    if (read.size() != 8 || !CDate::TestaData(read) || read.size() != 8)
-        return false;
+        return true;
     for (int i = 0; i < 3; ++i) {
         const QString part = match.captured(i + 1);
+        const int value = part.toInt();
         switch (order.at(i).toLatin1()) {
         case 'd':
-            if (part.toInt() != CDate::GetGiorno(read))
+            if (value != CDate::GetGiorno(date))
                 return false;
             break;
         case 'm':
-            if (part.toInt() != CDate::GetMese(read))
+            if (value != CDate::GetMese(date))
                 return false;
             break;
         default:
-            if (part.size() == 4 ? part.toInt() != CDate::GetAnno(read)
-                                 : part.size() != 2 || part.toInt() != CDate::GetAnno(read) % 100)
+            if (value != (part.size() > 2 ? CDate::GetAnno(date) : CDate::GetAnno(date) % 100))
                 return false;
             break;
         }
     }
-    date = read;
     return true;
 }
 
@@ -177,46 +132,42 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
     const TipoDefCampo& def, const QString& text, int fileType, const LangModule* language)
 {
     CellValue cell;
-    const bool internalFirst
+    const bool number = def.tipo == TVC_NUMERO || def.tipo == TVC_IMPORTO;
+    const bool programsForm
         = fileType == DefStrutDatiExport::Tab || fileType == DefStrutDatiExport::Nessuno;
-    QString value;
-    bool read = false;
-    switch (def.tipo) {
-    case TVC_NUMERO:
-    case TVC_IMPORTO:
-        // Each file type has its one form; a value in another is refused
-        // whole, not read in part.
-        read = internalFirst ? readInternalNumber(text, value) : readRegionalNumber(text, value);
-        if (!read)
-            cell.error = ERRCD_VALNUMERICO;
-        break;
-    case TVC_DATA:
-        read = internalFirst ? readInternalDate(text, value) : readRegionalDate(text, value);
-        if (!read)
+    if (def.tipo == TVC_BOOL) {
+        cell.internal = readBool(text, language);
+    } else if (programsForm && (number || def.tipo == TVC_DATA)) {
+        // The conversions of these forms keep what reads and drop the rest
+        // ("12x.5", "1'234.50" would be stored as other numbers): a number
+        // or a date is read whole or refused.
+        const bool read
+            = number ? readInternalNumber(text, cell.internal) : readInternalDate(text, cell.internal);
+        if (!read) {
+            cell.error = number ? ERRCD_VALNUMERICO : ERRCD_DATAINESATTA;
+            return cell;
+        }
+    } else if (fileType == DefStrutDatiExport::Tab) {
+        cell.internal = def.ConvertiFromXML(text);
+    } else if (fileType == DefStrutDatiExport::Nessuno) {
+        cell.internal = def.ConvertiFromInternal(text);
+    } else {
+        cell.internal = def.ConvertiFromInputDati(text, language);
+        if (def.tipo == TVC_DATA && !typedDateReadsAsWritten(text, cell.internal)) {
+            cell.internal.clear();
             cell.error = ERRCD_DATAINESATTA;
-        break;
-    case TVC_BOOL:
-        value = readBool(text, language);
-        read = true;
-        break;
-    default:
-        if (fileType == DefStrutDatiExport::Tab)
-            value = def.ConvertiFromXML(text);
-        else if (fileType == DefStrutDatiExport::Nessuno)
-            value = def.ConvertiFromInternal(text);
-        else
-            value = def.ConvertiFromInputDati(text, language);
-        // The time conversion keeps letters in their places ("12:30abc"
-        // gives "1230ab00c"), which the time check takes for digits.
-        read = def.tipo != TVC_ORA || value.isEmpty()
-            || std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-        if (!read)
-            cell.error = ERRCD_ORAINESATTA;
-        break;
+            return cell;
+        }
     }
-    if (!read)
+    // The time conversion keeps letters in their places ("12:30abc" gives
+    // "1230ab00c"), which the time check takes for digits.
+    if (def.tipo == TVC_ORA
+        && !std::all_of(cell.internal.cbegin(), cell.internal.cend(),
+            [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        cell.internal.clear();
+        cell.error = ERRCD_ORAINESATTA;
         return cell;
-    cell.internal = value;
+    }
     cell.read = true;
     return cell;
 }

@@ -11,8 +11,7 @@ namespace JsScripts {
 
 // "Kivara.IO": the file dialogs through which the user lets a script read
 // or write a file, and the file objects. A file chosen to open may be read;
-// one chosen to save may be read and written. Unlike the Ui object's, its
-// dialogs leave the progress display running. Its Qt parent is the engine.
+// one chosen to save may be read and written. Its Qt parent is the engine.
 // Main thread.
 class JsIO : public ScriptFileAccess
 {

@@ -69,8 +69,8 @@ private slots:
     void rowsKeepOnlyValuesTheirColumnsTake();
     void textsAndTruthValuesInEveryFileType_data();
     void textsAndTruthValuesInEveryFileType();
-    void timesAndOtherValuesInTheirFileTypesForm_data();
-    void timesAndOtherValuesInTheirFileTypesForm();
+    void valuesTakeTheirFileTypesForm_data();
+    void valuesTakeTheirFileTypesForm();
 };
 
 void TipoFileImportaTest::separatorGuess_data()
@@ -472,7 +472,7 @@ void TipoFileImportaTest::textsAndTruthValuesInEveryFileType()
     }
 }
 
-void TipoFileImportaTest::timesAndOtherValuesInTheirFileTypesForm_data()
+void TipoFileImportaTest::valuesTakeTheirFileTypesForm_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("type");
@@ -490,17 +490,29 @@ void TipoFileImportaTest::timesAndOtherValuesInTheirFileTypesForm_data()
         << int(TVC_DATAORA) << 2 << "2024-01-02T03:04" << true << "2024-01-02T03:04:00";
     QTest::newRow("date and time, XML form")
         << int(TVC_DATAORA) << 1 << "2024-01-02T03:04" << true << "2024-01-02T03:04";
+    // Typed numbers and dates read as the cell's input reads them (de_CH).
+    const int amount = TVC_IMPORTO;
+    const int date = TVC_DATA;
+    QTest::newRow("typed exponent") << amount << 2 << "1.5E3" << true << "1500";
+    QTest::newRow("typed sum") << amount << 3 << "10+5" << true << "15";
+    QTest::newRow("typed date without separators") << date << 2 << "31122023" << true << "20231231";
+    QTest::newRow("typed date with a month name") << date << 3 << "31 Jan 2023" << true << "20230131";
+    // Read day first, it would be 20 January 1931.
+    QTest::newRow("ISO date in a typed file") << date << 2 << "2023-01-31" << false << "";
+    QTest::newRow("number in the XML form") << amount << 1 << "12x.5" << false << "";
 }
 
-// Values of other types are converted from the form of the file type as
-// their column's definition converts them.
-void TipoFileImportaTest::timesAndOtherValuesInTheirFileTypesForm()
+// Values are converted from the form of the file type as their column's
+// definition converts them, but for the readings that would store another
+// value than the one written.
+void TipoFileImportaTest::valuesTakeTheirFileTypesForm()
 {
     QFETCH(int, kind);
     QFETCH(int, type);
     QFETCH(QString, inFile);
     QFETCH(bool, read);
     QFETCH(QString, internal);
+    RegionalSetup regional(QStringLiteral("de_CH"));
     const TipoFileImporta::CellValue cell
         = TipoFileImporta::ReadValue(TipoDefCampo(TipoValoreCampo(kind)), inFile, type, nullptr);
     QCOMPARE(cell.read, read);
