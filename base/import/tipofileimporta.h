@@ -54,7 +54,7 @@ public:
     // columns with those XML names; unknown names are reported, "$$$" not.
     static void ListaCC_CreaNdcField(KDTabDati* table, ListaContCampo& lines, ContCampo& columnMap);
     // One new row per line with the values of the mapped positions, trimmed;
-    // a blank line of the text adds none.
+    // a blank line of the text adds an empty row.
     static void ListaCC_ConvertiInRigaList(
         KDTabDati* table, ListaContCampo& lines, ContCampo columnMap, RigaList& rows);
     // Converts every value of the rows from the form of the file type and
