@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -23,8 +24,11 @@ QString chosenFile(const Rules& rules, const std::function<QString()>& dialog)
         return QString();
     // The progress display holds the user's input back from everything but
     // itself while it runs: it stands while the dialog shows, as the
-    // script's time does.
-    const WaitToolPauser progressStands;
+    // script's time does. It lives on the GUI thread and is touched only
+    // there.
+    std::optional<WaitToolPauser> progressStands;
+    if (onGuiThread())
+        progressStands.emplace();
     const ScriptWatchdogPause scriptTimeStands;
     return dialog();
 }

@@ -152,8 +152,14 @@ void ScriptFileAccessTest::progressStandsWhileADialogShows()
     waitTool.StopAll();
 }
 
+// Off the main thread the JavaScript dialogs still show, and leave the
+// progress display, which lives on the main thread, alone.
 void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
 {
+    WaitTool waitTool;
+    ScopedManagers managers;
+    managers.set(&waitTool);
+    waitTool.Start(10);
     ScopedDialogs dialogs;
     dialogs->answer = QDir::temp().filePath(QStringLiteral("chosen.txt"));
     QString legacyName = QStringLiteral("unset");
@@ -170,6 +176,8 @@ void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
     QCOMPARE(legacyName, QString());
     QCOMPARE(jsName, dialogs->answer);
     QCOMPARE(dialogs->startFolders.size(), 1);
+    QCOMPARE(dialogs->progressPaused, QList<bool> { false });
+    waitTool.StopAll();
 }
 
 KIVARA_REGISTER_TEST(ScriptFileAccessTest)
