@@ -6,7 +6,8 @@ QStringList ApplicationFolders::standardApplicationFolders()
 {
     return { QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/opt"),
         QStringLiteral("/usr/lib"), QDir::home().absoluteFilePath(QStringLiteral(".local/bin")),
-        QDir::home().absoluteFilePath(QStringLiteral("Applications")) };
+        QDir::home().absoluteFilePath(QStringLiteral("Applications")),
+        QStringLiteral(KIVARA_BUILD_FOLDER) };
 }
 
 bool ApplicationFolders::isInApplicationsFolder(const QString& programFolder)

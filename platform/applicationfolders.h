@@ -9,8 +9,8 @@ class ApplicationFolders
 public:
     ApplicationFolders() = delete;
 
-    // The system's folders of installed programs and "Applications" in the
-    // user's home folder.
+    // The system's folders of installed programs, "Applications" in the
+    // user's home folder and the folder this build puts the program in.
     static QStringList standardApplicationFolders();
     // Whether the folder lies in one of them, compared without regard to case.
     static bool isInApplicationsFolder(const QString& programFolder);

@@ -147,7 +147,8 @@ private slots:
     void messagesAndProgress();
     void applicationsFolder_data();
     void applicationsFolder();
-    void buildFolderIsCheckedLikeAnyOther();
+    void programAndLanguageFoldersAreChecked_data();
+    void programAndLanguageFoldersAreChecked();
     void printerFallsBackToPdf();
     void programExitStatus_data();
     void programExitStatus();
@@ -542,7 +543,12 @@ void StartupTest::applicationsFolder_data()
     QTest::newRow("opt") << "/opt/kivara/bin" << true;
     QTest::newRow("home applications, lower case")
         << QDir::home().absoluteFilePath(QStringLiteral("applications/kivara")) << true;
-    QTest::newRow("build folder") << "/work/build/release" << false;
+    QTest::newRow("this build's folder") << QCoreApplication::applicationDirPath() << true;
+    QTest::newRow("a folder below this build's")
+        << QCoreApplication::applicationDirPath() + QStringLiteral("/selftest-translations") << true;
+    QTest::newRow("a Downloads folder")
+        << QDir::home().absoluteFilePath(QStringLiteral("Downloads/kivara")) << false;
+    QTest::newRow("another checkout's build") << "/elsewhere/kivara/build/release" << false;
     QTest::newRow("prefix only") << "/usr/binaries" << false;
 }
 
@@ -553,22 +559,45 @@ void StartupTest::applicationsFolder()
     QCOMPARE(ApplicationFolders::isInApplicationsFolder(folder), inside);
 }
 
-// The tests run beside the build's cache, where the program is no
-// installed one and has no language folder: both are said.
-void StartupTest::buildFolderIsCheckedLikeAnyOther()
+// The build's own program starts without a word, as an installed one does;
+// a copy in some other folder, or one whose language folder is gone, is told.
+void StartupTest::programAndLanguageFoldersAreChecked_data()
 {
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<bool>("languageFolderMissing");
+    QTest::addColumn<bool>("outsideSaid");
+    QTest::addColumn<bool>("languageSaid");
+    QTest::newRow("this build") << QString() << false << false << false;
+    QTest::newRow("a Downloads folder")
+        << QDir::home().absoluteFilePath(QStringLiteral("Downloads/kivara")) << false << true
+        << false;
+    QTest::newRow("no language folder") << QString() << true << false << true;
+}
+
+void StartupTest::programAndLanguageFoldersAreChecked()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(bool, languageFolderMissing);
+    QFETCH(bool, outsideSaid);
+    QFETCH(bool, languageSaid);
     QVERIFY(QFile::exists(
         QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("CMakeCache.txt")));
-    QVERIFY(!ApplicationFolders::isInApplicationsFolder(Pr2App::GetStandardDirectory(0)));
-    QVERIFY(!QDir(Pr2App::GetStandardDirectory(13)).exists());
+    QVERIFY(QDir(Pr2App::GetStandardDirectory(13)).exists());
+    QTemporaryDir gone;
+    const QString missingLanguages = gone.filePath(QStringLiteral("Lang"));
+    Pr2App::SetStandardDirectoryForTest(0, programFolder);
+    Pr2App::SetStandardDirectoryForTest(13, languageFolderMissing ? missingLanguages : QString());
+
     Pr2App* app = nullptr;
     const Run run = runProgram({}, &app);
+    Pr2App::SetStandardDirectoryForTest(0, QString());
+    Pr2App::SetStandardDirectoryForTest(13, QString());
     QCOMPARE(run.result, 0);
     const QString log = ToolMgr::msgMgr->GetLogMessaggi();
-    QVERIFY2(log.contains(QStringLiteral("outside of the Applications folder")), qPrintable(log));
-    QVERIFY2(log.contains(QStringLiteral("Language directory not found")), qPrintable(log));
-    QVERIFY2(log.contains(Pr2App::GetStandardDirectory(13)), qPrintable(log));
-    QVERIFY(ToolMgr::msgMgr->IsMsgDisplay());
+    QCOMPARE(log.contains(QStringLiteral("outside of the Applications folder")), outsideSaid);
+    QCOMPARE(log.contains(QStringLiteral("Language directory not found")), languageSaid);
+    if (languageSaid)
+        QVERIFY2(log.contains(missingLanguages), qPrintable(log));
     delete app;
 }
 
