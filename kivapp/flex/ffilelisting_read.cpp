@@ -115,12 +115,13 @@ void FFileListing::ReadFileInfo_FileList(FFileListing_Parametri& p)
         return;
     p.parentDirectory = base.path();
 
-    // Hidden and system entries (dot files, FIFOs, sockets, devices) are
-    // listed too: a listing that left them out would give counts and sizes
-    // that are short without a word.
-    const QDir::Filters tutte = QDir::AllEntries | QDir::Hidden | QDir::System;
+    // Hidden entries are listed too: a listing that left out dot files would
+    // give counts and sizes that are short without a word. System entries
+    // (FIFOs, sockets, devices, broken links) are neither files nor folders
+    // and stay out.
+    const QDir::Filters tutte = QDir::AllEntries | QDir::Hidden;
     const QStringList primoLivello
-        = QDir(p.baseDirectory).entryList(QDir::Dirs | QDir::Hidden | QDir::System, QDir::Unsorted);
+        = QDir(p.baseDirectory).entryList(QDir::Dirs | QDir::Hidden, QDir::Unsorted);
     const auto aggiungi = [&](const QString& percorso) {
         TipoRiga riga;
         riga.CampoDatiSet(100, percorsoRiga(p, percorso));

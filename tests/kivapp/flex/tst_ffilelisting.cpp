@@ -1,5 +1,5 @@
 // File listings: a directory tree read into the file list with each entry's
-// data (hidden and special entries included), the totals of every directory
+// data (hidden entries included, special ones left out), the totals of every directory
 // and the hashes of the files.
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
@@ -249,6 +249,7 @@ void FFileListingTest::linksHiddenEntriesAndSpecialFiles()
     scrivi(base + QStringLiteral("/.hdir/in.txt"), "h");
     scrivi(base + QStringLiteral("/real/f.txt"), "data");
     QVERIFY(QFile::link(base + QStringLiteral("/real"), base + QStringLiteral("/link")));
+    QVERIFY(QFile::link(base + QStringLiteral("/gone"), base + QStringLiteral("/broken")));
     QCOMPARE(::mkfifo(QFile::encodeName(base + QStringLiteral("/pipe")).constData(), 0600), 0);
     // A socket bound to a name in the folder.
     const int presa = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -267,22 +268,13 @@ void FFileListingTest::linksHiddenEntriesAndSpecialFiles()
     const auto righe = righePerPercorso(lista);
     QStringList percorsi = righe.keys();
     percorsi.sort();
-    // Every entry counts: hidden ones, the FIFO and the socket too; the link
-    // is listed, not followed.
+    // Hidden entries count; the FIFO, the socket and the broken link are no
+    // files or folders and stay out; the link is listed, not followed.
     QCOMPARE(percorsi,
-        QStringList(
-            { base, base + "/.hdir", base + "/.hdir/in.txt", base + "/.hidden", base + "/link",
-                base + "/pipe", base + "/real", base + "/real/f.txt", base + "/sock" }));
+        QStringList({ base, base + "/.hdir", base + "/.hdir/in.txt", base + "/.hidden",
+            base + "/link", base + "/real", base + "/real/f.txt" }));
     QCOMPARE(campo(righe, base + "/link", 3912), QStringLiteral("2"));
     QVERIFY(campo(righe, base + "/link", 3906).isEmpty());
-    // The FIFO and the socket are neither files nor folders: no type, no
-    // size, no hash, and the reading did not wait on the FIFO.
-    for (const char* speciale : { "/pipe", "/sock" }) {
-        QVERIFY(campo(righe, base + speciale, 3912).isEmpty());
-        QVERIFY(campo(righe, base + speciale, 3905).isEmpty());
-        QVERIFY(campo(righe, base + speciale, 3923).isEmpty());
-        QCOMPARE(campo(righe, base + speciale, 3900), QString::fromLatin1(speciale + 1));
-    }
     // The hidden files count in their folders' totals.
     QCOMPARE(campo(righe, base, 3905), QStringLiteral("1"));
     QCOMPARE(campo(righe, base, 3906), QStringLiteral("3"));
@@ -294,7 +286,12 @@ void FFileListingTest::linksHiddenEntriesAndSpecialFiles()
     QVERIFY(!hash.contains(QLatin1Char('=')));
     QCOMPARE(hash, sha("data"));
 
-    // The hash on its own never opens the FIFO either, so nothing blocks.
+    // The hash on its own never opens a FIFO typed as a row, so nothing blocks.
+    {
+        TipoRiga riga;
+        riga.CampoDatiSet(100, base + QStringLiteral("/pipe"));
+        lista->tabFileListing->GetRigheMap(KDTabDati::ListaBase)->AddRiga(riga, true);
+    }
     lista->CalculateHash();
     QVERIFY(righePerPercorso(lista).contains(base + "/pipe"));
     QVERIFY(campo(righePerPercorso(lista), base + "/pipe", 3923).isEmpty());
