@@ -125,9 +125,6 @@ void FAssets::CreateAmortisationRows(QString data, bool mensile)
         else if (primoAnno)
             nota += QStringLiteral("First year");
         importo = periodo(importo);
-        // A negative percentage or amount would raise the value: none booked.
-        if (importo.GetSign() < 0)
-            importo.SetToZero();
         if (resto < importo) {
             nota += QStringLiteral("Limited to residual");
             importo = resto;
@@ -142,8 +139,6 @@ void FAssets::CreateAmortisationRows(QString data, bool mensile)
                 percentuale2 = p2.GetAsQString(arrotonda);
             }
             supplementare = periodo(supplementare);
-            if (supplementare.GetSign() < 0)
-                supplementare.SetToZero();
             CDecimal totale = importo;
             totale += supplementare;
             if (resto < totale) {

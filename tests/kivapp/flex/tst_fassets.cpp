@@ -675,8 +675,14 @@ void FAssetsTest::amortisationRows_data()
                                   << QString() << false << QList<QStringList>();
     QTest::newRow("unknown type") << with(on("77", "500"), 1543, "20") << QString() << false
                                   << QList<QStringList>();
+    // A negative percentage books what it gives, a rise of the value.
     QTest::newRow("negative percentage")
-        << with(on("10", "1000"), 1543, "-5") << QString() << false << QList<QStringList>();
+        << with(on("10", "1000"), 1543, "-5") << QString() << false
+        << QList<QStringList>({ { "50", "35", "-5.00", "1000", "" } });
+    QTest::newRow("negative second percentage")
+        << with(two, 1544, "-10") << QString() << false
+        << QList<QStringList>({ { "-2000", "35", "20.00", "10000", "" },
+               { "1000", "36", "-10.00", "10000", "" } });
     QTest::newRow("huge percentage")
         << with(with(on("10", "10000"), 1543, "1000"), 1530, "1000") << QString() << false
         << QList<QStringList>({ { "-9000", "35", "1000.00", "9000", "Limited to residual" } });
