@@ -210,12 +210,13 @@ CArrotonda JSonInvoice::GetRoundingAmounts() const
     const QJsonObject info = m_object.value(key(LABEL_DOCUMENT_INFO)).toObject();
     if (!info.contains(key(LABEL_DECIMALS_AMOUNTS)))
         return CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-    // A string is read by its value too; anything outside 0 to 33 decimals
-    // rounds to whole units.
+    // Written as a string it is read by its value too: "2" decimals rounding
+    // every amount to whole units would give other figures than the invoice's.
+    // A count that is no whole number from 0 to 33 rounds to whole units.
     const CDecimal decimals = ReadNumber(info.value(key(LABEL_DECIMALS_AMOUNTS)));
     const double d = decimals.GetAsDouble();
-    const int n = (d >= 0 && d <= 33) ? int(d) : 0;
-    return CArrotonda(n, CArrotonda::ARROT_HALF_UP);
+    const bool whole = d >= 0 && d <= 33 && d == double(int(d));
+    return CArrotonda(whole ? int(d) : 0, CArrotonda::ARROT_HALF_UP);
 }
 
 void JSonInvoice::SetRoundingAmounts(const CArrotonda& rule)

@@ -361,6 +361,9 @@ void JSonInvoiceTest::contextRule_data()
     QTest::newRow("three") << R"({"document_info":{"decimals_amounts":3}})" << 3;
     // Written as a string it is read by its value.
     QTest::newRow("string") << R"({"document_info":{"decimals_amounts":"2"}})" << 2;
+    QTest::newRow("not whole") << R"({"document_info":{"decimals_amounts":2.5}})" << 0;
+    QTest::newRow("not whole, as a string") << R"({"document_info":{"decimals_amounts":"2.5"}})" << 0;
+    QTest::newRow("negative") << R"({"document_info":{"decimals_amounts":-2}})" << 0;
     QTest::newRow("out of range") << R"({"document_info":{"decimals_amounts":1e300}})" << 0;
     QTest::newRow("object") << R"({"document_info":{"decimals_amounts":{}}})" << 0;
 }
