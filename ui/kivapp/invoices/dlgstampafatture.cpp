@@ -26,7 +26,6 @@ QDateEdit* dateEdit(QWidget* parent, const char* name)
 {
     auto* d = new QDateEdit(parent);
     d->setObjectName(QLatin1String(name));
-    d->setCalendarPopup(true);
     return d;
 }
 

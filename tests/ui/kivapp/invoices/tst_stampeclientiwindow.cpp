@@ -465,6 +465,9 @@ void StampeClientiWindowTest::invoiceDialogRules()
     auto* da = child<QDateEdit>(&dialogo, "fromDateEdit");
     auto* a = child<QDateEdit>(&dialogo, "toDateEdit");
     QVERIFY(numeri->isChecked());
+    // Plain date fields, typed or stepped: no calendar drops down.
+    QVERIFY(!da->calendarPopup());
+    QVERIFY(!a->calendarPopup());
     // A stored app no longer offered gives the first one.
     QCOMPARE(dialogo.layoutGroup()->GetScriptFile(), app);
 
