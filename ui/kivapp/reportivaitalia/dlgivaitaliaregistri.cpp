@@ -7,16 +7,27 @@
 #include "ui/kivapp/reportivaitalia/tabivaitaliaopzioniregistri.h"
 #include "ui/kivapp/reportivaitalia/tabivaitaliatestiregistri.h"
 
+namespace {
+
+void keepPeriodOnOk(QDialog* dialog, DatiSelezionaPeriodo& record, const DatiSelezionaPeriodo& edited)
+{
+    QObject::connect(dialog, &QDialog::accepted, dialog, [&record, &edited]() { record = edited; });
+}
+
+} // namespace
+
 DlgIvaItaliaRegistri::DlgIvaItaliaRegistri(
     ContBase* contabilita, ReportIvaItalia_Parametri& parametri, QWidget* parent)
     : DlgTabBase(parent)
     , parametri(parametri)
     , intero(DatiSelezionaPeriodo::GetPeriodoConta(contabilita, false))
+    , periodo(parametri.periodo)
 {
     setObjectName(QStringLiteral("DlgIvaItaliaRegistri"));
     setWindowTitle(GetDlgTitle());
     addTab(new TabIvaItaliaOpzioniRegistri(parametri, this));
-    addTab(new TabSelezionaPeriodo(parametri.periodo, intero, this));
+    addTab(new TabSelezionaPeriodo(periodo, intero, this));
+    keepPeriodOnOk(this, parametri.periodo, periodo);
     addTab(new TabIvaItaliaTestiRegistri(parametri, this));
     addTab(new TabMargini(parametri.ccMargini, this));
 }
@@ -31,11 +42,13 @@ DlgIvaItaliaClientiFornitori::DlgIvaItaliaClientiFornitori(
     : DlgTabBase(parent)
     , parametri(parametri)
     , intero(DatiSelezionaPeriodo::GetPeriodoConta(contabilita, false))
+    , periodo(parametri.periodo)
 {
     setObjectName(QStringLiteral("DlgIvaItaliaClientiFornitori"));
     setWindowTitle(GetDlgTitle());
     addTab(new TabIvaItaliaOpzioniClientiFornitori(parametri, this));
-    addTab(new TabSelezionaPeriodo(parametri.periodo, intero, this));
+    addTab(new TabSelezionaPeriodo(periodo, intero, this));
+    keepPeriodOnOk(this, parametri.periodo, periodo);
     addTab(new TabMargini(parametri.ccMargini, this));
 }
 
@@ -49,11 +62,13 @@ DlgIvaItaliaClientiFornitoriDettaglio::DlgIvaItaliaClientiFornitoriDettaglio(
     : DlgTabBase(parent)
     , parametri(parametri)
     , intero(DatiSelezionaPeriodo::GetPeriodoConta(contabilita, false))
+    , periodo(parametri.periodo)
 {
     setObjectName(QStringLiteral("DlgIvaItaliaClientiFornitoriDettaglio"));
     setWindowTitle(GetDlgTitle());
     addTab(new TabIvaItaliaOpzioniClientiFornitoriDettaglio(parametri, this));
-    addTab(new TabSelezionaPeriodo(parametri.periodo, intero, this));
+    addTab(new TabSelezionaPeriodo(periodo, intero, this));
+    keepPeriodOnOk(this, parametri.periodo, periodo);
     addTab(new TabMargini(parametri.ccMargini, this));
 }
 

@@ -7,7 +7,9 @@ class ContBase;
 class ReportIvaItalia_Parametri;
 
 // The settings dialogs of the Italian VAT printouts, over the record given
-// (written on OK only) and the accounting's whole period. GUI thread only.
+// (written on OK only) and the accounting's whole period. The period page
+// edits its record as the user goes, so it gets a copy that OK writes back.
+// GUI thread only.
 class DlgIvaItaliaRegistri : public DlgTabBase
 {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
 private:
     ReportIvaItalia_Parametri& parametri;
     DatiSelezionaPeriodo intero;
+    DatiSelezionaPeriodo periodo;
 };
 
 class DlgIvaItaliaClientiFornitori : public DlgTabBase
@@ -36,6 +39,7 @@ public:
 private:
     ReportIvaItalia_Parametri& parametri;
     DatiSelezionaPeriodo intero;
+    DatiSelezionaPeriodo periodo;
 };
 
 class DlgIvaItaliaClientiFornitoriDettaglio : public DlgTabBase
@@ -51,4 +55,5 @@ public:
 private:
     ReportIvaItalia_Parametri& parametri;
     DatiSelezionaPeriodo intero;
+    DatiSelezionaPeriodo periodo;
 };

@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -465,13 +466,26 @@ void ReportIvaItaliaWindowTest::registersDialogPages()
         QVERIFY(p.testiUtente.find(QStringLiteral("Liquidazioni")) == p.testiUtente.end());
         QCOMPARE(p.testiUtenteSelezione, QStringLiteral("Vendite"));
     }
-    // Cancel leaves the record as it was.
-    ReportIvaItalia_Parametri p;
-    DlgIvaItaliaRegistri dialogo(b.motore, p, nullptr);
-    figlio<QCheckBox>(&dialogo, "stampaDefinitivaCheckBox")->setChecked(true);
-    dialogo.reject();
-    QVERIFY(!p.stampaDefinitiva);
-    QVERIFY(p.testiUtenteSelezione.isEmpty());
+    // Cancel leaves the record as it was, its period too; OK writes the period chosen.
+    for (const bool ok : { false, true }) {
+        ReportIvaItalia_Parametri p;
+        DlgIvaItaliaRegistri dialogo(b.motore, p, nullptr);
+        figlio<QCheckBox>(&dialogo, "stampaDefinitivaCheckBox")->setChecked(true);
+        figlio<QRadioButton>(&dialogo, "periodSelectionRadioButton")->setChecked(true);
+        if (ok) {
+            premiOk(&dialogo);
+            QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+        } else {
+            dialogo.reject();
+        }
+        QCOMPARE(p.stampaDefinitiva, ok);
+        QCOMPARE(p.periodo.periodoSpecificato, ok);
+        if (!ok) {
+            QVERIFY(p.periodo.csPeriodo_DataInizio.isEmpty());
+            QVERIFY(p.periodo.csPeriodo_DataFine.isEmpty());
+        }
+        QCOMPARE(p.testiUtenteSelezione.isEmpty(), !ok);
+    }
 }
 
 void ReportIvaItaliaWindowTest::taxpayerDialogStoresWhatItShows()
