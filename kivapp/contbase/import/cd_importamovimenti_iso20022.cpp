@@ -41,12 +41,6 @@ enum Position : int {
 constexpr int MaxDepth = 64;
 constexpr int MaxValueLength = 4096;
 
-const CArrotonda& twoDecimals()
-{
-    static const CArrotonda rounding(2, CArrotonda::ARROT_HALF_UP);
-    return rounding;
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("CD_ImportaMovimenti", text);
@@ -577,7 +571,7 @@ void CD_ImportaMovimenti::Iso20022_LeggiDatiDaFile_AddRow(const QString& date,
     row.CampoDatiSet(debit ? PosExpenses : PosIncome, amount);
     if (isDetail != FLAG_TRANSACTION_DETAIL)
         params.movementTotal = debit
-            ? CStringNumero::ImportoSottrae(params.movementTotal, amount, twoDecimals())
-            : CStringNumero::ImportoAddiziona(params.movementTotal, amount, twoDecimals());
+            ? CStringNumero::ImportoSottrae(params.movementTotal, amount, statementRounding())
+            : CStringNumero::ImportoAddiziona(params.movementTotal, amount, statementRounding());
     list.AddContCampo(row);
 }

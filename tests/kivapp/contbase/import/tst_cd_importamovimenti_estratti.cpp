@@ -108,6 +108,9 @@ private slots:
     void mt940AmountsReadAsWritten();
     void mt940DecimalsFollowTheCurrency_data();
     void mt940DecimalsFollowTheCurrency();
+    void mt940DatesThatAreNoDayAreNamed_data();
+    void mt940DatesThatAreNoDayAreNamed();
+    void threeDecimalBalancesMatchTheirMovements();
     void camtSingleTransaction();
     void camtCounterpartyAndReferences();
     void camtBatchGivesTotalAndDetails();
@@ -271,20 +274,27 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed_data()
     QTest::newRow("lower-case mark") << ":61:230105d4,50NTRF";
     QTest::newRow("unknown mark") << ":61:230105X4,50NTRF";
     QTest::newRow("reversal of nothing") << ":61:230105RX4,50NTRF";
+    // Cut where it stops being digits and commas, each would be another
+    // figure than the one written: 1.00, 5.00, 1.00, 1.00, a credit of 5.00
+    // and 5.00.
+    QTest::newRow("exponent") << ":61:230105C1e999NTRF";
+    QTest::newRow("exponent in capitals") << ":61:230105C5,00E3NTRF";
+    QTest::newRow("digit group after a blank") << ":61:230105C1 000,00NTRF";
+    QTest::newRow("digit group after an apostrophe") << ":61:230105C1'000,00NTRF";
+    QTest::newRow("sign after the amount") << ":61:230105C5,00-NTRF";
+    QTest::newRow("slash after the amount") << ":61:230105C5,00/NTRF";
 }
 
 void StatementReadersTest::mt940AmountsReadAsWritten_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("income");
-    // The amount ends at the first character that is no digit or comma,
-    // whatever follows; a funds code is any letter.
+    // A blank before the transaction type ends the amount; a funds code is
+    // any letter.
     QTest::newRow("blank after the amount") << ":61:230105C4,50 NTRF"
                                             << "4.50";
     QTest::newRow("lower-case funds code") << ":61:230105Cr4,50NTRF"
                                            << "4.50";
-    QTest::newRow("letter after the amount") << ":61:230105C1e999NTRF"
-                                             << "1.00";
     QTest::newRow("no amount") << ":61:230105C,NTRF"
                                << "";
     // Rounded to the cents of the statement's EUR.
@@ -318,8 +328,8 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed()
 {
     QFETCH(QString, line);
     Reader r;
-    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n") + line
-            + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106EUR14,50\n"),
+    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":60F:C230101CHF0,00\n") + line
+            + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106CHF14,50\n"),
         true));
     QCOMPARE(r.import.rows.count(), 2);
     QCOMPARE(r.field(0, 903), QString());
@@ -391,6 +401,65 @@ void StatementReadersTest::mt940DecimalsFollowTheCurrency()
     QCOMPARE(r.field(0, 903), income);
     QCOMPARE(r.field(0, 904), QString());
     QCOMPARE(r.import.params.movementTotal, income);
+}
+
+void StatementReadersTest::mt940DatesThatAreNoDayAreNamed_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("dateValue");
+    QTest::newRow("value date of 30 February") << ":61:230230C5,00NTRF"
+                                               << ""
+                                               << "";
+    QTest::newRow("value month 13") << ":61:2313150115C5,00NTRF"
+                                    << "20230115"
+                                    << "";
+    QTest::newRow("entry date of 31 April") << ":61:2304300431C5,00NTRF"
+                                            << ""
+                                            << "20230430";
+}
+
+// A date that is no day is left empty and named with its line; the amount
+// stands.
+void StatementReadersTest::mt940DatesThatAreNoDayAreNamed()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, date);
+    QFETCH(QString, dateValue);
+    Reader r;
+    QVERIFY(r.import.MT940_LeggiDati(
+        QStringLiteral(":60F:C230101CHF0,00\n") + line + QStringLiteral("\n"), true));
+    QCOMPARE((QStringList { r.field(0, 1), r.field(0, 6), r.field(0, 903) }),
+        (QStringList { date, dateValue, "5.00" }));
+    const QStringList shown = r.texts();
+    QVERIFY2(shown.size() == 1 && shown.at(0).contains(QLatin1String("no day"))
+            && shown.at(0).endsWith(QStringLiteral("line 2: ") + line),
+        qPrintable(shown.join(QLatin1Char('\n'))));
+}
+
+// A currency of three decimals keeps them in the balances as in the
+// movements, so a statement that balances is not marked as failing.
+void StatementReadersTest::threeDecimalBalancesMatchTheirMovements()
+{
+    Reader mt940;
+    QVERIFY(mt940.import.MT940_LeggiDati(
+        QStringLiteral(":60F:C230101KWD10,000\n:61:230105C0,004NTRF\n:61:230105C0,001NTRF\n"
+                       ":62F:C230105KWD10,005\n"),
+        true));
+    QCOMPARE(mt940.import.params.initialBalance, QStringLiteral("10.000"));
+    QCOMPARE(mt940.import.params.finalBalance, QStringLiteral("10.005"));
+    QCOMPARE(mt940.import.params.movementTotal, QStringLiteral("0.005"));
+    QCOMPARE(mt940.import.params.importStatus, 0);
+
+    QByteArray body = statement(entry("0.004", false, QByteArray(), "A", "KWD")
+        + entry("0.001", false, QByteArray(), "B", "KWD")
+        + balance("CLBD", "0.005", "2023-01-31"));
+    body.replace("<Ccy>EUR</Ccy>", "<Ccy>KWD</Ccy>");
+    Reader camtReader;
+    QVERIFY(camtReader.import.Iso20022_LeggiDati(camt("053", body), true));
+    QCOMPARE(camtReader.import.params.movementTotal, QStringLiteral("0.005"));
+    QCOMPARE(camtReader.import.params.importStatus, 0);
+    QVERIFY2(camtReader.texts().isEmpty(), qPrintable(camtReader.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtSingleTransaction()
