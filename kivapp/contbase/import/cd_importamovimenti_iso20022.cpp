@@ -11,6 +11,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/systemmsg.h"
@@ -450,12 +451,22 @@ void CamtReader::read(const Node& node)
         entryReference.clear();
         information.clear();
     }
+    // The details of a batch against their entry, each on its own side: a
+    // fee taken from payments received is no income.
+    CDecimal detailsTotal;
+    bool detailsComplete = directed && !amount.isEmpty();
     for (const Node* tx : transactions) {
         const QString detailReference = tx->textOf(QStringLiteral("Refs/AcctSvcrRef"));
         const Node* detailNode = tx->has(QStringLiteral("AmtDtls"))
             ? tx->child(QStringLiteral("AmtDtls/TxAmt/Amt"))
             : tx->child(QStringLiteral("Amt"));
         QString detailAmount = detailNode ? detailNode->text : QString();
+        const QString detailIndicator = tx->textOf(QStringLiteral("CdtDbtInd"));
+        const bool detailDebit = n > 1
+                && (detailIndicator == QLatin1String("DBIT")
+                    || detailIndicator == QLatin1String("CRDT"))
+            ? detailIndicator == QLatin1String("DBIT")
+            : debit;
         if (!directed) {
             detailAmount.clear();
         } else if (n > 1 && !validAmount(detailAmount)) {
@@ -465,6 +476,13 @@ void CamtReader::read(const Node& node)
         } else if (n > 1
             && !bookable(detailAmount, detailNode ? detailNode->ccy : QString(), named)) {
             detailAmount.clear();
+        }
+        if (n > 1) {
+            if (detailAmount.isEmpty())
+                detailsComplete = false;
+            else
+                detailsTotal = detailDebit ? detailsTotal - CDecimal(detailAmount)
+                                           : detailsTotal + CDecimal(detailAmount);
         }
         // The other side of the payment, the ultimate party first.
         QString counterparty;
@@ -545,8 +563,15 @@ void CamtReader::read(const Node& node)
                 description += QStringLiteral(" / ");
             description += QStringLiteral("Ref: ") + number;
         }
-        import.Iso20022_LeggiDatiDaFile_AddRow(
-            date, valueDate, isDetail, external, description, rowAmount, debit, list);
+        import.Iso20022_LeggiDatiDaFile_AddRow(date, valueDate, isDetail, external, description,
+            rowAmount, n > 1 ? detailDebit : debit, list);
+    }
+    if (n > 1 && detailsComplete) {
+        const CDecimal entryTotal = debit ? CDecimal() - CDecimal(amount) : CDecimal(amount);
+        if (entryTotal != detailsTotal)
+            warn(tr("Entry whose details (%1) do not add up to its amount (%2)")
+                     .arg(detailsTotal.GetAsQString(true), entryTotal.GetAsQString(true)),
+                named);
     }
     // An entry without details, or with details but no transaction, is one
     // row of its own values.

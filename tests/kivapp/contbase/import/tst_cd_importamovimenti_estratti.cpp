@@ -117,7 +117,7 @@ private slots:
     void camtBalancesAndAmounts();
     void camtAmountsTheAccountCannotBookAreNamed_data();
     void camtAmountsTheAccountCannotBookAreNamed();
-    void camtBatchDetailsTakeTheEntrysSide();
+    void camtBatchDetailsKeepTheirSideAndAddUp();
     void camtTwoStatementsLastBalancesWin();
     void camtOtherMessageKindIsReported();
     void camtEntriesWithoutDetailsOrPending();
@@ -596,28 +596,39 @@ void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
     }
 }
 
-// In a batch every detail is booked on its entry's side, whatever it says
-// itself, and nothing is said of details that do not add up.
-void StatementReadersTest::camtBatchDetailsTakeTheEntrysSide()
+// In a batch each detail is booked on the side its own indicator gives, and
+// details that do not add up to their entry are named.
+void StatementReadersTest::camtBatchDetailsKeepTheirSideAndAddUp()
 {
-    const auto detail = [](const QByteArray& amount, const QByteArray& side) -> QByteArray {
+    const auto detail = [](const QByteArray& amount, const QByteArray& side,
+                            const QByteArray& text = QByteArray()) -> QByteArray {
         return "<TxDtls><Amt Ccy=\"EUR\">" + amount + "</Amt>"
-            + (side.isEmpty() ? QByteArray() : "<CdtDbtInd>" + side + "</CdtDbtInd>") + "</TxDtls>";
+            + (side.isEmpty() ? QByteArray() : "<CdtDbtInd>" + side + "</CdtDbtInd>")
+            + (text.isEmpty() ? QByteArray() : "<RmtInf><Ustrd>" + text + "</Ustrd></RmtInf>")
+            + "</TxDtls>";
     };
+    // 100.00 in, 30.00 fee out: the bank's 70.00, not 130.00 of income.
     Reader r;
-    QVERIFY(
-        r.import.Iso20022_LeggiDati(camt("053",
-                                        statement(entry("100.00", false,
-                                                      "<NtryDtls>" + detail("160.00", "CRDT")
-                                                          + detail("60.00", "DBIT") + "</NtryDtls>")
-                                            + balance("CLBD", "100.00", "2023-01-31"))),
-            true));
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("70.00", false,
+                          "<NtryDtls>" + detail("100.00", "CRDT", "PAYMENT IN")
+                              + detail("30.00", "DBIT", "FEE OUT") + "</NtryDtls>")
+                + balance("CLBD", "70.00", "2023-01-31"))),
+        true));
     QCOMPARE(r.import.rows.count(), 3);
-    QCOMPARE((QStringList { r.field(1, 903), r.field(1, 904) }), (QStringList { "160.00", "" }));
-    QCOMPARE((QStringList { r.field(2, 903), r.field(2, 904) }), (QStringList { "60.00", "" }));
+    QCOMPARE((QStringList { r.field(0, 903), r.field(0, 904), r.field(0, 908) }),
+        (QStringList { "70.00", "", "S" }));
+    QCOMPARE((QStringList { r.field(1, 903), r.field(1, 904), r.field(1, 2) }),
+        (QStringList { "100.00", "", "Payment In" }));
+    QCOMPARE((QStringList { r.field(2, 903), r.field(2, 904), r.field(2, 2) }),
+        (QStringList { "", "30.00", "Fee Out" }));
+    QCOMPARE(r.import.params.movementTotal, QStringLiteral("70.00"));
+    QCOMPARE(r.import.params.importStatus, 0);
     QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
 
-    // These leave 10.00 of a debit of 70.00 unexplained, unsaid.
+    // Details without an indicator of their own take the entry's side; these
+    // leave 10.00 of a debit of 70.00 unexplained.
     Reader apart;
     QVERIFY(apart.import.Iso20022_LeggiDati(
         camt("053",
@@ -628,7 +639,28 @@ void StatementReadersTest::camtBatchDetailsTakeTheEntrysSide()
         true));
     QCOMPARE(apart.field(1, 904), QStringLiteral("40.00"));
     QCOMPARE(apart.field(2, 904), QStringLiteral("20.00"));
-    QVERIFY2(apart.texts().isEmpty(), qPrintable(apart.texts().join(QLatin1Char('\n'))));
+    const QStringList shown = apart.texts();
+    QVERIFY2(shown.size() == 1 && shown.at(0).startsWith(QLatin1String("Entry whose details"))
+            && shown.at(0).contains(QLatin1String("(-60"))
+            && shown.at(0).contains(QLatin1String("(-70"))
+            && shown.at(0).endsWith(QLatin1String("=E9")),
+        qPrintable(shown.join(QLatin1Char('\n'))));
+
+    // A batch of 20.00 of two details of 15.00 is named too.
+    Reader over;
+    QVERIFY(over.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("20.00", false,
+                          "<NtryDtls>" + detail("15.00", "CRDT") + detail("15.00", "CRDT")
+                              + "</NtryDtls>",
+                          "E5")
+                + balance("CLBD", "20.00", "2023-01-31"))),
+        true));
+    QCOMPARE(over.import.rows.count(), 3);
+    QVERIFY2(over.texts().size() == 1 && over.texts().at(0).contains(QLatin1String("(30"))
+            && over.texts().at(0).contains(QLatin1String("(20"))
+            && over.texts().at(0).endsWith(QLatin1String("=E5")),
+        qPrintable(over.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtBalancesAndAmounts()
