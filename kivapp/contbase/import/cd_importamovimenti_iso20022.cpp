@@ -122,7 +122,9 @@ public:
         return false;
     }
 
-    // At a start element: reads it whole into the node.
+    // At a start element: reads it whole into the node. Texts stand as
+    // written; only those of elements without children are kept, so the
+    // blanks between the children of a large batch count against no cap.
     bool read(Node& node)
     {
         node.name = xml.name().toString();
@@ -132,16 +134,18 @@ public:
             if (token == QXmlStreamReader::StartElement) {
                 if (++depth > MaxDepth)
                     return fail();
+                node.text.clear();
                 node.children.emplace_back();
                 if (!read(node.children.back()))
                     return false;
             } else if (token == QXmlStreamReader::Characters) {
+                if (!node.children.empty())
+                    continue;
                 if (node.text.size() + xml.text().size() > MaxValueLength)
                     return fail();
                 node.text += xml.text();
             } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
-                node.text = node.text.trimmed();
                 return true;
             } else if (token == QXmlStreamReader::DTD) {
                 return fail();
@@ -318,6 +322,11 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
         if (stream.xml.name() != messageName) {
             wrong = !stream.skip();
             continue;
+        }
+        // Without a group header the message has no id and no creation date.
+        if (firstMessage) {
+            params.statementId.clear();
+            params.creationDateTime = QStringLiteral("00000000");
         }
         while (!wrong && stream.nextChild()) {
             if (firstMessage && stream.xml.name() == QLatin1String("GrpHdr")) {
@@ -521,7 +530,8 @@ void CamtReader::read(const Node& node)
         if (const Node* remittance = tx->child(QStringLiteral("RmtInf"))) {
             const std::vector<const Node*> texts = remittance->all(QStringLiteral("Ustrd"));
             for (const Node* ustrd : texts) {
-                QString s = ustrd->text;
+                // Only the first text is trimmed; the others stand as written.
+                QString s = ustrd == texts.front() ? ustrd->text.trimmed() : ustrd->text;
                 if (s.isEmpty())
                     break;
                 if (s == QLatin1String("?REJECT?0"))
@@ -554,12 +564,12 @@ void CamtReader::read(const Node& node)
             isDetail = Import::FLAG_TRANSACTION_DETAIL;
         }
         if (!batchId.isEmpty()) {
-            if (!description.trimmed().isEmpty())
+            if (!description.isEmpty())
                 description += QStringLiteral(" / ");
             description += QStringLiteral("MsgId: ") + batchId;
         }
         if (!number.isEmpty()) {
-            if (!description.trimmed().isEmpty())
+            if (!description.isEmpty())
                 description += QStringLiteral(" / ");
             description += QStringLiteral("Ref: ") + number;
         }

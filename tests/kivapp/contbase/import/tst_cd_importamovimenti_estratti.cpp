@@ -113,6 +113,8 @@ private slots:
     void threeDecimalBalancesMatchTheirMovements();
     void camtSingleTransaction();
     void camtCounterpartyAndReferences();
+    void camtTextsStandAsWritten();
+    void camtLargeIndentedBatchReads();
     void camtBatchGivesTotalAndDetails();
     void camtBalancesAndAmounts();
     void camtAmountsTheAccountCannotBookAreNamed_data();
@@ -511,9 +513,48 @@ void StatementReadersTest::camtCounterpartyAndReferences()
     QCOMPARE(r.field(0, 2),
         QStringLiteral("Payment / Miller Ltd, Bern, Ch. / Invoice 4711 / Ref: Abc-1"));
     QCOMPARE(r.field(0, 904), QStringLiteral("80.00"));
-    QCOMPARE(r.field(1, 2), QStringLiteral("Ref: Rf18"));
+    // The rejected text leaves a blank, and the reference follows " / ".
+    QCOMPARE(r.field(1, 2), QStringLiteral("/ Ref: Rf18"));
     QCOMPARE(r.field(1, 903), QStringLiteral("12.00"));
     QCOMPARE(r.import.params.statementKind, 8);
+}
+
+// Only the first remittance text is trimmed; names and the other texts
+// stand as written, and a message without group header has the creation
+// date "00000000".
+void StatementReadersTest::camtTextsStandAsWritten()
+{
+    const QByteArray details = "<NtryDtls><TxDtls><RltdPties><Cdtr><Nm>MILLER </Nm><PstlAdr>"
+                               "<TwnNm>BERN</TwnNm></PstlAdr></Cdtr></RltdPties><RmtInf>"
+                               "<Ustrd> INVOICE 4711 </Ustrd><Ustrd>MAY </Ustrd></RmtInf>"
+                               "</TxDtls></NtryDtls>";
+    QByteArray file = camt("053", statement(entry("80.00", true, details)));
+    const int start = file.indexOf("<GrpHdr>");
+    file.remove(start, file.indexOf("</GrpHdr>") + 9 - start);
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(file, true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.import.params.creationDateTime, QStringLiteral("00000000"));
+    QCOMPARE(r.import.params.statementId, QString());
+    QCOMPARE(r.field(0, 2), QStringLiteral("Miller , Bern. / Invoice 4711 / May"));
+}
+
+// The blanks between the details of a large indented batch are no text of
+// the batch's own: the file reads.
+void StatementReadersTest::camtLargeIndentedBatchReads()
+{
+    QByteArray details = "<NtryDtls>";
+    for (int i = 0; i < 600; ++i)
+        details += "\n            <TxDtls><Amt Ccy=\"EUR\">1.00</Amt></TxDtls>";
+    details += "\n          </NtryDtls>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("600.00", false, details) + balance("CLBD", "600.00", "2023-01-31"))),
+        true));
+    QCOMPARE(r.import.rows.count(), 601);
+    QCOMPARE(r.import.params.importStatus, 0);
+    QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtBatchGivesTotalAndDetails()
