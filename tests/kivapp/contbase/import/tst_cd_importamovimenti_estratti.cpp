@@ -454,8 +454,7 @@ void StatementReadersTest::threeDecimalBalancesMatchTheirMovements()
     QCOMPARE(mt940.import.params.importStatus, 0);
 
     QByteArray body = statement(entry("0.004", false, QByteArray(), "A", "KWD")
-        + entry("0.001", false, QByteArray(), "B", "KWD")
-        + balance("CLBD", "0.005", "2023-01-31"));
+        + entry("0.001", false, QByteArray(), "B", "KWD") + balance("CLBD", "0.005", "2023-01-31"));
     body.replace("<Ccy>EUR</Ccy>", "<Ccy>KWD</Ccy>");
     Reader camtReader;
     QVERIFY(camtReader.import.Iso20022_LeggiDati(camt("053", body), true));
