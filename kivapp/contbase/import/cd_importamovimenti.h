@@ -180,4 +180,7 @@ private:
     // The account rule of statement rows: "[]" none, an empty one the
     // destination account or "[A]".
     QString accountOf(const QString& account) const;
+    // The rounding of a statement's amounts, balances and sums: two
+    // decimals, or the more of a currency that has them.
+    CArrotonda statementRounding() const;
 };

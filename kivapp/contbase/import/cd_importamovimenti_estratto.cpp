@@ -235,11 +235,15 @@ void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerDoppia()
 
 void CD_ImportaMovimenti::VerificaSaldoEstratto()
 {
-    // Both sides come from the same two-decimal sums, so their texts agree
+    // Both sides come from sums of the same rounding, so their texts agree
     // whenever the amounts do.
-    const CArrotonda twoDecimals(2, CArrotonda::ARROT_HALF_UP);
-    if (params.GetBalanceDifference(twoDecimals) != params.movementTotal)
+    if (params.GetBalanceDifference(statementRounding()) != params.movementTotal)
         params.importStatus = 8;
+}
+
+CArrotonda CD_ImportaMovimenti::statementRounding() const
+{
+    return CArrotonda(qMax(2, CurrencyDecimals(params.currency)), CArrotonda::ARROT_HALF_UP);
 }
 
 QString CD_ImportaMovimenti::DivisaContoDestinazione() const

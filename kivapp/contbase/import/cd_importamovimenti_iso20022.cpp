@@ -11,6 +11,7 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/systemmsg.h"
@@ -40,12 +41,6 @@ enum Position : int {
 // Caps of what one file may make the reader hold or walk.
 constexpr int MaxDepth = 64;
 constexpr int MaxValueLength = 4096;
-
-const CArrotonda& twoDecimals()
-{
-    static const CArrotonda rounding(2, CArrotonda::ARROT_HALF_UP);
-    return rounding;
-}
 
 QString tr(const char* text)
 {
@@ -127,7 +122,9 @@ public:
         return false;
     }
 
-    // At a start element: reads it whole into the node.
+    // At a start element: reads it whole into the node. Texts stand as
+    // written; only those of elements without children are kept, so the
+    // blanks between the children of a large batch count against no cap.
     bool read(Node& node)
     {
         node.name = xml.name().toString();
@@ -137,16 +134,18 @@ public:
             if (token == QXmlStreamReader::StartElement) {
                 if (++depth > MaxDepth)
                     return fail();
+                node.text.clear();
                 node.children.emplace_back();
                 if (!read(node.children.back()))
                     return false;
             } else if (token == QXmlStreamReader::Characters) {
+                if (!node.children.empty())
+                    continue;
                 if (node.text.size() + xml.text().size() > MaxValueLength)
                     return fail();
                 node.text += xml.text();
             } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
-                node.text = node.text.trimmed();
                 return true;
             } else if (token == QXmlStreamReader::DTD) {
                 return fail();
@@ -324,6 +323,11 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
             wrong = !stream.skip();
             continue;
         }
+        // Without a group header the message has no id and no creation date.
+        if (firstMessage) {
+            params.statementId.clear();
+            params.creationDateTime = QStringLiteral("00000000");
+        }
         while (!wrong && stream.nextChild()) {
             if (firstMessage && stream.xml.name() == QLatin1String("GrpHdr")) {
                 Node header;
@@ -456,12 +460,22 @@ void CamtReader::read(const Node& node)
         entryReference.clear();
         information.clear();
     }
+    // The details of a batch against their entry, each on its own side: a
+    // fee taken from payments received is no income.
+    CDecimal detailsTotal;
+    bool detailsComplete = directed && !amount.isEmpty();
     for (const Node* tx : transactions) {
         const QString detailReference = tx->textOf(QStringLiteral("Refs/AcctSvcrRef"));
         const Node* detailNode = tx->has(QStringLiteral("AmtDtls"))
             ? tx->child(QStringLiteral("AmtDtls/TxAmt/Amt"))
             : tx->child(QStringLiteral("Amt"));
         QString detailAmount = detailNode ? detailNode->text : QString();
+        const QString detailIndicator = tx->textOf(QStringLiteral("CdtDbtInd"));
+        const bool detailDebit = n > 1
+                && (detailIndicator == QLatin1String("DBIT")
+                    || detailIndicator == QLatin1String("CRDT"))
+            ? detailIndicator == QLatin1String("DBIT")
+            : debit;
         if (!directed) {
             detailAmount.clear();
         } else if (n > 1 && !validAmount(detailAmount)) {
@@ -471,6 +485,13 @@ void CamtReader::read(const Node& node)
         } else if (n > 1
             && !bookable(detailAmount, detailNode ? detailNode->ccy : QString(), named)) {
             detailAmount.clear();
+        }
+        if (n > 1) {
+            if (detailAmount.isEmpty())
+                detailsComplete = false;
+            else
+                detailsTotal = detailDebit ? detailsTotal - CDecimal(detailAmount)
+                                           : detailsTotal + CDecimal(detailAmount);
         }
         // The other side of the payment, the ultimate party first.
         QString counterparty;
@@ -509,7 +530,8 @@ void CamtReader::read(const Node& node)
         if (const Node* remittance = tx->child(QStringLiteral("RmtInf"))) {
             const std::vector<const Node*> texts = remittance->all(QStringLiteral("Ustrd"));
             for (const Node* ustrd : texts) {
-                QString s = ustrd->text;
+                // Only the first text is trimmed; the others stand as written.
+                QString s = ustrd == texts.front() ? ustrd->text.trimmed() : ustrd->text;
                 if (s.isEmpty())
                     break;
                 if (s == QLatin1String("?REJECT?0"))
@@ -542,17 +564,24 @@ void CamtReader::read(const Node& node)
             isDetail = Import::FLAG_TRANSACTION_DETAIL;
         }
         if (!batchId.isEmpty()) {
-            if (!description.trimmed().isEmpty())
+            if (!description.isEmpty())
                 description += QStringLiteral(" / ");
             description += QStringLiteral("MsgId: ") + batchId;
         }
         if (!number.isEmpty()) {
-            if (!description.trimmed().isEmpty())
+            if (!description.isEmpty())
                 description += QStringLiteral(" / ");
             description += QStringLiteral("Ref: ") + number;
         }
-        import.Iso20022_LeggiDatiDaFile_AddRow(
-            date, valueDate, isDetail, external, description, rowAmount, debit, list);
+        import.Iso20022_LeggiDatiDaFile_AddRow(date, valueDate, isDetail, external, description,
+            rowAmount, n > 1 ? detailDebit : debit, list);
+    }
+    if (n > 1 && detailsComplete) {
+        const CDecimal entryTotal = debit ? CDecimal() - CDecimal(amount) : CDecimal(amount);
+        if (entryTotal != detailsTotal)
+            warn(tr("Entry whose details (%1) do not add up to its amount (%2)")
+                     .arg(detailsTotal.GetAsQString(true), entryTotal.GetAsQString(true)),
+                named);
     }
     // An entry without details, or with details but no transaction, is one
     // row of its own values.
@@ -577,7 +606,7 @@ void CD_ImportaMovimenti::Iso20022_LeggiDatiDaFile_AddRow(const QString& date,
     row.CampoDatiSet(debit ? PosExpenses : PosIncome, amount);
     if (isDetail != FLAG_TRANSACTION_DETAIL)
         params.movementTotal = debit
-            ? CStringNumero::ImportoSottrae(params.movementTotal, amount, twoDecimals())
-            : CStringNumero::ImportoAddiziona(params.movementTotal, amount, twoDecimals());
+            ? CStringNumero::ImportoSottrae(params.movementTotal, amount, statementRounding())
+            : CStringNumero::ImportoAddiziona(params.movementTotal, amount, statementRounding());
     list.AddContCampo(row);
 }

@@ -27,12 +27,6 @@ enum Position : int {
     PosDateValue = 6,
 };
 
-const CArrotonda& twoDecimals()
-{
-    static const CArrotonda rounding(2, CArrotonda::ARROT_HALF_UP);
-    return rounding;
-}
-
 int number(const QString& text)
 {
     bool ok = false;
@@ -64,6 +58,31 @@ QString dateOf(const QString& text)
     if (!allDigits(text.left(6)) || text.size() < 6)
         return QString();
     return dateOf(number(text.mid(0, 2)), number(text.mid(2, 2)), number(text.mid(4, 2)));
+}
+
+// Whether the text at `end`, just after the digits and commas of an amount,
+// could still belong to it: a decimal point, a sign, a slash, an apostrophe,
+// a digit group after blanks or an exponent. Cut there, the amount would be
+// another figure than the one written.
+bool amountGoesOn(const QString& rest, int end)
+{
+    if (end >= rest.size())
+        return false;
+    const QChar c = rest.at(end);
+    if (c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
+        || c == QLatin1Char('/') || c == QLatin1Char('\'') || c == QChar(0x2019))
+        return true;
+    if (c.isSpace()) {
+        int next = end;
+        while (next < rest.size() && rest.at(next).isSpace())
+            ++next;
+        return next < rest.size() && rest.at(next).isDigit();
+    }
+    if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
+        const QChar next = end + 1 < rest.size() ? rest.at(end + 1) : QChar();
+        return next.isDigit() || next == QLatin1Char('-') || next == QLatin1Char('+');
+    }
+    return false;
 }
 
 void report(bool showMessages, const QString& text, const QString& value)
@@ -156,6 +175,7 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             const QString valueMonth = rest.mid(2, 2);
             rest = rest.mid(6);
             QString date = valueDate;
+            bool datesRead = !valueDate.isEmpty();
             if (!rest.isEmpty() && rest.at(0).isDigit()) {
                 const QString month = rest.mid(0, 2);
                 int year = valueYear;
@@ -166,8 +186,14 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
                 date = allDigits(rest.left(4)) && rest.size() >= 4
                     ? dateOf(year, number(month), number(rest.mid(2, 2)))
                     : QString();
+                datesRead = datesRead && !date.isEmpty();
                 rest = rest.mid(4);
             }
+            if (!datesRead)
+                report(showMessages,
+                    QCoreApplication::translate(
+                        "CD_ImportaMovimenti", "Movement date that is no day: left empty"),
+                    lineRef(i) + QStringLiteral(": ") + line);
             // The mark is C, D, RC or RD as written: any other mark would put
             // the amount on a side the bank never gave it.
             bool reversal = false;
@@ -198,15 +224,12 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             }
             const bool debit
                 = (mark == QLatin1Char('D') && !reversal) || (mark == QLatin1Char('C') && reversal);
-            // The amount ends at the first other character. A decimal point or
-            // a second comma there would cut it short or misread it, so none
-            // is guessed.
-            const QChar after = end < rest.size() ? rest.at(end) : QChar();
+            // The amount ends at the first other character; a second comma, or
+            // a character there that could still belong to it, would give
+            // another figure, so none is guessed.
             const bool wellFormed = knownMark && !conSegno && amount.count(QLatin1Char('.')) <= 1
-                && after != QLatin1Char('.');
-            // A currency of three decimals keeps its third.
-            const CArrotonda rounding(
-                qMax(2, CurrencyDecimals(params.currency)), CArrotonda::ARROT_HALF_UP);
+                && !amountGoesOn(rest, end);
+            const CArrotonda rounding = statementRounding();
             const QString value = wellFormed && !amount.isEmpty() && amount != QLatin1String(".")
                 ? CStringNumero::ConvFromQString(amount, rounding, false)
                 : QString();
@@ -240,7 +263,7 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             const int comma = amount.indexOf(QLatin1Char(','));
             if (comma >= 0)
                 amount[comma] = QLatin1Char('.');
-            QString value = CStringNumero::ConvFromQString(amount, twoDecimals(), false);
+            QString value = CStringNumero::ConvFromQString(amount, statementRounding(), false);
             if (line.size() > 5 && line.at(5) == QLatin1Char('D'))
                 value = CStringNumero::ImportoInvertiSegno(value);
             if (firstOpening) {

@@ -108,13 +108,18 @@ private slots:
     void mt940AmountsReadAsWritten();
     void mt940DecimalsFollowTheCurrency_data();
     void mt940DecimalsFollowTheCurrency();
+    void mt940DatesThatAreNoDayAreNamed_data();
+    void mt940DatesThatAreNoDayAreNamed();
+    void threeDecimalBalancesMatchTheirMovements();
     void camtSingleTransaction();
     void camtCounterpartyAndReferences();
+    void camtTextsStandAsWritten();
+    void camtLargeIndentedBatchReads();
     void camtBatchGivesTotalAndDetails();
     void camtBalancesAndAmounts();
     void camtAmountsTheAccountCannotBookAreNamed_data();
     void camtAmountsTheAccountCannotBookAreNamed();
-    void camtBatchDetailsTakeTheEntrysSide();
+    void camtBatchDetailsKeepTheirSideAndAddUp();
     void camtTwoStatementsLastBalancesWin();
     void camtOtherMessageKindIsReported();
     void camtEntriesWithoutDetailsOrPending();
@@ -271,20 +276,27 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed_data()
     QTest::newRow("lower-case mark") << ":61:230105d4,50NTRF";
     QTest::newRow("unknown mark") << ":61:230105X4,50NTRF";
     QTest::newRow("reversal of nothing") << ":61:230105RX4,50NTRF";
+    // Cut where it stops being digits and commas, each would be another
+    // figure than the one written: 1.00, 5.00, 1.00, 1.00, a credit of 5.00
+    // and 5.00.
+    QTest::newRow("exponent") << ":61:230105C1e999NTRF";
+    QTest::newRow("exponent in capitals") << ":61:230105C5,00E3NTRF";
+    QTest::newRow("digit group after a blank") << ":61:230105C1 000,00NTRF";
+    QTest::newRow("digit group after an apostrophe") << ":61:230105C1'000,00NTRF";
+    QTest::newRow("sign after the amount") << ":61:230105C5,00-NTRF";
+    QTest::newRow("slash after the amount") << ":61:230105C5,00/NTRF";
 }
 
 void StatementReadersTest::mt940AmountsReadAsWritten_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("income");
-    // The amount ends at the first character that is no digit or comma,
-    // whatever follows; a funds code is any letter.
+    // A blank before the transaction type ends the amount; a funds code is
+    // any letter.
     QTest::newRow("blank after the amount") << ":61:230105C4,50 NTRF"
                                             << "4.50";
     QTest::newRow("lower-case funds code") << ":61:230105Cr4,50NTRF"
                                            << "4.50";
-    QTest::newRow("letter after the amount") << ":61:230105C1e999NTRF"
-                                             << "1.00";
     QTest::newRow("no amount") << ":61:230105C,NTRF"
                                << "";
     // Rounded to the cents of the statement's EUR.
@@ -318,8 +330,8 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed()
 {
     QFETCH(QString, line);
     Reader r;
-    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n") + line
-            + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106EUR14,50\n"),
+    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":60F:C230101CHF0,00\n") + line
+            + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106CHF14,50\n"),
         true));
     QCOMPARE(r.import.rows.count(), 2);
     QCOMPARE(r.field(0, 903), QString());
@@ -393,6 +405,64 @@ void StatementReadersTest::mt940DecimalsFollowTheCurrency()
     QCOMPARE(r.import.params.movementTotal, income);
 }
 
+void StatementReadersTest::mt940DatesThatAreNoDayAreNamed_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("dateValue");
+    QTest::newRow("value date of 30 February") << ":61:230230C5,00NTRF"
+                                               << ""
+                                               << "";
+    QTest::newRow("value month 13") << ":61:2313150115C5,00NTRF"
+                                    << "20230115"
+                                    << "";
+    QTest::newRow("entry date of 31 April") << ":61:2304300431C5,00NTRF"
+                                            << ""
+                                            << "20230430";
+}
+
+// A date that is no day is left empty and named with its line; the amount
+// stands.
+void StatementReadersTest::mt940DatesThatAreNoDayAreNamed()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, date);
+    QFETCH(QString, dateValue);
+    Reader r;
+    QVERIFY(r.import.MT940_LeggiDati(
+        QStringLiteral(":60F:C230101CHF0,00\n") + line + QStringLiteral("\n"), true));
+    QCOMPARE((QStringList { r.field(0, 1), r.field(0, 6), r.field(0, 903) }),
+        (QStringList { date, dateValue, "5.00" }));
+    const QStringList shown = r.texts();
+    QVERIFY2(shown.size() == 1 && shown.at(0).contains(QLatin1String("no day"))
+            && shown.at(0).endsWith(QStringLiteral("line 2: ") + line),
+        qPrintable(shown.join(QLatin1Char('\n'))));
+}
+
+// A currency of three decimals keeps them in the balances as in the
+// movements, so a statement that balances is not marked as failing.
+void StatementReadersTest::threeDecimalBalancesMatchTheirMovements()
+{
+    Reader mt940;
+    QVERIFY(mt940.import.MT940_LeggiDati(
+        QStringLiteral(":60F:C230101KWD10,000\n:61:230105C0,004NTRF\n:61:230105C0,001NTRF\n"
+                       ":62F:C230105KWD10,005\n"),
+        true));
+    QCOMPARE(mt940.import.params.initialBalance, QStringLiteral("10.000"));
+    QCOMPARE(mt940.import.params.finalBalance, QStringLiteral("10.005"));
+    QCOMPARE(mt940.import.params.movementTotal, QStringLiteral("0.005"));
+    QCOMPARE(mt940.import.params.importStatus, 0);
+
+    QByteArray body = statement(entry("0.004", false, QByteArray(), "A", "KWD")
+        + entry("0.001", false, QByteArray(), "B", "KWD") + balance("CLBD", "0.005", "2023-01-31"));
+    body.replace("<Ccy>EUR</Ccy>", "<Ccy>KWD</Ccy>");
+    Reader camtReader;
+    QVERIFY(camtReader.import.Iso20022_LeggiDati(camt("053", body), true));
+    QCOMPARE(camtReader.import.params.movementTotal, QStringLiteral("0.005"));
+    QCOMPARE(camtReader.import.params.importStatus, 0);
+    QVERIFY2(camtReader.texts().isEmpty(), qPrintable(camtReader.texts().join(QLatin1Char('\n'))));
+}
+
 void StatementReadersTest::camtSingleTransaction()
 {
     Reader r;
@@ -442,9 +512,48 @@ void StatementReadersTest::camtCounterpartyAndReferences()
     QCOMPARE(r.field(0, 2),
         QStringLiteral("Payment / Miller Ltd, Bern, Ch. / Invoice 4711 / Ref: Abc-1"));
     QCOMPARE(r.field(0, 904), QStringLiteral("80.00"));
-    QCOMPARE(r.field(1, 2), QStringLiteral("Ref: Rf18"));
+    // The rejected text leaves a blank, and the reference follows " / ".
+    QCOMPARE(r.field(1, 2), QStringLiteral("/ Ref: Rf18"));
     QCOMPARE(r.field(1, 903), QStringLiteral("12.00"));
     QCOMPARE(r.import.params.statementKind, 8);
+}
+
+// Only the first remittance text is trimmed; names and the other texts
+// stand as written, and a message without group header has the creation
+// date "00000000".
+void StatementReadersTest::camtTextsStandAsWritten()
+{
+    const QByteArray details = "<NtryDtls><TxDtls><RltdPties><Cdtr><Nm>MILLER </Nm><PstlAdr>"
+                               "<TwnNm>BERN</TwnNm></PstlAdr></Cdtr></RltdPties><RmtInf>"
+                               "<Ustrd> INVOICE 4711 </Ustrd><Ustrd>MAY </Ustrd></RmtInf>"
+                               "</TxDtls></NtryDtls>";
+    QByteArray file = camt("053", statement(entry("80.00", true, details)));
+    const int start = file.indexOf("<GrpHdr>");
+    file.remove(start, file.indexOf("</GrpHdr>") + 9 - start);
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(file, true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.import.params.creationDateTime, QStringLiteral("00000000"));
+    QCOMPARE(r.import.params.statementId, QString());
+    QCOMPARE(r.field(0, 2), QStringLiteral("Miller , Bern. / Invoice 4711 / May"));
+}
+
+// The blanks between the details of a large indented batch are no text of
+// the batch's own: the file reads.
+void StatementReadersTest::camtLargeIndentedBatchReads()
+{
+    QByteArray details = "<NtryDtls>";
+    for (int i = 0; i < 600; ++i)
+        details += "\n            <TxDtls><Amt Ccy=\"EUR\">1.00</Amt></TxDtls>";
+    details += "\n          </NtryDtls>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("600.00", false, details) + balance("CLBD", "600.00", "2023-01-31"))),
+        true));
+    QCOMPARE(r.import.rows.count(), 601);
+    QCOMPARE(r.import.params.importStatus, 0);
+    QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtBatchGivesTotalAndDetails()
@@ -527,28 +636,39 @@ void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
     }
 }
 
-// In a batch every detail is booked on its entry's side, whatever it says
-// itself, and nothing is said of details that do not add up.
-void StatementReadersTest::camtBatchDetailsTakeTheEntrysSide()
+// In a batch each detail is booked on the side its own indicator gives, and
+// details that do not add up to their entry are named.
+void StatementReadersTest::camtBatchDetailsKeepTheirSideAndAddUp()
 {
-    const auto detail = [](const QByteArray& amount, const QByteArray& side) -> QByteArray {
+    const auto detail = [](const QByteArray& amount, const QByteArray& side,
+                            const QByteArray& text = QByteArray()) -> QByteArray {
         return "<TxDtls><Amt Ccy=\"EUR\">" + amount + "</Amt>"
-            + (side.isEmpty() ? QByteArray() : "<CdtDbtInd>" + side + "</CdtDbtInd>") + "</TxDtls>";
+            + (side.isEmpty() ? QByteArray() : "<CdtDbtInd>" + side + "</CdtDbtInd>")
+            + (text.isEmpty() ? QByteArray() : "<RmtInf><Ustrd>" + text + "</Ustrd></RmtInf>")
+            + "</TxDtls>";
     };
+    // 100.00 in, 30.00 fee out: the bank's 70.00, not 130.00 of income.
     Reader r;
-    QVERIFY(
-        r.import.Iso20022_LeggiDati(camt("053",
-                                        statement(entry("100.00", false,
-                                                      "<NtryDtls>" + detail("160.00", "CRDT")
-                                                          + detail("60.00", "DBIT") + "</NtryDtls>")
-                                            + balance("CLBD", "100.00", "2023-01-31"))),
-            true));
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("70.00", false,
+                          "<NtryDtls>" + detail("100.00", "CRDT", "PAYMENT IN")
+                              + detail("30.00", "DBIT", "FEE OUT") + "</NtryDtls>")
+                + balance("CLBD", "70.00", "2023-01-31"))),
+        true));
     QCOMPARE(r.import.rows.count(), 3);
-    QCOMPARE((QStringList { r.field(1, 903), r.field(1, 904) }), (QStringList { "160.00", "" }));
-    QCOMPARE((QStringList { r.field(2, 903), r.field(2, 904) }), (QStringList { "60.00", "" }));
+    QCOMPARE((QStringList { r.field(0, 903), r.field(0, 904), r.field(0, 908) }),
+        (QStringList { "70.00", "", "S" }));
+    QCOMPARE((QStringList { r.field(1, 903), r.field(1, 904), r.field(1, 2) }),
+        (QStringList { "100.00", "", "Payment In" }));
+    QCOMPARE((QStringList { r.field(2, 903), r.field(2, 904), r.field(2, 2) }),
+        (QStringList { "", "30.00", "Fee Out" }));
+    QCOMPARE(r.import.params.movementTotal, QStringLiteral("70.00"));
+    QCOMPARE(r.import.params.importStatus, 0);
     QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
 
-    // These leave 10.00 of a debit of 70.00 unexplained, unsaid.
+    // Details without an indicator of their own take the entry's side; these
+    // leave 10.00 of a debit of 70.00 unexplained.
     Reader apart;
     QVERIFY(apart.import.Iso20022_LeggiDati(
         camt("053",
@@ -559,7 +679,28 @@ void StatementReadersTest::camtBatchDetailsTakeTheEntrysSide()
         true));
     QCOMPARE(apart.field(1, 904), QStringLiteral("40.00"));
     QCOMPARE(apart.field(2, 904), QStringLiteral("20.00"));
-    QVERIFY2(apart.texts().isEmpty(), qPrintable(apart.texts().join(QLatin1Char('\n'))));
+    const QStringList shown = apart.texts();
+    QVERIFY2(shown.size() == 1 && shown.at(0).startsWith(QLatin1String("Entry whose details"))
+            && shown.at(0).contains(QLatin1String("(-60"))
+            && shown.at(0).contains(QLatin1String("(-70"))
+            && shown.at(0).endsWith(QLatin1String("=E9")),
+        qPrintable(shown.join(QLatin1Char('\n'))));
+
+    // A batch of 20.00 of two details of 15.00 is named too.
+    Reader over;
+    QVERIFY(over.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry("20.00", false,
+                          "<NtryDtls>" + detail("15.00", "CRDT") + detail("15.00", "CRDT")
+                              + "</NtryDtls>",
+                          "E5")
+                + balance("CLBD", "20.00", "2023-01-31"))),
+        true));
+    QCOMPARE(over.import.rows.count(), 3);
+    QVERIFY2(over.texts().size() == 1 && over.texts().at(0).contains(QLatin1String("(30"))
+            && over.texts().at(0).contains(QLatin1String("(20"))
+            && over.texts().at(0).endsWith(QLatin1String("=E5")),
+        qPrintable(over.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtBalancesAndAmounts()
