@@ -51,8 +51,10 @@ bench: profile-release
 # Runs every fuzz target with libFuzzer for FUZZ_TIME seconds, built with
 # clang under AddressSanitizer and UndefinedBehaviorSanitizer; each target
 # starts from its seed corpus and keeps what it finds in build/fuzz/corpus.
-# A finding does not stop the run: every target runs, the findings are
-# listed at the end and the run then fails. FUZZ_TARGETS picks targets.
+# An undefined-behaviour report is a finding as a crash is: the sanitizer
+# halts on it, and the fuzzer keeps the input. A finding does not stop the
+# run: every target runs, the findings are listed at the end and the run
+# then fails. FUZZ_TARGETS picks targets.
 FUZZ_TARGETS ?= $(shell ls fuzz/corpus)
 
 fuzz:
@@ -66,6 +68,7 @@ fuzz:
 		rm -rf build/fuzz/findings/$$t; \
 		mkdir -p build/fuzz/corpus/$$t build/fuzz/findings/$$t; \
 		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 LC_ALL=C \
+			UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 			build/fuzz/fuzz/kivara_fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 \
 			-rss_limit_mb=4096 -artifact_prefix=build/fuzz/findings/$$t/ \
 			build/fuzz/corpus/$$t fuzz/corpus/$$t \

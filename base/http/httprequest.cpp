@@ -132,9 +132,10 @@ HttpRequest HttpRequest::Take(const QByteArray& head, quint16 port, const QByteA
     request.bodyLength = length;
     request.expectsContinue = request.version == "HTTP/1.1" && length > 0
         && request.values("expect").contains("100-continue");
-    // A refused client that waits for leave to send its body is answered
-    // at once and sends none.
-    if (request.expectsContinue && !refused.isEmpty()) {
+    // A refused request is answered at once, its body not awaited: a
+    // client without the token cannot hold a connection by announcing a
+    // body it never sends. What it still sends is dropped after the answer.
+    if (!refused.isEmpty()) {
         request.expectsContinue = false;
         request.bodyLength = 0;
     }

@@ -26,7 +26,8 @@ public:
     // Reads a complete head (without its closing empty line) for a server
     // on `port` whose access token is `token`. The result is the request's
     // answer status; `bodyLength` is the body to read before answering, 0
-    // when the answer goes at once. A request that does not carry the token
+    // when the answer goes at once, as it does for every refused request
+    // (400, 403, 401, 413, 501). A request that does not carry the token
     // exactly once, as "Authorization: Bearer <token>" or as the query item
     // "token", gets 401; an empty server token admits nobody.
     static HttpRequest Take(const QByteArray& head, quint16 port, const QByteArray& token);

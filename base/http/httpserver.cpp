@@ -42,6 +42,9 @@ const int kIdleTimeoutMs = 10000;
 // or has been quiet this long, so that closing does not reset the connection
 // before the client reads the answer; past this many bytes it is cut off.
 const int kLingerQuietMs = 300;
+// However much the client goes on sending, the linger ends this long after
+// the answer was written: a trickle of bytes cannot hold the connection.
+const int kLingerMaxMs = 1000;
 const qint64 kMaxDrainBytes = 1024 * 1024;
 // The parts of a body made while it is sent are gathered up to this size;
 // the next ones are made once the client has read them.
@@ -73,14 +76,18 @@ int connectionLimit()
 class Connection;
 
 // Hands each accepted connection's descriptor to a connection of its own,
-// and keeps their number within the limit. When it is reached, a
-// connection still waiting for its request makes room: the oldest that has
-// sent nothing in its grace, else the oldest with part of a request; never
-// one in its grace, one whose bytes wait unread, or one that has sent its
-// request. When none may go yet, accepting pauses and the system keeps the
-// newcomers queued, in their order, until one may: a flood of clients that
-// send nothing cannot push out a client that sends its request a moment
-// after connecting, nor turn away one whose request is already there.
+// and keeps their number within the limit. When it is reached, an answered
+// connection that lingers for its client's close makes room first (its
+// answer is written, the system still delivers it); else one still waiting
+// for its request: the oldest that has sent nothing in its grace, else the
+// oldest with part of a request; never one in its grace, one whose bytes
+// wait unread, or one that has sent its request and is not answered yet.
+// When none may go yet, accepting pauses and the system keeps the newcomers
+// queued, in their order, until one may: a flood of clients that send
+// nothing cannot push out a client that sends its request a moment after
+// connecting, nor turn away one whose request is already there. Nor can
+// clients that come back as fast as they are refused keep the listener
+// accepting: it lets the events come round after each batch.
 class Listener : public QTcpServer
 {
 public:
@@ -110,6 +117,8 @@ private:
     std::list<Connection*> open;
     QTimer wake;
     bool holding = false;
+    // Accepted since accepting last paused to let the events come round.
+    int acceptedInTurn = 0;
 };
 
 // Reads one request from its connection and answers it, on the socket
@@ -153,6 +162,8 @@ public:
     }
 
     bool isWaitingForRequest() const { return phase == Phase::Head; }
+    // Its answer is written whole; it waits only for the client's close.
+    bool isLingering() const { return phase == Phase::Answered && writtenAll(); }
     // Part of a request came, while it waits for the rest.
     bool hasSentSome() const { return !head.isEmpty(); }
     qint64 ageMs() const { return accepted.elapsed(); }
@@ -387,10 +398,12 @@ private:
         if (phase != Phase::Answered)
             return;
         ::shutdown(fd, SHUT_WR);
-        if (peerClosed)
+        if (peerClosed) {
             close();
-        else
+        } else {
             quietTimer.start(kLingerQuietMs);
+            idleTimer.start(kLingerMaxMs);
+        }
     }
 
     QPointer<HttpServer> server;
@@ -460,6 +473,10 @@ void Listener::release()
 
 Connection* Listener::roomMaker() const
 {
+    for (Connection* c : open) {
+        if (c->isLingering())
+            return c;
+    }
     Connection* partial = nullptr;
     for (Connection* c : open) {
         // Oldest first: the rest are in their grace too.
@@ -543,8 +560,17 @@ void Listener::incomingConnection(qintptr descriptor)
     const QPointer<Listener> alive(this);
     if (connection->hasUnread())
         connection->start();
-    if (alive && count() >= limit && !roomMaker())
+    if (!alive)
+        return;
+    if (count() >= limit && !roomMaker()) {
         hold(nextLookMs());
+    } else if (++acceptedInTurn >= acceptBatch) {
+        // The library accepts for as long as connections come; clients that
+        // come back as fast as they are answered would keep every other
+        // connection and timer waiting.
+        acceptedInTurn = 0;
+        hold(0);
+    }
 }
 
 // 256 bits from the system's generator, as hexadecimal text.

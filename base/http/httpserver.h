@@ -16,10 +16,12 @@ class QTcpServer;
 // documents, and answers only requests addressed to that address and port
 // from no other site, so a web page in the user's browser cannot reach it
 // through a name of its own (DNS rebinding) or a cross-site request. Every
-// answer closes the connection, after the client has read it: a request
-// body is read to its end first, a body over the limit is refused before
-// any of it is read, and a client that closed its sending side still gets
-// its answer. Every request must carry the server's access token, drawn
+// answer closes the connection, after the client has read it: the body of
+// a request that is served is read to its end first, a refused request
+// (over the limit, without the token, ...) is answered before any of its
+// body is read, and a client that closed its sending side still gets its
+// answer; what a client sends after its answer is dropped for a moment, no
+// longer. Every request must carry the server's access token, drawn
 // afresh for each run and kept in memory only (never in settings, logs or
 // messages); without it the answer is 401. Requests for the document API
 // ("/v1") go to the request handler that the program sets at start-up (GET
@@ -77,9 +79,10 @@ public:
     // The connections open now, from their accept to their close.
     int connectionCount() const;
     // At most this many are open at once: when the limit is reached, one
-    // still waiting for its request after a short grace (the oldest that
-    // has sent nothing, else the oldest with part of one) is closed to make
-    // room; one that has sent its request never is. While none may go, the
+    // already answered is closed to make room, else one still waiting for
+    // its request after a short grace (the oldest that has sent nothing,
+    // else the oldest with part of one); one that has sent its request is
+    // not closed before its answer. While none may go, the
     // newcomers wait in the system's queue. Well below the process's file
     // limit.
     static int maxConnections();

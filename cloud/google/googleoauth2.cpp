@@ -221,12 +221,12 @@ void GoogleOAuth2::tokensReceived(const QVariantMap& tokens)
     if (handler)
         handler->close();
     if (!token.isEmpty()) {
-        // A lifetime beyond the timer's range is held to it, not overflowed;
-        // two minutes or less gives an interval of 0 (expired as soon as
-        // control returns) or below 0 (no timer).
+        // A lifetime beyond the timer's range is held to it and a negative
+        // one to 0, not overflowed; two minutes or less gives an interval of
+        // 0 (expired as soon as control returns) or below 0 (no timer).
         const qint64 longest = std::numeric_limits<int>::max() / 1000 + 120;
         const qint64 seconds = tokens.value(QStringLiteral("expires_in")).toLongLong();
-        const qint64 ms = qMin<qint64>(seconds, longest) * 1000 - 120000;
+        const qint64 ms = qBound<qint64>(0, seconds, longest) * 1000 - 120000;
         if (ms >= 0) {
             auto* timer = new QTimer(this);
             timer->setSingleShot(true);

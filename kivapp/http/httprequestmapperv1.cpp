@@ -287,9 +287,10 @@ HttpPeriodEntry HttpRequestMapperV1::getReqPeriodDates(
         const auto unreadable = [](const QString& text, const QString& date) {
             return !text.trimmed().isEmpty() && !isCalendarDay(date);
         };
-        entry.unreadable = unreadable(dates.at(0), entry.start)
-            || unreadable(dates.at(1), entry.end)
-            || (!entry.start.isEmpty() && !entry.end.isEmpty() && entry.start > entry.end);
+        // Dates as written, also when the end comes before the start: what
+        // precedes the start is opening, and no movement is in the period.
+        entry.unreadable
+            = unreadable(dates.at(0), entry.start) || unreadable(dates.at(1), entry.end);
         return entry;
     }
     if (!engine)

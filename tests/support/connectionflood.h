@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -15,11 +18,13 @@
 
 // A crowd of idle clients in a child process of its own, so that their
 // files count against the child and not against the server that is
-// flooded: they connect to a loopback port, send nothing and stay until
-// the flood is stopped (or at most `lifeSeconds`); with `reopen` each one
-// the server drops connects again at once. The child uses system calls
-// only, and nothing that allocates, as a child of a threaded process must.
-// Main thread of the test or benchmark.
+// flooded: they connect to a loopback port, send `opening` (nothing by
+// default) and stay until the flood is stopped (or at most `lifeSeconds`);
+// with `reopen` each one the server drops connects again at once. With
+// `trickleMs` each client, once it has an answer, sends one byte that
+// often, also after the server finished its answer, until the server
+// closes. The child uses system calls only, and nothing that allocates, as
+// a child of a threaded process must. Main thread of the test or benchmark.
 class ConnectionFlood
 {
 public:
@@ -27,7 +32,8 @@ public:
 
     // Starts the crowd: `count` clients (fewer when the child's file limit
     // cannot be raised so far), in waves that each wait for their accept.
-    bool start(quint16 port, int count, int lifeSeconds = 30, bool reopen = false)
+    bool start(quint16 port, int count, int lifeSeconds = 30, bool reopen = false,
+        const QByteArray& opening = QByteArray(), int trickleMs = 0)
     {
         int report[2];
         int stop[2];
@@ -44,8 +50,10 @@ public:
         if (child == 0) {
             ::close(report[0]);
             ::close(stop[1]);
+            // The child reads the parent's bytes as the fork copied them.
+            const Behaviour behaviour { reopen, opening.constData(), opening.size(), trickleMs };
             runChild(
-                port, std::min(count, int(MaxClients)), report[1], stop[0], lifeSeconds, reopen);
+                port, std::min(count, int(MaxClients)), report[1], stop[0], lifeSeconds, behaviour);
         }
         ::close(report[1]);
         ::close(stop[0]);
@@ -86,8 +94,21 @@ public:
     ~ConnectionFlood() { stopAll(); }
 
 private:
+    struct Behaviour
+    {
+        bool reopen;
+        const char* opening;
+        int openingSize;
+        int trickleMs;
+    };
+
+    // Where each client is: connecting, its opening sent, answered (it
+    // trickles), the server's answer finished (it trickles on, reading
+    // nothing more).
+    enum State { Connecting, Sent, Answered, Finished };
+
     [[noreturn]] static void runChild(
-        quint16 port, int count, int reportFd, int stopFd, int lifeSeconds, bool reopen)
+        quint16 port, int count, int reportFd, int stopFd, int lifeSeconds, const Behaviour& how)
     {
         ::alarm(unsigned(lifeSeconds));
         // Nothing of the parent stays open here, its listening socket least
@@ -123,8 +144,10 @@ private:
                     continue;
                 const int done
                     = ::connect(fds[i], reinterpret_cast<sockaddr*>(&address), sizeof address);
+                states[i] = Connecting;
                 if (done == 0) {
                     ++connected;
+                    greet(i, how);
                 } else if (errno == EINPROGRESS) {
                     waiting[n].fd = fds[i];
                     waiting[n].events = POLLOUT;
@@ -144,52 +167,104 @@ private:
                     int error = 0;
                     socklen_t size = sizeof error;
                     ::getsockopt(waiting[k].fd, SOL_SOCKET, SO_ERROR, &error, &size);
-                    if (error == 0)
+                    if (error == 0) {
                         ++connected;
+                        for (int i = first; i < last; ++i) {
+                            if (fds[i] == waiting[k].fd)
+                                greet(i, how);
+                        }
+                    }
                     waiting[k] = waiting[--n];
                 }
             }
         }
         (void)::write(reportFd, &connected, sizeof connected);
-        if (reopen)
-            reopenDropped(address, count, stopFd);
+        if (how.reopen || how.trickleMs > 0)
+            tend(address, count, stopFd, how);
         // Idle until told to go: the parent closes its end.
         char byte;
         while (::read(stopFd, &byte, 1) < 0 && errno == EINTR) { }
         ::_exit(0);
     }
 
+    static void greet(int i, const Behaviour& how)
+    {
+        if (how.openingSize > 0)
+            (void)::send(fds[i], how.opening, size_t(how.openingSize), MSG_NOSIGNAL | MSG_DONTWAIT);
+        states[i] = Sent;
+    }
+
+    static long long nowMs()
+    {
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
+    }
+
     // Until the parent closes its end: every client the server closed (or
-    // refused) connects again, sending nothing.
-    static void reopenDropped(const sockaddr_in& address, int count, int stopFd)
+    // refused) connects again when `reopen` holds, and the answered ones
+    // trickle.
+    static void tend(const sockaddr_in& address, int count, int stopFd, const Behaviour& how)
     {
         static pollfd watched[MaxClients + 1];
         char buffer[4096];
+        long long nextTrickle = nowMs() + how.trickleMs;
         for (;;) {
             watched[0] = { stopFd, POLLIN, 0 };
-            for (int i = 0; i < count; ++i)
-                watched[i + 1] = { fds[i], POLLIN, 0 };
-            if (::poll(watched, nfds_t(count + 1), 100) < 0 && errno != EINTR)
+            for (int i = 0; i < count; ++i) {
+                const short events
+                    = states[i] == Connecting ? POLLOUT : states[i] == Finished ? 0 : POLLIN;
+                watched[i + 1] = { fds[i], events, 0 };
+            }
+            int waitMs = 100;
+            if (how.trickleMs > 0)
+                waitMs = int(std::max(0LL, std::min<long long>(waitMs, nextTrickle - nowMs())));
+            if (::poll(watched, nfds_t(count + 1), waitMs) < 0 && errno != EINTR)
                 return;
             if (watched[0].revents != 0)
                 return;
+            const bool trickle = how.trickleMs > 0 && nowMs() >= nextTrickle;
+            if (trickle)
+                nextTrickle = nowMs() + how.trickleMs;
             for (int i = 0; i < count; ++i) {
                 const short events = watched[i + 1].revents;
-                if (fds[i] >= 0 && events == 0)
-                    continue;
-                bool dropped = fds[i] < 0 || (events & (POLLERR | POLLNVAL)) != 0;
-                while (!dropped) {
+                bool dropped = fds[i] < 0 || (events & (POLLERR | POLLNVAL)) != 0
+                    || (states[i] == Finished && (events & POLLHUP) != 0);
+                if (!dropped && states[i] == Connecting && (events & POLLOUT) != 0) {
+                    int error = 0;
+                    socklen_t size = sizeof error;
+                    ::getsockopt(fds[i], SOL_SOCKET, SO_ERROR, &error, &size);
+                    dropped = error != 0;
+                    if (!dropped)
+                        greet(i, how);
+                }
+                while (!dropped && (states[i] == Sent || states[i] == Answered)
+                    && (events & (POLLIN | POLLHUP)) != 0) {
                     const ssize_t n = ::recv(fds[i], buffer, sizeof buffer, 0);
-                    if (n > 0)
+                    if (n > 0) {
+                        if (how.trickleMs > 0)
+                            states[i] = Answered;
                         continue;
-                    dropped = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+                    }
+                    if (n == 0 && how.trickleMs > 0)
+                        states[i] = Finished;
+                    else
+                        dropped
+                            = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
                     break;
                 }
+                if (!dropped && trickle && (states[i] == Answered || states[i] == Finished))
+                    dropped = ::send(fds[i], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) < 0
+                        && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
                 if (!dropped)
                     continue;
                 if (fds[i] >= 0)
                     ::close(fds[i]);
+                fds[i] = -1;
+                if (!how.reopen)
+                    continue;
                 fds[i] = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+                states[i] = Connecting;
                 if (fds[i] >= 0)
                     (void)::connect(
                         fds[i], reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -199,6 +274,7 @@ private:
 
     // The child's clients.
     static inline int fds[MaxClients];
+    static inline State states[MaxClients];
 
     pid_t child = -1;
     int reportFd = -1;

@@ -115,6 +115,9 @@ private slots:
     void streamedBodyGoesOutAsItIsMade();
     void connectionsAreCappedAndIdleOnesMakeRoom();
     void handlerWithAnEventLoopKeepsItsConnection();
+    void refusedRequestIsAnsweredWithoutItsBody_data();
+    void refusedRequestIsAnsweredWithoutItsBody();
+    void crowdThatComesBackCannotPushOutARequest_data();
     void crowdThatComesBackCannotPushOutARequest();
     void clientPreparingItsRequestIsNotPushedOut();
     void requestSentBehindAFullCrowdIsNotTurnedAway();
@@ -974,18 +977,32 @@ void HttpServerTest::handlerWithAnEventLoopKeepsItsConnection()
     QCOMPARE(HttpServer::Instance()->connectionCount(), 0);
 }
 
+void HttpServerTest::crowdThatComesBackCannotPushOutARequest_data()
+{
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<int>("trickleMs");
+    const QByteArray host = "Host: 127.0.0.1:%PORT%\r\n";
+    QTest::newRow("sending nothing") << QByteArray() << 0;
+    QTest::newRow("announcing a body without the token")
+        << "GET /v1/doc HTTP/1.1\r\n" + host + "Content-Length: 1000\r\n\r\n" << 0;
+    QTest::newRow("a byte every 150 ms after the refusal")
+        << "GET /v1/doc HTTP/1.1\r\n" + host + "\r\n" << 150;
+}
+
 void HttpServerTest::crowdThatComesBackCannotPushOutARequest()
 {
+    QFETCH(QByteArray, opening);
+    QFETCH(int, trickleMs);
     HttpServer::SetHandlerFactory(
         [](QObject* parent) -> HttpRequestHandler* { return new EchoHandler(parent); });
     const auto reset = qScopeGuard([]() { HttpServer::SetHandlerFactory(nullptr); });
     const quint16 port = startServer();
     QVERIFY(port != 0);
     const int cap = HttpServer::maxConnections();
-    // More clients than the server holds, sending nothing, each one the
+    // More clients than the server holds, without the token, each one the
     // server drops connecting again at once.
     ConnectionFlood flood;
-    QVERIFY(flood.start(port, cap + 150, 30, true));
+    QVERIFY(flood.start(port, cap + 150, 30, true, withPort(opening, port, false), trickleMs));
     QElapsedTimer clock;
     clock.start();
     while (flood.connected() < 0 && clock.elapsed() < 20000)
@@ -1077,6 +1094,37 @@ bool sendAll(int fd, const QByteArray& bytes)
 }
 
 } // namespace
+
+void HttpServerTest::refusedRequestIsAnsweredWithoutItsBody_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("authorize");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray get = "GET /v1/doc HTTP/1.1\r\nContent-Length: 1000\r\n";
+    QTest::newRow("without the token")
+        << get + "Host: 127.0.0.1:%PORT%\r\n\r\n" << false << QByteArray("401");
+    QTest::newRow("foreign host")
+        << get + "Host: attacker.example\r\n\r\n" << true << QByteArray("403");
+    QTest::newRow("HTTP/1.1 without a host") << get + "\r\n" << true << QByteArray("400");
+}
+
+// The client announces a body and sends none: the refusal comes at once, not
+// after the idle limit, and the connection closes soon after it.
+void HttpServerTest::refusedRequestIsAnsweredWithoutItsBody()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, authorize);
+    QFETCH(QByteArray, status);
+    const quint16 port = startServer();
+    QVERIFY(port != 0);
+    const int client = connectedClient(port);
+    QVERIFY(client >= 0);
+    const auto closeClient = qScopeGuard([client]() { ::close(client); });
+    QVERIFY(sendAll(client, withPort(request, port, authorize)));
+    const QByteArray answer = answerOn(client);
+    QVERIFY2(answer.startsWith("HTTP/1.1 " + status + ' '), answer.constData());
+    QVERIFY2(isCompleteAnswer(answer), answer.constData());
+}
 
 // A client may connect first and prepare its request a moment later: a
 // crowd that sends nothing, coming in meanwhile, pushes out the older idle

@@ -234,7 +234,9 @@ void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem_data()
     QTest::newRow("word") << QByteArray("NONSENSE") << QString() << QString();
     QTest::newRow("sign") << QByteArray("M-1") << QString() << QString();
     QTest::newRow("no such day") << QByteArray("2017-02-30/2017-03-31") << QString() << QString();
-    QTest::newRow("reversed") << QByteArray("2014-06-30/2014-01-01") << QString() << QString();
+    // The dates as written: opening up to the later start, no movement.
+    QTest::newRow("reversed") << QByteArray("2014-06-30/2014-01-01") << "20140630"
+                              << "20140101";
 }
 
 void HttpAccountingApiTest::periodsAreReadAsTheAccountingReadsThem()
@@ -374,6 +376,16 @@ void HttpAccountingApiTest::balanceJsonForPeriods()
     QVERIFY(!outer.value("Q2").toObject().value("periodstring").toString().isEmpty());
     // Indented, keys in order, every value a string.
     QVERIFY(answer.body.contains("\n        \"amount\": \""));
+    // A range that ends before it starts is computed with its dates: all
+    // before the start is opening, and nothing moves.
+    answer = client->get("/v1/doc/books.ac2/balance/1000?period=2014-04-01/2014-01-01&format=json");
+    QCOMPARE(answer.status, 200);
+    const QJsonObject reversed = jsonObject(answer.body);
+    QCOMPARE(reversed.value("opening").toString(), QString("1389243.25"));
+    QCOMPARE(reversed.value("balance").toString(), QString("1389243.25"));
+    QCOMPARE(reversed.value("debit").toString(), QString());
+    QCOMPARE(reversed.value("credit").toString(), QString());
+    QCOMPARE(reversed.value("rowcount").toString(), QString());
 
     answer = client->get("/v1/doc/books.ac2/balance/1000?period=Q1,Q1");
     QCOMPARE(jsonObject(answer.body).keys(), QStringList { "Q1" });
