@@ -44,20 +44,14 @@ void addMessage(const TextDef& testo, KDTabDati* tabella, int riga)
         ToolMgr::msgMgr->Aggiungi(testo, static_cast<KivCartella*>(nullptr));
 }
 
-// A snapshot of the table's main rows, and of its views and further lists
-// when asked.
-void addSnapshot(ContenitoreUndo* undo, KDTabDati* tabella, const RigaList* sysKey, bool conViste,
-    bool conAltreListe)
+// A snapshot of the table's main rows, and of its further lists when asked.
+void addSnapshot(
+    ContenitoreUndo* undo, KDTabDati* tabella, const RigaList* sysKey, bool conAltreListe)
 {
     OperazioneUndo* operazione = undo->AddUndo(TipoOpUndo::ReplaceAllRigheNoNotify, tabella);
     operazione->SetRigheUndo(*tabella->GetRigheMap(RigaList::ListaBase));
-    if (sysKey) {
+    if (sysKey)
         operazione->sysKeySalvate = std::make_unique<RigaList>(*sysKey);
-        operazione->ambitoSysKey = OperazioneUndo::AmbitoSysKey();
-    }
-    if (conViste)
-        operazione->visteListSalvata
-            = std::make_unique<ColonneVisteContainer>(tabella->GetVisteList());
     if (!conAltreListe)
         return;
     for (int idLista : tabella->GetRigheMapId()) {
@@ -348,7 +342,7 @@ ContenitoreUndo* KivCartella::Undo_AggiungiNoNotify(
     SysKey_SetSysKeyConValoriVariabili();
     if (!tabella || !undo || !storiaUndo.isActiveUndo())
         return undo;
-    addSnapshot(undo, tabella, conSysKey ? sysKeyRighe() : nullptr, false, conAltreListe);
+    addSnapshot(undo, tabella, conSysKey ? sysKeyRighe() : nullptr, conAltreListe);
     return undo;
 }
 
@@ -363,13 +357,10 @@ ContenitoreUndo* KivCartella::Undo_AggiungiAllTabelle(const TextDef& testoUndo, 
     const RigaList* sysKey = sysKeyRighe();
     chiavi->sysKeySalvate
         = sysKey ? std::make_unique<RigaList>(*sysKey) : std::make_unique<RigaList>();
-    chiavi->ambitoSysKey = OperazioneUndo::AmbitoSysKey();
-    // The columns too: commands that change every table, such as a merge,
-    // also add columns, and undo must take them away again.
     for (KivDataUnit* unit : units) {
         auto* tabella = qobject_cast<KDTabDati*>(unit);
         if (tabella && tabella->GetId() != IdTabellaSysKey)
-            addSnapshot(comando.get(), tabella, nullptr, true, true);
+            addSnapshot(comando.get(), tabella, nullptr, true);
     }
     ContenitoreUndo* registrato = comando.get();
     return storiaUndo.AggiungiRilasciaOperazioneUndo(comando.release()) ? registrato : nullptr;

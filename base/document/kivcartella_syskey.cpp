@@ -288,7 +288,4 @@ void KivCartella::Undo_AggiungiSysKey(
             *chiavi = *righe;
     }
     operazione->sysKeySalvate = std::move(chiavi);
-    // Undo also takes away keys the step creates.
-    operazione->ambitoSysKey = parte ? OperazioneUndo::AmbitoSysKey { sezione, gruppo, chiave }
-                                     : OperazioneUndo::AmbitoSysKey();
 }

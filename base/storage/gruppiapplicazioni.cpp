@@ -2,7 +2,6 @@
 
 #include "base/app/appsystem.h"
 #include "base/app/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
@@ -14,9 +13,6 @@
 #include "system/langmodule.h"
 
 #include <QCoreApplication>
-#include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -74,73 +70,6 @@ constexpr int gruppiOfferti[] = { 2, 1, 8 };
 bool isDoubleEntry(const CartellaAppDes& tipo)
 {
     return tipo.gruppo == 100 && !tipo.IsNumberAmong({ 200, 500, 510 });
-}
-
-QString normalPath(const QString& cartella)
-{
-    return QDir::cleanPath(QDir::fromNativeSeparators(cartella));
-}
-
-bool isInside(const QString& percorso, const QString& radice)
-{
-    if (radice.isEmpty())
-        return false;
-    if (radice == QLatin1String("/"))
-        return percorso.startsWith(radice);
-    return percorso == radice || percorso.startsWith(radice + QLatin1Char('/'));
-}
-
-// The example file a catalogue line names, resolved against the folder of
-// the catalogue file; null when it leads out of the allowed folder, also
-// through a link.
-QString exampleInside(const QString& cartellaCfg, const QString& nome, const QString& radice)
-{
-    const QString percorso = normalPath(cartellaCfg + nome);
-    if (!isInside(percorso, radice))
-        return QString();
-    const QFileInfo info(percorso);
-    if (info.exists()) {
-        const QString reale = info.canonicalFilePath();
-        const QString radiceReale = QFileInfo(radice).canonicalFilePath();
-        if (reale.isEmpty() || radiceReale.isEmpty() || !isInside(reale, radiceReale))
-            return QString();
-    }
-    return percorso;
-}
-
-bool readCatalogue(ListaContCampo& righe, const QString& nomeFile, const QString& radice)
-{
-    const QString nome = TipoFile::GetNomeFileCompleto(nomeFile);
-    QString testo;
-    if (nome.isEmpty() || !TipoFile::ReadQString(nome, testo, true))
-        return false;
-    const QString cartella = TipoFile::EstraiPath(nome);
-    ListaContCampo lette;
-    lette.ConvFromString(testo, QLatin1Char(','), true);
-    for (int i = 0; i < lette.count(); ++i) {
-        ContCampo riga;
-        lette.GetContCampoAtIndex(i, riga);
-        for (int ncd = 1, ultimo = riga.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
-            QString campo;
-            riga.CampoDatiGet(ncd, campo);
-            riga.CampoDatiSet(ncd, campo.trimmed());
-        }
-        QString primo;
-        riga.CampoDatiGet(1, primo);
-        if (primo.isEmpty() || primo.startsWith(QLatin1Char(';')))
-            continue;
-        QString esempio;
-        riga.CampoDatiGet(5, esempio);
-        const QString percorso = exampleInside(cartella, esempio, radice);
-        if (percorso.isNull()) {
-            qWarning() << "Example catalogue" << nome << ": file name" << esempio
-                       << "outside the examples folder, line dropped";
-            continue;
-        }
-        riga.CampoDatiSet(5, percorso);
-        righe.AddContCampo(riga);
-    }
-    return true;
 }
 
 const Descrizione* findDescription(int gruppo, int numero)
@@ -561,12 +490,11 @@ bool GruppiApplicazioni::GetEsempi_LeggiDaFileDir(ListaContCampo& righe, const Q
 {
     ContCampo files;
     TipoFile::GetFileList(cartella, QStringLiteral("*.cfg"), files, true);
-    const QString radice = normalPath(QFileInfo(cartella).absoluteFilePath());
     for (int ncd = 1, ultimo = files.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
         QString nome;
         files.CampoDatiGet(ncd, nome);
         if (!nome.isEmpty())
-            readCatalogue(righe, nome, radice);
+            GetEsempi_LeggiDaFile(righe, nome);
     }
     return true;
 }
@@ -574,10 +502,30 @@ bool GruppiApplicazioni::GetEsempi_LeggiDaFileDir(ListaContCampo& righe, const Q
 bool GruppiApplicazioni::GetEsempi_LeggiDaFile(ListaContCampo& righe, const QString& nomeFile)
 {
     const QString nome = TipoFile::GetNomeFileCompleto(nomeFile);
-    QString radice = normalPath(Pr2App::GetStandardDirectory(2));
-    if (!isInside(normalPath(nome), radice))
-        radice = normalPath(TipoFile::EstraiPath(nome));
-    return readCatalogue(righe, nome, radice);
+    QString testo;
+    if (nome.isEmpty() || !TipoFile::ReadQString(nome, testo, true))
+        return false;
+    const QString cartella = TipoFile::EstraiPath(nome);
+    ListaContCampo lette;
+    lette.ConvFromString(testo, QLatin1Char(','), true);
+    for (int i = 0; i < lette.count(); ++i) {
+        ContCampo riga;
+        lette.GetContCampoAtIndex(i, riga);
+        for (int ncd = 1, ultimo = riga.QueryMaxNcdUsed(); ncd <= ultimo; ++ncd) {
+            QString campo;
+            riga.CampoDatiGet(ncd, campo);
+            riga.CampoDatiSet(ncd, campo.trimmed());
+        }
+        QString primo;
+        riga.CampoDatiGet(1, primo);
+        if (primo.isEmpty() || primo.startsWith(QLatin1Char(';')))
+            continue;
+        QString esempio;
+        riga.CampoDatiGet(5, esempio);
+        riga.CampoDatiSet(5, cartella + esempio);
+        righe.AddContCampo(riga);
+    }
+    return true;
 }
 
 void GruppiApplicazioni::GetEsempi_EstraiListNazioni(

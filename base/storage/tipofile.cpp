@@ -57,21 +57,6 @@ QString decodeUtf16(const char* data, int size, bool bigEndian)
     return text;
 }
 
-// A disk that is full, a quota or a file-size limit: the user can make room.
-bool isOutOfRoom(int error)
-{
-    return error == ENOSPC || error == EDQUOT || error == EFBIG;
-}
-
-QString incompleteWrite(const QString& fileName, int error)
-{
-    const QString motivo = TipoFile::SystemReason(error);
-    if (isOutOfRoom(error))
-        return trFile("Not everything could be written to '%1' (%2): the disk may be full")
-            .arg(fileName, motivo);
-    return trFile("Not everything could be written to '%1' (%2)").arg(fileName, motivo);
-}
-
 // The size of the pieces handed to the system while saving.
 constexpr int kWriteChunk = 64 * 1024;
 // Records up to this many units share the reader's buffer.
@@ -127,8 +112,7 @@ bool TipoFile::Open(OpenMode mode)
     disco.removeFile(temporaneo);
     writeFd = disco.openFile(temporaneo, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (writeFd < 0) {
-        SetError(QFileDevice::OpenError,
-            trFile("Cannot save '%1': %2").arg(fileName, SystemReason(errno)));
+        SetError(QFileDevice::OpenError, SystemReason(errno));
         return false;
     }
     struct stat vecchio
@@ -175,8 +159,7 @@ bool TipoFile::Close()
         return false;
     }
     if (disco.renameFile(QFile::encodeName(writeName), QFile::encodeName(writeTarget)) != 0) {
-        SetError(QFileDevice::RenameError,
-            trFile("Cannot save '%1': %2").arg(fileName, SystemReason(errno)));
+        SetError(QFileDevice::RenameError, SystemReason(errno));
         disco.removeFile(QFile::encodeName(writeName));
         return false;
     }
@@ -255,7 +238,7 @@ bool TipoFile::writeAll(const char* data, qint64 n)
 // Close discards it, whatever the caller does next.
 void TipoFile::setWriteError(int error)
 {
-    SetError(QFileDevice::WriteError, incompleteWrite(fileName, error));
+    SetError(QFileDevice::WriteError, SystemReason(error));
     writeFailed = true;
 }
 

@@ -183,11 +183,9 @@ QString CampoMimeType::GetAttachmentString(const QString& key) const
 {
     if (!isAttachmentText(key))
         return QString();
-    const QByteArray::FromBase64Result decoded = QByteArray::fromBase64Encoding(
-        allegati.value(attachmentKey(key)).data, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return QString();
-    const QByteArray& bytes = decoded.decoded;
+    // Characters outside the alphabet (line breaks of a wrapped text) are
+    // skipped: what decodes is shown.
+    const QByteArray bytes = QByteArray::fromBase64(allegati.value(attachmentKey(key)).data);
     const int zero = bytes.indexOf('\0');
     return QString::fromUtf8(bytes.constData(), zero < 0 ? bytes.size() : zero);
 }

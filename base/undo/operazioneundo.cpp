@@ -43,56 +43,6 @@ bool isValidIndex(const RigaList& righe, int indice)
     return indice >= 0 && indice < righe.count();
 }
 
-bool isInScope(const ContCampo& campi, const OperazioneUndo::AmbitoSysKey& ambito)
-{
-    const auto parte = [&campi](int ncd, const QString& valore) {
-        return valore.isEmpty() || campi.CampoDatiGetString(ncd) == valore;
-    };
-    return parte(RigaList::NcdSysKey1, ambito.sezione) && parte(RigaList::NcdSysKey2, ambito.gruppo)
-        && parte(RigaList::NcdSysKey3, ambito.chiave);
-}
-
-bool sameAddress(const ContCampo& a, const ContCampo& b)
-{
-    for (int ncd = RigaList::NcdSysKey1; ncd <= RigaList::NcdSysKey4; ++ncd) {
-        if (a.CampoDatiGetString(ncd) != b.CampoDatiGetString(ncd))
-            return false;
-    }
-    return true;
-}
-
-bool Contiene(const RigaList& righe, const ContCampo& campi)
-{
-    for (const auto& riga : righe.listaRighe) {
-        if (sameAddress(riga->contDati, campi))
-            return true;
-    }
-    return false;
-}
-
-RigaList keysInScope(const RigaList& chiavi, const OperazioneUndo::AmbitoSysKey& ambito)
-{
-    RigaList out;
-    for (const auto& riga : chiavi.listaRighe) {
-        if (isInScope(riga->contDati, ambito))
-            out.AddRiga(*riga, false);
-    }
-    return out;
-}
-
-// The keys of the part become exactly the saved ones.
-void restoreScope(
-    RigaList& correnti, const RigaList& salvate, const OperazioneUndo::AmbitoSysKey& ambito)
-{
-    for (int i = correnti.count() - 1; i >= 0; --i) {
-        const ContCampo& campi = correnti.at(i)->contDati;
-        if (isInScope(campi, ambito) && !Contiene(salvate, campi))
-            correnti.DeleteRiga(i);
-    }
-    for (const auto& riga : salvate.listaRighe)
-        correnti.SysKey_ContCampoSet(riga->contDati);
-}
-
 } // namespace
 
 OperazioneUndo::OperazioneUndo(TipoOpUndo tipo, KivCartella* cartella)
@@ -203,20 +153,13 @@ void OperazioneUndo::UndoOperazione_SysTable()
     cartella->SysKey_SetSysKeyConValoriVariabili();
     tabSys->NotifyViewBeginResetTable();
     RigaList& correnti = *tabSys->GetRigheMap(RigaList::ListaBase);
+    // Only the keys present on both sides are rewritten: keys written since
+    // the step was recorded (an add-on's settings, say) stay.
     if (capturesExtras() && !redoOperation->sysKeySalvate) {
-        if (ambitoSysKey) {
-            redoOperation->sysKeySalvate
-                = std::make_unique<RigaList>(keysInScope(correnti, *ambitoSysKey));
-            redoOperation->ambitoSysKey = ambitoSysKey;
-        } else {
-            redoOperation->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
-            redoOperation->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
-        }
+        redoOperation->sysKeySalvate = std::make_unique<RigaList>(*sysKeySalvate);
+        redoOperation->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
     }
-    if (ambitoSysKey)
-        restoreScope(correnti, *sysKeySalvate, *ambitoSysKey);
-    else
-        correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
+    correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
     cartella->SysKey_SetVaribiliConValoriSysKey();
     tabSys->NotifyViewEndResetTable(false);
     emit cartella->PreferitiChanged(QString());

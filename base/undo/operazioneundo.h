@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class ColonneVisteContainer;
 class KDTabDati;
@@ -66,18 +65,6 @@ public:
     std::unique_ptr<QString> headerSalvato;
     // Rows of the document's system-key table as they were.
     std::unique_ptr<RigaList> sysKeySalvate;
-    // The part of the system keys the saved rows stand for; an empty part
-    // stands for every section, group or key.
-    struct AmbitoSysKey
-    {
-        QString sezione;
-        QString gruppo;
-        QString chiave;
-    };
-    // When set, undo gives that part back exactly, also removing the keys
-    // made after the step was recorded; otherwise only the saved keys take
-    // their old values again.
-    std::optional<AmbitoSysKey> ambitoSysKey;
     // The table's modified flag to restore after undo.
     bool modificato = true;
 

@@ -117,9 +117,6 @@ bool StoriaUndo::RedoOperazione()
             showStep(attesa);
         }
     }
-    // Trimmed here too: the maximum may have been lowered while the command
-    // waited in the redo list.
-    trimUndo(maxSteps - 1);
     undoList.insert(undoList.begin(), std::move(contenitore));
     emit undoChanged();
     return true;

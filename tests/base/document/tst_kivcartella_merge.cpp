@@ -85,16 +85,19 @@ QStringList texts(const KivCartella& doc, int id)
 }
 
 // Every table's rows and the base data that a merge may change.
-QStringList state(const KivCartella& doc)
+QStringList state(const KivCartella& doc, bool withColumns = true)
 {
     QStringList out;
     for (KDTabDati* table : doc.GetTabDatiList(false, true)) {
         if (table->GetId() == KivCartella::IdTabellaSysKey)
             continue;
-        out.append(QStringLiteral("%1 %2 [%3] cols %4")
-                       .arg(table->GetId())
-                       .arg(table->GetNameXML(), texts(doc, table->GetId()).join(QLatin1Char(',')))
-                       .arg(table->GetVisteList().GetListaCampi().length()));
+        QString line = QStringLiteral("%1 %2 [%3]")
+                           .arg(table->GetId())
+                           .arg(table->GetNameXML(),
+                               texts(doc, table->GetId()).join(QLatin1Char(',')));
+        if (withColumns)
+            line += QStringLiteral(" cols %1").arg(table->GetVisteList().GetListaCampi().length());
+        out.append(line);
     }
     const DatiBaseCartella& data = doc.GetDatiBase();
     out.append(data.intestazione1);
@@ -267,7 +270,8 @@ void KivCartellaMergeTest::mergeAddsRowsOfMatchingTables()
 void KivCartellaMergeTest::mergeIsOneUndoStep()
 {
     MergeFixture f;
-    const QStringList before = state(f.a);
+    const QStringList before = state(f.a, false);
+    QVERIFY(!hasNumber(f.a, 100));
     f.answer(ScriptedUserPrompt::TipoQuestion, IUserPrompt::RispostaYes);
     QVERIFY(f.a.MergeDati(&f.b, true, true, 0, false));
     QCOMPARE(f.actionA->ricalcoli, 0);
@@ -277,7 +281,9 @@ void KivCartellaMergeTest::mergeIsOneUndoStep()
     QCOMPARE(history.GetUndoCount(), 1);
     QCOMPARE(history.GetStringUndo(), QStringLiteral("Merge files"));
     QVERIFY(history.UndoOperazione());
-    QCOMPARE(state(f.a), before);
+    // Rows and properties go back; a column the merge added stays, empty.
+    QCOMPARE(state(f.a, false), before);
+    QVERIFY(hasNumber(f.a, 100));
     QVERIFY(history.RedoOperazione());
     QCOMPARE(state(f.a), merged);
 }

@@ -519,6 +519,9 @@ void KivCartellaRigheTest::snapshotOfEveryTable()
 
     f.table->GetRigheMap(1)->DeleteRiga(0);
     second->GetRigheMap(1)->AddRighe(newRows({ "s2" }), true);
+    // A column added by the command, as a merge adds one.
+    second->AppendColonna(
+        TipoColonna(QStringLiteral("Added"), 4096, TipoDefCampo(TVC_TESTO), 100));
     f.table->GetRigheMap(KDTabDati::ListaArchivio)->clear();
     f.document.SysKey_SetValue(
         QStringLiteral("v2"), QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("K"));
@@ -528,18 +531,25 @@ void KivCartellaRigheTest::snapshotOfEveryTable()
     QVERIFY(history.UndoOperazione());
     QCOMPARE(snapshot(f.table), first);
     QCOMPARE(snapshot(second), other);
+    // The snapshot holds rows, not columns: the added column stays, empty.
+    QVERIFY(second->GetColonnaNcdByName(QStringLiteral("Added"), true) > 0);
     QCOMPARE(snapshot(f.table, KDTabDati::ListaArchivio), archive);
     QString value;
     f.document.SysKey_GetValue(
         value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("K"));
     QCOMPARE(value, QStringLiteral("v1"));
-    // A key made after the step was recorded goes with the undo, and comes back with the redo.
-    QVERIFY(!f.document.SysKey_GetValue(
+    // A key written after the step was recorded is no part of it: it stays through undo and
+    // redo, while the recorded key takes its later value again.
+    QVERIFY(f.document.SysKey_GetValue(
         value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("New")));
+    QCOMPARE(value, QStringLiteral("made later"));
     QVERIFY(history.RedoOperazione());
     QVERIFY(f.document.SysKey_GetValue(
         value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("New")));
     QCOMPARE(value, QStringLiteral("made later"));
+    f.document.SysKey_GetValue(
+        value, QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("K"));
+    QCOMPARE(value, QStringLiteral("v2"));
 }
 
 void KivCartellaRigheTest::snapshotWithUndoOff()

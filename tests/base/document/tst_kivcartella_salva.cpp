@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -295,7 +296,7 @@ void KivCartellaSalvaTest::fullDiskWhileWritingKeepsFile()
             && messageDetails().join(QLatin1Char('\n')).contains(QStringLiteral("writing file"))
             && messageDetails()
                    .join(QLatin1Char('\n'))
-                   .contains(QStringLiteral("disk may be full"));
+                   .contains(TipoFile::SystemReason(EFBIG));
     }));
     QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("books.ac2") });
 }

@@ -90,6 +90,7 @@ private slots:
     void setDatiBaseWithoutCommand();
     void setDatiBaseRecordsTheOldGroup();
     void undoStepOfKeys();
+    void undoOfAKeyStepRewritesOnlyTheRecordedKeys();
     void showPositionFromKeys();
 };
 
@@ -392,6 +393,32 @@ void KivCartellaSysKeyTest::undoStepOfKeys()
     doc.SysKey_GetValue(valore, Sezione, Gruppo, QStringLiteral("Intestazione1"));
     QCOMPARE(valore, QStringLiteral("Recorded"));
     QVERIFY(!doc.IsModified());
+}
+
+void KivCartellaSysKeyTest::undoOfAKeyStepRewritesOnlyTheRecordedKeys()
+{
+    KivCartella doc(options());
+    doc.SysKey_CreateUnit();
+    doc.GetStoriaUndo().SetNrMaxUndo(20);
+    const QString section = QStringLiteral("ADDON");
+    const QString group = QStringLiteral("settings");
+    doc.SysKey_SetValue(QStringLiteral("old"), section, group, QStringLiteral("kept"));
+    QVERIFY(doc.Undo_AggiungiSysKey(AppText(AppText::UNDO_MODIFICA, -1), section, group, {}));
+    doc.SysKey_SetValue(QStringLiteral("new"), section, group, QStringLiteral("kept"));
+    // Written after the step, in the same group: an add-on's own setting.
+    doc.SysKey_SetValue(QStringLiteral("later"), section, group, QStringLiteral("added"));
+
+    QString value;
+    QVERIFY(doc.GetStoriaUndo().UndoOperazione());
+    QVERIFY(doc.SysKey_GetValue(value, section, group, QStringLiteral("kept")));
+    QCOMPARE(value, QStringLiteral("old"));
+    QVERIFY(doc.SysKey_GetValue(value, section, group, QStringLiteral("added")));
+    QCOMPARE(value, QStringLiteral("later"));
+    QVERIFY(doc.GetStoriaUndo().RedoOperazione());
+    QVERIFY(doc.SysKey_GetValue(value, section, group, QStringLiteral("kept")));
+    QCOMPARE(value, QStringLiteral("new"));
+    QVERIFY(doc.SysKey_GetValue(value, section, group, QStringLiteral("added")));
+    QCOMPARE(value, QStringLiteral("later"));
 }
 
 void KivCartellaSysKeyTest::showPositionFromKeys()

@@ -69,6 +69,15 @@ public:
         // The base data's own keys exist from the start, as in any saved
         // document; recording an undo step writes them.
         cartella.SysKey_SetSysKeyConValoriVariabili();
+        // The keys the edits change exist from the start too: undo gives
+        // recorded keys their values back and leaves keys written later.
+        for (int s = 0; s < 2; ++s) {
+            for (int g = 0; g < 2; ++g) {
+                for (int k = 0; k < 3; ++k)
+                    cartella.SysKey_SetValue(QStringLiteral("start"), QStringLiteral("S%1").arg(s),
+                        QStringLiteral("G%1").arg(g), QStringLiteral("K%1").arg(k));
+            }
+        }
         cartella.GetStoriaUndo().SetNrMaxUndo(StoriaUndo::NrMaxUndoLimite);
     }
 
@@ -194,8 +203,7 @@ private:
                 : QString();
         }
         default: {
-            // New keys and changed ones, in a group of their own or in a
-            // group already holding keys.
+            // Changed keys, of a group recorded whole.
             const QString sezione = QStringLiteral("S%1").arg(caso_(2));
             const QString gruppo = QStringLiteral("G%1").arg(caso_(2));
             const QString chiave = QStringLiteral("K%1").arg(caso_(3));

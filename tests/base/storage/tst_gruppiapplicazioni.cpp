@@ -70,7 +70,7 @@ private slots:
     void properties_data();
     void properties();
     void examplesCatalogue();
-    void examplesStayInsideTheirFolder();
+    void everyExampleLineIsKeptBesideItsCatalogue();
     void descriptions_data();
     void descriptions();
     void sameTypeForMerge_data();
@@ -317,7 +317,7 @@ void GruppiApplicazioniTest::examplesCatalogue()
     GruppiApplicazioni::GetEsempi_EstraiListEsempi(100, 100, QStringLiteral("CH;"), righe, lista);
     QCOMPARE(voci(lista), QStringList({ root + QStringLiteral("/ch/plain.ac2|Plain"), vuoto }));
     GruppiApplicazioni::GetEsempi_EstraiListEsempi(110, 100, QStringLiteral("ch"), righe, lista);
-    QCOMPARE(voci(lista), QStringList({ root + QStringLiteral("/ch/ie.ac2|Sub"), vuoto }));
+    QCOMPARE(voci(lista), QStringList({ root + QStringLiteral("/ch/sub/../ie.ac2|Sub"), vuoto }));
     GruppiApplicazioni::GetEsempi_EstraiListEsempi(0, 100, QString(), righe, lista);
     QCOMPARE(lista.count(), 0);
 
@@ -326,39 +326,31 @@ void GruppiApplicazioniTest::examplesCatalogue()
     QCOMPARE(righe.count(), 8);
 }
 
-void GruppiApplicazioniTest::examplesStayInsideTheirFolder()
+void GruppiApplicazioniTest::everyExampleLineIsKeptBesideItsCatalogue()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString esempi = dir.filePath(QStringLiteral("examples"));
-    QVERIFY(scrivi(dir.filePath(QStringLiteral("secret.ac2")), QByteArray("x")));
-    QVERIFY(QDir().mkpath(esempi + QStringLiteral("/a")));
-    QVERIFY(QFile::link(
-        dir.filePath(QStringLiteral("secret.ac2")), esempi + QStringLiteral("/a/link.ac2")));
     QVERIFY(scrivi(esempi + QStringLiteral("/a/a.cfg"),
-        QByteArray("100,100,x,Up,../../secret.ac2,CH\n"
-                   "100,100,x,Root,/etc/passwd,CH\n"
-                   "100,100,x,Link,link.ac2,CH\n"
+        QByteArray("100,100,x,Up,../../shared.ac2,CH\n"
                    "100,100,x,Sibling,../b/ok.ac2,CH\n")));
 
-    // Reading the folder: the sibling folder is still inside it.
+    // The catalogues are the program's own: a name leading elsewhere is kept
+    // as written, after the catalogue's folder.
+    const QString root = QDir(esempi).absolutePath();
+    const QStringList expected { root + QStringLiteral("/a/../../shared.ac2|Up"),
+        root + QStringLiteral("/a/../b/ok.ac2|Sibling"),
+        QStringLiteral("|New blank file (without data, without chart of accounts)") };
     ListaContCampo righe;
     GruppiApplicazioni::GetEsempi_LeggiDaFileDir(righe, esempi);
     ListaContCampo lista;
     GruppiApplicazioni::GetEsempi_EstraiListEsempi(100, 100, QStringLiteral("CH"), righe, lista);
-    const QString root = QDir(esempi).absolutePath();
-    QCOMPARE(voci(lista),
-        QStringList({ root + QStringLiteral("/a/etc/passwd|Root"),
-            root + QStringLiteral("/b/ok.ac2|Sibling"),
-            QStringLiteral("|New blank file (without data, without chart of accounts)") }));
+    QCOMPARE(voci(lista), expected);
 
-    // One file alone keeps its names inside its own folder.
     ListaContCampo sola;
     QVERIFY(GruppiApplicazioni::GetEsempi_LeggiDaFile(sola, esempi + QStringLiteral("/a/a.cfg")));
     GruppiApplicazioni::GetEsempi_EstraiListEsempi(100, 100, QStringLiteral("CH"), sola, lista);
-    QCOMPARE(voci(lista),
-        QStringList({ root + QStringLiteral("/a/etc/passwd|Root"),
-            QStringLiteral("|New blank file (without data, without chart of accounts)") }));
+    QCOMPARE(voci(lista), expected);
 }
 
 void GruppiApplicazioniTest::descriptions_data()

@@ -14,6 +14,8 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/undo/contenitoreundo.h"
+#include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentfile.h"
@@ -402,8 +404,14 @@ void StorageTypeTest::printSettingsSurviveSaveUndoAndCopy()
     setPrintSettings(*cartella->GetTabDati(103), 2, stampa);
     const DefStruTabStampa prima = printSettings(*cartella, 1);
 
-    QVERIFY(cartella->Undo_AggiungiAllTabelle(AppText(AppText::UNDO_MODIFICA, -1), false));
-    setPrintSettings(*cartella->GetTabDati(103), 2, DefStruTabStampa());
+    // A step that records the table's views, as a change of views does.
+    KDTabDati* tabella = cartella->GetTabDati(103);
+    auto passo = std::make_unique<ContenitoreUndo>(
+        cartella.get(), AppText(AppText::UNDO_MODIFICA, -1));
+    passo->AddUndo(TipoOpUndo::Other, tabella)->visteListSalvata
+        = std::make_unique<ColonneVisteContainer>(tabella->GetVisteList());
+    QVERIFY(cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(passo.release()));
+    setPrintSettings(*tabella, 2, DefStruTabStampa());
     QVERIFY(cartella->GetStoriaUndo().UndoOperazione());
     QCOMPARE(describe(printSettings(*cartella, 2)), describe(stampa));
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -330,8 +331,11 @@ void TipoFileTest::saveWithoutTemporaryFileNeverHalfWritesTheDocument()
             const QByteArray contenuto(64 * 1024, 'x');
             const bool scritto = file.WriteByteArray(contenuto);
             const bool chiuso = file.Close();
-            // Told, never a success.
-            return !(aperto && scritto && chiuso) && file.GetErrorText().contains(name);
+            // Told, never a success, in the system's words (the folder refuses
+            // the new file, or under root the size limit stops the write).
+            const QString text = file.GetErrorText();
+            return !(aperto && scritto && chiuso)
+                && (text == TipoFile::SystemReason(EACCES) || text == TipoFile::SystemReason(EFBIG));
         },
         true);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7700));

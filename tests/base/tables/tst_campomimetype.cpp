@@ -203,7 +203,12 @@ void CampoMimeTypeTest::attachmentText()
 
     mime.allegati[QStringLiteral("_0")].data = QByteArray("abc\0def", 7).toBase64();
     QCOMPARE(mime.GetAttachmentString(QString()), QStringLiteral("abc"));
-    mime.allegati[QStringLiteral("_0")].data = QByteArray("not*base64!");
+    // What decodes is read; characters outside the alphabet are passed over.
+    mime.allegati[QStringLiteral("_0")].data = QByteArray("aGVs\nbG8=\n");
+    QCOMPARE(mime.GetAttachmentString(QString()), QStringLiteral("hello"));
+    mime.allegati[QStringLiteral("_0")].data = QByteArray("aGVs*bG8");
+    QCOMPARE(mime.GetAttachmentString(QString()), QStringLiteral("hello"));
+    mime.allegati[QStringLiteral("_0")].data = QByteArray("*!*");
     QCOMPARE(mime.GetAttachmentString(QString()), QString());
     QCOMPARE(mime.GetAttachmentString(QStringLiteral("missing")), QString());
 }

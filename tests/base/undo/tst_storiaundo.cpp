@@ -103,7 +103,7 @@ private slots:
     void setMaximumOutsideRangeIsIgnored_data();
     void setMaximumOutsideRangeIsIgnored();
     void maximumZeroEmptiesAndRefuses();
-    void loweringTheMaximumKeepsRedoAndRedoStaysBounded();
+    void loweringTheMaximumKeepsRedoAndRedoPutsEveryStepBack();
     void emptyOrNullCommandIsRefused();
     void newCommandDropsRedo();
     void undoAndRedoRunOperationsInOrder();
@@ -212,7 +212,7 @@ void StoriaUndoTest::maximumZeroEmptiesAndRefuses()
     QCOMPARE(spy.count(), 1);
 }
 
-void StoriaUndoTest::loweringTheMaximumKeepsRedoAndRedoStaysBounded()
+void StoriaUndoTest::loweringTheMaximumKeepsRedoAndRedoPutsEveryStepBack()
 {
     Fixture f(20);
     f.registra(12);
@@ -224,12 +224,19 @@ void StoriaUndoTest::loweringTheMaximumKeepsRedoAndRedoStaysBounded()
     QCOMPARE(f.storia.GetUndoCount(), 5);
     QCOMPARE(f.storia.GetRedoCount(), 2);
 
-    // Redoing both must not push the history past the new maximum.
-    QVERIFY(f.storia.RedoOperazione());
-    QVERIFY(f.storia.RedoOperazione());
-    QCOMPARE(f.storia.GetRedoCount(), 0);
-    QCOMPARE(f.storia.GetUndoCount(), 5);
-    QCOMPARE(f.annullaTutto(), discendenti(11, 7));
+    // Redone commands go back without trimming: nothing the user undid is lost.
+    Fixture g(20);
+    g.registra(12);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(g.storia.UndoOperazione());
+    g.storia.SetNrMaxUndo(5);
+    QCOMPARE(g.storia.GetUndoCount(), 2);
+    QCOMPARE(g.storia.GetRedoCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(g.storia.RedoOperazione());
+    QCOMPARE(g.storia.GetRedoCount(), 0);
+    QCOMPARE(g.storia.GetUndoCount(), 12);
+    QCOMPARE(g.annullaTutto(), discendenti(11, 0));
 }
 
 void StoriaUndoTest::emptyOrNullCommandIsRefused()

@@ -11,11 +11,14 @@
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
+#include "ui/archivetool.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
 #include "ui/kivapp/filtri/filtertools.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -71,6 +74,8 @@ bool ContaBaseWindow::importOtherKind(int tipo)
     const bool text = isText(tipo);
     const bool clipboard = text && importaDaClipboard;
     QString nome;
+    // Holds the file taken out of an archive while it is imported.
+    QTemporaryFile estratto;
     if (!clipboard) {
         const AppCommonFileTypes types(
             text ? AppCommonFileTypes::Text : AppCommonFileTypes::DocumentNative);
@@ -79,6 +84,17 @@ bool ContaBaseWindow::importOtherKind(int tipo)
             types.FileFilterString(AppCommonFileTypes::AddAllFilesFilter));
         if (nome.isEmpty())
             return false;
+        if (AppCommonFileTypes::IsFileType(nome, AppCommonFileTypes::Tar)) {
+            const QStringList estensioni = types.Extentions();
+            estratto.setFileTemplate(QDir(QDir::tempPath())
+                                         .filePath(QStringLiteral("kivara-import-XXXXXX.")
+                                             + estensioni.value(0)));
+            const QString modello = QStringLiteral("(?i).*\\.(%1)").arg(estensioni.join(QLatin1Char('|')));
+            if (!estratto.open() || !ArchiveTool::EstraiFile(&estratto, nome, modello)
+                || !estratto.flush())
+                return false;
+            nome = estratto.fileName();
+        }
     }
     bool done = false;
     switch (tipo) {

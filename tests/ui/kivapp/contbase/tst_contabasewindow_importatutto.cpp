@@ -4,6 +4,7 @@
 #include "devtools/testregistry.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
+#include "tests/qtrelated/tarfixturewriter.h"
 #include "tests/support/filedialoganswer.h"
 #include "devtools/outsidetempfolder.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -91,6 +93,7 @@ private slots:
     void init() { IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>()); }
     void cleanup() { IImportaMovPrompt::Set(nullptr); }
     void mergedWithConversionAndUndoneOnce();
+    void fileTakenOutOfAnArchive();
     void dialogShowsTheStoredChoicesAndTheSide();
     void cancelledDialogChangesNothing();
 };
@@ -140,6 +143,36 @@ void ContaBaseWindowImportaTuttoTest::mergedWithConversionAndUndoneOnce()
     window.Undo();
     QCOMPARE(book.dump(103), transactionsBefore);
     QCOMPARE(book.dump(100), accountsBefore);
+}
+
+void ContaBaseWindowImportaTuttoTest::fileTakenOutOfAnArchive()
+{
+    OutsideTempFolder folder;
+    ImportBook source(doubleEntry);
+    QVERIFY(source.valido());
+    source.add(100, { { Account, "1000" } });
+    source.add(100, { { Account, "2000" } });
+    source.add(
+        103, { { Date, "20240201" }, { Debit, "1000" }, { Credit, "2000" }, { Amount, "5.00" } });
+    const QString file = folder.filePath(QStringLiteral("branch.ac2"));
+    QVERIFY(source.save(file));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    // The one entry of the wanted kind is taken without asking; the notes beside it are not.
+    TarFixtureWriter tar;
+    tar.addFile("notes.txt", "not a book");
+    tar.addFile("books/branch.AC2", saved.readAll());
+    const QString archive = folder.filePath(QStringLiteral("statements.tar.gz"));
+    QVERIFY(TarFixtureWriter::writeFile(archive, TarFixtureWriter::gzip(tar.archive())));
+
+    ImportBook book(doubleEntry);
+    book.add(100, { { Account, "1000" } });
+    book.add(100, { { Account, "2000" } });
+    DoppiaBaseWindow window(book.cartella.get(), nullptr);
+    QVERIFY(mergeThroughWindow(
+        window, archive, [](QDialog* d) { return qobject_cast<DlgImportaTuttoConverti*>(d); }));
+    QCOMPARE(book.column(103, Debit), QStringList({ "1000" }));
+    QCOMPARE(book.column(103, Credit), QStringList({ "2000" }));
 }
 
 void ContaBaseWindowImportaTuttoTest::dialogShowsTheStoredChoicesAndTheSide()
