@@ -659,7 +659,7 @@ void CDecimal::SetFromDouble(double value)
 
 namespace {
 template <typename Ch>
-void parseInto(CDecimal& d, const Ch* s, qsizetype n, bool logErrors, const QString& shown)
+void parseInto(CDecimal& d, const Ch* s, qsizetype n, const QString& shown)
 {
     DecFloatContext& context = CDecimal::Context();
     context.Clear_Conversion_syntax_status();
@@ -668,14 +668,13 @@ void parseInto(CDecimal& d, const Ch* s, qsizetype n, bool logErrors, const QStr
     assign(d, r.value);
     if (!r.ok) {
         context.addStatus(DecFloatContext::ConversionSyntax);
-        if (logErrors)
-            qWarning().noquote() << "CDecimal invalid syntax:" << loggedText(shown);
+        qWarning().noquote() << "CDecimal invalid syntax:" << loggedText(shown);
     }
 }
 
-void parseQString(CDecimal& d, const QString& text, bool logErrors)
+void parseQString(CDecimal& d, const QString& text)
 {
-    parseInto(d, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), logErrors, text);
+    parseInto(d, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), text);
 }
 
 // Runs one library operation with the rounding mode of the context and records
@@ -696,7 +695,7 @@ void CDecimal::SetFromQString(const QString& text)
         SetToZero();
         return;
     }
-    parseQString(*this, text, true);
+    parseQString(*this, text);
 }
 
 void CDecimal::SetFromChar(const char* text)
@@ -704,7 +703,7 @@ void CDecimal::SetFromChar(const char* text)
     const char* s = text ? text : "";
     const qsizetype n = qsizetype(std::strlen(s));
     // Latin-1 bytes compare as their unsigned values.
-    parseInto(*this, reinterpret_cast<const unsigned char*>(s), n, true,
+    parseInto(*this, reinterpret_cast<const unsigned char*>(s), n,
         QString::fromLatin1(s, int(qMin<qsizetype>(n, kMaxLoggedText + 1))));
 }
 
@@ -1040,9 +1039,8 @@ bool CDecimal::IsStringNumberValid(const QString& text)
 {
     if (PlainNumberSign(text) != 2)
         return true;
-    // A validity question: an invalid text is an answer, not a fault to log.
     CDecimal scratch;
-    parseQString(scratch, text, false);
+    parseQString(scratch, text);
     return !Context().Conversion_syntax_status();
 }
 

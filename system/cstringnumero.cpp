@@ -197,7 +197,8 @@ QString CStringNumero::LocalNumberToAnsiNumber(const QString& text, QChar decima
     }
     for (int i = 0; i < result.size(); ++i) {
         const ushort u = result.at(i).unicode();
-        if (u == 0xFF0D)
+        // The minus sign of typeset text reads as the minus it is.
+        if (u == 0xFF0D || u == 0x2212)
             result[i] = QLatin1Char('-');
         else if (!decimal.isNull() && (u == 0xFF0E || u == 0x3002 || u == 0x066B))
             result[i] = decimal;

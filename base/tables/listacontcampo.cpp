@@ -24,12 +24,13 @@ QString noMinimum()
 // writes a folder "C:\temp\" followed by a separator; so it is before a
 // doubled quote that does not end the value. The line is handed on in a form
 // the reader takes so: the closing quote before the backslashes, a doubled
-// quote after them as backslash and quote.
-QString keepBackslashesBeforeClosingQuotes(const QString& line, QChar separator)
+// quote after them as backslash and quote. A quote opens quoting only at the
+// start of a value; one inside a value is handed on as backslash and quote.
+QString handedToFieldReader(const QString& line, QChar separator)
 {
     const QChar quote = QLatin1Char('"');
     const QChar backslash = QLatin1Char('\\');
-    if (!line.contains(QStringLiteral("\\\"")))
+    if (!line.contains(quote))
         return line;
     QString out;
     out.reserve(line.size() + 4);
@@ -74,6 +75,13 @@ QString keepBackslashesBeforeClosingQuotes(const QString& line, QChar separator)
                 ++i;
                 continue;
             }
+            if (!inQuotes && i > 0 && line.at(i - 1) != separator) {
+                // A quote inside a value is the value's own: the reader
+                // would take it to open quoting.
+                out += backslash;
+                out += quote;
+                continue;
+            }
             inQuotes = !inQuotes;
         }
         out += c;
@@ -107,16 +115,51 @@ void ListaContCampo::ConvFromString(
     const auto append = [&]() {
         ContCampo campi;
         campi.ConvFromString(
-            quotes ? keepBackslashesBeforeClosingQuotes(line, separator) : line, separator, quotes);
+            quotes ? handedToFieldReader(line, separator) : line, separator, quotes);
         m_items.append(campi);
     };
+    const QChar quote = QLatin1Char('"');
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!isBreak(c)) {
-            if (quotes && c == QLatin1Char('"')) {
-                inQuotes = !inQuotes;
-                if (inQuotes)
+            // Quoting as the field reader takes the line: a quote opens a
+            // value only at its start, one inside a value is the value's own
+            // (the program never writes one there unquoted), so that a stray
+            // quote never joins the lines up to the next one.
+            if (quotes && c == QLatin1Char('\\')) {
+                int end = i;
+                while (end < text.size() && text.at(end) == QLatin1Char('\\'))
+                    ++end;
+                if (end < text.size() && text.at(end) == quote) {
+                    const auto endsValue = [&](int at) {
+                        return at >= text.size() || isBreak(text.at(at))
+                            || text.at(at) == separator;
+                    };
+                    // As the line is handed on: the closing quote of a value
+                    // ending in backslashes, or a quote in the value, with
+                    // the quote after it where a doubled one follows.
+                    if (inQuotes && endsValue(end + 1))
+                        inQuotes = false;
+                    else if (inQuotes && end + 1 < text.size() && text.at(end + 1) == quote
+                        && !endsValue(end + 2))
+                        ++end;
+                    line += text.midRef(i, end + 1 - i);
+                    i = end;
+                    continue;
+                }
+            } else if (quotes && c == quote) {
+                if (inQuotes && i + 1 < text.size() && text.at(i + 1) == quote) {
+                    line += c;
+                    line += c;
+                    ++i;
+                    continue;
+                }
+                if (inQuotes) {
+                    inQuotes = false;
+                } else if (line.isEmpty() || line.endsWith(separator)) {
+                    inQuotes = true;
                     openedOn = lineNumber;
+                }
             }
             line += c;
             continue;

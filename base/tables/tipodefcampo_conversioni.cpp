@@ -26,18 +26,83 @@ QChar regionalGroupSeparator()
     return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
 }
 
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
+}
+
+// A typed number in the user's form: a sign, digits grouped in threes by the
+// regional group mark, and one decimal mark, the regional one or, where it is
+// no group mark, the comma or the point.
+bool inUserForm(const QString& text, QChar decimal, QChar group)
+{
+    const auto isGroup = [decimal, group](QChar c) {
+        return c != decimal
+            && (c == group || (group.isSpace() && c.isSpace())
+                || (isApostrophe(group) && isApostrophe(c)));
+    };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const int n = text.size();
+    int i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int first = i;
+    int run = 0;
+    bool grouped = false;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (isDigit(c)) {
+            ++run;
+        } else if (isGroup(c)) {
+            if (run == 0 || (grouped && run != 3))
+                return false;
+            grouped = true;
+            run = 0;
+        } else if (c == decimal || c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            break;
+        } else {
+            return false;
+        }
+    }
+    if (grouped && run != 3)
+        return false;
+    const bool wholeDigits = i > first;
+    if (i == n)
+        return wholeDigits;
+    int decimals = 0;
+    for (++i; i < n; ++i, ++decimals) {
+        if (!isDigit(text.at(i)))
+            return false;
+    }
+    return wholeDigits || decimals > 0;
+}
+
+// A typed number read whole, in the user's form or in the program's own
+// ("12.50" where the point groups), as its internal text. Null for any other
+// text ("1_000", "12%", "5)", "1'000" where the apostrophe is no group mark):
+// a reading that dropped the stray character would store another figure.
+QString readWhole(const QString& typed, QChar decimal, QChar group)
+{
+    static const QRegularExpression ownForm(
+        QStringLiteral("^-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QString text = CStringNumero::LocalNumberToAnsiNumber(typed, decimal);
+    if (inUserForm(text, decimal, group))
+        return CStringNumero::ConvIntImportoToSNum(text);
+    if (ownForm.match(text).hasMatch())
+        return text;
+    return QString();
+}
+
 // A number typed or pasted in exponent form ("1.2E-7", as spreadsheets show
 // small values) is read whole: the mantissa in the regional form, then the
 // exponent applied; cut at the letter it would be another number. Null when
 // the text has no such form.
-QString daNotazioneEsponenziale(const QString& typed)
+QString daNotazioneEsponenziale(const QString& typed, QChar decimal, QChar group)
 {
     static const QRegularExpression forma(
         QStringLiteral("^([^eE]*[0-9])\\s*[eE]\\s*([-+]?[0-9]{1,3})$"));
     const QRegularExpressionMatch parti = forma.match(typed);
     if (!parti.hasMatch())
         return QString();
-    const QString mantissa = CStringNumero::ConvIntImportoToSNum(parti.captured(1));
+    const QString mantissa = readWhole(parti.captured(1), decimal, group);
     if (mantissa.isEmpty() || !CDecimal::IsStringNumberValid(mantissa))
         return QString();
     const int esponente = parti.captured(2).toInt();
@@ -47,51 +112,6 @@ QString daNotazioneEsponenziale(const QString& typed)
     const int decimali = qBound(0, decimaliMantissa - esponente, 33);
     const CDecimal valore(mantissa + QLatin1Char('E') + QString::number(esponente));
     return valore.GetAsQString(CArrotonda(decimali, CArrotonda::ARROT_HALF_EVEN), false);
-}
-
-bool isApostrophe(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
-}
-
-// A typed number in the user's form: a sign, digits with the group marks the
-// form has, and one decimal mark, the regional one or, as the reading takes
-// it, one other punctuation mark. A letter or other character in it is a
-// typing mistake that the reading would drop without a word.
-bool inUserForm(const QString& typed, QChar decimal, QChar group)
-{
-    const QString text = CStringNumero::LocalNumberToAnsiNumber(typed, decimal);
-    int i = 0;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QChar(0x2212)))
-        ++i;
-    bool digits = false;
-    bool decimalSeen = false;
-    QChar otherMark;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits = true;
-            continue;
-        }
-        const bool groupMark = !decimalSeen && c != decimal
-            && (c == group || (group.isSpace() && c.isSpace())
-                || (isApostrophe(group) && isApostrophe(c)));
-        if (groupMark)
-            continue;
-        if (decimalSeen)
-            return false;
-        if (c == decimal) {
-            decimalSeen = true;
-            continue;
-        }
-        if (c.isPunct() && c != QLatin1Char('-') && otherMark.isNull()) {
-            otherMark = c;
-            decimalSeen = true;
-            continue;
-        }
-        return false;
-    }
-    return digits;
 }
 
 QString isoDateTime(const QString& value)
@@ -248,22 +268,22 @@ QString TipoDefCampo::ConvertiFromInputDatiTesto(const QString& value, const Lan
 QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const LangModule*) const
 {
     const QString typed = value.trimmed();
-    const QString esponenziale = daNotazioneEsponenziale(typed);
+    const QChar decimal = regionalDecimalPoint();
+    const QChar group = regionalGroupSeparator();
+    const QString esponenziale = daNotazioneEsponenziale(typed, decimal, group);
     if (!esponenziale.isNull())
         return esponenziale;
     if (!CDecimalExpression::IsExpression(typed)) {
         // Kept as typed, the check refuses it as not numeric and the cell
         // keeps its value.
-        if (!inUserForm(typed, regionalDecimalPoint(), regionalGroupSeparator()))
-            return typed;
-        return CStringNumero::ConvIntImportoToSNum(typed);
+        const QString number = readWhole(typed, decimal, group);
+        return number.isNull() ? typed : number;
     }
     QString number;
     // A text that does not compute is kept as typed, so the check refuses it
     // as not numeric instead of storing a number cut out of it. The check
     // also rounds the result to the column's decimals.
-    if (!CDecimalExpression::EvaluateToSNum(
-            typed, number, regionalDecimalPoint(), regionalGroupSeparator()))
+    if (!CDecimalExpression::EvaluateToSNum(typed, number, decimal, group))
         return typed;
     return number;
 }

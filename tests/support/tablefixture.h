@@ -42,7 +42,8 @@ public:
     }
     void ChangeNotifyTestValore_Pulisci(const TabDatiPosition&, QString& valore) override
     {
-        valore.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (commaToPoint)
+            valore.replace(QLatin1Char(','), QLatin1Char('.'));
     }
     bool ChangeNotifyTestValore_Verifica(const TabDatiPosition&, QString& valore) override
     {
@@ -63,6 +64,7 @@ public:
     bool answerBefore = true;
     bool answerAfter = true;
     bool answerVerify = true;
+    bool commaToPoint = true;
     int nameField = 0;
     QList<TabDatiPosition> before;
     QList<TabDatiPosition> after;

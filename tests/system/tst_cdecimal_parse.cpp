@@ -148,6 +148,8 @@ void CDecimalParsingTest::invalidTextsGiveNaN()
 {
     QFETCH(QString, text);
 
+    // The validity question parses as the value does, warning included.
+    expectSyntaxWarning();
     QVERIFY(!CDecimal::IsStringNumberValid(text));
 
     expectSyntaxWarning();
@@ -175,6 +177,8 @@ void CDecimalParsingTest::emptyTexts()
     QCOMPARE(empty.GetAsQString(true), QStringLiteral("0"));
     QCOMPARE(
         empty.GetAsQString(CArrotonda(2, CArrotonda::ARROT_HALF_UP), true), QStringLiteral("0.00"));
+    // The validity question parses it, so it is invalid and warns.
+    expectSyntaxWarning();
     QVERIFY(!CDecimal::IsStringNumberValid(QString()));
 
     // The character form has no such shortcut, and a null pointer reads as the empty string.

@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -246,6 +245,8 @@ void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused_data()
     QTest::newRow("minus inside") << "10-5" << "1000.00";
     QTest::newRow("two decimal marks") << "1,234.56" << "1000.00";
     QTest::newRow("currency sign") << "$12" << "1000.00";
+    QTest::newRow("punctuation inside") << "1#000" << "1000.00";
+    QTest::newRow("closing bracket") << "5)" << "1000.00";
     // The user's form: de_CH groups with an apostrophe and has a point.
     QTest::newRow("plain") << "250.5" << "250.50";
     QTest::newRow("grouped") << "1'250.50" << "1250.50";
@@ -253,8 +254,7 @@ void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused_data()
 }
 
 // A pasted amount that is no number in the user's form is refused with a
-// message on the cell, which keeps its value; typed, the editor does not take
-// the other characters, and what it takes whole is checked the same way.
+// message on the cell, which keeps its value; typed, the same.
 void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused()
 {
     QFETCH(QString, typed);
@@ -287,13 +287,11 @@ void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused()
         return out;
     };
 
-    // The editor takes digits, the decimal point and the signs of an
-    // expression only; a text it takes whole reaches the cell's check.
+    // The editor takes every key, a full stop as the system decimal point:
+    // a key it dropped would make the text another figure ("1O00.00" as
+    // 100.00). The whole text reaches the cell's check.
     QString taken = typed;
-    const QChar point = QLocale::system().decimalPoint();
-    taken.replace(QLatin1Char('.'), point);
-    taken.remove(QRegularExpression(
-        QStringLiteral("[^0-9()*+\\-/%1]").arg(QRegularExpression::escape(point))));
+    taken.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
     grid->setCurrentIndex(cell);
     grid->edit(cell);
     auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
@@ -301,24 +299,15 @@ void TabDatiViewTypingTest::amountThatIsNoNumberIsRefused()
     editor->clear();
     QTest::keyClicks(editor, typed);
     QCOMPARE(editor->text(), taken);
+    QTest::keyClick(editor, Qt::Key_Return);
     QString value;
-    if (taken == typed) {
-        QTest::keyClick(editor, Qt::Key_Return);
-        table->CampoDatiGet(0, ncd, value);
-        QCOMPARE(value, stored);
-        const QStringList named = cellMessages();
-        if (refused) {
-            QVERIFY2(
-                named.size() == 1 && named.at(0).contains(typed), qPrintable(named.join('\n')));
-        } else {
-            QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
-        }
-    } else {
-        QTest::keyClick(editor, Qt::Key_Escape);
-        table->CampoDatiGet(0, ncd, value);
-        QCOMPARE(value, QStringLiteral("1000.00"));
-        QVERIFY(cellMessages().isEmpty());
-    }
+    table->CampoDatiGet(0, ncd, value);
+    QCOMPARE(value, stored);
+    const QStringList named = cellMessages();
+    if (refused)
+        QVERIFY2(named.size() == 1 && named.at(0).contains(taken), qPrintable(named.join('\n')));
+    else
+        QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
 
     // Pasted, the same.
     const int namedBefore = cellMessages().size();

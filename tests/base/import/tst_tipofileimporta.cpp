@@ -3,11 +3,13 @@
 #include "base/import/tipofileimporta.h"
 #include "base/tables/listacontcampo.h"
 #include "devtools/testregistry.h"
+#include "system/carrotonda.h"
 #include "system/systemmsg.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/tablefixture.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -28,6 +30,17 @@ QString dump(const ListaContCampo& lines)
         out << fields.join(QLatin1Char('|'));
     }
     return out.join(QLatin1Char('/'));
+}
+
+// The table of the fixture with amounts of two decimals, cleaned by nothing
+// but the program.
+void amountsOfTwoDecimals(TableFixture& f)
+{
+    f.action->commaToPoint = false;
+    f.table->RemoveColonna(TableFixture::Importo);
+    TipoDefCampo amount(TVC_IMPORTO);
+    amount.arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    f.table->AppendColonna(TipoColonna(QStringLiteral("Amount"), TableFixture::Importo, amount, 100));
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -71,6 +84,9 @@ private slots:
     void textsAndTruthValuesInEveryFileType();
     void valuesTakeTheirFileTypesForm_data();
     void valuesTakeTheirFileTypesForm();
+    void strayQuotesKeepEveryRow();
+    void typedValuesReadWholeOrRefused_data();
+    void typedValuesReadWholeOrRefused();
 };
 
 void TipoFileImportaTest::separatorGuess_data()
@@ -232,6 +248,8 @@ void TipoFileImportaTest::readsQuotedValuesAsTheProgramWritesThem_data()
                                                  << "C:\\dir\\|next";
     QTest::newRow("backslash before a doubled quote") << "\"x\\\"\"\"\tnext\n"
                                                       << "x\\\"|next";
+    QTest::newRow("quote inside a value") << "a\nb\t5\" screen"
+                                          << "a/b|5\" screen";
     QTest::newRow("empty text") << ""
                                 << "";
     QTest::newRow("blank line is an empty entry") << "a\n\nb\n"
@@ -262,7 +280,6 @@ void TipoFileImportaTest::quoteNeverClosedReadsNothing_data()
     QTest::newRow("first line") << "a\t\"open\nb\tc" << 1;
     QTest::newRow("after a value of two lines") << "x\n\"a\nb\"\n\"c\nd\n" << 4;
     QTest::newRow("backslash before the last quote") << "a\t\"b\\\"\n" << 0;
-    QTest::newRow("a quote in the last line") << "a\nb\t5\" screen" << 2;
 }
 
 void TipoFileImportaTest::quoteNeverClosedReadsNothing()
@@ -517,6 +534,95 @@ void TipoFileImportaTest::valuesTakeTheirFileTypesForm()
         = TipoFileImporta::ReadValue(TipoDefCampo(TipoValoreCampo(kind)), inFile, type, nullptr);
     QCOMPARE(cell.read, read);
     QCOMPARE(cell.internal, internal);
+}
+
+// A quote inside a description is the description's own: two of them in
+// different rows never make one row of the rows between them.
+void TipoFileImportaTest::strayQuotesKeepEveryRow()
+{
+    TableFixture f(0);
+    amountsOfTwoDecimals(f);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DefStrutDatiExport params;
+    params.fileName = dir.filePath(QStringLiteral("transactions.txt"));
+    QVERIFY(writeFile(params.fileName,
+        "Text\tAmount\n"
+        "cable 5\" long\t32.00\n"
+        "screen 24\"\t33.00\n"
+        "rent\t34.00\n"));
+    ListaContCampo lines;
+    QVERIFY(TipoFileImporta::FileReadInListaCC(params, lines));
+    ContCampo map;
+    TipoFileImporta::ListaCC_CreaNdcField(f.table, lines, map);
+    RigaList rows;
+    TipoFileImporta::ListaCC_ConvertiInRigaList(f.table, lines, map, rows);
+    TipoFileImporta::RigaList_VerificaDati(f.table, DefStrutDatiExport::Tab, rows, true);
+    QCOMPARE(rows.count(), 3);
+    const QStringList texts { "cable 5\" long", "screen 24\"", "rent" };
+    const QStringList amounts { "32.00", "33.00", "34.00" };
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(rows.at(i)->CampoDatiGetString(TableFixture::Testo), texts.at(i));
+        QCOMPARE(rows.at(i)->CampoDatiGetString(TableFixture::Importo), amounts.at(i));
+    }
+    QCOMPARE(f.messageCount(), 0);
+}
+
+void TipoFileImportaTest::typedValuesReadWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QString>("internal");
+    const int amount = TVC_IMPORTO;
+    const int date = TVC_DATA;
+    // Read whole, as written.
+    QTest::newRow("grouped amount") << "en_US" << amount << "1,000.50" << "1000.50";
+    QTest::newRow("apostrophe group") << "de_CH" << amount << "1'000" << "1000.00";
+    QTest::newRow("comma for the point") << "de_CH" << amount << "12,50" << "12.50";
+    QTest::newRow("grouped, point groups") << "de_DE" << amount << "1.000,50" << "1000.50";
+    QTest::newRow("program's own point") << "de_DE" << amount << "12.50" << "12.50";
+    QTest::newRow("Unicode minus") << "en_US" << amount << QString::fromUtf8("\u22125") << "-5.00";
+    QTest::newRow("Unicode minus, decimals")
+        << "de_CH" << amount << QString::fromUtf8("\u221212.30") << "-12.30";
+    QTest::newRow("exponent") << "en_US" << amount << "1e3" << "1000.00";
+    QTest::newRow("day and month") << "de_CH" << date << "15.3" << "%y0315";
+    QTest::newRow("compact date") << "de_CH" << date << "311223" << "20231231";
+    QTest::newRow("day first with slashes") << "de_CH" << date << "31/12/2023" << "20231231";
+    QTest::newRow("month first") << "en_US" << date << "12/31/2023" << "20231231";
+    // Refused and named: no other figure or date is stored.
+    for (const char* typed :
+        { "1'000", "1_000", "12%", "1#000", "1:000", "1&000", "1;000", "1?000", "5)", "1'000e3" })
+        QTest::newRow(typed) << "en_US" << amount << typed << "";
+    QTest::newRow("1.000,5.0") << "de_DE" << amount << "1.000,5.0" << "";
+    QTest::newRow("1,5 where the comma groups") << "en_US" << amount << "1,5" << "";
+    for (const char* typed : { "31122023x", "1e3", "31.12.2023 x", "31.Foo.2023", "2023-12" })
+        QTest::newRow(typed) << "de_CH" << date << typed << "";
+}
+
+// The comma- and semicolon-separated forms hold values as a user types
+// them: each is read whole, or refused and named with the text written.
+void TipoFileImportaTest::typedValuesReadWholeOrRefused()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(QString, inFile);
+    QFETCH(QString, internal);
+    internal.replace(QLatin1String("%y"), QString::number(QDate::currentDate().year()));
+    RegionalSetup regional(locale);
+    TableFixture f(0);
+    amountsOfTwoDecimals(f);
+    const int ncd = kind == TVC_DATA ? TableFixture::Data : TableFixture::Importo;
+    for (const int type : { int(DefStrutDatiExport::Virgola), int(DefStrutDatiExport::Csv) }) {
+        TipoRiga row;
+        row.CampoDatiSet(ncd, inFile);
+        const int before = f.messageCount();
+        TipoFileImporta::Riga_VerificaDati(f.table, type, row, true);
+        QCOMPARE(row.CampoDatiGetString(ncd), internal);
+        QCOMPARE(f.messageCount(), before + (internal.isEmpty() ? 1 : 0));
+        if (internal.isEmpty())
+            QCOMPARE(f.messages.GetListaMessaggi().last().valore, inFile);
+    }
 }
 
 void TipoFileImportaTest::rowsKeepOnlyValuesTheirColumnsTake()

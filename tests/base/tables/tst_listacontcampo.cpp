@@ -91,8 +91,8 @@ void ListaContCampoTest::convFromString_data()
     QTest::newRow("doubled quotes and a break in one value")
         << "\"say \"\"hi\"\"\nagain\";1\nb;2" << true
         << QStringList { "say \"hi\" again;1", "b;2" };
-    // Every quote opens or closes, a backslash before it too: the value ends
-    // in that backslash, as separated text writes a path.
+    // A quote after a backslash closes a quoted value where the value ends:
+    // the value ends in that backslash, as separated text writes a path.
     QTest::newRow("value ending in a backslash") << "\"C:\\temp\\\";x\n\"y\";z\n"
                                                  << true << QStringList { "C:\\temp\\;x", "y;z" };
     QTest::newRow("backslashes before the closing quote")
@@ -103,8 +103,13 @@ void ListaContCampoTest::convFromString_data()
         << "\"VAT \\\"CH\\\"\";x\nb" << true << QStringList { "VAT \"CH\";x", "b" };
     QTest::newRow("backslash quote inside a value")
         << "\"say \\\"hi\\\" now\";1\nb" << true << QStringList { "say \"hi\" now;1", "b" };
-    QTest::newRow("backslash quote toggles")
-        << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen b;c" };
+    // A quote inside a value, not at its start, is the value's own: two of
+    // them never join the lines between them.
+    QTest::newRow("backslash quote inside an unquoted value")
+        << "a;5\\\" screen\nb;c" << true << QStringList { "a;5\" screen", "b;c" };
+    QTest::newRow("stray quotes in two lines")
+        << "pay 5\" cable;32.00\nsecond\";33.00\nthird;34.00" << true
+        << QStringList { "pay 5\" cable;32.00", "second\";33.00", "third;34.00" };
     QTest::newRow("break ends the entry without quotes")
         << "\"x\ny\";z" << false << QStringList { "\"x", "y\";z" };
 }

@@ -157,6 +157,12 @@ void TipoDefCampoConversioniTest::typedAmountIsStoredRounded_data()
     QTest::newRow("bad expression") << "2*(3" << 7 << "2*(3";
     QTest::newRow("division by zero") << "1/0" << 7 << "1/0";
     QTest::newRow("plain number") << "12.345" << 0 << "12.35";
+    // Read whole or refused as not numeric, never stored as a part of it.
+    QTest::newRow("grouped") << "1'000" << 0 << "1000.00";
+    QTest::newRow("Unicode minus") << QString::fromUtf8("\u22125") << 0 << "-5.00";
+    for (const char* typed : { "1#000", "1:000", "1&000", "1;000", "1?000", "5)", "1_000", "12%",
+             "1O00.00", "1'00", "1.000.00", "1'00e3" })
+        QTest::newRow(typed) << typed << 7 << typed;
 }
 
 void TipoDefCampoConversioniTest::typedAmountIsStoredRounded()

@@ -138,25 +138,24 @@ private slots:
 void KivDelegateTest::numericValidator_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<bool>("acceptable");
-    QTest::newRow("empty") << "" << true;
-    QTest::newRow("expression") << "(12+3)*4/2-1" << true;
-    QTest::newRow("full stop") << "12.5" << true;
-    QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662") << true;
-    QTest::newRow("letter") << "12a" << false;
-    QTest::newRow("space") << "1 2" << false;
+    QTest::newRow("empty") << "";
+    QTest::newRow("expression") << "(12+3)*4/2-1";
+    QTest::newRow("full stop") << "12.5";
+    QTest::newRow("other digits") << QString::fromUtf8("\u0661\u0662");
+    QTest::newRow("letter") << "1O00.00";
+    QTest::newRow("space") << "1 2";
 }
 
+// No key is refused: the editor holds the whole typed text, which the
+// cell's check reads or refuses.
 void KivDelegateTest::numericValidator()
 {
     QFETCH(QString, input);
-    QFETCH(bool, acceptable);
     KivNumericValidator validator;
     int pos = 0;
     QString text = input;
-    // Acceptable or invalid, never intermediate.
-    QCOMPARE(
-        validator.validate(text, pos), acceptable ? QValidator::Acceptable : QValidator::Invalid);
+    QCOMPARE(validator.validate(text, pos), QValidator::Acceptable);
+    QCOMPARE(text.size(), input.size());
     if (input.contains(QLatin1Char('.')))
         QVERIFY(text.contains(QLocale::system().decimalPoint()));
 }
@@ -310,13 +309,24 @@ void KivDelegateTest::editorLimitsFollowTheColumn()
     QTRY_VERIFY(!g.editor());
     g.open(0, 1);
     QVERIFY(qobject_cast<const KivNumericValidator*>(g.editor()->validator()));
-    // Letters and spaces never reach the editor.
-    QTest::keyClicks(g.editor(), QStringLiteral("12ab +3"));
-    QCOMPARE(g.editor()->text(), QStringLiteral("12+3"));
-    g.editor()->clear();
     QTest::keyClicks(g.editor(), QStringLiteral("12+3"));
     QTest::keyClick(g.editor(), Qt::Key_Tab);
     QCOMPARE(g.cell(0, Importo), QStringLiteral("15"));
+    // A mistyped letter reaches the cell's check with the rest: the value
+    // is refused with its message, never stored as the figure the other
+    // keys make (100.00).
+    QTRY_VERIFY(!g.editor());
+    const int before = g.messages.GetListaMessaggi().size();
+    g.open(0, 1);
+    QVERIFY(g.editor());
+    g.editor()->clear();
+    QTest::keyClicks(g.editor(), QStringLiteral("1O00.00"));
+    QCOMPARE(g.editor()->text().size(), 7);
+    QTest::keyClick(g.editor(), Qt::Key_Tab);
+    QTRY_VERIFY(!g.editor());
+    QCOMPARE(g.cell(0, Importo), QStringLiteral("15"));
+    QCOMPARE(g.messages.GetListaMessaggi().size(), before + 1);
+    QVERIFY(g.messages.GetListaMessaggi().last().valore.contains(QLatin1String("1O00")));
     // Attachment cells ask for their own editor instead.
     QSignalSpy external(g.delegate, &KivDelegate::requestExternalEditor);
     g.open(0, 2);
