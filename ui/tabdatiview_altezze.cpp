@@ -12,16 +12,14 @@
 #include "base/undo/storiaundo.h"
 #include "ui/kivaraplugins/kivtableview.h"
 
-#include <algorithm>
 #include <memory>
 
 void TabDatiView::RigaCalcolaAltezza()
 {
-    const QList<int> rows = tbvVista->getRowsInSelection();
-    if (rows.isEmpty())
-        return;
-    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
-    rowHeightsWorker(*first, *last, false);
+    // With nothing selected the range holds no row: the worker still
+    // closes its step and notifies.
+    const TabViewSelection selection = GetTabViewSelection();
+    rowHeightsWorker(selection.topRow(), selection.bottomRow(), false);
 }
 
 void TabDatiView::RigheCalcolaAltezza()
@@ -63,8 +61,7 @@ void TabDatiView::rowHeightsWorker(int first, int last, bool reset)
             model->setHeaderData(row, Qt::Vertical, wanted, KivTableModel::FitHeightRole);
         }
         tbvVista->resizeRowToContents(row);
-        if (!progress.Step())
-            break;
+        progress.Step();
     }
     if (cartella) {
         if (container)
@@ -72,6 +69,7 @@ void TabDatiView::rowHeightsWorker(int first, int last, bool reset)
         cartella->SetModified(true);
         cartella->ChangeNotifyAfterCommand(true);
     }
+    progress.Step();
     tbvVista->setUpdatesEnabled(true);
     tbvVista->scrollTo(tbvVista->currentIndex());
 }

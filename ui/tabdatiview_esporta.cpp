@@ -81,7 +81,7 @@ bool TabDatiView::RigheEsportaDialogo(ConvertTo_Parametri& parametri)
     ConvertTo_Parametri copia(parametri);
     const TabViewSelection selection = GetTabViewSelection();
     if (!selection.isEmpty() && !selection.isContiguos()) {
-        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, table);
+        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, nullptr);
         return false;
     }
     const TabDatiSelection area = GetTabDatiSelection();
@@ -172,11 +172,13 @@ void TabDatiView::exportRows(int format)
     if (!cartella || !model)
         return;
     ConvertToSingolaTabella converter(table, format);
-    converter.SetNrVista(model->getNrVistaAttuale());
     converter.Parametri_SysKey_GetValue();
     ConvertTo_Parametri& parametri = *converter.GetParametri();
     if (!RigheEsportaDialogo(parametri))
         return;
+    // A selection's columns are positions in the current view.
+    if (parametri.selectionOnly)
+        converter.SetNrVista(model->getNrVistaAttuale());
     if (converter.Parametri_SysKey_SetValue(true))
         cartella->SetModified(true);
     if (format == ConvertTo_Parametri::Pdf) {
@@ -188,6 +190,8 @@ void TabDatiView::exportRows(int format)
     // write in a folder he may not is written in place.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
+    // A failed run has mostly met a full disk, which must not pass in
+    // silence.
     const bool written
         = file.open(QIODevice::WriteOnly) && converter.Archivia(&file) && file.commit();
     if (!written) {
@@ -221,7 +225,7 @@ void TabDatiView::exportText(bool latex)
         + QLatin1Char('.') + table->GetHeader() + QLatin1Char('.') + type.Extention();
     const TabViewSelection selection = GetTabViewSelection();
     if (!selection.isEmpty() && !selection.isContiguos()) {
-        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, table);
+        postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, nullptr);
         return;
     }
     parametri.selectionOnly = !selection.isEmpty();
@@ -256,11 +260,10 @@ void TabDatiView::exportText(bool latex)
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         QTextStream stream(&file);
-        // Without the Unicode flag the file is Latin-1, the form the import
-        // reads without that flag: the locale's own encoding would come back
-        // as other characters.
-        stream.setCodec(parametri.unicode ? "UTF-8" : "ISO-8859-1");
-        const int vista = model->getNrVistaAttuale();
+        if (parametri.unicode)
+            stream.setCodec("UTF-8");
+        // A selection's columns are positions in the current view.
+        const int vista = export_.selectionOnly ? model->getNrVistaAttuale() : 0;
         if (latex) {
             ConvToLatex writer(export_);
             written = writer.Add_FileBegin(stream, cartella)

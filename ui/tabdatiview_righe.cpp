@@ -29,7 +29,7 @@ void TabDatiView::RigheInsert(bool dopo, int nrRighe)
     if (!table || !model)
         return;
     if (table->IsTabProtetta()) {
-        postMessage(AppMsg::ERR_TABPROT, table);
+        postMessage(AppMsg::ERR_TABPROT, nullptr);
         return;
     }
     const TabViewSelection selection = GetTabViewSelection();
@@ -93,7 +93,7 @@ void TabDatiView::RigheDelete()
         return;
     }
     if (table->IsTabProtetta()) {
-        postMessage(AppMsg::ERR_TABPROT, table);
+        postMessage(AppMsg::ERR_TABPROT, nullptr);
         return;
     }
     if (selection.ranges().isEmpty())
@@ -158,7 +158,7 @@ bool TabDatiView::RighePaste(int insertDaRiga)
     if (!table || !model || !buffer || buffer->isEmpty())
         return false;
     if (table->IsTabProtetta()) {
-        postMessage(AppMsg::ERR_TABPROT, table);
+        postMessage(AppMsg::ERR_TABPROT, nullptr);
         return false;
     }
     int position = insertDaRiga;
@@ -219,7 +219,7 @@ void TabDatiView::RigheDuplica()
     }
     // Refused before the copy, so that the rows buffer keeps what it held.
     if (KDTabDati* table = GetTabDati(); table && table->IsTabProtetta()) {
-        postMessage(AppMsg::ERR_TABPROT, table);
+        postMessage(AppMsg::ERR_TABPROT, nullptr);
         return;
     }
     RigheCopyAction();
@@ -270,7 +270,7 @@ void TabDatiView::RigheSort(StruCampiChiaviSort& scs)
     if (!table || !model)
         return;
     if (table->IsTabProtetta()) {
-        postMessage(AppMsg::ERR_TABPROT, table);
+        postMessage(AppMsg::ERR_TABPROT, nullptr);
         return;
     }
     const TabViewSelection selection = GetTabViewSelection();

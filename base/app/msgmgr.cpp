@@ -1,6 +1,5 @@
 #include "base/app/msgmgr.h"
 
-#include "base/app/msgcelltyping.h"
 #include "base/app/msgoperation.h"
 #include "base/app/msgtopanel.h"
 #include "base/document/kivdataunit.h"
@@ -10,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -486,23 +484,11 @@ void MsgMgr::DlgShow(TipoMessaggio& m)
         CSystem::MessageBeep(0);
     if (m_noDialog || !m_msgDisplay || !m_prompt)
         return;
-    const bool aside
-        = MsgCellTyping::IsActive() && m.dataUnit && m.level >= TipoMessaggio::Warning;
-    if (!aside && MsgToPanel::IsActive())
+    if (MsgToPanel::IsActive())
         return;
     // One operation, one alert: its other messages wait in the panel.
     if (!MsgOperation::TakeAlert())
         return;
-    // A box over the grid would take the keys typed after the value: the
-    // rows' warnings are shown aside, and typing goes on.
-    if (aside) {
-        const QPointer<MsgMgr> manager(this);
-        m_prompt->ShowMessageWhileTyping(m, [manager]() {
-            if (manager && manager->m_msgDisplay)
-                manager->SetMsgDisplay(false);
-        });
-        return;
-    }
     if (m_prompt->ShowMessage(m)) {
         m_msgDisplay = false;
         emit MsgDisplayChanged(false);

@@ -1,6 +1,5 @@
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/msgcelltyping.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivsortfilterproxymodel.h"
 #include "base/tables/kdtabdati.h"
@@ -258,7 +257,6 @@ bool KivTableModel::setData(const QModelIndex& index, const QVariant& value, int
             text = colonna.GetDefCampo().ConvertiFromInputDati(
                 text, LanguageDll::GetInstance()->GetActiveLanguageModule());
         }
-        const MsgCellTyping typing;
         return setCampoDati(index.row(), index.column(), text, true);
     }
     if (role == Qt::FontRole) {

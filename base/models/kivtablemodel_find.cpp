@@ -197,11 +197,14 @@ bool KivTableModel::testoFindNext(StruFindReplace& request, const QRect& area, b
             request.foundColumn = column;
             return true;
         }
+        // Rows between a start outside the range and the range hold none of
+        // its cells: going on in the search's direction, its nearer end comes
+        // first.
         row += step;
-        if (row > range.bottom())
-            row = range.top();
-        else if (row < range.top())
+        if (backwards && (row < range.top() || row > range.bottom()))
             row = range.bottom();
+        else if (!backwards && (row > range.bottom() || row < range.top()))
+            row = range.top();
         column = backwards ? range.right() : range.left();
     }
     return false;

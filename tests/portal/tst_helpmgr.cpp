@@ -140,11 +140,14 @@ void HelpMgrTest::messageBoxHelpOpensItsTopic()
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
-        const auto button = (*presses)++ == 0 ? QMessageBox::Help : QMessageBox::Cancel;
-        if (!box->button(button))
-            return false;
-        box->button(button)->click();
-        return true;
+        const QString text = (*presses)++ == 0 ? QStringLiteral("Help") : QStringLiteral("Cancel");
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == text) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
     });
     QCOMPARE(KivMessageBox::Recover(QStringLiteral("Recover?"), QStringLiteral("details"),
                  QStringLiteral("Msg::Recover"), nullptr),

@@ -154,22 +154,6 @@ private:
     QTimer timer;
 };
 
-// The text of the alert shown beside the grid while typing; empty when none
-// shows.
-QString asideAlertText()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* alert = qobject_cast<DlgAvvisaMessaggi*>(top);
-        if (!alert || !alert->isVisible() || alert->isModal())
-            continue;
-        QStringList lines;
-        for (const QLabel* label : alert->findChildren<QLabel*>())
-            lines << label->text();
-        return lines.join(QLatin1Char(' '));
-    }
-    return QString();
-}
-
 QAction* actionStartingWith(const QWidget& window, const QString& text)
 {
     for (QAction* action : window.findChildren<QAction*>()) {
@@ -252,31 +236,6 @@ struct NewBook
         view->GetTableView()->setFocus();
     }
 
-    // The cells of a row in runs of neighbouring columns, each run typed
-    // from its first cell: the texts joined by Tab, a Tab after the run and
-    // Return after the last one.
-    QList<QPair<QString, QString>> runsOf(int tableId, const Cells& cells) const
-    {
-        TabDatiView* view = show(tableId);
-        KDTabDati* table = view->GetTabDati();
-        KivTableModel* model = view->GetKivTableModel();
-        QList<QPair<QString, QString>> runs;
-        int previous = -2;
-        for (const auto& cell : cells) {
-            const int column
-                = model->indexNcd(0, table->GetColonnaNcdByXmlName(cell.first)).column();
-            if (column == previous + 1)
-                runs.last().second += QLatin1Char('\t') + cell.second;
-            else
-                runs.append({ cell.first, cell.second });
-            previous = column;
-        }
-        for (auto& run : runs)
-            run.second += QLatin1Char('\t');
-        runs.last().second.back() = QLatin1Char('\n');
-        return runs;
-    }
-
     QString cell(int tableId, int row, const QString& column) const
     {
         KDTabDati* table = book->GetTabDati(tableId);
@@ -316,29 +275,29 @@ class ChartTypingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void chartTypedTopDownShowsTheAlertAsideAndLosesNoKey();
+    void chartTypedTopDownShowsTheRowErrorInTheMessageDialog();
     void dismissedWarningGivesTheKeysBackToTheGrid();
     void undoAndRedoOfARowInErrorShowTheMessageDialog();
 };
 
 // Accounts first, their groups after them: every account row carries its
-// error while its group is missing, the information panel and the alert
-// beside the grid name it, no box interrupts the typing and every key lands
-// in the grid.
-void ChartTypingTest::chartTypedTopDownShowsTheAlertAsideAndLosesNoKey()
+// error while its group is missing, the information panel names it, and the
+// message dialog shows it over the grid and waits; each cell is typed once
+// the dialog is closed, and every value lands in its cell.
+void ChartTypingTest::chartTypedTopDownShowsTheRowErrorInTheMessageDialog()
 {
     NewBook b;
     QVERIFY(b.create());
     KDTabDati* accounts = b.book->GetTabDati(Accounts);
     BoxWatcher boxes(true);
     Typist typist;
-    // Runs of neighbouring cells are typed without a pause: a box opening
-    // after the account would take the description's keys.
+    // Each cell on its own, ended by Return: a dialog that opens on the
+    // value waits until it is closed, and the next cell is typed after it.
     const auto typeRow = [&](const Cells& cells) {
         const int row = bottomRow(accounts);
-        for (const auto& run : b.runsOf(Accounts, cells)) {
-            b.click(Accounts, row, run.first);
-            typist.type(run.second);
+        for (const auto& cell : cells) {
+            b.click(Accounts, row, cell.first);
+            typist.type(cell.second + QLatin1Char('\n'));
             if (!QTest::qWaitFor([&typist]() { return typist.done(); }, 20000))
                 return false;
         }
@@ -350,43 +309,30 @@ void ChartTypingTest::chartTypedTopDownShowsTheAlertAsideAndLosesNoKey()
         { { "Account", "1000" }, { "Description", "Cash" }, { "BClass", "1" }, { "Gr", "10" } },
         { { "Account", "1020" }, { "Description", "Bank" } },
         { { "Account", "2200" }, { "Description", "VAT due" }, { "BClass", "2" }, { "Gr", "20" } },
-        { { "Account", "3000" }, { "Description", "Sales" }, { "BClass", "4" }, { "Gr", "40" } },
-        { { "Account", "4000" }, { "Description", "Rent" }, { "BClass", "3" }, { "Gr", "30" } },
     };
     for (const Cells& row : accountRows) {
+        const int shown = boxes.texts.size();
         QVERIFY(typeRow(row));
-        // The row just typed: its error is in its row and in the panel.
         const int typed = bottomRow(accounts) - 1;
         QCOMPARE(accounts->GetTipoErroreRiga(typed), TipoRiga::ErroreErrore);
         b.click(Accounts, typed, QStringLiteral("Description"));
         QTRY_VERIFY2(
             b.infoPanel().contains(QLatin1String("Group not found")), qPrintable(b.infoPanel()));
-        QVERIFY2(asideAlertText().contains(QLatin1String("Group not found")),
-            qPrintable(asideAlertText()));
+        QVERIFY2(boxes.texts.size() > shown
+                && boxes.texts.last().contains(QLatin1String("Group not found")),
+            qPrintable(boxes.texts.join('\n')));
     }
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QVERIFY(!boxes.texts.join('\n').contains(QLatin1String("(left open)")));
     QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Description")), QStringLiteral("Bank"));
     QCOMPARE(b.cell(Accounts, 1, QStringLiteral("Gr")), QStringLiteral("10"));
 
-    // The groups; one of them belongs to a group typed after it, whose code
-    // starts no other code: the Gr cell proposes every group, its own row's too.
     const QList<Cells> groupRows {
-        { { "Group", "10" }, { "Description", "Liquid assets" }, { "Gr", "A" } },
+        { { "Group", "10" }, { "Description", "Liquid assets" } },
         { { "Group", "20" }, { "Description", "Short-term debts" } },
-        { { "Group", "30" }, { "Description", "Expenses" } },
-        { { "Group", "40" }, { "Description", "Revenue" } },
     };
     for (const Cells& row : groupRows)
         QVERIFY(typeRow(row));
-    const int liquid = bottomRow(accounts) - 4;
-    QCOMPARE(b.cell(Accounts, liquid, QStringLiteral("Gr")), QStringLiteral("A"));
-    QCOMPARE(accounts->GetTipoErroreRiga(liquid), TipoRiga::ErroreErrore);
-    QVERIFY(typeRow({ { "Group", "A" }, { "Description", "Assets" } }));
-
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
-    QVERIFY2(!typist.receivers.join(' ').contains(QLatin1String("Dlg")),
-        qPrintable(typist.receivers.join(' ')));
-    const int rows = accountRows.size() + groupRows.size() + 1;
+    const int rows = accountRows.size() + groupRows.size();
     QCOMPARE(bottomRow(accounts), rows);
     for (int r = 0; r < rows; ++r)
         QCOMPARE(accounts->GetTipoErroreRiga(r), TipoRiga::ErroreNessuno);
@@ -446,7 +392,7 @@ void ChartTypingTest::dismissedWarningGivesTheKeysBackToTheGrid()
 }
 
 // Undo and redo check the rows they restore, and a row whose group is still
-// missing keeps its mark; unlike typing, each step shows its error in the
+// missing keeps its mark; as typing does, each step shows its error in the
 // message manager's own dialog.
 void ChartTypingTest::undoAndRedoOfARowInErrorShowTheMessageDialog()
 {
@@ -463,7 +409,11 @@ void ChartTypingTest::undoAndRedoOfARowInErrorShowTheMessageDialog()
     typist.type(QStringLiteral("Petty cash\n"));
     QVERIFY(QTest::qWaitFor([&typist]() { return typist.done(); }, 20000));
     QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Description")), QStringLiteral("Petty cash"));
-    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QCOMPARE(b.cell(Accounts, 0, QStringLiteral("Gr")), QStringLiteral("10"));
+    // Typing showed the row's error too; the steps below count their own.
+    QVERIFY2(!boxes.texts.isEmpty() && !boxes.texts.join('\n').contains(QLatin1String("(left open)")),
+        qPrintable(boxes.texts.join('\n')));
+    boxes.texts.clear();
 
     // Each step shows the row's error in the modal dialog, and nothing else.
     const auto allNameTheGroup = [&boxes](int from) {

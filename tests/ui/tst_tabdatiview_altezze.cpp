@@ -1,5 +1,7 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
+#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
@@ -13,6 +15,7 @@
 #include "ui/tabdatiview.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -80,6 +83,7 @@ class TabDatiViewAltezzeTest : public QObject
 
 private slots:
     void currentRowFitsItsTextInOneUndoStep();
+    void allRowsFitThoughAStopIsAsked();
     void allRowsThenResetKeepTheFlagInTheRows();
 };
 
@@ -98,11 +102,29 @@ void TabDatiViewAltezzeTest::currentRowFitsItsTextInOneUndoStep()
     QVERIFY(d.doc->GetStoriaUndo().UndoOperazione());
     QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
 
-    // With nothing selected there is no row to fit.
+    // With nothing selected no row is fitted, and the command still ends
+    // as every other: its step and the document's notification.
     d.grid()->clearSelection();
+    d.doc->SetModified(false);
     d.view->RigaCalcolaAltezza();
     QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
-    QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps);
+    QVERIFY(d.doc->IsModified());
+}
+
+// The command offers no cancel: a stop asked of the progress display
+// during it leaves no row half done.
+void TabDatiViewAltezzeTest::allRowsFitThoughAStopIsAsked()
+{
+    NotesDoc d;
+    WaitTool tool;
+    WaitTool* before = ToolMgr::waitTool;
+    ToolMgr::waitTool = &tool;
+    QObject::connect(&tool, &WaitTool::started, &tool, &WaitTool::Cancel);
+    const QSignalSpy stopAsked(&tool, &WaitTool::canceled);
+    d.view->RigheCalcolaAltezza();
+    ToolMgr::waitTool = before;
+    QVERIFY(!stopAsked.isEmpty());
+    QCOMPARE(d.flags(), (QList<bool> { true, true, true }));
 }
 
 void TabDatiViewAltezzeTest::allRowsThenResetKeepTheFlagInTheRows()

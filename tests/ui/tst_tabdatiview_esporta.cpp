@@ -261,6 +261,8 @@ private slots:
     void wholeRowsAreCopiedAsSelected();
     void oneCellExportsTheWholeTableABlockOnlyItself();
     void cancelledOverwriteWritesNothing();
+    void textWithoutUnicodeFlagKeepsEveryCharacter();
+    void splitSelectionRefusalNamesNoPlace();
     void failedTextExportKeepsThePreviousFileSilently();
     void exportOnAFullDiskKeepsThePreviousFile_data();
     void exportOnAFullDiskKeepsThePreviousFile();
@@ -472,17 +474,61 @@ void TabDatiViewEsportaTest::exportWritesAWritableFileInAReadOnlyFolder()
     QVERIFY(readAll(path).contains("Office"));
 }
 
+// Without the flag the stream keeps its own encoding, which writes every
+// character: none becomes "?".
+void TabDatiViewEsportaTest::textWithoutUnicodeFlagKeepsEveryCharacter()
+{
+    RowsDoc fixture;
+    const QString written = QString::fromUtf8("5 \xe2\x82\xac \xd0\x9c\xd0\xb8\xd1\x80");
+    TipoRiga riga;
+    fixture.table->RigaGet(0, riga);
+    riga.CampoDatiSet(ColDescription, written);
+    fixture.table->RigaSet(0, riga);
+    fixture.setCurrent(*fixture.view, 0, ColDate);
+    for (bool latex : { false, true }) {
+        const QString name = latex ? QStringLiteral("rows.tex") : QStringLiteral("rows.txt");
+        answerTextDialog(this, name, 1, true, false);
+        if (latex)
+            fixture.view->RigheEsportaLatex();
+        else
+            fixture.view->RigheEsportaTxt();
+        const QString text = QString::fromUtf8(readAll(fixture.doc(name)));
+        QVERIFY2(text.contains(written), qPrintable(text));
+    }
+}
+
+// Two blocks cannot be exported: the refusal is said for no cell or table.
+void TabDatiViewEsportaTest::splitSelectionRefusalNamesNoPlace()
+{
+    RowsDoc fixture;
+    QItemSelectionModel* selection = fixture.view->GetTableView()->selectionModel();
+    KivTableModel* model = fixture.view->GetKivTableModel();
+    selection->select(QItemSelection(model->index(0, 0), model->index(1, 0)),
+        QItemSelectionModel::ClearAndSelect);
+    selection->select(
+        QItemSelection(model->index(3, 2), model->index(4, 2)), QItemSelectionModel::Select);
+    fixture.view->RigheEsportaTxt();
+    fixture.view->RigheEsportaHtml();
+    const QList<TipoMessaggio> said = fixture.messages.GetListaMessaggi();
+    QCOMPARE(said.size(), 2);
+    for (const TipoMessaggio& m : said) {
+        QCOMPARE(m.testo, QString(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA, -1)));
+        QVERIFY(!m.dataUnit && !m.cartella);
+    }
+}
+
 void TabDatiViewEsportaTest::textRoundTrip_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("unicode");
     QTest::addColumn<bool>("headers");
-    // Without the Unicode flag both ways are Latin-1, whatever the locale's
-    // encoding: accented letters come back as they were.
+    // Without the Unicode flag the export keeps the stream's own encoding,
+    // UTF-8, so the file is read back with the flag: accented letters come
+    // back as they were.
     for (int type : { 1, 2, 3 }) {
         for (bool unicode : { true, false }) {
             for (bool headers : { true, false }) {
-                QTest::addRow("type %d, %s, %s", type, unicode ? "utf-8" : "latin-1",
+                QTest::addRow("type %d, %s, %s", type, unicode ? "unicode" : "stream's own",
                     headers ? "header" : "no header")
                     << type << unicode << headers;
             }
@@ -509,7 +555,7 @@ void TabDatiViewEsportaTest::textRoundTrip()
     fixture.table->RigheDelete(0, fixture.table->GetNrRighe());
     QCOMPARE(fixture.table->GetNrRighe(), 0);
 
-    answerTextDialog(this, QStringLiteral("round.txt"), type, headers, unicode);
+    answerTextDialog(this, QStringLiteral("round.txt"), type, headers, true);
     fixture.view->RigheImporta();
     // The export quotes the tab; the import takes texts as typing does,
     // without control characters.

@@ -476,6 +476,10 @@ void TabDatiViewRigheTest::refusalsChangeNothing()
             d.selectRows(1, 1);
             c.command(d.view.get());
             QCOMPARE(d.takeMessages(), QStringList { c.onProtectedTable });
+            // The message names no place: the whole table is meant.
+            const TipoMessaggio said = d.messages.GetListaMessaggi().last();
+            QVERIFY(!said.dataUnit && !said.cartella);
+            QCOMPARE(said.nrRiga, -1);
             QCOMPARE(d.rows(), before);
             d.table->SetTabProtetta(false);
         }

@@ -5,6 +5,7 @@
 #include "system/cdate.h"
 #include "ui/dialogs/inputdatedialog.h"
 #include "ui/dialogs/inputfiledialog.h"
+#include "ui/dialogs/kivmessagebox.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,7 +35,7 @@ bool esegui(QDialog& dialog)
 bool chiediTesto(
     const QString& etichetta, QLineEdit::EchoMode modo, QString& valore, QWidget* parent)
 {
-    QInputDialog dialog(parent, Decorazione);
+    QInputDialog dialog(KivMessageBox::checkParent(parent), Decorazione);
     dialog.setLabelText(etichetta);
     dialog.setTextEchoMode(modo);
     dialog.setTextValue(valore);
@@ -47,7 +48,7 @@ bool chiediTesto(
 bool chiediData(const QString& etichetta, QDate& data, const QDate& minimo, const QDate& massimo,
     QWidget* parent)
 {
-    InputDateDialog dialog(parent, Decorazione);
+    InputDateDialog dialog(KivMessageBox::checkParent(parent), Decorazione);
     dialog.setLabelText(etichetta);
     dialog.setDateMinimum(minimo);
     dialog.setDateMaximum(massimo);
@@ -61,7 +62,7 @@ bool chiediData(const QString& etichetta, QDate& data, const QDate& minimo, cons
 bool chiediFile(const QString& etichetta, QString& file, bool* importaDaAppunti,
     const QString& filtro, const QString& cartellaBase, QWidget* parent)
 {
-    InputFileDialog dialog(parent, Decorazione);
+    InputFileDialog dialog(KivMessageBox::checkParent(parent), Decorazione);
     dialog.setLabelText(etichetta);
     dialog.setFile(file);
     dialog.setFileFilter(filtro);
@@ -101,7 +102,7 @@ bool InputDialog::InputPassword(QString& testo, QWidget* parent)
 
 bool InputDialog::InputInt(const QString& etichetta, int& valore, QWidget* parent)
 {
-    QInputDialog dialog(parent, Decorazione);
+    QInputDialog dialog(KivMessageBox::checkParent(parent), Decorazione);
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setLabelText(etichetta);
     dialog.setIntRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -115,7 +116,7 @@ bool InputDialog::InputInt(const QString& etichetta, int& valore, QWidget* paren
 bool InputDialog::InputInt(
     const QString& etichetta, int& valore, int minimo, int massimo, QWidget* parent)
 {
-    QInputDialog dialog(parent, Decorazione);
+    QInputDialog dialog(KivMessageBox::checkParent(parent), Decorazione);
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setLabelText(massimo == std::numeric_limits<int>::max()
             ? etichetta
@@ -132,7 +133,7 @@ bool InputDialog::InputInt(
 bool InputDialog::InputItem(const QString& etichetta, QString& testo, const QStringList& voci,
     bool modificabile, QWidget* parent)
 {
-    QInputDialog dialog(parent, Decorazione);
+    QInputDialog dialog(KivMessageBox::checkParent(parent), Decorazione);
     dialog.setLabelText(etichetta);
     dialog.setComboBoxItems(voci);
     dialog.setComboBoxEditable(modificabile);

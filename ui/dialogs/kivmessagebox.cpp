@@ -206,9 +206,12 @@ int KivMessageBox::Recover(
             QCoreApplication::translate("KivMessageBox", "Recover"), QMessageBox::YesRole);
         QPushButton* nonRecuperare = box.addButton(
             QCoreApplication::translate("KivMessageBox", "Don't recover"), QMessageBox::NoRole);
-        // The standard buttons carry the reject and help roles.
-        box.addButton(QMessageBox::Cancel);
-        QPushButton* aiuto = helpTopic.isEmpty() ? nullptr : box.addButton(QMessageBox::Help);
+        box.addButton(
+            QCoreApplication::translate("KivMessageBox", "Cancel"), QMessageBox::RejectRole);
+        QPushButton* aiuto = helpTopic.isEmpty()
+            ? nullptr
+            : box.addButton(
+                QCoreApplication::translate("KivMessageBox", "Help"), QMessageBox::HelpRole);
         box.setDefaultButton(recupera);
         box.exec();
         const QAbstractButton* scelto = box.clickedButton();

@@ -52,7 +52,7 @@ QLatin1String actionIcon(int type)
 
 bool matches(QKeyEvent* event, int entry)
 {
-    const QKeySequence typed(event->key() | int(event->modifiers() & ~Qt::KeypadModifier));
+    const QKeySequence typed(event->key() | int(event->modifiers()));
     return typed.matches(kivKeySequence::get(entry)) == QKeySequence::ExactMatch;
 }
 

@@ -23,11 +23,7 @@ constexpr qreal ZOOM_STEP = 1.1;
 class LineEdit : public QLineEdit
 {
 public:
-    explicit LineEdit(QWidget* parent = nullptr)
-        : QLineEdit(parent)
-    {
-        setContextMenuPolicy(Qt::NoContextMenu);
-    }
+    using QLineEdit::QLineEdit;
 
 protected:
     void focusInEvent(QFocusEvent* event) override
@@ -78,7 +74,7 @@ public:
 
 void DlgPrintPreview2::createPageNumberWidgets()
 {
-    pageNumEdit = new LineEdit(this);
+    pageNumEdit = new QLineEdit(this);
     pageNumEdit->setAlignment(Qt::AlignRight);
     pageNumLabel = new QLabel(this);
     connect(pageNumEdit, &QLineEdit::editingFinished, this, &DlgPrintPreview2::_q_pageNumEdited);
@@ -91,6 +87,7 @@ void DlgPrintPreview2::createZoomCombo()
     zoomFactor->setMinimumContentsLength(7);
     zoomFactor->setInsertPolicy(QComboBox::NoInsert);
     auto* zoomEditor = new LineEdit(zoomFactor);
+    zoomEditor->setContextMenuPolicy(Qt::NoContextMenu);
     zoomEditor->setValidator(new ZoomFactorValidator(zoomEditor));
     zoomFactor->setLineEdit(zoomEditor);
     for (const double factor : { 12.5, 25.0, 50.0, 100.0, 125.0, 150.0, 200.0, 400.0, 800.0 })

@@ -1,6 +1,5 @@
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
-#include "base/app/msgcelltyping.h"
 #include "base/app/msgmgr.h"
 #include "base/app/msgoperation.h"
 #include "base/app/msgtopanel.h"
@@ -39,19 +38,9 @@ public:
         shown.append(messaggio.testo);
         return answers.isEmpty() ? false : answers.takeFirst();
     }
-    void ShowMessageWhileTyping(
-        const TipoMessaggio& messaggio, const std::function<void()>& nonAvvisare) override
-    {
-        aside.append(messaggio.testo);
-        lastNonAvvisare = nonAvvisare;
-    }
 
     QStringList shown;
     QList<bool> answers;
-    // The messages shown beside the grid while typing, and the answer the
-    // last of them may give later.
-    QStringList aside;
-    std::function<void()> lastNonAvvisare;
 };
 
 // Records the order of the add and delete signals.
@@ -107,7 +96,6 @@ private slots:
     void modes();
     void dialogShownUntilUserDeclines();
     void noDialogWhenSwitchedOff();
-    void rowWarningsWhileTypingAreShownAside();
     void panelScopeAlertsNothingAndAnnouncesWhatIsListed();
     void oneOperationShowsOneAlertAndCountsTheRest();
     void workerThreadsShareTheList();
@@ -567,46 +555,6 @@ void MsgMgrTest::noDialogWhenSwitchedOff()
     QCOMPARE(mgr.GetListaMessaggi().size(), 4);
 }
 
-// While a typed cell is stored, the warnings and errors of its table are
-// shown beside the grid, where they take no key; a refused value and a
-// message of no table keep the modal alert.
-void MsgMgrTest::rowWarningsWhileTypingAreShownAside()
-{
-    MsgMgr mgr;
-    auto prompt = std::make_unique<ScriptedPrompt>();
-    ScriptedPrompt* script = prompt.get();
-    mgr.SetMessagePrompt(std::move(prompt));
-    QSignalSpy display(&mgr, &MsgMgr::MsgDisplayChanged);
-    const auto add = [&mgr](TipoMessaggio::Level level, const char* testo, KivDataUnit* tabella) {
-        TipoMessaggio m(
-            level, QLatin1String(testo), QString(), tabella ? tabDoc : docA, tabella, 1, 2);
-        mgr.Aggiungi(m);
-    };
-    {
-        const MsgCellTyping typing;
-        add(TipoMessaggio::Warning, "warning", tabA);
-        add(TipoMessaggio::Error, "error", tabA);
-        add(TipoMessaggio::Info, "refused", tabA);
-        add(TipoMessaggio::Error, "no table", nullptr);
-    }
-    QCOMPARE(script->aside, (QStringList { "warning", "error" }));
-    QCOMPARE(script->shown, (QStringList { "refused", "no table" }));
-    add(TipoMessaggio::Warning, "after typing", tabA);
-    QCOMPARE(script->shown.last(), QStringLiteral("after typing"));
-
-    // "Don't warn" ticked in the alert, later: no more alerts of any kind.
-    QVERIFY(script->lastNonAvvisare);
-    script->lastNonAvvisare();
-    QCOMPARE(display.count(), 1);
-    QCOMPARE(display.first().first().toBool(), false);
-    {
-        const MsgCellTyping typing;
-        add(TipoMessaggio::Warning, "quiet", tabA);
-    }
-    QCOMPARE(script->aside.size(), 2);
-    QCOMPARE(mgr.GetListaMessaggi().size(), 6);
-}
-
 void MsgMgrTest::panelScopeAlertsNothingAndAnnouncesWhatIsListed()
 {
     MsgMgr mgr;
@@ -725,21 +673,6 @@ void MsgMgrTest::oneOperationShowsOneAlertAndCountsTheRest()
     QCOMPARE(mgr.GetListaMessaggi().size(), 13);
     QCOMPARE(announced.count(), 1);
 
-    // While typing, the first row's warning stays beside the grid.
-    {
-        const MsgCellTyping typing;
-        const MsgOperation operazione;
-        for (const char* testo : { "group 1 not found", "group 2 not found" }) {
-            TipoMessaggio m(
-                TipoMessaggio::Error, QLatin1String(testo), QString(), tabDoc, tabA, 1, 2);
-            mgr.Aggiungi(m);
-        }
-    }
-    QCOMPARE(script->aside, QStringList { "group 1 not found" });
-    QCOMPARE(mgr.GetListaMessaggi().size(), 15);
-    QCOMPARE(mgr.GetListaMessaggi().last().testo, QStringLiteral("group 2 not found"));
-    QCOMPARE(script->shown.size(), 2);
-
     // "Don't warn again" in the first alert: the rest are listed all the
     // same, with no line that would count alerts the user turned off.
     script->answers = { true };
@@ -750,7 +683,7 @@ void MsgMgrTest::oneOperationShowsOneAlertAndCountsTheRest()
     }
     QCOMPARE(script->shown.size(), 3);
     QCOMPARE(mgr.GetListaMessaggi().last().testo, QStringLiteral("second"));
-    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced.count(), 1);
 }
 
 KIVARA_REGISTER_TEST(MsgMgrTest)

@@ -136,6 +136,12 @@ void KivTableModelFindTest::findNext_data()
                               << QPoint(-1, -1);
     QTest::newRow("start outside the area ends") << QList<QPoint> { QPoint(0, 2) } << QPoint(0, 2)
                                                  << false << QRect(0, 10, 4, 3) << QPoint(-1, -1);
+    const QList<QPoint> areaEnds { QPoint(0, 10), QPoint(0, 12) };
+    QTest::newRow("forwards from above the area takes its first row first")
+        << areaEnds << QPoint(0, 2) << false << QRect(0, 10, 4, 3) << QPoint(0, 10);
+    QTest::newRow("backwards from below the area takes its last row first")
+        << QList<QPoint> { QPoint(0, 10), QPoint(0, 11) } << QPoint(0, 13) << true
+        << QRect(0, 10, 4, 2) << QPoint(0, 11);
     QTest::newRow("start past the table starts at the top")
         << QList<QPoint> { QPoint(0, 0) } << QPoint(1, 99) << false << QRect() << QPoint(0, 0);
     // The view passes row and column -1 when it has no current cell.

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <limits>
 #include <memory>
@@ -75,6 +76,8 @@ private slots:
     void overwriteMapsButtonsAndDefaultsToDontCopy_data();
     void overwriteMapsButtonsAndDefaultsToDontCopy();
     void recoverHelpIsOptional();
+    void recoverTextsAreTheBoxsOwn();
+    void inputsWithoutParentSitOnTheActiveWindow();
     void inputIntLabelNamesMaximum_data();
     void inputIntLabelNamesMaximum();
     void inputDateOpensOnTodayAndIgnoresInvalidLimits();
@@ -260,6 +263,80 @@ void KivMessageBoxTest::recoverHelpIsOptional()
                  QStringLiteral("topic"), nullptr),
         0);
     QCOMPARE(helpOpened, 10);
+}
+
+// Every button text of the box is translated among the box's own texts.
+void KivMessageBoxTest::recoverTextsAreTheBoxsOwn()
+{
+    class Texts : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "KivMessageBox") != 0)
+                return QString();
+            return QStringLiteral("[%1]").arg(QLatin1String(source));
+        }
+    } texts;
+    QVERIFY(QCoreApplication::installTranslator(&texts));
+    QStringList shown;
+    answerModal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        for (QAbstractButton* button : box->buttons())
+            shown << button->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    });
+    const int answer = KivMessageBox::Recover(
+        QStringLiteral("Recover?"), QStringLiteral("a.ac2"), QStringLiteral("topic"), nullptr);
+    QCoreApplication::removeTranslator(&texts);
+    shown.sort();
+    QCOMPARE(shown,
+        (QStringList { QStringLiteral("[Cancel]"), QStringLiteral("[Don't recover]"),
+            QStringLiteral("[Help]"), QStringLiteral("[Recover]") }));
+    QCOMPARE(answer, 0);
+}
+
+// Called with no parent, each input dialog opens on the active window.
+void KivMessageBoxTest::inputsWithoutParentSitOnTheActiveWindow()
+{
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<QWidget*> parents;
+    const auto cancel = [&parents, &window]() {
+        QApplication::setActiveWindow(&window);
+        answerModal([&parents](QWidget* modal) {
+            parents << modal->parentWidget();
+            qobject_cast<QDialog*>(modal)->reject();
+            return true;
+        });
+    };
+    QString text;
+    int number = 0;
+    QDate date;
+    QString file;
+    bool clipboard = false;
+    cancel();
+    InputDialog::InputText(QStringLiteral("L"), text, nullptr);
+    cancel();
+    InputDialog::InputPassword(text, nullptr);
+    cancel();
+    InputDialog::InputInt(QStringLiteral("L"), number, nullptr);
+    cancel();
+    InputDialog::InputInt(QStringLiteral("L"), number, 0, 9, nullptr);
+    cancel();
+    InputDialog::InputItem(QStringLiteral("L"), text, { QStringLiteral("x") }, false, nullptr);
+    cancel();
+    InputDialog::InputDate(QStringLiteral("L"), date, QDate(), QDate(), nullptr);
+    cancel();
+    InputDialog::InputFile(QStringLiteral("L"), file, clipboard, QString(), QString(), nullptr);
+    QCOMPARE(parents.size(), 7);
+    QCOMPARE(parents.count(&window), 7);
 }
 
 void KivMessageBoxTest::inputIntLabelNamesMaximum_data()

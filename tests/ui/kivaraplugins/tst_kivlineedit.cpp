@@ -205,6 +205,14 @@ void KivLineEditTest::tableKeysGoBackToTheTable()
     QTest::keyClick(bar, Qt::Key_4, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QCOMPARE(catcher.keys.size(), 1);
+
+    // The keypad's 4 is another key sequence: the cell is not put back and
+    // the table gets nothing.
+    cell->setText(QStringLiteral("changed"));
+    QTest::keyClick(cell, Qt::Key_4, Qt::ControlModifier | Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    QVERIFY2(cell->text().startsWith(QLatin1String("changed")), qPrintable(cell->text()));
+    QCOMPARE(catcher.keys.size(), 1);
 }
 
 void KivLineEditTest::mirroringAndButtons()

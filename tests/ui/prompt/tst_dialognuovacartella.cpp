@@ -92,9 +92,9 @@ void DocumentManagerDialogsTest::recoverAnswers()
         QCOMPARE(box->text(), QStringLiteral("/a/b.ac2\n\nFound"));
         QCOMPARE(box->informativeText(), QStringLiteral("Details\n"));
         QCOMPARE(box->defaultButton(), buttonWithText(box, QStringLiteral("Recover")));
-        QVERIFY(box->button(QMessageBox::Help));
+        QVERIFY(buttonWithText(box, QStringLiteral("Help")));
         if (button.isEmpty())
-            box->button(QMessageBox::Cancel)->click();
+            buttonWithText(box, QStringLiteral("Cancel"))->click();
         else
             buttonWithText(box, button)->click();
     });

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewWidget>
@@ -150,6 +151,16 @@ QLabel* pageCountLabel(DlgPrintPreview2* window)
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().startsWith(QLatin1String("/ ")))
             return label;
+    }
+    return nullptr;
+}
+
+// The field of the page number: the line edit that is not the zoom's.
+QLineEdit* pageNumberEdit(DlgPrintPreview2* window)
+{
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            return edit;
     }
     return nullptr;
 }
@@ -795,6 +806,23 @@ void DlgPrintPreview2Test::navigationAndZoom()
     QCOMPARE(preview->currentPage(), 3);
     QVERIFY(!next->isEnabled() && !last->isEnabled() && first->isEnabled());
     QVERIFY(pageCountLabel(window) && pageCountLabel(window)->text() == QLatin1String("/ 3"));
+
+    // The page field is a plain line edit: its context menu is there, and
+    // text its validator refuses stays when the focus leaves it.
+    QLineEdit* pageEdit = pageNumberEdit(window);
+    QVERIFY(pageEdit);
+    QCOMPARE(pageEdit->contextMenuPolicy(), Qt::DefaultContextMenu);
+    QCOMPARE(pageEdit->text(), QStringLiteral("3"));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(pageEdit, &focusIn);
+    pageEdit->selectAll();
+    QTest::keyClicks(pageEdit, QStringLiteral("0"));
+    QVERIFY(pageEdit->isModified() && !pageEdit->hasAcceptableInput());
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(pageEdit, &focusOut);
+    QCOMPARE(pageEdit->text(), QStringLiteral("0"));
+    QCOMPARE(preview->currentPage(), 3);
+    QCOMPARE(window->findChild<QComboBox*>()->lineEdit()->contextMenuPolicy(), Qt::NoContextMenu);
 
     QAction* fitPage = window->findChild<QAction*>(QStringLiteral("fitPageAction"));
     QAction* fitWidth = window->findChild<QAction*>(QStringLiteral("fitWidthAction"));
