@@ -442,7 +442,11 @@ RigaList GContacts_XmlParser::RetrieveModifiedContacts()
 {
     idIndex.Aggiorna();
     RigaList out;
-    auto add = [&out](TipoRiga row, const char* type, int origin) {
+    // Every id in the result, whatever its change: a modified row whose id
+    // is already listed is not sent a second time.
+    QSet<QString> listed;
+    auto add = [&out, &listed](TipoRiga row, const char* type, int origin) {
+        listed.insert(row.CampoDatiGetString(Conv::NcdGoogleId));
         row.ContNotesSet(Conv::NcdNotesChangeType, QLatin1String(type));
         row.ContNotesSet(Conv::NcdNotesSendMark, QStringLiteral("1"));
         TabDatiPosition p;
@@ -455,7 +459,6 @@ RigaList GContacts_XmlParser::RetrieveModifiedContacts()
         add(*deleted.at(j), "2", j);
     const RigaList& rows = contactRows();
     const RigaList& groups = groupRows();
-    QSet<QString> listed;
     for (int i = 0; i < rows.count(); ++i) {
         const TipoRiga* row = rows.at(i);
         if (row->contDati.isEmpty())
@@ -470,7 +473,6 @@ RigaList GContacts_XmlParser::RetrieveModifiedContacts()
         } else if (id.isEmpty()) {
             add(*row, "0", origin);
         } else if (!Conv::GetDirtyNcd(*row, groups).isEmpty() && !listed.contains(id)) {
-            listed.insert(id);
             add(*row, "1", origin);
         }
     }

@@ -51,16 +51,12 @@ void XbrlTemplate::Load(XbrlDocumentParam& param)
     if (xbrlProsp)
         xbrlProsp->Clear();
     Clear();
-    // Downloads that end while the progress lets events through must not
-    // build the indexes before the second entry schema is read.
-    inLoad = true;
     if (!param.schema_path.isEmpty())
         LoadSchema(param.schema_path);
     wait.Step();
     if (!param.schema2_path.isEmpty())
         LoadSchema(param.schema2_path);
     wait.Step();
-    inLoad = false;
     if (downloads.isEmpty())
         Update();
     wait.Step();
@@ -231,7 +227,7 @@ void XbrlTemplate::downloadFinished(XbrlSchemaDownloader* schemaDownloader)
             LoadSchema(location, data);
         releaseDownloader(schemaDownloader);
     }
-    if (downloads.isEmpty() && !inLoad)
+    if (downloads.isEmpty())
         Update();
 }
 
@@ -241,7 +237,7 @@ void XbrlTemplate::downloadError(XbrlSchemaDownloader* schemaDownloader)
         giveUp(schemaDownloader->getUrl(), schemaDownloader->getErrorText());
         releaseDownloader(schemaDownloader);
     }
-    if (downloads.isEmpty() && !inLoad)
+    if (downloads.isEmpty())
         Update();
 }
 

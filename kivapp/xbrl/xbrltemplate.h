@@ -26,7 +26,8 @@ class XbrlSchemaDownloader;
 // files or downloaded, then the element and label indexes, then the
 // messages. A location is a local path or an "http://" or "https://" URL,
 // kept as written; two texts naming one file or URL are one document. Downloads run on the event
-// loop, so Load may return while they are pending; the indexes are built once, after the last one.
+// loop, so Load may return while they are pending; the indexes are built, the tables filled and
+// the messages posted each time none is pending, also while Load still runs.
 // Each location is requested once per load, without a question: a taxonomy
 // is data. GUI thread.
 class XbrlTemplate : public QObject
@@ -131,7 +132,6 @@ private:
     QSet<QString> givenUp;
     QSet<QString> loadedKeys;
     int includeDepth = 0;
-    bool inLoad = false;
     int documentCount = 0;
     bool documentLimitReported = false;
 };

@@ -39,10 +39,8 @@ void XbrlTemplate::ReadDocumentUriLocators()
     const QList<XbrlSchema*> present = schemas;
     for (const XbrlSchema* schema : present) {
         const QString base = GetPath(schema->schemaPath);
-        // A locator that names no file names no further document.
         auto add = [&](const Locator& locator) {
-            if (!locator.hrefFile.isEmpty())
-                found.insert(AddPathToFileName(locator.hrefFile, base));
+            found.insert(AddPathToFileName(locator.hrefFile, base));
         };
         auto addArcs = [&](const auto& arcs) {
             for (const auto& arc : arcs) {
@@ -86,7 +84,7 @@ QString XbrlTemplate::findBelowRoot(const QString& location) const
         if (depth >= MaxSearchDepth)
             continue;
         const QFileInfoList children = QDir(folder).entryInfoList(
-            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+            QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
         // Reversed onto the stack so that folders are visited in name order.
         for (auto it = children.crbegin(); it != children.crend(); ++it) {
             if (++visited > MaxSearchFolders)

@@ -2,7 +2,6 @@
 
 #include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/iuserprompt.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -10,27 +9,11 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrltablerows.h"
 #include "kivapp/xbrl/xbrlxml.h"
-#include "system/textdef.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-// The question before files outside the document's folder go into the
-// script or its package.
-class XbrlOutsideFilesQuestion : public TextDef
-{
-public:
-    XbrlOutsideFilesQuestion()
-        : TextDef("XbrlToJavascript", -1)
-    {
-        setRow("XBRL_ASK_OUTSIDE_FILES",
-            "The statement names these files outside its folder. Copy them into the script?",
-            nullptr, true);
-    }
-};
 
 // A header value with a line break would end the comment and start code.
 bool hasLineBreak(const QString& text)
@@ -264,46 +247,6 @@ QString XbrlToJavascript::absoluteName(const QString& fileName) const
     return absolute;
 }
 
-QStringList XbrlToJavascript::namedFiles() const
-{
-    QStringList names;
-    for (const char* key : { "SCRIPT_LICENSE", "SCRIPT_FILE", "UI_FILE" })
-        for (const QString& name :
-            GetValuesFromTabScriptParam(QLatin1String(key), QString(), QString()))
-            if (!name.isEmpty())
-                names.append(absoluteName(name));
-    return names;
-}
-
-bool XbrlToJavascript::mayRead(const QString& absolute)
-{
-    KivCartella* cartella = document();
-    if (!cartella)
-        return false;
-    auto inside = [cartella](const QString& file) {
-        const QString folder
-            = QFileInfo(QFileInfo(cartella->absoluteFilePath(QStringLiteral("x"))).absolutePath())
-                  .canonicalFilePath();
-        const QString real = QFileInfo(file).canonicalFilePath();
-        return !folder.isEmpty() && !real.isEmpty()
-            && real.startsWith(QDir(folder).absolutePath() + QLatin1Char('/'));
-    };
-    if (inside(absolute))
-        return true;
-    if (consent == Consent::NotAsked) {
-        QStringList outside;
-        for (const QString& file : namedFiles())
-            if (QFileInfo::exists(file) && !inside(file) && !outside.contains(file))
-                outside.append(QDir::toNativeSeparators(file));
-        consent = !outside.isEmpty()
-                && IUserPrompt::Get()->Continue(
-                    outside.join(QLatin1Char('\n')), XbrlOutsideFilesQuestion(), false)
-            ? Consent::Allowed
-            : Consent::Refused;
-    }
-    return consent == Consent::Allowed;
-}
-
 QString XbrlToJavascript::ScriptInclude(QString fileName)
 {
     if (!document())
@@ -314,7 +257,7 @@ QString XbrlToJavascript::ScriptInclude(QString fileName)
     }
     const QString absolute = absoluteName(fileName);
     QFile file(absolute);
-    if (!QFileInfo(absolute).isFile() || !mayRead(absolute) || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(absolute).isFile() || !file.open(QIODevice::ReadOnly)) {
         addError(QStringLiteral("Error loading external file: ") + absolute
             + QStringLiteral(" not found"));
         return QString();

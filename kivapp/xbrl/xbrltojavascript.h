@@ -20,9 +20,8 @@ class KivCartella;
 // package of the script's interface files. Only reads the document; made
 // for one generation. Problems become messages, never a stop. Every text a
 // document holds reaches the script quoted, as a checked number or as a
-// checked name, so a document cannot make the add-on run code of its own;
-// files named by the document outside its folder are read only after the
-// user agreed, once per generation. GUI thread.
+// checked name, so a document cannot make the add-on run code of its own.
+// GUI thread.
 class XbrlToJavascript : public QObject
 {
     Q_OBJECT
@@ -85,13 +84,6 @@ private:
     void addError(const QString& text);
     // The absolute name of a file named by the document.
     QString absoluteName(const QString& fileName) const;
-    // True for a file inside the document's folder, links resolved, or for
-    // any file once the user agreed; asks once for all files outside.
-    bool mayRead(const QString& absolute);
-    QStringList namedFiles() const;
-
-    enum class Consent { NotAsked, Allowed, Refused };
-    Consent consent = Consent::NotAsked;
 };
 
 // The text between apostrophes as a script literal: backslash, apostrophe,

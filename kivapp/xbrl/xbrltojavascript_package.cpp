@@ -80,7 +80,7 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
         const QString fileName = TipoFile::EstraiFileName(source, false);
         const QString copy = folder + fileName;
         // A source that exists but is no file is listed; its copy fails.
-        if (!QFileInfo::exists(source) || !mayRead(source)) {
+        if (!QFileInfo::exists(source)) {
             addError(QStringLiteral("UI file [") + source + QStringLiteral("] does not exist."));
             continue;
         }

@@ -45,8 +45,9 @@ QString readFile(const QString& path, QByteArray& content)
     if (path.contains(QChar(0)))
         return QCoreApplication::translate("XbrlXml", "The path holds a null character.");
     const QFileInfo info(path);
-    // A pipe or a device could block the load or never end.
-    if (info.exists() && !info.isFile())
+    // A pipe or a device could block the load or never end; a folder gets
+    // the file's own open message.
+    if (info.exists() && !info.isFile() && !info.isDir())
         return QCoreApplication::translate("XbrlXml", "Not a regular file.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -126,6 +126,7 @@ private slots:
     void commitResultsReachTheirRows_data();
     void commitResultsReachTheirRows();
     void successWithoutIdKeepsTheLink();
+    void idListedForRemovalIsNotAlsoUpdated();
     void unreadableGroupEntryTakesItsNumber();
     void createdGroupsJoinTheTable();
 };
@@ -506,6 +507,23 @@ void GContactsParserTest::successWithoutIdKeepsTheLink()
     QCOMPARE(book.cell(row, Conv::NcdGoogleEtag), QStringLiteral("E"));
     QVERIFY(!parser.RegisteredIds().contains(QString()));
     QCOMPARE(changeKinds(parser.RetrieveModifiedContacts()), QStringList({ "Bee=1" }));
+}
+
+// Two rows hold one registered id: the one kept out of synchronisation
+// removes the contact from the service, and the changed copy is not sent
+// as an update of it as well.
+void GContactsParserTest::idListedForRemovalIsNotAlsoUpdated()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
+    parser.ParseContactsXml(feed(accountAddress, "T1", 1, { contact("1", "E", "Bea", "Beta") }));
+    const int row = book.rowOf("1");
+    QVERIFY(row >= 0);
+    book.rows().AddRiga(*book.rows().at(row), true);
+    book.rows().CampoDatiSet(row, Conv::NcdGoogleNotSynchronized, "1");
+    book.rows().CampoDatiSet(book.rows().count() - 1, Conv::NcdFirstName, "Bee");
+    QCOMPARE(changeKinds(parser.RetrieveModifiedContacts()), QStringList({ "Bea=3" }));
 }
 
 void GContactsParserTest::unreadableGroupEntryTakesItsNumber()

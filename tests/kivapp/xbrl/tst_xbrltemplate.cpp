@@ -1,4 +1,5 @@
 #include "base/app/msgmgr.h"
+#include "base/app/waittool.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "devtools/testregistry.h"
@@ -11,6 +12,7 @@
 #include "tests/support/scopedmanagers.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -70,6 +72,16 @@ QString openError(const QString& path)
     return QLatin1Char('[') + path + QStringLiteral("] ") + file.errorString();
 }
 
+// A progress service whose clock runs fast enough that every step reports.
+class EveryStepWaitTool : public WaitTool
+{
+protected:
+    qint64 clockMs() const override { return now += 1000; }
+
+private:
+    mutable qint64 now = 0;
+};
+
 } // namespace
 
 class XbrlTemplateTest : public QObject
@@ -90,10 +102,13 @@ private slots:
     void badSchemaFilesEndAsMessages_data();
     void badSchemaFilesEndAsMessages();
     void locatorBelowItsRootIsFound();
+    void locatorWithoutFileNamesTheSchemaFolder();
+    void hiddenFoldersAreNotSearched();
     void labelTiesAndFallbacks();
     void refusedLabelLinkbaseIsNamed();
     void messagesArePostedWithTheDocument();
     void remoteEntryFillsAfterTheLastDownload();
+    void downloadEndingDuringTheLoadFillsTheTablesThenAgain();
     void failedDownloadIsReportedOnce();
     void locationNamedTwiceIsFetchedOnce();
     void downloadsAskNothing();
@@ -350,6 +365,42 @@ void XbrlTemplateTest::locatorBelowItsRootIsFound()
     QCOMPARE(texts(xbrl.GetErrors()), QStringList());
 }
 
+void XbrlTemplateTest::locatorWithoutFileNamesTheSchemaFolder()
+{
+    // "#e1" points into the linkbase itself: the pass takes the schema's
+    // folder as the location, which does not open.
+    write(QStringLiteral("cal.xml"),
+        linkbase(link("calculation", "urn:R",
+            loc("a", "entry.xsd#e1") + loc("b", "#e2") + arc("calculation", "a", "b"))));
+    const QString entry = write(QStringLiteral("entry.xsd"),
+        schema("urn:e", "e",
+            appinfo(linkbaseRef("calculation", "cal.xml")) + element("e1") + element("e2")));
+    XbrlTemplate xbrl(nullptr);
+    QVERIFY(loadAndWait(xbrl, entry));
+    QCOMPARE(texts(xbrl.GetErrors()), QStringList({ openError(dir.path()) }));
+    QCOMPARE(xbrl.schemas.size(), 1);
+    QVERIFY(xbrl.elements.contains(QStringLiteral("e2")));
+}
+
+void XbrlTemplateTest::hiddenFoldersAreNotSearched()
+{
+    // The only file of that name lies in a hidden folder below the root:
+    // the location stays as written and fails to open.
+    write(QStringLiteral("hidden/.cache/hid.xsd"), schema("urn:h", "h", element("hid1")));
+    write(QStringLiteral("hidden/cal.xml"),
+        linkbase(link("calculation", "urn:R",
+            loc("a", "entry.xsd#e1") + loc("b", "../hidden/nowhere/hid.xsd#hid1")
+                + arc("calculation", "a", "b"))));
+    const QString entry = write(QStringLiteral("hidden/entry.xsd"),
+        schema("urn:e", "e", appinfo(linkbaseRef("calculation", "cal.xml")) + element("e1")));
+    XbrlTemplate xbrl(nullptr);
+    QVERIFY(loadAndWait(xbrl, entry));
+    QVERIFY(!xbrl.elements.contains(QStringLiteral("hid1")));
+    QCOMPARE(texts(xbrl.GetErrors()),
+        QStringList(
+            { openError(dir.filePath(QStringLiteral("hidden")) + "/../hidden/nowhere/hid.xsd") }));
+}
+
 void XbrlTemplateTest::labelTiesAndFallbacks()
 {
     write(QStringLiteral("lab.xml"),
@@ -469,6 +520,42 @@ void XbrlTemplateTest::remoteEntryFillsAfterTheLastDownload()
         QStringList({ QStringLiteral("/tax/entry.xsd"), QStringLiteral("/tax/sub/part.xsd") }));
     QTest::qWait(50);
     QCOMPARE(loaded.size(), 1);
+}
+
+void XbrlTemplateTest::downloadEndingDuringTheLoadFillsTheTablesThenAgain()
+{
+    // The remote entry arrives while the progress of the load lets events
+    // through, before the second entry is read: the tables are filled at
+    // once with what is there, and again at the end of the load.
+    LocalHttpsServer server;
+    server.plain = true;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("200 OK", schema("urn:r", "r", element("r1")));
+    const QString second = write(QStringLiteral("b.xsd"), schema("urn:b", "b", element("b1")));
+    EveryStepWaitTool progress;
+    ScopedManagers managers;
+    managers.set(&progress);
+    XbrlTemplate xbrl(nullptr);
+    bool waited = false;
+    connect(&progress, &WaitTool::stateChanged, &xbrl, [&]() {
+        if (waited || xbrl.downloads.isEmpty())
+            return;
+        waited = true;
+        QElapsedTimer clock;
+        clock.start();
+        while (!xbrl.downloads.isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(10);
+    });
+    QList<QStringList> filled;
+    connect(&xbrl, &XbrlTemplate::loaded, &xbrl, [&]() { filled.append(xbrl.elements.keys()); });
+    XbrlDocumentParam param;
+    param.schema_path = QStringLiteral("http://127.0.0.1:%1/r.xsd").arg(server.serverPort());
+    param.schema2_path = second;
+    xbrl.Load(param);
+    QVERIFY(waited);
+    QCOMPARE(filled,
+        QList<QStringList>(
+            { { QStringLiteral("r1") }, { QStringLiteral("b1"), QStringLiteral("r1") } }));
 }
 
 void XbrlTemplateTest::failedDownloadIsReportedOnce()

@@ -111,7 +111,7 @@ private slots:
     void quoting_data();
     void quoting();
     void headerAndIncludedFiles();
-    void filesOutsideTheDocumentFolderAreAskedFor();
+    void filesOutsideTheDocumentFolderAreRead();
     void parameterFunctions();
     void taxonomyMap();
     void accountsMapping_data();
@@ -247,50 +247,34 @@ void XbrlToJavascriptTest::headerAndIncludedFiles()
     QVERIFY(messages.join(QLatin1Char('\n')).contains(QStringLiteral("DESCRIPTION")));
 }
 
-void XbrlToJavascriptTest::filesOutsideTheDocumentFolderAreAskedFor()
+void XbrlToJavascriptTest::filesOutsideTheDocumentFolderAreRead()
 {
     QTemporaryDir other;
     QVERIFY(other.isValid());
-    const QString secret = QDir(other.path()).filePath(QStringLiteral("secret.txt"));
-    QVERIFY(XbrlFixtures::writeFile(secret, "top secret"));
+    const QString licence = QDir(other.path()).filePath(QStringLiteral("licence.txt"));
+    QVERIFY(XbrlFixtures::writeFile(licence, "// shared licence\n"));
     const QString ui = QDir(other.path()).filePath(QStringLiteral("d.ui"));
     QVERIFY(XbrlFixtures::writeFile(ui, "<ui/>"));
-    QVERIFY(QFile::link(secret, QDir(dir->path()).filePath(QStringLiteral("link.txt"))));
-    const QByteArray relative = QDir(dir->path()).relativeFilePath(secret).toUtf8();
+    QVERIFY(QFile::link(licence, QDir(dir->path()).filePath(QStringLiteral("link.txt"))));
+    const QByteArray relative = QDir(dir->path()).relativeFilePath(licence).toUtf8();
     auto doc = statement({ {}, {}, {}, {},
-        { param("SCRIPT_LICENSE", "", secret.toUtf8().constData()),
+        { param("SCRIPT_LICENSE", "", licence.toUtf8().constData()),
             param("SCRIPT_FILE", "", relative.constData()), param("SCRIPT_FILE", "", "link.txt"),
             param("UI_FILE", "", ui.toUtf8().constData()) } });
     const QString scriptPath = QDir(dir->path()).filePath(QStringLiteral("x.js"));
-    {
-        // Nobody answers: nothing from outside, whatever the name or link.
-        Answers answers;
-        XbrlToJavascript generator(engineOf(doc));
-        QString script;
-        generator.Run(script);
-        QString path = scriptPath;
-        generator.CopyUiFiles(path);
-        QVERIFY(!script.contains(QStringLiteral("secret")));
-        QCOMPARE(answers.prompt->Domande().size(), 1);
-        QVERIFY(
-            answers.prompt->Domande().first().dettaglio.contains(QDir::toNativeSeparators(secret)));
-        QVERIFY(!QFileInfo::exists(QDir(dir->path()).filePath(QStringLiteral("d.ui"))));
-        const QString messages = texts(generator.GetErrors()).join(QLatin1Char('\n'));
-        QVERIFY(messages.contains(QStringLiteral(" not found")));
-        QVERIFY(messages.contains(QStringLiteral("UI file [") + ui));
-    }
-    {
-        Answers answers;
-        answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
-        XbrlToJavascript generator(engineOf(doc));
-        QString script;
-        generator.Run(script);
-        QString path = scriptPath;
-        generator.CopyUiFiles(path);
-        QCOMPARE(answers.prompt->Domande().size(), 1);
-        QCOMPARE(script.count(QStringLiteral("top secret")), 3);
-        QVERIFY(QFileInfo::exists(QDir(dir->path()).filePath(QStringLiteral("d.ui"))));
-    }
+    // Whatever the name or link, and with nobody to answer: read, unasked.
+    Answers answers;
+    XbrlToJavascript generator(engineOf(doc));
+    QString script;
+    generator.Run(script);
+    QString path = scriptPath;
+    generator.CopyUiFiles(path);
+    QCOMPARE(answers.prompt->Domande().size(), 0);
+    QCOMPARE(script.count(QStringLiteral("// shared licence")), 3);
+    QCOMPARE(readAll(QDir(dir->path()).filePath(QStringLiteral("d.ui"))), QStringLiteral("<ui/>"));
+    const QString messages = texts(generator.GetErrors()).join(QLatin1Char('\n'));
+    QVERIFY2(!messages.contains(QStringLiteral(" not found")), qPrintable(messages));
+    QVERIFY2(!messages.contains(QStringLiteral("UI file [")), qPrintable(messages));
 }
 
 void XbrlToJavascriptTest::parameterFunctions()
@@ -536,8 +520,6 @@ void XbrlToJavascriptTest::resourcePackage()
         { param("UI_FILE", "", ""), param("UI_FILE", "", "dialog.ui"),
             param("UI_FILE", "", beside.toUtf8().constData()), param("UI_FILE", "", "gone.ui"),
             param("UI_FILE", "", "R&D's.ui") } });
-    Answers answers;
-    answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
     XbrlToJavascript generator(engineOf(doc));
     QString path = scriptPath;
     QVERIFY(generator.CopyUiFiles(path));
