@@ -292,8 +292,6 @@ private:
     // Lock data, item, VAT data, quantity times price, VAT and amounts.
     bool completeRow(TipoRiga& riga, const TabDatiPosition& posizione, bool budget);
     bool fillDescriptions(TipoRiga& riga, const TipoMovCassa& movimento);
-    // Whether a transaction may refer to the id; a cheap over-estimate.
-    bool transactionsReferTo(const QString& id) const;
     bool inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga);
     // The amount's text and its value; an empty text posts nothing.
     bool postPart(const TipoMovBaseConto& parte, const QString& importo, const CDecimal& valore,

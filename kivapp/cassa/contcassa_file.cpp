@@ -32,9 +32,8 @@ void emptyEverywhere(KDTabDati* tabella, std::initializer_list<int> campi)
 
 void ContCassa::FaiStatistica(StructFaiStatistica& info)
 {
-    // Declined before the recalculation it asked for: nothing to list.
-    if (!FaiStatistica_Inizio(info))
-        return;
+    // Cancel in the recalculation question only leaves the base-data section out.
+    FaiStatistica_Inizio(info);
     const DatiBaseConta& d = datiBaseConta;
     if (d.ConMultidivisa) {
         info.AggiungiRiga(text(ContaText::STAT_BASE_DIVISA2), d.Divisa2);

@@ -445,7 +445,7 @@ void ContCassa::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione
     // only a full recalculation puts their postings right.
     if ((col == 1011 || col < 0) && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
         && !conti.csConto.isEmpty()
-        && (dopo ? transactionsReferTo(conti.csConto) : riga.IsCampoDatiUsed(1026, 1027)))
+        && (dopo ? transactionsReferTo(conti.csConto, { 1350, 1357, 1114 }) : riga.IsCampoDatiUsed(1026, 1027)))
         datiBaseConta.DeveRicalcolareTutto = true;
     if (!dopo)
         return;
@@ -466,26 +466,6 @@ void ContCassa::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione
     const auto tipo = static_cast<TipoRiga::TipoErroreRiga>(conti.tipoErrore);
     if (tabella->GetTipoErroreRiga(posizione.nrRiga) != tipo)
         tabella->SetTipoErroreRiga(posizione.nrRiga, tipo);
-}
-
-bool ContCassa::transactionsReferTo(const QString& id) const
-{
-    if (!tabMov)
-        return false;
-    QString cercato = id;
-    while (!cercato.isEmpty() && QStringLiteral(".,;:").contains(cercato.at(0)))
-        cercato.remove(0, 1);
-    if (cercato.isEmpty())
-        return false;
-    const int n = tabMov->GetNrRighe();
-    for (int r = 0; r < n; ++r)
-        for (const int ncd : { 1350, 1357, 1114, 1020, 1021, 1022 }) {
-            QString testo;
-            tabMov->CampoDatiGet(r, ncd, testo);
-            if (testo.contains(cercato, Qt::CaseInsensitive))
-                return true;
-        }
-    return false;
 }
 
 bool ContCassa::inheritGr(KDTabDati* tabella, int nrRiga, const TipoRiga& riga)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "base/app/kivaction.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/contcampo.h"
@@ -534,6 +536,10 @@ public:
     // The parser of segmented references: separator '-' or ':' as the base
     // data say, no remark.
     TipoCampoConParti GetCampoConParti() const;
+    // Whether a transaction posts to the id through one of the account
+    // columns or a cost-centre column, so that adding or removing the
+    // account changes its postings. Compared exactly, as postings look it up.
+    bool transactionsReferTo(const QString& id, std::initializer_list<int> colonneConti) const;
     static bool TrovaConto(KDTabDati* tabella, const QString& conto, int& riga);
     // A row of the accounts tables in which only the id has been typed.
     static bool IsRigaSoloConto(const TipoRiga& riga);

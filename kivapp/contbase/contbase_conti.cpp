@@ -19,6 +19,37 @@ TipoCampoConParti ContBase::GetCampoConParti() const
         QLatin1Char(datiBaseConta.usaSegnoMenoComeSeparatoreSegmenti ? '-' : ':'));
 }
 
+bool ContBase::transactionsReferTo(
+    const QString& conto, std::initializer_list<int> colonneConti) const
+{
+    if (!tabMov || conto.isEmpty())
+        return false;
+    const TipoCampoConParti parti = GetCampoConParti();
+    const int n = tabMov->GetNrRighe();
+    for (int r = 0; r < n; ++r) {
+        for (const int ncd : colonneConti) {
+            QString testo;
+            tabMov->CampoDatiGet(r, ncd, testo);
+            if (!testo.isEmpty()
+                && parti.GetPartByIndex(TipoContiBase::ContoCommentato_Rimuovi(testo), 0) == conto)
+                return true;
+        }
+        const struct
+        {
+            int ncd;
+            char prefisso;
+        } centri[] = { { 1020, '.' }, { 1021, ',' }, { 1022, ';' } };
+        for (const auto& c : centri) {
+            QString testo;
+            tabMov->CampoDatiGet(r, c.ncd, testo);
+            TipoContiBase::ContabilitaTrasformaInCC(testo, QChar::fromLatin1(c.prefisso));
+            if (!testo.isEmpty() && testo == conto)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool ContBase::TrovaConto(KDTabDati* tabella, const QString& conto, int& riga)
 {
     riga = -1;

@@ -397,7 +397,9 @@ int ContBase::ControllaConta_CheckBalance()
         const ContCampo saldi = calcolo.Get_AccountBalance(query);
         const bool inDivisa = divisaCercata && divisaConto != datiBaseConta.DivisaBase;
         const QString saldo = saldi.CampoDatiGetString(inDivisa ? 9 : 4);
-        if (CStringNumero::ConvToDecimal(interno) == CStringNumero::ConvToDecimal(saldo))
+        // The sign is not compared: a row states the balance as a figure,
+        // whichever side it lies on.
+        if (CStringNumero::ConvToDecimal(interno).Abs() == CStringNumero::ConvToDecimal(saldo).Abs())
             continue;
         const QString descrizioneConto = accountValue(this, conto, 1012);
         const QString nome

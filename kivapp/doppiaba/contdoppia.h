@@ -423,9 +423,6 @@ private:
         const QString& importoDivisa, bool aggiungi, TipoRegistra tipo);
     bool postCostCentre(const TipoMovBaseConto& parte, const QString& importo,
         const QString& importoDivisa, bool aggiungi, TipoRegistra tipo);
-    // Whether the transactions post to this id, so that adding or removing
-    // the account changes their postings.
-    bool transactionsReferTo(const QString& conto) const;
     // Description, credit account, unit and price of the item the row
     // names, where the item has them; true when the item was found.
     bool fillFromItem(TipoRiga& riga);

@@ -325,36 +325,6 @@ bool ContDoppia::ChangeNotifyTabMov_RiprendiDatiIvaDaTabConti(
     return cambiata;
 }
 
-bool ContDoppia::transactionsReferTo(const QString& conto) const
-{
-    if (!tabMov || conto.isEmpty())
-        return false;
-    const TipoCampoConParti parti = GetCampoConParti();
-    const int n = tabMov->GetNrRighe();
-    for (int r = 0; r < n; ++r) {
-        for (const int ncd : { 1350, 1351, 1114 }) {
-            QString testo;
-            tabMov->CampoDatiGet(r, ncd, testo);
-            if (!testo.isEmpty()
-                && parti.GetPartByIndex(TipoContiBase::ContoCommentato_Rimuovi(testo), 0) == conto)
-                return true;
-        }
-        const struct
-        {
-            int ncd;
-            char prefisso;
-        } centri[] = { { 1020, '.' }, { 1021, ',' }, { 1022, ';' } };
-        for (const auto& c : centri) {
-            QString testo;
-            tabMov->CampoDatiGet(r, c.ncd, testo);
-            TipoContiBase::ContabilitaTrasformaInCC(testo, QChar::fromLatin1(c.prefisso));
-            if (!testo.isEmpty() && testo == conto)
-                return true;
-        }
-    }
-    return false;
-}
-
 void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizione)
 {
     const int col = posizione.nrColonna;
@@ -393,7 +363,7 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     const bool idCambiato = col == 1011 || isWholeRow(col);
     if (idCambiato && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
         && !conti.csConto.isEmpty()) {
-        if (dopo ? transactionsReferTo(conti.csConto) : riga.IsCampoDatiUsed(1026, 1027))
+        if (dopo ? transactionsReferTo(conti.csConto, { 1350, 1351, 1114 }) : riga.IsCampoDatiUsed(1026, 1027))
             datiBaseConta.DeveRicalcolareTutto = true;
     }
 

@@ -60,9 +60,8 @@ void ContDoppia::CampiExtraGruppoMov_Riempi()
         } else {
             const bool conConto
                 = !dare.isEmpty() || !avere.isEmpty() || !movimento.contoIva.csConto.isEmpty();
-            const bool nuovo = gruppoDiff.IsZero()
-                ? conConto
-                : (!movimento.csData.isEmpty() && movimento.csData != gruppoData);
+            // A row without a date differs from a dated group as well.
+            const bool nuovo = gruppoDiff.IsZero() ? conConto : movimento.csData != gruppoData;
             if (nuovo) {
                 gruppoData = movimento.csData;
                 gruppoIndice = QString::number(i + 1);

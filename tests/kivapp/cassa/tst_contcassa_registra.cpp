@@ -74,6 +74,8 @@ private slots:
     void sameIdInAccountsAndCategories();
     void costCentresTakeTheSignOfTheAmount();
     void accountRowsTakeGrAndBalance();
+    void newCategoryAsksForARecheckOnlyWhenUsed_data();
+    void newCategoryAsksForARecheckOnlyWhenUsed();
     void parsedAccountRowsOfTheEnginesKind();
     void badInputPostsNothingWrong();
 };
@@ -499,6 +501,45 @@ void ContCassaPostingTest::costCentresTakeTheSignOfTheAmount()
     putCell(mov, 0, 1352, QString());
     putCell(mov, 0, 1351, QStringLiteral("15"));
     QCOMPARE(cellOf(motore->tabCategorie, 2, 1025), QStringLiteral("15.00"));
+}
+
+void ContCassaPostingTest::newCategoryAsksForARecheckOnlyWhenUsed_data()
+{
+    QTest::addColumn<QString>("categoria");
+    QTest::addColumn<bool>("ricontrollo");
+    QTest::newRow("unused id within a used one") << "10" << false;
+    QTest::newRow("unused id ending a used one") << "00" << false;
+    QTest::newRow("used id") << "100" << true;
+    QTest::newRow("used with a segment") << "300" << true;
+    QTest::newRow("used as cost centre") << ".P1" << true;
+}
+
+void ContCassaPostingTest::newCategoryAsksForARecheckOnlyWhenUsed()
+{
+    QFETCH(QString, categoria);
+    QFETCH(bool, ricontrollo);
+    auto file = newIncomeExpense(110, 100);
+    ContCassa* motore = cassaOf(file);
+    QVERIFY(motore && motore->tabCategorie);
+    putCell(motore->tabConti, 0, 1011, QStringLiteral("1000"));
+    KDTabDati* mov = motore->tabMov;
+    putCell(mov, 0, 1010, QStringLiteral("20260110"));
+    putCell(mov, 0, 1357, QStringLiteral("1000"));
+    putCell(mov, 0, 1350, QStringLiteral("c100"));
+    putCell(mov, 0, 1351, QStringLiteral("10"));
+    putCell(mov, 1, 1010, QStringLiteral("20260110"));
+    putCell(mov, 1, 1357, QStringLiteral("1000"));
+    putCell(mov, 1, 1350, QStringLiteral("100"));
+    putCell(mov, 1, 1351, QStringLiteral("10"));
+    putCell(mov, 2, 1010, QStringLiteral("20260110"));
+    putCell(mov, 2, 1357, QStringLiteral("1000"));
+    putCell(mov, 2, 1350, QStringLiteral("300:A"));
+    putCell(mov, 2, 1020, QStringLiteral("P1"));
+    putCell(mov, 2, 1352, QStringLiteral("5"));
+    motore->RicalcolaTutto();
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    putCell(motore->tabCategorie, motore->tabCategorie->GetNrRighe(), 1011, categoria);
+    QCOMPARE(motore->datiBaseConta.DeveRicalcolareTutto, ricontrollo);
 }
 
 void ContCassaPostingTest::accountRowsTakeGrAndBalance()

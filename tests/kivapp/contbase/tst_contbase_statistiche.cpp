@@ -76,6 +76,7 @@ private slots:
     void doubleEntryDifferencesAndImbalances();
     void doubleEntryCurrencies();
     void cancelledRecalculationQuestionAddsNoBaseData();
+    void cancelledRecalculationQuestionKeepsTheOtherSections_data();
     void cancelledRecalculationQuestionKeepsTheOtherSections();
 };
 
@@ -219,23 +220,44 @@ void ContBaseStatisticsTest::cancelledRecalculationQuestionAddsNoBaseData()
     QCOMPARE(info.righe.count(), 0);
 }
 
+void ContBaseStatisticsTest::cancelledRecalculationQuestionKeepsTheOtherSections_data()
+{
+    QTest::addColumn<int>("gruppo");
+    QTest::newRow("double entry") << 100;
+    QTest::newRow("income and expense") << 110;
+    QTest::newRow("cash book") << 130;
+}
+
 void ContBaseStatisticsTest::cancelledRecalculationQuestionKeepsTheOtherSections()
 {
-    auto cartella = statisticsBooks();
-    ContDoppia* motore = engineOf(cartella);
-    QVERIFY(motore);
+    QFETCH(int, gruppo);
+    std::unique_ptr<KivCartella> cartella;
+    QString conti;
+    QString differenza;
+    if (gruppo == 100) {
+        cartella = statisticsBooks();
+        conti = QStringLiteral("3");
+        differenza = QStringLiteral("DebitCreditDifference");
+    } else {
+        cartella = newIncomeExpense(gruppo, 100);
+        QVERIFY(cassaOf(cartella));
+        differenza = QStringLiteral("TransactionsDifference");
+    }
+    QVERIFY(cartella && cartella->GetKivAction());
     auto prompt = std::make_unique<ScriptedUserPrompt>();
     ScriptedUserPrompt* domande = prompt.get();
     IUserPrompt::Set(std::move(prompt));
     StructFaiStatistica info(cartella.get());
     info.chiediRicalcolo = true;
-    motore->FaiStatistica(info);
+    cartella->GetKivAction()->FaiStatistica(info);
     QCOMPARE(domande->Domande().size(), 1);
     const QHash<QString, QString> v = valuesOf(info);
     QVERIFY(!v.contains(QStringLiteral("BasicCurrency")));
-    QVERIFY(v.contains(QStringLiteral("DebitCreditDifference")));
-    QCOMPARE(v.value(QStringLiteral("CountAccounts")), QStringLiteral("3"));
-    QCOMPARE(v.value(QStringLiteral("CountTransactions")), QStringLiteral("2"));
+    QVERIFY(v.contains(differenza));
+    QVERIFY(v.contains(QStringLiteral("CountAccounts")));
+    if (!conti.isEmpty())
+        QCOMPARE(v.value(QStringLiteral("CountAccounts")), conti);
+    QVERIFY(v.contains(QStringLiteral("TransactionLockUsed")));
 }
 
 KIVARA_REGISTER_TEST(ContBaseStatisticsTest)

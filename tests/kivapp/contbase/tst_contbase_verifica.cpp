@@ -225,7 +225,13 @@ void ContBaseCheckTest::balanceCheckComparesDecimals_data()
                                     << "" << 0 << QString();
     QTest::newRow("opposite sign") << "#checkbalance -12.50"
                                    << "1000"
-                                   << "" << 1 << QString();
+                                   << "" << 0 << QString();
+    QTest::newRow("credit balance written without sign") << "#checkbalance 12.50"
+                                                         << ""
+                                                         << "2000" << 0 << QString();
+    QTest::newRow("other value, opposite sign") << "#checkbalance -12.60"
+                                                << "1000"
+                                                << "" << 1 << QString();
     QTest::newRow("same digits, other value") << "#checkbalance 125.0"
                                               << "1000"
                                               << "" << 1 << QString();

@@ -177,6 +177,9 @@ void ContDoppiaRowsTest::multiLineTransactionsAreGrouped_data()
     QTest::newRow("complete row inside an open group")
         << QStringList { "20260110;1000;;100", "20260110;1100;3100;50", "20260110;;3000;100" }
         << QStringList { "1", "1", "1" } << QStringList { "", "1000", "1000" };
+    QTest::newRow("rows without a date start a group")
+        << QStringList { "20260110;1000;;100", ";;3000;60", ";;3100;40" }
+        << QStringList { "1", "2", "2" } << QStringList { "", "", "3000" };
     QTest::newRow("another date starts a group")
         << QStringList { "20260110;1000;;100", "20260111;;3000;100" } << QStringList { "1", "2" }
         << QStringList { "", "" };
