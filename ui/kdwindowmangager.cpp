@@ -156,6 +156,15 @@ QObject* KDWindowMangager::findKivWindowOf(KivCartella* document) const
     return findKivWindow(document);
 }
 
+bool KDWindowMangager::showDataUnitInWindow(KivCartella* document, int dataId, int nrRiga, int ncd)
+{
+    KivDataWindow* window = isOpen(document) ? findKivWindow(document) : nullptr;
+    if (!window)
+        return false;
+    window->ShowKivDataUnit(dataId, nrRiga, ncd);
+    return true;
+}
+
 KivDataWindow* KDWindowMangager::currentKivWindow() const
 {
     return m_area ? windowOf(m_area->currentSubWindow()) : nullptr;

@@ -63,6 +63,8 @@ public:
 
     KivDataWindow* findKivWindow(KivCartella* document) const;
     QObject* findKivWindowOf(KivCartella* document) const override;
+    bool showDataUnitInWindow(
+        KivCartella* document, int dataId, int nrRiga = -1, int ncd = 0) override;
     KivDataWindow* currentKivWindow() const;
     ContaBaseWindow* currentContaWindow() const;
     QList<KivDataWindow*> listKivWindows(

@@ -54,25 +54,13 @@ std::unique_ptr<QSettings> apriImpostazioni()
     return settings;
 }
 
-// Only an X11 display lets a program read what the screen shows.
-bool screenReadable()
+// The global rectangle as the primary screen shows it, frame and title bars
+// included; a null picture where the platform lets no program read it.
+QPixmap grabScreen(const QRect& global)
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// The global rectangle as the screen shows it; elsewhere the part of the
-// widget inside it, rendered by the widget.
-QPixmap grabRect(QWidget* widget, const QRect& global)
-{
-    if (screenReadable()) {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        return screen
-            ? screen->grabWindow(0, global.x(), global.y(), global.width(), global.height())
-            : QPixmap();
-    }
-    const QRect local
-        = QRect(widget->mapFromGlobal(global.topLeft()), global.size()).intersected(widget->rect());
-    return local.isEmpty() ? QPixmap() : widget->grab(local);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0, global.x(), global.y(), global.width(), global.height())
+                  : QPixmap();
 }
 
 void resizeFrameTo(QWidget* window, const QSize& outer)
@@ -240,12 +228,12 @@ void ScreenCapture::createDocImageApp(
         QWidget* centrale = mainWindow->centralWidget();
         if (!documentWindow || !infoTabArea(mainWindow) || !centrale)
             return;
-        picture = grabRect(centrale, QRect(centrale->mapToGlobal(QPoint(0, 0)), centrale->size()));
+        picture = grabScreen(QRect(centrale->mapToGlobal(QPoint(0, 0)), centrale->size()));
         break;
     }
     case TaskCaptureTable:
-        picture = grabRect(documentWindow,
-            QRect(documentWindow->mapToGlobal(QPoint(0, 0)), documentWindow->size()));
+        picture
+            = grabScreen(QRect(documentWindow->mapToGlobal(QPoint(0, 0)), documentWindow->size()));
         break;
     case TaskCaptureColumns: {
         QTableView* tabella = vista ? vista->GetTableView() : nullptr;
@@ -259,7 +247,7 @@ void ScreenCapture::createDocImageApp(
             tabella->height(), [&](int y) { return tabella->rowAt(y); }, colonne->height());
         const QPoint inizio
             = documentWindow->mapToGlobal(tabella->mapTo(documentWindow, QPoint(0, 0)));
-        picture = grabRect(tabella, QRect(inizio, QSize(larghezza, altezza)));
+        picture = grabScreen(QRect(inizio, QSize(larghezza, altezza)));
         break;
     }
     default:
@@ -303,7 +291,7 @@ QPixmap ScreenCapture::captureWindowOnScreen(QWidget* widget, int x, int y, int 
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(10);
     }
-    const QPixmap picture = grabRect(widget, QRect(x, y, width, height));
+    const QPixmap picture = grabScreen(QRect(x, y, width, height));
     sfondo.close();
     return picture;
 }

@@ -23,6 +23,12 @@ std::unique_ptr<IFileDialogPrompt>& installedPrompt()
 
 } // namespace
 
+QString IFileDialogPrompt::GetSaveFileName(
+    const QString& caption, const QString& dir, const QString& filter, QWidget*)
+{
+    return GetSaveFileName(caption, dir, filter);
+}
+
 QString IFileDialogPrompt::GetExistingDirectory(const QString&, const QString&)
 {
     return QString();

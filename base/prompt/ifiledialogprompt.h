@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWidget;
+
 // How engines let the user choose a file: the open and save dialogs of the
 // platform. The user interface answers with its dialogs, tests from a
 // script. Only the GUI thread asks. While none is set every choice is
@@ -20,6 +22,10 @@ public:
     virtual QString GetSaveFileName(
         const QString& caption, const QString& dir, const QString& filter)
         = 0;
+    // The same over the window that asks; an answerer without windows
+    // ignores it.
+    virtual QString GetSaveFileName(
+        const QString& caption, const QString& dir, const QString& filter, QWidget* parent);
     // A directory, empty when cancelled; cancelled unless an answerer says otherwise.
     virtual QString GetExistingDirectory(const QString& caption, const QString& dir);
 

@@ -24,6 +24,17 @@ public:
     // The first window that shows the document; null when none does. Opens
     // and activates nothing.
     virtual QObject* findKivWindowOf(KivCartella* document) const = 0;
+    // In the first window that shows the document, activates or adds the
+    // table's tab, leaving the windows' order as it is; false when no window
+    // shows the document. A manager without windows shows nothing.
+    virtual bool showDataUnitInWindow(KivCartella* document, int dataId, int nrRiga = -1, int ncd = 0)
+    {
+        Q_UNUSED(document)
+        Q_UNUSED(dataId)
+        Q_UNUSED(nrRiga)
+        Q_UNUSED(ncd)
+        return false;
+    }
 
     // The document of the active document window; null when none is active.
     virtual KivCartella* activeDocument() const { return nullptr; }

@@ -174,10 +174,10 @@ void KDTAdapter::showExtract(
     extract->NotifyViewEndResetTable(false);
     if (!header.isEmpty())
         extract->SetHeader(header);
-    // Only a window that shows the document already: a script opens none.
-    IWindowManager* windows = ToolMgr::GetWinMgr();
-    if (windows && windows->findKivWindowOf(document))
-        windows->showKivWindow(document, extract->GetId(), -1, 0);
+    // Only in a window that shows the document already: a script opens none
+    // and brings none to the front.
+    if (IWindowManager* windows = ToolMgr::GetWinMgr())
+        windows->showDataUnitInWindow(document, extract->GetId(), -1, 0);
 }
 
 } // namespace JsScripts

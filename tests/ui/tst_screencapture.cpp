@@ -20,6 +20,7 @@
 #include "ui/screencapture.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -163,6 +164,7 @@ private slots:
     void fileNameFollowsNameAndLanguage();
     void folderKeptOnCancelAndRememberedAfterSave();
     void waitKeepsOtherEventsFlowing();
+    void pictureIsReadFromTheScreen();
 };
 
 void ScreenCaptureTest::shortcutOnlyWithBothOptions_data()
@@ -403,6 +405,42 @@ void ScreenCaptureTest::waitKeepsOtherEventsFlowing()
     // The white background is gone again.
     for (const QWidget* other : QApplication::topLevelWidgets())
         QVERIFY(other == &window || !other->isVisible());
+}
+
+void ScreenCaptureTest::pictureIsReadFromTheScreen()
+{
+    Program program;
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: rgb(200, 0, 0);"));
+    window.setAutoFillBackground(true);
+    window.setGeometry(100, 100, 200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    // The whole rectangle comes from the screen, also beyond the window.
+    const QImage picture = ScreenCapture()
+                               .captureWindowOnScreen(&window, origin.x() - 20, origin.y() - 20,
+                                   window.width() + 40, window.height() + 40)
+                               .toImage();
+    QCOMPARE(picture.size(), QSize(240, 160));
+    QCOMPARE(QColor(picture.pixel(5, 5)), QColor(Qt::white));
+
+    // Where the screen shows nothing of the dialog, no picture is saved.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDialog dialog;
+    dialog.setGeometry(5000, 5000, 300, 200);
+    dialog.show();
+    const QString target = dir.filePath(QStringLiteral("away.png"));
+    QObject scope;
+    const auto answers = answerTaskAndFile(&scope, -1, target);
+    ScreenCapture().createDocImageDialog(&dialog, QStringLiteral("Away"), true);
+    QVERIFY(answers->fileDialogShown);
+    QVERIFY(!QFileInfo::exists(target));
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(QFileInfo(messages.first().testo).fileName(), QStringLiteral("away_en.png"));
+    QCOMPARE(messages.first().valore, QStringLiteral("Error saving image"));
 }
 
 KIVARA_REGISTER_TEST(ScreenCaptureTest)

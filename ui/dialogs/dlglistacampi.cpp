@@ -201,7 +201,7 @@ void DlgListaCampi::buildForm()
     auto* box = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     layout->addWidget(box);
-    connect(box, &QDialogButtonBox::accepted, this, &DlgListaCampi::accept);
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(box, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     connect(this, &QDialog::accepted, this, &DlgListaCampi::LeggiDatiDialog);
@@ -211,16 +211,6 @@ void DlgListaCampi::SetColonneBloccate(bool bloccate)
 {
     addButton->setHidden(bloccate);
     deleteButton->setHidden(bloccate);
-}
-
-void DlgListaCampi::accept()
-{
-    // The column shown is saved first: a refused name keeps the dialog open.
-    // With no column shown there are no edits to lose.
-    const bool mostrato = colonne.NcdExist(campo.GetNrCampoDati());
-    if (!SalvaCampo() && mostrato)
-        return;
-    DlgBase::accept();
 }
 
 bool DlgListaCampi::LeggiDatiDialog()

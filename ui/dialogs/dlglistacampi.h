@@ -22,8 +22,8 @@ class QTabWidget;
 // caller reads Colonne() after acceptance. Deleted columns stay in the copy,
 // marked deleted, hidden and without names, after the listed ones, so that
 // the caller can empty their fields. A refused name or XML name is posted to
-// the program's message list and keeps the dialog on that column, also on
-// Ok.
+// the program's message list and keeps the dialog on that column; after Ok
+// the dialog closes without it.
 class DlgListaCampi : public DlgBase
 {
     Q_OBJECT
@@ -35,9 +35,6 @@ public:
     void SetColonneBloccate(bool bloccate);
     ColonnaList& Colonne() { return colonne; }
     const ColonnaList& Colonne() const { return colonne; }
-
-public slots:
-    void accept() override;
 
 protected slots:
     void AggiungiCampo();

@@ -32,6 +32,7 @@
 #include <QTextBrowser>
 #include <QTextCodec>
 #include <QTextDocumentWriter>
+#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
@@ -212,7 +213,7 @@ QString DlgTextViewer::askFileName(const QString& description, const QString& ex
 {
     const AppCommonFileTypes type(QStringList { extension }, description);
     return IFileDialogPrompt::Get()->GetSaveFileName(
-        AppText(AppText::CAPTION_SALVA_FILE, -1), getFilePath(), type.FileFilterString());
+        AppText(AppText::CAPTION_SALVA_FILE, -1), getFilePath(), type.FileFilterString(), this);
 }
 
 void DlgTextViewer::reportWriteError(const QString& fileName, const QString& reason)
@@ -347,17 +348,14 @@ void DlgTextViewer::RestoreWindowSettings()
 {
     if (!ToolMgr::impostazioniBase)
         return;
-    const QStringList parts
-        = ToolMgr::impostazioniBase->TextViewerWindow.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() < 5)
+    QString setting = ToolMgr::impostazioniBase->TextViewerWindow;
+    if (setting.isEmpty())
         return;
-    int values[5];
-    for (int i = 0; i < 5; ++i) {
-        bool ok = false;
-        values[i] = parts.at(i).toInt(&ok);
-        if (!ok)
-            return;
-    }
+    // A number missing or unreadable counts as 0.
+    QTextStream stream(&setting, QIODevice::ReadOnly);
+    int values[5] = {};
+    for (int& value : values)
+        stream >> value;
     if (values[0] == 1) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;

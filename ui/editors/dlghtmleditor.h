@@ -43,9 +43,6 @@ public:
     static constexpr int MaxTableColumns = 100;
     static constexpr int MaxTableRows = 1000;
     static constexpr double DefaultZoom = 1.2;
-    // The zoom range of the page.
-    static constexpr double MinZoom = 0.25;
-    static constexpr double MaxZoom = 5.0;
 
     // The waiting state of one call into the page. The state a callback
     // reaches is shared, so that an answer arriving after the wait ended

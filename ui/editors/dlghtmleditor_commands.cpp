@@ -355,7 +355,7 @@ void DlgHtmlEditor::cmdEditInsertTable()
 void DlgHtmlEditor::cmdZoomIn()
 {
     if (pageIsCurrent()) {
-        m_zoomFactor = qMin(MaxZoom, (m_zoomFactor > 0 ? m_zoomFactor : 1.0) * 1.25);
+        m_zoomFactor = (m_zoomFactor > 0 ? m_zoomFactor : 1.0) * 1.25;
         webView->setZoomFactor(m_zoomFactor);
         return;
     }
@@ -367,13 +367,12 @@ void DlgHtmlEditor::cmdZoomIn()
 void DlgHtmlEditor::cmdZoomOut()
 {
     if (pageIsCurrent()) {
-        m_zoomFactor = qMax(MinZoom, (m_zoomFactor > 0 ? m_zoomFactor : 1.0) / 1.25);
+        m_zoomFactor = (m_zoomFactor > 0 ? m_zoomFactor : 1.0) / 1.25;
         webView->setZoomFactor(m_zoomFactor);
         return;
     }
     QFont font = plainTextEdit->font();
-    if (font.pointSizeF() > 2)
-        font.setPointSizeF(font.pointSizeF() - 1);
+    font.setPointSizeF(font.pointSizeF() - 1);
     plainTextEdit->setFont(font);
 }
 

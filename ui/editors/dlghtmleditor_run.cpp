@@ -23,8 +23,8 @@
 namespace {
 
 // Runs the script file as an add-on on the window's document, with the
-// add-on's own time limit; false with the error text when the run failed,
-// which the runner has shown.
+// add-on's own time limit; false with the filter's error text when the run
+// failed.
 bool runScriptAddOn(const QString& path, KivDataWindow* window, bool debug, QString& error)
 {
     ScriptFilter filter(path);
@@ -81,7 +81,8 @@ void DlgHtmlEditor::execJavascript(bool debug)
     KivDataWindow* window = manager && cartella ? manager->showKivWindow(cartella) : nullptr;
     if (!window)
         return;
-    runScriptAddOn(path, window, debug, scriptError);
+    if (!runScriptAddOn(path, window, debug, scriptError))
+        KivMessageBox::Critical(scriptError, manager->currentKivWindow());
 }
 
 void DlgHtmlEditor::runCommandDirectly(const QString& text, CampoMimeType::ContentType type)

@@ -89,15 +89,9 @@ void TabTesti::AggiornaDatiDialog()
     numeri.erase(std::remove_if(numeri.begin(), numeri.end(), [](int n) { return n < 1; }),
         numeri.end());
     const int massimo = numeri.isEmpty() ? 0 : numeri.last();
-    // Rows stand for field numbers; a gap too wide for that (a damaged file)
-    // shows the keys alone, which are renumbered on reading back.
-    if (massimo - numeri.size() <= MaxRigheVuote) {
-        for (int ncd = 1; ncd <= massimo; ++ncd)
-            aggiungiRiga(chiavi.CampoDatiGetString(ncd), testi.CampoDatiGetString(ncd));
-    } else {
-        for (const int ncd : qAsConst(numeri))
-            aggiungiRiga(chiavi.CampoDatiGetString(ncd), testi.CampoDatiGetString(ncd));
-    }
+    // Rows stand for field numbers, which stop at the field map's limit.
+    for (int ncd = 1; ncd <= massimo; ++ncd)
+        aggiungiRiga(chiavi.CampoDatiGetString(ncd), testi.CampoDatiGetString(ncd));
 }
 
 bool TabTesti::LeggiDatiDialog()

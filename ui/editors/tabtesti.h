@@ -26,10 +26,6 @@ public:
     // row than `riga` (-1: none) already uses; letter case counts.
     bool VerificaChiave(const QString& chiave, int riga);
 
-    // A damaged file may number its keys in the millions: beyond this many
-    // empty rows only the keys are shown.
-    static constexpr int MaxRigheVuote = 1000;
-
 public slots:
     void AggiornaDatiDialog() override;
     bool LeggiDatiDialog() override;

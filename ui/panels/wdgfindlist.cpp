@@ -108,8 +108,10 @@ void WdgFindList::deleteMessage(qulonglong msgId)
             ++r;
         }
     }
-    if (current >= 0 && current < count())
-        setCurrentRow(current);
+    // A row number past the new end leaves no row current, and removing the
+    // selected row reports no selection change of its own.
+    setCurrentRow(current);
+    itemSelectionChanged();
 }
 
 void WdgFindList::clearClicked()

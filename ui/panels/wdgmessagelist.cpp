@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 
@@ -35,10 +34,7 @@ bool isOpenDocument(const KivCartella* cartella)
 MessageItemDelegate::MessageItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
 {
-    QIcon help = Pr2App::GetActionIcons(QLatin1String("help"));
-    // Without an icon of the program's own the link would be invisible.
-    if (help.isNull())
-        help = QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton);
+    const QIcon help = Pr2App::GetActionIcons(QLatin1String("help"));
     helpIcon = QIcon(help.pixmap(QSize(12, 12), QIcon::Normal, QIcon::Off));
 }
 

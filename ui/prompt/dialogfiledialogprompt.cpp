@@ -11,7 +11,13 @@ QString DialogFileDialogPrompt::GetOpenFileName(
 QString DialogFileDialogPrompt::GetSaveFileName(
     const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(nullptr, caption, dir, filter);
+    return GetSaveFileName(caption, dir, filter, nullptr);
+}
+
+QString DialogFileDialogPrompt::GetSaveFileName(
+    const QString& caption, const QString& dir, const QString& filter, QWidget* parent)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }
 
 QString DialogFileDialogPrompt::GetExistingDirectory(const QString& caption, const QString& dir)

@@ -2,7 +2,7 @@
 
 #include "base/prompt/ifiledialogprompt.h"
 
-// The platform's file dialogs, without a parent window.
+// The platform's file dialogs, over the asking window where one is given.
 class DialogFileDialogPrompt : public IFileDialogPrompt
 {
 public:
@@ -10,5 +10,7 @@ public:
         const QString& caption, const QString& dir, const QString& filter) override;
     QString GetSaveFileName(
         const QString& caption, const QString& dir, const QString& filter) override;
+    QString GetSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+        QWidget* parent) override;
     QString GetExistingDirectory(const QString& caption, const QString& dir) override;
 };

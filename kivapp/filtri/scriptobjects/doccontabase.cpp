@@ -335,8 +335,8 @@ QScriptValue DocContaBase::previousYear(int years)
     KivCartella* document = ScriptAccountingTools::previousYear(GetKivCartella(), years);
     if (!document || !m_engine)
         return QScriptValue(QScriptValue::UndefinedValue);
-    auto* object = new DocContaBase(document, scriptId(), m_engine);
-    object->setFileProvider(fileProvider());
+    // Unnamed: the previous year's file is only read, never given settings.
+    auto* object = new DocContaBase(document, m_engine);
     // The object holds its own reference now.
     ScriptDocumentAccess::releaseReference(document);
     return m_engine->newQObject(object);

@@ -127,8 +127,8 @@ const QString XmlMsg = QStringLiteral("Name Xml is empty or already exists");
 
 // The columns setup of a view: the properties of the column shown, names
 // checked against the other columns, new columns through the new column
-// dialog, deletion, order and visibility, and Ok that keeps a refused
-// column open.
+// dialog, deletion, order and visibility, and Ok that closes without a
+// refused column.
 class DlgListaCampiTest : public QObject
 {
     Q_OBJECT
@@ -139,7 +139,7 @@ private slots:
     void showsTheColumnsProperties();
     void systemColumnsKeepTheirBaseProperties();
     void namesAreCheckedWithoutRegardToCase();
-    void okKeepsARefusedColumnOpen();
+    void okWithARefusedColumnClosesWithoutIt();
     void movingOnFromARefusedColumnStaysOnIt();
     void widthInCentimetres_data();
     void widthInCentimetres();
@@ -269,26 +269,20 @@ void DlgListaCampiTest::namesAreCheckedWithoutRegardToCase()
     QCOMPARE(f.model->item(1)->text(), QStringLiteral("Text"));
 }
 
-void DlgListaCampiTest::okKeepsARefusedColumnOpen()
+void DlgListaCampiTest::okWithARefusedColumnClosesWithoutIt()
 {
     ColumnsFixture f(1);
-    // Typed but not left: Ok runs the check.
+    // Typed but not left: the save after Ok refuses the name, reports it and
+    // the dialog still closes; the caller gets the column as it was.
     f.get<QLineEdit>("name")->setText(QStringLiteral("notes"));
     f.type("header", QStringLiteral("Text"));
     f.ok->click();
-    QVERIFY(f.dialog->isVisible());
-    QCOMPARE(f.texts(), QStringList { NameMsg });
-    // Still refused on a second Ok: the values are not dropped unseen.
-    f.ok->click();
-    QVERIFY(f.dialog->isVisible());
-    QCOMPARE(f.texts().size(), 2);
-    f.get<QLineEdit>("name")->setText(QStringLiteral("Details"));
-    f.ok->click();
     QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.texts(), QStringList { NameMsg });
     const TipoColonna saved = f.dialog->Colonne().GetColonnaByNcd(102);
-    QCOMPARE(saved.GetNomeCampo(), QStringLiteral("Details"));
-    QCOMPARE(saved.GetIntestazione1(), QStringLiteral("Text"));
+    QCOMPARE(saved.GetNomeCampo(), QStringLiteral("Description"));
+    QCOMPARE(saved.GetIntestazione1(), QStringLiteral("Description"));
 }
 
 void DlgListaCampiTest::movingOnFromARefusedColumnStaysOnIt()

@@ -5,17 +5,21 @@
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
 #include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlghelppageviewer.h"
 #include "ui/dialogs/dlgtextviewer.h"
+#include "ui/prompt/dialogfiledialogprompt.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -104,6 +108,7 @@ private slots:
     void textFileCodec();
     void pdfCarriesTheTitle();
     void unwritableFileIsReported();
+    void saveDialogStandsOverTheViewer();
     void copyGivesHtmlAndPlainText();
     void windowStateIsKeptAndCheckedAgainstTheDesktop();
     void noPrinterAddsTheMessage();
@@ -230,6 +235,30 @@ void DlgTextViewerTest::unwritableFileIsReported()
     QVERIFY(m.texts().first().contains(QStringLiteral("out.txt")));
 }
 
+void DlgTextViewerTest::saveDialogStandsOverTheViewer()
+{
+    ViewerManagers m;
+    IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+    const auto unset = qScopeGuard([]() { IFileDialogPrompt::Set(nullptr); });
+    DlgTextViewer viewer(nullptr);
+    viewer.SetText(QStringLiteral("x"));
+    viewer.show();
+    QWidget* parent = nullptr;
+    bool shown = false;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        shown = true;
+        parent = dialog->parentWidget();
+        dialog->reject();
+        return true;
+    });
+    invoke(&viewer, "CmSaveTxt");
+    QVERIFY(shown);
+    QCOMPARE(parent, static_cast<QWidget*>(&viewer));
+}
+
 void DlgTextViewerTest::copyGivesHtmlAndPlainText()
 {
     ViewerManagers m;
@@ -276,6 +305,12 @@ void DlgTextViewerTest::windowStateIsKeptAndCheckedAgainstTheDesktop()
     {
         DlgTextViewer viewer(nullptr);
         QCOMPARE(viewer.size(), QSize(640, 479));
+    }
+    // The five integers are read as far as they go, the missing ones as 0.
+    m.settings.TextViewerWindow = QStringLiteral("1");
+    {
+        DlgTextViewer viewer(nullptr);
+        QVERIFY(viewer.windowState() & Qt::WindowMaximized);
     }
 }
 

@@ -140,7 +140,8 @@ void CellEditorsRoadTest::attachmentScriptRunsOnItsDocument()
         QStringLiteral("// @id = test.cell\nfunction exec() { throw 'from the cell'; }\n"));
     r.goTo(Attachment);
     QStringList shown;
-    answerEachModal(r.f.area.get(), 1, [&shown](QWidget* modal, int) {
+    // The runner's box, then the critical box with the script's error.
+    answerEachModal(r.f.area.get(), 2, [&shown](QWidget* modal, int) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             confirmModal(modal);
@@ -150,8 +151,9 @@ void CellEditorsRoadTest::attachmentScriptRunsOnItsDocument()
         box->close();
     });
     QVERIFY(QMetaObject::invokeMethod(r.tab, "schedaVisualizzaTriggered"));
-    QTRY_COMPARE(shown.size(), 1);
-    QVERIFY2(shown.at(0).contains(QStringLiteral("from the cell")), qPrintable(shown.at(0)));
+    QTRY_COMPARE(shown.size(), 2);
+    for (const QString& text : qAsConst(shown))
+        QVERIFY2(text.contains(QStringLiteral("from the cell")), qPrintable(text));
     // Nothing of the run is left in the temporary folder.
     QVERIFY(QDir(r.f.tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }

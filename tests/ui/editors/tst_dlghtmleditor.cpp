@@ -414,17 +414,34 @@ void DlgHtmlEditorTest::zoomFromTheDefault()
     QCOMPARE(editor.zoomFactor(), 1.2);
     QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomOut"));
     QCOMPARE(editor.zoomFactor(), 0.96);
-    for (int i = 0; i < 20; ++i)
+    // Each step multiplies or divides by 1.25, without a bound of its own.
+    double expected = 0.96;
+    for (int i = 0; i < 10; ++i) {
         QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomOut"));
-    QCOMPARE(editor.zoomFactor(), DlgHtmlEditor::MinZoom);
+        expected /= 1.25;
+    }
+    QCOMPARE(editor.zoomFactor(), expected);
+    QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomReset"));
+    expected = 1.2;
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomIn"));
+        expected *= 1.25;
+    }
+    QCOMPARE(editor.zoomFactor(), expected);
 
-    // On the source the font grows instead.
+    // On the source the font steps by one point instead.
     editor.setText(QStringLiteral("x"), CampoMimeType::ContentTypeText);
     auto* source = editor.findChild<QPlainTextEdit*>();
     const qreal before = source->font().pointSizeF();
     QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomIn"));
     QCOMPARE(source->font().pointSizeF(), before + 1);
-    QCOMPARE(editor.zoomFactor(), DlgHtmlEditor::MinZoom);
+    QCOMPARE(editor.zoomFactor(), expected);
+    QFont small = source->font();
+    small.setPointSizeF(3);
+    source->setFont(small);
+    QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomOut"));
+    QVERIFY(QMetaObject::invokeMethod(&editor, "cmdZoomOut"));
+    QCOMPARE(source->font().pointSizeF(), 1.0);
 }
 
 void DlgHtmlEditorTest::scriptRunsAsAddOnWithoutAQuestion()
@@ -433,7 +450,7 @@ void DlgHtmlEditorTest::scriptRunsAsAddOnWithoutAQuestion()
     KivCartella* doc = f.add(DocumentBuilder().systemKeys().table(101, QStringLiteral("Items")));
     QVERIFY(doc);
     QStringList shown;
-    answerModalRepeatedly(1, [&](QWidget* modal) {
+    answerModalRepeatedly(2, [&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
@@ -446,11 +463,15 @@ void DlgHtmlEditorTest::scriptRunsAsAddOnWithoutAQuestion()
         QStringLiteral("// the script\nfunction exec() { throw 'it ran'; }\n"),
         CampoMimeType::ContentTypeJavascript);
     QVERIFY(!editor.isVisible());
-    // The cell's command asked for the run: the only box is the script's error.
-    QCOMPARE(shown.size(), 1);
-    QVERIFY(!shown.first().contains(QStringLiteral("Run it?")));
-    QVERIFY(shown.first().contains(QStringLiteral("it ran")));
+    // The cell's command asked for the run: no question, only the runner's
+    // box and then the critical box with the filter's error text.
+    QCOMPARE(shown.size(), 2);
+    for (const QString& text : qAsConst(shown)) {
+        QVERIFY(!text.contains(QStringLiteral("Run it?")));
+        QVERIFY(text.contains(QStringLiteral("it ran")));
+    }
     QVERIFY(editor.lastScriptError().contains(QStringLiteral("it ran")));
+    QCOMPARE(shown.last(), editor.lastScriptError());
     // The run showed the document's window.
     QVERIFY(f.manager->findKivWindow(doc));
 }
@@ -463,12 +484,22 @@ void DlgHtmlEditorTest::scriptRunStopsEndlessScripts()
     DlgHtmlEditor editor(doc, nullptr);
     editor.setText(QStringLiteral("function exec() { for (;;) {} }"),
         CampoMimeType::ContentTypeJavascript);
-    answerModalOf<QMessageBox>([](QMessageBox* box) { box->close(); });
+    // The runner's box, then the critical box with the filter's error.
+    int boxes = 0;
+    answerModalRepeatedly(2, [&boxes](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        ++boxes;
+        box->close();
+        return true;
+    });
     QElapsedTimer timer;
     timer.start();
     QVERIFY(QMetaObject::invokeMethod(&editor, "cmdFileExecuteJavascript"));
     QVERIFY(editor.lastScriptError().contains(QStringLiteral("timeout")));
     QVERIFY(timer.elapsed() < 20000);
+    QCOMPARE(boxes, 2);
 
     // Without the document's window there is nothing to run it on.
     DlgHtmlEditor orphan(nullptr, nullptr);

@@ -76,7 +76,7 @@ private slots:
     void addingChecksTheKey();
     void renamingChecksTheKey();
     void keysLockedForReports();
-    void damagedNumbersKeepEveryPair();
+    void farNumbersKeepTheirRows();
 };
 
 void TabTestiTest::showsRowsByFieldNumber()
@@ -208,25 +208,21 @@ void TabTestiTest::keysLockedForReports()
     QCOMPARE(texts.CampoDatiGetString(1), QStringLiteral("Changed"));
 }
 
-// A damaged file numbers a key far beyond the others: no million empty rows, and
-// every pair comes back.
-void TabTestiTest::damagedNumbersKeepEveryPair()
+// A key numbered far beyond the others: every number up to it gets its row,
+// so that every pair comes back under its own number.
+void TabTestiTest::farNumbersKeepTheirRows()
 {
     ContCampo keys = fields({ { 1, "A" }, { 32000, "Far" } });
     ContCampo texts = fields({ { 1, "a" }, { 32000, "far" } });
     TabTesti page(keys, texts, nullptr);
     auto* table = page.findChild<QTableWidget*>(QStringLiteral("textTable"));
-    QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(cell(table, 1, 0), QStringLiteral("Far"));
+    QCOMPARE(table->rowCount(), 32000);
+    QCOMPARE(cell(table, 1, 0), QString());
+    QCOMPARE(cell(table, 31999, 0), QStringLiteral("Far"));
     page.LeggiDatiDialog();
-    QCOMPARE(keys.CampoDatiGetString(2), QStringLiteral("Far"));
-    QCOMPARE(texts.CampoDatiGetString(2), QStringLiteral("far"));
-
-    // A gap within the cap still keeps row positions.
-    ContCampo near = fields({ { 1, "A" }, { 500, "B" } });
-    ContCampo nearTexts;
-    TabTesti small(near, nearTexts, nullptr);
-    QCOMPARE(small.findChild<QTableWidget*>(QStringLiteral("textTable"))->rowCount(), 500);
+    QCOMPARE(keys.CampoDatiGetString(32000), QStringLiteral("Far"));
+    QCOMPARE(texts.CampoDatiGetString(32000), QStringLiteral("far"));
+    QCOMPARE(keys.CampoDatiGetString(2), QString());
 }
 
 KIVARA_REGISTER_TEST(TabTestiTest)

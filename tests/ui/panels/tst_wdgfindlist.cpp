@@ -247,6 +247,13 @@ void WdgFindListTest::deletedResultsLeaveTheirRows()
     QCOMPARE(p.list->count(), 4);
     QCOMPARE(p.list->currentRow(), 3);
     QVERIFY(!p.rows().contains(before.at(1)));
+
+    // The current last result deleted: no row is left current.
+    const qulonglong last = p.list->item(3)->data(WdgFindList::IdRole).toULongLong();
+    emit p.finds.MessageDeleted(last);
+    QCOMPARE(p.list->count(), 3);
+    QCOMPARE(p.list->currentRow(), -1);
+    QVERIFY(!p.list->goToRowAction()->isEnabled());
 }
 
 void WdgFindListTest::copyPutsTheSelectedLines()

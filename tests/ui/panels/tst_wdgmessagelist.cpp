@@ -1,6 +1,7 @@
 // The messages panel driven offscreen on a real message list and real
 // document windows.
 #include "base/app/msgmgr.h"
+#include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
@@ -23,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -408,6 +410,25 @@ void WdgMessageListTest::helpLinkOnlyWithAHelpTopic()
     };
     QVERIFY(!plain(linkRect(0)));
     QVERIFY(plain(linkRect(1)));
+    // What is drawn is the program's own help icon.
+    const QImage icon
+        = Pr2App::GetActionIcons(QLatin1String("help")).pixmap(QSize(12, 12)).toImage();
+    QVERIFY(!icon.isNull());
+    QSet<QRgb> iconColours;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 255 && icon.pixel(x, y) != qRgb(255, 255, 255))
+                iconColours.insert(icon.pixel(x, y));
+        }
+    }
+    QVERIFY(!iconColours.isEmpty());
+    const QRect link = linkRect(0) & shown.rect();
+    int iconPixels = 0;
+    for (int y = link.top(); y <= link.bottom(); ++y) {
+        for (int x = link.left(); x <= link.right(); ++x)
+            iconPixels += iconColours.contains(shown.pixel(x, y)) ? 1 : 0;
+    }
+    QVERIFY(iconPixels > 10);
 
     // The help page of a topic opens in the browser through the portal.
     const DeploymentSettings portal(

@@ -9,15 +9,6 @@
 #include "report/outputs/qtmarginsf.h"
 #include "ui/kivapp/cassa/dlgreportsemplice.h"
 
-namespace {
-
-void copyOptions(const ReportSempliceOpzioni& from, ReportSempliceOpzioni& to)
-{
-    to.FromXml(from.ToXml());
-}
-
-} // namespace
-
 ReportSempliceCreator::ReportSempliceCreator(ContCassa* contCassa, KivCartella* cartella)
     : contCassa(contCassa)
     , cartella(cartella)
@@ -43,18 +34,14 @@ bool ReportSempliceCreator::ModificaPreferito(IPreferiti& preferiti, QString& id
 {
     if (!contCassa)
         return false;
-    ReportSempliceOpzioni copia(cartella);
-    copyOptions(opzioni, copia);
-    preferiti.GetParametriPreferito(id, copia);
-    DlgReportSemplice dialogo(contCassa, copia, parent);
-    dialogo.addTabPreferito(preferiti, id, copia);
-    connect(&dialogo, &DlgTabBase::applicaClicked, this, [this, &copia]() {
-        copyOptions(copia, opzioni);
-        emit ModificheApplicate();
-    });
+    // The dialog edits the creator's own record, so the preview sees every
+    // Apply and the record keeps the dialog's last read even after Cancel.
+    preferiti.GetParametriPreferito(id, opzioni);
+    DlgReportSemplice dialogo(contCassa, opzioni, parent);
+    dialogo.addTabPreferito(preferiti, id, opzioni);
+    connect(&dialogo, &DlgTabBase::applicaClicked, this, &ReportSempliceCreator::ModificheApplicate);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
-    copyOptions(copia, opzioni);
     id = dialogo.GetIdPreferito();
     return true;
 }

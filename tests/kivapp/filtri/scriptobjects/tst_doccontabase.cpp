@@ -374,6 +374,11 @@ void DocContaBaseTest::previousYears()
         QCOMPARE(engines.onLegacy(QStringLiteral("var p = doc.previousYear(); p.startPeriod() +"
                                                  " p.currentBalance('1000').debit")),
             QStringLiteral("2026-01-01200.00"));
+        // The previous year's object is unnamed: its settings save does nothing.
+        QCOMPARE(engines.onLegacy(QStringLiteral("var q = doc.previousYear();"
+                                                 " q.scriptSaveSettings('written'); "
+                                                 "'[' + q.scriptReadSettings() + ']'")),
+            QStringLiteral("[]"));
         // Two years back is the file itself: the chain stops.
         QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear(2)")),
             QStringLiteral("undefined"));

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +56,7 @@ private slots:
     void newFavouriteTakesDocumentHeadersAndDates();
     void periodSwitchesPreviousYearFields();
     void periodChangeReloadsThePage();
-    void cancelChangesNothing();
+    void cancelKeepsTheDialogsLastRead();
 };
 
 void ReportSempliceCreatorTest::documentLaysOutToPdf()
@@ -197,28 +198,38 @@ void ReportSempliceCreatorTest::periodChangeReloadsThePage()
     QVERIFY(o.csIntestazione4Periodo != QStringLiteral("My period"));
 }
 
-void ReportSempliceCreatorTest::cancelChangesNothing()
+void ReportSempliceCreatorTest::cancelKeepsTheDialogsLastRead()
 {
     ReportSempliceBooks b;
     QVERIFY(b.valido());
     riempi(b);
     IPreferiti preferiti = b.cassa()->EnhancedReport_Preferiti();
     ReportSempliceCreator creator(b.cassa(), b.cartella.get());
-    const QString prima = opzioniDi(creator).ToXml().toDocument().toString();
+    QSignalSpy applicate(&creator, &IParametriEditor::ModificheApplicate);
     QString id = QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT);
     bool visto = false;
+    // An Apply, a period chosen afterwards, a row typed and never read, then
+    // Cancel: the record holds what the dialog last wrote into it.
     answerModal([&visto](QWidget* modal) {
-        auto* riga = modal->findChild<QLineEdit*>(QStringLiteral("intest3LineEdit"));
-        if (!qobject_cast<DlgReportSemplice*>(modal) || !riga)
+        auto* dlg = qobject_cast<DlgReportSemplice*>(modal);
+        auto* riga3 = modal->findChild<QLineEdit*>(QStringLiteral("intest3LineEdit"));
+        auto* riga2 = modal->findChild<QLineEdit*>(QStringLiteral("intest2LineEdit"));
+        if (!dlg || !riga3 || !riga2 || !dlg->buttonBox()->button(QDialogButtonBox::Apply))
             return false;
         visto = true;
-        riga->setText(QStringLiteral("Never kept"));
+        riga3->setText(QStringLiteral("Applied"));
+        dlg->buttonBox()->button(QDialogButtonBox::Apply)->click();
         modal->findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"))->click();
+        riga2->setText(QStringLiteral("Never read"));
         return false;
     });
     QVERIFY(!creator.ModificaPreferito(preferiti, id, nullptr));
     QVERIFY(visto);
-    QCOMPARE(opzioniDi(creator).ToXml().toDocument().toString(), prima);
+    QCOMPARE(applicate.count(), 1);
+    QCOMPARE(id, QString::fromLatin1(IPreferiti::ID_PREFERITO_DEFAULT));
+    QCOMPARE(opzioniDi(creator).csIntestazione3, QStringLiteral("Applied"));
+    QVERIFY(opzioniDi(creator).StampaDatiPeriodo());
+    QVERIFY(opzioniDi(creator).csIntestazione2 != QStringLiteral("Never read"));
 
     answerModal([](QWidget* modal) {
         auto* riga = modal->findChild<QLineEdit*>(QStringLiteral("intest3LineEdit"));

@@ -31,7 +31,7 @@ bool runExtract(bool legacy, KivCartella* document)
 } // namespace ScriptExtractWindowTestSupport
 
 // A script's extract is shown only in a window that shows its document
-// already; it used to open and activate a new window.
+// already, and that window is not brought to the front.
 class ScriptExtractWindowTest : public QObject
 {
     Q_OBJECT
@@ -65,14 +65,20 @@ void ScriptExtractWindowTest::extractShownOnlyWhereTheDocumentIs()
     QVERIFY(document);
     KivDataWindow* window = windowOpen ? f.manager->showKivWindow(document) : nullptr;
     QCOMPARE(window != nullptr, windowOpen);
+    // Another document's window in front stays in front.
+    KivCartella* other = f.add(DocumentBuilder().programEngine().table(100, QStringLiteral("Other")));
+    QVERIFY(other);
+    KivDataWindow* front = f.manager->showKivWindow(other);
+    QVERIFY(front);
 
     QVERIFY(runExtract(legacy, document));
     KDTabDati* extract = document->GetTabDati(1000);
     QVERIFY(extract);
     QCOMPARE(extract->GetNrRighe(), 1);
     QCOMPARE(extract->GetHeader(), QStringLiteral("Extract"));
-    const QList<KivDataWindow*> windows = f.manager->listKivWindows();
+    const QList<KivDataWindow*> windows = f.manager->listKivWindows(document);
     QCOMPARE(windows.size(), windowOpen ? 1 : 0);
+    QCOMPARE(f.manager->currentKivWindow(), front);
     if (windowOpen) {
         TabDatiView* shown = windows.first()->CurrentTabDatiView();
         QVERIFY(shown);
