@@ -97,7 +97,8 @@ QJsonArray StampaEstratti::GetEstrattiJson()
     const CArrotonda& arrotonda = journal.rounding;
 
     for (const QString& cliente : clienti) {
-        const bool conApertura = parametri.includiAperture && aperture.contains(cliente);
+        const bool haApertura = aperture.contains(cliente);
+        const bool conApertura = parametri.includiAperture && haApertura;
         const QStringList fatture = GetEstrattiJson_Invoices(cliente);
         if (fatture.isEmpty() && !conApertura)
             continue;
@@ -161,7 +162,9 @@ QJsonArray StampaEstratti::GetEstrattiJson()
 
         if (!parametri.includiSoloFattureScadute) {
             QString atteso = saldo;
-            if (!conApertura && riga(rigaApertura)) {
+            // A settled opening keeps its rows under the marker, cancelled:
+            // only a live one is part of the account's balance.
+            if (haApertura && !conApertura && riga(rigaApertura)) {
                 atteso = CStringNumero::ImportoAddiziona(atteso,
                     riga(rigaApertura)->CampoDatiGetString(IC::CD_BALANCECURRENCY), arrotonda);
             }

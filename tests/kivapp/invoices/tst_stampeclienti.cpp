@@ -95,6 +95,7 @@ private slots:
     void statements_data();
     void statements();
     void overdueDays();
+    void settledOpeningLeavesTheBalanceCheckAlone();
 };
 
 void StampeClientiTest::invoiceSelections_data()
@@ -306,6 +307,37 @@ void StampeClientiTest::overdueDays()
         QCOMPARE(texts(estratti.GetErrori()), QStringList());
     }
     QCOMPARE(estratti.GetEstrattiJson_Invoices(QString()), QStringList());
+}
+
+void StampeClientiTest::settledOpeningLeavesTheBalanceCheckAlone()
+{
+    // Smith opens with 1000, settled by two payments without an invoice
+    // number; the journal keeps the opening as cancelled rows. Then a new
+    // invoice of 250.
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    QString apertura = QStringLiteral("1000");
+    b.motore->tabConti->CampoDatiSet(b.cliente, 1024, apertura);
+    b.riga("20200110", "Payment", "", "1020", "1100", "600");
+    b.riga("20200120", "Payment", "", "1020", "1100", "400");
+    b.riga("20200201", "Invoice 7", "7", "1100", "3000", "250");
+    b.recalc();
+    StampaEstratti_Parametri p;
+    StampaEstratti estratti(b.cartella.get(), p);
+    QVERIFY(estratti.LoadJournalInvoices());
+    const JournalInvoices& j = estratti.GetJournal();
+    QVERIFY(j.GetRow(QStringLiteral("1100"),
+                QLatin1String(ClientiFornitoriGiornale::INVOICE_OPENBALANCE),
+                JournalInvoices::RowTypeToString(JournalInvoices::Transaction), QString())
+        >= 0);
+    QVERIFY(!j.GetMapOpenings().contains(QStringLiteral("1100")));
+
+    for (const bool openings : { false, true }) {
+        p.includiAperture = openings;
+        QCOMPARE(statementLines(estratti.GetEstrattiJson()),
+            QStringList { "1100 :InvoiceTotal: 7:InvoiceTotal:250.00 :total:250.00" });
+        QCOMPARE(texts(estratti.GetErrori()), QStringList());
+    }
 }
 
 KIVARA_REGISTER_TEST(StampeClientiTest)

@@ -63,12 +63,12 @@ bool EtichetteCreator::modifica(
         return false;
     ColonnaList lista = colonne;
     KivCartella* cartella = application ? application->GetCartella() : nullptr;
-    KDTabDati* scelta = cartella && copia.tabDatiIdEtichette > 0
-        ? cartella->GetTabDati(copia.tabDatiIdEtichette)
-        : nullptr;
-    if (scelta) {
-        lista = scelta->GetVisteList().GetListaCampi();
-        copia.paramEstraiRighe.tabDatiId = scelta->GetId();
+    if (cartella && copia.tabDatiIdEtichette > 0) {
+        // The id of a table deleted since stays: the dialog then offers
+        // "(Current)", the table printing started from.
+        if (KDTabDati* scelta = cartella->GetTabDati(copia.tabDatiIdEtichette))
+            lista = scelta->GetVisteList().GetListaCampi();
+        copia.paramEstraiRighe.tabDatiId = copia.tabDatiIdEtichette;
     } else {
         copia.tabDatiIdEtichette = table->GetId();
         copia.paramEstraiRighe.tabDatiId = table->GetId();
