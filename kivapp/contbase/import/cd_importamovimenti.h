@@ -112,9 +112,6 @@ public:
     // The decimals of a currency by its ISO 4217 code; 2 for a code not
     // known, or none.
     static int CurrencyDecimals(const QString& currency);
-    // Whether an amount in the internal form ('.' for decimals) has no more
-    // decimals than the currency; zeros after its last digit do not count.
-    static bool ImportoNeiDecimaliDivisa(const QString& amount, const QString& currency);
     // Two currency codes name one currency; an empty code is not known and
     // agrees with any.
     static bool StessaDivisa(const QString& one, const QString& other);

@@ -300,15 +300,6 @@ int CD_ImportaMovimenti::CurrencyDecimals(const QString& currency)
     return decimals.value(currency.trimmed().toUpper(), 2);
 }
 
-bool CD_ImportaMovimenti::ImportoNeiDecimaliDivisa(const QString& amount, const QString& currency)
-{
-    const int point = amount.indexOf(QLatin1Char('.'));
-    int decimals = point < 0 ? 0 : amount.size() - point - 1;
-    while (decimals > 0 && amount.at(point + decimals) == QLatin1Char('0'))
-        --decimals;
-    return decimals <= CurrencyDecimals(currency);
-}
-
 bool CD_ImportaMovimenti::StessaDivisa(const QString& one, const QString& other)
 {
     const QString a = one.trimmed();

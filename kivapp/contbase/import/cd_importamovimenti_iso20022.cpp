@@ -210,12 +210,12 @@ struct CamtReader
 {
     Import& import;
     ListaContCampo& list;
+    bool showMessages;
     int entries = 0;
 
     void read(const Node& node);
     // An amount the statement's account books as written: in the account's
-    // currency and with no more decimals than that currency has; otherwise
-    // named and false.
+    // currency; otherwise named and false.
     bool bookable(const QString& amount, const QString& currency, const QString& named) const
     {
         const QString& account = import.params.currency;
@@ -225,18 +225,11 @@ struct CamtReader
                 named + QStringLiteral(": ") + amount);
             return false;
         }
-        const QString code = currency.isEmpty() ? account : currency;
-        if (!Import::ImportoNeiDecimaliDivisa(amount, code)) {
-            warn(tr("Entry amount with more decimals than its currency %1 has: left empty")
-                     .arg(code.isEmpty() ? QStringLiteral("?") : code),
-                named + QStringLiteral(": ") + amount);
-            return false;
-        }
         return true;
     }
     void warn(const QString& text, const QString& value) const
     {
-        if (ToolMgr::msgMgr)
+        if (showMessages && ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(
                 text, value, import.engine ? import.engine->GetCartella() : nullptr);
     }
@@ -315,7 +308,7 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
 
     ListaContCampo list;
     list.AddContCampo(GetCC_FieldHeader_EntrateUscite());
-    CamtReader iso { *this, list };
+    CamtReader iso { *this, list, showMessages };
     bool firstMessage = true;
     bool wrong = false;
     while (!wrong && stream.nextChild()) {

@@ -47,7 +47,7 @@ bool allDigits(const QString& text)
 // century), a month and a day; empty for no valid date.
 QString dateOf(int year, int month, int day)
 {
-    if (year < -1 || year > 99 || month < 1 || day < 1)
+    if (year < -1 || year > 100 || month < 1 || day < 1)
         return QString();
     return CDate::CreaData(CDate::GetAnnoConSecolo(year), month, day);
 }

@@ -147,6 +147,8 @@ void StatementReadersTest::mt940Movements_data()
         << ":61:2301021230D10,NCHG" << QStringList { "20221230", "20230102", "", "10.00" };
     QTest::newRow("booked the January after")
         << ":61:2312310101C5,00NTRF" << QStringList { "20240101", "20231231", "5.00", "" };
+    QTest::newRow("booked the January after the century's last year")
+        << ":61:9912310101C5,00NTRF" << QStringList { "20000101", "19991231", "5.00", "" };
     QTest::newRow("funds code") << ":61:230105CR100,00NTRF"
                                 << QStringList { "20230105", "20230105", "100.00", "" };
     QTest::newRow("reversed credit is an expense")
@@ -595,20 +597,20 @@ void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed_data()
                            << "";
     QTest::newRow("trailing zero") << QByteArray("7.050") << QByteArray("EUR") << "7.050"
                                    << "";
-    QTest::newRow("third decimal") << QByteArray("7.005") << QByteArray("EUR") << ""
-                                   << "more decimals than its currency EUR";
-    QTest::newRow("fifth decimal") << QByteArray("12.34567") << QByteArray("EUR") << ""
-                                   << "more decimals than its currency EUR";
-    QTest::newRow("below a cent") << QByteArray("0.004") << QByteArray("EUR") << ""
-                                  << "more decimals than its currency EUR";
+    // Decimals beyond the currency's are kept as written: the posting rounds
+    // them to the column.
+    QTest::newRow("third decimal") << QByteArray("7.005") << QByteArray("EUR") << "7.005" << "";
+    QTest::newRow("fifth decimal") << QByteArray("12.34567") << QByteArray("EUR") << "12.34567"
+                                   << "";
+    QTest::newRow("below a cent") << QByteArray("0.004") << QByteArray("EUR") << "0.004" << "";
     QTest::newRow("other currency") << QByteArray("50.00") << QByteArray("CHF") << ""
                                     << "Entry in CHF on an account in EUR";
     QTest::newRow("currency in lower case") << QByteArray("50.00") << QByteArray("eur") << "50.00"
                                             << "";
 }
 
-// An entry the account cannot book as written (a currency of its own, or
-// decimals its currency rounds away) comes without amount, named.
+// An entry the account cannot book as written (a currency of its own)
+// comes without amount, named; a reading without messages names nothing.
 void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
 {
     QFETCH(QByteArray, amount);
@@ -634,6 +636,13 @@ void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
                 && shown.at(0).contains(QLatin1String("=E7: ") + QLatin1String(amount)),
             qPrintable(shown.join(QLatin1Char('\n'))));
     }
+    Reader quiet;
+    QVERIFY(quiet.import.Iso20022_LeggiDati(
+        camt("053",
+            statement(entry(amount, false, "<NtryDtls><TxDtls/></NtryDtls>", "E7", currency)
+                + balance("CLBD", "1.00", "2023-01-31"))),
+        false));
+    QCOMPARE(quiet.texts(), QStringList());
 }
 
 // In a batch each detail is booked on the side its own indicator gives, and
