@@ -160,6 +160,8 @@ private slots:
     void aLoopThatPassesNoCheckIsStopped();
     void aScriptsMemoryIsBoundedAndGivenBack_data();
     void aScriptsMemoryIsBoundedAndGivenBack();
+    void jsonParseRefusesArraysThatWouldEndTheProgram_data();
+    void jsonParseRefusesArraysThatWouldEndTheProgram();
 };
 
 void JsScriptFilterTest::runsTheEntryFunction_data()
@@ -676,6 +678,72 @@ void JsScriptFilterTest::aScriptsMemoryIsBoundedAndGivenBack()
     const qint64 again = statusKb("VmRSS");
     QVERIFY2(again - after < againMb * 1024,
         qPrintable(figures + QStringLiteral(", after another run %1 MB").arg(again / 1024)));
+}
+
+namespace {
+
+// A JSON array of `count` copies of `element`.
+QString jsonArray(int count, const QString& element)
+{
+    QString text;
+    text.reserve(count * (element.size() + 1) + 2);
+    text += QLatin1Char('[');
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += element;
+    }
+    text += QLatin1Char(']');
+    return text;
+}
+
+} // namespace
+
+void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    const QString refused
+        = QStringLiteral("RangeError: JSON.parse: an array of more than 200000 elements");
+    // A million small arrays, some 24 MB: the engine's parse of it ended the
+    // program.
+    QTest::newRow("a million small arrays")
+        << jsonArray(1000000, QStringLiteral("[1234567,8901234,\"CHF\"]")) << refused;
+    QTest::newRow("one element beyond the bound")
+        << jsonArray(200001, QStringLiteral("1")) << refused;
+    QTest::newRow("a long array inside an object")
+        << QStringLiteral("{\"rows\":%1}").arg(jsonArray(600000, QStringLiteral("0")))
+        << refused;
+    QTest::newRow("as many as the bound") << jsonArray(200000, QStringLiteral("1")) << "200000";
+    // The elements of several arrays, a string's commas and an object's
+    // members do not add up.
+    QTest::newRow("arrays of the bound's length")
+        << jsonArray(4, jsonArray(150000, QStringLiteral("1"))) << "4";
+    QTest::newRow("commas inside a string")
+        << QStringLiteral("[\"%1\\\",\"]").arg(QString(600000, QLatin1Char(','))) << "1";
+    QString members;
+    for (int i = 0; i < 300000; ++i)
+        members += QStringLiteral("\"k%1\":1,").arg(i);
+    QTest::newRow("an object of many members")
+        << QStringLiteral("[{%1\"last\":2}]").arg(members) << "1";
+    QTest::newRow("no JSON") << QStringLiteral("[1,") << "SyntaxError: JSON.parse: Parse error";
+}
+
+// However long the arrays of a JSON text, the script reads it or gets an
+// error it can catch; the program goes on.
+void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    JsScriptFilter filter(header
+            + QStringLiteral("function exec(inData) {\n"
+                             "  try { return String(JSON.parse(inData).length); }\n"
+                             "  catch (e) { return e.name + ': ' + e.message; }\n"
+                             "}\n"),
+        QString());
+    FilterContext context(text, nullptr, QString(), -1, QString());
+    QVERIFY2(filter.Esegui(context), qPrintable(filter.GetErrorMsg()));
+    QCOMPARE(context.outData, result);
 }
 
 KIVARA_REGISTER_TEST(JsScriptFilterTest)
