@@ -498,6 +498,21 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     QTest::newRow("one line calling a function")
         << false << "// @timeout = -1\n"
         << "function tick() { n++; }\nwhile (Date.now() < end) { tick(); }\n";
+    // A loop on one line passed no check: Escape did not reach it.
+    const QString oneLine
+        = QStringLiteral("var m = 0; while (true) { m++; if (Date.now() > end) break; }\n");
+    QTest::newRow("one line") << false << QString() << oneLine;
+    QTest::newRow("one line, no time limit") << false << "// @timeout = -1\n" << oneLine;
+    QTest::newRow("one line in a sort callback")
+        << false << QString()
+        << "[3, 1, 2].sort(function (a, b) { for (;;) { n++; if (Date.now() > end) break; } "
+           "return a - b; });\n";
+    // The engine's sort went on calling the comparison for most of a
+    // minute after the run was interrupted.
+    QTest::newRow("a sort of millions with a comparison")
+        << false << QString()
+        << "var big = 'x'.repeat(3000000).split('');\n"
+           "big.sort(function (a, b) { return a < b ? -1 : a > b ? 1 : 0; });\n";
     QTest::newRow("legacy engine, no time limit") << true << "// @timeout = -1\n" << plain;
 }
 
@@ -525,8 +540,17 @@ void JsScriptFilterTest::escapeStopsARunningScript()
     FilterContext context(document.get(), QString(), -1, QString());
     QObject target;
     pressEscapeAfter(300, target);
-    QVERIFY(!filter->Esegui(context));
+    // A run that passes no check is stopped by this limit, not by the user.
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(8000);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = filter->Esegui(context);
+    const qint64 ranMs = clock.elapsed();
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
+    QVERIFY(!ran);
     QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script aborted by user"));
+    // Some 2.5 s after Escape, not when the script would have ended.
+    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
     QVERIFY(context.outData.isEmpty());
     QString settings;
     document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
@@ -601,8 +625,9 @@ void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit()
     }
 }
 
-// A loop written on one line passes none of the engine's checks, so Escape
-// cannot reach it: without a time limit it would freeze the window for good.
+// A loop of code the script makes as it runs, written on one line, passes
+// none of the engine's checks, so Escape cannot reach it: without a time
+// limit it would freeze the window for good.
 void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
 {
     WaitTool waitTool;
@@ -610,7 +635,7 @@ void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
     services.set(&waitTool);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
     JsScriptFilter filter(
-        header + QStringLiteral("function exec() { while (true) {} }"), QString());
+        header + QStringLiteral("function exec() { eval('var i = 0; while (true) {}'); }"), QString());
     FilterContext context(nullptr, QString(), -1, QString());
     const bool ran = filter.Esegui(context);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
