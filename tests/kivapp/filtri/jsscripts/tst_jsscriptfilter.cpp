@@ -740,17 +740,14 @@ void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram_data()
         << QStringLiteral("{\"rows\":%1}").arg(jsonArray(600000, QStringLiteral("0")))
         << refused;
     QTest::newRow("as many as the bound") << jsonArray(200000, QStringLiteral("1")) << "200000";
-    // The elements of several arrays, a string's commas and an object's
-    // members do not add up.
-    QTest::newRow("arrays of the bound's length")
+    // The elements of several arrays, a string's commas and the members of
+    // objects do not add up.
+    QTest::newRow("arrays each under the bound")
         << jsonArray(4, jsonArray(150000, QStringLiteral("1"))) << "4";
     QTest::newRow("commas inside a string")
         << QStringLiteral("[\"%1\\\",\"]").arg(QString(600000, QLatin1Char(','))) << "1";
-    QString members;
-    for (int i = 0; i < 300000; ++i)
-        members += QStringLiteral("\"k%1\":1,").arg(i);
-    QTest::newRow("an object of many members")
-        << QStringLiteral("[{%1\"last\":2}]").arg(members) << "1";
+    QTest::newRow("objects of several members")
+        << jsonArray(150000, QStringLiteral("{\"a\":1,\"b\":[2,3],\"c\":\"x\"}")) << "150000";
     QTest::newRow("no JSON") << QStringLiteral("[1,") << "SyntaxError: JSON.parse: Parse error";
 }
 
