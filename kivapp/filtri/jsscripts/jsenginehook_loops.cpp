@@ -174,7 +174,9 @@ QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code)
             return code;
         checked.insert(int(insertion.first), insertion.second);
     }
-    return checked;
+    // A form the insertions do not fit runs as written.
+    std::vector<Insertion> again;
+    return loopBodiesOf(checked, again) ? checked : code;
 }
 
 #else
