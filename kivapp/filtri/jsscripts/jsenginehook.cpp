@@ -102,7 +102,13 @@ bool JsEngineHook::Install(QJSEngine& engine)
         return hookOf(engine) != nullptr;
     // The engine owns its debugger and deletes it with itself.
     v4->setDebugger(new CheckingHook);
+    DefineChecks(engine);
     return true;
+}
+
+bool JsEngineHook::IsInstalled(QJSEngine& engine)
+{
+    return hookOf(engine) != nullptr;
 }
 
 void JsEngineHook::SetCheck(QJSEngine& engine, std::function<void()> check)
@@ -151,6 +157,11 @@ bool JsEngineHook::Install(QJSEngine&)
 }
 
 void JsEngineHook::SetCheck(QJSEngine&, std::function<void()>) { }
+
+bool JsEngineHook::IsInstalled(QJSEngine&)
+{
+    return false;
+}
 
 // Without the hook the engine is never seen passing a check: nothing is
 // watched.

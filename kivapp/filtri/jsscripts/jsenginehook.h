@@ -7,6 +7,7 @@
 #include <thread>
 
 class QJSEngine;
+class QString;
 
 namespace JsScripts {
 
@@ -16,9 +17,11 @@ namespace JsScripts {
 // compiles scripts with a check before each new line and at each call of a
 // script function, as the legacy engine's agent checks each statement, and
 // calls the check of the run there. It costs the engine its compiler to
-// machine code while it is on. A loop written on one line passes no check
-// inside; only the unchecked guard's interruption reaches it. GUI thread,
-// but for the guard's own thread.
+// machine code while it is on. A loop written on one line would pass no
+// check inside: the script text the program compiles calls a check at each
+// turn of every loop (WithLoopChecks). Code a script makes as it runs (eval,
+// new Function) is not read so; the unchecked guard's interruption reaches
+// its loops. GUI thread, but for the guard's own thread.
 class JsEngineHook
 {
 public:
@@ -27,6 +30,14 @@ public:
     static bool Install(QJSEngine& engine);
     // The check the hook calls from now on; an empty one for none.
     static void SetCheck(QJSEngine& engine, std::function<void()> check);
+    // Whether the engine has the hook.
+    static bool IsInstalled(QJSEngine& engine);
+    // The script text as the engine with the hook is to compile it: the
+    // same, with a call that passes the check at the start of each loop's
+    // body, on the body's lines. The text as it is for an engine without
+    // the hook and for a text the parser refuses (the engine names its
+    // fault).
+    static QString WithLoopChecks(QJSEngine& engine, const QString& code);
 
     // A script that passes no check for this long of its own time (time its
     // dialogs wait for the person does not count) is one that neither
@@ -57,6 +68,11 @@ public:
         bool m_done = false;
         std::thread m_thread;
     };
+
+private:
+    // The function the loops' calls reach, on the engine's global object,
+    // and a sort of long arrays that an interruption stops.
+    static void DefineChecks(QJSEngine& engine);
 };
 
 } // namespace JsScripts

@@ -1,5 +1,7 @@
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
 
+#include "kivapp/filtri/jsscripts/jsjsonbound.h"
+
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
@@ -16,7 +18,7 @@ int& maxStringLength()
 
 // The originals are kept in the closure; the replacements stay writable, as
 // the built-ins are, so a script that sets its own keeps working.
-const char kBoundScript[] = R"((function (limit) {
+const char kBoundScript[] = R"((function (limit, json, arrayLimit) {
     function refuse() { throw new RangeError("Invalid string length"); }
     var repeat = String.prototype.repeat;
     var padStart = String.prototype.padStart;
@@ -41,6 +43,15 @@ const char kBoundScript[] = R"((function (limit) {
             refuse();
         return padEnd.call(this, length, filler);
     });
+    var parse = JSON.parse;
+    Object.defineProperty(JSON, "parse", { writable: true, configurable: true, enumerable: false,
+        value: function parse_(text, reviver) {
+            var source = String(text);
+            if (!json.fits(source))
+                throw new RangeError("JSON.parse: an array of more than " + arrayLimit
+                    + " elements");
+            return parse.call(JSON, source, reviver);
+        } });
 }))";
 
 const char kInstalledProperty[] = "kivaraStringBound";
@@ -65,7 +76,8 @@ void JsEngineLimits::Install(QJSEngine& engine)
     engine.setProperty(kInstalledProperty, true);
     QJSValue install = engine.evaluate(QString::fromLatin1(kBoundScript));
     if (install.isCallable())
-        install.call({ QJSValue(maxStringLength()) });
+        install.call({ QJSValue(maxStringLength()), engine.newQObject(new JsJsonBound(&engine)),
+            QJSValue(JsJsonBound::MaxArrayLength) });
 }
 
 int JsEngineLimits::MaxStringLength()

@@ -11,7 +11,8 @@ namespace JsScripts {
 // count (repeat, padStart, padEnd) refuse a text longer than the bound with
 // a RangeError before they make it. Texts built otherwise are bounded by the
 // engine itself, whose allocation failure the entries catch
-// (system/scriptmemoryguard.h). GUI thread.
+// (system/scriptmemoryguard.h). JSON.parse refuses a text whose arrays
+// would overrun the engine's stack (JsJsonBound). GUI thread.
 class JsEngineLimits
 {
 public:

@@ -6,6 +6,7 @@
 #include "kivapp/filtri/jsscripts/jsconsole.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertionfunctions.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsgui.h"
 #include "kivapp/filtri/jsscripts/jsio.h"
 #include "kivapp/filtri/jsscripts/jsreportengine.h"
@@ -205,7 +206,8 @@ bool JsKivaraObject::loadJsLibrary(const QString& code, const QString& fileName)
     // A thrown value that is no error object would pass for a completion
     // value: after a final statement of its own a library that ran to its
     // end gives undefined.
-    const QJSValue result = m_engine->evaluate(code + QStringLiteral("\n;void 0;"), fileName, 1);
+    const QJSValue result = m_engine->evaluate(
+        JsEngineHook::WithLoopChecks(*m_engine, code) + QStringLiteral("\n;void 0;"), fileName, 1);
     return !result.isError() && result.isUndefined();
 }
 

@@ -199,7 +199,10 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
 
     // Ending on a statement of its own, a script that ran through gives
     // undefined; anything else is what it threw.
-    if (failed(engine.evaluate(GetScriptText() + QStringLiteral("\n;void 0;"), GetFilterPath(), 1)))
+    if (failed(engine.evaluate(
+            JsScripts::JsEngineHook::WithLoopChecks(engine, GetScriptText())
+                + QStringLiteral("\n;void 0;"),
+            GetFilterPath(), 1)))
         return false;
 
     QJSValue global = engine.globalObject();

@@ -160,6 +160,8 @@ private slots:
     void aLoopThatPassesNoCheckIsStopped();
     void aScriptsMemoryIsBoundedAndGivenBack_data();
     void aScriptsMemoryIsBoundedAndGivenBack();
+    void jsonParseRefusesArraysThatWouldEndTheProgram_data();
+    void jsonParseRefusesArraysThatWouldEndTheProgram();
 };
 
 void JsScriptFilterTest::runsTheEntryFunction_data()
@@ -496,6 +498,21 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     QTest::newRow("one line calling a function")
         << false << "// @timeout = -1\n"
         << "function tick() { n++; }\nwhile (Date.now() < end) { tick(); }\n";
+    // A loop on one line passed no check: Escape did not reach it.
+    const QString oneLine
+        = QStringLiteral("var m = 0; while (true) { m++; if (Date.now() > end) break; }\n");
+    QTest::newRow("one line") << false << QString() << oneLine;
+    QTest::newRow("one line, no time limit") << false << "// @timeout = -1\n" << oneLine;
+    QTest::newRow("one line in a sort callback")
+        << false << QString()
+        << "[3, 1, 2].sort(function (a, b) { for (;;) { n++; if (Date.now() > end) break; } "
+           "return a - b; });\n";
+    // The engine's sort went on calling the comparison for most of a
+    // minute after the run was interrupted.
+    QTest::newRow("a sort of millions with a comparison")
+        << false << QString()
+        << "var big = 'x'.repeat(3000000).split('');\n"
+           "big.sort(function (a, b) { return a < b ? -1 : a > b ? 1 : 0; });\n";
     QTest::newRow("legacy engine, no time limit") << true << "// @timeout = -1\n" << plain;
 }
 
@@ -523,8 +540,17 @@ void JsScriptFilterTest::escapeStopsARunningScript()
     FilterContext context(document.get(), QString(), -1, QString());
     QObject target;
     pressEscapeAfter(300, target);
-    QVERIFY(!filter->Esegui(context));
+    // A run that passes no check is stopped by this limit, not by the user.
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(8000);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = filter->Esegui(context);
+    const qint64 ranMs = clock.elapsed();
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
+    QVERIFY(!ran);
     QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script aborted by user"));
+    // Some 2.5 s after Escape, not when the script would have ended.
+    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
     QVERIFY(context.outData.isEmpty());
     QString settings;
     document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
@@ -599,8 +625,9 @@ void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit()
     }
 }
 
-// A loop written on one line passes none of the engine's checks, so Escape
-// cannot reach it: without a time limit it would freeze the window for good.
+// A loop of code the script makes as it runs, written on one line, passes
+// none of the engine's checks, so Escape cannot reach it: without a time
+// limit it would freeze the window for good.
 void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
 {
     WaitTool waitTool;
@@ -608,7 +635,7 @@ void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
     services.set(&waitTool);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
     JsScriptFilter filter(
-        header + QStringLiteral("function exec() { while (true) {} }"), QString());
+        header + QStringLiteral("function exec() { eval('var i = 0; while (true) {}'); }"), QString());
     FilterContext context(nullptr, QString(), -1, QString());
     const bool ran = filter.Esegui(context);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
@@ -676,6 +703,69 @@ void JsScriptFilterTest::aScriptsMemoryIsBoundedAndGivenBack()
     const qint64 again = statusKb("VmRSS");
     QVERIFY2(again - after < againMb * 1024,
         qPrintable(figures + QStringLiteral(", after another run %1 MB").arg(again / 1024)));
+}
+
+namespace {
+
+// A JSON array of `count` copies of `element`.
+QString jsonArray(int count, const QString& element)
+{
+    QString text;
+    text.reserve(count * (element.size() + 1) + 2);
+    text += QLatin1Char('[');
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += element;
+    }
+    text += QLatin1Char(']');
+    return text;
+}
+
+} // namespace
+
+void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    const QString refused
+        = QStringLiteral("RangeError: JSON.parse: an array of more than 200000 elements");
+    // A million small arrays, some 24 MB: the engine's parse of it ended the
+    // program.
+    QTest::newRow("a million small arrays")
+        << jsonArray(1000000, QStringLiteral("[1234567,8901234,\"CHF\"]")) << refused;
+    QTest::newRow("one element beyond the bound")
+        << jsonArray(200001, QStringLiteral("1")) << refused;
+    QTest::newRow("a long array inside an object")
+        << QStringLiteral("{\"rows\":%1}").arg(jsonArray(600000, QStringLiteral("0")))
+        << refused;
+    QTest::newRow("as many as the bound") << jsonArray(200000, QStringLiteral("1")) << "200000";
+    // The elements of several arrays, a string's commas and the members of
+    // objects do not add up.
+    QTest::newRow("arrays each under the bound")
+        << jsonArray(4, jsonArray(150000, QStringLiteral("1"))) << "4";
+    QTest::newRow("commas inside a string")
+        << QStringLiteral("[\"%1\\\",\"]").arg(QString(600000, QLatin1Char(','))) << "1";
+    QTest::newRow("objects of several members")
+        << jsonArray(150000, QStringLiteral("{\"a\":1,\"b\":[2,3],\"c\":\"x\"}")) << "150000";
+    QTest::newRow("no JSON") << QStringLiteral("[1,") << "SyntaxError: JSON.parse: Parse error";
+}
+
+// However long the arrays of a JSON text, the script reads it or gets an
+// error it can catch; the program goes on.
+void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    JsScriptFilter filter(header
+            + QStringLiteral("function exec(inData) {\n"
+                             "  try { return String(JSON.parse(inData).length); }\n"
+                             "  catch (e) { return e.name + ': ' + e.message; }\n"
+                             "}\n"),
+        QString());
+    FilterContext context(text, nullptr, QString(), -1, QString());
+    QVERIFY2(filter.Esegui(context), qPrintable(filter.GetErrorMsg()));
+    QCOMPARE(context.outData, result);
 }
 
 KIVARA_REGISTER_TEST(JsScriptFilterTest)

@@ -1,0 +1,117 @@
+#include "devtools/testregistry.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
+
+#include <QJSEngine>
+#include <QTest>
+
+using JsScripts::JsEngineHook;
+
+class JsEngineHookTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyLoopCallsTheCheckOnItsOwnLines_data();
+    void everyLoopCallsTheCheckOnItsOwnLines();
+    void aScriptWithChecksDoesWhatItsTextSays();
+    void aLongSortSortsAsTheEnginesOwn();
+};
+
+void JsEngineHookTest::everyLoopCallsTheCheckOnItsOwnLines_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("checked");
+    const QString c = QStringLiteral("__kivaraLoopCheck();");
+    QTest::newRow("while, one line") << "var x = 0; while (true) { x++; }"
+                                     << "var x = 0; while (true) {" + c + " x++; }";
+    QTest::newRow("for without braces") << "for (;;) x++;"
+                                        << "for (;;) {" + c + "x++;}";
+    QTest::newRow("body ended by the line's end") << "while (a) a--\nb()"
+                                                  << "while (a) {" + c + "a--}\nb()";
+    QTest::newRow("do while") << "do { x++; } while (x < 9);"
+                              << "do {" + c + " x++; } while (x < 9);";
+    QTest::newRow("for in, for of")
+        << "for (var k in o) { n++; } for (const v of a) n += v;"
+        << "for (var k in o) {" + c + " n++; } for (const v of a) {" + c + "n += v;}";
+    QTest::newRow("loop in a loop") << "while (a) while (b) b--;"
+                                    << "while (a) {" + c + "while (b) {" + c + "b--;}}";
+    QTest::newRow("empty body") << "while (a());"
+                                << "while (a()){" + c + ";}";
+    QTest::newRow("loop in a callback, over lines")
+        << "a.sort(function (p, q) {\n  for (;;) {\n    break;\n  }\n  return p - q;\n});"
+        << "a.sort(function (p, q) {\n  for (;;) {" + c + "\n    break;\n  }\n  return p - q;\n});";
+    QTest::newRow("no loop") << "var s = 'while (true) {}'; // for (;;)"
+                             << "var s = 'while (true) {}'; // for (;;)";
+    QTest::newRow("no script") << "while (true {"
+                               << "while (true {";
+}
+
+// The check reaches every loop, also one written on one line, and the lines
+// stay where they are, so that an error names the line written.
+void JsEngineHookTest::everyLoopCallsTheCheckOnItsOwnLines()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, checked);
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QCOMPARE(JsEngineHook::WithLoopChecks(engine, code), checked);
+    QCOMPARE(checked.count(QLatin1Char('\n')), code.count(QLatin1Char('\n')));
+
+    // An engine without the hook makes nothing of the calls.
+    QJSEngine plain;
+    QCOMPARE(JsEngineHook::WithLoopChecks(plain, code), code);
+}
+
+// A script with the checks runs as written: breaks, labels, closures of its
+// loops, strict mode; a script cannot take the check away.
+void JsEngineHookTest::aScriptWithChecksDoesWhatItsTextSays()
+{
+    // The loops turn 19 times, all on one line.
+    const QString code = QStringLiteral(
+        "'use strict'; var out = []; var fns = [];"
+        " outer: for (let i = 0; i < 4; i++) { fns.push(() => i); for (let j = 0; j < 4; j++) {"
+        " if (j > i) continue outer; if (i == 3) break outer; out.push('' + i + j); } }"
+        " var k = 0; do k++; while (k < 5);"
+        " try { __kivaraLoopCheck = null; } catch (e) { out.push(e.name); }"
+        " out.join(',') + ';' + fns.map(f => f()).join('') + ';' + k;");
+    int checks[2] = { 0, 0 };
+    for (const bool withChecks : { false, true }) {
+        QJSEngine engine;
+        QVERIFY(JsEngineHook::Install(engine));
+        int& count = checks[withChecks];
+        JsEngineHook::SetCheck(engine, [&count]() { ++count; });
+        const QJSValue result
+            = engine.evaluate(withChecks ? JsEngineHook::WithLoopChecks(engine, code) : code);
+        JsEngineHook::SetCheck(engine, {});
+        QCOMPARE(result.toString(), QStringLiteral("00,10,11,20,21,22,TypeError;0123;5"));
+    }
+    QVERIFY2(checks[1] >= checks[0] + 19,
+        qPrintable(QStringLiteral("%1 checks, %2 with the loops'").arg(checks[0]).arg(checks[1])));
+}
+
+// Long arrays are sorted in runs and merged: the order, the holes and
+// undefined at the end, the errors are those of the engine's own sort.
+void JsEngineHookTest::aLongSortSortsAsTheEnginesOwn()
+{
+    const QString code = QStringLiteral(
+        "var a = []; for (var i = 0; i < 100000; i++) a.push((i * 7919) % 1000);\n"
+        "a[5] = undefined; a[7] = undefined; delete a[9]; a.length = 100003;\n"
+        "var same = a.sort(function (p, q) { return p - q; }) === a;\n"
+        "var keys = []; for (i = 0; i < a.length; i++) keys.push(i in a ? String(a[i]) : '-');\n"
+        "var thrown = ''; try { [].concat(a).sort(function () { throw new Error('x'); }); }\n"
+        "catch (e) { thrown = e.message; }\n"
+        "var frozen = ''; try { Object.freeze(a.slice(0, 99990)).sort(function (p, q) {\n"
+        "  return q - p; }); } catch (e) { frozen = e.name; }\n"
+        "[same, a.length, keys.join(), thrown, frozen].join(';');");
+    QJSEngine own;
+    const QString expected = own.evaluate(code).toString();
+    QVERIFY(expected.startsWith(QStringLiteral("true;100003;0,0,")));
+    QVERIFY(expected.endsWith(QStringLiteral("999,undefined,undefined,-,-,-,-;x;")));
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QCOMPARE(engine.evaluate(code).toString(), expected);
+}
+
+KIVARA_REGISTER_TEST(JsEngineHookTest)
+
+#include "tst_jsenginehook.moc"
