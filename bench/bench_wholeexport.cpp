@@ -1,7 +1,9 @@
 // Prints what the whole-book exports of double-entry books cost as the user
-// runs them: the batch command "-cmd=export" in a fresh process. Two books,
-// today's benchmark book and a small company's (a document number and a
-// description of its own on every transaction), each at 50,000, 100,000 and
+// runs them: the batch command "-cmd=export" in a fresh process. Three books,
+// today's benchmark book, a small company's (a document number and a
+// description of its own on every transaction) and a trading company's
+// (accounts named by class without groups, typical flows between them,
+// saved with its balances not yet computed), each at 50,000, 100,000 and
 // 200,000 transactions: the whole-book PDF's wall time and peak memory beside
 // the peak of the balance sheet alone, and what the PDF adds over it, which
 // should not grow with the book's pages. At 100,000 transactions the XML too,
@@ -110,21 +112,45 @@ int balanceMismatches(const QString& pdf, const QList<Balance>& balances)
     return mismatches;
 }
 
+enum class Shape { Benchmark, Company, Trading };
+
+const char* shapeName(Shape shape)
+{
+    switch (shape) {
+    case Shape::Company:
+        return "company";
+    case Shape::Trading:
+        return "trading";
+    case Shape::Benchmark:
+        break;
+    }
+    return "benchmark";
+}
+
 // Writes a book of `transactions` and returns the engine's balances in
-// `balances`; false when it could not be made or written.
+// `balances`; false when it could not be made or written. The trading book
+// is saved before its balances are computed, so the program computes them
+// when it opens it.
 bool writeBook(
-    const QString& path, bool company, int accounts, int transactions, QList<Balance>& balances)
+    const QString& path, Shape shape, int accounts, int transactions, QList<Balance>& balances)
 {
     DoppiaBooks books;
     QRandomGenerator rng(134);
-    if (!(company ? makeCompanyBooks(books, accounts, transactions, rng)
-                  : makeDoppiaBooks(books, accounts, transactions, rng))) {
+    const bool made = shape == Shape::Company ? makeCompanyBooks(books, accounts, transactions, rng)
+        : shape == Shape::Trading             ? makeTradingBooks(books, accounts, transactions, rng)
+                                              : makeDoppiaBooks(books, accounts, transactions, rng);
+    if (!made) {
         std::fprintf(stderr, "the books could not be made\n");
         return false;
     }
-    books.motore->RicalcolaTutto();
+    const bool computedFirst = shape != Shape::Trading;
+    if (computedFirst)
+        books.motore->RicalcolaTutto();
+    bool written = writeDocumentFile(*books.cartella, path);
+    if (!computedFirst)
+        books.motore->RicalcolaTutto();
     balances = engineBalances(books);
-    if (balances.size() != accounts || !writeDocumentFile(*books.cartella, path)) {
+    if (balances.size() != accounts || !written) {
         std::fprintf(stderr, "the books could not be written\n");
         return false;
     }
@@ -164,9 +190,11 @@ int main(int argc, char** argv)
     ProgramSetup::registerServices();
     const QStringList args = app.arguments();
     const bool smoke = args.contains(QStringLiteral("--smoke"));
-    const bool company = args.contains(QStringLiteral("--company"));
+    const Shape bookShape = args.contains(QStringLiteral("--company")) ? Shape::Company
+        : args.contains(QStringLiteral("--trading"))                   ? Shape::Trading
+                                                                       : Shape::Benchmark;
     const int accounts = smoke ? 40 : 200;
-    // "--book FILE N [--company]" only writes a book of N transactions, for
+    // "--book FILE N [--company|--trading]" only writes a book of N transactions, for
     // comparing the exports of two builds.
     const int bookOnly = args.indexOf(QStringLiteral("--book"));
     const int other = args.indexOf(QStringLiteral("--program"));
@@ -179,12 +207,12 @@ int main(int argc, char** argv)
         const QString book = args.value(bookOnly + 1);
         const int transactions = args.at(bookOnly + 2).toInt();
         QList<Balance> balances;
-        const bool written = writeBook(book, company, 200, transactions, balances);
+        const bool written = writeBook(book, bookShape, 200, transactions, balances);
         ToolMgr::Stop();
         if (!written)
             return 1;
-        std::printf("%s book, %d transactions: %.1f MB\n", company ? "company" : "benchmark",
-            transactions, megabytes(book));
+        std::printf("%s book, %d transactions: %.1f MB\n", shapeName(bookShape), transactions,
+            megabytes(book));
         return 0;
     }
 
@@ -192,14 +220,15 @@ int main(int argc, char** argv)
         = smoke ? QList<int> { 500, 1000 } : QList<int> { 50000, 100000, 200000 };
     const int checked = sizes.at(1);
     int result = 0;
-    for (const bool companyBook : { false, true }) {
-        const char* shape = companyBook ? "company" : "benchmark";
+    QStringList checkedPeaks;
+    for (const Shape bookShape : { Shape::Benchmark, Shape::Company, Shape::Trading }) {
+        const char* shape = shapeName(bookShape);
         QList<double> added;
         for (const int transactions : sizes) {
             const QString book = dir.filePath(
                 QStringLiteral("%1-%2.ac2").arg(QLatin1String(shape)).arg(transactions));
             QList<Balance> balances;
-            if (!writeBook(book, companyBook, accounts, transactions, balances)) {
+            if (!writeBook(book, bookShape, accounts, transactions, balances)) {
                 result = 1;
                 continue;
             }
@@ -224,6 +253,8 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             if (transactions != checked)
                 continue;
+            checkedPeaks.append(
+                QStringLiteral("%1 %2 MB").arg(QLatin1String(shape)).arg(whole.peakMb, 0, 'f', 1));
             const int mismatches = balanceMismatches(pdf, balances);
             std::printf("  PDF balances equal to the engine's: %d of %d\n",
                 int(balances.size()) - mismatches, int(balances.size()));
@@ -246,6 +277,8 @@ int main(int argc, char** argv)
                 shape, added.last() - added.first(), sizes.first(), sizes.last(),
                 PdfGrowthTargetMb);
     }
+    std::printf("whole-book PDF peaks at %d transactions: %s (target under %.0f MB on each)\n",
+        checked, qPrintable(checkedPeaks.join(QStringLiteral(", "))), PdfPeakTargetMb);
     ToolMgr::Stop();
     return result;
 }

@@ -9,6 +9,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include <QDate>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -25,6 +26,14 @@ inline QString benchAmountText(quint32 cents)
         + QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
+inline void appendBenchRow(KDTabDati* tabella, const QList<QPair<int, QString>>& campi)
+{
+    auto riga = std::make_unique<TipoRiga>();
+    for (const auto& campo : campi)
+        riga->CampoDatiSet(campo.first, campo.second);
+    tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
+}
+
 // Rows are appended without the engine, which the benchmark then runs;
 // false when the file could not be created.
 inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
@@ -38,19 +47,13 @@ inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
     books.cartella->SetKivAction(books.motore);
     if (!books.cartella->CreateAllDataUnits(opzioni))
         return false;
-    const auto appendRow = [](KDTabDati* tabella, const QList<QPair<int, QString>>& campi) {
-        auto riga = std::make_unique<TipoRiga>();
-        for (const auto& campo : campi)
-            riga->CampoDatiSet(campo.first, campo.second);
-        tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
-    };
     const auto accountId = [](int i) { return QString::number(1000 + i); };
     KDTabDati* conti = books.motore->tabConti;
     KDTabDati* mov = books.motore->tabMov;
     conti->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
     mov->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
     for (int i = 0; i < accounts; ++i)
-        appendRow(conti,
+        appendBenchRow(conti,
             { { 1011, accountId(i) }, { 1012, QStringLiteral("Account %1").arg(i) },
                 { 1013, QString::number(1 + i % 4) } });
     for (int i = 0; i < transactions; ++i) {
@@ -60,7 +63,7 @@ inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
         const QString data = QStringLiteral("2026%1%2")
                                  .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
                                  .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
-        appendRow(mov,
+        appendBenchRow(mov,
             { { 1010, data }, { 1350, accountId(dare) }, { 1351, accountId(avere) },
                 { 1352, importo } });
     }
@@ -89,6 +92,66 @@ inline bool makeCompanyBooks(
     return true;
 }
 
+// A trading company's books in CHF over 2026: accounts without groups named
+// by class (A assets, L liabilities, E expenses, R income, in the shares
+// 40, 30, 80 and 50 of 200), the transactions spread evenly over the year,
+// each with its row number in Doc and an invoice in its description: four in
+// ten from an asset to income, four in ten from expenses to an asset, the
+// rest from an asset to a liability.
+inline bool makeTradingBooks(
+    DoppiaBooks& books, int accounts, int transactions, QRandomGenerator& rng)
+{
+    if (!makeDoppiaBooks(books, 0, 0, rng))
+        return false;
+    ContDoppia* m = books.motore;
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    m->datiBaseConta.DataFine = QStringLiteral("20261231");
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    struct Kind
+    {
+        QChar letter;
+        int first;
+        int share;
+        int bclass;
+    };
+    const Kind kinds[] = { { 'A', 1000, 40, 1 }, { 'L', 2000, 30, 2 }, { 'R', 3000, 50, 4 },
+        { 'E', 4000, 80, 3 } };
+    QStringList ids[4];
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < kinds[k].share * accounts / 200; ++i) {
+            const QString id = kinds[k].letter + QString::number(kinds[k].first + i);
+            ids[k].append(id);
+            appendBenchRow(m->tabConti,
+                { { 1011, id }, { 1012, QStringLiteral("Account ") + id },
+                    { 1013, QString::number(kinds[k].bclass) } });
+        }
+    }
+    const QStringList &assets = ids[0], &liabilities = ids[1], &income = ids[2], &expenses = ids[3];
+    const QDate first(2026, 1, 1);
+    const qint64 days = first.daysTo(QDate(2026, 12, 31)) + 1;
+    for (int i = 0; i < transactions; ++i) {
+        const QStringList* dare = &assets;
+        const QStringList* avere = &income;
+        const quint32 kind = rng.bounded(5u);
+        if (kind == 2 || kind == 3) {
+            dare = &expenses;
+            avere = &assets;
+        } else if (kind == 4) {
+            avere = &liabilities;
+        }
+        const QString doc = QString::number(i + 1);
+        appendBenchRow(m->tabMov,
+            { { 1010, first.addDays(i * days / transactions).toString(QStringLiteral("yyyyMMdd")) },
+                { 1011, doc },
+                { 1012,
+                    QStringLiteral("Doc %1 invoice %2").arg(doc).arg(rng.bounded(1u, 100000u)) },
+                { 1350, dare->at(rng.bounded(int(dare->size()))) },
+                { 1351, avere->at(rng.bounded(int(avere->size()))) },
+                { 1352, benchAmountText(rng.bounded(1u, 500001u)) } });
+    }
+    return true;
+}
+
 struct BenchVatCode
 {
     const char* code;
@@ -109,12 +172,6 @@ inline bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
     if (!makeDoppiaBooks(books, accounts, transactions, rng, CartellaAppDes(100, 130, 100)))
         return false;
     ContDoppia* m = books.motore;
-    const auto appendRow = [](KDTabDati* tabella, const QList<QPair<int, QString>>& campi) {
-        auto riga = std::make_unique<TipoRiga>();
-        for (const auto& campo : campi)
-            riga->CampoDatiSet(campo.first, campo.second);
-        tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
-    };
     m->datiBaseConta.DataInizio = QStringLiteral("20260101");
     m->datiBaseConta.DataFine = QStringLiteral("20261231");
     m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
@@ -122,12 +179,13 @@ inline bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
     m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
     for (KDTabDati* t : { m->tabIvaCod, m->tabCambi })
         t->GetRigheMap(KDTabDati::ListaBase)->listaRighe.clear();
-    appendRow(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.93" } });
+    appendBenchRow(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.93" } });
     for (auto& riga : m->tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe)
         riga->CampoDatiSet(1050, QStringLiteral("CHF"));
-    appendRow(m->tabConti, { { 1011, "2200" }, { 1012, "VAT" }, { 1013, "2" }, { 1050, "CHF" } });
+    appendBenchRow(
+        m->tabConti, { { 1011, "2200" }, { 1012, "VAT" }, { 1013, "2" }, { 1050, "CHF" } });
     for (const BenchVatCode& c : benchVatCodes)
-        appendRow(m->tabIvaCod,
+        appendBenchRow(m->tabIvaCod,
             { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
     const int codici = int(sizeof(benchVatCodes) / sizeof(benchVatCodes[0]));
     auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;

@@ -163,12 +163,14 @@ public:
     virtual bool SchedaConto_Calcola(SchedaConto_Parametri& parametri);
     virtual bool SchedaConto_CreaSchede(SchedaConto_Parametri& parametri);
     // The run of cards SchedaConto_CreaSchede makes, cut for a writer that
-    // takes it piece by piece: the texts of each piece in order, the
-    // accounts of one group as SchedaConto_GruppiConti makes them but of
-    // half the size (a piece holds its cards and their pages besides its
-    // journal), each piece starting a page. One piece of all when the cards
-    // do not start pages or are not grouped.
-    QList<QStringList> SchedaConto_Pezzi(const SchedaConto_Parametri& parametri) const;
+    // takes it piece by piece: the texts of each piece in order, each piece
+    // starting a page. A piece holds its cards and their pages besides its
+    // journal: as SchedaConto_GruppiConti counts groups, but of half the
+    // size, and each piece of no more journal lines than an even share of
+    // the run (one pass over the transactions counts them; an account of
+    // more stands alone). One piece of all when the cards do not start pages
+    // or are not grouped.
+    QList<QStringList> SchedaConto_Pezzi(const SchedaConto_Parametri& parametri);
     // Piece `pezzo` of those into the card table, its rows those the whole
     // run has there; `altre`, false before the first piece, tells whether
     // a card came before.

@@ -18,6 +18,7 @@
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/journal/jtransactionscrea.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/contbase/tipocontibase.h"
@@ -128,7 +129,7 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
     return creaSchede(parametri, testi, SchedaConto_GruppiConti(parametri, testi), altre);
 }
 
-QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& richiesta) const
+QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& richiesta)
 {
     SchedaConto_Parametri parametri = richiesta;
     const QStringList testi = cardTexts(parametri);
@@ -136,11 +137,36 @@ QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& rich
         = gruppiConti(parametri, testi, transactionsPerPiece, maxPieces);
     if (!parametri.conFinePagina || gruppi.isEmpty())
         return { testi };
-    QList<QStringList> pezzi;
-    for (int i = 0; i < testi.size(); ++i) {
+    int nrPezzi = 0;
+    for (int i = 0; i < testi.size(); ++i)
         if (i == 0 || gruppi.value(testi.at(i)) != gruppi.value(testi.at(i - 1)))
+            ++nrPezzi;
+
+    // Cut by the lines of the cards, not by the count of accounts: where a
+    // few accounts take most postings (the bank, the cash) their pieces
+    // would otherwise hold several times the lines of the others.
+    QHash<QString, int> righe;
+    SchedaConto_Parametri tutti = parametri;
+    tutti.contiGiornale.clear();
+    JournalTransactions conteggio(this);
+    conteggio.param = cardJournal(tutti);
+    conteggio.lineCounts = &righe;
+    JTransactionsCrea(conteggio).Start();
+    qint64 totale = 0;
+    for (const QString& testo : testi)
+        totale += righe.value(testo);
+    const qint64 limite = std::max<qint64>(1, (totale + nrPezzi - 1) / nrPezzi);
+
+    QList<QStringList> pezzi;
+    qint64 nelPezzo = 0;
+    for (const QString& testo : testi) {
+        const int n = righe.value(testo);
+        if (pezzi.isEmpty() || (nelPezzo > 0 && nelPezzo + n > limite)) {
             pezzi.append(QStringList());
-        pezzi.last().append(testi.at(i));
+            nelPezzo = 0;
+        }
+        pezzi.last().append(testo);
+        nelPezzo += n;
     }
     return pezzi;
 }

@@ -287,6 +287,9 @@ public:
     QMap<QString, JTransactionsSingleYearInfo> yearInfo;
     int maxSegmentLevel = 0;
     JournalTransactionsParam param;
+    // When set, a build counts each account's lines here and keeps none:
+    // what the account cards will hold, before they are made.
+    QHash<QString, int>* lineCounts = nullptr;
 
 private:
     bool interrupted = false;

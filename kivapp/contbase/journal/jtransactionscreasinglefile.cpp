@@ -145,12 +145,15 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
     const QSet<QString>& soloConti = journal.param.soloConti;
-    if (!soloConti.isEmpty()) {
+    if (!soloConti.isEmpty() || journal.lineCounts) {
         const ContCampo::Campo* proprio = posting.find(JT::JAccount);
         const QString* conto = proprio ? &proprio->valore : line.find(JT::JAccount);
+        const QString account = conto ? *conto : QString();
+        if (journal.lineCounts)
+            ++(*journal.lineCounts)[account];
         // Its number stays taken: the lines kept carry those of the whole
         // journal.
-        if (!soloConti.contains(conto ? *conto : QString())) {
+        if (journal.lineCounts || !soloConti.contains(account)) {
             lines.GetNewNrUnico();
             return;
         }
@@ -342,7 +345,9 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QStr
         && !amount.isEmpty() && !amountCurrency.isEmpty())
         undatedMovementAmounts = true;
     const QSet<QString>& soloConti = journal.param.soloConti;
-    if (!soloConti.isEmpty() && !soloConti.contains(account)) {
+    if (journal.lineCounts)
+        ++(*journal.lineCounts)[account];
+    if (journal.lineCounts || (!soloConti.isEmpty() && !soloConti.contains(account))) {
         // Its number stays taken, as for a line kept whole.
         lines.GetNewNrUnico();
         return;

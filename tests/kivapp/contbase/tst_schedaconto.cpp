@@ -104,6 +104,7 @@ private slots:
     void severalAccountsEachGetACard();
     void cardsOfALargeBookReadTheJournalsOfTheirGroups();
     void piecesOfALargeBookMakeTheWholeRun();
+    void piecesHoldAnEvenShareOfTheLines();
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
     void eachBalanceMismatchWarns_data();
@@ -278,11 +279,12 @@ void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
     SchedaConto_Parametri p = b.largeBookAccounts(conti);
     QVERIFY(b.otherJournalHeld);
     QVERIFY(p.conFinePagina);
-    // A piece holds half the transactions a group does: two groups, four pieces.
+    // A piece holds half the transactions a group does: two groups, four
+    // shares of the six lines, the unused account with the one before.
     QCOMPARE(b.motore->SchedaConto_GruppiConti(p, conti).value("1000"),
         QSet<QString>({ "1000", "2000" }));
     const QList<QStringList> pezzi = b.motore->SchedaConto_Pezzi(p);
-    QCOMPARE(pezzi, (QList<QStringList> { { "1000" }, { "2000" }, { "3000" }, { "4000" } }));
+    QCOMPARE(pezzi, (QList<QStringList> { { "1000" }, { "2000" }, { "3000", "4000" } }));
 
     QVERIFY(b.motore->SchedaConto_CreaSchede(p));
     const QStringList intere[] = { b.column(3), b.column(1012), b.column(1362) };
@@ -297,6 +299,44 @@ void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(aPezzi[i], intere[i]);
     QVERIFY(intere[1].contains("Deposit"));
+}
+
+// Where a few accounts take most postings, pieces of as many accounts each
+// would hold most lines in a few pieces: they are cut by the lines instead.
+void SchedaContoTest::piecesHoldAnEvenShareOfTheLines()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    b.conto({ { 1011, "5000" }, { 1012, "Loan" }, { 1013, "2" } });
+    b.conto({ { 1011, "6000" }, { 1012, "Rent" }, { 1013, "3" } });
+    b.conto({ { 1011, "7000" }, { 1012, "Fees" }, { 1013, "4" } });
+    b.conto({ { 1011, "8000" }, { 1012, "Power" }, { 1013, "3" } });
+    for (int i = 0; i < 10; ++i)
+        b.mov({ { 1010, "20200401" }, { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" },
+            { 1352, "5" } });
+    b.mov({ { 1010, "20200501" }, { 1012, "Rent" }, { 1350, "6000" }, { 1351, "5000" },
+        { 1352, "7" } });
+    b.mov({ { 1010, "20200601" }, { 1012, "Power" }, { 1350, "8000" }, { 1351, "7000" },
+        { 1352, "9" } });
+    b.motore->RicalcolaTutto();
+    const QStringList conti { "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000" };
+    SchedaConto_Parametri p = b.largeBookAccounts(conti);
+    QVERIFY(b.otherJournalHeld);
+    // Lines 13, 1, 12, 0, 1, 1, 1, 1: four shares of at most 8.
+    const QList<QStringList> pezzi = b.motore->SchedaConto_Pezzi(p);
+    QCOMPARE(pezzi,
+        (QList<QStringList> {
+            { "1000" }, { "2000" }, { "3000" }, { "4000", "5000", "6000", "7000", "8000" } }));
+
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    const QStringList intere = b.column(1362);
+    QStringList aPezzi;
+    bool altre = false;
+    for (int pezzo = 0; pezzo < pezzi.size(); ++pezzo) {
+        QVERIFY(b.motore->SchedaConto_CreaPezzo(p, pezzi, pezzo, altre));
+        aPezzi += b.column(1362);
+    }
+    QCOMPARE(aPezzi, intere);
 }
 
 void SchedaContoTest::accountWithoutMovementAlone()
