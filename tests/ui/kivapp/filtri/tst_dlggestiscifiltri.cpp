@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -97,6 +98,7 @@ class DlgGestisciFiltriTest : public QObject
 private slots:
     void webInstallsTakeOneCheckedPath_data();
     void webInstallsTakeOneCheckedPath();
+    void aDownloadThatCannotBeWrittenEndsAsAnInvalidApp();
     void aFileInstalledTwiceIsOneEntry();
     void packagesStopAtTheFirstTaskOutsideTheFlags_data();
     void packagesStopAtTheFirstTaskOutsideTheFlags();
@@ -160,6 +162,18 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
         << LocalHttpsServer::httpReply(
                "200 OK", appScript(QStringLiteral("w"), QStringLiteral("import.rows")))
         << QByteArray() << false << true << ""
+        << "Cannot import the filter.";
+    // The task is checked before the file is written, the id by the installation.
+    const auto noId = [](const char* task) {
+        return LocalHttpsServer::httpReply("200 OK",
+            script({ { QStringLiteral("description"), QStringLiteral("no id") },
+                       { QStringLiteral("task"), QString::fromLatin1(task) } },
+                QStringLiteral("function exec() { return ''; }\n")));
+    };
+    QTest::newRow("no id") << "/app.js" << noId("app.command") << QByteArray() << false << true
+                           << "" << notValid;
+    QTest::newRow("no id, task outside the flags")
+        << "/app.js" << noId("import.rows") << QByteArray() << false << true << ""
         << "Cannot import the filter.";
     QTest::newRow("over 50 MB") << "/app.js"
                                 << LocalHttpsServer::httpReply(
@@ -241,6 +255,34 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
     // Nothing was written beside the apps folder.
     QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../evil.js"))));
     QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../.evil.js"))));
+}
+
+// A file that cannot be written is not reported by itself: its installation
+// ends with the message of an invalid add-on.
+void DlgGestisciFiltriTest::aDownloadThatCannotBeWrittenEndsAsAnInvalidApp()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("web.app")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // A file where the apps folder belongs: nothing can be saved in it, not
+    // even by root.
+    const QString blocker = QDir(userApps()).absolutePath();
+    QVERIFY(write(blocker, "in the way"));
+    const auto unblock = qScopeGuard([&blocker]() { QFile::remove(blocker); });
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    dialog.AggiungiFiltroDaUrl(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/app.js").arg(server.serverPort())),
+        QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(handled.first().at(1).toBool(), false);
+    QCOMPARE(boxes.texts, QStringList { QStringLiteral("The resource file is not valid.") });
+    QCOMPARE(dialog.filtersListWidget->count(), 0);
+    QVERIFY(QFileInfo(blocker).isFile());
 }
 
 void DlgGestisciFiltriTest::aFileInstalledTwiceIsOneEntry()
