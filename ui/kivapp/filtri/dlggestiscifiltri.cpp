@@ -391,7 +391,7 @@ void DlgGestisciFiltri::AggiungiFiltroDaUrl()
     QString text;
     if (!InputDialog::InputText(QStringLiteral("Insert url"), text, nullptr) || text.isEmpty())
         return;
-    AggiungiFiltroDaUrl(QUrl::fromEncoded(text.trimmed().toLocal8Bit(), QUrl::TolerantMode));
+    AggiungiFiltroDaUrl(QUrl::fromEncoded(text.toLocal8Bit(), QUrl::TolerantMode));
 }
 
 void DlgGestisciFiltri::AggiungiFiltroDaUrl(QUrl url)
