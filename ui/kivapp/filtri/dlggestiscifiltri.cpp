@@ -573,6 +573,7 @@ void DlgGestisciFiltri::RimuoviFiltro()
             return;
         for (const auto& entry : qAsConst(scripts))
             paths << entry.first;
+        // The chosen app goes too when the package on disk no longer holds it.
         if (!paths.contains(path))
             paths << path;
     } else {

@@ -103,6 +103,7 @@ private slots:
     void packagesStopAtTheFirstTaskOutsideTheFlags_data();
     void packagesStopAtTheFirstTaskOutsideTheFlags();
     void removingAPackagedAppRemovesItsPackage();
+    void anAppGoneFromItsPackageIsRemovedAsAsked();
     void statesAreWrittenOnlyByOk();
     void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
@@ -369,6 +370,30 @@ void DlgGestisciFiltriTest::removingAPackagedAppRemovesItsPackage()
     QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList { QStringLiteral("single") });
     QCOMPARE(dialog.library()->GetAddons().size(), 1);
     QVERIFY(QFileInfo::exists(package));
+}
+
+// The package was replaced by one without the selected app: the confirmed
+// removal still takes the app the user chose, with those of the package.
+void DlgGestisciFiltriTest::anAppGoneFromItsPackageIsRemovedAsAsked()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("two.rcc"));
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("a.js"), appScript(QStringLiteral("a")) },
+            { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    dialog.AggiungiFiltro(package, QString());
+    QCOMPARE(entryTexts(dialog.filtersListWidget), (QStringList { "a", "b" }));
+    QVERIFY(QFile::remove(package));
+    QVERIFY(compilePackage(package, { { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
+    dialog.filtersListWidget->setCurrentRow(0);
+    dialog.deleteFilterButton->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(package), qPrintable(boxes.texts.first()));
+    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList());
+    QVERIFY(dialog.library()->GetAddons().isEmpty());
 }
 
 void DlgGestisciFiltriTest::statesAreWrittenOnlyByOk()
