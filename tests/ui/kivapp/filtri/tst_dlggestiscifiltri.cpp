@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
@@ -99,6 +100,8 @@ private slots:
     void webInstallsTakeOneCheckedPath_data();
     void webInstallsTakeOneCheckedPath();
     void aDownloadThatCannotBeWrittenEndsAsAnInvalidApp();
+    void addFromUrlRequestsTheTypedAddress_data();
+    void addFromUrlRequestsTheTypedAddress();
     void aFileInstalledTwiceIsOneEntry();
     void packagesStopAtTheFirstTaskOutsideTheFlags_data();
     void packagesStopAtTheFirstTaskOutsideTheFlags();
@@ -277,13 +280,60 @@ void DlgGestisciFiltriTest::aDownloadThatCannotBeWrittenEndsAsAnInvalidApp()
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
     QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
     dialog.AggiungiFiltroDaUrl(
-        QUrl(QStringLiteral("https://127.0.0.1:%1/app.js").arg(server.serverPort())),
-        QByteArray());
+        QUrl(QStringLiteral("https://127.0.0.1:%1/app.js").arg(server.serverPort())), QByteArray());
     QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
     QCOMPARE(handled.first().at(1).toBool(), false);
     QCOMPARE(boxes.texts, QStringList { QStringLiteral("The resource file is not valid.") });
     QCOMPARE(dialog.filtersListWidget->count(), 0);
     QVERIFY(QFileInfo(blocker).isFile());
+}
+
+void DlgGestisciFiltriTest::addFromUrlRequestsTheTypedAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("requested");
+    QTest::newRow("address") << "https://127.0.0.1:%1/x/app.js" << true << "/x/app.js";
+    QTest::newRow("blanks around") << "  https://127.0.0.1:%1/app.js  " << true << "/app.js";
+    QTest::newRow("empty") << "" << true << "";
+    QTest::newRow("cancel") << "https://127.0.0.1:%1/app.js" << false << "";
+}
+
+void DlgGestisciFiltriTest::addFromUrlRequestsTheTypedAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, requested);
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("web.app")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString text
+        = typed.contains(QLatin1String("%1")) ? typed.arg(server.serverPort()) : typed;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    bool asked = false;
+    QTimer::singleShot(0, [&]() {
+        auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        asked = input && input->labelText() == QLatin1String("Insert url");
+        if (!input)
+            return;
+        input->setTextValue(text);
+        accepted ? input->accept() : input->reject();
+    });
+    dialog.importFromUrlButton->click();
+    QVERIFY(asked);
+    if (requested.isEmpty()) {
+        QTest::qWait(100);
+        QVERIFY(server.paths.isEmpty());
+        QVERIFY(handled.isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(server.paths, QStringList { requested });
+    QCOMPARE(dialog.filtersListWidget->count(), 1);
 }
 
 void DlgGestisciFiltriTest::aFileInstalledTwiceIsOneEntry()
@@ -387,7 +437,8 @@ void DlgGestisciFiltriTest::anAppGoneFromItsPackageIsRemovedAsAsked()
     dialog.AggiungiFiltro(package, QString());
     QCOMPARE(entryTexts(dialog.filtersListWidget), (QStringList { "a", "b" }));
     QVERIFY(QFile::remove(package));
-    QVERIFY(compilePackage(package, { { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
+    QVERIFY(
+        compilePackage(package, { { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
     dialog.filtersListWidget->setCurrentRow(0);
     dialog.deleteFilterButton->click();
     QCOMPARE(boxes.texts.size(), 1);
