@@ -391,7 +391,7 @@ void DlgGestisciFiltri::AggiungiFiltroDaUrl()
     QString text;
     if (!InputDialog::InputText(QStringLiteral("Insert url"), text, nullptr) || text.isEmpty())
         return;
-    AggiungiFiltroDaUrl(QUrl::fromEncoded(text.trimmed().toLocal8Bit(), QUrl::TolerantMode));
+    AggiungiFiltroDaUrl(QUrl::fromEncoded(text.toLocal8Bit(), QUrl::TolerantMode));
 }
 
 void DlgGestisciFiltri::AggiungiFiltroDaUrl(QUrl url)
@@ -492,17 +492,11 @@ void DlgGestisciFiltri::downloadFailed(
 
 bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QByteArray& bytes)
 {
-    const bool script = pending.name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
-    if (script) {
-        // The header is read before anything is written.
+    if (pending.name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)) {
+        // The task is read before anything is written.
         QByteArray copy = bytes;
         ScriptFilter decoder { QString(), QString() };
         const ScriptFilter probe(decoder.Decodifica(&copy), QString());
-        if (!probe.IsValid() || probe.GetId().isEmpty()) {
-            KivMessageBox::Information(
-                JsScriptMsg(JsScriptMsg::ERROR_FILTER_NOTVALID_RESOURCEFILE, 0), this);
-            return false;
-        }
         if (!taskAllowed(probe.GetTask())) {
             JsScriptMsg message(JsScriptMsg::ERROR_FILTER_NOTALLOWED_TASK, 0);
             message.addArg(IFilter::TaskToString(probe.GetTask()))
@@ -516,15 +510,14 @@ bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QB
     QUrl named;
     named.setPath(QLatin1Char('/') + pending.name);
     QSaveFile file(FileDownloader::freeFileName(folder, named));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_UPDATE, 0);
-        message.addArg(folder);
-        KivMessageBox::Critical(message, this);
-        return false;
-    }
+    // A file that could not be written is not reported by itself: installing
+    // it then ends with the message of an invalid add-on.
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     const QString path = file.fileName();
     if (install(path, pending.url.toString(), false) == 0) {
-        QFile::remove(path);
+        if (written)
+            QFile::remove(path);
         return false;
     }
     // Written to the list by Ok; without it the file is found in the apps
@@ -580,6 +573,7 @@ void DlgGestisciFiltri::RimuoviFiltro()
             return;
         for (const auto& entry : qAsConst(scripts))
             paths << entry.first;
+        // The chosen app goes too when the package on disk no longer holds it.
         if (!paths.contains(path))
             paths << path;
     } else {

@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -97,10 +99,14 @@ class DlgGestisciFiltriTest : public QObject
 private slots:
     void webInstallsTakeOneCheckedPath_data();
     void webInstallsTakeOneCheckedPath();
+    void aDownloadThatCannotBeWrittenEndsAsAnInvalidApp();
+    void addFromUrlRequestsTheTypedAddress_data();
+    void addFromUrlRequestsTheTypedAddress();
     void aFileInstalledTwiceIsOneEntry();
     void packagesStopAtTheFirstTaskOutsideTheFlags_data();
     void packagesStopAtTheFirstTaskOutsideTheFlags();
     void removingAPackagedAppRemovesItsPackage();
+    void anAppGoneFromItsPackageIsRemovedAsAsked();
     void statesAreWrittenOnlyByOk();
     void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
@@ -160,6 +166,18 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
         << LocalHttpsServer::httpReply(
                "200 OK", appScript(QStringLiteral("w"), QStringLiteral("import.rows")))
         << QByteArray() << false << true << ""
+        << "Cannot import the filter.";
+    // The task is checked before the file is written, the id by the installation.
+    const auto noId = [](const char* task) {
+        return LocalHttpsServer::httpReply("200 OK",
+            script({ { QStringLiteral("description"), QStringLiteral("no id") },
+                       { QStringLiteral("task"), QString::fromLatin1(task) } },
+                QStringLiteral("function exec() { return ''; }\n")));
+    };
+    QTest::newRow("no id") << "/app.js" << noId("app.command") << QByteArray() << false << true
+                           << "" << notValid;
+    QTest::newRow("no id, task outside the flags")
+        << "/app.js" << noId("import.rows") << QByteArray() << false << true << ""
         << "Cannot import the filter.";
     QTest::newRow("over 50 MB") << "/app.js"
                                 << LocalHttpsServer::httpReply(
@@ -241,6 +259,81 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
     // Nothing was written beside the apps folder.
     QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../evil.js"))));
     QVERIFY(!QFileInfo::exists(QDir(userApps()).absoluteFilePath(QStringLiteral("../.evil.js"))));
+}
+
+// A file that cannot be written is not reported by itself: its installation
+// ends with the message of an invalid add-on.
+void DlgGestisciFiltriTest::aDownloadThatCannotBeWrittenEndsAsAnInvalidApp()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("web.app")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // A file where the apps folder belongs: nothing can be saved in it, not
+    // even by root.
+    const QString blocker = QDir(userApps()).absolutePath();
+    QVERIFY(write(blocker, "in the way"));
+    const auto unblock = qScopeGuard([&blocker]() { QFile::remove(blocker); });
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    dialog.AggiungiFiltroDaUrl(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/app.js").arg(server.serverPort())), QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(handled.first().at(1).toBool(), false);
+    QCOMPARE(boxes.texts, QStringList { QStringLiteral("The resource file is not valid.") });
+    QCOMPARE(dialog.filtersListWidget->count(), 0);
+    QVERIFY(QFileInfo(blocker).isFile());
+}
+
+void DlgGestisciFiltriTest::addFromUrlRequestsTheTypedAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("requested");
+    QTest::newRow("address") << "https://127.0.0.1:%1/x/app.js" << true << "/x/app.js";
+    QTest::newRow("blanks around") << "  https://127.0.0.1:%1/app.js  " << true << "/app.js";
+    QTest::newRow("empty") << "" << true << "";
+    QTest::newRow("cancel") << "https://127.0.0.1:%1/app.js" << false << "";
+}
+
+void DlgGestisciFiltriTest::addFromUrlRequestsTheTypedAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, requested);
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("web.app")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString text
+        = typed.contains(QLatin1String("%1")) ? typed.arg(server.serverPort()) : typed;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    bool asked = false;
+    QTimer::singleShot(0, [&]() {
+        auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        asked = input && input->labelText() == QLatin1String("Insert url");
+        if (!input)
+            return;
+        input->setTextValue(text);
+        accepted ? input->accept() : input->reject();
+    });
+    dialog.importFromUrlButton->click();
+    QVERIFY(asked);
+    if (requested.isEmpty()) {
+        QTest::qWait(100);
+        QVERIFY(server.paths.isEmpty());
+        QVERIFY(handled.isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(server.paths, QStringList { requested });
+    QCOMPARE(dialog.filtersListWidget->count(), 1);
 }
 
 void DlgGestisciFiltriTest::aFileInstalledTwiceIsOneEntry()
@@ -327,6 +420,31 @@ void DlgGestisciFiltriTest::removingAPackagedAppRemovesItsPackage()
     QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList { QStringLiteral("single") });
     QCOMPARE(dialog.library()->GetAddons().size(), 1);
     QVERIFY(QFileInfo::exists(package));
+}
+
+// The package was replaced by one without the selected app: the confirmed
+// removal still takes the app the user chose, with those of the package.
+void DlgGestisciFiltriTest::anAppGoneFromItsPackageIsRemovedAsAsked()
+{
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("two.rcc"));
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("a.js"), appScript(QStringLiteral("a")) },
+            { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    dialog.AggiungiFiltro(package, QString());
+    QCOMPARE(entryTexts(dialog.filtersListWidget), (QStringList { "a", "b" }));
+    QVERIFY(QFile::remove(package));
+    QVERIFY(
+        compilePackage(package, { { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } }));
+    dialog.filtersListWidget->setCurrentRow(0);
+    dialog.deleteFilterButton->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(package), qPrintable(boxes.texts.first()));
+    QCOMPARE(entryTexts(dialog.filtersListWidget), QStringList());
+    QVERIFY(dialog.library()->GetAddons().isEmpty());
 }
 
 void DlgGestisciFiltriTest::statesAreWrittenOnlyByOk()
