@@ -162,8 +162,7 @@ void XbrlTemplate::LoadSchema(QString location, QByteArray data)
     if (data.isEmpty()) {
         const QString reason = XbrlXml::readFile(location, data);
         if (!reason.isNull()) {
-            // Tried once per load: later locator passes name it again.
-            givenUp.insert(locationKey(location));
+            // Not given up: a later locator pass tries it again and names it again.
             addError(QLatin1Char('[') + location + QStringLiteral("] ") + reason);
             return;
         }

@@ -109,6 +109,7 @@ private slots:
     void messagesArePostedWithTheDocument();
     void remoteEntryFillsAfterTheLastDownload();
     void downloadEndingDuringTheLoadFillsTheTablesThenAgain();
+    void missingLocalFileIsTriedAgainByEachPass();
     void failedDownloadIsReportedOnce();
     void locationNamedTwiceIsFetchedOnce();
     void downloadsAskNothing();
@@ -556,6 +557,55 @@ void XbrlTemplateTest::downloadEndingDuringTheLoadFillsTheTablesThenAgain()
     QCOMPARE(filled,
         QList<QStringList>(
             { { QStringLiteral("r1") }, { QStringLiteral("b1"), QStringLiteral("r1") } }));
+}
+
+void XbrlTemplateTest::missingLocalFileIsTriedAgainByEachPass()
+{
+    // The entry's include arrives while the progress lets events through:
+    // the locators are read once then and once at the end of the load, and
+    // each time the missing file is tried and named again.
+    LocalHttpsServer server;
+    server.plain = true;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("200 OK", schema("urn:r", "r", element("r1")));
+    const QByteArray remote
+        = QStringLiteral("http://127.0.0.1:%1/r.xsd").arg(server.serverPort()).toUtf8();
+    write(QStringLiteral("cal.xml"),
+        linkbase(link("calculation", "urn:R",
+            loc("a", "a.xsd#a1") + loc("g", "gone.xsd#g1") + arc("calculation", "a", "g"))));
+    const QString a = write(QStringLiteral("a.xsd"),
+        schema("urn:a", "a",
+            include(remote) + appinfo(linkbaseRef("calculation", "cal.xml")) + element("a1")));
+    const QString b = write(QStringLiteral("b.xsd"), schema("urn:b", "b", element("b1")));
+    EveryStepWaitTool progress;
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&progress);
+    managers.set(&messages);
+    XbrlTemplate xbrl(nullptr);
+    bool waited = false;
+    connect(&progress, &WaitTool::stateChanged, &xbrl, [&]() {
+        if (waited || xbrl.downloads.isEmpty())
+            return;
+        waited = true;
+        QElapsedTimer clock;
+        clock.start();
+        while (!xbrl.downloads.isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(10);
+    });
+    QList<QStringList> reported;
+    connect(
+        &xbrl, &XbrlTemplate::loaded, &xbrl, [&]() { reported.append(texts(xbrl.GetErrors())); });
+    XbrlDocumentParam param;
+    param.schema_path = a;
+    param.schema2_path = b;
+    xbrl.Load(param);
+    QVERIFY(waited);
+    const QString gone = openError(dir.filePath(QStringLiteral("gone.xsd")));
+    QCOMPARE(reported, QList<QStringList>({ { gone }, { gone, gone } }));
+    QCOMPARE(texts(messages.GetListaMessaggi()), QStringList({ gone, gone, gone }));
+    QCOMPARE(xbrl.elements.keys(),
+        QStringList({ QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("r1") }));
 }
 
 void XbrlTemplateTest::failedDownloadIsReportedOnce()
