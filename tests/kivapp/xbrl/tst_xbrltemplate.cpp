@@ -110,6 +110,7 @@ private slots:
     void remoteEntryFillsAfterTheLastDownload();
     void downloadEndingDuringTheLoadFillsTheTablesThenAgain();
     void missingLocalFileIsTriedAgainByEachPass();
+    void retriedFilesDoNotCountAsDocuments();
     void failedDownloadIsReportedOnce();
     void locationNamedTwiceIsFetchedOnce();
     void downloadsAskNothing();
@@ -606,6 +607,40 @@ void XbrlTemplateTest::missingLocalFileIsTriedAgainByEachPass()
     QCOMPARE(texts(messages.GetListaMessaggi()), QStringList({ gone, gone, gone }));
     QCOMPARE(xbrl.elements.keys(),
         QStringList({ QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("r1") }));
+}
+
+void XbrlTemplateTest::retriedFilesDoNotCountAsDocuments()
+{
+    // A chain entry -> c -> d -> e reached through locators takes four passes;
+    // each tries the entry's missing files again. Those tries are not
+    // documents of the load and leave the real ones within its limit.
+    const int missing = XbrlTemplate::MaxDocuments / 2;
+    QByteArray misses;
+    for (int i = 0; i < missing; ++i) {
+        const QByteArray m = "m" + QByteArray::number(i);
+        misses += loc(m, m + ".xsd#m") + arc("calculation", "a", m);
+    }
+    const auto chain = [&](const QByteArray& name, const QByteArray& next, const QByteArray& more) {
+        write(QString::fromLatin1(name + ".xml"),
+            linkbase(link("calculation", "urn:R",
+                loc("a", name + ".xsd#" + name + "1") + loc("n", next + ".xsd#" + next + "1") + more
+                    + arc("calculation", "a", "n"))));
+        return write(QString::fromLatin1(name + ".xsd"),
+            schema("urn:" + name, name,
+                appinfo(linkbaseRef("calculation", name + ".xml")) + element(name + "1")));
+    };
+    const QString entry = chain("entry", "c", misses);
+    chain("c", "d", QByteArray());
+    chain("d", "e", QByteArray());
+    write(QStringLiteral("e.xsd"), schema("urn:e", "e", element("e1")));
+    XbrlTemplate xbrl(nullptr);
+    QVERIFY(loadAndWait(xbrl, entry));
+    QCOMPARE(xbrl.elements.keys(),
+        QStringList({ QStringLiteral("c1"), QStringLiteral("d1"), QStringLiteral("e1"),
+            QStringLiteral("entry1") }));
+    const QStringList messages = texts(xbrl.GetErrors());
+    QCOMPARE(messages.size(), 4 * missing);
+    QCOMPARE(messages.count(openError(dir.filePath(QStringLiteral("m0.xsd")))), 4);
 }
 
 void XbrlTemplateTest::failedDownloadIsReportedOnce()
