@@ -134,7 +134,7 @@ void XbrlTemplate::LoadSchema(QString location, QByteArray data)
         // A pending location is asked for once: its download ends for all.
         if (IsRemote(location) && isPending(location))
             return;
-        if (++documentCount > MaxDocuments) {
+        if (documentCount >= MaxDocuments) {
             const QString reason = tr("More than %1 documents in one load.").arg(MaxDocuments);
             if (IsRemote(location)) {
                 giveUp(location, reason);
@@ -154,6 +154,7 @@ void XbrlTemplate::LoadSchema(QString location, QByteArray data)
         return;
     }
     if (data.isEmpty() && IsRemote(location)) {
+        ++documentCount;
         auto* downloader = new XbrlSchemaDownloader(this);
         downloads.insert(location, downloader);
         downloader->download(location);
@@ -162,13 +163,15 @@ void XbrlTemplate::LoadSchema(QString location, QByteArray data)
     if (data.isEmpty()) {
         const QString reason = XbrlXml::readFile(location, data);
         if (!reason.isNull()) {
-            // Tried once per load: later locator passes name it again.
-            givenUp.insert(locationKey(location));
+            // Not given up: a later locator pass tries it again and names it again.
             addError(QLatin1Char('[') + location + QStringLiteral("] ") + reason);
             return;
         }
         if (data.isEmpty())
             return;
+        // Counted once read: a file that does not open or is empty is tried
+        // again by each pass, and those tries are not documents of the load.
+        ++documentCount;
     }
     auto* schema = new XbrlSchema(location, data);
     schemas.append(schema);

@@ -28,8 +28,9 @@ class XbrlSchemaDownloader;
 // kept as written; two texts naming one file or URL are one document. Downloads run on the event
 // loop, so Load may return while they are pending; the indexes are built, the tables filled and
 // the messages posted each time none is pending, also while Load still runs.
-// Each location is requested once per load, without a question: a taxonomy
-// is data. GUI thread.
+// Each remote location is requested once per load, without a question: a
+// taxonomy is data; a local file that does not open is tried again by each
+// later pass. GUI thread.
 class XbrlTemplate : public QObject
 {
     Q_OBJECT

@@ -109,6 +109,8 @@ private slots:
     void messagesArePostedWithTheDocument();
     void remoteEntryFillsAfterTheLastDownload();
     void downloadEndingDuringTheLoadFillsTheTablesThenAgain();
+    void missingLocalFileIsTriedAgainByEachPass();
+    void retriedFilesDoNotCountAsDocuments();
     void failedDownloadIsReportedOnce();
     void locationNamedTwiceIsFetchedOnce();
     void downloadsAskNothing();
@@ -556,6 +558,89 @@ void XbrlTemplateTest::downloadEndingDuringTheLoadFillsTheTablesThenAgain()
     QCOMPARE(filled,
         QList<QStringList>(
             { { QStringLiteral("r1") }, { QStringLiteral("b1"), QStringLiteral("r1") } }));
+}
+
+void XbrlTemplateTest::missingLocalFileIsTriedAgainByEachPass()
+{
+    // The entry's include arrives while the progress lets events through:
+    // the locators are read once then and once at the end of the load, and
+    // each time the missing file is tried and named again.
+    LocalHttpsServer server;
+    server.plain = true;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("200 OK", schema("urn:r", "r", element("r1")));
+    const QByteArray remote
+        = QStringLiteral("http://127.0.0.1:%1/r.xsd").arg(server.serverPort()).toUtf8();
+    write(QStringLiteral("cal.xml"),
+        linkbase(link("calculation", "urn:R",
+            loc("a", "a.xsd#a1") + loc("g", "gone.xsd#g1") + arc("calculation", "a", "g"))));
+    const QString a = write(QStringLiteral("a.xsd"),
+        schema("urn:a", "a",
+            include(remote) + appinfo(linkbaseRef("calculation", "cal.xml")) + element("a1")));
+    const QString b = write(QStringLiteral("b.xsd"), schema("urn:b", "b", element("b1")));
+    EveryStepWaitTool progress;
+    MsgMgr messages;
+    ScopedManagers managers;
+    managers.set(&progress);
+    managers.set(&messages);
+    XbrlTemplate xbrl(nullptr);
+    bool waited = false;
+    connect(&progress, &WaitTool::stateChanged, &xbrl, [&]() {
+        if (waited || xbrl.downloads.isEmpty())
+            return;
+        waited = true;
+        QElapsedTimer clock;
+        clock.start();
+        while (!xbrl.downloads.isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(10);
+    });
+    QList<QStringList> reported;
+    connect(
+        &xbrl, &XbrlTemplate::loaded, &xbrl, [&]() { reported.append(texts(xbrl.GetErrors())); });
+    XbrlDocumentParam param;
+    param.schema_path = a;
+    param.schema2_path = b;
+    xbrl.Load(param);
+    QVERIFY(waited);
+    const QString gone = openError(dir.filePath(QStringLiteral("gone.xsd")));
+    QCOMPARE(reported, QList<QStringList>({ { gone }, { gone, gone } }));
+    QCOMPARE(texts(messages.GetListaMessaggi()), QStringList({ gone, gone, gone }));
+    QCOMPARE(xbrl.elements.keys(),
+        QStringList({ QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("r1") }));
+}
+
+void XbrlTemplateTest::retriedFilesDoNotCountAsDocuments()
+{
+    // A chain entry -> c -> d -> e reached through locators takes four passes;
+    // each tries the entry's missing files again. Those tries are not
+    // documents of the load and leave the real ones within its limit.
+    const int missing = XbrlTemplate::MaxDocuments / 2;
+    QByteArray misses;
+    for (int i = 0; i < missing; ++i) {
+        const QByteArray m = "m" + QByteArray::number(i);
+        misses += loc(m, m + ".xsd#m") + arc("calculation", "a", m);
+    }
+    const auto chain = [&](const QByteArray& name, const QByteArray& next, const QByteArray& more) {
+        write(QString::fromLatin1(name + ".xml"),
+            linkbase(link("calculation", "urn:R",
+                loc("a", name + ".xsd#" + name + "1") + loc("n", next + ".xsd#" + next + "1") + more
+                    + arc("calculation", "a", "n"))));
+        return write(QString::fromLatin1(name + ".xsd"),
+            schema("urn:" + name, name,
+                appinfo(linkbaseRef("calculation", name + ".xml")) + element(name + "1")));
+    };
+    const QString entry = chain("entry", "c", misses);
+    chain("c", "d", QByteArray());
+    chain("d", "e", QByteArray());
+    write(QStringLiteral("e.xsd"), schema("urn:e", "e", element("e1")));
+    XbrlTemplate xbrl(nullptr);
+    QVERIFY(loadAndWait(xbrl, entry));
+    QCOMPARE(xbrl.elements.keys(),
+        QStringList({ QStringLiteral("c1"), QStringLiteral("d1"), QStringLiteral("e1"),
+            QStringLiteral("entry1") }));
+    const QStringList messages = texts(xbrl.GetErrors());
+    QCOMPARE(messages.size(), 4 * missing);
+    QCOMPARE(messages.count(openError(dir.filePath(QStringLiteral("m0.xsd")))), 4);
 }
 
 void XbrlTemplateTest::failedDownloadIsReportedOnce()
