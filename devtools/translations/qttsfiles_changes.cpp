@@ -135,9 +135,10 @@ void QtTsFiles::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizion
 {
     if (posizione.nrTabella != IdTexts || !tabTexts)
         return;
+    // The empty line below the last row reads as an empty row: its lines show
+    // with empty values.
     TipoRiga riga;
-    if (!tabTexts->RigaGet(posizione.nrRiga, riga))
-        return;
+    tabTexts->RigaGet(posizione.nrRiga, riga);
     TipoRigaText cur;
     const int blocco = GetNcdLanguage(posizione.nrColonna);
     if (blocco > 0)

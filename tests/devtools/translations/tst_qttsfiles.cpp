@@ -612,6 +612,15 @@ void QtTsFilesTest::cellInformationLines()
     QCOMPARE(labels(),
         QStringList(
             { "Do not translate", "Check", "Original", "Context", "File", "Type", "Source" }));
+    // The empty line below the last row still names its four fields.
+    InfoMessages vuota;
+    engine->RecuperaInfo(vuota, TabDatiPosition(100, 1, 1, 1116, {}));
+    QCOMPARE(vuota.count(), 4);
+    const QStringList campi({ "Context", "File", "Type", "Source" });
+    for (int i = 0; i < vuota.count(); ++i) {
+        QCOMPARE(vuota.at(i).value, campi.at(i));
+        QVERIFY(vuota.at(i).descr.isEmpty());
+    }
     InfoMessages altrove;
     engine->RecuperaInfo(altrove, TabDatiPosition(102, 1, 0, 1000, {}));
     QCOMPARE(altrove.count(), 0);
