@@ -1,11 +1,11 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/infomessages.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include <QCoreApplication>
 

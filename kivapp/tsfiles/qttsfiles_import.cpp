@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/appcommonfiletypes.h"
 #include "base/app/appmsg.h"
@@ -14,8 +14,8 @@
 #include "base/storage/tipofile.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
