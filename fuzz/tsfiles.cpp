@@ -7,7 +7,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/gruppiapplicazioni.h"
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include <QDomDocument>
 

@@ -23,7 +23,7 @@ int layerOf(const QString& folder)
         { QStringLiteral("portal"), 5 },
         { QStringLiteral("cloud"), 5 },
         { QStringLiteral("ui"), 6 },
-        { QStringLiteral("devtools"), 6 },
+        { QStringLiteral("devtools"), 7 },
     };
     return layers.value(folder, -1);
 }
@@ -113,6 +113,10 @@ void LayerCheck::rulesAsStated_data()
                                 << "ui/kiv80.h" << false;
     QTest::newRow("base to portal") << "base/app/msgmgr.cpp"
                                     << "portal/helpmgr.h" << false;
+    QTest::newRow("developer tools to ui") << "devtools/examples/examples_anteprima.cpp"
+                                           << "ui/screencapture.h" << true;
+    QTest::newRow("ui to developer tools") << "ui/screencapture.cpp"
+                                           << "devtools/examples/examples.h" << false;
     QTest::newRow("module to base") << "kivapp/cassa/contcassa.cpp"
                                     << "kivapp/contbase/contbase.h" << true;
     QTest::newRow("module to module") << "kivapp/contbase/contbase.cpp"

@@ -11,7 +11,6 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
-#include "devtools/examples/examples.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 #include "ui/dialogs/dlginputboxlista.h"
@@ -52,6 +51,12 @@ std::unique_ptr<QSettings> apriImpostazioni()
         CProgrVersion::GetOrganizationName(), CProgrVersion::GetAppFullName());
     settings->beginGroup(ImpostazioniBase::GetSettingsGroup(ImpostazioniBase::NoGroup));
     return settings;
+}
+
+ScreenCapture::HtmlPreview& htmlPreview()
+{
+    static ScreenCapture::HtmlPreview preview = nullptr;
+    return preview;
 }
 
 // The global rectangle as the primary screen shows it, frame and title bars
@@ -124,6 +129,11 @@ ScreenCapture::ScreenCapture()
 ScreenCapture::~ScreenCapture()
 {
     param.SaveSettingsTo(*apriImpostazioni());
+}
+
+void ScreenCapture::SetHtmlPreview(HtmlPreview preview)
+{
+    htmlPreview() = preview;
 }
 
 QShortcut* ScreenCapture::getShortcutCreateDocImage(QWidget* widget)
@@ -202,9 +212,8 @@ void ScreenCapture::createDocImageApp(
         return;
     mainWindow->repaint();
     if (compito == TaskHtmlPreview) {
-        if (documentWindow && documentWindow->GetKivCartella())
-            Examples::StartCreaAnteprimaHtmlFile(
-                documentWindow->GetKivCartella()->GetNomeFile(), true);
+        if (htmlPreview() && documentWindow && documentWindow->GetKivCartella())
+            htmlPreview()(documentWindow->GetKivCartella()->GetNomeFile(), true);
         return;
     }
     QPixmap picture = mainWindow->grab();

@@ -35,6 +35,12 @@ public:
     // developer options and screenshots are both on; null otherwise.
     static QShortcut* getShortcutCreateDocImage(QWidget* widget);
 
+    // The HTML preview of a document's file, with the user picking the output
+    // name. The examples tool, which stands above the windows, sets it when
+    // the program loads; without one the preview task does nothing.
+    using HtmlPreview = bool (*)(const QString& percorso, bool chiedi);
+    static void SetHtmlPreview(HtmlPreview preview);
+
     // The tasks the main window's screenshot command offers.
     enum Task {
         TaskNone = 0,

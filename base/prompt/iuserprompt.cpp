@@ -7,6 +7,7 @@ namespace {
 class NoUser : public IUserPrompt
 {
 public:
+    bool Continue(const QString&, bool) override { return refuse(false); }
     bool Continue(const TextDef&, bool) override { return refuse(false); }
     bool Continue(const QString&, const TextDef&, bool) override { return refuse(false); }
     Risposta Question(const TextDef&) override { return refuse(RispostaCancel); }

@@ -33,6 +33,8 @@ public:
 
     virtual ~IUserPrompt() = default;
 
+    // Ok and Cancel; true only for Ok.
+    virtual bool Continue(const QString& testo, bool okDefault) = 0;
     // Ok, Cancel and Help; true only for Ok.
     virtual bool Continue(const TextDef& messaggio, bool okDefault) = 0;
     // The same with a text shown above the message, a file name for instance.

@@ -31,6 +31,11 @@ ScriptedUserPrompt::Risposta ScriptedUserPrompt::nextAnswer(
     return script.takeFirst();
 }
 
+bool ScriptedUserPrompt::Continue(const QString& testo, bool)
+{
+    return nextAnswer(TipoContinue, testo).pulsante == RispostaOk;
+}
+
 bool ScriptedUserPrompt::Continue(const TextDef& messaggio, bool)
 {
     return nextAnswer(TipoContinue, messaggio.source()).pulsante == RispostaOk;

@@ -54,6 +54,7 @@ public:
     // Answers not used yet.
     int RisposteRimaste() const { return script.size(); }
 
+    bool Continue(const QString& testo, bool okDefault) override;
     bool Continue(const TextDef& messaggio, bool okDefault) override;
     bool Continue(const QString& testoPrima, const TextDef& messaggio, bool okDefault) override;
     IUserPrompt::Risposta Question(const TextDef& messaggio) override;

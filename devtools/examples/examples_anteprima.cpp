@@ -22,6 +22,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "ui/screencapture.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +36,11 @@ QString escaped(const QString& testo)
 {
     return testo.toHtmlEscaped();
 }
+
+// The screen capture's preview task reaches this tool through the hook, as
+// the windows stand below it.
+const bool previewRegistered
+    = (ScreenCapture::SetHtmlPreview(&Examples::StartCreaAnteprimaHtmlFile), true);
 
 } // namespace
 

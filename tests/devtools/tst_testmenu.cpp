@@ -7,7 +7,6 @@
 #include "base/app/toolmgr.h"
 #include "base/http/httpserver.h"
 #include "devtools/testmenu.h"
-#include "devtools/testmgr.h"
 #include "devtools/testregistry.h"
 #include "devtools/translations/testtranslations.h"
 #include "system/cstart.h"
@@ -19,6 +18,7 @@
 #include "ui/kiv80.h"
 #include "ui/panels/dlgimpostazionibase.h"
 #include "ui/panels/tabsviluppatori.h"
+#include "ui/panels/testmgr.h"
 
 #include <QAction>
 #include <QApplication>

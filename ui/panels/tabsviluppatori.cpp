@@ -3,8 +3,8 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
-#include "devtools/testmgr.h"
 #include "ui/kivkeysequence.h"
+#include "ui/panels/testmgr.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,6 +6,12 @@
 
 #include <QApplication>
 
+bool DialogUserPrompt::Continue(const QString& testo, bool okDefault)
+{
+    return KivMessageBox::Continue(
+        testo, okDefault ? QMessageBox::Ok : QMessageBox::Cancel, nullptr);
+}
+
 bool DialogUserPrompt::Continue(const TextDef& messaggio, bool okDefault)
 {
     return KivMessageBox::Continue(

@@ -7,6 +7,7 @@
 class DialogUserPrompt : public IUserPrompt
 {
 public:
+    bool Continue(const QString& testo, bool okDefault) override;
     bool Continue(const TextDef& messaggio, bool okDefault) override;
     bool Continue(const QString& testoPrima, const TextDef& messaggio, bool okDefault) override;
     Risposta Question(const TextDef& messaggio) override;

@@ -234,7 +234,7 @@ void FlexRecalcTest::recheckStepsThroughEveryRow()
 {
     QFETCH(int, application);
     QFETCH(int, table);
-    ManagerFixture f;
+    cartmgrtest::ManagerFixture f;
     KivCartella* document = f.mgr->CreaKivCartella_ConTabelle(
         cartmgrtest::options(CartellaAppDes(400, application, 100)), false);
     QVERIFY(document);

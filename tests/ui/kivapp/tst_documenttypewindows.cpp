@@ -9,7 +9,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/invoices/invoices.h"
 #include "system/cstart.h"
-#include "tests/devtools/translations/tsdocument.h"
+#include "tests/kivapp/tsfiles/tsdocument.h"
 #include "tests/support/deploymentsettings.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"

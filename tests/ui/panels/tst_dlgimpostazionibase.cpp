@@ -7,7 +7,6 @@
 #include "base/http/httpserver.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/contcampo.h"
-#include "devtools/testmgr.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "system/langmodule.h"
@@ -18,6 +17,7 @@
 #include "ui/panels/dlgimpostazionibase.h"
 #include "ui/panels/tabsviluppatori.h"
 #include "ui/panels/tabsysteminfo.h"
+#include "ui/panels/testmgr.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
 #include "base/app/waittoolaccess.h"
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 #include "ui/kivkeysequence.h"
 #include "ui/kivunitview.h"
 

@@ -2,20 +2,23 @@
 #include "base/app/toolmgr.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/prompt/scripteduserprompt.h"
-#include "devtools/testregistry.h"
-#include "devtools/translations/qttsfiles.h"
-#include "system/cstart.h"
-#include "tests/devtools/translations/tsdocument.h"
-#include "tests/support/filedialoganswer.h"
 #include "devtools/outsidetempfolder.h"
+#include "devtools/testregistry.h"
+#include "kivapp/tsfiles/qttsfiles.h"
+#include "system/cstart.h"
+#include "tests/kivapp/tsfiles/tsdocument.h"
+#include "tests/support/filedialoganswer.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/tsfiles/qttsfileswindow.h"
 #include "ui/kivunitview.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
+#include "ui/prompt/dialoguserprompt.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -174,6 +177,24 @@ void QtTsFilesWindowTest::tsMenuRunsTheEngine()
     // The edited German translation makes the reload ask; cancelled, nothing changes.
     actionNamed(actions, "Re-Import &all files")->trigger();
     QCOMPARE(f.prompt->Domande().last().tipo, ScriptedUserPrompt::TipoContinue);
+    QCOMPARE(textAt(engine, 0, 1100).translationText, QStringLiteral("Offen"));
+
+    // The question as the user sees it: Ok and Cancel, no Help.
+    IUserPrompt::Set(std::make_unique<DialogUserPrompt>());
+    QMessageBox::StandardButtons pulsanti;
+    QString domanda;
+    answerModal([&pulsanti, &domanda](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        pulsanti = box->standardButtons();
+        domanda = box->text();
+        box->button(QMessageBox::Cancel)->click();
+        return true;
+    });
+    actionNamed(actions, "Re-Import &all files")->trigger();
+    QCOMPARE(pulsanti, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(domanda, QStringLiteral("You will loose all 1 changes. Continue?"));
     QCOMPARE(textAt(engine, 0, 1100).translationText, QStringLiteral("Offen"));
 }
 

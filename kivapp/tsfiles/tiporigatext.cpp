@@ -1,4 +1,4 @@
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include "base/tables/tiporiga.h"
 

@@ -5,11 +5,11 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/qttsfilesmsg.h"
-#include "devtools/translations/qttsfilestext.h"
-#include "devtools/translations/tiporigatext.h"
-#include "tests/devtools/translations/tsdocument.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/qttsfilesmsg.h"
+#include "kivapp/tsfiles/qttsfilestext.h"
+#include "kivapp/tsfiles/tiporigatext.h"
+#include "tests/kivapp/tsfiles/tsdocument.h"
 
 #include <QDomDocument>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/apptext.h"
 #include "base/app/msgmgr.h"
@@ -11,9 +11,9 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/qttsfilestext.h"
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/qttsfilestext.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfilescolumns.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/appcommonfiletypes.h"
 #include "base/app/appmsg.h"
@@ -11,8 +11,8 @@
 #include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/listacontcampo.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 #include "system/xmlserialiser.h"
 
 #include <QCoreApplication>

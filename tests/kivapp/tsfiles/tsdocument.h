@@ -4,8 +4,8 @@
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/kdtabdati.h"
-#include "devtools/translations/qttsfiles.h"
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/qttsfiles.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 #include "tests/support/documentbuilder.h"
 
 #include <QDir>

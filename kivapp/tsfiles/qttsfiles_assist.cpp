@@ -1,14 +1,14 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/strueseguimacro.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/smartfillattribute.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/tiporigatext.h"
-#include "ui/kivkeysequence.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 
 #include <functional>
 
@@ -17,6 +17,12 @@ namespace {
 QString tr(const char* testo)
 {
     return QCoreApplication::translate("QtTsFiles", testo);
+}
+
+// The cell-command shortcut as the windows' shortcut table has it.
+QString commandKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_6).toString(QKeySequence::NativeText);
 }
 
 // The offset of a texts column in its block; -1 outside the languages.
@@ -56,7 +62,7 @@ bool QtTsFiles::EseguiMacroEnabled(StruEseguiMacro& macro)
     default:
         return false;
     }
-    macro.macroText = tr(testo).arg(kivKeySequence::toString(4));
+    macro.macroText = tr(testo).arg(commandKeys());
     return true;
 }
 

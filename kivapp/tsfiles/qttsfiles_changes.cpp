@@ -1,11 +1,11 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/infomessages.h"
 #include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/tiporigatext.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include <QCoreApplication>
 
@@ -135,9 +135,10 @@ void QtTsFiles::RecuperaInfo(InfoMessages& info, const TabDatiPosition& posizion
 {
     if (posizione.nrTabella != IdTexts || !tabTexts)
         return;
+    // The empty line below the last row reads as an empty row: its lines show
+    // with empty values.
     TipoRiga riga;
-    if (!tabTexts->RigaGet(posizione.nrRiga, riga))
-        return;
+    tabTexts->RigaGet(posizione.nrRiga, riga);
     TipoRigaText cur;
     const int blocco = GetNcdLanguage(posizione.nrColonna);
     if (blocco > 0)

@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfilesmsg.h"
+#include "kivapp/tsfiles/qttsfilesmsg.h"
 
 QtTsFilesMsg::QtTsFilesMsg(TextId id, int count)
     : TextDef("QtTsFilesMsg", count)

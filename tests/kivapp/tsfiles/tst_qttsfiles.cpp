@@ -8,8 +8,8 @@
 #include "base/tables/smartfillattribute.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "tests/devtools/translations/tsdocument.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "tests/kivapp/tsfiles/tsdocument.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/managerfixture.h"
 
@@ -612,6 +612,15 @@ void QtTsFilesTest::cellInformationLines()
     QCOMPARE(labels(),
         QStringList(
             { "Do not translate", "Check", "Original", "Context", "File", "Type", "Source" }));
+    // The empty line below the last row still names its four fields.
+    InfoMessages vuota;
+    engine->RecuperaInfo(vuota, TabDatiPosition(100, 1, 1, 1116, {}));
+    QCOMPARE(vuota.count(), 4);
+    const QStringList campi({ "Context", "File", "Type", "Source" });
+    for (int i = 0; i < vuota.count(); ++i) {
+        QCOMPARE(vuota.at(i).value, campi.at(i));
+        QVERIFY(vuota.at(i).descr.isEmpty());
+    }
     InfoMessages altrove;
     engine->RecuperaInfo(altrove, TabDatiPosition(102, 1, 0, 1000, {}));
     QCOMPARE(altrove.count(), 0);

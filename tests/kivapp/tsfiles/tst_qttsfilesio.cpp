@@ -4,8 +4,8 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "tests/devtools/translations/tsdocument.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "tests/kivapp/tsfiles/tsdocument.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/managerfixture.h"
 

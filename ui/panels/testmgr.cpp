@@ -1,4 +1,4 @@
-#include "devtools/testmgr.h"
+#include "ui/panels/testmgr.h"
 
 TestMgr* TestMgr::testMgrInstance = nullptr;
 

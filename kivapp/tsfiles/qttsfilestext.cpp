@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfilestext.h"
+#include "kivapp/tsfiles/qttsfilestext.h"
 
 QtTsFilesText::QtTsFilesText(TextId id, int count)
     : TextDef("QtTsFilesText", count)

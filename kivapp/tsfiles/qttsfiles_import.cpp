@@ -1,4 +1,4 @@
-#include "devtools/translations/qttsfiles.h"
+#include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/app/appcommonfiletypes.h"
 #include "base/app/appmsg.h"
@@ -14,9 +14,8 @@
 #include "base/storage/tipofile.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
-#include "devtools/translations/qttsfilescolumns.h"
-#include "devtools/translations/tiporigatext.h"
-#include "system/textdef.h"
+#include "kivapp/tsfiles/qttsfilescolumns.h"
+#include "kivapp/tsfiles/tiporigatext.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -30,18 +29,6 @@ QString tr(const char* testo)
 {
     return QCoreApplication::translate("QtTsFiles", testo);
 }
-
-// The question of the change check, as the prompt takes it.
-class ImportQuestion : public TextDef
-{
-public:
-    explicit ImportQuestion(int count)
-        : TextDef("QtTsFiles", -1)
-    {
-        setRow("IMPORT_LOOSE_CHANGES", "You will loose all %1 changes. Continue?");
-        addArg(count);
-    }
-};
 
 void startMessages(KivCartella* cartella)
 {
@@ -350,7 +337,8 @@ bool QtTsFiles::Import_CheckModifiche(const QString& language)
     }
     if (modifiche == 0)
         return true;
-    return IUserPrompt::Get()->Continue(ImportQuestion(modifiche), true);
+    return IUserPrompt::Get()->Continue(
+        tr("You will loose all %1 changes. Continue?").arg(modifiche), true);
 }
 
 bool QtTsFiles::ImportFile(const QString& path)
