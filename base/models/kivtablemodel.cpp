@@ -310,6 +310,7 @@ bool KivTableModel::removeRows(int row, int count, const QModelIndex&)
     if (!table || !cartella)
         return false;
     cartella->TabDatiRigheDeleteConUndoEConNotify(table, row, count, true);
+    cartella->ChangeNotifyAfterCommand(true);
     return true;
 }
 

@@ -366,6 +366,11 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
         if (dopo ? transactionsReferTo(conti.csConto, { 1350, 1351, 1114 }) : riga.IsCampoDatiUsed(1026, 1027))
             datiBaseConta.DeveRicalcolareTutto = true;
     }
+    // While the row was a group its debit and credit held the group's sums.
+    if (dopo && col == 1010 && conti.csGruppo.isEmpty() && !conti.csConto.isEmpty()
+        && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
+        && transactionsReferTo(conti.csConto, { 1350, 1351, 1114 }))
+        datiBaseConta.DeveRicalcolareTutto = true;
 
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     // An opening stored with more decimals than the file keeps counts as
@@ -376,8 +381,8 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     QString saldo = conti.csSaldo;
     // The account id is among the columns that post, so that a row that
     // becomes or stops being an account takes its opening along.
-    const bool posta = col == 1011 || col == 1013 || col == 1024 || col == 1050 || col == 1051
-        || isWholeRow(col);
+    const bool posta = col == 1010 || col == 1011 || col == 1013 || col == 1024 || col == 1050
+        || col == 1051 || isWholeRow(col);
     if (dopo && posta && !multi) {
         saldo = CStringNumero::ImportoAddiziona(apertura, riga.CampoDatiGetString(1026), arrotonda);
         saldo = CStringNumero::ImportoSottrae(saldo, riga.CampoDatiGetString(1027), arrotonda);
@@ -405,7 +410,8 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
         tabConti->CampoDatiSetNumber(r, 1025, saldo, arrotonda, tipoScriviSostituisci);
         tabConti->CampoDatiSetNumber(r, 1052, saldoDivisa, inDivisa, tipoScriviSostituisci);
     }
-    if (posta && conti.contoNormale) {
+    // A row that is also a group holds the group's sums, not an opening of its own.
+    if (posta && conti.contoNormale && conti.csGruppo.isEmpty()) {
         if (conti.IsClasseSaldiApertura()) {
             if (dopo)
                 datiBaseConta.DifferenzaSaldiIniziali.ImportoAddiziona(apertura);

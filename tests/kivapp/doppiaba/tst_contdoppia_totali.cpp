@@ -1,0 +1,241 @@
+#include "base/app/impostazionibase.h"
+#include "base/app/msgmgr.h"
+#include "base/models/kivtablemodel.h"
+#include "devtools/testregistry.h"
+#include "system/cstringnumero.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/scopedmanagers.h"
+
+#include <QTest>
+
+namespace {
+
+// Cells as a user types them into one row: (field number, text).
+using Typed = QList<QPair<int, QString>>;
+
+// Typing through the model notifies the engine cell by cell and ends each
+// cell as the grid does; false when the first failing cell is refused.
+bool typeRow(KivTableModel& model, int row, const Typed& cells)
+{
+    for (const auto& cell : cells) {
+        const QModelIndex index = model.index(row, model.indexNcd(0, cell.first).column());
+        if (!index.isValid() || !model.setData(index, cell.second, Qt::EditRole))
+            return false;
+    }
+    return true;
+}
+
+QStringList totalsAndOpenings(ContDoppia* motore)
+{
+    QStringList out = snapshot(motore);
+    out << QStringLiteral("openings=") + motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
+    return out;
+}
+
+// What the incremental postings left differs from a full recalculation:
+// the differing entries, empty when they agree. The recalculation stays.
+QString againstRecalculation(ContDoppia* motore)
+{
+    const QStringList prima = totalsAndOpenings(motore);
+    motore->RicalcolaTutto();
+    const QStringList dopo = totalsAndOpenings(motore);
+    QStringList diverse;
+    for (int i = 0; i < qMax(prima.size(), dopo.size()); ++i)
+        if (prima.value(i) != dopo.value(i))
+            diverse << prima.value(i) + QStringLiteral(" -> ") + dopo.value(i);
+    return diverse.join(QLatin1Char('\n'));
+}
+
+struct Books
+{
+    Books()
+    {
+        messaggi.SetTestMode(true);
+        gestori.set(&messaggi).set(&impostazioni);
+    }
+    MsgMgr messaggi;
+    ImpostazioniBase impostazioni;
+    ScopedManagers gestori;
+};
+
+std::unique_ptr<KivCartella> newBook(int tipo)
+{
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, tipo, 100);
+    o.lingua = QLocale::c();
+    return DocumentBuilder(o).programEngine().build();
+}
+
+} // namespace
+
+// The Totals table and the group rows kept up to date edit by edit, as a
+// full recalculation leaves them.
+class ContDoppiaTotalsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chartTypedRowByRowKeepsTheTotalsRight_data();
+    void chartTypedRowByRowKeepsTheTotalsRight();
+    void rowThatIsAlsoAGroupPostsNoOpening_data();
+    void rowThatIsAlsoAGroupPostsNoOpening();
+    void removedRowsLeaveTheGroupRowsRight();
+};
+
+void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("double entry") << 100;
+    QTest::newRow("with VAT") << 110;
+}
+
+// Openings are typed on the account rows before the group rows they add
+// into exist; after every cell the totals are those of a recalculation.
+void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight()
+{
+    QFETCH(int, tipo);
+    Books b;
+    auto cartella = newBook(tipo);
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
+    KivTableModel conti(motore->tabConti, nullptr);
+    const auto account = [](const char* id, const char* descrizione, const char* classe,
+                             const char* gr, const char* apertura = "") {
+        Typed c { { 1011, QLatin1String(id) }, { 1012, QLatin1String(descrizione) } };
+        // The opening before the class and group on one row, after them on the others.
+        if (*apertura && id[1] == '0')
+            c << qMakePair(1024, QLatin1String(apertura));
+        c << qMakePair(1013, QLatin1String(classe)) << qMakePair(1014, QLatin1String(gr));
+        if (*apertura && id[1] != '0')
+            c << qMakePair(1024, QLatin1String(apertura));
+        return c;
+    };
+    const auto group = [](const char* id, const char* descrizione, const char* gr) {
+        Typed c { { 1010, QLatin1String(id) }, { 1012, QLatin1String(descrizione) } };
+        if (*gr)
+            c << qMakePair(1014, QLatin1String(gr));
+        return c;
+    };
+    const auto heading = [](const char* descrizione) {
+        return Typed { { 1012, QLatin1String(descrizione) } };
+    };
+    const QList<Typed> chart {
+        heading("ASSETS"),
+        account("1000", "Cash", "1", "10", "500.00"),
+        account("1020", "Bank", "1", "10", "10000.00"),
+        account("1100", "Customers", "1", "10"),
+        group("10", "Current assets", "1"),
+        account("1500", "Equipment", "1", "1"),
+        group("1", "Total assets", "00"),
+        heading("LIABILITIES"),
+        account("2000", "Suppliers", "2", "2"),
+        account("2100", "Bank loan", "2", "2"),
+        account("2800", "Equity", "2", "2", "-10500.00"),
+        group("2", "Total liabilities", "00"),
+        heading("EXPENSES"),
+        account("3000", "Purchases", "3", "3"),
+        account("3200", "Rent", "3", "3"),
+        account("3500", "Wages", "3", "3"),
+        group("3", "Total expenses", "02"),
+        heading("INCOME"),
+        account("4000", "Sales", "4", "4"),
+        account("4100", "Services", "4", "4"),
+        account("4800", "Interest", "4", "4"),
+        group("4", "Total income", "02"),
+        group("02", "Profit or loss", "00"),
+        group("00", "Difference, zero", ""),
+    };
+    for (int r = 0; r < chart.size(); ++r)
+        for (const auto& c : chart.at(r)) {
+            QVERIFY2(typeRow(conti, r, { c }), qPrintable(QString::number(r)));
+            const QString diverse = againstRecalculation(motore);
+            QVERIFY2(diverse.isEmpty(), qPrintable(QStringLiteral("row %1 field %2:\n%3")
+                                                      .arg(r)
+                                                      .arg(c.first)
+                                                      .arg(diverse)));
+        }
+
+    KivTableModel mov(motore->tabMov, nullptr);
+    const char* righe[][3] = { { "1000", "4000", "120.00" }, { "3000", "1020", "450.50" },
+        { "1100", "4100", "800.00" }, { "3200", "1020", "1200.00" }, { "1020", "1100", "800.00" },
+        { "3500", "1000", "300.00" }, { "1500", "2000", "2500.00" }, { "1020", "4800", "3.70" } };
+    const QString data
+        = CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20260110"), QString());
+    int r = 0;
+    for (const auto& riga : righe) {
+        const Typed celle { { 1010, data },
+            { 1012, QStringLiteral("Transaction %1").arg(r + 1) }, { 1350, QLatin1String(riga[0]) },
+            { 1351, QLatin1String(riga[1]) }, { 1352, QLatin1String(riga[2]) } };
+        QVERIFY2(typeRow(mov, r, celle), qPrintable(QString::number(r)));
+        const QString diverse = againstRecalculation(motore);
+        QVERIFY2(diverse.isEmpty(), qPrintable(diverse));
+        ++r;
+    }
+    QCOMPARE(total(motore, QStringLiteral("1"), 1024), QStringLiteral("10500.00"));
+    QVERIFY(total(motore, QStringLiteral("00"), 1025).isEmpty());
+}
+
+void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening_data()
+{
+    QTest::addColumn<Typed>("edits");
+    // Row 1 holds account 1000, class 1, opening 500.
+    QTest::newRow("group code typed on the account")
+        << Typed { { 1010, QStringLiteral("9") } };
+    QTest::newRow("group code typed and cleared again")
+        << Typed { { 1010, QStringLiteral("9") }, { 1010, QString() } };
+    QTest::newRow("opening typed on a row that is also a group")
+        << Typed { { 1010, QStringLiteral("9") }, { 1024, QStringLiteral("700.00") } };
+    QTest::newRow("class typed on a row that is also a group")
+        << Typed { { 1010, QStringLiteral("9") }, { 1013, QStringLiteral("2") } };
+    QTest::newRow("class cleared and typed on a row that is also a group")
+        << Typed { { 1010, QStringLiteral("9") }, { 1013, QString() },
+               { 1013, QStringLiteral("1") } };
+}
+
+// An account row that also holds a group code is a group row to the totals:
+// a recalculation posts no opening of it, nor do the edits on the way.
+void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening()
+{
+    QFETCH(Typed, edits);
+    Books b;
+    auto cartella = newBook(100);
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
+    KivTableModel conti(motore->tabConti, nullptr);
+    QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("2800") }, { 1013, QStringLiteral("2") },
+                                  { 1014, QStringLiteral("9") }, { 1024, QStringLiteral("-500.00") } }));
+    QVERIFY(typeRow(conti, 1, { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
+                                  { 1024, QStringLiteral("500.00") } }));
+    QVERIFY(againstRecalculation(motore).isEmpty());
+    for (const auto& edit : edits) {
+        QVERIFY(typeRow(conti, 1, { edit }));
+        const QString diverse = againstRecalculation(motore);
+        QVERIFY2(diverse.isEmpty(), qPrintable(diverse));
+    }
+}
+
+// Removing account rows through the model takes their amounts out of the
+// group rows at once, and so does bringing them back with undo.
+void ContDoppiaTotalsTest::removedRowsLeaveTheGroupRowsRight()
+{
+    Books b;
+    auto cartella = newBook(100);
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
+    KivTableModel conti(motore->tabConti, nullptr);
+    QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
+                                  { 1014, QStringLiteral("1") }, { 1024, QStringLiteral("500.00") } }));
+    QVERIFY(typeRow(conti, 1, { { 1011, QStringLiteral("1020") }, { 1013, QStringLiteral("1") },
+                                  { 1014, QStringLiteral("1") }, { 1024, QStringLiteral("300.00") } }));
+    QVERIFY(typeRow(conti, 2, { { 1010, QStringLiteral("1") } }));
+    QCOMPARE(cell(motore->tabConti, 2, 1024), QStringLiteral("800.00"));
+    QVERIFY(conti.removeRows(0, 1));
+    QCOMPARE(cell(motore->tabConti, 1, 1024), QStringLiteral("300.00"));
+    QVERIFY(againstRecalculation(motore).isEmpty());
+}
+
+KIVARA_REGISTER_TEST(ContDoppiaTotalsTest)
+#include "tst_contdoppia_totali.moc"
