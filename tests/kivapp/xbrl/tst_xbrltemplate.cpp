@@ -82,6 +82,21 @@ private:
     mutable qint64 now = 0;
 };
 
+// At the first progress step with downloads pending, the load's progress
+// lets their answers in until they have all ended.
+void waitForTheDownloadsAtTheFirstStep(WaitTool& progress, XbrlTemplate& xbrl, bool& waited)
+{
+    QObject::connect(&progress, &WaitTool::stateChanged, &xbrl, [&xbrl, &waited]() {
+        if (waited || xbrl.downloads.isEmpty())
+            return;
+        waited = true;
+        QElapsedTimer clock;
+        clock.start();
+        while (!xbrl.downloads.isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(10);
+    });
+}
+
 } // namespace
 
 class XbrlTemplateTest : public QObject
@@ -539,15 +554,7 @@ void XbrlTemplateTest::downloadEndingDuringTheLoadFillsTheTablesThenAgain()
     managers.set(&progress);
     XbrlTemplate xbrl(nullptr);
     bool waited = false;
-    connect(&progress, &WaitTool::stateChanged, &xbrl, [&]() {
-        if (waited || xbrl.downloads.isEmpty())
-            return;
-        waited = true;
-        QElapsedTimer clock;
-        clock.start();
-        while (!xbrl.downloads.isEmpty() && clock.elapsed() < 20000)
-            QTest::qWait(10);
-    });
+    waitForTheDownloadsAtTheFirstStep(progress, xbrl, waited);
     QList<QStringList> filled;
     connect(&xbrl, &XbrlTemplate::loaded, &xbrl, [&]() { filled.append(xbrl.elements.keys()); });
     XbrlDocumentParam param;
@@ -585,15 +592,7 @@ void XbrlTemplateTest::missingLocalFileIsTriedAgainByEachPass()
     managers.set(&messages);
     XbrlTemplate xbrl(nullptr);
     bool waited = false;
-    connect(&progress, &WaitTool::stateChanged, &xbrl, [&]() {
-        if (waited || xbrl.downloads.isEmpty())
-            return;
-        waited = true;
-        QElapsedTimer clock;
-        clock.start();
-        while (!xbrl.downloads.isEmpty() && clock.elapsed() < 20000)
-            QTest::qWait(10);
-    });
+    waitForTheDownloadsAtTheFirstStep(progress, xbrl, waited);
     QList<QStringList> reported;
     connect(
         &xbrl, &XbrlTemplate::loaded, &xbrl, [&]() { reported.append(texts(xbrl.GetErrors())); });
