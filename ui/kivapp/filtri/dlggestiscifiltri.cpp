@@ -492,18 +492,17 @@ void DlgGestisciFiltri::downloadFailed(
 
 bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QByteArray& bytes)
 {
-    if (pending.name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)) {
-        // The task is read before anything is written.
-        QByteArray copy = bytes;
-        ScriptFilter decoder { QString(), QString() };
-        const ScriptFilter probe(decoder.Decodifica(&copy), QString());
-        if (!taskAllowed(probe.GetTask())) {
-            JsScriptMsg message(JsScriptMsg::ERROR_FILTER_NOTALLOWED_TASK, 0);
-            message.addArg(IFilter::TaskToString(probe.GetTask()))
-                .addArg(IFilter::TasksToString(m_tasks));
-            KivMessageBox::Information(message, this);
-            return false;
-        }
+    // The task is read before anything is written. A package has no header
+    // of its own, so it counts as a command.
+    QByteArray copy = bytes;
+    ScriptFilter decoder { QString(), QString() };
+    const ScriptFilter probe(decoder.Decodifica(&copy), QString());
+    if (!taskAllowed(probe.GetTask())) {
+        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_NOTALLOWED_TASK, 0);
+        message.addArg(IFilter::TaskToString(probe.GetTask()))
+            .addArg(IFilter::TasksToString(m_tasks));
+        KivMessageBox::Information(message, this);
+        return false;
     }
     const QString folder = destinationFolder();
     QDir().mkpath(folder);

@@ -100,6 +100,8 @@ private slots:
     void webInstallsTakeOneCheckedPath_data();
     void webInstallsTakeOneCheckedPath();
     void aDownloadThatCannotBeWrittenEndsAsAnInvalidApp();
+    void aDownloadedPackageCountsAsACommand_data();
+    void aDownloadedPackageCountsAsACommand();
     void addFromUrlRequestsTheTypedAddress_data();
     void addFromUrlRequestsTheTypedAddress();
     void aFileInstalledTwiceIsOneEntry();
@@ -286,6 +288,68 @@ void DlgGestisciFiltriTest::aDownloadThatCannotBeWrittenEndsAsAnInvalidApp()
     QCOMPARE(boxes.texts, QStringList { QStringLiteral("The resource file is not valid.") });
     QCOMPARE(dialog.filtersListWidget->count(), 0);
     QVERIFY(QFileInfo(blocker).isFile());
+}
+
+void DlgGestisciFiltriTest::aDownloadedPackageCountsAsACommand_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("message");
+    // Its scripts would fit, but the package itself has no header.
+    QTest::newRow("import dialog")
+        << int(IFilter::TASK_IMPORT_ROWS) << QStringList()
+        << "Cannot import the filter. Your filter task 'app.command' is not allowed.";
+    QTest::newRow("commands") << int(IFilter::TASK_APP_COMMAND | IFilter::TASK_IMPORT_ROWS)
+                              << QStringList { "a", "b" } << "";
+}
+
+void DlgGestisciFiltriTest::aDownloadedPackageCountsAsACommand()
+{
+    QFETCH(int, flags);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, message);
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("rows.sqpa"));
+    // Long enough bodies that the package stores them compressed, so no
+    // script header shows through its bytes.
+    const QString body
+        = QStringLiteral("function exec() { return '%1'; }\n").arg(QString(4000, QLatin1Char('x')));
+    const auto rowsScript = [&body](const char* id) {
+        return script({ { QStringLiteral("id"), QString::fromLatin1(id) },
+                          { QStringLiteral("description"), QString::fromLatin1(id) },
+                          { QStringLiteral("task"), QStringLiteral("import.rows") } },
+            body);
+    };
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("a.js"), rowsScript("a") },
+            { QStringLiteral("b.js"), rowsScript("b") } }));
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains("@task"));
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", bytes);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(QFlags<IFilter::Task>(flags), nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    dialog.AggiungiFiltroDaUrl(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/rows.sqpa").arg(server.serverPort())),
+        QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(entryTexts(dialog.filtersListWidget), installed);
+    if (message.isEmpty()) {
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QCOMPARE(appFiles(), QStringList { QStringLiteral("rows.sqpa") });
+    } else {
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(message), qPrintable(boxes.texts.first()));
+        // Refused before anything is written.
+        QCOMPARE(appFiles(), QStringList());
+    }
 }
 
 void DlgGestisciFiltriTest::addFromUrlRequestsTheTypedAddress_data()
