@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,7 @@ private slots:
     void aSlowAppNeverFreezesItsSelection();
     void aDownloadSwitchedOffDoesNotRunWhenSelected();
     void dropsOfFilesAndAddresses();
+    void aDroppedAddressIsInstalledFromTheDataFolder();
     void editsOnDiskAreFollowed();
 };
 
@@ -701,6 +703,51 @@ void DlgGestisciFiltriTest::dropsOfFilesAndAddresses()
     QCOMPARE(dialog.filtersListWidget->count(), 1);
     // Nothing that names a file is not taken at all.
     QVERIFY(!drop({ QUrl(QStringLiteral("https://example.invalid/")) }));
+}
+
+// A dropped address goes through the program's downloader into the
+// application data folder and is installed there, switched off, under the
+// address it was dropped from; the apps folder is left alone, so an app
+// dropped and cancelled is not found there next time.
+void DlgGestisciFiltriTest::aDroppedAddressIsInstalledFromTheDataFolder()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    const QString downloaded = QDir(dataFolder).absoluteFilePath(QStringLiteral("dropped.js"));
+    QFile::remove(downloaded);
+    const auto removeDownload = qScopeGuard([&downloaded]() { QFile::remove(downloaded); });
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("dropped")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/dropped.js").arg(server.serverPort()));
+    BoxAnswerer boxes;
+    {
+        DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+        QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+        QMimeData data;
+        data.setUrls({ url });
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &event);
+        QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+        QCOMPARE(handled.first().at(1).toBool(), true);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QCOMPARE(dialog.filtersListWidget->count(), 1);
+        const QListWidgetItem* item = dialog.filtersListWidget->currentItem();
+        QVERIFY(item);
+        QCOMPARE(item->data(Qt::UserRole).toString(), downloaded);
+        QCOMPARE(item->data(Qt::UserRole + 2).toString(), url.toString());
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QCOMPARE(appFiles(), QStringList());
+        dialog.buttonBox->button(QDialogButtonBox::Cancel)->click();
+    }
+    QVERIFY(QFileInfo::exists(downloaded));
+    DlgGestisciFiltri again(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QCOMPARE(again.filtersListWidget->count(), 0);
 }
 
 void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
