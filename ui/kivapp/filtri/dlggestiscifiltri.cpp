@@ -144,10 +144,20 @@ QString downloadName(const QUrl& url)
     return name;
 }
 
+QString dropFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation)).absolutePath();
+}
+
 QString stagingRoot()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DataLocation))
-        .filePath(QStringLiteral("downloads"));
+    return QDir(dropFolder()).filePath(QStringLiteral("downloads"));
+}
+
+// Code from the web is fetched only over a checked connection.
+bool isSecureAddress(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -207,6 +217,8 @@ void DlgGestisciFiltri::InitDialog()
         &m_watcher, &QFileSystemWatcher::fileChanged, this, &DlgGestisciFiltri::FilterFileChanged);
     connect(FileDownloader::instance(qApp), &FileDownloader::FileDownloaded, this,
         &DlgGestisciFiltri::downloadArrived);
+    connect(FileDownloader::instance(qApp), &FileDownloader::FileDownloaded, this,
+        &DlgGestisciFiltri::AggiungiFiltroDaDragDrop);
     connect(FileDownloader::instance(qApp), &FileDownloader::DownloadFailed, this,
         &DlgGestisciFiltri::downloadFailed);
     setAcceptDrops(true);
@@ -410,17 +422,18 @@ QString DlgGestisciFiltri::destinationFolder() const
         .absolutePath();
 }
 
-void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha256, bool dropped)
+void DlgGestisciFiltri::refuseDownload(const QUrl& url, const QString& reason)
 {
-    const auto refuse = [this, &url](const QString& reason) {
-        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
-        message.addArg(url.toDisplayString()).addArg(reason);
-        KivMessageBox::Critical(message, this);
-        emit downloadHandled(url, false);
-    };
-    // Code from the web is fetched only over a checked connection.
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        refuse(tr("Only secure (https) addresses are installed."));
+    JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
+    message.addArg(url.toDisplayString()).addArg(reason);
+    KivMessageBox::Critical(message, this);
+    emit downloadHandled(url, false);
+}
+
+void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha256)
+{
+    if (!isSecureAddress(url)) {
+        refuseDownload(url, tr("Only secure (https) addresses are installed."));
         return;
     }
     const QString name = downloadName(url);
@@ -429,14 +442,14 @@ void DlgGestisciFiltri::requestDownload(const QUrl& url, const QByteArray& sha25
     const QString staging
         = QDir(stagingRoot()).filePath(QUuid::createUuid().toString(QUuid::Id128));
     if (!QDir().mkpath(staging)) {
-        refuse(tr("The download folder cannot be created."));
+        refuseDownload(url, tr("The download folder cannot be created."));
         return;
     }
-    m_pending.insert(QDir(staging).absolutePath(), PendingDownload { url, sha256, name, dropped });
-    if (!FileDownloader::instance(qApp)->startDownload(staging, url, dropped)) {
+    m_pending.insert(QDir(staging).absolutePath(), PendingDownload { url, sha256, name });
+    if (!FileDownloader::instance(qApp)->startDownload(staging, url, false)) {
         m_pending.remove(QDir(staging).absolutePath());
         QDir(staging).removeRecursively();
-        refuse(tr("The download could not start."));
+        refuseDownload(url, tr("The download could not start."));
     }
 }
 
@@ -455,20 +468,15 @@ void DlgGestisciFiltri::downloadArrived(const QString& stagedPath)
     }
     const qint64 size = QFileInfo(stagedPath).size();
     QDir(folder).removeRecursively();
-    const auto refuse = [this, &pending](const QString& reason) {
-        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
-        message.addArg(pending.url.toDisplayString()).addArg(reason);
-        KivMessageBox::Critical(message, this);
-        emit downloadHandled(pending.url, false);
-    };
     if (size > MaxDownloadSize) {
-        refuse(tr("The file is larger than %1 MB.").arg(MaxDownloadSize / (1024 * 1024)));
+        refuseDownload(
+            pending.url, tr("The file is larger than %1 MB.").arg(MaxDownloadSize / (1024 * 1024)));
         return;
     }
     if (!pending.sha256.isEmpty()
         && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()
             != pending.sha256.toLower()) {
-        refuse(tr("The file does not match the catalogue's digest."));
+        refuseDownload(pending.url, tr("The file does not match the catalogue's digest."));
         return;
     }
     emit downloadHandled(pending.url, installDownload(pending, bytes));
@@ -478,32 +486,35 @@ void DlgGestisciFiltri::downloadFailed(
     const QString& stagingFolder, const QUrl& url, const QString& error)
 {
     const QString folder = QDir(stagingFolder).absolutePath();
+    // The downloader has shown a dropped address's failure itself.
+    if (folder == dropFolder() && m_pendingDrops > 0) {
+        --m_pendingDrops;
+        emit downloadHandled(url, false);
+        return;
+    }
     if (!m_pending.contains(folder))
         return;
     const PendingDownload pending = m_pending.take(folder);
     QDir(folder).removeRecursively();
-    if (!pending.dropped) {
-        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
-        message.addArg(url.toString()).addArg(error);
-        KivMessageBox::Critical(message, this);
-    }
+    JsScriptMsg message(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, 0);
+    message.addArg(url.toString()).addArg(error);
+    KivMessageBox::Critical(message, this);
     emit downloadHandled(pending.url, false);
 }
 
 bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QByteArray& bytes)
 {
-    if (pending.name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)) {
-        // The task is read before anything is written.
-        QByteArray copy = bytes;
-        ScriptFilter decoder { QString(), QString() };
-        const ScriptFilter probe(decoder.Decodifica(&copy), QString());
-        if (!taskAllowed(probe.GetTask())) {
-            JsScriptMsg message(JsScriptMsg::ERROR_FILTER_NOTALLOWED_TASK, 0);
-            message.addArg(IFilter::TaskToString(probe.GetTask()))
-                .addArg(IFilter::TasksToString(m_tasks));
-            KivMessageBox::Information(message, this);
-            return false;
-        }
+    // The task is read before anything is written. A package has no header
+    // of its own, so it counts as a command.
+    QByteArray copy = bytes;
+    ScriptFilter decoder { QString(), QString() };
+    const ScriptFilter probe(decoder.Decodifica(&copy), QString());
+    if (!taskAllowed(probe.GetTask())) {
+        JsScriptMsg message(JsScriptMsg::ERROR_FILTER_NOTALLOWED_TASK, 0);
+        message.addArg(IFilter::TaskToString(probe.GetTask()))
+            .addArg(IFilter::TasksToString(m_tasks));
+        KivMessageBox::Information(message, this);
+        return false;
     }
     const QString folder = destinationFolder();
     QDir().mkpath(folder);
@@ -527,7 +538,11 @@ bool DlgGestisciFiltri::installDownload(const PendingDownload& pending, const QB
 
 void DlgGestisciFiltri::AggiungiFiltroDaDragDrop(const QString& localFileName)
 {
-    AggiungiFiltro(localFileName, m_dropSource);
+    // Other downloads of the program are none of this dialog's business.
+    if (m_pendingDrops <= 0 || QFileInfo(localFileName).absolutePath() != dropFolder())
+        return;
+    --m_pendingDrops;
+    emit downloadHandled(QUrl(m_dropSource), install(localFileName, m_dropSource, false) > 0);
 }
 
 void DlgGestisciFiltri::dragEnterEvent(QDragEnterEvent* event)
@@ -549,9 +564,12 @@ void DlgGestisciFiltri::dropEvent(QDropEvent* event)
         for (const QUrl& url : event->mimeData()->urls()) {
             if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) {
                 AggiungiFiltro(QFileInfo(url.toLocalFile()).filePath(), url.toString());
+            } else if (!isSecureAddress(url)) {
+                refuseDownload(url, tr("Only secure (https) addresses are installed."));
             } else {
                 m_dropSource = url.toString();
-                requestDownload(url, QByteArray(), true);
+                ++m_pendingDrops;
+                FileDownloader::instance(qApp)->startDownload(dropFolder(), url);
             }
         }
     }

@@ -48,11 +48,12 @@ public:
 
 // "Manage apps": the installed add-ons of one library for a set of tasks
 // (2: every add-on), each with its on/off box. Installs from a local file,
-// where it lies, switched on; from a web address (typed, dropped or handed
-// over) only through one checked path: https, a question naming host and
-// file, the catalogue's digest when given, the package size cap, saved in
-// the apps folder under the address's file name ("Download" without one),
-// written whole or not at all and installed switched off. Removes, shows
+// where it lies, switched on; from a web address only over https, switched
+// off. A typed or handed-over address is checked before it is saved (the
+// task, the catalogue's digest when given, the package size cap) in the
+// apps folder under its file name ("Download" without one), written whole
+// or not at all; a dropped one is fetched by the program's downloader into
+// the application data folder and installed there. Removes, shows
 // details, reveals the file, runs the settings function of an add-on that
 // is switched on (looking for it runs the add-on's code, which a download
 // switched off must not do), follows edits on disk and updates from the
@@ -111,8 +112,6 @@ private:
         QUrl url;
         QByteArray sha256;
         QString name;
-        // A dropped address: the downloader reports its failure itself.
-        bool dropped = false;
     };
 
     void InitDialog();
@@ -122,7 +121,9 @@ private:
     bool taskAllowed(IFilter::Task task) const;
     // How many add-ons were registered.
     int install(const QString& path, const QString& uri, bool enable);
-    void requestDownload(const QUrl& url, const QByteArray& sha256, bool dropped = false);
+    void requestDownload(const QUrl& url, const QByteArray& sha256);
+    // Message 15 naming the address and why it is not installed.
+    void refuseDownload(const QUrl& url, const QString& reason);
     void downloadArrived(const QString& stagedPath);
     void downloadFailed(const QString& stagingFolder, const QUrl& url, const QString& error);
     bool installDownload(const PendingDownload& pending, const QByteArray& bytes);
@@ -141,4 +142,6 @@ private:
     QFileSystemWatcher m_watcher;
     bool m_updaterAvailable = false;
     QHash<QString, PendingDownload> m_pending;
+    // Dropped addresses still being fetched.
+    int m_pendingDrops = 0;
 };

@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,8 @@ private slots:
     void webInstallsTakeOneCheckedPath_data();
     void webInstallsTakeOneCheckedPath();
     void aDownloadThatCannotBeWrittenEndsAsAnInvalidApp();
+    void aDownloadedPackageCountsAsACommand_data();
+    void aDownloadedPackageCountsAsACommand();
     void addFromUrlRequestsTheTypedAddress_data();
     void addFromUrlRequestsTheTypedAddress();
     void aFileInstalledTwiceIsOneEntry();
@@ -113,6 +116,7 @@ private slots:
     void aSlowAppNeverFreezesItsSelection();
     void aDownloadSwitchedOffDoesNotRunWhenSelected();
     void dropsOfFilesAndAddresses();
+    void aDroppedAddressIsInstalledFromTheDataFolder();
     void editsOnDiskAreFollowed();
 };
 
@@ -286,6 +290,68 @@ void DlgGestisciFiltriTest::aDownloadThatCannotBeWrittenEndsAsAnInvalidApp()
     QCOMPARE(boxes.texts, QStringList { QStringLiteral("The resource file is not valid.") });
     QCOMPARE(dialog.filtersListWidget->count(), 0);
     QVERIFY(QFileInfo(blocker).isFile());
+}
+
+void DlgGestisciFiltriTest::aDownloadedPackageCountsAsACommand_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("message");
+    // Its scripts would fit, but the package itself has no header.
+    QTest::newRow("import dialog")
+        << int(IFilter::TASK_IMPORT_ROWS) << QStringList()
+        << "Cannot import the filter. Your filter task 'app.command' is not allowed.";
+    QTest::newRow("commands") << int(IFilter::TASK_APP_COMMAND | IFilter::TASK_IMPORT_ROWS)
+                              << QStringList { "a", "b" } << "";
+}
+
+void DlgGestisciFiltriTest::aDownloadedPackageCountsAsACommand()
+{
+    QFETCH(int, flags);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, message);
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("rows.sqpa"));
+    // Long enough bodies that the package stores them compressed, so no
+    // script header shows through its bytes.
+    const QString body
+        = QStringLiteral("function exec() { return '%1'; }\n").arg(QString(4000, QLatin1Char('x')));
+    const auto rowsScript = [&body](const char* id) {
+        return script({ { QStringLiteral("id"), QString::fromLatin1(id) },
+                          { QStringLiteral("description"), QString::fromLatin1(id) },
+                          { QStringLiteral("task"), QStringLiteral("import.rows") } },
+            body);
+    };
+    QVERIFY(compilePackage(package,
+        { { QStringLiteral("a.js"), rowsScript("a") },
+            { QStringLiteral("b.js"), rowsScript("b") } }));
+    QFile file(package);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains("@task"));
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", bytes);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(QFlags<IFilter::Task>(flags), nullptr, nullptr);
+    QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+    dialog.AggiungiFiltroDaUrl(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/rows.sqpa").arg(server.serverPort())),
+        QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+    QCOMPARE(entryTexts(dialog.filtersListWidget), installed);
+    if (message.isEmpty()) {
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QCOMPARE(appFiles(), QStringList { QStringLiteral("rows.sqpa") });
+    } else {
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(message), qPrintable(boxes.texts.first()));
+        // Refused before anything is written.
+        QCOMPARE(appFiles(), QStringList());
+    }
 }
 
 void DlgGestisciFiltriTest::addFromUrlRequestsTheTypedAddress_data()
@@ -637,6 +703,51 @@ void DlgGestisciFiltriTest::dropsOfFilesAndAddresses()
     QCOMPARE(dialog.filtersListWidget->count(), 1);
     // Nothing that names a file is not taken at all.
     QVERIFY(!drop({ QUrl(QStringLiteral("https://example.invalid/")) }));
+}
+
+// A dropped address goes through the program's downloader into the
+// application data folder and is installed there, switched off, under the
+// address it was dropped from; the apps folder is left alone, so an app
+// dropped and cancelled is not found there next time.
+void DlgGestisciFiltriTest::aDroppedAddressIsInstalledFromTheDataFolder()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    const QString downloaded = QDir(dataFolder).absoluteFilePath(QStringLiteral("dropped.js"));
+    QFile::remove(downloaded);
+    const auto removeDownload = qScopeGuard([&downloaded]() { QFile::remove(downloaded); });
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    server.reply = LocalHttpsServer::httpReply("200 OK", appScript(QStringLiteral("dropped")));
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/dropped.js").arg(server.serverPort()));
+    BoxAnswerer boxes;
+    {
+        DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+        QSignalSpy handled(&dialog, &DlgGestisciFiltri::downloadHandled);
+        QMimeData data;
+        data.setUrls({ url });
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &event);
+        QTRY_COMPARE_WITH_TIMEOUT(handled.size(), 1, 60000);
+        QCOMPARE(handled.first().at(1).toBool(), true);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QCOMPARE(dialog.filtersListWidget->count(), 1);
+        const QListWidgetItem* item = dialog.filtersListWidget->currentItem();
+        QVERIFY(item);
+        QCOMPARE(item->data(Qt::UserRole).toString(), downloaded);
+        QCOMPARE(item->data(Qt::UserRole + 2).toString(), url.toString());
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+        QCOMPARE(appFiles(), QStringList());
+        dialog.buttonBox->button(QDialogButtonBox::Cancel)->click();
+    }
+    QVERIFY(QFileInfo::exists(downloaded));
+    DlgGestisciFiltri again(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QCOMPARE(again.filtersListWidget->count(), 0);
 }
 
 void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
