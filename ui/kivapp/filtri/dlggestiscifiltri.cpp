@@ -688,7 +688,9 @@ void DlgGestisciFiltri::AggiornaFiltri()
     if (m_library)
         m_library->SaveAddons();
     if (m_updater) {
-        // The updater has no abort of its own: releasing it drops its work.
+        // Aborted first, so that no answer still queued is handled and saved
+        // before the updater is gone.
+        m_updater->AbortUpdate();
         m_updater->disconnect(this);
         m_updater->deleteLater();
         m_updater = nullptr;
