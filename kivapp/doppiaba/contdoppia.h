@@ -430,6 +430,8 @@ private:
     // into their description columns; true when one changed.
     bool fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const;
     int totalsRow(const char* gruppo) const;
+    // The account row at `riga` also holds a group code.
+    bool rowHoldsGroup(int riga) const;
     // The Totals groups a class posts into (null for none), and their rows
     // (-1 for none), kept from one posting to the next while each row still
     // carries its group.

@@ -363,7 +363,12 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
     const bool idCambiato = col == 1011 || isWholeRow(col);
     if (idCambiato && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
         && !conti.csConto.isEmpty()) {
-        if (dopo ? transactionsReferTo(conti.csConto, { 1350, 1351, 1114 }) : riga.IsCampoDatiUsed(1026, 1027))
+        // A row that also holds a group code shows the group's sums, not
+        // whether transactions post to it.
+        const bool usato = dopo || !conti.csGruppo.isEmpty()
+            ? transactionsReferTo(conti.csConto, { 1350, 1351, 1114 })
+            : riga.IsCampoDatiUsed(1026, 1027);
+        if (usato)
             datiBaseConta.DeveRicalcolareTutto = true;
     }
     // While the row was a group its debit and credit held the group's sums.

@@ -533,6 +533,13 @@ void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& 
         = differenza.Arrotonda(GetCartella()->GetDatiBase().GetArrotondaImporto());
 }
 
+bool ContDoppia::rowHoldsGroup(int riga) const
+{
+    const RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
+    return riga >= 0 && riga < righe->count()
+        && !righe->at(riga)->CampoDatiGetString(1010).isEmpty();
+}
+
 int ContDoppia::totalsRow(const char* gruppo) const
 {
     const QLatin1String id(gruppo);
@@ -566,7 +573,10 @@ bool ContDoppia::postAccountPart(const TipoMovBaseConto& parte, const QString& i
     if (tipo != REGISTRA_TOTALI)
         return true;
     if (conImporto) {
-        postClassTotals(parte.classeBilancio, valore, arrotondato, aggiungi, false);
+        // A row that also holds a group code shows the group's sums, so its
+        // own postings count in no class total, as its opening does not.
+        if (!rowHoldsGroup(parte.nrRigaConto))
+            postClassTotals(parte.classeBilancio, valore, arrotondato, aggiungi, false);
         if (aggiungi)
             datiBaseConta.DifferenzaDareAvere += valore;
         else

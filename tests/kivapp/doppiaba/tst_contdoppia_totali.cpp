@@ -79,6 +79,7 @@ private slots:
     void chartTypedRowByRowKeepsTheTotalsRight();
     void rowThatIsAlsoAGroupPostsNoOpening_data();
     void rowThatIsAlsoAGroupPostsNoOpening();
+    void idChangedOnARowThatIsAlsoAGroupAsksForARecheck();
     void removedRowsLeaveTheGroupRowsRight();
 };
 
@@ -179,18 +180,29 @@ void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight()
 void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening_data()
 {
     QTest::addColumn<Typed>("edits");
+    QTest::addColumn<bool>("posted");
+    // The last edit asks for a recheck.
+    QTest::addColumn<bool>("recheck");
     // Row 1 holds account 1000, class 1, opening 500.
-    QTest::newRow("group code typed on the account")
-        << Typed { { 1010, QStringLiteral("9") } };
-    QTest::newRow("group code typed and cleared again")
-        << Typed { { 1010, QStringLiteral("9") }, { 1010, QString() } };
-    QTest::newRow("opening typed on a row that is also a group")
-        << Typed { { 1010, QStringLiteral("9") }, { 1024, QStringLiteral("700.00") } };
-    QTest::newRow("class typed on a row that is also a group")
-        << Typed { { 1010, QStringLiteral("9") }, { 1013, QStringLiteral("2") } };
-    QTest::newRow("class cleared and typed on a row that is also a group")
-        << Typed { { 1010, QStringLiteral("9") }, { 1013, QString() },
-               { 1013, QStringLiteral("1") } };
+    // Leaving the group gives the row its own sums back only through a
+    // recheck, which the program asks for where transactions post to it.
+    const QList<QPair<const char*, Typed>> rows {
+        { "group code typed on the account", { { 1010, QStringLiteral("9") } } },
+        { "group code typed and cleared again",
+            { { 1010, QStringLiteral("9") }, { 1010, QString() } } },
+        { "opening typed on a row that is also a group",
+            { { 1010, QStringLiteral("9") }, { 1024, QStringLiteral("700.00") } } },
+        { "class typed on a row that is also a group",
+            { { 1010, QStringLiteral("9") }, { 1013, QStringLiteral("2") } } },
+        { "class cleared and typed on a row that is also a group",
+            { { 1010, QStringLiteral("9") }, { 1013, QString() },
+                { 1013, QStringLiteral("1") } } },
+    };
+    for (const bool posted : { false, true })
+        for (const auto& row : rows)
+            QTest::addRow("%s%s", row.first, posted ? ", with a transaction" : "")
+                << row.second << posted
+                << (posted && row.second.last() == qMakePair(1010, QString()));
 }
 
 // An account row that also holds a group code is a group row to the totals:
@@ -198,6 +210,8 @@ void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening_data()
 void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening()
 {
     QFETCH(Typed, edits);
+    QFETCH(bool, posted);
+    QFETCH(bool, recheck);
     Books b;
     auto cartella = newBook(100);
     ContDoppia* motore = engineOf(cartella);
@@ -208,12 +222,46 @@ void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening()
                                   { 1014, QStringLiteral("9") }, { 1024, QStringLiteral("-500.00") } }));
     QVERIFY(typeRow(conti, 1, { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
                                   { 1024, QStringLiteral("500.00") } }));
-    QVERIFY(againstRecalculation(motore).isEmpty());
-    for (const auto& edit : edits) {
-        QVERIFY(typeRow(conti, 1, { edit }));
-        const QString diverse = againstRecalculation(motore);
-        QVERIFY2(diverse.isEmpty(), qPrintable(diverse));
+    if (posted) {
+        KivTableModel mov(motore->tabMov, nullptr);
+        const QString data = CStringNumero::ConvSNumToIntDate_YearThousand(
+            QStringLiteral("20260110"), QString());
+        QVERIFY(typeRow(mov, 0, { { 1010, data },
+                                    { 1350, QStringLiteral("2800") },
+                                    { 1351, QStringLiteral("1000") },
+                                    { 1352, QStringLiteral("3.70") } }));
     }
+    QVERIFY(againstRecalculation(motore).isEmpty());
+    for (int i = 0; i < edits.size(); ++i) {
+        QVERIFY(typeRow(conti, 1, { edits.at(i) }));
+        const bool asked = recheck && i == edits.size() - 1;
+        QCOMPARE(motore->datiBaseConta.DeveRicalcolareTutto, asked);
+        const QString diverse = againstRecalculation(motore);
+        QVERIFY2(asked || diverse.isEmpty(), qPrintable(diverse));
+    }
+}
+
+// The debit and credit of a row that is also a group hold the group's sums,
+// so the transactions that post to its old id are looked up.
+void ContDoppiaTotalsTest::idChangedOnARowThatIsAlsoAGroupAsksForARecheck()
+{
+    Books b;
+    auto cartella = newBook(100);
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
+    KivTableModel conti(motore->tabConti, nullptr);
+    QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("4000") }, { 1013, QStringLiteral("4") } }));
+    KivTableModel mov(motore->tabMov, nullptr);
+    const QString data
+        = CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20260110"), QString());
+    QVERIFY(typeRow(mov, 0, { { 1010, data }, { 1350, QStringLiteral("4000") },
+                                { 1352, QStringLiteral("3.70") } }));
+    QVERIFY(typeRow(conti, 0, { { 1010, QStringLiteral("00") } }));
+    QVERIFY(againstRecalculation(motore).isEmpty());
+    QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+    QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("1020") } }));
+    QVERIFY(motore->datiBaseConta.DeveRicalcolareTutto);
 }
 
 // Removing account rows through the model takes their amounts out of the
