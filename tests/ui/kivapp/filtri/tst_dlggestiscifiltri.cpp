@@ -1,7 +1,11 @@
 #include "devtools/testregistry.h"
+#include "kivapp/filtri/addons/addonsupdaterfactory.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "portal/addonsupdater.h"
+#include "portal/kivaraportal.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/localhttpsserver.h"
+#include "tests/support/portalstandin.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
 
@@ -15,6 +19,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -118,6 +124,8 @@ private slots:
     void dropsOfFilesAndAddresses();
     void aDroppedAddressIsInstalledFromTheDataFolder();
     void editsOnDiskAreFollowed();
+    // Last: it makes the program's portal object on the stand-in.
+    void updatePressedAgainSavesNoAnswerStillQueued();
 };
 
 void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath_data()
@@ -772,6 +780,55 @@ void DlgGestisciFiltriTest::editsOnDiskAreFollowed()
         dialog.filtersListWidget->currentItem()->text(), QStringLiteral("After"), 10000);
     QVERIFY(dialog.filtersListWidget->currentItem()->toolTip().contains(
         QStringLiteral("Id: edited.v2")));
+}
+
+// The second press may come with an add-on's answer already queued behind
+// it; the answer must not reach the apps folder. The press is made as that
+// answer is delivered, before the updater has handled it, so that the order
+// does not depend on the machine's speed.
+void DlgGestisciFiltriTest::updatePressedAgainSavesNoAnswerStillQueued()
+{
+    QVERIFY(QSslSocket::supportsSsl());
+    const CleanAddonFolders clean;
+    portalstandin::Portal portal;
+    portal.serve({ { QStringLiteral("a.js"), appScript(QStringLiteral("a")) },
+        { QStringLiteral("b.js"), appScript(QStringLiteral("b")) } });
+    // The add-on asked for first is answered long after the test, the other
+    // once both are asked for: its answer comes while the first is pending.
+    portal.server.delay = [&portal](const QString& path) {
+        const bool bothAsked = portal.server.paths.filter(QStringLiteral("/p/files/")).size() == 2;
+        return path.contains(QLatin1String("/files/")) && !bothAsked ? 60000 : 0;
+    };
+    AddOnsUpdater::RegisterWithLibraries();
+    const auto unregister = qScopeGuard([]() { AddOnsUpdaterFactory::Set(nullptr); });
+    BoxAnswerer boxes;
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+    QVERIFY(dialog.updateAllFiltersButton->isEnabled());
+    QVERIFY(KivaraPortal::Instance());
+    auto* network = KivaraPortal::Instance()->findChild<QNetworkAccessManager*>();
+    QVERIFY(network);
+
+    int answers = 0;
+    bool bothAsked = false;
+    QObject::connect(network, &QNetworkAccessManager::finished, &dialog, [&](QNetworkReply* reply) {
+        if (!reply->url().path().contains(QLatin1String("/files/")) || ++answers > 1)
+            return;
+        bothAsked = portal.server.paths.filter(QStringLiteral("/p/files/")).size() == 2;
+        dialog.updateAllFiltersButton->click();
+    });
+    dialog.updateAllFiltersButton->click();
+    QCOMPARE(dialog.updateAllFiltersButton->text(), QStringLiteral("A&bort update"));
+    QVERIFY(!dialog.buttonBox->isEnabled());
+    // The request still pending ends with the updater.
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 2, 20000);
+    QVERIFY(bothAsked);
+    QCOMPARE(appFiles(), QStringList());
+    QCOMPARE(dialog.filtersListWidget->count(), 0);
+    QCOMPARE(dialog.updateAllFiltersButton->text(), QStringLiteral("&Update apps"));
+    QVERIFY(dialog.updateAllFiltersButton->isEnabled());
+    QVERIFY(dialog.buttonBox->isEnabled());
+    QVERIFY(dialog.importFilterButton->isEnabled());
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
 }
 
 KIVARA_REGISTER_TEST(DlgGestisciFiltriTest)
