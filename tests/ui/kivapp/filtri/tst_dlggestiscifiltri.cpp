@@ -252,6 +252,10 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
         QCOMPARE(dialog.filtersListWidget->count(), 0);
         if (!handled.isEmpty())
             QCOMPARE(handled.last().at(1).toBool(), false);
+        // The folder's scan lists every script it finds: a refused file left
+        // there would come back as an app the next time.
+        const DlgGestisciFiltri again(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
+        QCOMPARE(again.filtersListWidget->count(), 0);
         return;
     }
     QCOMPARE(files, QStringList { installedAs });
