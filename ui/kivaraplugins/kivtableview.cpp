@@ -506,8 +506,12 @@ void KivTableView::resizeEvent(QResizeEvent* event)
 
 void KivTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
-    if (current != previous)
+    // The selection model passes references into its own current index,
+    // which a move made while the previous cell's editor commits frees.
+    const QModelIndex now = current;
+    const QModelIndex before = previous;
+    QTableView::currentChanged(now, before);
+    if (now != before)
         emit indexChanged();
 }
 

@@ -324,6 +324,7 @@ private slots:
     void onlyCellsStrictlyInsideTheCornersAreVisible();
     void floatingToolbarHidesWhenCellScrollsAway();
     void anEmptySelectionCountsAsMulti();
+    void moveWhileTheEditorCommitsMovesOnAgain();
 };
 
 void KivTableViewTest::keySequencesFollowTheRules_data()
@@ -663,6 +664,34 @@ void KivTableViewTest::anEmptySelectionCountsAsMulti()
     QVERIFY(!view.isMultiSelection());
     view.selectionModel()->select(model.index(1, 2), QItemSelectionModel::Select);
     QVERIFY(view.isMultiSelection());
+}
+
+// Leaving a cell commits its editor; when the commit moves the cursor on
+// (a document that answers a value by going to another cell), the view ends
+// on that cell and reads no index of the move it replaced.
+void KivTableViewTest::moveWhileTheEditorCommitsMovesOnAgain()
+{
+    QStandardItemModel model(4, 3);
+    KivTableView view;
+    view.setModel(&model);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentIndex(model.index(0, 0));
+    view.edit(model.index(0, 0));
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(model.index(0, 0)));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("typed"));
+    bool moved = false;
+    connect(&model, &QStandardItemModel::dataChanged, &view, [&]() {
+        if (moved)
+            return;
+        moved = true;
+        view.setCurrentIndex(model.index(2, 1));
+    });
+    view.setCurrentIndex(model.index(1, 0));
+    QVERIFY(moved);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("typed"));
+    QCOMPARE(view.currentIndex(), model.index(2, 1));
 }
 
 KIVARA_REGISTER_TEST(KivTableViewTest)
