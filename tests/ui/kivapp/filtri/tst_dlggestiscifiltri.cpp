@@ -248,7 +248,6 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
     }
     const QStringList files = appFiles();
     if (installedAs.isEmpty()) {
-        QVERIFY2(files.isEmpty(), qPrintable(files.join(',')));
         QCOMPARE(dialog.filtersListWidget->count(), 0);
         if (!handled.isEmpty())
             QCOMPARE(handled.last().at(1).toBool(), false);
@@ -256,6 +255,7 @@ void DlgGestisciFiltriTest::webInstallsTakeOneCheckedPath()
         // there would come back as an app the next time.
         const DlgGestisciFiltri again(IFilter::TASK_APP_COMMAND, nullptr, nullptr);
         QCOMPARE(again.filtersListWidget->count(), 0);
+        QVERIFY2(files.isEmpty(), qPrintable(files.join(',')));
         return;
     }
     QCOMPARE(files, QStringList { installedAs });
