@@ -28,7 +28,8 @@ bool typeRow(KivTableModel& model, int row, const Typed& cells)
 QStringList totalsAndOpenings(ContDoppia* motore)
 {
     QStringList out = snapshot(motore);
-    out << QStringLiteral("openings=") + motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
+    out << QStringLiteral("openings=")
+            + motore->datiBaseConta.DifferenzaSaldiIniziali.GetAsQString();
     return out;
 }
 
@@ -66,6 +67,33 @@ std::unique_ptr<KivCartella> newBook(int tipo)
     return DocumentBuilder(o).programEngine().build();
 }
 
+// A new book of the kind `tipo` with an empty chart, typed into through the
+// table models.
+struct EmptyChart
+{
+    explicit EmptyChart(int tipo = 100)
+        : cartella(newBook(tipo))
+        , motore(engineOf(cartella))
+    {
+        if (!motore)
+            return;
+        motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
+        conti = std::make_unique<KivTableModel>(motore->tabConti, nullptr);
+        mov = std::make_unique<KivTableModel>(motore->tabMov, nullptr);
+    }
+    Books b;
+    std::unique_ptr<KivCartella> cartella;
+    ContDoppia* motore;
+    std::unique_ptr<KivTableModel> conti;
+    std::unique_ptr<KivTableModel> mov;
+};
+
+// A date as typed into a cell.
+QString typedDate()
+{
+    return CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20260110"), QString());
+}
+
 } // namespace
 
 // The Totals table and the group rows kept up to date edit by edit, as a
@@ -95,12 +123,10 @@ void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight_data()
 void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight()
 {
     QFETCH(int, tipo);
-    Books b;
-    auto cartella = newBook(tipo);
-    ContDoppia* motore = engineOf(cartella);
+    EmptyChart book(tipo);
+    ContDoppia* motore = book.motore;
     QVERIFY(motore);
-    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
-    KivTableModel conti(motore->tabConti, nullptr);
+    KivTableModel& conti = *book.conti;
     const auto account = [](const char* id, const char* descrizione, const char* classe,
                              const char* gr, const char* apertura = "") {
         Typed c { { 1011, QLatin1String(id) }, { 1012, QLatin1String(descrizione) } };
@@ -151,23 +177,21 @@ void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight()
         for (const auto& c : chart.at(r)) {
             QVERIFY2(typeRow(conti, r, { c }), qPrintable(QString::number(r)));
             const QString diverse = againstRecalculation(motore);
-            QVERIFY2(diverse.isEmpty(), qPrintable(QStringLiteral("row %1 field %2:\n%3")
-                                                      .arg(r)
-                                                      .arg(c.first)
-                                                      .arg(diverse)));
+            QVERIFY2(diverse.isEmpty(),
+                qPrintable(
+                    QStringLiteral("row %1 field %2:\n%3").arg(r).arg(c.first).arg(diverse)));
         }
 
-    KivTableModel mov(motore->tabMov, nullptr);
+    KivTableModel& mov = *book.mov;
     const char* righe[][3] = { { "1000", "4000", "120.00" }, { "3000", "1020", "450.50" },
         { "1100", "4100", "800.00" }, { "3200", "1020", "1200.00" }, { "1020", "1100", "800.00" },
         { "3500", "1000", "300.00" }, { "1500", "2000", "2500.00" }, { "1020", "4800", "3.70" } };
-    const QString data
-        = CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20260110"), QString());
+    const QString data = typedDate();
     int r = 0;
     for (const auto& riga : righe) {
-        const Typed celle { { 1010, data },
-            { 1012, QStringLiteral("Transaction %1").arg(r + 1) }, { 1350, QLatin1String(riga[0]) },
-            { 1351, QLatin1String(riga[1]) }, { 1352, QLatin1String(riga[2]) } };
+        const Typed celle { { 1010, data }, { 1012, QStringLiteral("Transaction %1").arg(r + 1) },
+            { 1350, QLatin1String(riga[0]) }, { 1351, QLatin1String(riga[1]) },
+            { 1352, QLatin1String(riga[2]) } };
         QVERIFY2(typeRow(mov, r, celle), qPrintable(QString::number(r)));
         const QString diverse = againstRecalculation(motore);
         QVERIFY2(diverse.isEmpty(), qPrintable(diverse));
@@ -195,8 +219,7 @@ void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening_data()
         { "class typed on a row that is also a group",
             { { 1010, QStringLiteral("9") }, { 1013, QStringLiteral("2") } } },
         { "class cleared and typed on a row that is also a group",
-            { { 1010, QStringLiteral("9") }, { 1013, QString() },
-                { 1013, QStringLiteral("1") } } },
+            { { 1010, QStringLiteral("9") }, { 1013, QString() }, { 1013, QStringLiteral("1") } } },
     };
     for (const bool posted : { false, true })
         for (const auto& row : rows)
@@ -212,24 +235,20 @@ void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening()
     QFETCH(Typed, edits);
     QFETCH(bool, posted);
     QFETCH(bool, recheck);
-    Books b;
-    auto cartella = newBook(100);
-    ContDoppia* motore = engineOf(cartella);
+    EmptyChart book;
+    ContDoppia* motore = book.motore;
     QVERIFY(motore);
-    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
-    KivTableModel conti(motore->tabConti, nullptr);
-    QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("2800") }, { 1013, QStringLiteral("2") },
-                                  { 1014, QStringLiteral("9") }, { 1024, QStringLiteral("-500.00") } }));
-    QVERIFY(typeRow(conti, 1, { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
-                                  { 1024, QStringLiteral("500.00") } }));
+    KivTableModel& conti = *book.conti;
+    QVERIFY(typeRow(conti, 0,
+        { { 1011, QStringLiteral("2800") }, { 1013, QStringLiteral("2") },
+            { 1014, QStringLiteral("9") }, { 1024, QStringLiteral("-500.00") } }));
+    QVERIFY(typeRow(conti, 1,
+        { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
+            { 1024, QStringLiteral("500.00") } }));
     if (posted) {
-        KivTableModel mov(motore->tabMov, nullptr);
-        const QString data = CStringNumero::ConvSNumToIntDate_YearThousand(
-            QStringLiteral("20260110"), QString());
-        QVERIFY(typeRow(mov, 0, { { 1010, data },
-                                    { 1350, QStringLiteral("2800") },
-                                    { 1351, QStringLiteral("1000") },
-                                    { 1352, QStringLiteral("3.70") } }));
+        QVERIFY(typeRow(*book.mov, 0,
+            { { 1010, typedDate() }, { 1350, QStringLiteral("2800") },
+                { 1351, QStringLiteral("1000") }, { 1352, QStringLiteral("3.70") } }));
     }
     QVERIFY(againstRecalculation(motore).isEmpty());
     for (int i = 0; i < edits.size(); ++i) {
@@ -245,18 +264,14 @@ void ContDoppiaTotalsTest::rowThatIsAlsoAGroupPostsNoOpening()
 // so the transactions that post to its old id are looked up.
 void ContDoppiaTotalsTest::idChangedOnARowThatIsAlsoAGroupAsksForARecheck()
 {
-    Books b;
-    auto cartella = newBook(100);
-    ContDoppia* motore = engineOf(cartella);
+    EmptyChart book;
+    ContDoppia* motore = book.motore;
     QVERIFY(motore);
-    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
-    KivTableModel conti(motore->tabConti, nullptr);
+    KivTableModel& conti = *book.conti;
     QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("4000") }, { 1013, QStringLiteral("4") } }));
-    KivTableModel mov(motore->tabMov, nullptr);
-    const QString data
-        = CStringNumero::ConvSNumToIntDate_YearThousand(QStringLiteral("20260110"), QString());
-    QVERIFY(typeRow(mov, 0, { { 1010, data }, { 1350, QStringLiteral("4000") },
-                                { 1352, QStringLiteral("3.70") } }));
+    QVERIFY(typeRow(*book.mov, 0,
+        { { 1010, typedDate() }, { 1350, QStringLiteral("4000") },
+            { 1352, QStringLiteral("3.70") } }));
     QVERIFY(typeRow(conti, 0, { { 1010, QStringLiteral("00") } }));
     QVERIFY(againstRecalculation(motore).isEmpty());
     QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
@@ -268,16 +283,16 @@ void ContDoppiaTotalsTest::idChangedOnARowThatIsAlsoAGroupAsksForARecheck()
 // group rows at once, and so does bringing them back with undo.
 void ContDoppiaTotalsTest::removedRowsLeaveTheGroupRowsRight()
 {
-    Books b;
-    auto cartella = newBook(100);
-    ContDoppia* motore = engineOf(cartella);
+    EmptyChart book;
+    ContDoppia* motore = book.motore;
     QVERIFY(motore);
-    motore->tabConti->GetRigheMap(KDTabDati::ListaBase)->clear();
-    KivTableModel conti(motore->tabConti, nullptr);
-    QVERIFY(typeRow(conti, 0, { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
-                                  { 1014, QStringLiteral("1") }, { 1024, QStringLiteral("500.00") } }));
-    QVERIFY(typeRow(conti, 1, { { 1011, QStringLiteral("1020") }, { 1013, QStringLiteral("1") },
-                                  { 1014, QStringLiteral("1") }, { 1024, QStringLiteral("300.00") } }));
+    KivTableModel& conti = *book.conti;
+    QVERIFY(typeRow(conti, 0,
+        { { 1011, QStringLiteral("1000") }, { 1013, QStringLiteral("1") },
+            { 1014, QStringLiteral("1") }, { 1024, QStringLiteral("500.00") } }));
+    QVERIFY(typeRow(conti, 1,
+        { { 1011, QStringLiteral("1020") }, { 1013, QStringLiteral("1") },
+            { 1014, QStringLiteral("1") }, { 1024, QStringLiteral("300.00") } }));
     QVERIFY(typeRow(conti, 2, { { 1010, QStringLiteral("1") } }));
     QCOMPARE(cell(motore->tabConti, 2, 1024), QStringLiteral("800.00"));
     QVERIFY(conti.removeRows(0, 1));
