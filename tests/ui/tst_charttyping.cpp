@@ -14,6 +14,7 @@
 #include "base/tables/kdtabdati.h"
 #include "system/cstart.h"
 #include "system/languagedll.h"
+#include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/newfiledialog.h"
 #include "tests/support/xvfbtest.h"
@@ -278,6 +279,7 @@ private slots:
     void chartTypedTopDownShowsTheRowErrorInTheMessageDialog();
     void dismissedWarningGivesTheKeysBackToTheGrid();
     void undoAndRedoOfARowInErrorShowTheMessageDialog();
+    void chartWithOpeningsAndTransactionsKeepsTheTotalsOfARecheck();
 };
 
 // Accounts first, their groups after them: every account row carries its
@@ -435,6 +437,72 @@ void ChartTypingTest::undoAndRedoOfARowInErrorShowTheMessageDialog()
     QCOMPARE(accounts->GetTipoErroreRiga(0), TipoRiga::ErroreErrore);
     QVERIFY2(allNameTheGroup(afterUndo), qPrintable(boxes.texts.join('\n')));
     QVERIFY(view->GetTableView()->updatesEnabled());
+}
+
+// The getting-started chart typed as a new user types it, its openings and
+// transactions after it, with every message dialog of the way: the Totals
+// table and both differences are those of a recheck of the same book.
+void ChartTypingTest::chartWithOpeningsAndTransactionsKeepsTheTotalsOfARecheck()
+{
+    NewBook b;
+    QVERIFY(b.create());
+    auto* engine = qobject_cast<ContDoppia*>(b.book->GetKivAction());
+    QVERIFY(engine);
+    KDTabDati* accounts = b.book->GetTabDati(Accounts);
+    KDTabDati* transactions = b.book->GetTabDati(Transactions);
+    BoxWatcher boxes(true);
+    Typist typist;
+    const auto typeCells = [&](int tableId, int row, const Cells& cells) {
+        for (const auto& cell : cells) {
+            b.click(tableId, row, cell.first);
+            typist.type(cell.second + QLatin1Char('\n'));
+            if (!QTest::qWaitFor([&typist]() { return typist.done(); }, 20000))
+                return false;
+        }
+        return true;
+    };
+    const QList<Cells> chart {
+        { { "Description", "ASSETS" } },
+        { { "Account", "1000" }, { "Description", "Cash" }, { "BClass", "1" }, { "Gr", "1" } },
+        { { "Account", "1020" }, { "Description", "Bank" }, { "BClass", "1" }, { "Gr", "1" } },
+        { { "Group", "1" }, { "Description", "Total assets" }, { "Gr", "00" } },
+        { { "Description", "LIABILITIES" } },
+        { { "Account", "2000" }, { "Description", "Suppliers" }, { "BClass", "2" }, { "Gr", "2" } },
+        { { "Account", "2800" }, { "Description", "Equity" }, { "BClass", "2" }, { "Gr", "2" } },
+        { { "Group", "2" }, { "Description", "Total liabilities" }, { "Gr", "00" } },
+        { { "Description", "EXPENSES" } },
+        { { "Account", "3000" }, { "Description", "Purchases" }, { "BClass", "3" }, { "Gr", "3" } },
+        { { "Group", "3" }, { "Description", "Total expenses" }, { "Gr", "02" } },
+        { { "Description", "INCOME" } },
+        { { "Account", "4000" }, { "Description", "Sales" }, { "BClass", "4" }, { "Gr", "4" } },
+        { { "Group", "4" }, { "Description", "Total income" }, { "Gr", "02" } },
+        { { "Group", "02" }, { "Description", "Profit or loss" }, { "Gr", "00" } },
+        { { "Group", "00" }, { "Description", "Difference, zero" } },
+    };
+    for (const Cells& row : chart)
+        QVERIFY(typeCells(Accounts, bottomRow(accounts), row));
+    QVERIFY(typeCells(Accounts, 1, { { "Opening", "500.00" } }));
+    QVERIFY(typeCells(Accounts, 2, { { "Opening", "10000.00" } }));
+    QVERIFY(typeCells(Accounts, 6, { { "Opening", "-10500.00" } }));
+
+    const int dateNcd = transactions->GetColonnaNcdByXmlName(QStringLiteral("Date"));
+    const QString date = transactions->GetColonna(dateNcd).GetDefCampo().ConvertiPerInputDati(
+        QStringLiteral("20260110"), LanguageDll::GetInstance()->GetActiveLanguageModule());
+    const char* postings[][3] = { { "1000", "4000", "120.00" }, { "3000", "1020", "450.50" },
+        { "1020", "4000", "800.00" }, { "3000", "1000", "300.00" }, { "3000", "2000", "250.00" },
+        { "2000", "1020", "250.00" }, { "3000", "1020", "1075.50" }, { "1020", "4000", "303.20" } };
+    for (const auto& p : postings) {
+        QVERIFY(typeCells(Transactions, bottomRow(transactions),
+            { { "Date", date }, { "Description", QStringLiteral("Entry") },
+                { "AccountDebit", QLatin1String(p[0]) }, { "AccountCredit", QLatin1String(p[1]) },
+                { "Amount", QLatin1String(p[2]) } }));
+    }
+    QVERIFY(!boxes.texts.join('\n').contains(QLatin1String("(left open)")));
+    QCOMPARE(total(engine, QStringLiteral("1"), 1024), QStringLiteral("10500.00"));
+    QVERIFY(!engine->datiBaseConta.DeveRicalcolareTutto);
+    const QStringList typed = snapshot(engine);
+    engine->RicalcolaTutto();
+    QCOMPARE(typed, snapshot(engine));
 }
 
 KIVARA_REGISTER_XVFB_TEST(ChartTypingTest)
