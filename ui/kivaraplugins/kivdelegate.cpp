@@ -213,13 +213,15 @@ void KivDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 void KivDelegate::setModelData(
     QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    refused = false;
     const TipoColonna column = columnOf(index);
     if (!column.IsValid())
         return;
     auto* edit = qobject_cast<KivLineEdit*>(editor);
     const int type = column.GetDefCampo().tipo;
     if (edit && type >= TVC_TESTO && type <= TVC_BOOL) {
-        model->setData(index, edit->text(), Qt::EditRole);
+        refused = !model->setData(index, edit->text(), Qt::EditRole);
+        refusedCell = { index.row(), index.column() };
         // A written cell ends the copied area the clipboard stands for.
         if (copiedFirstColumn != -1)
             QApplication::clipboard()->clear();
@@ -238,21 +240,28 @@ bool KivDelegate::commitAndClose(QWidget* editor)
         window->installEventFilter(this);
     committing = editor;
     interruptedByBox = false;
+    refused = false;
     emit commitData(editor);
     committing = nullptr;
     if (window)
         window->removeEventFilter(this);
     if (editing)
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (!interruptedByBox)
-        return false;
+    // A refused value in the bottom line takes its appended row away again,
+    // and the removal moves the cursor to the row above: the next keys
+    // would overwrite that row.
+    if (refused && view && view->model()) {
+        const QModelIndex cell = view->model()->index(refusedCell.first, refusedCell.second);
+        if (cell.isValid() && view->currentIndex() != cell)
+            view->setCurrentIndex(cell);
+    }
     // The window the box gave the focus back to may still hold the closed
     // editor as its focus: the grid takes it, so that the next keys reach it.
-    if (view && window) {
+    if (interruptedByBox && view && window) {
         window->activateWindow();
         view->setFocus(Qt::OtherFocusReason);
     }
-    return true;
+    return refused;
 }
 
 bool KivDelegate::eventFilter(QObject* object, QEvent* event)
@@ -286,8 +295,8 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
     if (matchesEntry(keyEvent, kivKeySequence::EndOfBlock)
         || matchesEntry(keyEvent, kivKeySequence::StartOfBlock)) {
         const bool down = matchesEntry(keyEvent, kivKeySequence::EndOfBlock);
-        commitAndClose(editor);
-        emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
+        if (!commitAndClose(editor))
+            emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
         return true;
     }
     const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -299,16 +308,18 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (keyEvent->modifiers() & Qt::AltModifier) {
-            commitAndClose(editor);
-            emit moveCursorRequired(KivTableView::NextDown);
+            if (!commitAndClose(editor))
+                emit moveCursorRequired(KivTableView::NextDown);
             return true;
         }
     }
     if (returnKey || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (macro)
+        if (macro) {
             emit eseguiMacro();
-        else
-            commitAndClose(editor);
+        } else if (commitAndClose(editor)) {
+            keyEvent->accept();
+            return true;
+        }
         // Ignored, the key goes on to the view, which moves the cursor.
         keyEvent->ignore();
         return true;
