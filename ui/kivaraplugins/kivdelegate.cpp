@@ -22,10 +22,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -55,6 +58,25 @@ bool startsImeComposition(const QString& text)
     const QChar c = text.at(0);
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
         || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c.unicode() > 127 && c.isLetter());
+}
+
+// Values whose cut text reads as another value of the same kind.
+bool isFigure(int type)
+{
+    return type == TVC_NUMERO || type == TVC_IMPORTO || type == TVC_DATA || type == TVC_ORA;
+}
+
+// Whether the option's text is wider than the room the style draws it in. A
+// wrapped text is measured only when it is a figure, which has no place to
+// wrap.
+bool isCut(const QStyleOptionViewItem& opt, bool figure)
+{
+    if (opt.text.isEmpty() || (!figure && opt.features.testFlag(QStyleOptionViewItem::WrapText)))
+        return false;
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    return QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room.width() - 2 * margin;
 }
 
 } // namespace
@@ -342,12 +364,18 @@ void KivDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
-    if (index.data(KivTableModel::FitHeightRole).toBool())
-        opt.features |= QStyleOptionViewItem::WrapText;
+    const bool cut = cellOption(opt, index);
     const QBrush textBrush(index.data(Qt::ForegroundRole).value<QColor>());
     opt.palette.setBrush(QPalette::All, QPalette::Text, textBrush);
     opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, textBrush);
-    QStyledItemDelegate::paint(painter, opt, index);
+    // A figure cut to what fits would read as another figure: it shows that
+    // it does not fit, as spreadsheets do; a text shows where it is cut.
+    if (cut && isFigure(columnOf(index).GetDefCampo().tipo))
+        opt.text = QStringLiteral("###");
+    else
+        opt.textElideMode = Qt::ElideRight;
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     painter->save();
 
     const QRect r = option.rect;
@@ -394,6 +422,27 @@ void KivDelegate::paint(
         }
     }
     painter->restore();
+}
+
+bool KivDelegate::cellOption(QStyleOptionViewItem& opt, const QModelIndex& index) const
+{
+    initStyleOption(&opt, index);
+    if (index.data(KivTableModel::FitHeightRole).toBool())
+        opt.features |= QStyleOptionViewItem::WrapText;
+    return isCut(opt, isFigure(columnOf(index).GetDefCampo().tipo));
+}
+
+bool KivDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid()) {
+        QStyleOptionViewItem opt(option);
+        if (cellOption(opt, index)) {
+            QToolTip::showText(event->globalPos(), opt.text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 bool KivDelegate::externalEditorText(
