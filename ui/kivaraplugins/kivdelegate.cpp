@@ -66,12 +66,11 @@ bool isFigure(int type)
     return type == TVC_NUMERO || type == TVC_IMPORTO || type == TVC_DATA || type == TVC_ORA;
 }
 
-// Whether the option's text is wider than the room the style draws it in. A
-// wrapped text is measured only when it is a figure, which has no place to
-// wrap.
-bool isCut(const QStyleOptionViewItem& opt, bool figure)
+// Whether the option's text is wider than the room the style draws it in; a
+// figure has no place to wrap, so it is measured on one line.
+bool isCut(const QStyleOptionViewItem& opt)
 {
-    if (opt.text.isEmpty() || (!figure && opt.features.testFlag(QStyleOptionViewItem::WrapText)))
+    if (opt.text.isEmpty())
         return false;
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
@@ -369,11 +368,9 @@ void KivDelegate::paint(
     opt.palette.setBrush(QPalette::All, QPalette::Text, textBrush);
     opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, textBrush);
     // A figure cut to what fits would read as another figure: it shows that
-    // it does not fit, as spreadsheets do; a text shows where it is cut.
-    if (cut && isFigure(columnOf(index).GetDefCampo().tipo))
+    // it does not fit, as spreadsheets do.
+    if (cut)
         opt.text = QStringLiteral("###");
-    else
-        opt.textElideMode = Qt::ElideRight;
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     painter->save();
@@ -429,7 +426,7 @@ bool KivDelegate::cellOption(QStyleOptionViewItem& opt, const QModelIndex& index
     initStyleOption(&opt, index);
     if (index.data(KivTableModel::FitHeightRole).toBool())
         opt.features |= QStyleOptionViewItem::WrapText;
-    return isCut(opt, isFigure(columnOf(index).GetDefCampo().tipo));
+    return isFigure(columnOf(index).GetDefCampo().tipo) && isCut(opt);
 }
 
 bool KivDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

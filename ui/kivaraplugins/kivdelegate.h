@@ -60,11 +60,10 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(
         QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-    // A cell whose text does not fit shows that it is cut: a figure as
-    // "###", a text with an ellipsis at its end.
+    // A figure that does not fit its cell shows "###".
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
         const QModelIndex& index) const override;
-    // The tool tip of a cut cell is its whole text.
+    // The tool tip of a cut figure is its whole value.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
 
@@ -94,7 +93,7 @@ protected:
         const QModelIndex& index) override;
 
 private:
-    // The cell's drawing options; true when its text does not fit.
+    // The cell's drawing options; true when it holds a figure that does not fit.
     bool cellOption(QStyleOptionViewItem& opt, const QModelIndex& index) const;
     // Commits the editor and closes it. After a box of the checks the grid
     // has the focus back. True when the value was refused: the refused cell

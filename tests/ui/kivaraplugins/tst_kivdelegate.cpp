@@ -538,7 +538,8 @@ void KivDelegateTest::cutCellShowsThatItIsCut_data()
     QTest::newRow("amount of twelve digits") << 1 << "1234567890.12" << 70 << true;
     QTest::newRow("amount that fits") << 1 << "12.50" << 70 << false;
     QTest::newRow("wide amount column") << 1 << "1234567890.12" << 400 << false;
-    QTest::newRow("account number as text") << 0 << "100000000000" << 40 << true;
+    // A text column keeps the view's clipping and gets no tool tip of its own.
+    QTest::newRow("text wider than its cell") << 0 << "100000000000" << 40 << false;
     QTest::newRow("text that fits") << 0 << "Rent" << 200 << false;
 }
 
@@ -567,7 +568,7 @@ void KivDelegateTest::cutCellShowsThatItIsCut()
         QCOMPARE(drawn.text, cut ? QStringLiteral("###") : whole);
     } else {
         QCOMPARE(drawn.text, whole);
-        QCOMPARE(drawn.elide, Qt::ElideRight);
+        QCOMPARE(drawn.elide, Qt::ElideNone);
     }
 
     QToolTip::hideText();
