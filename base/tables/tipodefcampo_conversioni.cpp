@@ -305,7 +305,10 @@ QString TipoDefCampo::ConvertiFromInputDatiData(const QString& value, const Lang
 {
     if (value.isEmpty())
         return QString();
-    return CStringNumero::ConvIntDateToSNum(value, QString());
+    // A text that does not read as the day written is kept as typed: the
+    // check refuses it as no date and the cell keeps its value.
+    QString date;
+    return CStringNumero::ReadTypedDate(value, date) ? date : value;
 }
 
 QString TipoDefCampo::ConvertiFromInputDatiBool(
