@@ -4,7 +4,6 @@
 #include "ui/dialogs/dlginputbox.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 
 // The input box in date mode: a typed date is read as the day written, or
@@ -40,16 +39,8 @@ void DlgInputBoxTest::dateModeReadsTheDayWrittenOrRefuses()
     box.SetDateValue(QStringLiteral("20230101"));
     box.lineEdit()->setText(typed);
     QString shown = QStringLiteral("(none)");
-    if (read.isEmpty()) {
-        answerModal([&shown](QWidget* modal) {
-            auto* message = qobject_cast<QMessageBox*>(modal);
-            if (!message)
-                return false;
-            shown = message->text();
-            message->accept();
-            return true;
-        });
-    }
+    if (read.isEmpty())
+        answerMessageBox(shown);
     QCOMPARE(box.LeggiDatiDialog(), !read.isEmpty());
     if (read.isEmpty())
         QVERIFY2(shown.contains(QStringLiteral("Invalid date")), qPrintable(shown));

@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -320,14 +319,7 @@ void DlgDoppiaRiportaSaldiTest::amountsReadWholeOrAreRefused()
     if (refused) {
         // The remainder still counts the first allocation only.
         QCOMPARE(remaining(dialog), disp("400.00"));
-        answerModal([&box](QWidget* modal) {
-            auto* message = qobject_cast<QMessageBox*>(modal);
-            if (!message)
-                return false;
-            box = message->text();
-            message->accept();
-            return true;
-        });
+        answerMessageBox(box);
     }
     child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     const CD_RiportaSaldi_Parametri& letti = dialog.GetParametri();

@@ -271,16 +271,8 @@ void ClientiFornitoriWindowTest::settingsReadTheRoundingWholeOrRefuseIt()
     arrotonda->setText(typed);
     const bool refused = stored == QLatin1String("0.05");
     QString box = QStringLiteral("(none)");
-    if (refused) {
-        answerModal([&box](QWidget* modal) {
-            auto* message = qobject_cast<QMessageBox*>(modal);
-            if (!message)
-                return false;
-            box = message->text();
-            message->accept();
-            return true;
-        });
-    }
+    if (refused)
+        answerMessageBox(box);
     dialogo.accept();
     QCOMPARE(parametri.csArrotondamentoFatturaDivisaBase, stored);
     if (refused) {
