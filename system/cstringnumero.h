@@ -101,8 +101,8 @@ public:
     // day comes first), and with `everyPart` for a text that leaves a part
     // out; the parts a user leaves out otherwise take the defaults. An empty
     // text reads as no date. The calendar is not checked (CDate::TestaData).
-    static bool ReadTypedDate(const QString& text, QString& date,
-        const QString& format = QString(), bool everyPart = false);
+    static bool ReadTypedDate(const QString& text, QString& date, const QString& format = QString(),
+        bool everyPart = false);
     // Reads a time as a user types it; letters are kept, no range is checked.
     static QString ConvIntTimeToSNum(const QString& text);
     // An ISO 8601 date-time in a Qt date-time format (the locale's short

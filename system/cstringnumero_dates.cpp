@@ -201,8 +201,8 @@ bool typedDateParts(const QString& typed, const QString& order, QStringList& par
 
 // Whether every part written names the day, month or year of the date the
 // conversion gave; a part left out is not compared unless every part counts.
-bool partsNameDate(const QStringList& parts, const QString& order, const QString& date,
-    bool everyPart)
+bool partsNameDate(
+    const QStringList& parts, const QString& order, const QString& date, bool everyPart)
 {
     for (int i = 0; i < 3; ++i) {
         const QString& part = parts.at(i);
@@ -490,8 +490,7 @@ bool CStringNumero::ReadTypedDate(
         date.clear();
         return true;
     }
-    const QString order
-        = dateOrder(format.isEmpty() ? CSystem::GetFormatShortDateW(true) : format);
+    const QString order = dateOrder(format.isEmpty() ? CSystem::GetFormatShortDateW(true) : format);
     QStringList parts;
     if (order.isEmpty() || !typedDateParts(typed, order, parts))
         return false;

@@ -210,8 +210,8 @@ ErrCDSet TipoDefCampo::TestaData(QString& value) const
     // a typed date that does not read whole comes: emptied, the cell would
     // lose its date without a word.
     const auto start = value.cbegin() + (value.startsWith(QLatin1Char('-')) ? 1 : 0);
-    const bool digits = std::all_of(
-        start, value.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    const bool digits = std::all_of(start, value.cend(),
+        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     if (!digits)
         return ERRCD_DATAINESATTA;
     return CDate::TestaData(value) ? ERRCD_VALIDO : ERRCD_DATAINESATTA;

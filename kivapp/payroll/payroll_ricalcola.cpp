@@ -186,8 +186,8 @@ bool Payroll::Ricalcola_EseguiCommandsRiga(
         const QString numero = TipoDefCampo::readTypedNumber(valore);
         if (numero.isNull()) {
             if (ToolMgr::msgMgr)
-                ToolMgr::msgMgr->Aggiungi(TipoDefCampo::GetResourceMessErr(ERRCD_VALNUMERICO),
-                    valore, GetCartella());
+                ToolMgr::msgMgr->Aggiungi(
+                    TipoDefCampo::GetResourceMessErr(ERRCD_VALNUMERICO), valore, GetCartella());
             return false;
         }
         rigaCalcolo.CampoDatiSet(ncd, CStringNumero::ConvFromQString(numero, arrotonda, false));

@@ -17,9 +17,9 @@
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
@@ -424,8 +424,8 @@ void CD_ImportaMovimenti::CampoDataConvertiToSNum(
             date.clear();
             if (ToolMgr::msgMgr) {
                 ToolMgr::msgMgr->SetMsgDisplay(true);
-                ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_DATAINESATTA, -1), text,
-                    static_cast<KivCartella*>(nullptr));
+                ToolMgr::msgMgr->Aggiungi(
+                    AppMsg(AppMsg::ERR_DATAINESATTA, -1), text, static_cast<KivCartella*>(nullptr));
             }
         }
         line.CampoDatiSet(ncd, date);

@@ -120,8 +120,8 @@ QString limitText(double value)
 // A time value read whole, in internal form; empty, and named, for a text
 // that is no time: the conversion keeps letters in their places ("12:30x"
 // gives "12300x000").
-QString timeOf(const TipoDefCampo& definition, const QString& value, KDTabDati* table, int row,
-    int ncd)
+QString timeOf(
+    const TipoDefCampo& definition, const QString& value, KDTabDati* table, int row, int ncd)
 {
     QString time = CStringNumero::ConvIntTimeToSNum(value);
     const bool digits = std::all_of(time.cbegin(), time.cend(),

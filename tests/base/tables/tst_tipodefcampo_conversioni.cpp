@@ -1,7 +1,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
-#include "system/cdate.h"
 #include "system/carrotonda.h"
+#include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
@@ -190,8 +190,8 @@ void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused_data()
     QTest::newRow("digits alone") << "31122023" << 0 << "20231231";
     // Parts left out take the defaults, as typed dates always did.
     QTest::newRow("day and month") << "31.12." << 0 << year + QStringLiteral("1231");
-    QTest::newRow("day and month, no separator at the end") << "31.12" << 0
-                                                            << year + QStringLiteral("1231");
+    QTest::newRow("day and month, no separator at the end")
+        << "31.12" << 0 << year + QStringLiteral("1231");
     // Refused as no date, never completed as if a character were not there.
     QTest::newRow("letter after the digits") << "31122023x" << 6 << "31122023x";
     QTest::newRow("digits cut by a separator") << "31122023." << 6 << "31122023.";

@@ -577,8 +577,8 @@ void PayrollRecalcTest::setNumberReadsTheTypedFormWhole()
     RegionalSetup regional(QStringLiteral("de_CH"));
     PayrollDocument d;
     QVERIFY(d.payroll);
-    for (const int field : { int(P::ncdBaseAmount), int(P::ncdFactorNumber),
-             int(P::ncdQuantityNumber) }) {
+    for (const int field :
+        { int(P::ncdBaseAmount), int(P::ncdFactorNumber), int(P::ncdQuantityNumber) }) {
         const QString column = field == P::ncdBaseAmount ? s("BaseAmount")
             : field == P::ncdFactorNumber                ? s("Factor")
                                                          : s("Quantity");
@@ -596,7 +596,8 @@ void PayrollRecalcTest::setNumberReadsTheTypedFormWhole()
     QStringList named;
     for (const TipoMessaggio& m : d.messages.GetListaMessaggi())
         named << m.valore;
-    const QStringList expected = after.isEmpty() ? QStringList { value, value, value } : QStringList();
+    const QStringList expected
+        = after.isEmpty() ? QStringList { value, value, value } : QStringList();
     QCOMPARE(named, expected);
 }
 

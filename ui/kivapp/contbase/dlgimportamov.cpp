@@ -16,7 +16,6 @@
 
 namespace {
 
-
 QComboBox* comboBox(const char* name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
