@@ -90,6 +90,11 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
             file.Lock();
     };
 
+    // A save killed half-way left its files beside the book; they hold
+    // whole generations of it and would pile up.
+    TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
+    TipoFile::RimuoviResiduiSalvataggio(nomeFile);
+
     QString copia;
     if (creaBackup && backupEnabled() && !TipoFile::IsProtected(vecchioNome)) {
         copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
