@@ -669,18 +669,15 @@ void Kiv80Test::anAddonThatFailsEndsAsFailed()
             { QStringLiteral("inputdatasource"), QStringLiteral("fixedfilepath") } },
         QStringLiteral("function exec(inData) {\n"
                        "  throw new Error('No movements found in the file.');\n}\n")));
-    QString shown;
-    answerModal([&shown](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return false;
-        shown = box->text();
-        box->accept();
-        return true;
+    auto shown = std::make_shared<QString>();
+    answerEachModal(window.get(), 1, [shown](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            *shown = box->text();
+        confirmModal(modal);
     });
     ScriptFilter failing(importer);
     QVERIFY(!FilterTools::Esegui(&failing, nullptr));
-    QVERIFY2(shown.contains(QLatin1String("No movements found in the file.")), qPrintable(shown));
+    QVERIFY2(shown->contains(QLatin1String("No movements found in the file.")), qPrintable(*shown));
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Import movements' failed."));
 
     // The next operation is done again: a fresh window shows it at once.
