@@ -2,12 +2,18 @@
 #include "base/app/impostazionibase.h"
 #include "base/app/msgmgr.h"
 #include "base/models/kivtablemodel.h"
+#include "devtools/examples/examplebooks.h"
 #include "devtools/testregistry.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
+#include "tests/support/managerfixture.h"
 #include "tests/support/scopedmanagers.h"
 
+#include <QDir>
+#include <QItemSelection>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -206,6 +212,8 @@ private slots:
     void groupRowEditsLeaveARecheckOrAskForOne_data();
     void groupRowEditsLeaveARecheckOrAskForOne();
     void randomGroupEditsLeaveARecheckOrAskForOne();
+    void exampleCompanyGroupEditsLeaveARecheckOrAskForOne_data();
+    void exampleCompanyGroupEditsLeaveARecheckOrAskForOne();
 };
 
 void ContDoppiaTotalsTest::chartTypedRowByRowKeepsTheTotalsRight_data()
@@ -442,6 +450,53 @@ void ContDoppiaTotalsTest::randomGroupEditsLeaveARecheckOrAskForOne()
     }
     // Most steps must reach the comparison, or the walk checks nothing.
     QVERIFY2(compared >= 150, qPrintable(QString::number(compared)));
+}
+
+void ContDoppiaTotalsTest::exampleCompanyGroupEditsLeaveARecheckOrAskForOne_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("revenue's group code erased") << "3" << false;
+    QTest::newRow("liabilities' group code erased") << "20" << false;
+    QTest::newRow("empty row pasted over revenue's") << "3" << true;
+}
+
+// The example company book as a new user edits it: its Profit or loss and
+// difference rows are those of a recheck after the edit.
+void ContDoppiaTotalsTest::exampleCompanyGroupEditsLeaveARecheckOrAskForOne()
+{
+    QFETCH(QString, group);
+    QFETCH(bool, paste);
+    QTemporaryDir examples;
+    QVERIFY(examples.isValid());
+    cartmgrtest::ManagerFixture f;
+    QString error;
+    QVERIFY2(ExampleBooks::Scrivi(examples.path(), &error), qPrintable(error));
+    KivCartella* books = f.mgr->LeggiDaFile(
+        QDir(examples.path()).filePath(QStringLiteral("en/company-vat.ac2")), QString(), false);
+    QVERIFY(books);
+    const auto release = qScopeGuard([&f, books]() { f.mgr->RilasciaKivCartella(books, false); });
+    auto* motore = qobject_cast<ContDoppia*>(books->GetKivAction());
+    QVERIFY(motore);
+    QVERIFY(againstRecalculation(motore).isEmpty());
+    KivTableModel conti(motore->tabConti, nullptr);
+    const int r = groupRow(motore, group);
+    QVERIFY(r >= 0);
+    if (paste) {
+        // The chart has no empty row: one at its end to copy.
+        const int vuota = motore->tabConti->GetNrRighe();
+        motore->tabConti->RigaAppend();
+        conti.copyToClipboard(vuota, vuota, 0, conti.columnCount() - 1);
+        QModelIndex fine;
+        QCOMPARE(conti.pasteFromClipboard(conti.index(r, 0), QItemSelection(), fine, false),
+            int(KivTableModel::pasteOk));
+        QVERIFY(cell(motore->tabConti, r, 1010).isEmpty());
+    } else {
+        QVERIFY(typeRow(conti, r, { { 1010, QString() } }));
+    }
+    const bool asked = motore->datiBaseConta.DeveRicalcolareTutto;
+    const QString diverse = againstRecalculation(motore);
+    QVERIFY2(asked || diverse.isEmpty(), qPrintable(diverse));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaTotalsTest)
