@@ -55,6 +55,14 @@ QString againstRecalculation(ContDoppia* motore)
     return diverse.join(QLatin1Char('\n'));
 }
 
+// What a recheck changes, empty when the program asks for one already.
+QString unaskedDifferences(ContDoppia* motore)
+{
+    const bool asked = motore->datiBaseConta.DeveRicalcolareTutto;
+    const QString diverse = againstRecalculation(motore);
+    return asked ? QString() : diverse;
+}
+
 struct Books
 {
     Books()
@@ -386,9 +394,8 @@ void ContDoppiaTotalsTest::groupRowEditsLeaveARecheckOrAskForOne()
         book.conti->resetRowsConUndo({ book.conti->index(r, 0) }, AppText::UNDO_RIGHECANCELLA);
     else
         QVERIFY(typeRow(*book.conti, r, { { ncd, typed } }));
-    const bool asked = motore->datiBaseConta.DeveRicalcolareTutto;
-    const QString diverse = againstRecalculation(motore);
-    QVERIFY2(asked || diverse.isEmpty(), qPrintable(diverse));
+    const QString diverse = unaskedDifferences(motore);
+    QVERIFY2(diverse.isEmpty(), qPrintable(diverse));
 }
 
 // Random edits of group codes, Gr, ids, openings and whole rows of the typed
@@ -440,13 +447,12 @@ void ContDoppiaTotalsTest::randomGroupEditsLeaveARecheckOrAskForOne()
             book.cartella->TabDatiSalvaRigaConUndoEConNotify(tabella, r, riga);
             book.cartella->ChangeNotifyAfterCommand(true);
         }
-        const bool asked = motore->datiBaseConta.DeveRicalcolareTutto;
-        const QString diverse = againstRecalculation(motore);
-        QVERIFY2(asked || diverse.isEmpty(),
+        if (!motore->datiBaseConta.DeveRicalcolareTutto)
+            ++compared;
+        const QString diverse = unaskedDifferences(motore);
+        QVERIFY2(diverse.isEmpty(),
             qPrintable(
                 QStringLiteral("step %1, row %2, %3:\n%4").arg(step).arg(r).arg(what, diverse)));
-        if (!asked)
-            ++compared;
     }
     // Most steps must reach the comparison, or the walk checks nothing.
     QVERIFY2(compared >= 150, qPrintable(QString::number(compared)));
@@ -494,9 +500,8 @@ void ContDoppiaTotalsTest::exampleCompanyGroupEditsLeaveARecheckOrAskForOne()
     } else {
         QVERIFY(typeRow(conti, r, { { 1010, QString() } }));
     }
-    const bool asked = motore->datiBaseConta.DeveRicalcolareTutto;
-    const QString diverse = againstRecalculation(motore);
-    QVERIFY2(asked || diverse.isEmpty(), qPrintable(diverse));
+    const QString diverse = unaskedDifferences(motore);
+    QVERIFY2(diverse.isEmpty(), qPrintable(diverse));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaTotalsTest)
