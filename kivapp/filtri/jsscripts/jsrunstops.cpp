@@ -19,8 +19,7 @@ std::atomic<int>& cancelGrace()
 
 } // namespace
 
-JsRunStops::JsRunStops(
-    QJSEngine& engine, const QString& description, int timeoutMs, bool debugging)
+JsRunStops::JsRunStops(QJSEngine& engine, const QString& description, int timeoutMs, bool debugging)
     : m_engine(engine)
     , m_watchdog(&engine, timeoutMs)
     , m_progress(description, 1)
@@ -55,7 +54,8 @@ JsRunStops::~JsRunStops()
 
 bool JsRunStops::Stopped() const
 {
-    return m_guard.IsInterrotto() || m_watchdog.timedOut() || (m_unchecked && m_unchecked->Stopped());
+    return m_guard.IsInterrotto() || m_watchdog.timedOut()
+        || (m_unchecked && m_unchecked->Stopped());
 }
 
 bool JsRunStops::CancelPending()

@@ -28,8 +28,8 @@ class JsRunStops
 public:
     // A limit below 0 is none: the unchecked guard watches then, unless the
     // script is being debugged and may pause.
-    JsRunStops(QJSEngine& engine, const QString& description, int timeoutMs,
-        bool debugging = false);
+    JsRunStops(
+        QJSEngine& engine, const QString& description, int timeoutMs, bool debugging = false);
     ~JsRunStops();
     JsRunStops(const JsRunStops&) = delete;
     JsRunStops& operator=(const JsRunStops&) = delete;

@@ -121,8 +121,9 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
             return true;
         }
         if (stops.Stopped()) {
-            SetError(ScriptMsg(JsScripts::JsRunStops::CancelPending() ? ScriptMsg::SCRIPT_ABORTED_BY_USER
-                                               : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+            SetError(ScriptMsg(JsScripts::JsRunStops::CancelPending()
+                    ? ScriptMsg::SCRIPT_ABORTED_BY_USER
+                    : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;
         }
         if (thrown.isError()) {

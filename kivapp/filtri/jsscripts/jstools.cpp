@@ -3,15 +3,15 @@
 #include "base/prompt/iuserprompt.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
 #include "kivapp/filtri/jsscripts/jsrunstops.h"
-#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "system/scriptmemoryguard.h"
 
 #include <QFile>
@@ -110,8 +110,8 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
             continue;
         }
         const QString text = QString::fromUtf8(included->readAll());
-        if (!evaluateStoppably(engine, filter.GetDescrizione(), text, address, timeoutMs, critical,
-                stopped))
+        if (!evaluateStoppably(
+                engine, filter.GetDescrizione(), text, address, timeoutMs, critical, stopped))
             return false;
         queue.append(ScriptFilter::GetIncludedScripts(text));
     }
@@ -147,8 +147,8 @@ QJSValue callJsFunction(QJSEngine& engine, const QString& scriptPath, const QStr
     JsKivaraObject kivara(&engine);
     int timeoutMs = JsWatchdog::DefaultTimeoutMs;
     QString description;
-    if (!prepareScript(
-            engine, kivara, provider, scriptPath, &context, true, timeoutMs, true, nullptr, &description))
+    if (!prepareScript(engine, kivara, provider, scriptPath, &context, true, timeoutMs, true,
+            nullptr, &description))
         return QJSValue(-1);
     QJSValue function = engine.globalObject().property(functionName);
     if (!function.isCallable()) {

@@ -277,11 +277,11 @@ void JsScriptFilterTest::aTimeLimitStopsEndlessScripts_data()
             + QStringLiteral("// @timeout = 200\nwhile (true) {}\nfunction exec() { return 1; }");
     QTest::newRow("entry function")
         << header + QStringLiteral("// @timeout = 200\nfunction exec() { for (;;) {} }");
-    QTest::newRow("a recursion that catches its own overflow")
-        << header
-            + QStringLiteral("// @timeout = 200\nfunction exec() {\n"
-                             "  function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
-                             "  return f(0);\n}\n");
+    QTest::newRow("a recursion that catches its own overflow") << header
+            + QStringLiteral(
+                "// @timeout = 200\nfunction exec() {\n"
+                "  function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+                "  return f(0);\n}\n");
 }
 
 void JsScriptFilterTest::aTimeLimitStopsEndlessScripts()
@@ -534,8 +534,8 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     // expressions, the check's name taken by the script.
     QTest::newRow("indirect eval") << false << QString() << "(0, eval)(\"for (;;) {}\");\n";
     QTest::newRow("direct eval") << false << QString() << "eval(\"for (;;) {}\");\n";
-    QTest::newRow("new Function")
-        << false << QString() << "new Function(\"a\", \"for (;;) {}\")(1);\n";
+    QTest::newRow("new Function") << false << QString()
+                                  << "new Function(\"a\", \"for (;;) {}\")(1);\n";
     QTest::newRow("generator function made at run time")
         << false << QString()
         << "Object.getPrototypeOf(function* () {}).constructor(\"for (;;) {}\")().next();\n";
@@ -547,7 +547,8 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
         << false << QString() << "with ({ __kivaraLoopCheck: Math.abs }) { while (true) {} }\n";
     // Steps of the engine that ran for minutes without a check.
     QTest::newRow("a search over a sparse array")
-        << false << QString() << "var sparse = [];\nsparse.length = 4294967295;\nsparse.indexOf(1);\n";
+        << false << QString()
+        << "var sparse = [];\nsparse.length = 4294967295;\nsparse.indexOf(1);\n";
     QTest::newRow("a sort of millions of an array-like object with a comparison")
         << false << QString()
         << "var like = Object.create('x'.repeat(3000000).split(''));\n"
@@ -629,7 +630,8 @@ void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks_data()
 {
     QTest::addColumn<bool>("batch");
     QTest::addColumn<QString>("callback");
-    const QString nested = QStringLiteral("function pick(row) { return t.findRows(pick).length > 0; }");
+    const QString nested
+        = QStringLiteral("function pick(row) { return t.findRows(pick).length > 0; }");
     const QString endless = QStringLiteral("function pick(row) { for (;;) {} }");
     QTest::newRow("findRows within findRows, Escape") << false << nested;
     QTest::newRow("findRows within findRows, the limit") << true << nested;
@@ -659,10 +661,11 @@ void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks()
                                                 .build();
     QVERIFY(document);
     JsScriptFilter filter(header
-            + QStringLiteral("// @timeout = 300\nfunction exec() {\n"
-                             "  var t = Kivara.document.table('Items');\n  %1\n"
-                             "  try { t.findRows(pick); } catch (e) {}\n"
-                             "  Kivara.document.scriptSaveSettings('after');\n  return 'late';\n}\n")
+            + QStringLiteral(
+                "// @timeout = 300\nfunction exec() {\n"
+                "  var t = Kivara.document.table('Items');\n  %1\n"
+                "  try { t.findRows(pick); } catch (e) {}\n"
+                "  Kivara.document.scriptSaveSettings('after');\n  return 'late';\n}\n")
                   .arg(callback),
         QString());
     FilterContext context(document.get(), QString(), -1, QString());
@@ -677,7 +680,8 @@ void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks()
     JsScripts::JsRunStops::SetCancelGraceMs(0);
     QVERIFY(!ran);
     QCOMPARE(filter.GetErrorMsg(),
-        batch ? QStringLiteral("Script aborted by timeout") : QStringLiteral("Script aborted by user"));
+        batch ? QStringLiteral("Script aborted by timeout")
+              : QStringLiteral("Script aborted by user"));
     QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
     QVERIFY(context.outData.isEmpty());
     QString settings;
@@ -738,9 +742,9 @@ void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
     ScopedManagers services;
     services.set(&waitTool);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
-    JsScriptFilter filter(
-        header
-            + QStringLiteral("function exec() { var s = []; s.length = 4294967295; return s.join(''); }"),
+    JsScriptFilter filter(header
+            + QStringLiteral(
+                "function exec() { var s = []; s.length = 4294967295; return s.join(''); }"),
         QString());
     FilterContext context(nullptr, QString(), -1, QString());
     const bool ran = filter.Esegui(context);

@@ -1,7 +1,7 @@
+#include "base/app/waittool.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
-#include "base/app/waittool.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
@@ -13,8 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
-#include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -189,17 +189,16 @@ void JsToolsTest::escapeStopsEveryCall_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("exists");
     const QByteArray settings = "function settingsDialog() {\n";
-    QTest::newRow("a loop in the settings")
-        << settings + "  for (;;) {}\n  after = 1;\n}\n" << false;
-    QTest::newRow("a recursion in the settings that catches its own overflow")
-        << settings
+    QTest::newRow("a loop in the settings") << settings + "  for (;;) {}\n  after = 1;\n}\n"
+                                            << false;
+    QTest::newRow("a recursion in the settings that catches its own overflow") << settings
             + "  function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
-              "  f(0);\n  after = 1;\n}\n"
-        << false;
+              "  f(0);\n  after = 1;\n}\n" << false;
     QTest::newRow("a loop the settings make at run time")
-        << settings + "  (0, eval)('for (;;) {}');\n  after = 1;\n}\n" << false;
-    QTest::newRow("a loop in the add-on's own code")
-        << "for (;;) {}\nafter = 1;\n" + settings + "}\n" << false;
+        << settings + "  (0, eval)('for (;;) {}');\n  after = 1;\n}\n"
+        << false;
+    QTest::newRow("a loop in the add-on's own code") << "for (;;) {}\nafter = 1;\n" + settings
+            + "}\n" << false;
     // The look-up of the settings function runs that code too, under a
     // limit that did not stop this form.
     QTest::newRow("the look-up")
@@ -220,8 +219,8 @@ void JsToolsTest::escapeStopsEveryCall()
     ScopedManagers services;
     services.set(&waitTool);
     Calls c;
-    const QString path = c.write(QStringLiteral("settings.js"),
-        header + "// @timeout = -1\nvar after = 0;\n" + body);
+    const QString path = c.write(
+        QStringLiteral("settings.js"), header + "// @timeout = -1\nvar after = 0;\n" + body);
     QObject target;
     QTimer::singleShot(300, &target, [&target]() {
         QCoreApplication::postEvent(
@@ -233,8 +232,8 @@ void JsToolsTest::escapeStopsEveryCall()
     QElapsedTimer timer;
     timer.start();
     if (exists)
-        QVERIFY(!JsTools::ExistsJsFunction(
-            engine, path, QStringLiteral("settingsDialog"), c.context));
+        QVERIFY(
+            !JsTools::ExistsJsFunction(engine, path, QStringLiteral("settingsDialog"), c.context));
     else
         JsTools::CallJsFunction(engine, path, QStringLiteral("settingsDialog"), {}, c.context);
     const qint64 elapsed = timer.elapsed();

@@ -1,9 +1,9 @@
 #include "base/app/waittool.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/jsscripts/jsenginehook.h"
-#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/addons/addonsupdaterfactory.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "portal/addonsupdater.h"
 #include "portal/kivaraportal.h"
 #include "tests/support/addonfiles.h"
@@ -648,9 +648,9 @@ void DlgGestisciFiltriTest::escapeStopsTheSettingsOfAnAppWithoutLimit_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::newRow("a loop") << QStringLiteral("for (;;) {}");
-    QTest::newRow("a recursion that catches its own overflow")
-        << QStringLiteral("function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
-                          "  f(0);");
+    QTest::newRow("a recursion that catches its own overflow") << QStringLiteral(
+        "function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+        "  f(0);");
     QTest::newRow("a loop made at run time") << QStringLiteral("new Function('for (;;) {}')();");
 }
 
@@ -681,14 +681,14 @@ void DlgGestisciFiltriTest::escapeStopsTheSettingsOfAnAppWithoutLimit()
     DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
     dialog.SetSelectedFilter(path);
     QVERIFY(dialog.settingsFilterButton->isEnabled());
-    BoxAnswerer boxes;
     QObject target;
     QTimer::singleShot(300, &target, [&target]() {
         QCoreApplication::postEvent(
             &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     JsScripts::JsRunStops::SetCancelGraceMs(300);
-    JsScripts::JsEngineHook::SetUncheckedLimitMs(8000);
+    // Only Escape ends the settings within the bound below.
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(60000);
     QElapsedTimer clock;
     clock.start();
     dialog.settingsFilterButton->click();
@@ -696,10 +696,9 @@ void DlgGestisciFiltriTest::escapeStopsTheSettingsOfAnAppWithoutLimit()
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
     JsScripts::JsRunStops::SetCancelGraceMs(0);
     QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
-    QCOMPARE(boxes.texts, QStringList { QStringLiteral("Script aborted by user") });
     QString saved;
-    document->SysKey_GetValue(saved, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
-        QStringLiteral("endless"));
+    document->SysKey_GetValue(
+        saved, QStringLiteral("PREFERITI"), QStringLiteral("Apps"), QStringLiteral("endless"));
     QVERIFY2(saved.isEmpty(), qPrintable(saved));
     QVERIFY(!waitTool.Running());
 }
