@@ -76,8 +76,8 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
     if (conDialogo) {
         // The spreadsheet keeps the favourites of HTML but has a dialog of its
         // own.
-        const QString editore
-            = tipo == ConvertTo_Parametri::Ods ? QStringLiteral("ArchiviaOds") : preferiti.Id();
+        const QString editore = tipo == ConvertTo_Parametri::Ods ? QStringLiteral("ArchiviaOds")
+                                                                 : preferiti.Id();
         std::unique_ptr<IParametriEditor> editor(PreferitiGetEditor(editore));
         if (!editor || !editor->ModificaPreferito(preferiti, nomePreferito, this))
             return false;
