@@ -132,8 +132,8 @@ const char kRuntimeCodeScript[] = R"js((function (global, code) {
 
 // The engine's own sort calls the comparison to the end of the array, also
 // once the run is interrupted, and its sort without one (by the elements'
-// texts) took minutes for millions of numbers; its searches walk every
-// index of a long, sparse array without a stop. Long arrays and array-like
+// texts) took minutes for millions of numbers; its searches, walks and fills
+// go over every index of a long, sparse array without a stop. Long arrays and array-like
 // objects are sorted in runs by the engine and merged here, and searched in
 // pieces, where an interrupted run stops at once. The replacements stay
 // writable, as the built-ins are.
@@ -144,6 +144,14 @@ const char kNativeStepsScript[] = R"js((function () {
     var indexOf = proto.indexOf;
     var lastIndexOf = proto.lastIndexOf;
     var includes = proto.includes;
+    var forEach = proto.forEach;
+    var filter = proto.filter;
+    var some = proto.some;
+    var every = proto.every;
+    var reduce = proto.reduce;
+    var reduceRight = proto.reduceRight;
+    var fill = proto.fill;
+    var copyWithin = proto.copyWithin;
     // Elements the engine sorts, or searches, in one step.
     var run = 32768;
     var textRun = 4096;
@@ -259,6 +267,111 @@ const char kNativeStepsScript[] = R"js((function () {
         }
         return -1;
     });
+    // An index the built-ins count from the end when negative, within the
+    // length.
+    function clamped(index, length) {
+        var n = Math.trunc(Number(index)) || 0;
+        return n < 0 ? Math.max(length + n, 0) : Math.min(n, length);
+    }
+    define("fill", function fillInPieces(value, start, end) {
+        if (!isLongObject(this, piece))
+            return fill.apply(this, arguments);
+        var length = lengthOf(this);
+        var to = end === undefined ? length : clamped(end, length);
+        for (var k = clamped(start, length); k < to; k += piece) {
+            fill.call(this, value, k, Math.min(k + piece, to));
+        }
+        return this;
+    });
+    define("copyWithin", function copyWithinInPieces(target, start, end) {
+        if (!isLongObject(this, piece))
+            return copyWithin.apply(this, arguments);
+        var length = lengthOf(this);
+        var to = clamped(target, length);
+        var from = clamped(start, length);
+        var count = Math.min((end === undefined ? length : clamped(end, length)) - from, length - to);
+        // Backwards where the copy overlaps what it still has to read.
+        var n;
+        if (from < to && to < from + count) {
+            for (var left = count; left > 0; left -= n) {
+                n = Math.min(piece, left);
+                copyWithin.call(this, to + left - n, from + left - n, from + left);
+            }
+        } else {
+            for (var done = 0; done < count; done += n) {
+                n = Math.min(piece, count - done);
+                copyWithin.call(this, to + done, from + done, from + done + n);
+            }
+        }
+        return this;
+    });
+    // Visits the indices the object has, from `first` to `last`, until
+    // `visit` returns true; gives that index, else -1.
+    function walk(object, first, last, visit) {
+        var down = last < first;
+        var count = Math.abs(last - first) + 1;
+        for (var done = 0; done < count; done += piece) {
+            var end = Math.min(done + piece, count);
+            for (var n = done; n < end; ++n) { var k = down ? first - n : first + n; if (k in object && visit(k)) return k; }
+        }
+        return -1;
+    }
+    // The built-in for what is short or not called as the built-in asks
+    // (its own error then); else `walked`.
+    function walking(own, walked) {
+        return function (callback) {
+            if (typeof callback !== "function" || !isLongObject(this, piece))
+                return own.apply(this, arguments);
+            return walked.apply(this, arguments);
+        };
+    }
+    define("forEach", walking(forEach, function (callback, self) {
+        var object = this;
+        walk(object, 0, lengthOf(object) - 1, function (k) {
+            callback.call(self, object[k], k, object);
+            return false;
+        });
+    }));
+    define("filter", walking(filter, function (callback, self) {
+        var object = this;
+        var kept = [];
+        walk(object, 0, lengthOf(object) - 1, function (k) {
+            var value = object[k];
+            if (callback.call(self, value, k, object))
+                kept.push(value);
+            return false;
+        });
+        return kept;
+    }));
+    define("some", walking(some, function (callback, self) {
+        var object = this;
+        return walk(object, 0, lengthOf(object) - 1, function (k) {
+            return Boolean(callback.call(self, object[k], k, object));
+        }) >= 0;
+    }));
+    define("every", walking(every, function (callback, self) {
+        var object = this;
+        return walk(object, 0, lengthOf(object) - 1, function (k) {
+            return !callback.call(self, object[k], k, object);
+        }) < 0;
+    }));
+    function reducing(own, backwards) {
+        return walking(own, function (callback, initial) {
+            var object = this;
+            var last = lengthOf(object) - 1;
+            var has = arguments.length > 1;
+            var value = initial;
+            walk(object, backwards ? last : 0, backwards ? 0 : last, function (k) {
+                value = has ? callback(value, object[k], k, object) : object[k];
+                has = true;
+                return false;
+            });
+            // The engine's own error for nothing to reduce.
+            return has ? value : own.call([], callback);
+        });
+    }
+    define("reduce", reducing(reduce, false));
+    define("reduceRight", reducing(reduceRight, true));
 }))js";
 
 } // namespace

@@ -175,10 +175,20 @@ void JsEngineHookTest::longStepsInPiecesGiveTheEnginesResults()
         "  s.indexOf('x'), s.indexOf('x', 150001), s.lastIndexOf('x'), s.includes(NaN), "
         "s.indexOf(NaN),\n"
         "  s.includes(undefined), Array.prototype.indexOf.call({ length: 100000, 99999: 4 }, 4)];\n"
-        "[keys.join(), liked.join(), found.join()].join(';');");
+        "var sum = function (p, q) { return p + q; }, seen = [];\n"
+        "s.forEach(function (v, k, o) { seen.push(k, v, o === s, this.x); }, { x: 1 });\n"
+        "var walked = [seen.join(), s.filter(function (v) { return v !== v; }).length,\n"
+        "  s.some(function (v) { return v === 'x'; }), s.every(function (v) { return v === 'x'; }),\n"
+        "  a.reduce(sum), a.reduce(sum, 'r').length, a.reduceRight(sum, '').slice(0, 9),\n"
+        "  a.slice().fill(3, 65000, -2).join('').length, a.slice().fill(4, -70000)[4000],\n"
+        "  a.slice().copyWithin(10, 0, 69990).slice(60000, 60010).join(),\n"
+        "  a.slice().copyWithin(0, 5).slice(65530, 65540).join()];\n"
+        "try { [].concat(s.slice(0, 70000)).reduce(sum); } catch (e) { walked.push(e.name); }\n"
+        "try { s.slice().reduce(sum); } catch (e) { walked.push('no'); }\n"
+        "[keys.join(), liked.join(), found.join(), walked.join()].join(';');");
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
-    QVERIFY2(expected.endsWith(QStringLiteral("150000,-1,150000,true,-1,true,99999")),
+    QVERIFY2(expected.contains(QStringLiteral("150000,-1,150000,true,-1,true,99999;")),
         qPrintable(expected.right(80)));
     QJSEngine engine;
     QVERIFY(JsEngineHook::Install(engine));

@@ -549,6 +549,12 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     QTest::newRow("a search over a sparse array")
         << false << QString()
         << "var sparse = [];\nsparse.length = 4294967295;\nsparse.indexOf(1);\n";
+    QTest::newRow("a walk over a sparse array")
+        << false << QString()
+        << "var holes = [];\nholes.length = 4294967295;\nholes.forEach(function () {});\n";
+    QTest::newRow("a copy within a sparse array")
+        << false << QString()
+        << "var holes = [];\nholes.length = 4294967295;\nholes.copyWithin(0, 1);\n";
     QTest::newRow("a sort of millions of an array-like object with a comparison")
         << false << QString()
         << "var like = Object.create('x'.repeat(3000000).split(''));\n"
