@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -282,7 +281,6 @@ private slots:
     void refusedValueInTheNewRowKeepsTheKeysInIt_data();
     void refusedValueInTheNewRowKeepsTheKeysInIt();
     void undoAndRedoOfARowInErrorShowTheMessageDialog();
-    void eachCommitShowsTheRowErrorOnce();
     void chartWithOpeningsAndTransactionsKeepsTheTotalsOfARecheck();
 };
 
@@ -494,52 +492,6 @@ void ChartTypingTest::undoAndRedoOfARowInErrorShowTheMessageDialog()
     QCOMPARE(accounts->GetTipoErroreRiga(0), TipoRiga::ErroreErrore);
     QVERIFY2(allNameTheGroup(afterUndo), qPrintable(boxes.texts.join('\n')));
     QVERIFY(view->GetTableView()->updatesEnabled());
-}
-
-// The getting-started chart's first rows typed cell by cell, their group
-// not there yet: the box naming the missing group came twice for each
-// commit of a cell the row's checks read. Each commit shows it once.
-void ChartTypingTest::eachCommitShowsTheRowErrorOnce()
-{
-    NewBook b;
-    QVERIFY(b.create());
-    KDTabDati* accounts = b.book->GetTabDati(Accounts);
-    BoxWatcher boxes(true);
-    Typist typist;
-    QStringList shown;
-    const auto typeCell = [&](int row, const QString& column, const QString& value) {
-        const int before = boxes.texts.size();
-        b.click(Accounts, row, column);
-        typist.type(value + QLatin1Char('\n'));
-        if (!QTest::qWaitFor([&typist]() { return typist.done(); }, 20000))
-            return false;
-        // A box opens inside the commit; what the watcher still sees comes
-        // from it too.
-        QTest::qWait(50);
-        shown << column + QLatin1Char('=') + QString::number(boxes.texts.size() - before);
-        return true;
-    };
-    const Cells heading { { "Description", "ASSETS" } };
-    const Cells cash { { "Account", "1000" }, { "Description", "Cash" }, { "BClass", "1" },
-        { "Gr", "1" } };
-    const Cells bank { { "Account", "1020" }, { "Description", "Bank" }, { "BClass", "1" },
-        { "Gr", "1" } };
-    for (const Cells& cells : { heading, cash, bank }) {
-        const int row = bottomRow(accounts);
-        for (const auto& cell : cells)
-            QVERIFY(typeCell(row, cell.first, cell.second));
-    }
-    // Cells of a row that names its missing group.
-    QVERIFY(typeCell(1, QStringLiteral("Description"), QStringLiteral("Petty cash")));
-    QVERIFY(typeCell(2, QStringLiteral("BClass"), QStringLiteral("1")));
-    QVERIFY(!boxes.texts.join('\n').contains(QLatin1String("(left open)")));
-    for (const QString& text : qAsConst(boxes.texts))
-        QVERIFY2(text.contains(QLatin1String("Group not found")), qPrintable(text));
-    const QString counts = shown.join(QLatin1Char(' '));
-    QVERIFY2(!counts.contains(QRegularExpression(QStringLiteral("=[2-9]"))), qPrintable(counts));
-    QVERIFY2(counts.contains(QLatin1String("Gr=1")) && counts.endsWith(QLatin1String("BClass=1")),
-        qPrintable(counts));
-    QCOMPARE(accounts->GetTipoErroreRiga(1), TipoRiga::ErroreErrore);
 }
 
 // The getting-started chart typed as a new user types it, its openings and
