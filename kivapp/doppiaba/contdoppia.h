@@ -432,6 +432,9 @@ private:
     int totalsRow(const char* gruppo) const;
     // The account row at `riga` also holds a group code.
     bool rowHoldsGroup(int riga) const;
+    // The Accounts columns a full recalculation empties before it posts
+    // every row again.
+    QList<int> postedAccountColumns() const;
     // The Totals groups a class posts into (null for none), and their rows
     // (-1 for none), kept from one posting to the next while each row still
     // carries its group.
@@ -519,6 +522,10 @@ private:
     void readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti);
     // ExchangeCurrency, else the currency of the debit or the credit account.
     QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;
+    // True, with a message naming the figure, when an amount or a rate given
+    // to the currency recomputations is negative: the row keeps positive
+    // figures, and making it positive would store the other sign.
+    bool refusedAsNegative(const TabDatiPosition& posizione, const QString& numero) const;
     // The currency data of a transaction row of a multi-currency file.
     void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
 
