@@ -215,19 +215,28 @@ const char kNativeStepsScript[] = R"js((function () {
         var y = `${b}`;
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    // The own indices of an object far longer than the elements it holds,
-    // in order, so that a sort does not walk its holes; else null.
+    // The own indices of an object far longer than the elements it holds, in
+    // order, so that a sort does not walk its holes (the engine's own sort
+    // leaves what it inherits); else null. A few evenly spread probes tell it from a full one,
+    // whose names would take as much memory again.
     function presentIndices(object, length) {
-        var names = ownNames(object);
-        if (names.length * 2 >= length)
+        var probes = 64;
+        var held = 0;
+        for (var p = 0; p < probes; ++p) {
+            if (Math.floor(p * (length - 1) / (probes - 1)) in object)
+                ++held;
+        }
+        if (held * 4 > probes)
             return null;
         var indices = [];
+        var names = ownNames(object);
         for (var n = 0; n < names.length; ++n) {
             var k = Number(names[n]);
             if (k < length && Number.isInteger(k) && k >= 0 && String(k) === names[n])
                 indices.push(k);
         }
-        return sort.call(indices, function (a, b) { return a - b; });
+        return indices.length * 2 < length ? sort.call(indices, function (a, b) { return a - b; })
+                                           : null;
     }
     define("sort", function sortInRuns(compare) {
         if (compare !== undefined && typeof compare !== "function")

@@ -243,6 +243,8 @@ void JsEngineHookTest::longStepsInPiecesGiveTheEnginesResults()
         "var far = { length: 3e7, 29000000: 'b', 3: 'a', 4: undefined, x: 'c' };\n"
         "Array.prototype.sort.call(far, function (p, q) { return p < q ? 1 : -1; });\n"
         "sparsed.push(Object.keys(far).join(), far[0], far[1]);\n"
+        "var heir = Object.create(sparse); heir.length = 3e7; heir[40] = 0;\n"
+        "Array.prototype.sort.call(heir); sparsed.push(Object.keys(heir).join(), heir[0]);\n"
         "[keys.join(), liked.join(), found.join(), walked.join(), sparsed.join()].join(';');");
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
