@@ -74,11 +74,7 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
     IPreferiti preferiti = motore->Archivia_Preferiti(tipo);
     const bool conDialogo = flag.testFlag(VisualizzaConDialogo);
     if (conDialogo) {
-        // The spreadsheet keeps the favourites of HTML but has a dialog of its
-        // own.
-        const QString editore = tipo == ConvertTo_Parametri::Ods ? QStringLiteral("ArchiviaOds")
-                                                                 : preferiti.Id();
-        std::unique_ptr<IParametriEditor> editor(PreferitiGetEditor(editore));
+        std::unique_ptr<IParametriEditor> editor(PreferitiGetEditor(preferiti.Id()));
         if (!editor || !editor->ModificaPreferito(preferiti, nomePreferito, this))
             return false;
     } else {

@@ -145,8 +145,9 @@ IPreferiti KivAction::Archivia_Preferiti(int formato) const
     case ConvertTo_Parametri::JCsv:
         return IPreferiti(
             cartella, QStringLiteral("ArchiviaJCsv"), esporta + QStringLiteral("JCsv"));
+    case ConvertTo_Parametri::Ods:
+        return IPreferiti(cartella, QStringLiteral("ArchiviaOds"), esporta + QStringLiteral("Ods"));
     default:
-        // HTML and the OpenDocument spreadsheet share their favourites.
         return IPreferiti(cartella, QStringLiteral("ArchiviaHtml"), QStringLiteral("Html"));
     }
 }

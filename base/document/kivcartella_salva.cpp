@@ -90,6 +90,11 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
             file.Lock();
     };
 
+    // A save killed half-way left its files beside the book; they hold
+    // whole generations of it and would pile up.
+    TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
+    TipoFile::RimuoviResiduiSalvataggio(nomeFile);
+
     // The first save of a document converted from an older version writes
     // over a file that older programs still read: its backup is always kept.
     QString copia;

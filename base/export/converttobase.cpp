@@ -97,6 +97,12 @@ ConvertToBase::ConvertToBase(KivCartella* cartella, int tipo)
         favouritesKey = QStringLiteral("ArchiviaJCsv");
         formatSuffix = QStringLiteral("jcsv");
         break;
+    // The spreadsheet keeps its own: sharing those of HTML proposed the last
+    // HTML file for it, to be replaced by a spreadsheet.
+    case ConvertTo_Parametri::Ods:
+        favouritesKey = QStringLiteral("ArchiviaOds");
+        formatSuffix = QStringLiteral("ods");
+        break;
     default:
         favouritesKey = QStringLiteral("ArchiviaHtml");
         formatSuffix = QStringLiteral("html");

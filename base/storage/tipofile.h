@@ -145,8 +145,8 @@ public:
     static bool GetDirList(QString folder, QString pattern, ContCampo& list);
     static bool GetFileList(QString folder, QString pattern, ContCampo& list, bool recursive);
     // Keeps the file's content beside it before it is overwritten: the
-    // name of the kept copy, the file's name followed by a dot and six
-    // letters or digits; empty when there is no file; null when nothing
+    // name of the kept copy, the file's `NomeFileInScrittura` followed by a
+    // dot and six letters or digits; empty when there is no file; null when nothing
     // could be kept, with the reason in `reason` when given. The copy is a
     // hard link where the file system allows it (a save replaces the file
     // rather than writing into it), else a copy synced to disk.
@@ -157,9 +157,13 @@ public:
     static bool CreaCopiaBackupStep2(
         const QString& copy, const QString& file, QString* reason = nullptr);
     // The one name into which a save writes before it replaces the file; a
-    // save killed half-way leaves at most this file, which the next save
-    // of the same file overwrites.
+    // save killed half-way leaves at most this file and the copy of its
+    // backup step.
     static QString NomeFileInScrittura(const QString& file);
+    // Removes, beside the file, what saves of it killed half-way left: the
+    // name a save writes into and the copies of the backup step, and no
+    // other name.
+    static void RimuoviResiduiSalvataggio(const QString& file);
     // Makes the names in the folder (a rename, a new file) survive a power
     // failure; the system's reason in `reason` when it fails.
     static bool SincronizzaCartella(const QString& folder, QString* reason = nullptr);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryFile>
 
@@ -32,13 +33,14 @@ QString trPaths(const char* text)
 
 constexpr int kTentativiNomeCopia = 100;
 
-// The file's name, a dot and six letters or digits, as a temporary file made
-// with the file's name as template is called.
+// The name the save writes into, a dot and six letters or digits: a name
+// only a save makes, so that the next save can remove what a killed one
+// left (a file's name with six characters alone may be the user's own).
 QString nomeCopiaBackup(const QString& file)
 {
     static const char caratteri[]
         = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString nome = file + QLatin1Char('.');
+    QString nome = TipoFile::NomeFileInScrittura(file) + QLatin1Char('.');
     for (int i = 0; i < 6; ++i)
         nome += QLatin1Char(caratteri[QRandomGenerator::global()->bounded(62)]);
     return nome;
@@ -337,6 +339,24 @@ bool TipoFile::GetFileList(QString folder, QString pattern, ContCampo& list, boo
 QString TipoFile::NomeFileInScrittura(const QString& file)
 {
     return file + QStringLiteral(".saving");
+}
+
+void TipoFile::RimuoviResiduiSalvataggio(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    const QFileInfo info(file);
+    const QString inScrittura = NomeFileInScrittura(info.fileName());
+    const QRegularExpression residuo(QStringLiteral("^%1(\\.[A-Za-z0-9]{6})?$")
+                                         .arg(QRegularExpression::escape(inScrittura)));
+    const QDir cartella = info.absoluteDir();
+    // Broken links are listed too: a link is removed, never what it names.
+    const QStringList nomi = cartella.entryList({ inScrittura + QLatin1Char('*') },
+        QDir::Files | QDir::System | QDir::Hidden | QDir::CaseSensitive);
+    for (const QString& nome : nomi) {
+        if (residuo.match(nome).hasMatch())
+            DiskCalls::current().removeFile(QFile::encodeName(cartella.filePath(nome)));
+    }
 }
 
 QString TipoFile::CreaCopiaBackupStep1(const QString& file, QString* reason)

@@ -2,6 +2,7 @@
 
 #include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
+#include "base/prompt/iuserprompt.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -9,11 +10,35 @@
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrltablerows.h"
 #include "kivapp/xbrl/xbrlxml.h"
+#include "system/textdef.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+// The questions before a file the statement names is read from outside its
+// folder, or copied over a file already in the script's folder.
+class XbrlFilesQuestion : public TextDef
+{
+public:
+    enum Row { OutsideFiles, ReplaceFile };
+    explicit XbrlFilesQuestion(Row row)
+        : TextDef("XbrlToJavascript", -1)
+    {
+        if (row == OutsideFiles)
+            setRow("XBRL_ASK_OUTSIDE_FILES",
+                "The statement names these files outside its folder. Copy them into the "
+                "script and its package?",
+                nullptr, true);
+        else
+            setRow("XBRL_ASK_REPLACE_FILE",
+                "This file is already in the script's folder. Replace it with the interface "
+                "file the statement names?",
+                nullptr, true);
+    }
+};
 
 // A header value with a line break would end the comment and start code.
 bool hasLineBreak(const QString& text)
@@ -247,6 +272,68 @@ QString XbrlToJavascript::absoluteName(const QString& fileName) const
     return absolute;
 }
 
+QString XbrlToJavascript::statementFolder() const
+{
+    KivCartella* cartella = document();
+    if (!cartella)
+        return QString();
+    return QFileInfo(QFileInfo(absoluteName(QStringLiteral("x"))).absolutePath())
+        .canonicalFilePath();
+}
+
+bool XbrlToJavascript::insideStatementFolder(const QString& absolute) const
+{
+    const QString folder = statementFolder();
+    const QString real = QFileInfo(absolute).canonicalFilePath();
+    return !folder.isEmpty() && !real.isEmpty()
+        && real.startsWith(QDir(folder).absolutePath() + QLatin1Char('/'));
+}
+
+bool XbrlToJavascript::mayRead(const QString& absolute)
+{
+    if (insideStatementFolder(absolute))
+        return true;
+    const QString real = QFileInfo(absolute).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
+    if (!askedFiles.contains(real)) {
+        // One question for every file outside that the statement names and
+        // that was not asked for yet; the answer holds for those files only.
+        QStringList outside;
+        QStringList shown;
+        for (const char* key : { "SCRIPT_LICENSE", "SCRIPT_FILE", "UI_FILE" }) {
+            for (const QString& name :
+                GetValuesFromTabScriptParam(QLatin1String(key), QString(), QString())) {
+                const QString file = absoluteName(name);
+                const QString canonical = QFileInfo(file).canonicalFilePath();
+                if (name.isEmpty() || canonical.isEmpty() || insideStatementFolder(file)
+                    || askedFiles.contains(canonical) || outside.contains(canonical))
+                    continue;
+                outside.append(canonical);
+                shown.append(QDir::toNativeSeparators(canonical));
+            }
+        }
+        if (!outside.contains(real)) {
+            outside.append(real);
+            shown.append(QDir::toNativeSeparators(real));
+        }
+        const bool agreed = IUserPrompt::Get()->Continue(shown.join(QLatin1Char('\n')),
+            XbrlFilesQuestion(XbrlFilesQuestion::OutsideFiles), false);
+        for (const QString& file : qAsConst(outside)) {
+            askedFiles.insert(file);
+            if (agreed)
+                agreedFiles.insert(file);
+        }
+    }
+    return agreedFiles.contains(real);
+}
+
+bool XbrlToJavascript::mayReplace(const QString& existing)
+{
+    return IUserPrompt::Get()->Continue(QDir::toNativeSeparators(existing),
+        XbrlFilesQuestion(XbrlFilesQuestion::ReplaceFile), false);
+}
+
 QString XbrlToJavascript::ScriptInclude(QString fileName)
 {
     if (!document())
@@ -257,7 +344,17 @@ QString XbrlToJavascript::ScriptInclude(QString fileName)
     }
     const QString absolute = absoluteName(fileName);
     QFile file(absolute);
-    if (!QFileInfo(absolute).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(absolute).isFile()) {
+        addError(QStringLiteral("Error loading external file: ") + absolute
+            + QStringLiteral(" not found"));
+        return QString();
+    }
+    if (!mayRead(absolute)) {
+        addError(QStringLiteral("Error loading external file: ") + absolute
+            + QStringLiteral(" lies outside the statement's folder and was not read"));
+        return QString();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
         addError(QStringLiteral("Error loading external file: ") + absolute
             + QStringLiteral(" not found"));
         return QString();

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,9 @@ class KivCartella;
 // for one generation. Problems become messages, never a stop. Every text a
 // document holds reaches the script quoted, as a checked number or as a
 // checked name, so a document cannot make the add-on run code of its own.
-// GUI thread.
+// A file it names outside its folder is read only once the user agreed to
+// that file, and a file already in the script's folder is replaced only
+// once the user agreed; nobody to answer means no. GUI thread.
 class XbrlToJavascript : public QObject
 {
     Q_OBJECT
@@ -84,6 +87,19 @@ private:
     void addError(const QString& text);
     // The absolute name of a file named by the document.
     QString absoluteName(const QString& fileName) const;
+    // The document's folder, links resolved; empty when there is none.
+    QString statementFolder() const;
+    bool insideStatementFolder(const QString& absolute) const;
+    // True for a file inside the document's folder, or outside once the
+    // user agreed to it by name; the first file outside asks for all the
+    // document names that were not asked for yet.
+    bool mayRead(const QString& absolute);
+    // Asks before a copy goes over a file of the script's folder.
+    bool mayReplace(const QString& existing);
+
+    // Canonical paths of the files outside asked for, and agreed to.
+    QSet<QString> askedFiles;
+    QSet<QString> agreedFiles;
 };
 
 // The text between apostrophes as a script literal: backslash, apostrophe,

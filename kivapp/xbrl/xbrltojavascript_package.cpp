@@ -37,15 +37,27 @@ QString xmlEscaped(const QString& text)
     return out;
 }
 
-// Replaces the file whole or leaves it as it was; null on success.
-QString saveWhole(const QString& path, const QByteArray& bytes)
+// Replaces the file whole or leaves it as it was; null on success. A copy
+// gets no permission its original lacks: a private file stays private.
+QString saveWhole(const QString& path, const QByteArray& bytes,
+    const QFileDevice::Permissions* original = nullptr)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
+    // The new file starts with the user's default permissions, or those of
+    // the file it replaces.
+    if (original && !file.setPermissions(file.permissions() & *original))
+        return file.errorString();
     if (file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();
     return QString();
+}
+
+bool sameBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 bool samePath(const QString& a, const QString& b)
@@ -84,14 +96,33 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             addError(QStringLiteral("UI file [") + source + QStringLiteral("] does not exist."));
             continue;
         }
+        if (!mayRead(source)) {
+            addError(QStringLiteral("UI file [") + source
+                + QStringLiteral("] lies outside the statement's folder and was not copied."));
+            continue;
+        }
         if (!samePath(source, copy)) {
-            // An earlier copy goes first, so that a failed copy goes without a
-            // word and leaves no stale file for the entry to name.
-            if (QFileInfo(copy).isFile())
-                QFile::remove(copy);
             QFile in(source);
-            if (in.open(QIODevice::ReadOnly) && in.size() <= XbrlXml::MaxBytes)
-                saveWhole(copy, in.readAll());
+            const bool readable = QFileInfo(source).isFile() && in.size() <= XbrlXml::MaxBytes
+                && in.open(QIODevice::ReadOnly);
+            const QByteArray bytes = readable ? in.readAll() : QByteArray();
+            const QFileInfo target(copy);
+            const bool occupied = (target.exists() || target.isSymLink()) && !target.isDir();
+            // The same bytes already there replace nothing.
+            if (occupied && !(readable && sameBytes(copy, bytes))) {
+                if (!mayReplace(copy)) {
+                    addError(QStringLiteral("UI file [") + copy
+                        + QStringLiteral("] is already in the script's folder and was kept; ")
+                        + source + QStringLiteral(" was not copied."));
+                    continue;
+                }
+                // Agreed: the earlier file goes first, so that a failed copy
+                // leaves no stale file for the entry to name.
+                QFile::remove(copy);
+            }
+            const QFileDevice::Permissions original = QFileInfo(source).permissions();
+            if (readable && !QFileInfo::exists(copy))
+                saveWhole(copy, bytes, &original);
         }
         qrc += Tab(1) + QStringLiteral("<file alias='") + xmlEscaped(fileName)
             + QStringLiteral("'>") + xmlEscaped(copy) + QStringLiteral("</file>\n");

@@ -278,6 +278,7 @@ private slots:
     void formatExportsWriteTheSelectedRows_data();
     void formatExportsWriteTheSelectedRows();
     void importFromTheClipboard();
+    void eachFormatProposesItsOwnLastFile();
 };
 
 void TabDatiViewEsportaTest::amountExtractedByNumericEquality()
@@ -740,6 +741,62 @@ void TabDatiViewEsportaTest::formatExportsWriteTheSelectedRows()
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + QLatin1Char('\n') + written));
     }
+}
+
+namespace {
+
+// Runs one rows export through its dialog: notes the file the dialog
+// proposes, then exports to `path`.
+QString exportThroughDialog(
+    QObject* context, RowsDoc& fixture, void (TabDatiView::*command)(), const QString& path)
+{
+    auto proposed = std::make_shared<QString>();
+    // A file already there is asked about once more.
+    const int modals = QFileInfo::exists(path) ? 2 : 1;
+    answerEachModal(context, modals, [path, proposed](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
+        if (!name) {
+            confirmModal(modal);
+            return;
+        }
+        *proposed = QFileInfo(name->text()).fileName();
+        name->setText(path);
+        dialog->findChild<QCheckBox*>(QStringLiteral("shellExecute"))->setChecked(false);
+        dialog->accept();
+    });
+    (fixture.view.get()->*command)();
+    return *proposed;
+}
+
+} // namespace
+
+// The OpenDocument export once took the HTML export's settings: it proposed
+// the HTML file, to be replaced by a spreadsheet, and named its undo step
+// after HTML.
+void TabDatiViewEsportaTest::eachFormatProposesItsOwnLastFile()
+{
+    RowsDoc fixture;
+    const QString html = fixture.doc(QStringLiteral("rows.html"));
+    const QString ods = fixture.doc(QStringLiteral("rows.ods"));
+    exportThroughDialog(this, fixture, &TabDatiView::RigheEsportaHtml, html);
+    const QByteArray page = readAll(html);
+    QVERIFY(page.contains("Office"));
+
+    const QString firstOds
+        = exportThroughDialog(this, fixture, &TabDatiView::RigheEsportaOds, ods);
+    QVERIFY2(firstOds.endsWith(QLatin1String(".ods")), qPrintable(firstOds));
+    QVERIFY(QFileInfo::exists(ods));
+    const QString undo = fixture.book->GetStoriaUndo().GetStringUndo();
+    QVERIFY2(undo.endsWith(QLatin1String("ods")) && !undo.contains(QLatin1String("html")),
+        qPrintable(undo));
+    QCOMPARE(readAll(html), page);
+
+    // Each then proposes the file it wrote last.
+    QCOMPARE(exportThroughDialog(this, fixture, &TabDatiView::RigheEsportaOds, ods),
+        QStringLiteral("rows.ods"));
+    QCOMPARE(exportThroughDialog(this, fixture, &TabDatiView::RigheEsportaHtml, html),
+        QStringLiteral("rows.html"));
 }
 
 void TabDatiViewEsportaTest::importFromTheClipboard()

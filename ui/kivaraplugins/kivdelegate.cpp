@@ -22,10 +22,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -55,6 +58,24 @@ bool startsImeComposition(const QString& text)
     const QChar c = text.at(0);
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
         || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c.unicode() > 127 && c.isLetter());
+}
+
+// Values whose cut text reads as another value of the same kind.
+bool isFigure(int type)
+{
+    return type == TVC_NUMERO || type == TVC_IMPORTO || type == TVC_DATA || type == TVC_ORA;
+}
+
+// Whether the option's text is wider than the room the style draws it in; a
+// figure has no place to wrap, so it is measured on one line.
+bool isCut(const QStyleOptionViewItem& opt)
+{
+    if (opt.text.isEmpty())
+        return false;
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+    return QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room.width() - 2 * margin;
 }
 
 } // namespace
@@ -213,13 +234,15 @@ void KivDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 void KivDelegate::setModelData(
     QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    refused = false;
     const TipoColonna column = columnOf(index);
     if (!column.IsValid())
         return;
     auto* edit = qobject_cast<KivLineEdit*>(editor);
     const int type = column.GetDefCampo().tipo;
     if (edit && type >= TVC_TESTO && type <= TVC_BOOL) {
-        model->setData(index, edit->text(), Qt::EditRole);
+        refused = !model->setData(index, edit->text(), Qt::EditRole);
+        refusedCell = { index.row(), index.column() };
         // A written cell ends the copied area the clipboard stands for.
         if (copiedFirstColumn != -1)
             QApplication::clipboard()->clear();
@@ -238,21 +261,28 @@ bool KivDelegate::commitAndClose(QWidget* editor)
         window->installEventFilter(this);
     committing = editor;
     interruptedByBox = false;
+    refused = false;
     emit commitData(editor);
     committing = nullptr;
     if (window)
         window->removeEventFilter(this);
     if (editing)
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (!interruptedByBox)
-        return false;
+    // A refused value in the bottom line takes its appended row away again,
+    // and the removal moves the cursor to the row above: the next keys
+    // would overwrite that row.
+    if (refused && view && view->model()) {
+        const QModelIndex cell = view->model()->index(refusedCell.first, refusedCell.second);
+        if (cell.isValid() && view->currentIndex() != cell)
+            view->setCurrentIndex(cell);
+    }
     // The window the box gave the focus back to may still hold the closed
     // editor as its focus: the grid takes it, so that the next keys reach it.
-    if (view && window) {
+    if (interruptedByBox && view && window) {
         window->activateWindow();
         view->setFocus(Qt::OtherFocusReason);
     }
-    return true;
+    return refused;
 }
 
 bool KivDelegate::eventFilter(QObject* object, QEvent* event)
@@ -286,8 +316,8 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
     if (matchesEntry(keyEvent, kivKeySequence::EndOfBlock)
         || matchesEntry(keyEvent, kivKeySequence::StartOfBlock)) {
         const bool down = matchesEntry(keyEvent, kivKeySequence::EndOfBlock);
-        commitAndClose(editor);
-        emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
+        if (!commitAndClose(editor))
+            emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
         return true;
     }
     const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -299,16 +329,18 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (keyEvent->modifiers() & Qt::AltModifier) {
-            commitAndClose(editor);
-            emit moveCursorRequired(KivTableView::NextDown);
+            if (!commitAndClose(editor))
+                emit moveCursorRequired(KivTableView::NextDown);
             return true;
         }
     }
     if (returnKey || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (macro)
+        if (macro) {
             emit eseguiMacro();
-        else
-            commitAndClose(editor);
+        } else if (commitAndClose(editor)) {
+            keyEvent->accept();
+            return true;
+        }
         // Ignored, the key goes on to the view, which moves the cursor.
         keyEvent->ignore();
         return true;
@@ -331,12 +363,16 @@ void KivDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
-    if (index.data(KivTableModel::FitHeightRole).toBool())
-        opt.features |= QStyleOptionViewItem::WrapText;
+    const bool cut = cellOption(opt, index);
     const QBrush textBrush(index.data(Qt::ForegroundRole).value<QColor>());
     opt.palette.setBrush(QPalette::All, QPalette::Text, textBrush);
     opt.palette.setBrush(QPalette::All, QPalette::HighlightedText, textBrush);
-    QStyledItemDelegate::paint(painter, opt, index);
+    // A figure cut to what fits would read as another figure: it shows that
+    // it does not fit, as spreadsheets do.
+    if (cut)
+        opt.text = QStringLiteral("###");
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     painter->save();
 
     const QRect r = option.rect;
@@ -383,6 +419,27 @@ void KivDelegate::paint(
         }
     }
     painter->restore();
+}
+
+bool KivDelegate::cellOption(QStyleOptionViewItem& opt, const QModelIndex& index) const
+{
+    initStyleOption(&opt, index);
+    if (index.data(KivTableModel::FitHeightRole).toBool())
+        opt.features |= QStyleOptionViewItem::WrapText;
+    return isFigure(columnOf(index).GetDefCampo().tipo) && isCut(opt);
+}
+
+bool KivDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid()) {
+        QStyleOptionViewItem opt(option);
+        if (cellOption(opt, index)) {
+            QToolTip::showText(event->globalPos(), opt.text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 bool KivDelegate::externalEditorText(

@@ -4,6 +4,7 @@
 #include "ui/kivaraplugins/kivtableview.h"
 
 #include <QModelIndex>
+#include <QPair>
 #include <QPixmap>
 #include <QPoint>
 #include <QStyledItemDelegate>
@@ -35,6 +36,8 @@ public:
     // editor then starts with the cursor at the end of its text.
     void setEditStartWithEditKey(bool value) { editStartWithEditKey = value; }
     bool requiresExternalEditor(const QModelIndex& index) const;
+    // Whether the model refused the last value the delegate wrote.
+    bool lastValueRefused() const { return refused; }
     static void setEditorLimits(QLineEdit* edit, const TipoColonna& column);
     // The completion list of the cell for `edit` when the engine asks for one
     // there, or the column is True/False; otherwise null.
@@ -57,8 +60,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(
         QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // A figure that does not fit its cell shows "###".
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
         const QModelIndex& index) const override;
+    // The tool tip of a cut figure is its whole value.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
 
     int lastKey = -1;
     QString lastText;
@@ -86,9 +93,11 @@ protected:
         const QModelIndex& index) override;
 
 private:
-    // Commits the editor and closes it; true when a window (a message box of
-    // the checks) took the focus meanwhile. The grid then has the focus back
-    // at the same cell, and the key that committed moves nothing.
+    // The cell's drawing options; true when it holds a figure that does not fit.
+    bool cellOption(QStyleOptionViewItem& opt, const QModelIndex& index) const;
+    // Commits the editor and closes it. After a box of the checks the grid
+    // has the focus back. True when the value was refused: the refused cell
+    // is then current, and the key that committed moves nothing.
     bool commitAndClose(QWidget* editor);
 
     int copiedFirstColumn = -1;
@@ -100,4 +109,8 @@ private:
     // The editor being committed, and whether a box opened meanwhile.
     QWidget* committing = nullptr;
     bool interruptedByBox = false;
+    // Whether the model refused the last value written, and its cell (row,
+    // column) as it was before the write.
+    mutable bool refused = false;
+    mutable QPair<int, int> refusedCell { -1, -1 };
 };

@@ -201,8 +201,28 @@ bool isoDate(const QString& text, QString& date)
 
 bool validAmount(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^\\d{1,18}(\\.\\d{1,5})?$"));
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d{1,18}(\\.\\d{1,5})?")));
     return form.match(text).hasMatch();
+}
+
+bool xmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+        || c == QLatin1Char('\r');
+}
+
+// A number's text without the XML white space around it, which is no part
+// of it; any other character stays and makes it no number.
+QString xmlNumber(const QString& text)
+{
+    int first = 0;
+    int last = text.size();
+    while (first < last && xmlSpace(text.at(first)))
+        ++first;
+    while (last > first && xmlSpace(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
 }
 
 // What the reading of one file gathers beside the rows.
@@ -376,7 +396,7 @@ void CamtReader::read(const Node& node)
     }
     if (node.name == QLatin1String("Bal")) {
         const QString code = node.textOf(QStringLiteral("Tp/CdOrPrtry/"));
-        QString amount = node.textOf(QStringLiteral("Amt"));
+        QString amount = xmlNumber(node.textOf(QStringLiteral("Amt")));
         if (!validAmount(amount)) {
             warn(tr("Balance with an amount that is no number"), amount);
             amount.clear();
@@ -410,7 +430,7 @@ void CamtReader::read(const Node& node)
     if (node.name != QLatin1String("Ntry"))
         return;
 
-    QString amount = node.textOf(QStringLiteral("Amt"));
+    QString amount = xmlNumber(node.textOf(QStringLiteral("Amt")));
     const QString indicator = node.textOf(QStringLiteral("CdtDbtInd"));
     const bool debit = indicator == QLatin1String("DBIT");
     const Node* amountNode = node.child(QStringLiteral("Amt"));
@@ -462,7 +482,7 @@ void CamtReader::read(const Node& node)
         const Node* detailNode = tx->has(QStringLiteral("AmtDtls"))
             ? tx->child(QStringLiteral("AmtDtls/TxAmt/Amt"))
             : tx->child(QStringLiteral("Amt"));
-        QString detailAmount = detailNode ? detailNode->text : QString();
+        QString detailAmount = detailNode ? xmlNumber(detailNode->text) : QString();
         const QString detailIndicator = tx->textOf(QStringLiteral("CdtDbtInd"));
         const bool detailDebit = n > 1
                 && (detailIndicator == QLatin1String("DBIT")

@@ -8,6 +8,7 @@
 #include "base/tables/listacontcampo.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/listastringutils.h"
@@ -43,46 +44,54 @@ bool allDigits(const QString& text)
     return !text.isEmpty();
 }
 
-// An internal date from a two-digit year (-1 the last year of the previous
-// century), a month and a day; empty for no valid date.
+// An internal date from a four-digit year, a month and a day; empty for no
+// valid date.
 QString dateOf(int year, int month, int day)
 {
-    if (year < -1 || year > 100 || month < 1 || day < 1)
+    if (year < 1 || month < 1 || day < 1)
         return QString();
-    return CDate::CreaData(CDate::GetAnnoConSecolo(year), month, day);
+    return CDate::CreaData(year, month, day);
 }
 
-// "yymmdd" at the start of the text.
+// "yymmdd" at the start of the text, the year in the program's century
+// window.
 QString dateOf(const QString& text)
 {
     if (!allDigits(text.left(6)) || text.size() < 6)
         return QString();
-    return dateOf(number(text.mid(0, 2)), number(text.mid(2, 2)), number(text.mid(4, 2)));
+    return dateOf(CDate::GetAnnoConSecolo(number(text.mid(0, 2))), number(text.mid(2, 2)),
+        number(text.mid(4, 2)));
 }
 
-// Whether the text at `end`, just after the digits and commas of an amount,
-// could still belong to it: a decimal point, a sign, a slash, an apostrophe,
-// a digit group after blanks or an exponent. Cut there, the amount would be
-// another figure than the one written.
-bool amountGoesOn(const QString& rest, int end)
+bool asciiLetter(QChar c)
 {
-    if (end >= rest.size())
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+bool asciiAlphanumeric(QChar c)
+{
+    return asciiLetter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
+// Whether the transaction type follows the amount that ends at `end`: N, F
+// or S and three characters, after blanks at most. Whatever else stands
+// there (a group mark, a point, a digit of another script) could belong to
+// the figure, and the amount cut there would be another one.
+bool transactionTypeFollows(const QString& rest, int end)
+{
+    while (end < rest.size() && rest.at(end) == QLatin1Char(' '))
+        ++end;
+    if (end + 4 > rest.size())
         return false;
-    const QChar c = rest.at(end);
-    if (c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+')
-        || c == QLatin1Char('/') || c == QLatin1Char('\'') || c == QChar(0x2019))
-        return true;
-    if (c.isSpace()) {
-        int next = end;
-        while (next < rest.size() && rest.at(next).isSpace())
-            ++next;
-        return next < rest.size() && rest.at(next).isDigit();
+    const QChar type = rest.at(end);
+    if (type != QLatin1Char('N') && type != QLatin1Char('F') && type != QLatin1Char('S'))
+        return false;
+    for (int i = end + 1; i < end + 4; ++i) {
+        if (!asciiAlphanumeric(rest.at(i)))
+            return false;
     }
-    if (c == QLatin1Char('e') || c == QLatin1Char('E')) {
-        const QChar next = end + 1 < rest.size() ? rest.at(end + 1) : QChar();
-        return next.isDigit() || next == QLatin1Char('-') || next == QLatin1Char('+');
-    }
-    return false;
+    return true;
 }
 
 void report(bool showMessages, const QString& text, const QString& value)
@@ -171,18 +180,23 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             description.clear();
             QString rest = line.mid(4);
             const QString valueDate = dateOf(rest);
-            const int valueYear = number(rest.mid(0, 2));
+            const int valueYear
+                = allDigits(rest.left(2)) && rest.size() >= 2 ? number(rest.mid(0, 2)) : -1;
             const QString valueMonth = rest.mid(2, 2);
             rest = rest.mid(6);
             QString date = valueDate;
             bool datesRead = !valueDate.isEmpty();
             if (!rest.isEmpty() && rest.at(0).isDigit()) {
                 const QString month = rest.mid(0, 2);
-                int year = valueYear;
+                // The entry date is the one next to the value date: its year
+                // follows the value date's four-digit year, so a booking
+                // across a year end stays beside it at the century window's
+                // edge too.
+                int year = valueYear >= 0 ? CDate::GetAnnoConSecolo(valueYear) : 0;
                 if (valueMonth == QLatin1String("01") && month == QLatin1String("12"))
-                    year = valueYear - 1;
+                    year -= 1;
                 else if (valueMonth == QLatin1String("12") && month == QLatin1String("01"))
-                    year = valueYear + 1;
+                    year += 1;
                 date = allDigits(rest.left(4)) && rest.size() >= 4
                     ? dateOf(year, number(month), number(rest.mid(2, 2)))
                     : QString();
@@ -204,13 +218,10 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             const QChar mark = rest.isEmpty() ? QChar() : rest.at(0);
             const bool knownMark = mark == QLatin1Char('C') || mark == QLatin1Char('D');
             rest = rest.mid(1);
-            // A funds code is any other character than a digit; a comma is the
-            // amount's own, and a sign no code but a side of its own.
-            bool conSegno = false;
-            if (!rest.isEmpty() && !rest.at(0).isDigit() && rest.at(0) != QLatin1Char(',')) {
-                conSegno = rest.at(0) == QLatin1Char('-') || rest.at(0) == QLatin1Char('+');
+            // A funds code is a letter; anything else there belongs to the
+            // amount, or makes it no amount.
+            if (!rest.isEmpty() && asciiLetter(rest.at(0)))
                 rest = rest.mid(1);
-            }
             QString amount;
             int end = 0;
             for (; end < rest.size(); ++end) {
@@ -224,16 +235,20 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             }
             const bool debit
                 = (mark == QLatin1Char('D') && !reversal) || (mark == QLatin1Char('C') && reversal);
-            // The amount ends at the first other character; a second comma, or
-            // a character there that could still belong to it, would give
-            // another figure, so none is guessed.
-            const bool wellFormed = knownMark && !conSegno && amount.count(QLatin1Char('.')) <= 1
-                && !amountGoesOn(rest, end);
+            // The amount ends at the first other character, where the
+            // transaction type must stand; a second comma, or anything else
+            // there, would give another figure, so none is guessed. Every
+            // amount left empty is named.
+            const bool wellFormed = knownMark && amount.count(QLatin1Char('.')) <= 1
+                && amount != QLatin1String(".") && transactionTypeFollows(rest, end);
             const CArrotonda rounding = statementRounding();
-            const QString value = wellFormed && !amount.isEmpty() && amount != QLatin1String(".")
+            const QString value = wellFormed && !amount.isEmpty()
                 ? CStringNumero::ConvFromQString(amount, rounding, false)
                 : QString();
-            if (!wellFormed)
+            // Zero is stored as an empty amount; any other empty one is none.
+            if (value.isEmpty()
+                && !(wellFormed && !amount.isEmpty()
+                    && CDecimal(amount).Arrotonda(rounding).IsZero()))
                 report(showMessages,
                     QCoreApplication::translate(
                         "CD_ImportaMovimenti", "Movement amount not in the MT940 form: left empty"),

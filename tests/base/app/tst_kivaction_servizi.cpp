@@ -146,8 +146,7 @@ void KivActionServiziTest::exportFavourites_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("description");
     QTest::newRow("html") << 1 << QStringLiteral("ArchiviaHtml") << QStringLiteral("Html");
-    // Shared with HTML.
-    QTest::newRow("ods") << 7 << QStringLiteral("ArchiviaHtml") << QStringLiteral("Html");
+    QTest::newRow("ods") << 7 << QStringLiteral("ArchiviaOds") << QStringLiteral("ExportOds");
     QTest::newRow("xml") << 2 << QStringLiteral("ArchiviaXml") << QStringLiteral("ExportXml");
     QTest::newRow("excel") << 3 << QStringLiteral("ArchiviaExcel") << QStringLiteral("ExportExcel");
     QTest::newRow("pdf") << 5 << QStringLiteral("ArchiviaPdf") << QStringLiteral("ExportPdf");

@@ -100,7 +100,7 @@ private slots:
     void fullDiskAutoSaveKeepsPreviousCopy();
     void failedAutoSavesAreEachReportedButNotAnUnopenedCopy();
     void backupIsLinkedNotCopied();
-    void killedSaveLeavesWholeCopiesAndOneFileTheNextSaveWritesOver();
+    void killedSavesLeaveNothingOnceTheBookIsSavedAgain();
     void secondSaveAndAutoSaveRefusedWhileSaving();
     void autoSaveWithoutFileNameDoesNothing();
     void autoSaveKeepsOneCopyUntilSaved();
@@ -371,8 +371,8 @@ void KivCartellaSalvaTest::backupIsLinkedNotCopied()
 
     // Step one keeps the old file under a second name, sharing its content.
     const QString kept = TipoFile::CreaCopiaBackupStep1(name);
-    QVERIFY2(QRegularExpression(
-                 QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)))
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1\\.saving\\.[A-Za-z0-9]{6}$")
+                                    .arg(QRegularExpression::escape(name)))
                  .match(kept)
                  .hasMatch(),
         qPrintable(kept));
@@ -391,7 +391,7 @@ void KivCartellaSalvaTest::backupIsLinkedNotCopied()
         (QStringList { QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }));
 }
 
-void KivCartellaSalvaTest::killedSaveLeavesWholeCopiesAndOneFileTheNextSaveWritesOver()
+void KivCartellaSalvaTest::killedSavesLeaveNothingOnceTheBookIsSavedAgain()
 {
     const QString name = path(QStringLiteral("books.ac2"));
     auto cartella = newDocument(2, QStringLiteral("kept"));
@@ -421,34 +421,54 @@ void KivCartellaSalvaTest::killedSaveLeavesWholeCopiesAndOneFileTheNextSaveWrite
     }
 
     QCOMPARE(readFile(name), saved);
-    // Each killed save leaves at most its copy of the book, whole, and the
-    // one half-written file, which the next save writes over.
-    const QRegularExpression copia(QStringLiteral("^books\\.ac2\\.(?!saving$)[A-Za-z0-9]{6}$"));
-    QStringList copie;
+    // A killed save leaves its copy of the book, whole, and the one
+    // half-written file; each removed what the one before it left.
+    const QRegularExpression copia(QStringLiteral("^books\\.ac2\\.saving\\.[A-Za-z0-9]{6}$"));
+    int copie = 0;
     const QStringList left = filesIn(dir->path());
     for (const QString& file : left) {
         if (copia.match(file).hasMatch()) {
             QCOMPARE(readFile(path(file)), saved);
-            copie.append(file);
+            ++copie;
         } else {
             QVERIFY2(
                 file == QLatin1String("books.ac2") || file == QLatin1String("books.ac2.saving"),
                 qPrintable(left.join(QLatin1Char(' '))));
         }
     }
-    QVERIFY(copie.size() <= kKilled);
+    QCOMPARE(copie, 1);
     QVERIFY(left.contains(QStringLiteral("books.ac2.saving")));
+
+    // Names alike that no save of this book makes: the user's own copies,
+    // another book's leftovers, a link to a file elsewhere.
+    const QStringList foreign { QStringLiteral("books.ac2.backup"),
+        QStringLiteral("books.ac2.saving.old"), QStringLiteral("books.ac2.saving.Ab12Cd7"),
+        QStringLiteral("books.ac2.Ab12Cd"), QStringLiteral("other.ac2.saving"),
+        QStringLiteral("other.ac2.saving.Ab12Cd"), QStringLiteral("abooks.ac2.saving") };
+    for (const QString& file : foreign)
+        QVERIFY(writeFile(path(file), file.toUtf8()));
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("kept"));
+    QVERIFY(writeFile(target, "kept"));
 
     setFirstRow(*cartella, QStringLiteral("after"));
     QVERIFY(cartella->Salva());
     QStringList dopo = filesIn(dir->path());
     QStringList attesi
-        = QStringList({ QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }) + copie;
+        = QStringList({ QStringLiteral("books.ac2"), QStringLiteral("books.ac2.bak") }) + foreign;
     dopo.sort();
     attesi.sort();
     QCOMPARE(dopo, attesi);
+    for (const QString& file : foreign)
+        QCOMPARE(readFile(path(file)), file.toUtf8());
     QCOMPARE(readFile(name + QStringLiteral(".bak")), saved);
     QCOMPARE(firstRowOf(name), QStringLiteral("after"));
+
+    // A link in the place of a leftover goes, what it names stays.
+    QVERIFY(QFile::link(target, path(QStringLiteral("books.ac2.saving.Zz9Zz9"))));
+    QVERIFY(cartella->Salva());
+    QVERIFY(!QFileInfo(path(QStringLiteral("books.ac2.saving.Zz9Zz9"))).isSymLink());
+    QCOMPARE(readFile(target), QByteArray("kept"));
 }
 
 void KivCartellaSalvaTest::secondSaveAndAutoSaveRefusedWhileSaving()

@@ -61,12 +61,12 @@ QString backupFailed()
     return AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1);
 }
 
-// The copy a save keeps of the book until its backup is made: the book's
-// name, a dot and six letters or digits (not the name the save writes to).
+// The copy a save keeps of the book until its backup is made: the name the
+// save writes to, a dot and six letters or digits.
 QRegularExpression copyOf(const QString& book)
 {
     return QRegularExpression(
-        QStringLiteral("^%1\\.(?!saving$)[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(book)));
+        QStringLiteral("^%1\\.saving\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(book)));
 }
 
 // What standard error received while `run` ran.

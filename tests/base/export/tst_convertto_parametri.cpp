@@ -292,8 +292,7 @@ void ConvertToParametriTest::driverFavouritesByFormat_data()
     QTest::newRow("excel") << int(ConvertTo_Parametri::Excel) << "ArchiviaExcel";
     QTest::newRow("pdf") << int(ConvertTo_Parametri::Pdf) << "ArchiviaPdf";
     QTest::newRow("jcsv") << int(ConvertTo_Parametri::JCsv) << "ArchiviaJCsv";
-    // The OpenDocument spreadsheet shares the favourites of HTML.
-    QTest::newRow("ods") << int(ConvertTo_Parametri::Ods) << "ArchiviaHtml";
+    QTest::newRow("ods") << int(ConvertTo_Parametri::Ods) << "ArchiviaOds";
     QTest::newRow("latex") << int(ConvertTo_Parametri::Latex) << "ArchiviaHtml";
 }
 

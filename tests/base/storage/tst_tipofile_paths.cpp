@@ -328,8 +328,8 @@ void TipoFilePathsTest::backupCopyInTwoSteps()
     const QString copy = TipoFile::CreaCopiaBackupStep1(name);
     QVERIFY(!copy.isEmpty());
     QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(name).absolutePath());
-    // The file's name, a dot and six random letters or digits.
-    QVERIFY2(QRegularExpression(QStringLiteral("^books\\.ac2\\.[A-Za-z0-9]{6}$"))
+    // The name a save writes into, a dot and six random letters or digits.
+    QVERIFY2(QRegularExpression(QStringLiteral("^books\\.ac2\\.saving\\.[A-Za-z0-9]{6}$"))
                  .match(QFileInfo(copy).fileName())
                  .hasMatch(),
         qPrintable(copy));

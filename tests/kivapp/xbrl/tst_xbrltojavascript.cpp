@@ -111,7 +111,7 @@ private slots:
     void quoting_data();
     void quoting();
     void headerAndIncludedFiles();
-    void filesOutsideTheDocumentFolderAreRead();
+    void receivedStatementReachesNoFileWithoutTheUsersWord();
     void parameterFunctions();
     void taxonomyMap();
     void accountsMapping_data();
@@ -247,34 +247,86 @@ void XbrlToJavascriptTest::headerAndIncludedFiles()
     QVERIFY(messages.join(QLatin1Char('\n')).contains(QStringLiteral("DESCRIPTION")));
 }
 
-void XbrlToJavascriptTest::filesOutsideTheDocumentFolderAreRead()
+// A statement from someone else, saved in Downloads, names the user's key
+// above its folder, by absolute name and through a link, and interface
+// files named like the user's own files of the script's folder.
+void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
 {
-    QTemporaryDir other;
-    QVERIFY(other.isValid());
-    const QString licence = QDir(other.path()).filePath(QStringLiteral("licence.txt"));
-    QVERIFY(XbrlFixtures::writeFile(licence, "// shared licence\n"));
-    const QString ui = QDir(other.path()).filePath(QStringLiteral("d.ui"));
-    QVERIFY(XbrlFixtures::writeFile(ui, "<ui/>"));
-    QVERIFY(QFile::link(licence, QDir(dir->path()).filePath(QStringLiteral("link.txt"))));
-    const QByteArray relative = QDir(dir->path()).relativeFilePath(licence).toUtf8();
+    const QDir home(dir->path());
+    const QString received = home.filePath(QStringLiteral("Downloads/statement"));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(received) && QDir().mkpath(documents) && home.mkpath(".ssh"));
+    const QString key = home.filePath(QStringLiteral(".ssh/id_rsa"));
+    QVERIFY(XbrlFixtures::writeFile(key, "-----BEGIN OPENSSH PRIVATE KEY-----\nb3Blbn\n"));
+    QVERIFY(QFile::setPermissions(key, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(QFile::link(key, received + QStringLiteral("/link.txt")));
+    QVERIFY(XbrlFixtures::writeFile(received + QStringLiteral("/notes.txt"), "their notes\n"));
+    QVERIFY(XbrlFixtures::writeFile(received + QStringLiteral("/report.js"), "their script\n"));
+    const QString notes = documents + QStringLiteral("/notes.txt");
+    const QString scriptPath = documents + QStringLiteral("/report.js");
     auto doc = statement({ {}, {}, {}, {},
-        { param("SCRIPT_LICENSE", "", licence.toUtf8().constData()),
-            param("SCRIPT_FILE", "", relative.constData()), param("SCRIPT_FILE", "", "link.txt"),
-            param("UI_FILE", "", ui.toUtf8().constData()) } });
-    const QString scriptPath = QDir(dir->path()).filePath(QStringLiteral("x.js"));
-    // Whatever the name or link, and with nobody to answer: read, unasked.
-    Answers answers;
-    XbrlToJavascript generator(engineOf(doc));
-    QString script;
-    generator.Run(script);
-    QString path = scriptPath;
-    generator.CopyUiFiles(path);
-    QCOMPARE(answers.prompt->Domande().size(), 0);
-    QCOMPARE(script.count(QStringLiteral("// shared licence")), 3);
-    QCOMPARE(readAll(QDir(dir->path()).filePath(QStringLiteral("d.ui"))), QStringLiteral("<ui/>"));
-    const QString messages = texts(generator.GetErrors()).join(QLatin1Char('\n'));
-    QVERIFY2(!messages.contains(QStringLiteral(" not found")), qPrintable(messages));
-    QVERIFY2(!messages.contains(QStringLiteral("UI file [")), qPrintable(messages));
+        { param("SCRIPT_LICENSE", "", "../../.ssh/id_rsa"),
+            param("SCRIPT_FILE", "", key.toUtf8().constData()),
+            param("SCRIPT_FILE", "", "link.txt"), param("UI_FILE", "", key.toUtf8().constData()),
+            param("UI_FILE", "", "notes.txt"), param("UI_FILE", "", "report.js") } });
+    QVERIFY(doc);
+    doc->PathCartella_SetDefault(received);
+    const auto generate = [&](Answers& answers, QString& script, QString& messages) {
+        QVERIFY(XbrlFixtures::writeFile(notes, "my own notes\n"));
+        XbrlToJavascript generator(engineOf(doc));
+        generator.Run(script);
+        QVERIFY(XbrlFixtures::writeFile(scriptPath, script.toUtf8()));
+        QString path = scriptPath;
+        generator.CopyUiFiles(path);
+        // One question names the key, once, whichever way it was named; one
+        // question names each file of the script's folder.
+        const QList<ScriptedUserPrompt::Domanda> asked = answers.prompt->Domande();
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(
+            asked.at(0).dettaglio, QDir::toNativeSeparators(QFileInfo(key).canonicalFilePath()));
+        QCOMPARE(asked.at(1).dettaglio, QDir::toNativeSeparators(notes));
+        QCOMPARE(asked.at(2).dettaglio, QDir::toNativeSeparators(scriptPath));
+        messages = texts(generator.GetErrors()).join(QLatin1Char('\n'));
+    };
+    {
+        // Nobody answers, as in a batch run: nothing read, nothing replaced.
+        Answers answers;
+        QString script;
+        QString messages;
+        generate(answers, script, messages);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!script.contains(QStringLiteral("PRIVATE KEY")), qPrintable(script));
+        QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/id_rsa")));
+        QCOMPARE(readAll(notes), QStringLiteral("my own notes\n"));
+        QCOMPARE(readAll(scriptPath), script);
+        const QString qrc = readAll(documents + QStringLiteral("/report.qrc"));
+        QVERIFY2(!qrc.contains(QStringLiteral("id_rsa")) && !qrc.contains(QStringLiteral("notes"))
+                && qrc.count(QStringLiteral("report.js")) == 1,
+            qPrintable(qrc));
+        QCOMPARE(messages.count(QStringLiteral("lies outside the statement's folder")), 4);
+        QCOMPARE(messages.count(QStringLiteral("was kept")), 2);
+    }
+    {
+        // The user agrees to each: the key is read and copied, still private.
+        Answers answers;
+        for (int i = 0; i < 3; ++i)
+            answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
+        QString script;
+        QString messages;
+        generate(answers, script, messages);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!messages.contains(QStringLiteral("lies outside"))
+                && !messages.contains(QStringLiteral("was kept")),
+            qPrintable(messages));
+        QCOMPARE(script.count(QStringLiteral("PRIVATE KEY")), 3);
+        QCOMPARE(QFileInfo(documents + QStringLiteral("/id_rsa")).permissions()
+                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(readAll(notes), QStringLiteral("their notes\n"));
+        QCOMPARE(readAll(scriptPath), QStringLiteral("their script\n"));
+    }
 }
 
 void XbrlToJavascriptTest::parameterFunctions()
@@ -514,16 +566,29 @@ void XbrlToJavascriptTest::resourcePackage()
     QVERIFY(XbrlFixtures::writeFile(scriptPath, "var x = 1;\n"));
     const QString beside = QDir(out.path()).filePath(QStringLiteral("own.ui"));
     QVERIFY(XbrlFixtures::writeFile(beside, "<ui>own</ui>\n"));
-    // A copy from an earlier run is replaced.
+    // A copy from an earlier run is replaced once the user agrees; one of
+    // the same bytes is left as it is, unasked.
     QVERIFY(XbrlFixtures::writeFile(QDir(out.path()).filePath(QStringLiteral("dialog.ui")), "old"));
+    QVERIFY(
+        XbrlFixtures::writeFile(QDir(out.path()).filePath(QStringLiteral("R&D's.ui")), "<ui/>\n"));
     auto doc = statement({ {}, {}, {}, {},
         { param("UI_FILE", "", ""), param("UI_FILE", "", "dialog.ui"),
             param("UI_FILE", "", beside.toUtf8().constData()), param("UI_FILE", "", "gone.ui"),
             param("UI_FILE", "", "R&D's.ui") } });
+    // The file beside the script lies outside the statement's folder: it is
+    // listed once the user agreed to it.
+    Answers answers;
+    for (int i = 0; i < 2; ++i)
+        answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
     XbrlToJavascript generator(engineOf(doc));
     QString path = scriptPath;
     QVERIFY(generator.CopyUiFiles(path));
     const QString folder = out.path() + QLatin1Char('/');
+    QCOMPARE(answers.prompt->Domande().size(), 2);
+    QCOMPARE(answers.prompt->Domande().at(0).dettaglio,
+        QDir::toNativeSeparators(folder + QStringLiteral("dialog.ui")));
+    QCOMPARE(answers.prompt->Domande().at(1).dettaglio,
+        QDir::toNativeSeparators(QFileInfo(beside).canonicalFilePath()));
     QCOMPARE(
         readAll(folder + QStringLiteral("dialog.ui")), QStringLiteral("<ui version=\"4.0\"/>\n"));
     QCOMPARE(readAll(beside), QStringLiteral("<ui>own</ui>\n"));
@@ -655,6 +720,10 @@ void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
     QVERIFY(QDir().mkpath(out));
     QVERIFY(XbrlFixtures::writeFile(out + QStringLiteral("/e.ui"), "<ui>stale</ui>\n"));
     auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "e.ui") } });
+    // The earlier copy goes once the user agreed to replace it.
+    Answers answers;
+    for (int i = 0; i < 2; ++i)
+        answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
     XbrlToJavascript generator(engineOf(doc));
     QString path = out + QStringLiteral("/s.js");
     generator.CopyUiFiles(path);

@@ -16,7 +16,9 @@
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivkeysequence.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QListView>
@@ -24,9 +26,11 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -103,6 +107,31 @@ struct Grid
     KivDelegate* delegate = nullptr;
 };
 
+// Notes, for each cell the grid draws, the text and elide mode it is drawn
+// with.
+class DrawnCells : public QProxyStyle
+{
+public:
+    struct Drawn
+    {
+        QString text;
+        Qt::TextElideMode elide = Qt::ElideNone;
+    };
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == CE_ItemViewItem) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                drawn.insert({ item->index.row(), item->index.column() },
+                    { item->text, item->textElideMode });
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QHash<QPair<int, int>, Drawn> drawn;
+};
+
 void pressKeySequence(QWidget* w, const QKeySequence& seq)
 {
     QTest::keyClick(w, Qt::Key(seq[0] & ~Qt::KeyboardModifierMask),
@@ -133,6 +162,8 @@ private slots:
     void attachmentCellHoldingOtherTextShowsNothing();
     void copiedBlockIsFramedOnItsOutsideOnly_data();
     void copiedBlockIsFramedOnItsOutsideOnly();
+    void cutCellShowsThatItIsCut_data();
+    void cutCellShowsThatItIsCut();
 };
 
 void KivDelegateTest::numericValidator_data()
@@ -495,6 +526,57 @@ void KivDelegateTest::copiedBlockIsFramedOnItsOutsideOnly()
             dark += qGray(framed.pixel(x, 0)) < 128 ? 1 : 0;
         QVERIFY(dark > 20 && dark < 190);
     }
+}
+
+void KivDelegateTest::cutCellShowsThatItIsCut_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("amount of sixteen digits") << 1 << "99999999999999.99" << 70 << true;
+    QTest::newRow("amount of twelve digits") << 1 << "1234567890.12" << 70 << true;
+    QTest::newRow("amount that fits") << 1 << "12.50" << 70 << false;
+    QTest::newRow("wide amount column") << 1 << "1234567890.12" << 400 << false;
+    // A text column keeps the view's clipping and gets no tool tip of its own.
+    QTest::newRow("text wider than its cell") << 0 << "100000000000" << 40 << false;
+    QTest::newRow("text that fits") << 0 << "Rent" << 200 << false;
+}
+
+// A figure cut to the digits that fit read as another figure: a cut cell
+// shows that it is cut, and its whole value in the tool tip.
+void KivDelegateTest::cutCellShowsThatItIsCut()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(int, width);
+    QFETCH(bool, cut);
+    DrawnCells style;
+    Grid g;
+    g.view.setStyle(&style);
+    QVERIFY(g.table->CampoDatiSet(0, column == 1 ? Importo : Testo, value));
+    g.view.setColumnWidth(column, width);
+    const QModelIndex index = g.model->index(0, column);
+    const QString whole = index.data(Qt::DisplayRole).toString();
+    QVERIFY(!whole.isEmpty());
+    style.drawn.clear();
+    QImage shown(g.view.viewport()->size(), QImage::Format_RGB32);
+    g.view.viewport()->render(&shown);
+    QVERIFY(style.drawn.contains({ 0, column }));
+    const DrawnCells::Drawn drawn = style.drawn.value({ 0, column });
+    if (column == 1) {
+        QCOMPARE(drawn.text, cut ? QStringLiteral("###") : whole);
+    } else {
+        QCOMPARE(drawn.text, whole);
+        QCOMPARE(drawn.elide, Qt::ElideNone);
+    }
+
+    QToolTip::hideText();
+    const QPoint at = g.view.visualRect(index).center();
+    QHelpEvent help(QEvent::ToolTip, at, g.view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(g.view.viewport(), &help);
+    QCOMPARE(QToolTip::text(), cut ? whole : QString());
+    QToolTip::hideText();
 }
 
 KIVARA_REGISTER_TEST(KivDelegateTest)

@@ -9,7 +9,10 @@
 #include "tests/support/scopedmanagers.h"
 
 #include "system/carrotonda.h"
+#include "system/cdate.h"
 #include "system/cstringnumero.h"
+
+#include <algorithm>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -110,6 +113,8 @@ private slots:
     void mt940DecimalsFollowTheCurrency();
     void mt940DatesThatAreNoDayAreNamed_data();
     void mt940DatesThatAreNoDayAreNamed();
+    void mt940EntryDateAcrossTheCenturyPivot_data();
+    void mt940EntryDateAcrossTheCenturyPivot();
     void threeDecimalBalancesMatchTheirMovements();
     void camtSingleTransaction();
     void camtCounterpartyAndReferences();
@@ -124,6 +129,8 @@ private slots:
     void camtOtherMessageKindIsReported();
     void camtEntriesWithoutDetailsOrPending();
     void camtMalformedValuesAreNamed();
+    void camtAmountsInWhiteSpace_data();
+    void camtAmountsInWhiteSpace();
     void camtEntryWithoutDirectionIsNamed_data();
     void camtEntryWithoutDirectionIsNamed();
     void camtStatementWithoutAccountOrBalancesImportsItsEntries_data();
@@ -255,13 +262,6 @@ void StatementReadersTest::mt940WithoutMovementIsRefused()
     QCOMPARE(r.texts(),
         QStringList {
             QString(AppMsg(AppMsg::ERR_FILENONVALIDO, -1)) + QStringLiteral("=bank.sta") });
-    // A movement without an amount is read with an empty one, without a
-    // message of its own.
-    Reader bad;
-    QVERIFY(bad.import.MT940_LeggiDati(QStringLiteral(":61:230105CNTRF\n"), true));
-    QCOMPARE(bad.import.rows.count(), 1);
-    QCOMPARE(bad.field(0, 903), QString());
-    QVERIFY2(bad.texts().isEmpty(), qPrintable(bad.texts().join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::mt940AmountsNotInTheFormAreNamed_data()
@@ -287,6 +287,25 @@ void StatementReadersTest::mt940AmountsNotInTheFormAreNamed_data()
     QTest::newRow("digit group after an apostrophe") << ":61:230105C1'000,00NTRF";
     QTest::newRow("sign after the amount") << ":61:230105C5,00-NTRF";
     QTest::newRow("slash after the amount") << ":61:230105C5,00/NTRF";
+    // Whatever stands between digit groups, the amount is followed by its
+    // transaction type or it is no amount: 1.00 or 5.00 would be read.
+    QTest::newRow("underscore between groups") << ":61:230105C1_000,00NTRF";
+    QTest::newRow("middle dot between groups") << ":61:230105C1\u00B7000,00NTRF";
+    QTest::newRow("thin space between groups") << ":61:230105C1\u2009000,00NTRF";
+    QTest::newRow("no-break space between groups") << ":61:230105C1\u00A0000,00NTRF";
+    QTest::newRow("Arabic separator between groups") << ":61:230105C1\u066C000,00NTRF";
+    QTest::newRow("low quote between groups") << ":61:230105C1\u201A000,00NTRF";
+    QTest::newRow("full-width digit among the decimals") << ":61:230105C5,0\uFF15NTRF";
+    QTest::newRow("hexadecimal") << ":61:230105C0x10NTRF";
+    QTest::newRow("no transaction type") << ":61:230105C5,00";
+    QTest::newRow("transaction type cut short") << ":61:230105C5,00NTR";
+    QTest::newRow("unknown transaction type") << ":61:230105C5,00XTRF";
+    // Nothing that reads as a figure: the movement comes without amount all
+    // the same, named.
+    QTest::newRow("full-width digit first") << ":61:230105C\uFF15,00NTRF";
+    QTest::newRow("forty digits") << ":61:230105C" + QString(40, QLatin1Char('9')) + ",00NTRF";
+    QTest::newRow("no amount") << ":61:230105C,NTRF";
+    QTest::newRow("mark alone") << ":61:230105CNTRF";
 }
 
 void StatementReadersTest::mt940AmountsReadAsWritten_data()
@@ -299,8 +318,15 @@ void StatementReadersTest::mt940AmountsReadAsWritten_data()
                                             << "4.50";
     QTest::newRow("lower-case funds code") << ":61:230105Cr4,50NTRF"
                                            << "4.50";
-    QTest::newRow("no amount") << ":61:230105C,NTRF"
-                               << "";
+    QTest::newRow("type of a first advice") << ":61:230105C4,50FCHK"
+                                            << "4.50";
+    QTest::newRow("type of a SWIFT transfer") << ":61:230105C4,50S103"
+                                              << "4.50";
+    QTest::newRow("type and references") << ":61:230105C4,50NTRFNONREF//8327000090031789"
+                                         << "4.50";
+    // Zero is the empty amount; not named.
+    QTest::newRow("zero") << ":61:230105C0,00NTRF"
+                          << "";
     // Rounded to the cents of the statement's EUR.
     QTest::newRow("more decimals than the currency") << ":61:230105C4,505NTRF"
                                                      << "4.51";
@@ -325,33 +351,50 @@ void StatementReadersTest::mt940AmountsReadAsWritten()
     QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
 }
 
-// An amount in another form than digits and a decimal comma would be read
-// cut short (4.50 as 4.00): the movement comes without amount, named with
-// its line, and the other movements are read as they stand.
+// An amount in another form than digits and a decimal comma followed by the
+// transaction type would be read cut short (4.50 as 4.00): the movement
+// comes without amount, named with its line, and the other movements are
+// read as they stand. Given as a text, as a script gives it, and in a file,
+// whose bytes are read as Latin-1 (UTF-8 for what Latin-1 cannot hold).
 void StatementReadersTest::mt940AmountsNotInTheFormAreNamed()
 {
     QFETCH(QString, line);
-    Reader r;
-    QVERIFY(r.import.MT940_LeggiDati(QStringLiteral(":60F:C230101CHF0,00\n") + line
-            + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106CHF14,50\n"),
-        true));
-    QCOMPARE(r.import.rows.count(), 2);
-    QCOMPARE(r.field(0, 903), QString());
-    QCOMPARE(r.field(0, 904), QString());
-    QCOMPARE(r.field(0, 2), QStringLiteral("The Entry"));
-    QCOMPARE(r.field(1, 903), QStringLiteral("10.00"));
-    QCOMPARE(r.import.params.movementTotal, QStringLiteral("10.00"));
-    // Named with its line; the balances it leaves unexplained only set the
-    // status.
-    const QStringList shown = r.texts();
-    QVERIFY2(shown.size() == 1, qPrintable(shown.join(QLatin1Char('\n'))));
-    QVERIFY2(shown.at(0).endsWith(QStringLiteral("line 2: ") + line), qPrintable(shown.at(0)));
-    QCOMPARE(r.import.params.importStatus, 8);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bank.sta"));
+    const QString text = QStringLiteral(":60F:C230101CHF0,00\n") + line
+        + QStringLiteral("\n:86:THE ENTRY\n:61:230106C10,NTRF\n:62F:C230106CHF14,50\n");
+    const bool latin1
+        = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(latin1 ? text.toLatin1() : text.toUtf8());
+    file.close();
+    const QString asRead = latin1 ? line : QString::fromLatin1(line.toUtf8());
+    for (const bool fromFile : { false, true }) {
+        Reader r(path);
+        QVERIFY(
+            fromFile ? r.import.MT940_LeggiDatiDaFile(true) : r.import.MT940_LeggiDati(text, true));
+        QCOMPARE(r.import.rows.count(), 2);
+        QCOMPARE(r.field(0, 903), QString());
+        QCOMPARE(r.field(0, 904), QString());
+        QCOMPARE(r.field(0, 2), QStringLiteral("The Entry"));
+        QCOMPARE(r.field(1, 903), QStringLiteral("10.00"));
+        QCOMPARE(r.import.params.movementTotal, QStringLiteral("10.00"));
+        // Named once with its line; the balances it leaves unexplained only
+        // set the status.
+        const QStringList shown = r.texts();
+        QVERIFY2(shown.size() == 1, qPrintable(shown.join(QLatin1Char('\n'))));
+        QVERIFY2(shown.at(0).endsWith(QStringLiteral("line 2: ") + (fromFile ? asRead : line)),
+            qPrintable(shown.at(0)));
+        QCOMPARE(r.import.params.importStatus, 8);
+    }
     // Nothing to name in a movement in the format's own form.
     Reader plain;
-    QVERIFY(plain.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n:61:230106C10,NTRF\n"
-                                                        ":61:230106D2,5\n:62F:C230106EUR7,50\n"),
-        true));
+    QVERIFY(
+        plain.import.MT940_LeggiDati(QStringLiteral(":60F:C230101EUR0,00\n:61:230106C10,NTRF\n"
+                                                    ":61:230106D2,5NCHG\n:62F:C230106EUR7,50\n"),
+            true));
     QCOMPARE(plain.field(1, 904), QStringLiteral("2.50"));
     QVERIFY2(plain.texts().isEmpty(), qPrintable(plain.texts().join(QLatin1Char('\n'))));
 }
@@ -439,6 +482,45 @@ void StatementReadersTest::mt940DatesThatAreNoDayAreNamed()
     QVERIFY2(shown.size() == 1 && shown.at(0).contains(QLatin1String("no day"))
             && shown.at(0).endsWith(QStringLiteral("line 2: ") + line),
         qPrintable(shown.join(QLatin1Char('\n'))));
+}
+
+// The two-digit years put in this century end at a pivot that moves with
+// today's year; a booking across a year end there is dated next to its
+// value date, not a century away.
+void StatementReadersTest::mt940EntryDateAcrossTheCenturyPivot_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("dateValue");
+    int last = 0;
+    while (last < 99 && CDate::GetAnnoConSecolo(last + 1) == CDate::GetAnnoConSecolo(last) + 1)
+        ++last;
+    const int next = (last + 1) % 100;
+    const int lastYear = CDate::GetAnnoConSecolo(last);
+    const int nextYear = CDate::GetAnnoConSecolo(next);
+    const auto digits = [](int number, int width) {
+        return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+    };
+    QTest::newRow("value on the last day before the pivot, booked in January")
+        << QStringLiteral(":61:") + digits(last, 2) + QStringLiteral("12310101C5,00NTRF")
+        << digits(lastYear + 1, 4) + QStringLiteral("0101")
+        << digits(lastYear, 4) + QStringLiteral("1231");
+    QTest::newRow("value on the first day after the pivot, booked in December")
+        << QStringLiteral(":61:") + digits(next, 2) + QStringLiteral("01011231C5,00NTRF")
+        << digits(nextYear - 1, 4) + QStringLiteral("1231")
+        << digits(nextYear, 4) + QStringLiteral("0101");
+}
+
+void StatementReadersTest::mt940EntryDateAcrossTheCenturyPivot()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, date);
+    QFETCH(QString, dateValue);
+    Reader r;
+    QVERIFY(r.import.MT940_LeggiDati(line + QLatin1Char('\n'), true));
+    QCOMPARE((QStringList { r.field(0, 1), r.field(0, 6), r.field(0, 903) }),
+        (QStringList { date, dateValue, "5.00" }));
+    QVERIFY2(r.texts().isEmpty(), qPrintable(r.texts().join(QLatin1Char('\n'))));
 }
 
 // A currency of three decimals keeps them in the balances as in the
@@ -820,6 +902,58 @@ void StatementReadersTest::camtMalformedValuesAreNamed()
     QCOMPARE(shown.size(), 2);
     for (const QString& text : shown)
         QVERIFY2(text.contains(QLatin1String("E7")), qPrintable(text));
+}
+
+void StatementReadersTest::camtAmountsInWhiteSpace_data()
+{
+    QTest::addColumn<QByteArray>("amount");
+    QTest::addColumn<QString>("income");
+    // White space around a number is no part of it.
+    QTest::newRow("line break before the closing tag") << QByteArray("10.00\n") << "10.00";
+    QTest::newRow("indented on a line of its own") << QByteArray("\n      10.00\n    ") << "10.00";
+    QTest::newRow("tabs and carriage returns") << QByteArray("\t10.00\r\n") << "10.00";
+    QTest::newRow("line break as a character reference") << QByteArray("10.00&#10;") << "10.00";
+    // Still no number once the white space is gone: named.
+    QTest::newRow("blank between the digits") << QByteArray("10 000.00") << "";
+    QTest::newRow("line break among the digits") << QByteArray("10.\n00") << "";
+    QTest::newRow("no-break space after it") << QByteArray("10.00\xC2\xA0") << "";
+    QTest::newRow("only white space") << QByteArray("\n  \n") << "";
+}
+
+// Each amount of the file, of an entry, a batch detail or a balance, is read
+// as its number; what is still no number is named and left empty.
+void StatementReadersTest::camtAmountsInWhiteSpace()
+{
+    QFETCH(QByteArray, amount);
+    QFETCH(QString, income);
+    const QByteArray details = "<NtryDtls><TxDtls><Amt Ccy=\"EUR\">" + amount
+        + "</Amt></TxDtls><TxDtls><Amt Ccy=\"EUR\">" + amount + "</Amt></TxDtls></NtryDtls>";
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            "<Stmt>" + account() + balance("OPBD", amount, "2023-01-01")
+                + entry(amount, false, QByteArray(), "E1") + entry("20.00", false, details, "E2")
+                + balance("CLBD", "40.00", "2023-01-31") + "</Stmt>"),
+        true));
+    QCOMPARE(r.import.rows.count(), 4);
+    QCOMPARE(r.field(0, 903), income);
+    QCOMPARE(r.field(1, 903), QStringLiteral("20.00"));
+    QCOMPARE(r.field(2, 903), income);
+    QCOMPARE(r.field(3, 903), income);
+    QCOMPARE(r.import.params.initialBalance, income);
+    const QStringList shown = r.texts();
+    if (!income.isEmpty()) {
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        QCOMPARE(r.import.params.importStatus, 0);
+        return;
+    }
+    // The balance, the entry and each of the two details.
+    QVERIFY2(shown.size() == 4, qPrintable(shown.join(QLatin1Char('\n'))));
+    QVERIFY2(shown.at(0).startsWith(QLatin1String("Balance with an amount that is no number")),
+        qPrintable(shown.at(0)));
+    QVERIFY2(shown.at(1).contains(QLatin1String("=E1: ")), qPrintable(shown.at(1)));
+    QVERIFY2(shown.at(2).contains(QLatin1String("=E2: ")), qPrintable(shown.at(2)));
+    QVERIFY2(shown.at(3).contains(QLatin1String("=E2: ")), qPrintable(shown.at(3)));
 }
 
 void StatementReadersTest::camtEntryWithoutDirectionIsNamed_data()
