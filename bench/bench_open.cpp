@@ -121,29 +121,40 @@ bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, in
         && (ledgerPath.isEmpty() || writeLedgerBooks(*m, ledgerPath));
 }
 
-// The plain double-entry books of the other benchmarks, without VAT.
-bool writePlainBooks(const QString& path, const QString& ledgerPath, int accounts, int transactions)
+// Books made by `make` with `seed`, computed and written, with ledger's
+// copy where asked.
+template <typename Make>
+bool writeMadeBooks(Make make, quint32 seed, const QString& path, const QString& ledgerPath,
+    int accounts, int transactions)
 {
     DoppiaBooks books;
-    QRandomGenerator rng(42);
-    if (!makeDoppiaBooks(books, accounts, transactions, rng))
+    QRandomGenerator rng(seed);
+    if (!make(books, accounts, transactions, rng))
         return false;
     books.motore->RicalcolaTutto();
     return writeDocumentFile(*books.cartella, path)
         && (ledgerPath.isEmpty() || writeLedgerBooks(*books.motore, ledgerPath));
 }
 
+// The plain double-entry books of the other benchmarks, without VAT.
+bool writePlainBooks(const QString& path, const QString& ledgerPath, int accounts, int transactions)
+{
+    return writeMadeBooks(
+        [](DoppiaBooks& b, int a, int t, QRandomGenerator& r) {
+            return makeDoppiaBooks(b, a, t, r);
+        },
+        42, path, ledgerPath, accounts, transactions);
+}
+
 // The small company's books of the whole-book export benchmark.
 bool writeCompanyBooks(
     const QString& path, const QString& ledgerPath, int accounts, int transactions)
 {
-    DoppiaBooks books;
-    QRandomGenerator rng(134);
-    if (!makeCompanyBooks(books, accounts, transactions, rng))
-        return false;
-    books.motore->RicalcolaTutto();
-    return writeDocumentFile(*books.cartella, path)
-        && (ledgerPath.isEmpty() || writeLedgerBooks(*books.motore, ledgerPath));
+    return writeMadeBooks(
+        [](DoppiaBooks& b, int a, int t, QRandomGenerator& r) {
+            return makeCompanyBooks(b, a, t, r);
+        },
+        134, path, ledgerPath, accounts, transactions);
 }
 
 // The run of median time among `times` runs, after one that warms the

@@ -631,6 +631,25 @@ std::unique_ptr<JournalBooks> twoYears(cartmgrtest::ManagerFixture& fx)
     return b;
 }
 
+// The lines of the filtered journal `some`: line for line, with their
+// numbers, those of the whole journal its filter keeps; -1 where one
+// differs or one is missing or more.
+int keptLines(const JournalTransactions& whole, const JournalTransactions& some)
+{
+    int k = 0;
+    for (int i = 0; i < whole.lines.count(); ++i) {
+        const TipoRiga& linea = *whole.lines.at(i);
+        if (!some.param.soloConti.contains(f(linea, JT::JAccount)))
+            continue;
+        if (k >= some.lines.count())
+            return -1;
+        const TipoRiga& tenuta = *some.lines.at(k++);
+        if (!tenuta.contDati.ContentIsSame(linea.contDati) || tenuta.nrUnico != linea.nrUnico)
+            return -1;
+    }
+    return k == some.lines.count() ? k : -1;
+}
+
 } // namespace
 
 // The series lines of a previous year follow those of the current one as
@@ -677,18 +696,7 @@ void JournalBuildTest::accountFilterKeepsTheWholeJournalsLinesOfItsAccounts()
     const auto s = b->motore->GetJournalTransactions(some, true);
     QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
     QCOMPARE(fileCodes(*s), QSet<QString>({ "C", "P1" }));
-    // Line for line those of the whole journal, with their numbers.
-    int k = 0;
-    for (int i = 0; i < w->lines.count(); ++i) {
-        const TipoRiga& linea = *w->lines.at(i);
-        if (!some.soloConti.contains(f(linea, JT::JAccount)))
-            continue;
-        QVERIFY2(k < s->lines.count(), qPrintable(QString::number(i)));
-        const TipoRiga& tenuta = *s->lines.at(k++);
-        QVERIFY(tenuta.contDati.ContentIsSame(linea.contDati));
-        QCOMPARE(tenuta.nrUnico, linea.nrUnico);
-    }
-    QCOMPARE(k, s->lines.count());
+    const int k = keptLines(*w, *s);
     QVERIFY(k >= 5);
     QVERIFY(k < w->lines.count());
     QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
@@ -750,18 +758,7 @@ void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow()
     QVERIFY(!w->IsInterrupted() && !s->IsInterrupted() && !parsed->IsInterrupted());
     QVERIFY(w->maxSegmentLevel >= 1);
     for (const auto& j : { parsed, s }) {
-        int k = 0;
-        for (int i = 0; i < w->lines.count(); ++i) {
-            const TipoRiga& linea = *w->lines.at(i);
-            if (!some.soloConti.contains(f(linea, JT::JAccount)))
-                continue;
-            QVERIFY2(k < j->lines.count(), qPrintable(QString::number(i)));
-            const TipoRiga& tenuta = *j->lines.at(k++);
-            QVERIFY2(tenuta.contDati.ContentIsSame(linea.contDati), qPrintable(QString::number(i)));
-            QCOMPARE(tenuta.nrUnico, linea.nrUnico);
-        }
-        QCOMPARE(k, j->lines.count());
-        QVERIFY(k >= 1);
+        QVERIFY(keptLines(*w, *j) >= 1);
         QCOMPARE(j->maxSegmentLevel, w->maxSegmentLevel);
     }
 }
