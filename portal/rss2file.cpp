@@ -1,5 +1,7 @@
 #include "portal/rss2file.h"
 
+#include "system/cdate.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -84,7 +86,12 @@ bool Rss2Date::Parse(const QString& text)
     const QString first = word();
     const int day = first.size() < 3 ? first.toInt() : word().toInt();
     const int month = monthOf(word());
-    const int year = word().toInt();
+    // RFC 822 writes the year in two digits: the program's century window
+    // dates it, never in the first century.
+    const QString yearWord = word();
+    int year = yearWord.toInt();
+    if (yearWord.size() <= 2 && year > 0)
+        year = CDate::GetAnnoConSecolo(year);
     const QString clock = word();
     int hour = 0, minute = 0, second = 0;
     // "hh:mm" is an RFC 822 time as well as "hh:mm:ss".

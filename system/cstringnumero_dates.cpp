@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
 
@@ -150,6 +151,85 @@ int monthFromName(const QString& text)
         }
     }
     return 0;
+}
+
+// The order of day, month and year in a date format ("dmy"); empty when the
+// format lacks one of them.
+QString dateOrder(const QString& format)
+{
+    QString order;
+    for (const QChar c : format) {
+        if ((c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
+            && !order.contains(c))
+            order += c;
+    }
+    return order.size() == 3 ? order : QString();
+}
+
+// The parts of a typed date in the order of the format, as the conversion
+// cuts them; false for a text of other characters than digits, a month name
+// and the separators between them.
+bool typedDateParts(const QString& typed, const QString& order, QStringList& parts)
+{
+    static const QRegularExpression separated(QStringLiteral(
+        "^([0-9]+|\\p{L}+)(?:[./\\-, ]+([0-9]+|\\p{L}+))?(?:[./\\-, ]+([0-9]+))?[./\\-, ]*$"));
+    static const QRegularExpression compact(QStringLiteral("^[0-9]{4}(?:[0-9]{2}){0,2}$"));
+    parts.clear();
+    if (compact.match(typed).hasMatch()) {
+        // Without separators the conversion cuts two digits a part, four for
+        // a year first or last.
+        const int yearDigits = typed.size() == 8 ? 4 : 2;
+        int pos = 0;
+        for (const QChar part : order) {
+            const int width = part == QLatin1Char('y') ? yearDigits : 2;
+            parts << typed.mid(pos, width);
+            pos += width;
+        }
+        return true;
+    }
+    const QRegularExpressionMatch groups = separated.match(typed);
+    if (!groups.hasMatch())
+        return false;
+    for (int i = 1; i <= 3; ++i)
+        parts << groups.captured(i);
+    // Year first, one or two short groups are a day or a month and a day.
+    if (order.startsWith(QLatin1Char('y')) && parts.at(2).isEmpty() && parts.at(0).size() <= 2)
+        parts = parts.at(1).isEmpty() ? QStringList { QString(), QString(), parts.at(0) }
+                                      : QStringList { QString(), parts.at(0), parts.at(1) };
+    return true;
+}
+
+// Whether every part written names the day, month or year of the date the
+// conversion gave; a part left out is not compared unless every part counts.
+bool partsNameDate(
+    const QStringList& parts, const QString& order, const QString& date, bool everyPart)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString& part = parts.at(i);
+        if (part.isEmpty()) {
+            if (everyPart)
+                return false;
+            continue;
+        }
+        const bool name = part.at(0).isLetter();
+        switch (order.at(i).toLatin1()) {
+        case 'd':
+            if (name || part.toInt() != CDate::GetGiorno(date))
+                return false;
+            break;
+        case 'm':
+            if ((name ? monthFromName(part) : part.toInt()) != CDate::GetMese(date))
+                return false;
+            break;
+        default:
+            if (name
+                || part.toInt()
+                    != (part.size() > 2 ? CDate::GetAnno(date) : CDate::GetAnno(date) % 100))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 // Day or month part of a typed date: a long part is read as a number and cut
@@ -400,6 +480,25 @@ QString CStringNumero::ConvIntDateToSNum(
 QString CStringNumero::ConvIntDateYMDToSNum(const QString& text)
 {
     return ConvIntDateToSNum(text, QStringLiteral("yyyy-mm-dd"), 0, 0, 0);
+}
+
+bool CStringNumero::ReadTypedDate(
+    const QString& text, QString& date, const QString& format, bool everyPart)
+{
+    const QString typed = LocalNumberToAnsiNumber(text.trimmed(), QChar());
+    if (typed.isEmpty()) {
+        date.clear();
+        return true;
+    }
+    const QString order = dateOrder(format.isEmpty() ? CSystem::GetFormatShortDateW(true) : format);
+    QStringList parts;
+    if (order.isEmpty() || !typedDateParts(typed, order, parts))
+        return false;
+    const QString read = ConvIntDateToSNum(typed, format);
+    if (!partsNameDate(parts, order, read, everyPart))
+        return false;
+    date = read;
+    return true;
 }
 
 QString CStringNumero::ConvIntTimeToSNum(const QString& text)

@@ -12,7 +12,6 @@
 CovertToEditorBase::CovertToEditorBase(KivCartella* cartella, int tipo)
     : cartella(cartella)
     , tipo(tipo)
-    , parametri(std::make_unique<ConvertTo_Parametri>(tipo, cartella, nullptr))
 {
 }
 
@@ -20,20 +19,32 @@ CovertToEditorBase::~CovertToEditorBase() = default;
 
 ParametriDlgXML* CovertToEditorBase::GetParametriDlg()
 {
+    if (!parametri)
+        parametri = creaRecord();
     return parametri.get();
 }
 
+std::unique_ptr<ConvertTo_Parametri> CovertToEditorBase::creaRecord() const
+{
+    return std::make_unique<ConvertTo_Parametri>(tipo, cartella, nullptr);
+}
+
+void CovertToEditorBase::aggiungiPagine(DlgTabBase&, ConvertTo_Parametri&) { }
+
 bool CovertToEditorBase::ModificaPreferito(IPreferiti& preferiti, QString& nome, QWidget* parent)
 {
-    ConvertTo_Parametri record(tipo, cartella, nullptr);
-    record.InitValues();
-    preferiti.GetParametriPreferito(nome, record);
-    std::unique_ptr<DlgTabBase> dialogo(creaDialogo(record, parent));
-    dialogo->addTabPreferito(preferiti, nome, record);
+    std::unique_ptr<ConvertTo_Parametri> record = creaRecord();
+    record->InitValues();
+    preferiti.GetParametriPreferito(nome, *record);
+    std::unique_ptr<DlgTabBase> dialogo(creaDialogo(*record, parent));
+    aggiungiPagine(*dialogo, *record);
+    dialogo->addTabPreferito(preferiti, nome, *record);
     if (dialogo->exec() != QDialog::Accepted)
         return false;
-    *parametri = record;
     nome = dialogo->GetIdPreferito();
+    // The dialog goes first: its pages refer to the record.
+    dialogo.reset();
+    parametri = std::move(record);
     return true;
 }
 

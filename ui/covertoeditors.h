@@ -20,16 +20,23 @@ public:
     ~CovertToEditorBase() override;
 
     ParametriDlgXML* GetParametriDlg() override;
-    ConvertTo_Parametri& GetParametri() const { return *parametri; }
+    // On acceptance the edited record becomes the editor's own, in place of
+    // the one GetParametriDlg gave before.
     bool ModificaPreferito(IPreferiti& preferiti, QString& nome, QWidget* parent) override;
 
 protected:
+    // A document whose export keeps options of its own edits them in a
+    // record of its own kind.
+    virtual std::unique_ptr<ConvertTo_Parametri> creaRecord() const;
     virtual DlgTabBase* creaDialogo(ConvertTo_Parametri& record, QWidget* parent) = 0;
+    // Pages of such options, after the format's own and before the favourites.
+    virtual void aggiungiPagine(DlgTabBase& dialogo, ConvertTo_Parametri& record);
 
     KivCartella* cartella;
     int tipo;
 
 private:
+    // Made on first use, so that it is of the kind the subclass makes.
     std::unique_ptr<ConvertTo_Parametri> parametri;
 };
 

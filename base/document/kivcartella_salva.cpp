@@ -95,14 +95,8 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
     TipoFile::RimuoviResiduiSalvataggio(nomeFile);
 
-    // The first save of a document converted from an older version writes
-    // over a file that older programs still read: its backup is always kept.
     QString copia;
-    const bool copiaVoluta = (creaBackup && backupEnabled())
-        || (convertito
-            && TipoFile::GetNomeFileCompleto(vecchioNome)
-                == TipoFile::GetNomeFileCompleto(nomeFile));
-    if (copiaVoluta && !TipoFile::IsProtected(vecchioNome)) {
+    if (creaBackup && backupEnabled() && !TipoFile::IsProtected(vecchioNome)) {
         copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)

@@ -17,7 +17,6 @@
 #include "system/cdate.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
-#include "system/csystem.h"
 #include "system/listastringutils.h"
 #include "system/setupinternazionale.h"
 #include "system/systemmsg.h"
@@ -27,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextCodec>
 
@@ -58,90 +56,6 @@ bool readInternalDate(const QString& text, QString& date)
     date = match.captured(1) + match.captured(2) + match.captured(3);
     QString tested = date;
     return CDate::TestaData(tested) && tested == date;
-}
-
-// Whether the month name of a typed date names the month that its
-// conversion gave, in the names that conversion reads.
-bool namesMonth(const QString& name, int month)
-{
-    const QLocale locale = QLocale::system();
-    for (const QString& candidate : { locale.standaloneMonthName(month, QLocale::ShortFormat),
-             locale.monthName(month, QLocale::ShortFormat),
-             locale.standaloneMonthName(month, QLocale::LongFormat),
-             locale.monthName(month, QLocale::LongFormat) }) {
-        if (!candidate.isEmpty() && candidate.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Whether a typed date names the day, month and year that its conversion
-// gave. The conversion reads what it can and fills the rest from today:
-// "2023-01-31" in a day-first region as 20 January 1931, "31122023x" as 31
-// December of this year, "1e3" as 1 March. A part left out ("15.3") takes
-// today's; every part written must be the one stored.
-bool typedDateReadsAsWritten(const QString& text, const QString& date)
-{
-    if (date.isEmpty())
-        return true;
-    QString order;
-    for (const QChar c : CSystem::GetFormatShortDateW(true)) {
-        if ((c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
-            && !order.contains(c))
-            order += c;
-    }
-    if (order.size() != 3)
-        return false;
-    const QString typed = CStringNumero::LocalNumberToAnsiNumber(text.trimmed(), QChar());
-    static const QRegularExpression separated(
-        QStringLiteral("^([0-9]+|\\p{L}+)(?:[./\\-, ]+([0-9]+|\\p{L}+))?(?:[./\\-, ]+([0-9]+))?$"));
-    static const QRegularExpression compact(QStringLiteral("^[0-9]{4}(?:[0-9]{2}){0,2}$"));
-    QStringList parts;
-    const QRegularExpressionMatch groups = separated.match(typed);
-    if (compact.match(typed).hasMatch()) {
-        // Without separators the conversion cuts two digits a part, four for
-        // a year first or last.
-        const int yearDigits = typed.size() == 8 ? 4 : 2;
-        int pos = 0;
-        for (const QChar part : order) {
-            const int width = part == QLatin1Char('y') ? yearDigits : 2;
-            parts << typed.mid(pos, width);
-            pos += width;
-        }
-    } else if (groups.hasMatch()) {
-        for (int i = 1; i <= 3; ++i)
-            parts << groups.captured(i);
-        // Year first, one or two short groups are a day or a month and a day.
-        if (order.startsWith(QLatin1Char('y')) && parts.at(2).isEmpty() && parts.at(0).size() <= 2)
-            parts = parts.at(1).isEmpty() ? QStringList { QString(), QString(), parts.at(0) }
-                                          : QStringList { QString(), parts.at(0), parts.at(1) };
-    } else {
-        return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString part = parts.at(i);
-        if (part.isEmpty())
-            continue;
-        const bool name = part.at(0).isLetter();
-        switch (order.at(i).toLatin1()) {
-        case 'd':
-            if (name || part.toInt() != CDate::GetGiorno(date))
-                return false;
-            break;
-        case 'm':
-            if (name ? !namesMonth(part, CDate::GetMese(date))
-                     : part.toInt() != CDate::GetMese(date))
-                return false;
-            break;
-        default:
-            if (name
-                || part.toInt()
-                    != (part.size() > 2 ? CDate::GetAnno(date) : CDate::GetAnno(date) % 100))
-                return false;
-            break;
-        }
-    }
-    return true;
 }
 
 // Any value is true but a word for false, in every form of the file: a
@@ -198,13 +112,16 @@ TipoFileImporta::CellValue TipoFileImporta::ReadValue(
         cell.internal = def.ConvertiFromXML(text);
     } else if (fileType == DefStrutDatiExport::Nessuno) {
         cell.internal = def.ConvertiFromInternal(text);
-    } else {
-        cell.internal = def.ConvertiFromInputDati(text, language);
-        if (def.tipo == TVC_DATA && !typedDateReadsAsWritten(text, cell.internal)) {
+    } else if (def.tipo == TVC_DATA) {
+        // Read as a typed date, it must name the day written: the conversion
+        // reads what it can and fills the rest from today.
+        if (!CStringNumero::ReadTypedDate(text, cell.internal)) {
             cell.internal.clear();
             cell.error = ERRCD_DATAINESATTA;
             return cell;
         }
+    } else {
+        cell.internal = def.ConvertiFromInputDati(text, language);
     }
     // The time conversion keeps letters in their places ("12:30abc" gives
     // "1230ab00c"), which the time check takes for digits.

@@ -338,9 +338,6 @@ bool TipoFile::readable(int n)
         return true;
     SeekTo(readDeviceSize);
     NotifyError();
-    if (errorCode == 0)
-        SetError(QFileDevice::ReadError,
-            trFile("Unexpected end of file '%1' at offset %2").arg(fileName).arg(GetFileOffset()));
     return false;
 }
 
@@ -394,8 +391,6 @@ bool TipoFile::readInto(char* dst, int n)
             return true;
     }
     NotifyError();
-    if (errorCode == 0)
-        SetError(QFileDevice::ReadError, trFile("Cannot read file '%1'").arg(fileName));
     return false;
 }
 

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 // Stands for "no limit" when a Text column has no maximum length.
@@ -204,6 +206,14 @@ ErrCDSet TipoDefCampo::TestaData(QString& value) const
 {
     if (value.isEmpty())
         return ERRCD_VALIDO;
+    // A text with a character no stored date has is refused and named, as
+    // a typed date that does not read whole comes: emptied, the cell would
+    // lose its date without a word.
+    const auto start = value.cbegin() + (value.startsWith(QLatin1Char('-')) ? 1 : 0);
+    const bool digits = std::all_of(start, value.cend(),
+        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (!digits)
+        return ERRCD_DATAINESATTA;
     return CDate::TestaData(value) ? ERRCD_VALIDO : ERRCD_DATAINESATTA;
 }
 

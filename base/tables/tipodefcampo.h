@@ -44,6 +44,11 @@ public:
     static QString GetDescrizione(int tipo);
     static QString GetTestoBool(bool value, const LangModule* language);
     static TextDef GetResourceMessErr(ErrCDSet code);
+    // A number the user typed, read whole as a number cell reads it (the
+    // regional form, the program's own, the exponent form or a computation),
+    // as its internal text; null for a text that is no such number, so that
+    // a reader refuses it instead of storing a figure cut out of it.
+    static QString readTypedNumber(const QString& typed);
 
     // Checks and normalises the value in place.
     ErrCDSet TestaValore(QString& value) const;

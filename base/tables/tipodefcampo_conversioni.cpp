@@ -114,6 +114,22 @@ QString daNotazioneEsponenziale(const QString& typed, QChar decimal, QChar group
     return valore.GetAsQString(CArrotonda(decimali, CArrotonda::ARROT_HALF_EVEN), false);
 }
 
+// A typed number read whole: in exponent form, as a computation or in the
+// user's or the program's form; false for a text that is none of them, or a
+// computation that does not compute. Zero may come back as the empty text.
+bool readTypedText(const QString& typed, QString& number)
+{
+    const QChar decimal = regionalDecimalPoint();
+    const QChar group = regionalGroupSeparator();
+    number = daNotazioneEsponenziale(typed, decimal, group);
+    if (!number.isNull())
+        return true;
+    if (CDecimalExpression::IsExpression(typed))
+        return CDecimalExpression::EvaluateToSNum(typed, number, decimal, group);
+    number = readWhole(typed, decimal, group);
+    return !number.isNull();
+}
+
 QString isoDateTime(const QString& value)
 {
     const QDateTime dateTime = QDateTime::fromString(value, Qt::ISODate);
@@ -265,34 +281,34 @@ QString TipoDefCampo::ConvertiFromInputDatiTesto(const QString& value, const Lan
     return CStringTesto::WithoutControlChar(value);
 }
 
+QString TipoDefCampo::readTypedNumber(const QString& value)
+{
+    QString number;
+    if (!readTypedText(value.trimmed(), number))
+        return QString();
+    if (number.isEmpty())
+        return QStringLiteral("0");
+    return CDecimal::IsStringNumberValid(number) ? number : QString();
+}
+
 QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const LangModule*) const
 {
+    // A text that is no number is kept as typed: the check refuses it as not
+    // numeric and the cell keeps its value. The check also rounds the number
+    // to the column's decimals.
     const QString typed = value.trimmed();
-    const QChar decimal = regionalDecimalPoint();
-    const QChar group = regionalGroupSeparator();
-    const QString esponenziale = daNotazioneEsponenziale(typed, decimal, group);
-    if (!esponenziale.isNull())
-        return esponenziale;
-    if (!CDecimalExpression::IsExpression(typed)) {
-        // Kept as typed, the check refuses it as not numeric and the cell
-        // keeps its value.
-        const QString number = readWhole(typed, decimal, group);
-        return number.isNull() ? typed : number;
-    }
     QString number;
-    // A text that does not compute is kept as typed, so the check refuses it
-    // as not numeric instead of storing a number cut out of it. The check
-    // also rounds the result to the column's decimals.
-    if (!CDecimalExpression::EvaluateToSNum(typed, number, decimal, group))
-        return typed;
-    return number;
+    return readTypedText(typed, number) ? number : typed;
 }
 
 QString TipoDefCampo::ConvertiFromInputDatiData(const QString& value, const LangModule*) const
 {
     if (value.isEmpty())
         return QString();
-    return CStringNumero::ConvIntDateToSNum(value, QString());
+    // A text that does not read as the day written is kept as typed: the
+    // check refuses it as no date and the cell keeps its value.
+    QString date;
+    return CStringNumero::ReadTypedDate(value, date) ? date : value;
 }
 
 QString TipoDefCampo::ConvertiFromInputDatiBool(

@@ -19,8 +19,10 @@ int maxStepsFromSettings()
 {
     const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
     const int valore = impostazioni ? impostazioni->MaxUndo : 20;
-    // A hand-edited settings file must not make the history unbounded.
-    return qBound(0, valore, StoriaUndo::NrMaxUndoLimite);
+    // The setting is taken as the user set it, also above what SetNrMaxUndo
+    // accepts; a negative maximum would never trim the history, so it reads
+    // as undo off.
+    return qMax(0, valore);
 }
 
 void showStep(WaitToolAccess& attesa)

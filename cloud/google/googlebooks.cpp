@@ -116,10 +116,13 @@ void GoogleBooks::replyFinished(QNetworkReply* reply)
     }
     int error = int(reply->error());
     QByteArray body = reply->read(MaxAnswerBytes + 1);
-    if (error == 0 && body.size() > MaxAnswerBytes)
-        error = int(QNetworkReply::OperationCanceledError);
-    if (error != 0)
+    // An answer over the limit is refused whole; any other failed answer
+    // hands on its body, and the user reads "error" first.
+    if (body.size() > MaxAnswerBytes) {
+        if (error == 0)
+            error = int(QNetworkReply::OperationCanceledError);
         body.clear();
+    }
     setProperty("error", error);
     const int nul = body.indexOf('\0');
     if (nul >= 0)

@@ -76,8 +76,6 @@ void ContBase::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, 
         rimossi.insert(QLatin1Char(':'));
     if (contoMovimento)
         iniziali += { QLatin1Char('.'), QLatin1Char(','), QLatin1Char(';') };
-    if (movimenti && doppia && isAmong(c, { 1371, 1352 }))
-        iniziali.insert(QLatin1Char('-'));
     if (t == 103 && datiBaseConta.segnoCCisSegnoImporto && isAmong(c, { 1020, 1021, 1022 }))
         iniziali.insert(QLatin1Char('-'));
     if (t == 110 && isAmong(c, { 1010, 1011, 1017 })) {

@@ -519,6 +519,10 @@ private:
     void readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& conti);
     // ExchangeCurrency, else the currency of the debit or the credit account.
     QString transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const;
+    // True, with a message naming the figure, when an amount or a rate given
+    // to the currency recomputations is negative: the row keeps positive
+    // figures, and making it positive would store the other sign.
+    bool refusedAsNegative(const TabDatiPosition& posizione, const QString& numero) const;
     // The currency data of a transaction row of a multi-currency file.
     void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
 

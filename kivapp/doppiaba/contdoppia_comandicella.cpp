@@ -3,12 +3,15 @@
 // a merge.
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include "base/app/msgmgr.h"
 #include "base/app/strueseguimacro.h"
+#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tabdatiposition.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/doppiatext.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
@@ -108,15 +111,24 @@ bool ContDoppia::EseguiMacro(StruEseguiMacro& macro)
         return EseguiMacroMov_SuCampoConto(p, nullptr, &testo);
     if (!datiBaseConta.ConMultidivisa || !isCurrencyColumn(c))
         return false;
+    if (c == 1370)
+        return EseguiMacroMov_SuCampoSiglaDivisa(p, testo);
+    // The figure being typed is read whole: one cut out of the text would
+    // recompute the row from another figure.
+    const QString numero = TipoDefCampo::readTypedNumber(testo);
+    if (numero.isNull() && !testo.trimmed().isEmpty()) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(TipoDefCampo::GetResourceMessErr(ERRCD_VALNUMERICO), testo,
+                GetCartella()->GetTabDati(p.nrTabella), p.nrRiga, c);
+        return false;
+    }
     switch (c) {
     case 1352:
-        return EseguiMacroMov_SuCampoImpDivisaBase(p, CStringNumero::ConvIntImportoToSNum(testo));
-    case 1370:
-        return EseguiMacroMov_SuCampoSiglaDivisa(p, testo);
+        return EseguiMacroMov_SuCampoImpDivisaBase(p, numero);
     case 1371:
-        return EseguiMacroMov_SuCampoImpDivisa(p, CStringNumero::ConvIntImportoToSNum(testo));
+        return EseguiMacroMov_SuCampoImpDivisa(p, numero);
     default:
-        return EseguiMacroMov_SuCampoCambio(p, CStringNumero::ConvIntImportoToSNum(testo));
+        return EseguiMacroMov_SuCampoCambio(p, numero);
     }
 }
 
@@ -136,10 +148,11 @@ bool ContDoppia::EseguiMacroMov_SuCampoConto(
 bool ContDoppia::EseguiMacroMov_SuCampoImpDivisa(
     const TabDatiPosition& posizione, QString importoDivisa)
 {
+    const QString importo
+        = CStringNumero::ConvFromQString(importoDivisa, datiBaseConta.ArrotondaDivisa);
+    if (refusedAsNegative(posizione, importo))
+        return false;
     return changeRowAt(posizione, [&](TipoRiga& riga, const TabDatiPosition& p) {
-        QString importo
-            = CStringNumero::ConvFromQString(importoDivisa, datiBaseConta.ArrotondaDivisa);
-        importo = CStringNumero::ImportoSetSegnoPositivo(importo);
         riga.CampoDatiSet(1371, importo);
         TipoMovDoppia mov;
         TipoMov_RiempiTipoMov(p, static_cast<const TipoRiga&>(riga), mov);

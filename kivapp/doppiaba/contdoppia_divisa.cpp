@@ -3,11 +3,16 @@
 // amount recomputes the others in the row given; the caller stores it.
 #include "kivapp/doppiaba/contdoppia.h"
 
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
+#include "system/textdef.h"
 
 namespace {
 
@@ -16,13 +21,21 @@ constexpr int ncdTassoMolt = 1013;
 constexpr int ncdTassoCambio = 1014;
 constexpr int ncdTassoIntermedia = 1030;
 
-QString positive(const QString& testo, const CArrotonda& arrotonda)
-{
-    return CStringNumero::ImportoSetSegnoPositivo(
-        CStringNumero::ConvFromQString(testo, arrotonda, false));
-}
-
 } // namespace
+
+bool ContDoppia::refusedAsNegative(const TabDatiPosition& posizione, const QString& numero) const
+{
+    if (CStringNumero::ImportoGetSign(numero) >= 0)
+        return false;
+    if (!ToolMgr::msgMgr)
+        return true;
+    const TextDef testo = TipoDefCampo::GetResourceMessErr(ERRCD_INFERIOREMIN);
+    if (KDTabDati* tabella = GetCartella()->GetTabDati(posizione.nrTabella))
+        ToolMgr::msgMgr->Aggiungi(testo, numero, tabella, posizione.nrRiga, posizione.nrColonna);
+    else
+        ToolMgr::msgMgr->Aggiungi(testo, numero, GetCartella());
+    return true;
+}
 
 QString ContDoppia::transactionCurrency(const TipoRiga& riga, const TipoMovDoppia& mov) const
 {
@@ -144,9 +157,12 @@ bool ContDoppia::EseguiMacroMov_SuCampoImpDivisa(TipoRiga& riga, const TabDatiPo
 bool ContDoppia::EseguiMacroMov_SuCampoImpDivisaBase(
     TipoRiga& riga, const TabDatiPosition& posizione, QString importo)
 {
+    importo = CStringNumero::ConvFromQString(
+        importo, GetCartella()->GetDatiBase().GetArrotondaImporto(), false);
+    if (refusedAsNegative(posizione, importo))
+        return false;
     TipoMovDoppia mov;
     TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
-    importo = positive(importo, GetCartella()->GetDatiBase().GetArrotondaImporto());
     QString cambio;
     if (mov.siglaDivisa == datiBaseConta.DivisaBase)
         cambio = QStringLiteral("1");
@@ -163,10 +179,12 @@ bool ContDoppia::EseguiMacroMov_SuCampoImpDivisaBase(
 bool ContDoppia::EseguiMacroMov_SuCampoCambio(
     TipoRiga& riga, const TabDatiPosition& posizione, QString cambio)
 {
+    const CArrotonda dodici(12, GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
+    cambio = CStringNumero::ConvFromQString(cambio, dodici, false);
+    if (refusedAsNegative(posizione, cambio))
+        return false;
     TipoMovDoppia mov;
     TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), mov);
-    const CArrotonda dodici(12, GetCartella()->GetDatiBase().GetArrotondaImporto().roundType());
-    cambio = positive(cambio, dodici);
     QString importo;
     if (mov.siglaDivisa == datiBaseConta.DivisaBase) {
         cambio = QStringLiteral("1");

@@ -2,9 +2,12 @@
 // their scripts and operators, and the runs the transactions ask for.
 #include "kivapp/payroll/payroll.h"
 
+#include "base/app/msgmgr.h"
+#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/payroll/payrollcallingscript.h"
 #include "system/cdecimal.h"
@@ -178,7 +181,16 @@ bool Payroll::Ricalcola_EseguiCommandsRiga(
             ncd = ncdQuantityNumber;
         if (!ncd)
             return false;
-        rigaCalcolo.CampoDatiSet(ncd, CStringNumero::ConvFromQString(valore, arrotonda, false));
+        // The value is text as the user typed it: read whole, or named and
+        // left out rather than stored as a figure cut out of it.
+        const QString numero = TipoDefCampo::readTypedNumber(valore);
+        if (numero.isNull()) {
+            if (ToolMgr::msgMgr)
+                ToolMgr::msgMgr->Aggiungi(
+                    TipoDefCampo::GetResourceMessErr(ERRCD_VALNUMERICO), valore, GetCartella());
+            return false;
+        }
+        rigaCalcolo.CampoDatiSet(ncd, CStringNumero::ConvFromQString(numero, arrotonda, false));
         return true;
     }
     if (comando == QLatin1String("AddTag") || comando == QLatin1String("RemoveTag")) {

@@ -103,8 +103,9 @@ void GoogleBooksTest::answersCarryTheirRequest()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     server.answer = [](const QString& path) {
         const QString q = queryOf(path);
+        // A failed answer hands on its body, also a small one.
         if (q == QLatin1String("isbn:1"))
-            return LocalHttpsServer::httpReply("404 Not Found", "{}");
+            return LocalHttpsServer::httpReply("404 Not Found", "{\"error\":404}");
         // The body ends at its first NUL byte.
         return ok("{\"q\":\"" + q.toUtf8() + QByteArray("\"}\0tail", 7));
     };
@@ -138,8 +139,8 @@ void GoogleBooksTest::answersCarryTheirRequest()
     QVERIFY(server.paths.first().startsWith(QLatin1String("/books/v1/volumes?q=")));
     std::sort(seen.begin(), seen.end());
     QCOMPARE(seen,
-        QStringList(
-            { "1|0|isbn:2|{\"q\":\"isbn:2\"}", "2|1|isbn:1|", "3|0|isbn:3|{\"q\":\"isbn:3\"}" }));
+        QStringList({ "1|0|isbn:2|{\"q\":\"isbn:2\"}", "2|1|isbn:1|{\"error\":404}",
+            "3|0|isbn:3|{\"q\":\"isbn:3\"}" }));
     // The query keeps its terms; the slow answer came last and left "error" 0.
     QCOMPARE(books.query, QStringLiteral("isbn:3"));
     QCOMPARE(books.property("error").toInt(), 0);

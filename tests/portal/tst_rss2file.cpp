@@ -115,6 +115,11 @@ void Rss2FileTest::publicationDate_data()
     QTest::newRow("military zone unshifted")
         << "1 Jul 2010 10:00:00 Z" << QDate(2010, 7, 1) << QTime(10, 0);
     QTest::newRow("no seconds") << "07 Sep 2002 10:15 GMT" << QDate(2002, 9, 7) << QTime(10, 15);
+    // Two-digit years, as RFC 822 writes them, in the program's century window.
+    QTest::newRow("two-digit year")
+        << "Fri, 3 Aug 07 11:32:54 GMT" << QDate(2007, 8, 3) << QTime(11, 32, 54);
+    QTest::newRow("two-digit year of the last century")
+        << "1 Jan 99 00:00:00 GMT" << QDate(1999, 1, 1) << QTime(0, 0);
     QTest::newRow("month in lower case")
         << "Tue, 3 aug 2007 11:32:54 GMT" << QDate() << QTime(11, 32, 54);
     QTest::newRow("hour out of range") << "3 Aug 2007 25:00:00 GMT" << QDate(2007, 8, 3) << QTime();

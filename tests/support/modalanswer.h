@@ -28,6 +28,20 @@ inline void answerModal(std::function<bool(QWidget*)> action)
     });
 }
 
+// Accepts the next message box and keeps its text in `text`, which must
+// outlive the answer; any other window is rejected.
+inline void answerMessageBox(QString& text)
+{
+    answerModal([&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        text = box->text();
+        box->accept();
+        return true;
+    });
+}
+
 // Presses a standard button of the next message box; false when the box
 // lacks it.
 inline void pressInBox(QMessageBox::StandardButton button)

@@ -62,9 +62,8 @@ bool DlgInputBox::LeggiDatiDialog()
     valore = valueLineEdit->text();
     if (!dateMode)
         return true;
-    QString data
-        = valore.isEmpty() ? QString() : CStringNumero::ConvIntDateToSNum(valore, QString());
-    if (!CDate::TestaData(data)) {
+    QString data;
+    if (!CStringNumero::ReadTypedDate(valore, data) || !CDate::TestaData(data)) {
         QMessageBox::information(this, SystemText(SystemText::CAPTION_APP_STAMPA, -1),
             AppMsg(AppMsg::ERR_DATAINESATTA, -1), QMessageBox::Ok);
         return false;

@@ -24,10 +24,25 @@ QStandardItem* separator()
     return entry(QStringLiteral("----"), 0, 0, false);
 }
 
+// The field's text read as the day written, completed as a typed date is;
+// false for a text that names no day of the calendar or reads as another.
+// An empty field is no date.
+bool readField(const QLineEdit* field, QString& date)
+{
+    QString read;
+    if (!CStringNumero::ReadTypedDate(field->text(), read))
+        return false;
+    if (!read.isEmpty() && !CDate::TestaData(read))
+        return false;
+    date = read;
+    return true;
+}
+
 QString dateFromField(const QLineEdit* field)
 {
-    const QString text = field->text();
-    return text.isEmpty() ? QString() : CStringNumero::ConvIntDateToSNum(text, QString());
+    QString date;
+    readField(field, date);
+    return date;
 }
 
 void showDate(QLineEdit* field, const QString& date)
@@ -87,6 +102,16 @@ QString PeriodoAdvancedSelector::GetStartDate() const
 QString PeriodoAdvancedSelector::GetEndDate() const
 {
     return dateFromField(endEdit);
+}
+
+QString PeriodoAdvancedSelector::InvalidDateText() const
+{
+    QString date;
+    for (const QLineEdit* field : { startEdit, endEdit }) {
+        if (!readField(field, date))
+            return field->text();
+    }
+    return QString();
 }
 
 void PeriodoAdvancedSelector::RiempiMonthsList()
@@ -214,8 +239,9 @@ void PeriodoAdvancedSelector::StartDateChanged()
     if (busy != 0)
         return;
     busy = 1;
-    if (!startEdit->text().isEmpty()) {
-        const QString start = GetStartDate();
+    // A text that is no date stays for the user to correct.
+    QString start;
+    if (!startEdit->text().isEmpty() && readField(startEdit, start)) {
         if (GetEndDate() < start)
             SetEndDate(start);
         SetStartDate(start);
@@ -230,8 +256,8 @@ void PeriodoAdvancedSelector::EndDateChanged()
     if (busy != 0)
         return;
     busy = 1;
-    if (!endEdit->text().isEmpty()) {
-        const QString end = GetEndDate();
+    QString end;
+    if (!endEdit->text().isEmpty() && readField(endEdit, end)) {
         if (end < GetStartDate())
             SetStartDate(end);
         SetEndDate(end);

@@ -26,9 +26,13 @@ public:
     // Shows the dates and lists the years from rangeStart to rangeEnd (an
     // empty bound takes the date).
     void SetDates(QString start, QString end, QString rangeStart, QString rangeEnd);
-    // The field read as a user's date in internal form; empty for an empty field.
+    // The field read as a user's date in internal form; empty for an empty
+    // field and for a text that is no date.
     QString GetStartDate() const;
     QString GetEndDate() const;
+    // The text of the first field that is no date, read whole (a character
+    // no date has, a day the calendar lacks); empty when both read.
+    QString InvalidDateText() const;
 
 signals:
     void periodoChanged();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/tabselezionaperiodo.h"
 
+#include "base/app/appmsg.h"
 #include "ui/dialogs/periodoadvancedselector.h"
 
 #include <QComboBox>
@@ -99,9 +100,19 @@ void TabSelezionaPeriodo::AggiornaDatiDialog()
         whole.csPeriodo_DataInizio, whole.csPeriodo_DataFine);
 }
 
+QList<ValueError> TabSelezionaPeriodo::ValuesErrors()
+{
+    const QString text = selector->InvalidDateText();
+    if (!periodSelectionRadioButton->isChecked() || text.isEmpty())
+        return {};
+    return { { AppMsg(AppMsg::ERR_DATAINESATTA, -1), text } };
+}
+
 bool TabSelezionaPeriodo::LeggiDatiDialog()
 {
     edited.periodoSpecificato = periodSelectionRadioButton->isChecked();
+    if (edited.periodoSpecificato && !selector->InvalidDateText().isEmpty())
+        return false;
     if (edited.periodoSpecificato) {
         edited.csPeriodo_DataInizio = selector->GetStartDate();
         edited.csPeriodo_DataFine = selector->GetEndDate();

@@ -11,7 +11,9 @@ class QRadioButton;
 // The "Period" page: the whole period ("All") or an inclusive start and end
 // date, measured against the whole period (as a rule the file's accounting
 // period). It edits the caller's record live, at every user change; a caller
-// that must be able to cancel passes a copy. It never refuses the dialog's OK.
+// that must be able to cancel passes a copy. A selected period whose date
+// field holds no date refuses the dialog's OK with the field's text, and the
+// record keeps its dates.
 class TabSelezionaPeriodo : public TabWidgetBase
 {
     Q_OBJECT
@@ -19,6 +21,9 @@ class TabSelezionaPeriodo : public TabWidgetBase
 public:
     TabSelezionaPeriodo(
         DatiSelezionaPeriodo& edited, const DatiSelezionaPeriodo& whole, QWidget* parent);
+
+    bool ValuesValid() override { return ValuesErrors().isEmpty(); }
+    QList<ValueError> ValuesErrors() override;
 
 public slots:
     void AggiornaDatiDialog() override;

@@ -1,11 +1,12 @@
 #include "ui/prompt/dialogfiledialogprompt.h"
 
+#include <QApplication>
 #include <QFileDialog>
 
 QString DialogFileDialogPrompt::GetOpenFileName(
     const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(nullptr, caption, dir, filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, filter);
 }
 
 QString DialogFileDialogPrompt::GetSaveFileName(

@@ -2,7 +2,8 @@
 
 #include "base/prompt/ifiledialogprompt.h"
 
-// The platform's file dialogs, over the asking window where one is given.
+// The platform's file dialogs: open over the active window, the others over
+// the asking window where one is given.
 class DialogFileDialogPrompt : public IFileDialogPrompt
 {
 public:

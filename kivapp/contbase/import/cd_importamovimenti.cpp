@@ -1,6 +1,7 @@
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 
 #include "base/app/appextention.h"
+#include "base/app/appmsg.h"
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittoolaccess.h"
@@ -16,9 +17,9 @@
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
@@ -416,9 +417,17 @@ void CD_ImportaMovimenti::CampoDataConvertiToSNum(
         const QString text = line.CampoDatiGetString(ncd).trimmed();
         if (text.isEmpty())
             continue;
-        QString date = CStringNumero::ConvIntDateToSNum(text, format);
-        if (!CDate::TestaData(date))
+        // A statement writes every part of a date: one read otherwise would
+        // be completed from today.
+        QString date;
+        if (!CStringNumero::ReadTypedDate(text, date, format, true) || !CDate::TestaData(date)) {
             date.clear();
+            if (ToolMgr::msgMgr) {
+                ToolMgr::msgMgr->SetMsgDisplay(true);
+                ToolMgr::msgMgr->Aggiungi(
+                    AppMsg(AppMsg::ERR_DATAINESATTA, -1), text, static_cast<KivCartella*>(nullptr));
+            }
+        }
         line.CampoDatiSet(ncd, date);
         lines.SetContCampoAtIndex(i, line);
     }

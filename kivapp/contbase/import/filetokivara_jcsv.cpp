@@ -14,7 +14,9 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/cstringconversione.h"
@@ -31,6 +33,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,6 +99,39 @@ QString cellText(const QJsonValue& value)
     default:
         return QString();
     }
+}
+
+// A column limit as the figure the file writes: the shortest text that
+// reads back as the same number, in plain notation ("1e20" is
+// 100000000000000000000, "0.1" stays 0.1).
+QString limitText(double value)
+{
+    const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    const int e = shortest.indexOf(QLatin1Char('e'));
+    const QString mantissa = e < 0 ? shortest : shortest.left(e);
+    const int exponent = e < 0 ? 0 : shortest.mid(e + 1).toInt();
+    const int point = mantissa.indexOf(QLatin1Char('.'));
+    const int mantissaDecimals = point < 0 ? 0 : mantissa.size() - point - 1;
+    const int decimals = qBound(0, mantissaDecimals - exponent, 400);
+    const CDecimal figure(mantissa + QLatin1Char('E') + QString::number(exponent));
+    return figure.GetAsQString(CArrotonda(decimals, CArrotonda::ARROT_HALF_EVEN), true);
+}
+
+// A time value read whole, in internal form; empty, and named, for a text
+// that is no time: the conversion keeps letters in their places ("12:30x"
+// gives "12300x000").
+QString timeOf(
+    const TipoDefCampo& definition, const QString& value, KDTabDati* table, int row, int ncd)
+{
+    QString time = CStringNumero::ConvIntTimeToSNum(value);
+    const bool digits = std::all_of(time.cbegin(), time.cend(),
+        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (time.isEmpty() || (digits && definition.TestaValore(time) == ERRCD_VALIDO))
+        return time;
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(
+            TipoDefCampo::GetResourceMessErr(ERRCD_ORAINESATTA), value, table, row, ncd);
+    return QString();
 }
 
 } // namespace
@@ -286,12 +324,10 @@ void FileToKivara::FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaLis
                 def.arrotonda.setDecimals(int(scale.toDouble()));
             const QJsonValue minimum = type.value(QStringLiteral("minimum"));
             if (minimum.isDouble())
-                def.SetValMin(CStringNumero::ConvIntNumToSNum(
-                    QString::number(minimum.toDouble(), 'g', 17), QLatin1Char('.')));
+                def.SetValMin(limitText(minimum.toDouble()));
             const QJsonValue maximum = type.value(QStringLiteral("maximum"));
             if (maximum.isDouble())
-                def.SetValMax(CStringNumero::ConvIntNumToSNum(
-                    QString::number(maximum.toDouble(), 'g', 17), QLatin1Char('.')));
+                def.SetValMax(limitText(maximum.toDouble()));
             const QJsonValue maxLength = type.value(QStringLiteral("maxLength"));
             if (maxLength.isDouble())
                 def.lunMax = int(maxLength.toDouble());
@@ -436,7 +472,7 @@ void FileToKivara::FromJCsv_Finalize_ValuesToInternalFormat(KDTabDati* table)
             else if (isNumeric(type))
                 internal = CDecimal(value).GetAsQString(column.GetDefCampo().arrotonda, false);
             else if (type == TVC_ORA)
-                internal = CStringNumero::ConvIntTimeToSNum(value);
+                internal = timeOf(column.GetDefCampo(), value, table, r, ncd);
             else
                 continue;
             if (internal.isEmpty())

@@ -2,7 +2,6 @@
 
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tiporiga.h"
 #include "kivapp/contbase/report/ireportdati.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "kivapp/contbase/report/stilireport.h"
@@ -225,11 +224,7 @@ void ReportItemBase::SalvaTieniRiga(KDTabDati* tabella, int ncd) const
 {
     if (!InclusoInStampa())
         return;
-    // A row that holds nothing is left so: the mark would give it data, and
-    // the same rows read again would open a section for it below its title.
-    if (rowInTable(tabella, riga)
-        && !tabella->GetRigheMap(KDTabDati::ListaBase)->at(riga)->IsRigaVuota())
-        writeCell(tabella, riga, ncd, QStringLiteral("1"));
+    writeCell(tabella, riga, ncd, QStringLiteral("1"));
     for (IReportItem* figlio : figli)
         figlio->SalvaTieniRiga(tabella, ncd);
 }

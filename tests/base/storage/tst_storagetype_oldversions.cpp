@@ -425,7 +425,8 @@ private slots:
     void protectedVatDeclarationNeedsItsPassword();
     void protectedVersion300FileIsAskedWhileReadAndStaysProtected();
     void version300FileThatCannotBeConvertedIsRefused();
-    void firstSaveOfConvertedFileKeepsBackup();
+    void firstSaveOfConvertedFileFollowsBackupSetting_data();
+    void firstSaveOfConvertedFileFollowsBackupSetting();
     void damagedOldFilesAreRefused_data();
     void damagedOldFilesAreRefused();
     void unreadableVersion2FileIsTriedAsForeignFormat();
@@ -1274,18 +1275,37 @@ void StorageTypeOldVersionsTest::version300FileThatCannotBeConvertedIsRefused()
     QCOMPARE(readBytes(path), originale);
 }
 
-void StorageTypeOldVersionsTest::firstSaveOfConvertedFileKeepsBackup()
+void StorageTypeOldVersionsTest::firstSaveOfConvertedFileFollowsBackupSetting_data()
 {
+    QTest::addColumn<bool>("createBackup");
+    QTest::addColumn<bool>("makeBackup");
+    QTest::newRow("both on") << true << true;
+    QTest::newRow("setting off") << false << true;
+    QTest::newRow("caller asks none") << true << false;
+}
+
+// A converted document saved over its own name is saved like any other:
+// the backup of the older file is made only when both ask for it.
+void StorageTypeOldVersionsTest::firstSaveOfConvertedFileFollowsBackupSetting()
+{
+    QFETCH(bool, createBackup);
+    QFETCH(bool, makeBackup);
     ManagerFixture f;
-    f.settings.CreateBackup = false;
+    f.settings.CreateBackup = createBackup;
     const QString path = f.doc(QStringLiteral("old400.ac2"));
     const QByteArray originale = version400DoubleEntry();
     QVERIFY(writeBytes(path, originale));
     KivCartella* doc = openBatch(f, path);
     QVERIFY(doc);
-    QVERIFY(doc->Salva());
+    QVERIFY(doc->IsConvertito());
+    QVERIFY(doc->SalvaInFile(path, true, makeBackup));
+    QVERIFY(!doc->IsConvertito());
     const QString backup = path + QStringLiteral(".bak");
-    QCOMPARE(readBytes(backup), originale);
+    if (createBackup && makeBackup)
+        QCOMPARE(readBytes(backup), originale);
+    else
+        QVERIFY(!QFile::exists(backup));
+    QVERIFY(readBytes(path) != originale);
     f.mgr->RilasciaKivCartella(doc, false);
 }
 

@@ -153,9 +153,14 @@ void TipoFileTest::readPastEndConsumesAndFails()
     QByteArray out("junk");
     QVERIFY(!file.ReadByteArray(out, 6));
     QVERIFY(out.isEmpty());
-    QVERIFY(!file.GetErrorText().isEmpty());
+    // The end of the file is no error of the device: its code and text are
+    // what the caller gets.
+    QCOMPARE(file.GetErrorCode(), int(QFileDevice::NoError));
+    QCOMPARE(file.GetErrorText(), QFile().errorString());
     qint8 next;
     QVERIFY(!file.ReadInt8(next));
+    QCOMPARE(file.GetErrorCode(), int(QFileDevice::NoError));
+    QCOMPARE(file.GetErrorText(), QFile().errorString());
     // A length taken from a damaged file is never allocated before it is checked.
     QVERIFY(file.SeekTo(0));
     QVERIFY(!file.ReadByteArray(out, INT_MAX));

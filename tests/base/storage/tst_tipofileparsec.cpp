@@ -159,23 +159,20 @@ void TipoFileParsecTest::refusesDamagedRecords_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("offsetAfter");
-    // The device's error code: none where the device read what it was asked.
-    QTest::addColumn<int>("errorCode");
     const QVector<ushort> payload = field(1, QStringLiteral("ok"));
-    QTest::newRow("reserved field") << record(3, 1, 1, payload, 1) << qint64(10) << 0;
+    QTest::newRow("reserved field") << record(3, 1, 1, payload, 1) << qint64(10);
     // Fails before any payload byte is read.
-    QTest::newRow("length past end") << record(3, 1, 1, payload, 0, 6) << qint64(10) << 0;
-    QTest::newRow("huge length") << record(3, 1, 1, payload, 0, 0x7FFFFFFF) << qint64(10) << 0;
+    QTest::newRow("length past end") << record(3, 1, 1, payload, 0, 6) << qint64(10);
+    QTest::newRow("huge length") << record(3, 1, 1, payload, 0, 0x7FFFFFFF) << qint64(10);
     QTest::newRow("entry longer than payload")
-        << record(3, 1, 0, QVector<ushort> { 1, 9, 0, 'a' }) << qint64(-1) << 0;
-    QTest::newRow("header cut") << record(3, 1, 1, payload).left(7) << qint64(-1) << -1;
+        << record(3, 1, 0, QVector<ushort> { 1, 9, 0, 'a' }) << qint64(-1);
+    QTest::newRow("header cut") << record(3, 1, 1, payload).left(7) << qint64(-1);
 }
 
 void TipoFileParsecTest::refusesDamagedRecords()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, offsetAfter);
-    QFETCH(int, errorCode);
     writeFile(path(), record(2, 0, 1, field(5, QStringLiteral("first"))) + bytes);
     TipoFileParsec file(path());
     QVERIFY(file.Open(TipoFile::OpenRead));
@@ -185,10 +182,8 @@ void TipoFileParsecTest::refusesDamagedRecords()
     QCOMPARE(file.GetIdStru(), 0);
     QCOMPARE(file.GetLivello(), 0);
     QVERIFY(file.GetContCampo().isEmpty());
-    if (errorCode >= 0)
-        QCOMPARE(file.GetErrorCode(), errorCode);
-    else
-        QVERIFY(file.GetErrorCode() != 0);
+    // A damaged record is no error of the device, also where the file ends early.
+    QCOMPARE(file.GetErrorCode(), 0);
     if (offsetAfter >= 0)
         QCOMPARE(file.GetFileOffset(), 26 + offsetAfter);
 }

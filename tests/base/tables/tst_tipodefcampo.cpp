@@ -200,9 +200,10 @@ void TipoDefCampoTest::testaValore_data()
     row("leap day", 3, "20240229", 0, "20240229");
     row("no leap day", 3, "20230229", 6, "20230229");
     row("date all zeros", 3, "00000000", 0, "");
-    // A text that reads as no number is no date: emptied, and valid.
-    row("date with letters", 3, "2024o101", 0, "");
-    row("date not a number", 3, "2024-01-01x", 0, "");
+    // A text with a character no stored date has is refused as written,
+    // never emptied without a word.
+    row("date with letters", 3, "2024o101", 6, "2024o101");
+    row("date not a number", 3, "2024-01-01x", 6, "2024-01-01x");
     row("date negative", 3, "-20240101", 6, "-20240101");
 
     // Times.

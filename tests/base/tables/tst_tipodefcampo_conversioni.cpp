@@ -1,6 +1,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
+#include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
@@ -49,6 +50,8 @@ private slots:
     void fromInput();
     void typedAmountIsStoredRounded_data();
     void typedAmountIsStoredRounded();
+    void typedDateIsReadWholeOrRefused_data();
+    void typedDateIsReadWholeOrRefused();
     void numberCellKeepsItsValueThroughShowAndTypeBack_data();
     void numberCellKeepsItsValueThroughShowAndTypeBack();
     void typedExponentIsRead_data();
@@ -174,6 +177,41 @@ void TipoDefCampoConversioniTest::typedAmountIsStoredRounded()
     const TipoDefCampo amount = definition(TVC_IMPORTO, 2);
     QString value = amount.ConvertiFromInputDati(typed, nullptr);
     QCOMPARE(int(amount.TestaValore(value)), code);
+    QCOMPARE(value, stored);
+}
+
+void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("stored");
+    const QString year = QString::number(CDate::AnnoOggi());
+    QTest::newRow("whole") << "31.12.2023" << 0 << "20231231";
+    QTest::newRow("digits alone") << "31122023" << 0 << "20231231";
+    // Parts left out take the defaults, as typed dates always did.
+    QTest::newRow("day and month") << "31.12." << 0 << year + QStringLiteral("1231");
+    QTest::newRow("day and month, no separator at the end")
+        << "31.12" << 0 << year + QStringLiteral("1231");
+    // Refused as no date, never completed as if a character were not there.
+    QTest::newRow("letter after the digits") << "31122023x" << 6 << "31122023x";
+    QTest::newRow("digits cut by a separator") << "31122023." << 6 << "31122023.";
+    QTest::newRow("year first in a day-first region") << "2023-12-31" << 6 << "2023-12-31";
+    QTest::newRow("exponent") << "1e3" << 6 << "1e3";
+    QTest::newRow("word") << "soon" << 6 << "soon";
+    QTest::newRow("no such day") << "31.02.2024" << 6 << "20240231";
+}
+
+// A typed date is stored as the day written, or refused as no date and the
+// cell keeps its value.
+void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, code);
+    QFETCH(QString, stored);
+    RegionalSetup setup(QStringLiteral("de_CH"));
+    const TipoDefCampo date = definition(TVC_DATA);
+    QString value = date.ConvertiFromInputDati(typed, nullptr);
+    QCOMPARE(int(date.TestaValore(value)), code);
     QCOMPARE(value, stored);
 }
 

@@ -42,6 +42,9 @@ private:
 // A document with two tables and a history at the given maximum.
 struct Fixture
 {
+    // The setter ignores this value: the history keeps the settings' maximum.
+    static constexpr int FromSettings = -1;
+
     explicit Fixture(int massimo = 20)
         : cartella(options())
         , tabA(&cartella, 100)
@@ -96,8 +99,8 @@ class StoriaUndoTest : public QObject
     Q_OBJECT
 
 private slots:
-    void maximumFromSettingsIsKeptInRange_data();
-    void maximumFromSettingsIsKeptInRange();
+    void maximumFromSettingsIsTakenAsSet_data();
+    void maximumFromSettingsIsTakenAsSet();
     void recordingKeepsTheNewestUpToTheMaximum_data();
     void recordingKeepsTheNewestUpToTheMaximum();
     void setMaximumOutsideRangeIsIgnored_data();
@@ -115,19 +118,22 @@ private slots:
     void rowCopyBuffer();
 };
 
-void StoriaUndoTest::maximumFromSettingsIsKeptInRange_data()
+void StoriaUndoTest::maximumFromSettingsIsTakenAsSet_data()
 {
     QTest::addColumn<int>("setting");
     QTest::addColumn<int>("expected");
     QTest::newRow("default") << 20 << 20;
     QTest::newRow("off") << 0 << 0;
-    QTest::newRow("top") << 30 << 30;
-    QTest::newRow("above") << 31 << 30;
-    QTest::newRow("far above") << 100000 << 30;
+    QTest::newRow("top of the setter") << 30 << 30;
+    QTest::newRow("above the setter") << 31 << 31;
+    QTest::newRow("fifty") << 50 << 50;
+    QTest::newRow("far above") << 100000 << 100000;
     QTest::newRow("negative") << -1 << 0;
 }
 
-void StoriaUndoTest::maximumFromSettingsIsKeptInRange()
+// The maximum the user set in the options holds as it stands; a negative one
+// refuses every command, where it would otherwise never trim the history.
+void StoriaUndoTest::maximumFromSettingsIsTakenAsSet()
 {
     QFETCH(int, setting);
     QFETCH(int, expected);
@@ -135,10 +141,15 @@ void StoriaUndoTest::maximumFromSettingsIsKeptInRange()
     impostazioni.MaxUndo = setting;
     ScopedManagers managers;
     managers.set(&impostazioni);
-    StoriaUndo storia;
+    Fixture f(Fixture::FromSettings);
     managers.restore();
-    QCOMPARE(storia.GetNrMaxUndo(), expected);
-    QCOMPARE(storia.isActiveUndo(), expected != 0);
+    QCOMPARE(f.storia.GetNrMaxUndo(), expected);
+    QCOMPARE(f.storia.isActiveUndo(), expected != 0);
+
+    const int comandi = qMin(expected, 50) + 1;
+    for (int i = 0; i < comandi; ++i)
+        f.storia.AggiungiRilasciaOperazioneUndo(f.comando(&f.tabA, i));
+    QCOMPARE(f.storia.GetUndoCount(), qMin(expected, comandi));
 }
 
 void StoriaUndoTest::recordingKeepsTheNewestUpToTheMaximum_data()

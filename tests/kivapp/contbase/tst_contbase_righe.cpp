@@ -360,8 +360,13 @@ void ContBaseRigheTest::inputCleaning_data()
                                             << "-P1";
     QTest::newRow("cost centre sign follows amount") << 103 << 1020 << true << "-P1"
                                                      << "P1";
-    QTest::newRow("double-entry amount") << 103 << 1352 << false << "-100"
-                                         << "100";
+    // Kept for the column's check, which refuses it: cleaned off, the amount
+    // would be stored with the other sign.
+    QTest::newRow("double-entry amount keeps its minus") << 103 << 1352 << false << "-100"
+                                                         << "-100";
+    QTest::newRow("double-entry amount in currency keeps its minus")
+        << 103 << 1371 << false << "-100"
+        << "-100";
     QTest::newRow("VAT code reverses") << 103 << 1111 << false << "-V80"
                                        << "-V80";
     QTest::newRow("full-width colon") << 103 << 1111 << false

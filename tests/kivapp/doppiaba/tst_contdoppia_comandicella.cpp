@@ -293,8 +293,19 @@ void ContDoppiaCellCommandsTest::currencyCommands()
     QVERIFY(!command(m, 103, 0, 1370, QStringLiteral("CHF")));
     QCOMPARE(cell(mov, 0, 1370), QStringLiteral("USD"));
     QCOMPARE(cell(mov, 0, 1372), prima);
+    // A negative amount in currency, or one that is no number, is refused:
+    // the row stays as it was.
+    for (const char* rifiutato : { "-500", "5,00-", "12abc", "1'000x" }) {
+        QVERIFY2(!command(m, 103, 0, 1371, QLatin1String(rifiutato)), rifiutato);
+        QCOMPARE(cell(mov, 0, 1371), QStringLiteral("1000.00"));
+        QCOMPARE(cell(mov, 0, 1352), QStringLiteral("1300.00"));
+    }
+    QVERIFY(!command(m, 103, 0, 1352, QStringLiteral("-1300")));
+    QVERIFY(!command(m, 103, 0, 1372, QStringLiteral("-1.3")));
+    QCOMPARE(cell(mov, 0, 1352), QStringLiteral("1300.00"));
+    QCOMPARE(cell(mov, 0, 1372), prima);
     // An amount in currency typed: every currency field again from it.
-    QVERIFY(command(m, 103, 0, 1371, QStringLiteral("-500")));
+    QVERIFY(command(m, 103, 0, 1371, QStringLiteral("500")));
     QCOMPARE(cell(mov, 0, 1371), QStringLiteral("500.00"));
     // Without accounts naming a currency the row keeps its own: emptied, it
     // would take the amount in base currency with it.

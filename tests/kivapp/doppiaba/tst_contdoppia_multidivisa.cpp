@@ -338,28 +338,43 @@ void ContDoppiaCurrencyTest::rowWithoutAnyCurrencyIsCompletedAtRateOne()
     QCOMPARE(riga.CampoDatiGetString(1371), QStringLiteral("100"));
 }
 
-// Without a currency the edited amount or rate is still written back,
-// made positive, with the multiplier and rate of the currency steps.
+// Without a currency the edited amount or rate is still written back, with
+// the multiplier and rate of the currency steps; a negative one is refused
+// and named, the row as it was.
 void ContDoppiaCurrencyTest::amountAndRateEditsWithoutCurrency()
 {
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
     auto cartella = newCurrencyBooks();
     ContDoppia* motore = engineOf(cartella);
     QVERIFY(motore);
     const TabDatiPosition budget(106, 0, 0, 1352, TabDatiPosition::SourceEdit);
     TipoRiga riga;
     riga.CampoDatiSet(1010, QStringLiteral("20260110"));
-    riga.CampoDatiSet(1352, QStringLiteral("-50"));
-    QVERIFY(motore->EseguiMacroMov_SuCampoImpDivisaBase(riga, budget, QStringLiteral("-50")));
+    riga.CampoDatiSet(1352, QStringLiteral("50"));
+    QVERIFY(motore->EseguiMacroMov_SuCampoImpDivisaBase(riga, budget, QStringLiteral("50")));
     QCOMPARE(riga.CampoDatiGetString(1352), QStringLiteral("50.00"));
     QVERIFY(riga.CampoDatiGetString(1373).isEmpty());
+    const TipoRiga conCinquanta = riga;
+    QVERIFY(!motore->EseguiMacroMov_SuCampoImpDivisaBase(riga, budget, QStringLiteral("-50")));
+    QVERIFY(riga.contDati.ContentIsSame(conCinquanta.contDati));
 
     const TabDatiPosition transazione(103, 0, 0, 1372, TabDatiPosition::SourceEdit);
     TipoRiga vuota;
     vuota.CampoDatiSet(1010, QStringLiteral("20260110"));
-    vuota.CampoDatiSet(1372, QStringLiteral("-1.3"));
-    QVERIFY(motore->EseguiMacroMov_SuCampoCambio(vuota, transazione, QStringLiteral("-1.3")));
+    vuota.CampoDatiSet(1372, QStringLiteral("1.3"));
+    QVERIFY(motore->EseguiMacroMov_SuCampoCambio(vuota, transazione, QStringLiteral("1.3")));
     QCOMPARE(CDecimal(vuota.CampoDatiGetString(1372)), CDecimal(QStringLiteral("1.3")));
     QVERIFY(vuota.CampoDatiGetString(1352).isEmpty());
+    const TipoRiga conTasso = vuota;
+    QVERIFY(!motore->EseguiMacroMov_SuCampoCambio(vuota, transazione, QStringLiteral("-1.3")));
+    QVERIFY(vuota.contDati.ContentIsSame(conTasso.contDati));
+    const QList<TipoMessaggio> rifiutati
+        = messagesWith(messaggi, cartella.get(), QStringLiteral("AppMsg::ERR_INFERIOREMIN"));
+    QCOMPARE(rifiutati.size(), 2);
+    QCOMPARE(CDecimal(rifiutati.at(0).valore), CDecimal(QStringLiteral("-50")));
+    QCOMPARE(CDecimal(rifiutati.at(1).valore), CDecimal(QStringLiteral("-1.3")));
 
     // A transaction with an amount and no currency is in error: unchanged.
     TipoRiga conImporto;

@@ -475,9 +475,12 @@ void ContDoppiaTablesTest::transactionsValueRules()
         bool accettato;
         QString memorizzato;
     } casi[] = {
-        // A typed minus sign is cleaned off amounts before the value is tested.
-        { 1352, "-5", true, "5.00" },
-        { 1371, "-5", true, "5.00" },
+        // A typed negative amount or rate is refused: the cell keeps what it
+        // had rather than storing the other sign.
+        { 1352, "7", true, "7.00" },
+        { 1352, "-5", false, "7.00" },
+        { 1371, "7", true, "7.00" },
+        { 1371, "-5", false, "7.00" },
         { 1372, "-1", false, "" },
         { 1373, "-100", true, "-100.000000000000" },
         // A rate typed in a row of the base currency is 1; one of a currency

@@ -1,6 +1,8 @@
+#include "base/app/tipomessaggio.h"
 #include "devtools/testregistry.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/payroll/payrolldocument.h"
+#include "tests/support/regionalsetup.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,6 +45,8 @@ private slots:
     void transactionsApplyToTheirRuns();
     void commands_data();
     void commands();
+    void setNumberReadsTheTypedFormWhole_data();
+    void setNumberReadsTheTypedFormWhole();
     void duplicateRowsAreComputedLikeOthers();
     void badExpressionsLeaveTheValueEmpty_data();
     void badExpressionsLeaveTheValueEmpty();
@@ -552,4 +556,49 @@ void PayrollRecalcTest::totalsDoNotDependOnTheOrderOfTheFormulaRows()
 }
 
 KIVARA_REGISTER_TEST(PayrollRecalcTest)
+// "Set" on a number column reads the value as the user typed it, whole; a
+// value that does not read so is named and the row keeps its figure.
+void PayrollRecalcTest::setNumberReadsTheTypedFormWhole_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("grouped") << s("1'000") << s("1000.00");
+    QTest::newRow("decimal comma") << s("5,25") << s("5.25");
+    QTest::newRow("negative") << s("-12.5") << s("-12.50");
+    QTest::newRow("trailing minus") << s("5,00-") << QString();
+    QTest::newRow("letters after") << s("12abc") << QString();
+    QTest::newRow("stray group mark") << s("1_000") << QString();
+}
+
+void PayrollRecalcTest::setNumberReadsTheTypedFormWhole()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, after);
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    PayrollDocument d;
+    QVERIFY(d.payroll);
+    for (const int field :
+        { int(P::ncdBaseAmount), int(P::ncdFactorNumber), int(P::ncdQuantityNumber) }) {
+        const QString column = field == P::ncdBaseAmount ? s("BaseAmount")
+            : field == P::ncdFactorNumber                ? s("Factor")
+                                                         : s("Quantity");
+        TipoRiga transaction;
+        transaction.CampoDatiSet(P::ncdCommand, s("Set"));
+        transaction.CampoDatiSet(P::ncdColumnName, column);
+        transaction.CampoDatiSet(P::ncdVariableValue, value);
+        TipoRiga row;
+        row.CampoDatiSet(field, s("7.00"));
+        const bool stored = d.payroll->Ricalcola_EseguiCommandsRiga(
+            transaction, d.payroll->GetTabCalcCorrente(), row);
+        QCOMPARE(stored, !after.isEmpty());
+        QCOMPARE(row.CampoDatiGetString(field), stored ? after : s("7.00"));
+    }
+    QStringList named;
+    for (const TipoMessaggio& m : d.messages.GetListaMessaggi())
+        named << m.valore;
+    const QStringList expected
+        = after.isEmpty() ? QStringList { value, value, value } : QStringList();
+    QCOMPARE(named, expected);
+}
+
 #include "tst_payrollrecalc.moc"

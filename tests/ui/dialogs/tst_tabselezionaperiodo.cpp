@@ -1,6 +1,8 @@
+#include "base/app/appmsg.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
+#include "tests/support/regionalsetup.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
 
 #include <QComboBox>
@@ -93,6 +95,8 @@ private slots:
     void datesSelectTheMatchingEntries();
     void changingTheYearKeepsMonthAndDay();
     void typedDatesKeepStartBeforeEnd();
+    void typedTextThatIsNoDayIsRefused_data();
+    void typedTextThatIsNoDayIsRefused();
 };
 
 void TabSelezionaPeriodoTest::allShowsTheWholePeriodAndKeepsTheRecordOpen()
@@ -225,6 +229,49 @@ void TabSelezionaPeriodoTest::typedDatesKeepStartBeforeEnd()
     f.end->clear();
     PageFixture::type(f.start, QStringLiteral("20230601"));
     QCOMPARE(f.edited.csPeriodo_DataFine, QStringLiteral("20230601"));
+}
+
+// A typed date is read whole: a day the calendar lacks or a text with a
+// character no date has stays in its field, the record keeps its period and
+// OK is refused with the invalid-date message naming the text.
+void TabSelezionaPeriodoTest::typedTextThatIsNoDayIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("no such day") << "31.02.2024" << QString();
+    QTest::newRow("letter after the digits") << "31122023x" << QString();
+    QTest::newRow("digits cut by a separator") << "31122023." << QString();
+    QTest::newRow("year first in a day-first region") << "2023-01-31" << QString();
+    QTest::newRow("a day") << "15.03.2023"
+                           << "20230315";
+    QTest::newRow("digits alone") << "15032023"
+                                  << "20230315";
+}
+
+void TabSelezionaPeriodoTest::typedTextThatIsNoDayIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    PageFixture f(period(QStringLiteral("20230301"), QStringLiteral("20230331")));
+    f.start->setText(typed);
+    emit f.start->editingFinished();
+    if (start.isEmpty()) {
+        QCOMPARE(f.start->text(), typed);
+        QCOMPARE(f.edited.csPeriodo_DataInizio, QStringLiteral("20230301"));
+        QCOMPARE(f.edited.csPeriodo_DataFine, QStringLiteral("20230331"));
+        QVERIFY(!f.page->ValuesValid());
+        const QList<ValueError> errors = f.page->ValuesErrors();
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().message.id(), QStringLiteral("AppMsg::ERR_DATAINESATTA"));
+        QCOMPARE(errors.first().value, typed);
+        // "All" reads no date: nothing to refuse.
+        f.all->setChecked(true);
+        QVERIFY(f.page->ValuesValid());
+    } else {
+        QCOMPARE(f.edited.csPeriodo_DataInizio, start);
+        QVERIFY(f.page->ValuesValid());
+    }
 }
 
 KIVARA_REGISTER_TEST(TabSelezionaPeriodoTest)

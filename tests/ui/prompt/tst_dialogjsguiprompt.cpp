@@ -2,6 +2,7 @@
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsscripts/jsgui.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
 #include "report/document/documentnode.h"
@@ -12,14 +13,17 @@
 #include "ui/dialogs/dlgselectperiod.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/dialogs/tabselezionaperiodo.h"
+#include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/report/dlgprintpreview2.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QJSEngine>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -90,6 +94,7 @@ private slots:
     void textShownInTheViewer();
     void reportOpensInThePreview();
     void addOnAsksShowsSavesAndPreviews();
+    void openFileDialogShowsOverTheActiveWindow();
 };
 
 void DialogJsGuiPromptTest::intBoxWithItsDefaults()
@@ -292,6 +297,43 @@ void DialogJsGuiPromptTest::addOnAsksShowsSavesAndPreviews()
     QTRY_VERIFY_WITH_TIMEOUT(pages->pageCount() >= 1, 30000);
     QVERIFY(previewText(dir.filePath(QStringLiteral("p.pdf")))
                 .contains(QStringLiteral("Copies 3 from 2024-01-01")));
+}
+
+// The file-open dialog that opens documents for scripts sits over the window
+// the user works in, not on its own.
+void DialogJsGuiPromptTest::openFileDialogShowsOverTheActiveWindow()
+{
+    DialogEngine e;
+    IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+    const auto reset = qScopeGuard([] { IFileDialogPrompt::Set(nullptr); });
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("book.ac2"));
+    QFile file(book);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QWidget* parent = nullptr;
+    QString caption;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        parent = dialog->parentWidget();
+        caption = dialog->windowTitle();
+        dialog->selectFile(book);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    });
+    const QString chosen = e.kivara->gui()->getOpenFileName(
+        QStringLiteral("Open a book"), dir.path(), QStringLiteral("Books (*.ac2)"));
+    QCOMPARE(parent, &window);
+    QCOMPARE(caption, QStringLiteral("Open a book"));
+    QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(book).canonicalFilePath());
 }
 
 KIVARA_REGISTER_TEST(DialogJsGuiPromptTest)

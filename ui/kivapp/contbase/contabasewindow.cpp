@@ -20,6 +20,7 @@
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
+#include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/parametri_controllaconta.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
@@ -41,9 +42,10 @@
 #include "ui/kivapp/contbase/dlgschedaconto.h"
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
+#include "ui/kivapp/contbase/tabopzioniiva.h"
+#include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/etichettecreator.h"
-#include "ui/kivapp/doppiaba/doppiabasestampa2jccreator.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tabdatiview.h"
 
@@ -58,18 +60,62 @@
 
 namespace {
 
-// The whole accounting file has no selection to export.
-class PdfContaEditor : public CovertToPdfEditor
+// The export of the whole accounting file keeps the accounting options, and
+// its dialog offers those of the VAT report it includes.
+template <typename Editor> class ContaEditor : public Editor
 {
 public:
-    using CovertToPdfEditor::CovertToPdfEditor;
+    explicit ContaEditor(ContBase* motore)
+        : Editor(motore->GetCartella())
+        , motore(motore)
+    {
+    }
+
+protected:
+    std::unique_ptr<ConvertTo_Parametri> creaRecord() const override
+    {
+        return std::make_unique<ConvertTo_Parametri_ContaBase>(
+            ConvertTo_Parametri::ConvertToTipo(this->tipo), this->cartella, nullptr);
+    }
+    void aggiungiPagine(DlgTabBase& dialogo, ConvertTo_Parametri& record) override
+    {
+        auto& conta = static_cast<ConvertTo_Parametri_ContaBase&>(record);
+        dialogo.addTab(new TabOpzioniIva(motore, conta.parametriIva, &dialogo));
+    }
+
+private:
+    ContBase* motore;
+};
+
+// The whole accounting file has no selection to export.
+class PdfContaEditor : public ContaEditor<CovertToPdfEditor>
+{
+public:
+    using ContaEditor::ContaEditor;
 
 protected:
     DlgTabBase* creaDialogo(ConvertTo_Parametri& record, QWidget* parent) override
     {
-        return new DlgConvertToPdfContaBase(cartella, record, parent);
+        return new DlgConvertToPdfContaBase(this->cartella, record, parent);
     }
 };
+
+IParametriEditor* exportEditor(ContBase* motore, const QString& id)
+{
+    if (id == QLatin1String("ArchiviaExcel"))
+        return new ContaEditor<CovertToExcelEditor>(motore);
+    if (id == QLatin1String("ArchiviaHtml"))
+        return new ContaEditor<CovertToHtmlEditor>(motore);
+    if (id == QLatin1String("ArchiviaJCsv"))
+        return new ContaEditor<CovertToJCsvEditor>(motore);
+    if (id == QLatin1String("ArchiviaXml"))
+        return new ContaEditor<CovertToXmlEditor>(motore);
+    if (id == QLatin1String("ArchiviaPdf"))
+        return new PdfContaEditor(motore);
+    if (id == QLatin1String("ArchiviaOds"))
+        return new ContaEditor<CovertToOdsEditor>(motore);
+    return nullptr;
+}
 
 constexpr int NcdAccount = 1011;
 // Where the window keeps the options of the accounting check, as XML.
@@ -243,8 +289,10 @@ IParametriEditor* ContaBaseWindow::PreferitiGetEditor(QString id)
     }
     if (id == idGiornale)
         return new SingleEntryJournalEditor(GetContBase());
-    if (id == QLatin1String("ArchiviaPdf"))
-        return new PdfContaEditor(GetKivCartella());
+    if (ContBase* motore = GetContBase()) {
+        if (IParametriEditor* editor = exportEditor(motore, id))
+            return editor;
+    }
     return KivDataWindow::PreferitiGetEditor(id);
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/models/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
-#include "system/cdate.h"
 #include "ui/dialogs/periodoadvancedselector.h"
 
 #include <QCheckBox>
@@ -16,17 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// An empty text is no limit; false for a text that is no date.
-bool readDate(
-    const QLineEdit* edit, const PeriodoAdvancedSelector* period, bool start, QString& date)
-{
-    date.clear();
-    if (edit->text().trimmed().isEmpty())
-        return true;
-    date = start ? period->GetStartDate() : period->GetEndDate();
-    return CDate::TestaData(date);
-}
 
 QComboBox* comboBox(const char* name, QWidget* parent)
 {
@@ -210,14 +198,13 @@ void DlgImportaMov::AbilitaOpzioneEscludiDoppi(bool abilita)
 
 void DlgImportaMov::accept()
 {
-    QString start;
-    QString end;
-    if (!readDate(startDate, period, true, start) || !readDate(endDate, period, false, end)) {
+    // An empty field is no limit.
+    if (!period->InvalidDateText().isEmpty()) {
         QMessageBox::warning(this, windowTitle(), tr("Invalid date"));
         return;
     }
-    parametri.startDate = start;
-    parametri.endDate = end;
+    parametri.startDate = period->GetStartDate();
+    parametri.endDate = period->GetEndDate();
     if (destAccount) {
         parametri.destAccount = chosenKey(destAccount).toUpper();
         parametri.startDoc = chosenKey(startDoc);

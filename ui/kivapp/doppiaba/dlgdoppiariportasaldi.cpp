@@ -4,11 +4,14 @@
 #include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
-#include "kivapp/contbase/texts/doppiamsg.h"
+#include "base/tables/tipodefcampo.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cstringnumero.h"
+#include "system/textdef.h"
+#include "ui/dialogs/kivmessagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -193,8 +196,10 @@ void DlgDoppiaRiportaSaldi::AggiornaDatiDialog()
 void DlgDoppiaRiportaSaldi::AggiornaDatiDialog_Importi()
 {
     const QString* importi[] = { &params.importo1, &params.importo2, &params.importo3 };
-    for (int i = 0; i < 3; ++i)
-        amountEdit[i]->setText(display(*importi[i]));
+    for (int i = 0; i < 3; ++i) {
+        if (amountReads(amountEdit[i]))
+            amountEdit[i]->setText(display(*importi[i]));
+    }
 }
 
 void DlgDoppiaRiportaSaldi::AggiornaDatiDialog_Totale()
@@ -225,7 +230,8 @@ bool DlgDoppiaRiportaSaldi::LeggiDatiDialog()
     QString* importi[] = { &params.importo1, &params.importo2, &params.importo3 };
     for (int i = 0; i < 3; ++i) {
         *conti[i] = modelloConti->kivGetKey(accountCombo[i]->currentIndex());
-        *importi[i] = LeggiDatiImporto(amountEdit[i]);
+        if (amountReads(amountEdit[i]))
+            *importi[i] = LeggiDatiImporto(amountEdit[i]);
     }
     params.ripartisciUtile = params.riportaBilancio && !params.riportaContoEconomico;
     return true;
@@ -235,10 +241,29 @@ QString DlgDoppiaRiportaSaldi::LeggiDatiImporto(QLineEdit const* edit) const
 {
     if (!edit || edit->text().isEmpty())
         return QString();
-    const QString numero = CStringNumero::ConvIntImportoToSNum(edit->text());
-    if (CStringNumero::ImportoGetSign(numero) == 0)
+    const QString numero = TipoDefCampo::readTypedNumber(edit->text());
+    if (numero.isNull() || CStringNumero::ImportoGetSign(numero) == 0)
         return QString();
     return CStringNumero::ConvFromQString(numero, roundingOf(engine), true);
+}
+
+bool DlgDoppiaRiportaSaldi::amountReads(QLineEdit const* edit)
+{
+    return !edit || edit->text().trimmed().isEmpty()
+        || !TipoDefCampo::readTypedNumber(edit->text()).isNull();
+}
+
+void DlgDoppiaRiportaSaldi::accept()
+{
+    for (QLineEdit* edit : amountEdit) {
+        if (edit->isEnabled() && !amountReads(edit)) {
+            KivMessageBox::Information(
+                TipoDefCampo::GetResourceMessErr(ERRCD_VALNUMERICO), edit->text(), this);
+            edit->setFocus();
+            return;
+        }
+    }
+    DlgBase::accept();
 }
 
 void DlgDoppiaRiportaSaldi::AggiornaImporti()

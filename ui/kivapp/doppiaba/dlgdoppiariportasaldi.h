@@ -39,10 +39,18 @@ public slots:
     void CmCheckBoxClick();
     void EnableControlGruppoConti();
 
+    // An amount field whose text is no number, read whole, is named and
+    // keeps the dialog open.
+    void accept() override;
+
 public:
     QString LeggiDatiImporto(QLineEdit const* edit) const;
 
 private:
+    // Empty, or a number read whole; any other text is left for the user to
+    // correct and changes no amount.
+    static bool amountReads(QLineEdit const* edit);
+
     CD_RiportaSaldi_Parametri params;
     QString totale;
     ContDoppia* engine;

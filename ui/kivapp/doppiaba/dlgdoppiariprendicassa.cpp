@@ -1,7 +1,9 @@
 #include "ui/kivapp/doppiaba/dlgdoppiariprendicassa.h"
 
+#include "base/app/appmsg.h"
 #include "base/models/kivpairmodel.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
+#include "ui/dialogs/kivmessagebox.h"
 #include "ui/dialogs/namedobject.h"
 #include "ui/dialogs/periodoadvancedselector.h"
 
@@ -225,6 +227,11 @@ void DlgDoppiaRiprendiCassa::Cm_Annuale()
 
 void DlgDoppiaRiprendiCassa::accept()
 {
+    const QString noDate = selector->InvalidDateText();
+    if (!noDate.isEmpty()) {
+        KivMessageBox::Information(AppMsg(AppMsg::ERR_DATAINESATTA, -1), noDate, this);
+        return;
+    }
     LeggiDatiDialog();
     DlgBase::accept();
 }

@@ -1,6 +1,7 @@
 #include "ui/kivapp/invoices/tabimpostazioniclientifornitori2.h"
 
 #include "base/document/kivcartella.h"
+#include "base/tables/tipodefcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"
 #include "kivapp/invoices/clientifornitoritext.h"
@@ -72,13 +73,23 @@ void TabImpostazioniClientiFornitori2::AggiornaDatiDialog()
     disableAutocompleteCheckBox->setChecked(parametri.autoCompleteInvoiceDataIsDisabled);
 }
 
+QList<ValueError> TabImpostazioniClientiFornitori2::ValuesErrors()
+{
+    const QString arrotonda = invoiceTotalRoundingLineEdit->text().trimmed();
+    if (arrotonda.isEmpty() || !TipoDefCampo::readTypedNumber(arrotonda).isNull())
+        return {};
+    return { { TipoDefCampo::GetResourceMessErr(ERRCD_VALNUMERICO), arrotonda } };
+}
+
 bool TabImpostazioniClientiFornitori2::LeggiDatiDialog()
 {
     parametri.csCommandLineOpenDocInvoice = commandLineEdit->text();
     parametri.csTestoRegistrazioniPagamento = altTextPaymentLineEdit->text();
-    const QString arrotonda = invoiceTotalRoundingLineEdit->text();
-    // Stored as converted, whatever else the text holds.
-    parametri.csArrotondamentoFatturaDivisaBase = CStringNumero::ConvIntImportoToSNum(arrotonda);
+    const QString arrotonda = invoiceTotalRoundingLineEdit->text().trimmed();
+    const QString numero = TipoDefCampo::readTypedNumber(arrotonda);
+    if (numero.isNull() && !arrotonda.isEmpty())
+        return false;
+    parametri.csArrotondamentoFatturaDivisaBase = numero;
     parametri.autoCompleteInvoiceDataIsDisabled = disableAutocompleteCheckBox->isChecked();
     return true;
 }

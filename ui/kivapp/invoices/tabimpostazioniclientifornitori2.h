@@ -19,6 +19,10 @@ public:
     TabImpostazioniClientiFornitori2(
         ContBase* contBase, ClientiFornitori_Parametri& parametri, QWidget* parent);
 
+    // A rounding that is no number, read whole, keeps the dialog open.
+    bool ValuesValid() override { return ValuesErrors().isEmpty(); }
+    QList<ValueError> ValuesErrors() override;
+
 public slots:
     void AggiornaDatiDialog() override;
     bool LeggiDatiDialog() override;

@@ -1,4 +1,6 @@
 #include "base/app/appmsg.h"
+#include "base/app/msgmgr.h"
+#include "base/app/tipomessaggio.h"
 #include "base/prompt/scriptedimportamovprompt.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/listacontcampo.h"
@@ -11,6 +13,7 @@
 #include "system/systemmsg.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/regionalsetup.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -496,13 +499,20 @@ void CD_ImportaMovimentiTest::dateFormatGuess()
     QCOMPARE(CD_ImportaMovimenti::CampoDataGetFormato(lines, 2), expected);
 }
 
+// A statement's date is read whole, every part written, or left empty and
+// named: completed from today it would be another day.
 void CD_ImportaMovimentiTest::datesConvertAndBadOnesEmpty()
 {
     RegionalSetup regional(QStringLiteral("de_CH"));
+    MsgMgr messaggi;
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
+    const QStringList values { "Date", "31.01.2023", "31.02.2023", "", "15122023x", "2023-12",
+        "3.4", "31.12.2023." };
     ListaContCampo lines;
-    for (const char* value : { "Date", "31.01.2023", "31.02.2023", "" }) {
+    for (const QString& value : values) {
         ContCampo line;
-        line.CampoDatiSet(1, QLatin1String(value));
+        line.CampoDatiSet(1, value);
         line.CampoDatiSet(2, QStringLiteral("x"));
         lines.AddContCampo(line);
     }
@@ -513,7 +523,11 @@ void CD_ImportaMovimentiTest::datesConvertAndBadOnesEmpty()
         lines.GetContCampoAtIndex(i, line);
         dates << line.CampoDatiGetString(1);
     }
-    QCOMPARE(dates, (QStringList { "Date", "20230131", "", "" }));
+    QCOMPARE(dates, (QStringList { "Date", "20230131", "", "", "", "", "", "20231231" }));
+    QStringList named;
+    for (const TipoMessaggio& m : messaggi.GetListaMessaggi())
+        named << m.valore;
+    QCOMPARE(named, (QStringList { "31.02.2023", "15122023x", "2023-12", "3.4" }));
 }
 
 void CD_ImportaMovimentiTest::cancelledDialogImportsNothing()

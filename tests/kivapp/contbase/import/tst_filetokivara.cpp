@@ -1,4 +1,5 @@
 #include "base/app/kivaction.h"
+#include "base/app/tipomessaggio.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertojcsv.h"
 #include "base/export/convertto_parametri.h"
@@ -8,6 +9,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
+#include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/import/filetokivara.h"
@@ -146,6 +148,9 @@ private slots:
     void jcsvTablesNamesAndRows();
     void jcsvTypesFromDescriptionsAndData();
     void jcsvRoundTripOfExportedTables();
+    void jcsvLimitsAreTheFiguresWritten_data();
+    void jcsvLimitsAreTheFiguresWritten();
+    void jcsvTimesReadWholeOrNamed();
     void columnsBeyondTheUserRange();
     void badInputLeavesNoDocument_data();
     void badInputLeavesNoDocument();
@@ -460,6 +465,73 @@ void FileToKivaraTest::jcsvTypesFromDescriptionsAndData()
     QCOMPARE(types(dc), QStringLiteral("2|3|0"));
     // A date that is not an ISO date is dropped.
     QCOMPARE(cells(d.table()), QStringLiteral("1.235|20230506|x/2.000||y"));
+}
+
+// A column's limits are the figures the file writes, whatever their form.
+void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("exponent") << "1e20"
+                              << "100000000000000000000";
+    QTest::newRow("small") << "0.00001"
+                           << "0.00001";
+    QTest::newRow("small exponent") << "1.5E-7"
+                                    << "0.00000015";
+    QTest::newRow("tenth") << "0.1"
+                           << "0.1";
+    QTest::newRow("decimals") << "12345.67"
+                              << "12345.67";
+    QTest::newRow("negative") << "-2.5"
+                              << "-2.5";
+    QTest::newRow("zero") << "0"
+                          << "0";
+}
+
+void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, stored);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("limits.jcsv"));
+    QVERIFY(writeFile(path,
+        QStringLiteral("{\"column-names\":[\"A\"]}\r\n"
+                       "{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
+                       "\"minimum\":%1,\"maximum\":%1}}]}\r\n"
+                       "[1]\r\n")
+            .arg(written)
+            .toUtf8()));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    const TipoDefCampo def
+        = o.table()->GetVisteList().GetVista(0).GetColonnaAtPosition(0).GetDefCampo();
+    QCOMPARE(def.valMin, stored);
+    QCOMPARE(def.valMax, stored);
+    // The figure itself is within its own limits.
+    QString typed = stored;
+    QCOMPARE(int(def.TestaValore(typed)), int(ERRCD_VALIDO));
+}
+
+// A time value is read whole; one that is no time is left out and named.
+void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("times.jcsv"));
+    QVERIFY(writeFile(path,
+        "{\"column-names\":[\"At\",\"Note\"]}\r\n"
+        "{\"column-datatypes\":[\"time\",\"text\"]}\r\n"
+        "[\"12:30\",\"a\"]\r\n"
+        "[\"12:30x\",\"b\"]\r\n"
+        "[\"25:00\",\"c\"]\r\n"));
+    const int before = f.messages.GetListaMessaggi().size();
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    QCOMPARE(cells(o.table()), QStringLiteral("123000000|a/|b/|c"));
+    QStringList named;
+    const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
+    for (int i = before; i < messages.size(); ++i)
+        named << messages.at(i).valore;
+    QCOMPARE(named, (QStringList { "12:30x", "25:00" }));
 }
 
 void FileToKivaraTest::jcsvRoundTripOfExportedTables()

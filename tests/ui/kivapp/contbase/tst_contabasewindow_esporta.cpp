@@ -10,11 +10,17 @@
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
+#include "ui/dialogs/dlgtabbase.h"
+#include "ui/dialogs/iparametrieditor.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
+#include "ui/kivapp/contbase/tabopzioniiva.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/tabdatiview.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -75,6 +81,8 @@ private slots:
     void exportLeavesTheOpenReportsAsTheyWere_data();
     void exportLeavesTheOpenReportsAsTheyWere();
     void aFormatWithoutWriterWritesNothing();
+    void exportDialogsOfferTheVatOptions_data();
+    void exportDialogsOfferTheVatOptions();
 };
 
 void ContaBaseWindowEsportaTest::exportsTheAccountingFile()
@@ -188,6 +196,73 @@ void ContaBaseWindowEsportaTest::aFormatWithoutWriterWritesNothing()
     const QString formato
         = AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).translate(nullptr).arg(QStringLiteral("LaTeX"));
     QVERIFY2(!f.messageTexts().contains(formato), qPrintable(f.messageTexts().join('|')));
+}
+
+void ContaBaseWindowEsportaTest::exportDialogsOfferTheVatOptions_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("Excel") << "ArchiviaExcel" << int(ConvertTo_Parametri::Excel);
+    QTest::newRow("HTML") << "ArchiviaHtml" << int(ConvertTo_Parametri::Html);
+    QTest::newRow("XML") << "ArchiviaXml" << int(ConvertTo_Parametri::Xml);
+    QTest::newRow("JCsv") << "ArchiviaJCsv" << int(ConvertTo_Parametri::JCsv);
+    QTest::newRow("PDF") << "ArchiviaPdf" << int(ConvertTo_Parametri::Pdf);
+    QTest::newRow("OpenDocument") << "ArchiviaOds" << int(ConvertTo_Parametri::Ods);
+}
+
+// The VAT report that the export of the whole book includes is set up in the
+// export's own dialog, and what is set there is what the export reads.
+void ContaBaseWindowEsportaTest::exportDialogsOfferTheVatOptions()
+{
+    QFETCH(QString, id);
+    QFETCH(int, tipo);
+    const auto formato = ConvertTo_Parametri::ConvertToTipo(tipo);
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    QVERIFY(documento);
+    auto* motore = dynamic_cast<ContBase*>(documento->GetKivAction());
+    QVERIFY(motore && motore->tabIvaCod);
+    LibroContabile::svuota(motore->tabIvaCod);
+    LibroContabile::aggiungi(motore->tabIvaCod, { { 1011, "V1" }, { 1012, "Sales" } });
+    DoppiaBaseWindow window(documento, nullptr);
+    std::unique_ptr<IParametriEditor> editor(window.PreferitiGetEditor(id));
+    QVERIFY(editor);
+    ConvertTo_Parametri_ContaBase iniziali(formato, documento, nullptr);
+    iniziali.InitValues();
+
+    auto tabs = std::make_shared<QStringList>();
+    answerEachModal(&window, 1, [tabs](QWidget* modal, int) {
+        auto* dialog = qobject_cast<DlgTabBase*>(modal);
+        auto* pagina = dialog ? dialog->findChild<TabOpzioniIva*>() : nullptr;
+        if (!pagina) {
+            confirmModal(modal);
+            return;
+        }
+        for (int i = 0; i < dialog->tabWidget()->count(); ++i)
+            tabs->append(dialog->tabWidget()->tabText(i));
+        pagina->findChild<QCheckBox*>(QStringLiteral("includeTransactionsCheckBox"))->toggle();
+        pagina->findChild<QCheckBox*>(QStringLiteral("includeTotalsByPercCheckBox"))->toggle();
+        pagina->findChild<QCheckBox*>(QStringLiteral("OnlyCodeCheckBox"))->setChecked(true);
+        auto* codici = pagina->findChild<QComboBox*>(QStringLiteral("onlyCodeComboBox"));
+        codici->setCurrentIndex(codici->findText(QStringLiteral("V1 Sales")));
+        dialog->accept();
+    });
+    IPreferiti preferiti = motore->Archivia_Preferiti(tipo);
+    QString nome = QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT);
+    QVERIFY(editor->ModificaPreferito(preferiti, nome, &window));
+    QVERIFY2(tabs->contains(QStringLiteral("VAT/Sales tax")), qPrintable(tabs->join('|')));
+
+    // Read as the export reads its favourite.
+    ConvertTo_Parametri_ContaBase letti(formato, documento, nullptr);
+    letti.InitValues();
+    QVERIFY(motore->Archivia_Preferiti(tipo).GetParametriPreferito(nome, letti));
+    QCOMPARE(letti.parametriIva.includiMov, !iniziali.parametriIva.includiMov);
+    QCOMPARE(letti.parametriIva.includiPerc, !iniziali.parametriIva.includiPerc);
+    QVERIFY(letti.parametriIva.singoloCodice);
+    QCOMPARE(letti.parametriIva.csSingoloCodice, QStringLiteral("V1"));
+    auto* propri = dynamic_cast<ConvertTo_Parametri_ContaBase*>(editor->GetParametriDlg());
+    QVERIFY(propri);
+    QCOMPARE(propri->parametriIva.csSingoloCodice, QStringLiteral("V1"));
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowEsportaTest)

@@ -152,16 +152,8 @@ void DlgContBaseImpostazioniBaseTest::datesAreReadOrRefused()
     inizio->setText(typed);
     const bool refused = stored == QLatin1String("20250701");
     QString box = QStringLiteral("(none)");
-    if (refused) {
-        answerModal([&box](QWidget* modal) {
-            auto* message = qobject_cast<QMessageBox*>(modal);
-            if (!message)
-                return false;
-            box = message->text();
-            message->accept();
-            return true;
-        });
-    }
+    if (refused)
+        answerMessageBox(box);
     QVERIFY(pressOk(&dialogo));
     QCOMPARE(datiConta.DataInizio, stored);
     if (refused) {

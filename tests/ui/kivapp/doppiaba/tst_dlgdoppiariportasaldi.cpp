@@ -4,6 +4,7 @@
 #include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/regionalsetup.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 
 #include <QCheckBox>
@@ -79,6 +80,8 @@ private slots:
     void noBalanceSheetAccountPostsAMessage();
     void untouchedDialogHandsBackTheRecord_data();
     void untouchedDialogHandsBackTheRecord();
+    void amountsReadWholeOrAreRefused_data();
+    void amountsReadWholeOrAreRefused();
 };
 
 void DlgDoppiaRiportaSaldiTest::defaultsOfferTheWholeTotal()
@@ -143,11 +146,8 @@ void DlgDoppiaRiportaSaldiTest::allocationsLeaveTheRemainder()
     chooseAccount(dialog, 2, QString());
     QCOMPARE(remaining(dialog), disp("400.00"));
     QVERIFY(remainingRed(dialog));
-    // A zero amount reads as empty and shows empty once the field is left;
-    // a text that is no number too.
+    // A zero amount reads as empty and shows empty once the field is left.
     typeAmount(dialog, 3, QStringLiteral("0.00"));
-    QCOMPARE(amount(dialog, 3)->text(), QString());
-    typeAmount(dialog, 3, QStringLiteral("abc"));
     QCOMPARE(amount(dialog, 3)->text(), QString());
     child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), 1);
@@ -278,4 +278,60 @@ void DlgDoppiaRiportaSaldiTest::untouchedDialogHandsBackTheRecord()
 }
 
 KIVARA_REGISTER_TEST(DlgDoppiaRiportaSaldiTest)
+// An amount is read whole, as typed; a text that is no number stays in its
+// field, changes no amount and is named when OK is pressed, the dialog open.
+void DlgDoppiaRiportaSaldiTest::amountsReadWholeOrAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("exponent") << "1e3"
+                              << "1000.00";
+    QTest::newRow("grouped") << "1'000.5"
+                             << "1000.50";
+    QTest::newRow("negative") << "-250"
+                              << "-250.00";
+    QTest::newRow("trailing minus") << "5,00-"
+                                    << "";
+    QTest::newRow("letters after") << "12abc"
+                                   << "";
+    QTest::newRow("no number") << "abc"
+                               << "";
+}
+
+void DlgDoppiaRiportaSaldiTest::amountsReadWholeOrAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    b.chart();
+    CD_RiportaSaldi_Parametri p;
+    DlgDoppiaRiportaSaldi dialog(p, QStringLiteral("1000"), b.motore->GetContDoppia(), nullptr);
+    dialog.show();
+    chooseAccount(dialog, 1, QStringLiteral("2000"));
+    typeAmount(dialog, 1, QStringLiteral("600"));
+    chooseAccount(dialog, 2, QStringLiteral("1001"));
+    typeAmount(dialog, 2, typed);
+    const bool refused = stored.isEmpty();
+    QCOMPARE(amount(dialog, 2)->text(), refused ? typed : disp(qPrintable(stored)));
+    QString box = QStringLiteral("(none)");
+    if (refused) {
+        // The remainder still counts the first allocation only.
+        QCOMPARE(remaining(dialog), disp("400.00"));
+        answerMessageBox(box);
+    }
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    const CD_RiportaSaldi_Parametri& letti = dialog.GetParametri();
+    QCOMPARE(letti.importo1, QStringLiteral("600.00"));
+    QCOMPARE(letti.importo2, stored);
+    if (refused) {
+        QVERIFY2(box.contains(typed), qPrintable(box));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+    } else {
+        QCOMPARE(dialog.result(), 1);
+    }
+}
+
 #include "tst_dlgdoppiariportasaldi.moc"

@@ -16,6 +16,7 @@
 #include "tests/kivapp/invoices/invoicebooks.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
+#include "tests/support/regionalsetup.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
 #include "ui/kivapp/invoices/dlgrichiami.h"
@@ -110,7 +111,8 @@ private slots:
     void settingsChooseTheGroupAsOneUndoStep();
     void settingsOfferTheStoredGroup_data();
     void settingsOfferTheStoredGroup();
-    void settingsStoreTheRoundingAsConverted();
+    void settingsReadTheRoundingWholeOrRefuseIt_data();
+    void settingsReadTheRoundingWholeOrRefuseIt();
     void paymentsGridGivesItsWidthToTheRightHandLabels();
     void invoicesWithoutGroupAsk();
     void onlySelectedCustomerListsTheGroupsAccounts();
@@ -230,26 +232,56 @@ void ClientiFornitoriWindowTest::settingsOfferTheStoredGroup()
     QCOMPARE(parametri.csPrimoTermineRichiamoInGiorni, 12);
 }
 
-// The rounding text is stored as the amount conversion makes it, without
-// a check: Ok closes the dialog.
-void ClientiFornitoriWindowTest::settingsStoreTheRoundingAsConverted()
+// The rounding text is read whole in the user's form; one that is no number
+// is refused with a message naming it, the dialog open on the text and the
+// stored rounding kept.
+void ClientiFornitoriWindowTest::settingsReadTheRoundingWholeOrRefuseIt_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "0.10"
+                           << "0.10";
+    QTest::newRow("grouped") << "1,000"
+                             << "1000";
+    QTest::newRow("emptied") << ""
+                             << "";
+    QTest::newRow("apostrophe is no group mark here") << "1'000"
+                                                      << "0.05";
+    QTest::newRow("trailing minus") << "0.05-"
+                                    << "0.05";
+    QTest::newRow("decimal comma and minus") << "5,00-"
+                                             << "0.05";
+    QTest::newRow("words around") << "five 0.10 cents"
+                                  << "0.05";
+}
+
+void ClientiFornitoriWindowTest::settingsReadTheRoundingWholeOrRefuseIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    RegionalSetup regional(QStringLiteral("en_US"));
     WindowInvoiceBook b;
     QVERIFY(b.valido());
     ClientiFornitori_Parametri parametri;
     parametri.csArrotondamentoFatturaDivisaBase = QStringLiteral("0.05");
     DlgImpostazioniClientiFornitori dialogo(b.motore, parametri, nullptr);
+    dialogo.show();
     auto* arrotonda = child<QLineEdit>(&dialogo, "invoiceTotalRoundingLineEdit");
     QVERIFY(arrotonda);
-    arrotonda->setText(QStringLiteral("five 0.10 cents"));
+    arrotonda->setText(typed);
+    const bool refused = stored == QLatin1String("0.05");
+    QString box = QStringLiteral("(none)");
+    if (refused)
+        answerMessageBox(box);
     dialogo.accept();
-    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
-    QCOMPARE(parametri.csArrotondamentoFatturaDivisaBase,
-        CStringNumero::ConvIntImportoToSNum(QStringLiteral("five 0.10 cents")));
-
-    arrotonda->clear();
-    dialogo.accept();
-    QVERIFY(parametri.csArrotondamentoFatturaDivisaBase.isEmpty());
+    QCOMPARE(parametri.csArrotondamentoFatturaDivisaBase, stored);
+    if (refused) {
+        QVERIFY2(box.contains(typed), qPrintable(box));
+        QVERIFY(dialogo.isVisible());
+        QCOMPARE(arrotonda->text(), typed);
+    } else {
+        QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    }
 }
 
 // Widening the dialog widens the right-hand captions of the payment terms,
