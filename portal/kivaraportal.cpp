@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTextStream>
 #include <QUrlQuery>
 
 const QString KivaraPortal::CHANNEL = QStringLiteral("channel");
@@ -262,11 +263,12 @@ bool KivaraPortal::OpenAdsInBrowser(const QString& id, int count, int time)
 
 bool KivaraPortal::IsVersionText(const QString& text)
 {
-    // ASCII digits only, anchored at both ends (a "$" would let a final
-    // line break through).
+    // ASCII digits only, anchored at both ends (a "$" would let a line
+    // break inside through).
     static const QRegularExpression form(QRegularExpression::anchoredPattern(
         QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9}){0,3}(/[0-9]{1,9}(\\.[0-9]{1,9}){0,3})?")));
-    return text.size() <= kMaxVersionText && form.match(text).hasMatch();
+    const QString version = text.trimmed();
+    return version.size() <= kMaxVersionText && form.match(version).hasMatch();
 }
 
 void KivaraPortal::UpdateLastAppVersion()
@@ -276,8 +278,8 @@ void KivaraPortal::UpdateLastAppVersion()
 
 QString KivaraPortal::GetLastAppVersion() const
 {
-    const QString text = QString::fromUtf8(ReadCacheFile(CHANNEL_VERSION)).trimmed();
-    return IsVersionText(text) ? text : QString();
+    QTextStream stream(ReadCacheFile(CHANNEL_VERSION));
+    return stream.readAll();
 }
 
 QString KivaraPortal::ChannelCacheFile(const QString& channel)
@@ -328,11 +330,7 @@ void KivaraPortal::UpdateAds()
 
 bool KivaraPortal::IsAcceptedData(const QString& id, const QByteArray& data) const
 {
-    if (id == CHANNEL_VERSION)
-        return data.size() <= kMaxVersionReply && IsVersionText(QString::fromUtf8(data).trimmed());
-    if (id == CHANNEL_NEWS || id == CHANNEL_HIGHLIGTH || id == CHANNEL_ADS)
-        return Rss2File::FromData(data).IsValid();
-    return true;
+    return id != CHANNEL_VERSION || data.size() <= kMaxVersionReply;
 }
 
 void KivaraPortal::notifyUpdateFinished(const QString& id)

@@ -83,14 +83,16 @@ public:
     bool OpenAdsInBrowser(const QString& id, int count, int time);
 
     // Asks for the version channel; lastProgramVersionUpdated() follows when
-    // the request ends, also after a failure. Only a well-formed answer is
-    // stored, so a failure leaves the text of an earlier answer.
+    // the request ends, also after a failure. Every successful answer of at
+    // most 1 KiB is stored, so a failure leaves the text of an earlier one.
     virtual void UpdateLastAppVersion();
-    // The stored text of the version channel; empty when none was stored.
+    // The whole stored answer of the version channel, as the portal wrote
+    // it; empty when none was stored.
     virtual QString GetLastAppVersion() const;
 
     // True for a text the version channel may hold: one or two dotted
-    // versions separated by "/", at most 64 characters.
+    // versions separated by "/", at most 64 characters, white space around
+    // them aside.
     static bool IsVersionText(const QString& text);
 
     // The cached channels; an invalid document while the cache is missing,
@@ -104,8 +106,9 @@ public:
     static bool ClearPortalData();
 
     // Ask for a channel; its signal follows when the request ends, also
-    // after a failure. Only an RSS document replaces the cache, so a failure
-    // keeps the earlier one. A request under way answers further calls.
+    // after a failure. Every successful answer replaces the cache, so a
+    // failure keeps the earlier one. A request under way answers further
+    // calls.
     virtual void UpdateNews();
     virtual void UpdateHighlight();
     virtual void UpdateAds();

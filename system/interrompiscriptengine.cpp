@@ -13,6 +13,16 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
+
+namespace {
+
+// The guards of legacy engines alive on this thread: an engine, its guard
+// and the host functions it calls share one thread.
+thread_local std::vector<const InterrompiScriptEngine*> liveGuards;
+
+} // namespace
+
 class InterrompiScriptEngine::Agent : public QScriptEngineAgent
 {
 public:
@@ -35,6 +45,7 @@ InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine& engine, int timeOu
     , m_pausedAtStart(ScriptWatchdogPause::PausedMs())
 {
     m_clock.start();
+    liveGuards.push_back(this);
     if (timeOut >= 0)
         setDeadline(timeOut);
 }
@@ -50,6 +61,7 @@ InterrompiScriptEngine::InterrompiScriptEngine(std::function<void()> stopEngine,
 
 InterrompiScriptEngine::~InterrompiScriptEngine()
 {
+    liveGuards.erase(std::remove(liveGuards.begin(), liveGuards.end(), this), liveGuards.end());
     SetBloccaInput(false);
     if (m_engine && m_agent && m_engine->agent() == m_agent.get())
         m_engine->setAgent(nullptr);
@@ -187,6 +199,24 @@ void InterrompiScriptEngine::Interrompi()
         qWarning("Script stopped: it ran longer than its time limit");
     m_interrotto = true;
     m_engine->abortEvaluation();
+}
+
+bool InterrompiScriptEngine::RunStopped(const QScriptEngine& engine)
+{
+    return std::any_of(liveGuards.begin(), liveGuards.end(),
+        [&engine](const InterrompiScriptEngine* guard) {
+            return guard->m_engine == &engine && guard->m_interrotto;
+        });
+}
+
+bool InterrompiScriptEngine::PassOnStop(QScriptEngine& engine)
+{
+    if (!RunStopped(engine))
+        return false;
+    // Outside an evaluation this does nothing: the caller's own return ends
+    // the run there.
+    engine.abortEvaluation();
+    return true;
 }
 
 void InterrompiScriptEngine::InterrompiRitardato(int timeOut)

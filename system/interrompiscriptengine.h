@@ -48,6 +48,16 @@ public:
     // guard's thread asks so).
     void RichiediInterruzione() { m_richiesta = true; }
 
+    // True once a guard alive on this thread stopped a run of the engine.
+    static bool RunStopped(const QScriptEngine& engine);
+    // Asked by a host function after it called back into the script (a
+    // callback, an included file): true when the run was stopped. The abort
+    // of a nested call ends that call only, so the stop is raised again for
+    // the script that called the host function: the run ends at every level
+    // and no statement runs after the stop. The host function then returns
+    // at once, clearing nothing.
+    static bool PassOnStop(QScriptEngine& engine);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:

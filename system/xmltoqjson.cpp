@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
+#include <QLocale>
 #include <QMap>
 
 namespace {
@@ -174,7 +175,9 @@ void XmlToQJson::jsonValueToXml(const QJsonValue& value, QDomNode node)
             document.createTextNode(value.toBool() ? QStringLiteral("1") : QStringLiteral("0")));
         break;
     case QJsonValue::Double:
-        node.appendChild(document.createTextNode(QString::number(value.toDouble(), 'g', 6)));
+        // Every digit of the figure, the shortest that read back as it, plain.
+        node.appendChild(document.createTextNode(
+            QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)));
         break;
     case QJsonValue::Null:
     case QJsonValue::Undefined:

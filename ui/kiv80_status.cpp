@@ -222,9 +222,11 @@ void kiv80::progressBarHide(const QString& operation)
     m_progress->hide();
     if (m_infoTimer.isActive())
         return;
-    const bool canceled = ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
-    const QString text = canceled ? tr("'%1' canceled.", "'Operation' canceled.").arg(operation)
-                                  : tr("'%1' done.", "'Operation' done.").arg(operation);
+    const WaitTool* wait = ToolMgr::waitTool;
+    const QString text = wait && wait->CancelPending()
+        ? tr("'%1' canceled.", "'Operation' canceled.").arg(operation)
+        : wait && wait->Failed() ? tr("'%1' failed.", "'Operation' failed.").arg(operation)
+                                 : tr("'%1' done.", "'Operation' done.").arg(operation);
     statusBar()->showMessage(text, 0);
     m_infoTimer.start();
 }

@@ -143,9 +143,8 @@ void KivDataWindow::UnisciFile()
 {
     if (!cartella)
         return;
-    const QString filtro = AppCommonFileTypes(AppCommonFileTypes::DocumentNative)
-                               .FileFilterString(QList<AppCommonFileTypes::FileType> {
-                                   AppCommonFileTypes::Document, AppCommonFileTypes::AllFiles });
+    const QString filtro = AppCommonFileTypes(AppCommonFileTypes::Document)
+                               .FileFilterString(AppCommonFileTypes::AddAllFilesFilter);
     const QString nome = QFileDialog::getOpenFileName(this, QString(), lastFolder(), filtro);
     if (nome.isEmpty())
         return;

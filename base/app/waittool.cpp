@@ -99,6 +99,7 @@ void WaitTool::Start(const QString& text, long long max)
         timerRestart();
         m_totalTime = 0;
         m_canceled = false;
+        m_failed = false;
         setBusyCursor();
         emit started();
         EmitStateChanged();
@@ -155,6 +156,7 @@ void WaitTool::Reset()
 {
     m_steps.clear();
     m_canceled = false;
+    m_failed = false;
     emit finished(QString());
     releaseHeldKeys();
 }
@@ -172,6 +174,17 @@ bool WaitTool::Running() const
 bool WaitTool::CancelPending() const
 {
     return m_canceled;
+}
+
+void WaitTool::SetFailed()
+{
+    if (!m_steps.isEmpty())
+        m_failed = true;
+}
+
+bool WaitTool::Failed() const
+{
+    return m_failed;
 }
 
 QString WaitTool::GetStatusText() const

@@ -49,6 +49,10 @@ public:
     void StopAll();
     bool Running() const;
     bool CancelPending() const;
+    // The operation running now ended in an error: its end is reported as a
+    // failure, not as done. Cleared when the next operation starts.
+    void SetFailed();
+    bool Failed() const;
 
     QString GetStatusText() const;
     int GetStatusProgress() const;
@@ -121,6 +125,7 @@ private:
     void updateFilter();
 
     bool m_canceled = false;
+    bool m_failed = false;
     bool m_showDetails = false;
     QVector<WaitStep> m_steps;
     qint64 m_timerStart = 0;

@@ -10,6 +10,7 @@
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
 #include "base/import/defstrutdatiexport.h"
+#include "base/prompt/unattendedscope.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
@@ -270,22 +271,19 @@ KivCartella* CCmdExecute::openDocument(CmdExecute_param& p, const QString& passw
 {
     KivCartMgr* mgr = ToolMgr::cartMgr;
     if (!p.cmdMode)
-        return mgr->LeggiDaFile(p.fileName, password, true, true, false, false, true);
-    // Nobody answers a question in a batch run: the password is checked
-    // here, so that a protected book without one is refused at once (the
-    // document manager logs why a file did not open).
-    KivCartella* document
-        = mgr->LeggiDaFile(p.fileName, password, false, false, false, false, false);
-    if (!document)
-        return nullptr;
-    if (document->GetDatiBase().password.isEmpty())
-        return document;
-    if (password.isEmpty() || !document->TestaPassword(password)) {
-        mgr->RilasciaKivCartella(document, false);
-        if (password.isEmpty() && ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                AppMsg(AppMsg::ERR_PASSWORDERRATA, -1), static_cast<KivCartella*>(nullptr));
-        return nullptr;
+        return mgr->LeggiDaFile(p.fileName, password, true);
+    // Nobody answers in a batch run: each question of the opening is
+    // cancelled, and the log names it beside the document layer's own
+    // reasons for a file that did not open.
+    const UnattendedScope nobodyToAsk;
+    KivCartella* document = mgr->LeggiDaFile(p.fileName, password, false);
+    if (!document && ToolMgr::msgMgr) {
+        for (const QString& domanda : nobodyToAsk.refusedQuestions()) {
+            // The password question has no text: it was not given.
+            const QString testo
+                = domanda.isEmpty() ? QString(AppMsg(AppMsg::ERR_PASSWORDERRATA, -1)) : domanda;
+            ToolMgr::msgMgr->Aggiungi(testo, static_cast<KivCartella*>(nullptr));
+        }
     }
     return document;
 }

@@ -3,6 +3,18 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tabdatiposition.h"
 
+namespace {
+
+int namelessColumns(const ColonnaList& colonne)
+{
+    int n = 0;
+    for (int pos = 0; pos < colonne.length(); ++pos)
+        n += colonne.GetColonnaAtPosition(pos).GetNomeCampoXML().isEmpty() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
 CopiaRigheBuffer::CopiaRigheBuffer() = default;
 
 CopiaRigheBuffer::~CopiaRigheBuffer() = default;
@@ -71,11 +83,12 @@ bool CopiaRigheBuffer::RigaGet(int i, TipoRiga& out, KDTabDati* destination) con
     const TipoRiga& source = righe.at(i);
     out.stileNr = source.stileNr;
     const ColonnaList& colonne = destination->GetVisteList().GetListaCampi();
+    // No XML name tells nameless columns apart: matched, they would all take
+    // the value of the first one. One on each side can only mean each other.
+    const bool senzaNomeUnica = namelessColumns(colonne) == 1 && namelessColumns(campi) == 1;
     for (int pos = 0; pos < colonne.length(); ++pos) {
         const TipoColonna to = colonne.GetColonnaAtPosition(pos);
-        // No XML name tells nameless columns apart: matched, they would all
-        // take the value of the first one.
-        if (to.IsDiSistemaProtetto() || to.GetNomeCampoXML().isEmpty())
+        if (to.IsDiSistemaProtetto() || (to.GetNomeCampoXML().isEmpty() && !senzaNomeUnica))
             continue;
         int from = -1;
         for (int k = 0; k < campi.length() && from < 0; ++k) {

@@ -1,36 +1,44 @@
 #include "base/prompt/iuserprompt.h"
 
 #include "base/prompt/unattendedscope.h"
+#include "system/textdef.h"
 
 namespace {
 
 class NoUser : public IUserPrompt
 {
 public:
-    bool Continue(const QString&, bool) override { return refuse(false); }
-    bool Continue(const TextDef&, bool) override { return refuse(false); }
-    bool Continue(const QString&, const TextDef&, bool) override { return refuse(false); }
-    Risposta Question(const TextDef&) override { return refuse(RispostaCancel); }
-    bool InputPassword(QString&) override { return refuse(false); }
-    bool InputText(const QString&, QString&) override { return refuse(false); }
-    bool InputBoxLista(const RichiestaLista&, const ListaContCampo&, QStringList&) override
+    bool Continue(const QString& testo, bool) override { return refuse(false, testo); }
+    bool Continue(const TextDef& messaggio, bool) override { return refuse(false, messaggio); }
+    bool Continue(const QString&, const TextDef& messaggio, bool) override
     {
-        return refuse(false);
+        return refuse(false, messaggio);
     }
-    RispostaRecupero Recover(const QString&, const QString&, const QString&) override
+    Risposta Question(const TextDef& messaggio) override
     {
-        return refuse(RecuperoAnnulla);
+        return refuse(RispostaCancel, messaggio);
+    }
+    bool InputPassword(QString&) override { return refuse(false, QString()); }
+    bool InputText(const QString& etichetta, QString&) override { return refuse(false, etichetta); }
+    bool InputBoxLista(
+        const RichiestaLista& richiesta, const ListaContCampo&, QStringList&) override
+    {
+        return refuse(false, richiesta.messaggio);
+    }
+    RispostaRecupero Recover(const QString& testo, const QString&, const QString&) override
+    {
+        return refuse(RecuperoAnnulla, testo);
     }
     void Critical(const QString&) override { }
-    RispostaAbortIgnore AbortIgnore(const QString&, const QString&) override
+    RispostaAbortIgnore AbortIgnore(const QString&, const QString& testo) override
     {
-        return refuse(AbortIgnoreAbort);
+        return refuse(AbortIgnoreAbort, testo);
     }
 
 private:
-    template <typename T> static T refuse(T answer)
+    template <typename T> static T refuse(T answer, const QString& domanda)
     {
-        UnattendedScope::NoteRefused();
+        UnattendedScope::NoteRefused(domanda);
         return answer;
     }
 };

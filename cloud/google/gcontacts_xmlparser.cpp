@@ -239,6 +239,8 @@ bool GContacts_XmlParser::ContactsAllNew(const QDomElement& root)
         return true;
     bool complete = true;
     RigaList list;
+    QList<TipoRiga> updates;
+    QList<TipoRiga> conflicts;
     const RigaList& groups = groupRows();
     for (const QDomElement& entry : entries(root)) {
         // Entries without an id or marked deleted have nothing to link to.
@@ -250,25 +252,35 @@ bool GContacts_XmlParser::ContactsAllNew(const QDomElement& root)
             }
             continue;
         }
-        TipoRiga row = Conv::XmlToRiga(entry, groups);
-        // A contact already in the book (read before a cancelled download)
-        // is not added twice.
+        const TipoRiga row = Conv::XmlToRiga(entry, groups);
+        const QString id = row.CampoDatiGetString(Conv::NcdGoogleId);
+        registeredIds.insert(id, row.CampoDatiGetString(Conv::NcdGoogleXml));
+        // A contact already in the book (read before a cancelled download, or
+        // kept when the register was cleared) is not added twice: it is
+        // merged as in a later download, where its local changes meet the
+        // service's.
         int existing = -1;
-        if (idIndex.GetNrRiga(Conv::NcdGoogleId, row.CampoDatiGetString(Conv::NcdGoogleId), existing)) {
-            if (!wait.Step()) {
-                complete = false;
-                break;
-            }
-            continue;
+        if (idIndex.GetNrRiga(Conv::NcdGoogleId, id, existing)) {
+            QList<TipoRiga> none;
+            QStringList deletedOnServer;
+            ContactsProcessEntry(entry, {}, none, updates, conflicts, deletedOnServer);
+        } else {
+            list.AddRiga(row, true);
         }
-        list.AddRiga(row, true);
-        registeredIds.insert(row.CampoDatiGetString(Conv::NcdGoogleId), row.CampoDatiGetString(Conv::NcdGoogleXml));
         if (!wait.Step()) {
             complete = false;
             break;
         }
     }
     list.RigheSort(sortKeys);
+    if (!updates.isEmpty() || !conflicts.isEmpty()) {
+        tabContacts->NotifyViewBeginAllDataChange();
+        for (const TipoRiga& r : updates)
+            ImportUpdates(r);
+        for (const TipoRiga& r : conflicts)
+            ImportConflicts(r);
+        tabContacts->NotifyViewEndAllDataChange(false);
+    }
     if (list.count() > 0) {
         tabContacts->NotifyViewBeginAllDataChange();
         RigaList& rows = contactRows();

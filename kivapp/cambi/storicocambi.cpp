@@ -62,6 +62,8 @@ void TipoCambiConta::AzzeraValori(int riga)
 StoricoCambi::StoricoCambi(KivCartella* cartella, const OpzioniCreaCartella& opzioni)
     : KivAction(cartella, opzioni)
 {
+    if (cartella)
+        cartella->SetTabellaIniziale(idTabellaCambi);
 }
 
 KDTabDati* StoricoCambi::CreateUnitCambi() const

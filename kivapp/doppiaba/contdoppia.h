@@ -432,6 +432,9 @@ private:
     int totalsRow(const char* gruppo) const;
     // The account row at `riga` also holds a group code.
     bool rowHoldsGroup(int riga) const;
+    // The Accounts columns a full recalculation empties before it posts
+    // every row again.
+    QList<int> postedAccountColumns() const;
     // The Totals groups a class posts into (null for none), and their rows
     // (-1 for none), kept from one posting to the next while each row still
     // carries its group.

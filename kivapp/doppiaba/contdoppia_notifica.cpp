@@ -349,6 +349,18 @@ void ContDoppia::ChangeNotifyTabConti(bool dopo, const TabDatiPosition& posizion
 
     TipoRiga riga;
     tabConti->RigaGet(posizione.nrRiga, riga);
+    // A row that is neither an account nor a group, as a group row whose
+    // code was erased or a row copied over one, has no sums: what it held
+    // was a group's or another row's, and would add into its Gr.
+    if (dopo && (col == 1010 || col == 1011 || isWholeRow(col))
+        && posizione.sourceRequest != TabDatiPosition::SourceRicalcola
+        && riga.CampoDatiGetString(1010).isEmpty() && riga.CampoDatiGetString(1011).isEmpty()) {
+        bool svuotata = false;
+        for (const int ncd : postedAccountColumns())
+            svuotata |= riga.CampoDatiSetIfDifferent(ncd, QString());
+        if (svuotata)
+            tabConti->GetRigheMap(KDTabDati::ListaBase)->RigaSet(posizione.nrRiga, riga);
+    }
     TipoContiDoppia conti;
     TipoConti_RiempiTipoConti(tabConti, posizione.nrRiga, riga, conti);
 

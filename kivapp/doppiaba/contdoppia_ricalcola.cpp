@@ -66,11 +66,7 @@ void ContDoppia::RicalcolaTutto()
     datiBaseConta.DifferenzaDareAvere.SetToZero();
     datiBaseConta.BudgetDifferenzaDareAvere.SetToZero();
 
-    QList<int> svuota { 1025, 1026, 1027 };
-    if (tabBudget)
-        svuota.append(1035);
-    if (datiBaseConta.ConMultidivisa)
-        svuota << 1060 << 1061 << 1052 << 1024 << 1053;
+    const QList<int> svuota = postedAccountColumns();
     if (tabConti) {
         tabConti->RiordinaChiavi(true);
         RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
@@ -137,6 +133,16 @@ void ContDoppia::RicalcolaTutto()
         t->NotifyViewEndAllDataChange();
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->SetMsgDisplay(true);
+}
+
+QList<int> ContDoppia::postedAccountColumns() const
+{
+    QList<int> colonne { 1025, 1026, 1027 };
+    if (tabBudget)
+        colonne.append(1035);
+    if (datiBaseConta.ConMultidivisa)
+        colonne << 1060 << 1061 << 1052 << 1024 << 1053;
+    return colonne;
 }
 
 void ContDoppia::RicalcolaTuttoSenzaParse()

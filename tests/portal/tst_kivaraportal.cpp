@@ -54,6 +54,12 @@ QByteArray rss(const QByteArray& title)
         + "</title></item></channel></rss>";
 }
 
+QByteArray cached(const QString& channel)
+{
+    QFile file(KivaraPortal::ChannelCacheFile(channel));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 // The portal client's address rule and the version texts it accepts. The
@@ -67,10 +73,10 @@ private slots:
     void portalAddress();
     void versionText_data();
     void versionText();
-    void versionChannelStoresOnlyWellFormedAnswers_data();
-    void versionChannelStoresOnlyWellFormedAnswers();
-    void channelsStoreOnlyRssAnswers_data();
-    void channelsStoreOnlyRssAnswers();
+    void versionChannelStoresEverySuccessfulAnswer_data();
+    void versionChannelStoresEverySuccessfulAnswer();
+    void channelsStoreEverySuccessfulAnswer_data();
+    void channelsStoreEverySuccessfulAnswer();
     void channelRequestUnderWayAnswersFurtherCalls();
     void channelCacheReadWithoutPortal();
     void helpTopicAddress_data();
@@ -159,7 +165,9 @@ void KivaraPortalTest::versionText_data()
     QTest::newRow("ten digits") << "1234567890.0" << false;
     QTest::newRow("negative") << "-8.0.7" << false;
     QTest::newRow("new line") << "8.0.7\n8.0.8" << false;
-    QTest::newRow("final line break") << "8.0.7\n" << false;
+    // White space around is not part of the text.
+    QTest::newRow("final line break") << "8.0.7\n" << true;
+    QTest::newRow("blank and line break around") << " 8.0.7/8.0.7.2\r\n" << true;
     QTest::newRow("other digits") << QStringLiteral("\u0668.0.7") << false;
     QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('1')) << false;
 }
@@ -172,23 +180,29 @@ void KivaraPortalTest::versionText()
     QCOMPARE(KivaraPortal::IsVersionText(text), valid);
 }
 
-void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers_data()
+// The version text is the whole body of the last successful answer; the
+// update check reads what it can of it.
+void KivaraPortalTest::versionChannelStoresEverySuccessfulAnswer_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("stored");
 
+    const QString earlier = QStringLiteral("8.0.1\n");
     QTest::newRow("newer version") << httpReply("200 OK", "8.0.8") << "8.0.8";
     QTest::newRow("two versions and a line break")
-        << httpReply("200 OK", "8.0.7/8.0.7.2\r\n") << "8.0.7/8.0.7.2";
-    QTest::newRow("not found") << httpReply("404 Not Found", "8.0.9") << "8.0.1";
-    QTest::newRow("empty") << httpReply("200 OK", "") << "8.0.1";
-    QTest::newRow("letters") << httpReply("200 OK", "<html>8.0.9</html>") << "8.0.1";
-    QTest::newRow("a megabyte") << httpReply("200 OK", QByteArray(1 << 20, '9')) << "8.0.1";
+        << httpReply("200 OK", "8.0.7/8.0.7.2\r\n") << "8.0.7/8.0.7.2\r\n";
+    QTest::newRow("not found") << httpReply("404 Not Found", "8.0.9") << earlier;
+    QTest::newRow("empty") << httpReply("200 OK", "") << "";
+    QTest::newRow("letters") << httpReply("200 OK", "<html>8.0.9</html>") << "<html>8.0.9</html>";
+    QTest::newRow("one kibibyte") << httpReply("200 OK", QByteArray(1024, '9'))
+                                  << QString(1024, QLatin1Char('9'));
+    QTest::newRow("over a kibibyte") << httpReply("200 OK", QByteArray(1025, '9')) << earlier;
+    QTest::newRow("a megabyte") << httpReply("200 OK", QByteArray(1 << 20, '9')) << earlier;
     QTest::newRow("redirect to plain http")
-        << httpReply("302 Found", "", "Location: http://127.0.0.1:9/version\r\n") << "8.0.1";
+        << httpReply("302 Found", "", "Location: http://127.0.0.1:9/version\r\n") << earlier;
 }
 
-void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
+void KivaraPortalTest::versionChannelStoresEverySuccessfulAnswer()
 {
     QFETCH(QByteArray, reply);
     QFETCH(QString, stored);
@@ -206,7 +220,7 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
     server.reply = httpReply("200 OK", "8.0.1\n");
     portal.UpdateLastAppVersion();
     QVERIFY(answered.wait(10000));
-    QCOMPARE(portal.GetLastAppVersion(), QStringLiteral("8.0.1"));
+    QCOMPARE(portal.GetLastAppVersion(), QStringLiteral("8.0.1\n"));
     server.reply = reply;
     portal.UpdateLastAppVersion();
     QVERIFY(answered.wait(10000));
@@ -216,38 +230,43 @@ void KivaraPortalTest::versionChannelStoresOnlyWellFormedAnswers()
         server.paths.value(1).section(QLatin1Char('?'), 0, 0), QStringLiteral("/kivara/version"));
 }
 
-void KivaraPortalTest::channelsStoreOnlyRssAnswers_data()
+// A successful answer replaces the cached channel, also one that is no RSS
+// document: the channel then reads as an empty feed.
+void KivaraPortalTest::channelsStoreEverySuccessfulAnswer_data()
 {
     QTest::addColumn<QString>("channel");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("stored");
 
     const QByteArray newer = rss("newer");
-    QTest::newRow("news") << "news" << httpReply("200 OK", newer) << "newer";
-    QTest::newRow("highlights") << "highlights" << httpReply("200 OK", newer) << "newer";
-    QTest::newRow("ads") << "ads" << httpReply("200 OK", newer) << "newer";
-    QTest::newRow("not found") << "news" << httpReply("404 Not Found", newer) << "older";
-    QTest::newRow("empty") << "highlights" << httpReply("200 OK", "") << "older";
-    QTest::newRow("not xml") << "news" << httpReply("200 OK", "<html><p>down") << "older";
-    QTest::newRow("not rss") << "news" << httpReply("200 OK", "<feed><entry/></feed>") << "older";
+    QTest::newRow("news") << "news" << httpReply("200 OK", newer) << "newer" << true;
+    QTest::newRow("highlights") << "highlights" << httpReply("200 OK", newer) << "newer" << true;
+    QTest::newRow("ads") << "ads" << httpReply("200 OK", newer) << "newer" << true;
+    QTest::newRow("not found") << "news" << httpReply("404 Not Found", newer) << "older" << false;
+    QTest::newRow("empty") << "highlights" << httpReply("200 OK", "") << "" << true;
+    QTest::newRow("not xml") << "news" << httpReply("200 OK", "<html><p>down") << "" << true;
+    QTest::newRow("not rss") << "news" << httpReply("200 OK", "<feed><entry/></feed>") << ""
+                             << true;
     QTest::newRow("entities")
         << "news"
         << httpReply("200 OK",
                "<!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
                    + rss("&b;"))
-        << "older";
+        << "" << true;
     QTest::newRow("three megabytes")
-        << "highlights" << httpReply("200 OK", rss(QByteArray(3 << 20, 'x'))) << "older";
+        << "highlights" << httpReply("200 OK", rss(QByteArray(3 << 20, 'x'))) << "older" << false;
     QTest::newRow("redirect to plain http")
         << "news" << httpReply("302 Found", "", "Location: http://127.0.0.1:9/channel/news\r\n")
-        << "older";
+        << "older" << false;
 }
 
-void KivaraPortalTest::channelsStoreOnlyRssAnswers()
+void KivaraPortalTest::channelsStoreEverySuccessfulAnswer()
 {
     QFETCH(QString, channel);
     QFETCH(QByteArray, reply);
     QFETCH(QString, title);
+    QFETCH(bool, stored);
 
     QVERIFY(QSslSocket::supportsSsl());
     const LocalHttpsServer::TrustTestCertificate trust;
@@ -265,7 +284,7 @@ void KivaraPortalTest::channelsStoreOnlyRssAnswers()
     auto update = [&portal, news, ads]() {
         ads ? portal.UpdateAds() : (news ? portal.UpdateNews() : portal.UpdateHighlight());
     };
-    auto stored = [news, ads]() {
+    auto storedTitle = [news, ads]() {
         const Rss2File file = ads ? KivaraPortal::GetAds()
                                   : (news ? KivaraPortal::GetNews() : KivaraPortal::GetHighlight());
         return file.GetChannel().GetItemList().value(0).GetTitle();
@@ -274,14 +293,15 @@ void KivaraPortalTest::channelsStoreOnlyRssAnswers()
     server.reply = httpReply("200 OK", rss("older"));
     update();
     QVERIFY(answered.wait(10000));
-    QCOMPARE(stored(), QStringLiteral("older"));
+    QCOMPARE(storedTitle(), QStringLiteral("older"));
     server.reply = reply;
     update();
     QVERIFY(answered.wait(10000));
     QCOMPARE(answered.size(), 2);
     QCOMPARE(other.size(), 0);
     QCOMPARE(generic.size(), 0);
-    QCOMPARE(stored(), title);
+    QCOMPARE(storedTitle(), title);
+    QCOMPARE(cached(channel) == reply.mid(reply.indexOf("\r\n\r\n") + 4), stored);
 
     const QUrl asked(QStringLiteral("https://127.0.0.1") + server.paths.value(1));
     QCOMPARE(asked.path(), QStringLiteral("/kivara/channel/") + channel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/commands/ccmdexecute.h"
+#include "base/document/kivcartellareader.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "tests/support/documentbuilder.h"
@@ -13,8 +14,10 @@ enum : int { NcdAccount = 10, NcdDate = 11, IdItems = 9001 };
 
 // A double-entry file with a user table "Items" (Account, Date) holding
 // `rows` rows, account 1000 + i dated 2026-01-(i+1); protected by the
-// password when one is given.
-inline bool writeItemsBook(const QString& path, int rows, const QString& password = QString())
+// password when one is given, and asking for at least the program version
+// given.
+inline bool writeItemsBook(const QString& path, int rows, const QString& password = QString(),
+    const QString& requiredVersion = QString())
 {
     DocumentBuilder builder;
     builder.programEngine().table(IdItems, QStringLiteral("Items"));
@@ -36,6 +39,8 @@ inline bool writeItemsBook(const QString& path, int rows, const QString& passwor
         dati.password = password;
         libro->SetDatiBase(dati, nullptr);
     }
+    if (!requiredVersion.isEmpty())
+        KivCartellaReader(*libro).SetVersioneCompatibilita(requiredVersion);
     return writeDocumentFile(*libro, path);
 }
 

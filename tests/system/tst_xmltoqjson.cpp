@@ -116,7 +116,12 @@ void XmlToQJsonConversionTest::jsonToXml_data()
                                                       << "<a/>\n";
     QTest::newRow("plain values")
         << R"({"a":{"n":5,"t":true,"f":false,"z":null,"d":0.1234567,"s":"x"}})"
-        << "<a>\n <d>0.123457</d>\n <f>0</f>\n <n>5</n>\n <s>x</s>\n <t>1</t>\n <z/>\n</a>\n";
+        << "<a>\n <d>0.1234567</d>\n <f>0</f>\n <n>5</n>\n <s>x</s>\n <t>1</t>\n <z/>\n</a>\n";
+    // Each figure whole: the shortest digits that read back as the number.
+    QTest::newRow("numbers whole")
+        << R"({"a":{"m":[12345.67,1234567,-0.000001234,1e-7,1e21,123456789.123,0.1]}})"
+        << "<a>\n <m>12345.67</m>\n <m>1234567</m>\n <m>-0.000001234</m>\n <m>0.0000001</m>\n"
+           " <m>1000000000000000000000</m>\n <m>123456789.123</m>\n <m>0.1</m>\n</a>\n";
     QTest::newRow("array of arrays")
         << R"({"a":{"m":[[1,2],[]]}})"
         << "<a>\n <m>\n  <array>1</array>\n  <array>2</array>\n </m>\n <m/>\n</a>\n";

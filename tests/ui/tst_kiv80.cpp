@@ -15,12 +15,14 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/statements/contprosp1.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "platform/objcbridge.h"
 #include "portal/kivaraportal.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
 #include "system/languagedll.h"
+#include "tests/support/addonfiles.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
@@ -31,6 +33,7 @@
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
+#include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/kivaraplugins/wdgprogress.h"
@@ -193,6 +196,7 @@ private slots:
     void progressDelay_data();
     void progressDelay();
     void canceledOperation();
+    void anAddonThatFailsEndsAsFailed();
     void finishedOperationNamesTheCommand();
     void statusMessageWaitsForDisplayOff();
     void recentFilesMenu();
@@ -648,6 +652,42 @@ void Kiv80Test::canceledOperation()
     ToolMgr::waitTool->Cancel();
     ToolMgr::waitTool->Stop();
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Long' canceled."));
+}
+
+// An import add-on that throws shows its message, and the status bar then
+// says that its run failed; an add-on that ran says it is done.
+void Kiv80Test::anAddonThatFailsEndsAsFailed()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    QTemporaryDir dir;
+    const QString importer = dir.filePath(QStringLiteral("import.js"));
+    QVERIFY(addonfiles::writeScript(importer, QStringLiteral("ch.test.import"),
+        QStringLiteral("Import movements"),
+        { { QStringLiteral("task"), QStringLiteral("import.transactions") },
+            { QStringLiteral("inputdatasource"), QStringLiteral("fixedfilepath") } },
+        QStringLiteral("function exec(inData) {\n"
+                       "  throw new Error('No movements found in the file.');\n}\n")));
+    auto shown = std::make_shared<QString>();
+    answerEachModal(window.get(), 1, [shown](QWidget* modal, int) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            *shown = box->text();
+        confirmModal(modal);
+    });
+    ScriptFilter failing(importer);
+    QVERIFY(!FilterTools::Esegui(&failing, nullptr));
+    QVERIFY2(shown->contains(QLatin1String("No movements found in the file.")), qPrintable(*shown));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Import movements' failed."));
+
+    // The next operation is done again: a fresh window shows it at once.
+    window = makeWindow();
+    const QString command = dir.filePath(QStringLiteral("command.js"));
+    QVERIFY(addonfiles::writeScript(command, QStringLiteral("ch.test.command"),
+        QStringLiteral("Command"), {}, QStringLiteral("function exec() { return ''; }")));
+    ScriptFilter working(command);
+    QVERIFY(FilterTools::Esegui(&working, nullptr));
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Command' done."));
 }
 
 // The status bar names every finished operation, an untitled one with its

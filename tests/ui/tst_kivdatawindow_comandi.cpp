@@ -1,3 +1,4 @@
+#include "base/app/appcommonfiletypes.h"
 #include "base/app/appmsg.h"
 #include "base/app/apptext.h"
 #include "base/app/kivaction.h"
@@ -126,6 +127,7 @@ private slots:
     void saveProposesANameInsideTheFolder_data();
     void saveProposesANameInsideTheFolder();
     void mergingTheDocumentsOwnFileSaysSo();
+    void mergeOffersBookFilesThenAllFiles();
     void aWholeBookExportLeavesTheBookAsItWas_data();
     void aWholeBookExportLeavesTheBookAsItWas();
     void undoingBackToTheSavedStateLeavesTheBookModified();
@@ -453,6 +455,33 @@ void KivDataWindowComandiTest::mergingTheDocumentsOwnFileSaysSo()
     QCOMPARE(testi, QStringList { QStringLiteral("Impossible to merge file with itself") });
     QVERIFY(!documento->IsModified());
     QCOMPARE(documento->GetStoriaUndo().GetUndoCount(), 0);
+}
+
+// One filter for every kind of book, selected, and the one for any file.
+void KivDataWindowComandiTest::mergeOffersBookFilesThenAllFiles()
+{
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    QStringList filtri;
+    QString scelto;
+    answerEachModal(f.area.get(), 1, [&](QWidget* modal, int) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            filtri = dialog->nameFilters();
+            scelto = dialog->selectedNameFilter();
+        }
+        confirmModal(modal);
+    });
+    window->UnisciFile();
+
+    QCOMPARE(filtri.size(), 2);
+    QVERIFY2(filtri.at(0).contains(QLatin1String("*.ac2"))
+            && filtri.at(0).contains(QLatin1String("*.sqp")),
+        qPrintable(filtri.join(QLatin1String(";;"))));
+    QCOMPARE(filtri.at(1), AppCommonFileTypes(AppCommonFileTypes::AllFiles).FileFilterString());
+    QCOMPARE(scelto, filtri.at(0));
+    QVERIFY(!documento->IsModified());
 }
 
 void KivDataWindowComandiTest::aWholeBookExportLeavesTheBookAsItWas_data()

@@ -220,6 +220,9 @@ void ProgramUpdateCheckTest::startupRule_data()
                               << "" << false << none;
     QTest::newRow("malformed notified") << "8.0.8"
                                         << "x/y/z" << true << "Update 8.0.8 available";
+    // The portal keeps the whole answer: white space around is no part of it.
+    QTest::newRow("blank around") << " 8.0.8\r\n"
+                                  << "" << true << "Update 8.0.8 available";
     // Texts that are no version text: nothing asked, nothing shown.
     QTest::newRow("empty") << ""
                            << "" << false << none;
@@ -235,8 +238,6 @@ void ProgramUpdateCheckTest::startupRule_data()
                              << "" << false << none;
     QTest::newRow("huge number") << "99999999999.0.0"
                                  << "" << false << none;
-    QTest::newRow("blank around") << " 8.0.8"
-                                  << "" << false << none;
     QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('9')) << "" << false << none;
 }
 

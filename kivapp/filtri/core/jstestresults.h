@@ -11,14 +11,18 @@ namespace JsScripts {
 // common subsequence): lines beginning with "%" are comments and never
 // compared, and "\excltest{...}" parts are left out. Keeps one row per
 // deleted line ("<i>  - <line>") and per added line (" <j> + <line>") in
-// text order, with counters. One object may compare many pairs in turn.
+// text order, the deleted lines of a block first, with counters. Memory
+// grows with the lines only, time with the lines times the differences.
+// One object may compare many pairs in turn.
 class JsTestResults
 {
 public:
-    // Above this many cells of the comparison table the logs are not
-    // compared: the result is one failed row, never an allocation that
-    // brings the program down.
-    static constexpr qint64 MaxCompareCells = 25000000;
+    // Logs whose comparison would take more steps (about the lines left once
+    // the common first and last ones are taken off, times half the changed
+    // lines) are not compared: the result is one failed row. Equal logs and
+    // logs of millions of lines with few changes compare; only logs that
+    // differ almost everywhere over a hundred thousand lines reach it.
+    static constexpr qint64 MaxCompareSteps = 2000000000;
 
     void reset();
     void compareResults(const QString& first, const QString& second);

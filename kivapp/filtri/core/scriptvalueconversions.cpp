@@ -12,6 +12,7 @@
 #include "system/cstringnumero.h"
 
 #include <QDate>
+#include <QLocale>
 
 namespace {
 
@@ -35,8 +36,13 @@ QString scriptIsoDate(const QString& text, ScriptValueConversions::IsoDates isoD
 QString ScriptValueConversions::toKivaraNumberFormat(
     const Value& value, const QString& decimalSeparator)
 {
-    if (value.kind == Kind::Number)
-        return CDecimal(value.text).GetAsQString(false);
+    if (value.kind == Kind::Number) {
+        // The engine's shortest digits, never in exponent form (1e-7, 1e+21),
+        // which tables do not read as a number.
+        if (!qIsFinite(value.number) || value.number == 0)
+            return QString();
+        return QString::number(value.number, 'f', QLocale::FloatingPointShortest);
+    }
     if (value.kind != Kind::String)
         return QString();
     if (!decimalSeparator.isEmpty())

@@ -59,6 +59,11 @@ namespace {
 class CheckingHook : public QV4::Debugging::Debugger
 {
 public:
+    explicit CheckingHook(QV4::ExecutionEngine& engine)
+        : m_engine(engine)
+    {
+    }
+
     std::function<void()> check;
 
     bool pauseAtNextOpportunity() const override { return bool(check); }
@@ -70,21 +75,51 @@ public:
     // When the script last passed a check, read by the unchecked guard.
     std::atomic<qint64> lastCheckMs { 0 };
 
+    // The engine runs again as before a stop.
+    void lift()
+    {
+        if (m_fenced) {
+            m_engine.jsStackLimit = m_stackLimit;
+            m_fenced = false;
+        }
+    }
+
 private:
     void runCheck()
     {
         // A check that processes events may start a script of its own,
         // which has its own engine; this one is not entered again.
-        if (check && !m_inCheck) {
+        if (check && !m_inCheck && !stopping()) {
             m_inCheck = true;
             lastCheckMs = nowMs();
             check();
             lastCheckMs = nowMs();
             m_inCheck = false;
         }
+        if (stopping())
+            fence();
     }
 
+    bool stopping() const { return m_engine.isInterrupted.loadAcquire() != 0; }
+
+    // An interrupted engine unwinds, but runs the catch and finally blocks on
+    // its way, and a call made there starts afresh: a function that calls
+    // itself again from its catch doubled its work at every level and never
+    // ended. From the stop on, no script function can start: every call
+    // fails as one beyond the stack's end.
+    void fence()
+    {
+        if (!m_fenced) {
+            m_stackLimit = m_engine.jsStackLimit;
+            m_engine.jsStackLimit = m_engine.jsStackBase;
+            m_fenced = true;
+        }
+    }
+
+    QV4::ExecutionEngine& m_engine;
     bool m_inCheck = false;
+    bool m_fenced = false;
+    QV4::Value* m_stackLimit = nullptr;
 };
 
 CheckingHook* hookOf(QJSEngine& engine)
@@ -101,7 +136,7 @@ bool JsEngineHook::Install(QJSEngine& engine)
     if (!v4 || v4->debugger())
         return hookOf(engine) != nullptr;
     // The engine owns its debugger and deletes it with itself.
-    v4->setDebugger(new CheckingHook);
+    v4->setDebugger(new CheckingHook(*v4));
     DefineChecks(engine);
     return true;
 }
@@ -116,6 +151,7 @@ void JsEngineHook::SetCheck(QJSEngine& engine, std::function<void()> check)
     if (CheckingHook* hook = hookOf(engine)) {
         hook->lastCheckMs = nowMs();
         hook->check = std::move(check);
+        hook->lift();
     }
 }
 

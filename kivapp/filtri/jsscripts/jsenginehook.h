@@ -19,16 +19,18 @@ namespace JsScripts {
 // calls the check of the run there. It costs the engine its compiler to
 // machine code while it is on. A loop written on one line would pass no
 // check inside: the script text the program compiles calls a check at each
-// turn of every loop (WithLoopChecks). Code a script makes as it runs (eval,
-// new Function) is not read so; the unchecked guard's interruption reaches
-// its loops. GUI thread, but for the guard's own thread.
+// turn of every loop (WithLoopChecks), and so does code the script makes as
+// it runs (eval, new Function). Once the engine is interrupted, every check
+// fails: no script function starts any more, so that no catch keeps the
+// run alive. GUI thread, but for the guard's own thread.
 class JsEngineHook
 {
 public:
     // Installs the hook on a new engine, before it has compiled anything;
     // false where the engine cannot have one.
     static bool Install(QJSEngine& engine);
-    // The check the hook calls from now on; an empty one for none.
+    // The check the hook calls from now on; an empty one for none. Either
+    // lets the engine's functions start again after a stop.
     static void SetCheck(QJSEngine& engine, std::function<void()> check);
     // Whether the engine has the hook.
     static bool IsInstalled(QJSEngine& engine);
@@ -70,8 +72,9 @@ public:
     };
 
 private:
-    // The function the loops' calls reach, on the engine's global object,
-    // and a sort of long arrays that an interruption stops.
+    // The check the loops' calls reach, eval and the function constructors
+    // that check the code they are given, and the sort and searches of long
+    // arrays in pieces that an interruption stops.
     static void DefineChecks(QJSEngine& engine);
 };
 

@@ -1,5 +1,7 @@
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 
+#include "kivapp/filtri/jsscripts/jsruntimecode.h"
+
 #include <QJSEngine>
 
 #include <algorithm>
@@ -25,7 +27,10 @@ namespace JsScripts {
 
 namespace {
 
-const char kLoopCheck[] = "__kivaraLoopCheck";
+// A getter of every number: the check's call, which no name of the script
+// can hide (a variable of the same name, a `with` object), as a call found
+// by its name could be.
+const char kLoopCheck[] = "0..__kivaraLoopCheck;";
 
 using Insertion = std::pair<quint32, QString>;
 
@@ -42,6 +47,15 @@ public:
     bool visit(QQmlJS::AST::DoWhileStatement* loop) override { return body(loop->statement); }
     bool visit(QQmlJS::AST::ForStatement* loop) override { return body(loop->statement); }
     bool visit(QQmlJS::AST::ForEachStatement* loop) override { return body(loop->statement); }
+    // The parser's own walk passes over the expressions of a template.
+    bool visit(QQmlJS::AST::TemplateLiteral* literal) override
+    {
+        for (QQmlJS::AST::TemplateLiteral* part = literal; part; part = part->next) {
+            if (part->expression)
+                part->expression->accept(this);
+        }
+        return false;
+    }
     void throwRecursionDepthError() override { tooDeep = true; }
 
 private:
@@ -49,7 +63,7 @@ private:
     {
         if (!statement)
             return true;
-        const QString call = QLatin1String(kLoopCheck) + QStringLiteral("();");
+        const QString call = QLatin1String(kLoopCheck);
         if (auto* block = QQmlJS::AST::cast<QQmlJS::AST::Block*>(statement)) {
             insertions.emplace_back(block->lbraceToken.end(), call);
             return true;
@@ -81,80 +95,295 @@ bool loopBodiesOf(const QString& code, std::vector<Insertion>& insertions)
     return true;
 }
 
-// The engine's own sort calls the comparison to the end of the array,
-// also once the run is interrupted: a sort of millions of elements went on
-// for most of a minute after Escape. Longer arrays are sorted in runs by
-// the engine and merged here, where an interrupted run stops at once. The
-// replacement stays writable, as the built-in is.
-const char kSortScript[] = R"((function () {
-    var sort = Array.prototype.sort;
+// The check, and code made at run time compiled with the checks of its
+// loops. Every eval goes through the checks, so an eval in a function sees
+// the global variables, not the function's own. The replacements can be
+// replaced again, as the built-ins can; the engine's own are out of reach.
+const char kRuntimeCodeScript[] = R"js((function (global, code) {
+    Object.defineProperty(Number.prototype, "__kivaraLoopCheck", { get: function () { "use strict"; },
+        enumerable: false, configurable: false });
+    var evaluate = global.eval;
+    function define(object, name, value) {
+        Object.defineProperty(object, name, { value: value, writable: true, enumerable: false,
+            configurable: true });
+    }
+    define(global, "eval", function eval(text) {
+        return evaluate(typeof text === "string" ? code.checked(text) : text);
+    });
+    function maker(kind, own, name) {
+        var made = function (args) {
+            var parameters = [];
+            for (var i = 0; i + 1 < args.length; ++i)
+                parameters.push(String(args[i]));
+            var body = args.length > 0 ? String(args[args.length - 1]) : "";
+            return evaluate(code.checked("(" + kind + " anonymous(" + parameters.join(",")
+                + "\n) {\n" + body + "\n})"));
+        };
+        var constructor = function (body) { return made(arguments); };
+        Object.defineProperty(constructor, "name", { value: name });
+        constructor.prototype = own.prototype;
+        Object.setPrototypeOf(constructor, Object.getPrototypeOf(own));
+        define(own.prototype, "constructor", constructor);
+        return constructor;
+    }
+    define(global, "Function", maker("function", global.Function, "Function"));
+    maker("function*", Object.getPrototypeOf(function* () {}).constructor, "GeneratorFunction");
+}))js";
+
+// The engine's own sort calls the comparison to the end of the array, also
+// once the run is interrupted, and its sort without one (by the elements'
+// texts) took minutes for millions of numbers; its searches, walks and fills
+// go over every index of a long, sparse array without a stop. Long arrays and array-like
+// objects are sorted in runs by the engine and merged here, and searched in
+// pieces, where an interrupted run stops at once. The replacements stay
+// writable, as the built-ins are.
+const char kNativeStepsScript[] = R"js((function () {
+    var proto = Array.prototype;
+    var sort = proto.sort;
+    var slice = proto.slice;
+    var indexOf = proto.indexOf;
+    var lastIndexOf = proto.lastIndexOf;
+    var includes = proto.includes;
+    var forEach = proto.forEach;
+    var filter = proto.filter;
+    var some = proto.some;
+    var every = proto.every;
+    var reduce = proto.reduce;
+    var reduceRight = proto.reduceRight;
+    var fill = proto.fill;
+    var copyWithin = proto.copyWithin;
+    // Elements the engine sorts, or searches, in one step.
     var run = 32768;
-    Object.defineProperty(Array.prototype, "sort", { writable: true, configurable: true,
-        enumerable: false, value: function sortInRuns(compare) {
-            if (typeof compare !== "function" || !Array.isArray(this) || this.length <= run)
-                return sort.apply(this, arguments);
-            var length = this.length;
-            var values = [];
-            var undefineds = 0;
-            var i;
-            // As the engine's sort: holes and undefined go last, unseen by
-            // the comparison.
-            for (i = 0; i < length; ++i) {
-                if (i in this) {
-                    var value = this[i];
-                    if (value === undefined)
-                        ++undefineds;
-                    else
-                        values.push(value);
-                }
+    var textRun = 4096;
+    var piece = 65536;
+    function define(name, value) {
+        Object.defineProperty(proto, name, { writable: true, configurable: true,
+            enumerable: false, value: value });
+    }
+    function lengthOf(object) {
+        var length = Math.floor(Number(object.length));
+        return length > 0 ? Math.min(length, Number.MAX_SAFE_INTEGER) : 0;
+    }
+    // Strings and primitives the engine's own steps handle, as they are short.
+    function isLongObject(object, bound) {
+        return (typeof object === "object" || typeof object === "function") && object !== null
+            && lengthOf(object) > bound;
+    }
+    function byText(a, b) {
+        var x = `${a}`;
+        var y = `${b}`;
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    define("sort", function sortInRuns(compare) {
+        if (compare !== undefined && typeof compare !== "function")
+            return sort.apply(this, arguments);
+        var own = compare === undefined;
+        var step = own ? textRun : run;
+        if (!isLongObject(this, step))
+            return sort.apply(this, arguments);
+        if (own)
+            compare = byText;
+        var length = lengthOf(this);
+        var values = [];
+        var undefineds = 0;
+        var i;
+        // As the engine's sort: holes and undefined go last, unseen by
+        // the comparison.
+        for (i = 0; i < length; ++i) {
+            if (i in this) {
+                var value = this[i];
+                if (value === undefined)
+                    ++undefineds;
+                else
+                    values.push(value);
             }
-            var count = values.length;
-            for (i = 0; i < count; i += run) {
-                var part = sort.call(values.slice(i, i + run), compare);
-                for (var k = 0; k < part.length; ++k)
-                    values[i + k] = part[k];
+        }
+        var count = values.length;
+        for (i = 0; i < count; i += step) {
+            var part = own ? sort.call(values.slice(i, i + step))
+                           : sort.call(values.slice(i, i + step), compare);
+            for (var k = 0; k < part.length; ++k)
+                values[i + k] = part[k];
+        }
+        var buffer = values.slice();
+        for (var width = step; width < count; width *= 2) {
+            for (var left = 0; left < count; left += 2 * width) {
+                var a = left;
+                var middle = Math.min(left + width, count);
+                var b = middle;
+                var right = Math.min(left + 2 * width, count);
+                var out = left;
+                // On one line: no check at each turn, the comparison has its own.
+                while (a < middle && b < right) buffer[out++] = compare(values[b], values[a]) < 0 ? values[b++] : values[a++];
+                while (a < middle)
+                    buffer[out++] = values[a++];
+                while (b < right)
+                    buffer[out++] = values[b++];
             }
-            var buffer = values.slice();
-            for (var width = run; width < count; width *= 2) {
-                for (var left = 0; left < count; left += 2 * width) {
-                    var a = left;
-                    var middle = Math.min(left + width, count);
-                    var b = middle;
-                    var right = Math.min(left + 2 * width, count);
-                    var out = left;
-                    // On one line: no check at each turn, the comparison has its own.
-                    while (a < middle && b < right) buffer[out++] = compare(values[b], values[a]) < 0 ? values[b++] : values[a++];
-                    while (a < middle)
-                        buffer[out++] = values[a++];
-                    while (b < right)
-                        buffer[out++] = values[b++];
-                }
-                var swap = values;
-                values = buffer;
-                buffer = swap;
+            var swap = values;
+            values = buffer;
+            buffer = swap;
+        }
+        for (i = 0; i < count; ++i)
+            this[i] = values[i];
+        for (; i < count + undefineds; ++i)
+            this[i] = undefined;
+        for (; i < length; ++i)
+            delete this[i];
+        return this;
+    });
+    // Where a search from `from` starts, as the built-ins count it.
+    function startOf(from, length, last) {
+        var n = Math.trunc(Number(from)) || 0;
+        if (last)
+            return n >= 0 ? Math.min(n, length - 1) : length + n;
+        return n >= 0 ? n : Math.max(length + n, 0);
+    }
+    function forward(search) {
+        return function (value, from) {
+            if (!isLongObject(this, piece))
+                return search.apply(this, arguments);
+            var length = lengthOf(this);
+            for (var start = startOf(from, length, false); start < length; start += piece) {
+                var found = search.call(slice.call(this, start, start + piece), value);
+                if (found === true || (typeof found === "number" && found >= 0))
+                    return found === true ? true : start + found;
             }
-            for (i = 0; i < count; ++i)
-                this[i] = values[i];
-            for (; i < count + undefineds; ++i)
-                this[i] = undefined;
-            for (; i < length; ++i)
-                delete this[i];
-            return this;
-        } });
-}))";
+            return search === includes ? false : -1;
+        };
+    }
+    define("indexOf", forward(indexOf));
+    define("includes", forward(includes));
+    define("lastIndexOf", function lastIndexOfInPieces(value, from) {
+        if (!isLongObject(this, piece))
+            return lastIndexOf.apply(this, arguments);
+        var length = lengthOf(this);
+        for (var end = startOf(arguments.length > 1 ? from : length - 1, length, true) + 1;
+             end > 0; end -= piece) {
+            var start = Math.max(end - piece, 0);
+            var found = lastIndexOf.call(slice.call(this, start, end), value);
+            if (found >= 0)
+                return start + found;
+        }
+        return -1;
+    });
+    // An index the built-ins count from the end when negative, within the
+    // length.
+    function clamped(index, length) {
+        var n = Math.trunc(Number(index)) || 0;
+        return n < 0 ? Math.max(length + n, 0) : Math.min(n, length);
+    }
+    define("fill", function fillInPieces(value, start, end) {
+        if (!isLongObject(this, piece))
+            return fill.apply(this, arguments);
+        var length = lengthOf(this);
+        var to = end === undefined ? length : clamped(end, length);
+        for (var k = clamped(start, length); k < to; k += piece) {
+            fill.call(this, value, k, Math.min(k + piece, to));
+        }
+        return this;
+    });
+    define("copyWithin", function copyWithinInPieces(target, start, end) {
+        if (!isLongObject(this, piece))
+            return copyWithin.apply(this, arguments);
+        var length = lengthOf(this);
+        var to = clamped(target, length);
+        var from = clamped(start, length);
+        var count = Math.min((end === undefined ? length : clamped(end, length)) - from, length - to);
+        // Backwards where the copy overlaps what it still has to read.
+        var n;
+        if (from < to && to < from + count) {
+            for (var left = count; left > 0; left -= n) {
+                n = Math.min(piece, left);
+                copyWithin.call(this, to + left - n, from + left - n, from + left);
+            }
+        } else {
+            for (var done = 0; done < count; done += n) {
+                n = Math.min(piece, count - done);
+                copyWithin.call(this, to + done, from + done, from + done + n);
+            }
+        }
+        return this;
+    });
+    // Visits the indices the object has, from `first` to `last`, until
+    // `visit` returns true; gives that index, else -1.
+    function walk(object, first, last, visit) {
+        var down = last < first;
+        var count = Math.abs(last - first) + 1;
+        for (var done = 0; done < count; done += piece) {
+            var end = Math.min(done + piece, count);
+            for (var n = done; n < end; ++n) { var k = down ? first - n : first + n; if (k in object && visit(k)) return k; }
+        }
+        return -1;
+    }
+    // The built-in for what is short or not called as the built-in asks
+    // (its own error then); else `walked`.
+    function walking(own, walked) {
+        return function (callback) {
+            if (typeof callback !== "function" || !isLongObject(this, piece))
+                return own.apply(this, arguments);
+            return walked.apply(this, arguments);
+        };
+    }
+    define("forEach", walking(forEach, function (callback, self) {
+        var object = this;
+        walk(object, 0, lengthOf(object) - 1, function (k) {
+            callback.call(self, object[k], k, object);
+            return false;
+        });
+    }));
+    define("filter", walking(filter, function (callback, self) {
+        var object = this;
+        var kept = [];
+        walk(object, 0, lengthOf(object) - 1, function (k) {
+            var value = object[k];
+            if (callback.call(self, value, k, object))
+                kept.push(value);
+            return false;
+        });
+        return kept;
+    }));
+    define("some", walking(some, function (callback, self) {
+        var object = this;
+        return walk(object, 0, lengthOf(object) - 1, function (k) {
+            return Boolean(callback.call(self, object[k], k, object));
+        }) >= 0;
+    }));
+    define("every", walking(every, function (callback, self) {
+        var object = this;
+        return walk(object, 0, lengthOf(object) - 1, function (k) {
+            return !callback.call(self, object[k], k, object);
+        }) < 0;
+    }));
+    function reducing(own, backwards) {
+        return walking(own, function (callback, initial) {
+            var object = this;
+            var last = lengthOf(object) - 1;
+            var has = arguments.length > 1;
+            var value = initial;
+            walk(object, backwards ? last : 0, backwards ? 0 : last, function (k) {
+                value = has ? callback(value, object[k], k, object) : object[k];
+                has = true;
+                return false;
+            });
+            // The engine's own error for nothing to reduce.
+            return has ? value : own.call([], callback);
+        });
+    }
+    define("reduce", reducing(reduce, false));
+    define("reduceRight", reducing(reduceRight, true));
+}))js";
 
 } // namespace
 
 void JsEngineHook::DefineChecks(QJSEngine& engine)
 {
-    // A script function: the engine calls the hook as it enters it. Fixed,
-    // so that no script takes the check out of its own loops.
-    engine.evaluate(QStringLiteral("Object.defineProperty(this, \"%1\", { value: function () {}, "
-                                   "writable: false, enumerable: false, configurable: false });")
-                        .arg(QLatin1String(kLoopCheck)));
-    QJSValue install = engine.evaluate(QString::fromLatin1(kSortScript));
-    if (install.isCallable())
-        install.call();
+    QJSValue runtime = engine.evaluate(QString::fromLatin1(kRuntimeCodeScript));
+    if (runtime.isCallable())
+        runtime.call({ engine.globalObject(), engine.newQObject(new JsRuntimeCode(engine)) });
+    QJSValue steps = engine.evaluate(QString::fromLatin1(kNativeStepsScript));
+    if (steps.isCallable())
+        steps.call();
 }
 
 QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code)

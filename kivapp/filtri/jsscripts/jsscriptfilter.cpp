@@ -2,69 +2,31 @@
 
 #include "base/app/msgmgr.h"
 #include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/app/waittoolpauser.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
 #include "kivapp/filtri/scriptmsg.h"
-#include "system/interrompiscriptengine.h"
 #include "system/scriptmemoryguard.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QJSEngine>
 #include <QJSValue>
-#include <QPointer>
 
 #include <memory>
 
 namespace {
-
-bool cancelPending()
-{
-    return ToolMgr::waitTool && ToolMgr::waitTool->CancelPending();
-}
 
 // Nobody can press Escape in a batch run.
 bool runUnwatched()
 {
     return ToolMgr::msgMgr && ToolMgr::msgMgr->IsCmdMode();
 }
-
-// While a run lasts: the user's input passes only the progress service's
-// filter (Escape cancels, clicks and keys wait), and the engine's hook
-// checks the run's guard.
-class RunCheckScope
-{
-public:
-    RunCheckScope(QJSEngine& engine, InterrompiScriptEngine& guard, WaitTool* waitTool)
-        : m_engine(engine)
-        , m_waitTool(waitTool)
-    {
-        if (m_waitTool)
-            m_waitTool->FilterInput(true);
-        else
-            guard.SetBloccaInput(true);
-        JsScripts::JsEngineHook::SetCheck(engine, [&guard]() { guard.Controlla(); });
-    }
-    ~RunCheckScope()
-    {
-        JsScripts::JsEngineHook::SetCheck(m_engine, {});
-        if (m_waitTool)
-            m_waitTool->FilterInput(false);
-    }
-    RunCheckScope(const RunCheckScope&) = delete;
-    RunCheckScope& operator=(const RunCheckScope&) = delete;
-
-private:
-    QJSEngine& m_engine;
-    QPointer<WaitTool> m_waitTool;
-};
 
 } // namespace
 
@@ -123,25 +85,8 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
             timeout = JsScripts::JsWatchdog::DefaultTimeoutMs;
     }
     // Declared after the engine: they are stopped before the engine goes.
-    JsScripts::JsWatchdog watchdog(&engine, timeout);
     const ScriptMemoryGuard memory([&engine]() { engine.setInterrupted(true); });
-
-    WaitToolAccess progress(GetDescrizione(), 1);
-    WaitTool* waitTool = progress.GetWaitTool();
-    // Events pass every 500 ms, so that the progress display and its cancel
-    // are served; a cancelled script gets 2000 ms to end itself.
-    InterrompiScriptEngine guard([&engine]() { engine.setInterrupted(true); }, -1);
-    guard.InstallaControllo(500);
-    if (waitTool) {
-        QObject::connect(
-            waitTool, &WaitTool::canceled, &guard, [&guard]() { guard.InterrompiRitardato(); });
-    }
-    const RunCheckScope checks(engine, guard, waitTool);
-    // Without a time limit, a loop that passes no check would keep the
-    // window frozen for good.
-    std::unique_ptr<JsScripts::JsEngineHook::UncheckedGuard> unchecked;
-    if (timeout < 0 && !IsDebuggingEnabled())
-        unchecked = std::make_unique<JsScripts::JsEngineHook::UncheckedGuard>(engine);
+    const JsScripts::JsRunStops stops(engine, GetDescrizione(), timeout, IsDebuggingEnabled());
     std::unique_ptr<WaitToolPauser> pauser;
     if (IsDebuggingEnabled())
         pauser = std::make_unique<WaitToolPauser>();
@@ -175,9 +120,10 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
                          .addArg(JsScripts::JsEngineLimits::OutOfMemoryText()));
             return true;
         }
-        if (guard.IsInterrotto() || watchdog.timedOut() || (unchecked && unchecked->Stopped())) {
-            SetError(ScriptMsg(cancelPending() ? ScriptMsg::SCRIPT_ABORTED_BY_USER
-                                               : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+        if (stops.Stopped()) {
+            SetError(ScriptMsg(JsScripts::JsRunStops::CancelPending()
+                    ? ScriptMsg::SCRIPT_ABORTED_BY_USER
+                    : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;
         }
         if (thrown.isError()) {
@@ -190,7 +136,7 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
             SetError(ScriptMsg(ScriptMsg::ERROR_SCRIPT_EXCEPTION).addArg(thrown.toString()));
             return true;
         }
-        if (cancelPending()) {
+        if (JsScripts::JsRunStops::CancelPending()) {
             SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_USER));
             return true;
         }

@@ -3,13 +3,15 @@
 #include "base/prompt/iuserprompt.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
-#include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/scriptmsg.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "system/scriptmemoryguard.h"
 
 #include <QFile>
@@ -25,6 +27,30 @@ namespace JsScripts {
 
 namespace {
 
+// The user reads why a stopped run ended.
+JsScriptMsg stopMessage()
+{
+    return JsScriptMsg(JsRunStops::CancelPending() ? JsScriptMsg::SCRIPT_ABORTED_BY_USER
+                                                   : JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT,
+        -1);
+}
+
+// Evaluates a text of the add-on under the stops of a run; false when they
+// ended it.
+bool evaluateStoppably(QJSEngine& engine, const QString& description, const QString& text,
+    const QString& fileName, int timeoutMs, const std::function<void(const QString&)>& critical,
+    bool* stopped)
+{
+    const JsRunStops stops(engine, description, timeoutMs);
+    engine.evaluate(JsEngineHook::WithLoopChecks(engine, text), fileName);
+    if (!stops.Stopped())
+        return true;
+    if (stopped)
+        *stopped = true;
+    critical(stopMessage());
+    return false;
+}
+
 // Runs the add-on's code on the engine, with its included files, as far as
 // the function would be called; the add-on's own limit goes to `timeoutMs`
 // unless `ownLimit` is false, when the default holds. False when the script
@@ -32,7 +58,7 @@ namespace {
 bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
     const std::shared_ptr<FileProviderKivara>& provider, const QString& scriptPath,
     const FilterContext* context, bool showMessages, int& timeoutMs, bool ownLimit = true,
-    bool* stopped = nullptr)
+    bool* stopped = nullptr, QString* description = nullptr)
 {
     const auto critical = [showMessages](const QString& text) {
         if (showMessages)
@@ -51,9 +77,14 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
     const ScriptFilter filter(code, QFileInfo(scriptPath).path());
     if (!filter.IsValid())
         return false;
+    // Before the engine compiles anything: only code compiled with the hook
+    // passes its checks.
+    JsEngineHook::Install(engine);
     JsEngineLimits::Install(engine);
     timeoutMs = ownLimit ? JsWatchdog::timeoutOf(filter.GetParamValue(QStringLiteral("timeout")))
                          : JsWatchdog::DefaultTimeoutMs;
+    if (description)
+        *description = filter.GetDescrizione();
 
     kivara.setFileProvider(provider);
     kivara.setScriptId(filter.GetId(), filter.GetFilterPath());
@@ -79,25 +110,13 @@ bool prepareScript(QJSEngine& engine, JsKivaraObject& kivara,
             continue;
         }
         const QString text = QString::fromUtf8(included->readAll());
-        const JsWatchdog watchdog(&engine, timeoutMs);
-        engine.evaluate(text, address);
-        if (watchdog.timedOut()) {
-            if (stopped)
-                *stopped = true;
-            critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
+        if (!evaluateStoppably(
+                engine, filter.GetDescrizione(), text, address, timeoutMs, critical, stopped))
             return false;
-        }
         queue.append(ScriptFilter::GetIncludedScripts(text));
     }
-    const JsWatchdog watchdog(&engine, timeoutMs);
-    engine.evaluate(code, scriptPath);
-    if (watchdog.timedOut()) {
-        if (stopped)
-            *stopped = true;
-        critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
-        return false;
-    }
-    return true;
+    return evaluateStoppably(
+        engine, filter.GetDescrizione(), code, scriptPath, timeoutMs, critical, stopped);
 }
 
 std::shared_ptr<FileProviderKivara> providerFor(const QString& scriptPath)
@@ -127,7 +146,9 @@ QJSValue callJsFunction(QJSEngine& engine, const QString& scriptPath, const QStr
     const std::shared_ptr<FileProviderKivara> provider = providerFor(scriptPath);
     JsKivaraObject kivara(&engine);
     int timeoutMs = JsWatchdog::DefaultTimeoutMs;
-    if (!prepareScript(engine, kivara, provider, scriptPath, &context, true, timeoutMs))
+    QString description;
+    if (!prepareScript(engine, kivara, provider, scriptPath, &context, true, timeoutMs, true,
+            nullptr, &description))
         return QJSValue(-1);
     QJSValue function = engine.globalObject().property(functionName);
     if (!function.isCallable()) {
@@ -135,10 +156,15 @@ QJSValue callJsFunction(QJSEngine& engine, const QString& scriptPath, const QStr
             QStringLiteral("Script function not found '") + functionName + QLatin1Char('\''));
         return QJSValue(-1);
     }
-    const JsWatchdog watchdog(&engine, timeoutMs);
-    const QJSValue result = function.call(args);
-    if (watchdog.timedOut()) {
-        IUserPrompt::Get()->Critical(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT, -1));
+    QJSValue result;
+    bool stopped = false;
+    {
+        const JsRunStops stops(engine, description, timeoutMs);
+        result = function.call(args);
+        stopped = stops.Stopped();
+    }
+    if (stopped) {
+        IUserPrompt::Get()->Critical(stopMessage());
     } else if (result.isError()) {
         // The engine writes file names as URLs ("file:file:script/lib.js"):
         // the user reads the file's name.

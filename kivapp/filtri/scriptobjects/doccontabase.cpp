@@ -9,10 +9,11 @@
 #include "kivapp/filtri/scriptobjects/row.h"
 #include "kivapp/filtri/scriptobjects/scriptdataconvertiontools.h"
 #include "kivapp/filtri/scriptobjects/table.h"
+#include "system/interrompiscriptengine.h"
 
 #include <QScriptEngine>
 
-#include <memory>
+#include <utility>
 
 namespace ScriptObjects {
 
@@ -26,24 +27,22 @@ QString date(const QScriptValue& value)
 }
 
 // Calls the script's filter for one row of the filter table. Only the
-// boolean true keeps a row; a call that throws drops it, and an aborted
-// evaluation (time limit, cancel) drops every later row.
+// boolean true keeps a row; a call that throws drops it. A stopped run (time
+// limit, cancel) calls the script no more and ends in every script level.
 struct ScriptRowFilter
 {
     bool operator()(int index) const
     {
-        if (*stopped)
+        if (InterrompiScriptEngine::PassOnStop(*engine))
             return false;
         const QScriptValue row = engine->newQObject(
             new Row(table, KDTabDati::ListaBase, index, engine), QScriptEngine::ScriptOwnership);
         const QScriptValue kept = callback.call(
             engine->globalObject(), QScriptValueList() << row << QScriptValue(index) << tableValue);
+        if (InterrompiScriptEngine::PassOnStop(*engine))
+            return false;
         if (engine->hasUncaughtException()) {
             engine->clearExceptions();
-            return false;
-        }
-        if (!kept.isValid()) {
-            *stopped = true;
             return false;
         }
         return kept.isBool() && kept.toBool();
@@ -53,7 +52,6 @@ struct ScriptRowFilter
     mutable QScriptValue callback;
     KDTabDati* table;
     QScriptValue tableValue;
-    std::shared_ptr<bool> stopped;
 };
 
 } // namespace
@@ -124,7 +122,7 @@ ScriptAccountingDocument::FilterFor DocContaBase::rowFilter(const QScriptValue& 
         KDTabDati* table = m_filterTable->getTable();
         m_accounting.fillFilterTable(table, journal);
         return ScriptAccountingQueries::RowFilter(ScriptRowFilter {
-            m_engine, extraParam, table, m_filterTableValue, std::make_shared<bool>(false) });
+            m_engine, extraParam, table, m_filterTableValue });
     };
 }
 

@@ -13,6 +13,7 @@
 #include "kivapp/filtri/scriptobjects/scripttest.h"
 #include "kivapp/filtri/scriptobjects/scriptui.h"
 #include "kivapp/filtri/scriptobjects/scriptxml.h"
+#include "system/interrompiscriptengine.h"
 
 #include <QFile>
 #include <QScriptContext>
@@ -193,6 +194,9 @@ bool Kivara::LoadJsLibrary(const QString& code, const QString& fileName)
     if (!m_binding.libraries().shouldRun(code))
         return true;
     m_engine->evaluate(code, fileName, 1);
+    // A file stopped in its run stops its includer too.
+    if (InterrompiScriptEngine::PassOnStop(*m_engine))
+        return false;
     return !m_engine->hasUncaughtException();
 }
 

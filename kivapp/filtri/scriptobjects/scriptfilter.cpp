@@ -652,12 +652,6 @@ bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
         document->setSelection(context.selectionTop, context.selectionBottom);
     }
 
-    QStringList included;
-    for (const QString& name : GetIncludedScripts(scriptText)) {
-        if (!IncludeScript(root, provider.get(), name, QString(), included))
-            return false;
-    }
-
     // The cancel wins over a result that came in time.
     const auto failed = [&](const QScriptValue& result) {
         if (memory.Exceeded()) {
@@ -683,6 +677,16 @@ bool ScriptFilter::runOnLegacyEngine(FilterContext& context)
         }
         return false;
     };
+
+    QStringList included;
+    for (const QString& name : GetIncludedScripts(scriptText)) {
+        if (!IncludeScript(root, provider.get(), name, QString(), included)) {
+            // A stopped library ends the run: its guard stops nothing twice.
+            if (watchdog.IsInterrotto())
+                failed(QScriptValue());
+            return false;
+        }
+    }
 
     if (failed(engine.evaluate(scriptText, path, 1)))
         return false;

@@ -3,6 +3,7 @@
 #include "base/tables/kdtabdati.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/scriptobjects/row.h"
+#include "system/interrompiscriptengine.h"
 
 #include <QScriptEngine>
 
@@ -70,13 +71,14 @@ QList<int> Table::findRowIndexs(QScriptValue callback)
     for (int i = 0; i < count; ++i) {
         const QScriptValue result
             = callback.call(global, QScriptValueList() << wrapRow(i) << QScriptValue(i) << self);
+        // A stopped run (its time limit, a cancel) ends here and in every
+        // script level above; what the callback threw only drops its row.
+        if (InterrompiScriptEngine::PassOnStop(*m_engine))
+            break;
         if (m_engine->hasUncaughtException()) {
             m_engine->clearExceptions();
             continue;
         }
-        // An aborted evaluation (time limit, cancel) stops the walk too.
-        if (!result.isValid())
-            break;
         if (result.isBool() && result.toBool())
             kept.append(i);
     }
@@ -112,7 +114,10 @@ void Table::extractRows(QScriptValue callback, const QString& tableHeader)
     // thread may change; a budget formula's script runs elsewhere.
     if (!getTable() || !callback.isFunction() || !onGuiThread())
         return;
-    showExtract(findRowIndexs(callback), tableHeader);
+    const QList<int> kept = findRowIndexs(callback);
+    if (m_engine && InterrompiScriptEngine::RunStopped(*m_engine))
+        return;
+    showExtract(kept, tableHeader);
 }
 
 QScriptValue Table::list(const QString& listName)

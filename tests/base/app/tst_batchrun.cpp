@@ -104,9 +104,10 @@ void BatchRunTest::badOptionWithCommand_data()
     QTest::addColumn<QString>("errorText");
 
     const QStringList missingFile { "-cmd=file_open", "-cmd_file=missing.ac2", "-cmd_exit=1" };
-    // The error alone: the document manager adds its messages only for the
-    // person at the screen.
-    const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2");
+    // The error, then the document manager's reason.
+    const QString notFound = QStringLiteral("005: COMMAND ERROR:File not found: missing.ac2\r\n"
+                                            "\"missing.ac2\" Error: cannot open file due to "
+                                            "'No such file or directory'.");
     // "%dir" is a fresh temporary folder.
     // A failed command ends with status 1; the log gives its number.
     QTest::newRow("log file") << missingFile << "%dir/run.log" << 1 << notFound;

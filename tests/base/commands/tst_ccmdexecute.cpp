@@ -69,6 +69,8 @@ private slots:
     void documentFoundByPathOrAPartOfIt();
     void protectedBook_data();
     void protectedBook();
+    void bookNotOpenedSaysWhyInTheLog_data();
+    void bookNotOpenedSaysWhyInTheLog();
     void fileNotWrittenKeepsOldFile_data();
     void fileNotWrittenKeepsOldFile();
     void relativeFileMeansTheBooksFolder_data();
@@ -833,6 +835,51 @@ void CCmdExecuteDocumentTest::protectedBook()
              f.messageTexts().join(QLatin1Char(' ')) })
         QVERIFY2(!kept.contains(QLatin1String("Secret7")) && !kept.contains(QLatin1String("nope")),
             qPrintable(kept));
+}
+
+void CCmdExecuteDocumentTest::bookNotOpenedSaysWhyInTheLog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "Error: cannot open file due to";
+    QTest::newRow("damaged") << "damaged"
+                             << "Invalid file format";
+    // Asked of a person at the screen; a batch run cancels, as the question's
+    // default does, and so never saves over a book a newer program wrote.
+    QTest::newRow("needs a newer program") << "newer"
+                                           << "Required minimum program version: 99.0.0";
+}
+
+// A batch run opens the book as a person does, with the same checks; the
+// document layer's reason is in the log below the error.
+void CCmdExecuteDocumentTest::bookNotOpenedSaysWhyInTheLog()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    if (kind == QLatin1String("damaged")) {
+        QVERIFY(writeItemsBook(book, 2));
+        const QByteArray whole = cartmgrtest::readBytes(book);
+        QVERIFY(cartmgrtest::writeBytes(book, whole.left(whole.size() / 2)));
+    } else if (kind == QLatin1String("newer")) {
+        QVERIFY(writeItemsBook(book, 2, QString(), QStringLiteral("99.0.0")));
+    }
+    const QString log = f.doc(QStringLiteral("run.log"));
+
+    CmdExecute_param p
+        = command({ "-cmd=file_save", "-cmd_file=" + book, "-log_file=" + log, "-cmd_exit=1" });
+    const QByteArray before = cartmgrtest::readBytes(book);
+    CCmdExecute executor;
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDFILENONTROVATO));
+    const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
+    QVERIFY2(written.startsWith(p.errorText + QLatin1String("\r\n")), qPrintable(written));
+    QVERIFY2(logLine(written, { reason }), qPrintable(written));
+    QVERIFY(f.prompt->Domande().isEmpty());
+    QVERIFY(!f.mgr->TrovaCartellaDaNomeFile(book, false));
+    QCOMPARE(cartmgrtest::readBytes(book), before);
 }
 
 void CCmdExecuteDocumentTest::fileNotWrittenKeepsOldFile_data()

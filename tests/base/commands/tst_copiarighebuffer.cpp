@@ -88,6 +88,8 @@ private slots:
     void copyingFromAnotherTableEmptiesTheBufferFirst();
     void systemProtectedColumnsAreNotCarried();
     void namelessColumnsTakeNoValueOfAnotherColumn();
+    void onlyNamelessColumnOnEachSideTakesItsValue_data();
+    void onlyNamelessColumnOnEachSideTakesItsValue();
 };
 
 void CopiaRigheBufferTest::rowsAreCarriedByXmlNameWhenTheTypeAcceptsThem()
@@ -235,6 +237,54 @@ void CopiaRigheBufferTest::namelessColumnsTakeNoValueOfAnotherColumn()
     QVERIFY(riga.CampoDatiGetString(15) != QLatin1String("first value"));
     QVERIFY(riga.CampoDatiGetString(14).isEmpty() && riga.CampoDatiGetString(15).isEmpty());
     QCOMPARE(riga.CampoDatiGetString(11), QStringLiteral("kept"));
+}
+
+void CopiaRigheBufferTest::onlyNamelessColumnOnEachSideTakesItsValue_data()
+{
+    // Nameless columns added to the source (fields 14, 15) and to the
+    // destination (fields 24, 25); what destination field 24 then holds.
+    QTest::addColumn<int>("inSource");
+    QTest::addColumn<int>("inDestination");
+    QTest::addColumn<QString>("carried");
+    QTest::newRow("one on each side") << 1 << 1 << "first value";
+    QTest::newRow("two in the source") << 2 << 1 << "";
+    QTest::newRow("two in the destination") << 1 << 2 << "";
+}
+
+// A file of an old version may hold one column without XML name: pasted
+// into its own table or one like it, its value is kept.
+void CopiaRigheBufferTest::onlyNamelessColumnOnEachSideTakesItsValue()
+{
+    QFETCH(int, inSource);
+    QFETCH(int, inDestination);
+    QFETCH(QString, carried);
+    Tables t;
+    const auto addNameless = [](KDTabDati* table, int ncd) {
+        TipoColonna nameless(QStringLiteral("Old"), ncd, TipoDefCampo(TVC_TESTO), 100);
+        nameless.SetNomeCampoXML(QString());
+        table->AppendColonna(nameless);
+    };
+    for (int k = 0; k < inSource; ++k)
+        addNameless(t.source, 14 + k);
+    for (int k = 0; k < inDestination; ++k)
+        addNameless(t.destination, 24 + k);
+    QString first = QStringLiteral("first value");
+    QString second = QStringLiteral("second value");
+    QVERIFY(t.source->CampoDatiSet(0, 14, first));
+    if (inSource > 1)
+        QVERIFY(t.source->CampoDatiSet(0, 15, second));
+    CopiaRigheBuffer buffer;
+    buffer.CopiaRighe(t.source, 0, 0);
+    TipoRiga riga;
+    QVERIFY(buffer.RigaGet(0, riga, t.destination));
+    QCOMPARE(riga.CampoDatiGetString(24), carried);
+    QCOMPARE(riga.CampoDatiGetString(25), QString());
+    QCOMPARE(riga.CampoDatiGetString(21), QStringLiteral("kept"));
+    if (inSource == 1) {
+        // Back into its own table, under its own field.
+        QVERIFY(buffer.RigaGet(0, riga, t.source));
+        QCOMPARE(riga.CampoDatiGetString(14), QStringLiteral("first value"));
+    }
 }
 
 KIVARA_REGISTER_TEST(CopiaRigheBufferTest)

@@ -45,6 +45,9 @@ void UnattendedScopeTest::questionsInsideAreCancelledUnasked()
         QCOMPARE(IUserPrompt::Get()->Question(AppMsg(AppMsg::UINIONECOPIADATIBASE, -1)),
             IUserPrompt::RispostaCancel);
         QVERIFY(password.isEmpty());
+        // Each scope names the questions it saw; a password has no text.
+        QCOMPARE(outer.refusedQuestions(),
+            QStringList({ QString(), QString(AppMsg(AppMsg::UINIONECOPIADATIBASE, -1)) }));
     }
     QVERIFY(!UnattendedScope::IsActive());
     QVERIFY(person->Domande().isEmpty());
@@ -52,6 +55,7 @@ void UnattendedScopeTest::questionsInsideAreCancelledUnasked()
     QCOMPARE(IUserPrompt::Get(), person);
     const UnattendedScope later;
     QVERIFY(!later.questionRefused());
+    QVERIFY(later.refusedQuestions().isEmpty());
 }
 
 KIVARA_REGISTER_TEST(UnattendedScopeTest)

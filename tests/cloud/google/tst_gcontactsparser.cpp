@@ -118,6 +118,7 @@ private slots:
     void firstDownloadFillsTheBook();
     void downloadMergesChanges();
     void cancelledDownloadComesAgain();
+    void completeDownloadRegistersContactsAlreadyInTheBook();
     void unlinkableEntriesAreNotImported();
     void refusedFeedsChangeNothing_data();
     void refusedFeedsChangeNothing();
@@ -293,6 +294,42 @@ QStringList changeKinds(const RigaList& changes)
         kinds.append(changes.at(i)->CampoDatiGetString(Conv::NcdFirstName) + '=' + type);
     }
     return kinds;
+}
+
+// After the register was cleared the next download is complete: the contacts
+// the book already holds are registered again and merged, not added twice,
+// so that deleting one of them here later reaches the service.
+void GContactsParserTest::completeDownloadRegistersContactsAlreadyInTheBook()
+{
+    Book book;
+    QVERIFY(book.cartella);
+    GContacts_XmlParser parser(book.contacts(), book.groups(), accountAddress);
+    parser.ParseContactsXml(feed(accountAddress, "T1", 3,
+        { contact("1", "E1", "Ada", "Alfa"), contact("2", "E1", "Bea", "Beta"),
+            contact("3", "E1", "Cleo", "Gamma") }));
+    QCOMPARE(book.rows().count(), 3);
+    parser.clear();
+    QVERIFY(parser.RegisteredIds().isEmpty());
+    book.rows().CampoDatiSet(book.rowOf("3"), Conv::NcdFirstName, "Clio");
+
+    parser.ParseContactsXml(feed(accountAddress, "T2", 3,
+        { contact("1", "E1", "Ada", "Alfa"), contact("2", "E2", "Bea", "Changed"),
+            contact("3", "E2", "Cloe", "Gamma") }));
+    QCOMPARE(parser.lastUpdateTime, QStringLiteral("T2"));
+    // Unchanged: once. Changed on the service only: updated. Changed on
+    // both sides: the service's version above the local one.
+    QCOMPARE(book.givenNames(), QStringList({ "Ada", "Bea", "Cloe", "Clio" }));
+    QCOMPARE(book.cell(book.rowOf("2"), Conv::NcdFamilyName), QStringLiteral("Changed"));
+    QCOMPARE(book.cell(book.rowOf("2"), Conv::NcdGoogleEtag), QStringLiteral("E2"));
+    QCOMPARE(book.cell(book.rowNamed("Clio"), Conv::NcdGoogleId), QString());
+    QCOMPARE(book.rows().at(book.rowNamed("Clio"))->tipoErrore, TipoRiga::ErroreErrore);
+    QCOMPARE(parser.RegisteredIds().size(), 2);
+    QVERIFY(parser.RegisteredIds().contains("http://x/c/1"));
+    QVERIFY(parser.RegisteredIds().contains("http://x/c/2"));
+    QCOMPARE(entriesIn(book.sysKey("RegisteredIds")), 2);
+
+    book.rows().DeleteRiga(book.rowOf("1"));
+    QCOMPARE(changeKinds(parser.RetrieveModifiedContacts()), QStringList({ "Ada=2" }));
 }
 
 // Entries that cannot be linked to a contact of the service: imported, they

@@ -1,5 +1,6 @@
 // A new exchange-rate document is made by the program's document manager
-// with its rates table, and reads back with it from its file.
+// with its rates table as its main table, and reads back with both from its
+// file.
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
@@ -29,6 +30,7 @@ void RatesDocumentTest::newDocumentReopensWithItsRates()
     QVERIFY(cartella);
     QVERIFY(qobject_cast<StoricoCambi*>(cartella->GetKivAction()));
     QVERIFY(cartella->GetTabDati(105));
+    QCOMPARE(cartella->GetTabellaIniziale(), 105);
     const QString path = QDir(f.docs).filePath(QStringLiteral("rates.ac2"));
     QVERIFY(writeDocumentFile(*cartella, path));
     f.mgr->RilasciaKivCartella(cartella, false);
@@ -37,6 +39,8 @@ void RatesDocumentTest::newDocumentReopensWithItsRates()
     QVERIFY(letta);
     QVERIFY(qobject_cast<StoricoCambi*>(letta->GetKivAction()));
     QVERIFY(letta->GetTabDati(105));
+    // The window opens on the stored main table, so the file must carry it.
+    QCOMPARE(letta->GetTabellaIniziale(), 105);
     f.mgr->RilasciaKivCartella(letta, false);
 }
 

@@ -8,6 +8,7 @@
 #include "base/app/pr2app.h"
 #include "base/app/toolmgr.h"
 #include "base/app/waittool.h"
+#include "base/app/waittoolaccess.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
@@ -84,7 +85,12 @@ bool runScript(IFilter* filter, FilterContext& context, KivDataWindow* window)
     bool ok = false;
     {
         const UserRun run;
+        // The run's own steps end inside this one, whose end the status bar
+        // reports: an add-on that failed did not get done.
+        WaitToolAccess operation(filter->GetDescrizione(), 1);
         ok = filter->Esegui(context);
+        if (!ok && operation.GetWaitTool())
+            operation->SetFailed();
     }
     if (!ok)
         KivMessageBox::Critical(filter->GetErrorMsg(), dialogParent(window));

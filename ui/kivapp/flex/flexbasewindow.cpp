@@ -159,7 +159,7 @@ bool FlexBaseWindow::Archivia_DatiTabella()
     if (!documento)
         return false;
     DlgInputBoxLista dialogo(
-        tr("Archive table data"), QString(), QStringLiteral("FlexArchivia"), this);
+        QString(), tr("Archive table data"), QStringLiteral("FlexArchivia"), this);
     // No table is preselected: accepting without a choice archives nothing.
     dialogo.SetListaValori(tabelleArchivio(motore, documento, true));
     dialogo.SetConTestoInput(false);
@@ -185,7 +185,7 @@ bool FlexBaseWindow::Archivia_VisualizzaTabella()
     if (!documento)
         return false;
     DlgInputBoxLista dialogo(
-        tr("Show table's archived data "), QString(), QStringLiteral("FlexArchivia"), this);
+        QString(), tr("Show table's archived data "), QStringLiteral("FlexArchivia"), this);
     dialogo.SetListaValori(tabelleArchivio(motore, documento, false));
     dialogo.SetConTestoInput(false);
     dialogo.SetListaIndice(0);

@@ -1,8 +1,10 @@
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/core/jstestresults.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTextStream>
+#include <QVector>
 
 using JsScripts::JsTestResults;
 
@@ -32,6 +34,26 @@ QString sampleLog(const QString& date, const QString& lineEnd)
     return lines.join(lineEnd) + lineEnd;
 }
 
+QString numberedLines(int from, int to)
+{
+    QStringList lines;
+    for (int i = from; i < to; ++i)
+        lines << QStringLiteral("\\keyvalue{line}{%1}").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The length of a longest common subsequence, by the full table.
+int commonLength(const QStringList& a, const QStringList& b)
+{
+    QVector<QVector<int>> c(a.size() + 1, QVector<int>(b.size() + 1, 0));
+    for (int i = 1; i <= a.size(); ++i) {
+        for (int j = 1; j <= b.size(); ++j)
+            c[i][j] = a[i - 1] == b[j - 1] ? c[i - 1][j - 1] + 1
+                                           : std::max(c[i - 1][j], c[i][j - 1]);
+    }
+    return c[a.size()][b.size()];
+}
+
 } // namespace
 
 // Comparing a test log with its expected log: summary, size limit and what
@@ -44,7 +66,11 @@ private slots:
     void summaryOfAChangedLine();
     void summaryOfEqualLogs();
     void emptyAgainstThreeLines();
-    void logsPastTheLimitFailWithoutComparing();
+    void equalLogsCompareEqualWhateverTheirSize_data();
+    void equalLogsCompareEqualWhateverTheirSize();
+    void longLogsShowEachChange();
+    void rowsAreAShortestEditOfTheLogs();
+    void logsThatDifferEverywherePastTheLimitFailWithoutComparing();
     void onlyRealChangesCount();
     void oddInputDoesNotBreakTheComparison();
 };
@@ -82,23 +108,114 @@ void JsTestResultsTest::emptyAgainstThreeLines()
     QVERIFY(r.hasDifferences());
 }
 
-void JsTestResultsTest::logsPastTheLimitFailWithoutComparing()
+void JsTestResultsTest::equalLogsCompareEqualWhateverTheirSize_data()
 {
-    // 5100 x 5100 lines would need 26 million cells.
+    QTest::addColumn<int>("lines");
+    QTest::newRow("5,100 lines") << 5100;
+    QTest::newRow("100,000 lines") << 100000;
+}
+
+void JsTestResultsTest::equalLogsCompareEqualWhateverTheirSize()
+{
+    QFETCH(int, lines);
+    const QString log = numberedLines(0, lines);
+    JsTestResults r;
+    r.compareResults(log, QString(log));
+    QVERIFY2(!r.hasDifferences(), qPrintable(summaryOf(r).left(400)));
+    QCOMPARE(r.identical, lines);
+    QCOMPARE(r.total, lines);
+}
+
+// Changes far apart in long logs: each is listed where it is, nothing else.
+void JsTestResultsTest::longLogsShowEachChange()
+{
+    QStringList expected = numberedLines(0, 40000).split(QLatin1Char('\n'));
+    QStringList result = expected;
+    result[5] = QStringLiteral("changed");
+    result.removeAt(20000);
+    result.insert(39990, QStringLiteral("new"));
+    JsTestResults r;
+    r.compareResults(expected.join(QLatin1Char('\n')), result.join(QLatin1Char('\n')));
+    QCOMPARE((QList<int> { r.differences, r.added, r.deleted, r.identical, r.total }),
+        (QList<int> { 1, 1, 1, 39998, 40001 }));
+    QString rows;
+    QTextStream out(&rows);
+    r.writeTestDifferences(out, nullptr);
+    out.flush();
+    QCOMPARE(rows,
+        QStringLiteral("\t\t\t6  - \\keyvalue{line}{5}\n\t\t\t 6 + changed\n"
+                       "\t\t\t20001  - \\keyvalue{line}{20000}\n"
+                       "\t\t\t 39991 + new\n"));
+}
+
+// Random logs of few distinct lines, so that many alignments tie: the
+// identical lines are as many as a longest common subsequence has, the rows
+// turn the reference into the tested log, and the counters add up.
+void JsTestResultsTest::rowsAreAShortestEditOfTheLogs()
+{
+    QRandomGenerator random(20240229);
+    const QStringList alphabet { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
+    for (int round = 0; round < 400; ++round) {
+        QStringList a;
+        QStringList b;
+        const int aSize = random.bounded(25);
+        const int bSize = random.bounded(25);
+        for (int i = 0; i < aSize; ++i)
+            a << alphabet.at(random.bounded(alphabet.size()));
+        for (int i = 0; i < bSize; ++i)
+            b << alphabet.at(random.bounded(alphabet.size()));
+        JsTestResults r;
+        r.compareResults(a.join(QLatin1Char('\n')), b.join(QLatin1Char('\n')));
+        const QString which = a.join(QString()) + QLatin1Char('/') + b.join(QString());
+        QVERIFY2(r.identical == commonLength(a, b), qPrintable(which));
+        QVERIFY2(r.total == r.identical + r.differences + r.added + r.deleted, qPrintable(which));
+        QCOMPARE(r.hasDifferences(), a != b);
+
+        QString rows;
+        QTextStream out(&rows);
+        r.writeTestDifferences(out, nullptr);
+        out.flush();
+        QVector<bool> gone(a.size(), false);
+        QVector<bool> extra(b.size(), false);
+        for (QString row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            row.remove(0, 3);
+            const bool isAdded = row.startsWith(QLatin1Char(' '));
+            const QStringList parts = row.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(parts.size(), 3);
+            const int k = parts.at(0).toInt() - 1;
+            QCOMPARE(parts.at(1), isAdded ? QStringLiteral("+") : QStringLiteral("-"));
+            QCOMPARE(parts.at(2), isAdded ? b.value(k) : a.value(k));
+            (isAdded ? extra : gone)[k] = true;
+        }
+        QStringList keptA;
+        QStringList keptB;
+        for (int i = 0; i < a.size(); ++i) {
+            if (!gone[i])
+                keptA << a[i];
+        }
+        for (int j = 0; j < b.size(); ++j) {
+            if (!extra[j])
+                keptB << b[j];
+        }
+        QVERIFY2(keptA == keptB, qPrintable(which));
+    }
+}
+
+void JsTestResultsTest::logsThatDifferEverywherePastTheLimitFailWithoutComparing()
+{
+    JsTestResults r;
     QStringList first;
     QStringList second;
-    for (int i = 0; i < 5100; ++i) {
+    for (int i = 0; i < 200000; ++i) {
         first << QString::number(i);
-        second << QString::number(i);
+        second << QString::number(-i - 1);
     }
-    JsTestResults r;
     r.compareResults(first.join(QLatin1Char('\n')), second.join(QLatin1Char('\n')));
     QVERIFY(r.hasDifferences());
     QVERIFY(summaryOf(r).contains(QStringLiteral("Test failed")));
     QVERIFY(summaryOf(r).contains(QStringLiteral("logs too large to compare")));
-    // Below the limit the same object compares again as usual.
-    r.compareResults(
-        first.mid(0, 500).join(QLatin1Char('\n')), second.mid(0, 500).join(QLatin1Char('\n')));
+    // The same object compares the next pair as usual.
+    r.compareResults(numberedLines(0, 500), numberedLines(0, 500));
     QVERIFY(!r.hasDifferences());
     QCOMPARE(r.identical, 500);
 }

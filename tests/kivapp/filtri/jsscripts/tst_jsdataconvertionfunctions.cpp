@@ -67,6 +67,13 @@ void JsDataConvertionFunctionsTest::conversions_data()
                               << "";
     QTest::newRow("number 1.5") << "Converter.toInternalNumberFormat(1.5)"
                                 << "1.5";
+    // Plain decimals whatever the size: tables read no exponent form.
+    QTest::newRow("tiny number") << "Converter.toInternalNumberFormat(1e-7)"
+                                 << "0.0000001";
+    QTest::newRow("tiny negative") << "Converter.toInternalNumberFormat(-2.5e-10)"
+                                   << "-0.00000000025";
+    QTest::newRow("huge number") << "Converter.toInternalNumberFormat(1e21)"
+                                 << "1000000000000000000000";
     QTest::newRow("grouped text") << "Converter.toInternalNumberFormat(\"1'234.50\")"
                                   << "1234.50";
     QTest::newRow("comma separator") << "Converter.toInternalNumberFormat('1.234,50', ',')"

@@ -15,13 +15,15 @@ private slots:
     void everyLoopCallsTheCheckOnItsOwnLines();
     void aScriptWithChecksDoesWhatItsTextSays();
     void aLongSortSortsAsTheEnginesOwn();
+    void codeMadeAtRunTimeChecksItsLoops();
+    void longStepsInPiecesGiveTheEnginesResults();
 };
 
 void JsEngineHookTest::everyLoopCallsTheCheckOnItsOwnLines_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("checked");
-    const QString c = QStringLiteral("__kivaraLoopCheck();");
+    const QString c = QStringLiteral("0..__kivaraLoopCheck;");
     QTest::newRow("while, one line") << "var x = 0; while (true) { x++; }"
                                      << "var x = 0; while (true) {" + c + " x++; }";
     QTest::newRow("for without braces") << "for (;;) x++;"
@@ -40,6 +42,9 @@ void JsEngineHookTest::everyLoopCallsTheCheckOnItsOwnLines_data()
     QTest::newRow("loop in a callback, over lines")
         << "a.sort(function (p, q) {\n  for (;;) {\n    break;\n  }\n  return p - q;\n});"
         << "a.sort(function (p, q) {\n  for (;;) {" + c + "\n    break;\n  }\n  return p - q;\n});";
+    QTest::newRow("loop in a template's expression")
+        << "var t = `a${(() => { for (;;) x++; })()}b${`${y}`}`;"
+        << "var t = `a${(() => { for (;;) {" + c + "x++;} })()}b${`${y}`}`;";
     QTest::newRow("no loop") << "var s = 'while (true) {}'; // for (;;)"
                              << "var s = 'while (true) {}'; // for (;;)";
     QTest::newRow("no script") << "while (true {"
@@ -72,7 +77,8 @@ void JsEngineHookTest::aScriptWithChecksDoesWhatItsTextSays()
         " outer: for (let i = 0; i < 4; i++) { fns.push(() => i); for (let j = 0; j < 4; j++) {"
         " if (j > i) continue outer; if (i == 3) break outer; out.push('' + i + j); } }"
         " var k = 0; do k++; while (k < 5);"
-        " try { __kivaraLoopCheck = null; } catch (e) { out.push(e.name); }"
+        " try { Number.prototype.__kivaraLoopCheck = null; } catch (e) { out.push(e.name); }"
+        " try { delete Number.prototype.__kivaraLoopCheck; } catch (e) { out.push(e.name); }"
         " out.join(',') + ';' + fns.map(f => f()).join('') + ';' + k;");
     int checks[2] = { 0, 0 };
     for (const bool withChecks : { false, true }) {
@@ -83,7 +89,7 @@ void JsEngineHookTest::aScriptWithChecksDoesWhatItsTextSays()
         const QJSValue result
             = engine.evaluate(withChecks ? JsEngineHook::WithLoopChecks(engine, code) : code);
         JsEngineHook::SetCheck(engine, {});
-        QCOMPARE(result.toString(), QStringLiteral("00,10,11,20,21,22,TypeError;0123;5"));
+        QCOMPARE(result.toString(), QStringLiteral("00,10,11,20,21,22,TypeError,TypeError;0123;5"));
     }
     QVERIFY2(checks[1] >= checks[0] + 19,
         qPrintable(QStringLiteral("%1 checks, %2 with the loops'").arg(checks[0]).arg(checks[1])));
@@ -107,6 +113,84 @@ void JsEngineHookTest::aLongSortSortsAsTheEnginesOwn()
     const QString expected = own.evaluate(code).toString();
     QVERIFY(expected.startsWith(QStringLiteral("true;100003;0,0,")));
     QVERIFY(expected.endsWith(QStringLiteral("999,undefined,undefined,-,-,-,-;x;")));
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QCOMPARE(engine.evaluate(code).toString(), expected);
+}
+
+// What eval and the function constructors make passes the checks of its
+// loops, also where the script names them otherwise, and does what the
+// engine's own make.
+void JsEngineHookTest::codeMadeAtRunTimeChecksItsLoops()
+{
+    const QString code = QStringLiteral(
+        "var out = [];"
+        " out.push(eval('var k = 0; while (k < 50) k++; k'));"
+        " out.push((0, eval)('for (var i = 0; i < 50; i++) {} i'));"
+        " out.push(new Function('a', 'b', 'var s = 0; do s++; while (s < 50); return a + b + "
+        "s')(1, 2));"
+        " out.push(Function('return this')() === this);"
+        " var f = function () {}; out.push(f.constructor === Function, f instanceof Function,"
+        "   Function.prototype.constructor === Function, Function.name, Function.length);"
+        " var G = Object.getPrototypeOf(function* () {}).constructor;"
+        " out.push(G('var n = 0; while (n < 50) n++; yield n')().next().value, G.name);"
+        " out.push(typeof eval, eval(7), eval('1 +'.length));"
+        " try { new Function('a', '{'); } catch (e) { out.push(e.name); }"
+        " try { eval('var = 1'); } catch (e) { out.push(e.name); }"
+        " out.join(',');");
+    const QString expected = QStringLiteral(
+        "50,50,53,true,true,true,true,Function,1,50,GeneratorFunction,function,7,3,SyntaxError,"
+        "SyntaxError");
+    QJSEngine own;
+    QCOMPARE(own.evaluate(code).toString(), expected);
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    int count = 0;
+    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
+    const QJSValue result = engine.evaluate(code);
+    JsEngineHook::SetCheck(engine, {});
+    QCOMPARE(result.toString(), expected);
+    // 50 turns of each of the four loops made at run time.
+    QVERIFY2(count >= 200, qPrintable(QString::number(count)));
+}
+
+// Sorts of long array-like objects and long arrays without a comparison,
+// and searches over long ones, give what the engine's own steps give.
+void JsEngineHookTest::longStepsInPiecesGiveTheEnginesResults()
+{
+    const QString code = QStringLiteral(
+        "var a = []; for (var i = 0; i < 70000; i++) a.push((i * 7919) % 1000);\n"
+        "a[5] = undefined; delete a[9]; a.length = 70003;\n"
+        "var texts = a.slice().sort(); var keys = [];\n"
+        "for (i = 0; i < texts.length; i++) keys.push(i in texts ? String(texts[i]) : '-');\n"
+        "var like = { length: 70002 }; for (i = 0; i < 70001; i++) if (i in a) like[i] = a[i];\n"
+        "Array.prototype.sort.call(like, function (p, q) { return q - p; });\n"
+        "var liked = []; for (i = 0; i < 70002; i++) liked.push(like.hasOwnProperty(i) ? "
+        "String(like[i]) : '-');\n"
+        "var s = []; s.length = 200000; s[150000] = 'x'; s[150001] = NaN;\n"
+        "var found = [a.indexOf(999), a.indexOf(999, 60000), a.indexOf(999, -5), "
+        "a.indexOf('999'),\n"
+        "  a.lastIndexOf(0), a.lastIndexOf(0, 69000), a.lastIndexOf(0, -100000), "
+        "a.includes(undefined),\n"
+        "  s.indexOf('x'), s.indexOf('x', 150001), s.lastIndexOf('x'), s.includes(NaN), "
+        "s.indexOf(NaN),\n"
+        "  s.includes(undefined), Array.prototype.indexOf.call({ length: 100000, 99999: 4 }, 4)];\n"
+        "var sum = function (p, q) { return p + q; }, seen = [];\n"
+        "s.forEach(function (v, k, o) { seen.push(k, v, o === s, this.x); }, { x: 1 });\n"
+        "var walked = [seen.join(), s.filter(function (v) { return v !== v; }).length,\n"
+        "  s.some(function (v) { return v === 'x'; }), s.every(function (v) { return v === 'x'; "
+        "}),\n"
+        "  a.reduce(sum), a.reduce(sum, 'r').length, a.reduceRight(sum, '').slice(0, 9),\n"
+        "  a.slice().fill(3, 65000, -2).join('').length, a.slice().fill(4, -70000)[4000],\n"
+        "  a.slice().copyWithin(10, 0, 69990).slice(60000, 60010).join(),\n"
+        "  a.slice().copyWithin(0, 5).slice(65530, 65540).join()];\n"
+        "try { [].concat(s.slice(0, 70000)).reduce(sum); } catch (e) { walked.push(e.name); }\n"
+        "try { s.slice().reduce(sum); } catch (e) { walked.push('no'); }\n"
+        "[keys.join(), liked.join(), found.join(), walked.join()].join(';');");
+    QJSEngine own;
+    const QString expected = own.evaluate(code).toString();
+    QVERIFY2(expected.contains(QStringLiteral("150000,-1,150000,true,-1,true,99999;")),
+        qPrintable(expected.right(80)));
     QJSEngine engine;
     QVERIFY(JsEngineHook::Install(engine));
     QCOMPARE(engine.evaluate(code).toString(), expected);

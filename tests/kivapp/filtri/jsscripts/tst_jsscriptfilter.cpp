@@ -7,6 +7,7 @@
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "tests/kivapp/filtri/recordingjsguiprompt.h"
@@ -155,6 +156,8 @@ private slots:
     void aScriptOutOfMemoryEndsWithItsError();
     void escapeStopsARunningScript_data();
     void escapeStopsARunningScript();
+    void aStoppedRunEndsEveryLevelOfItsCallbacks_data();
+    void aStoppedRunEndsEveryLevelOfItsCallbacks();
     void onlyRunsNobodyWatchesHaveATimeLimit_data();
     void onlyRunsNobodyWatchesHaveATimeLimit();
     void aLoopThatPassesNoCheckIsStopped();
@@ -274,6 +277,11 @@ void JsScriptFilterTest::aTimeLimitStopsEndlessScripts_data()
             + QStringLiteral("// @timeout = 200\nwhile (true) {}\nfunction exec() { return 1; }");
     QTest::newRow("entry function")
         << header + QStringLiteral("// @timeout = 200\nfunction exec() { for (;;) {} }");
+    QTest::newRow("a recursion that catches its own overflow") << header
+            + QStringLiteral(
+                "// @timeout = 200\nfunction exec() {\n"
+                "  function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+                "  return f(0);\n}\n");
 }
 
 void JsScriptFilterTest::aTimeLimitStopsEndlessScripts()
@@ -514,6 +522,46 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
         << "var big = 'x'.repeat(3000000).split('');\n"
            "big.sort(function (a, b) { return a < b ? -1 : a > b ? 1 : 0; });\n";
     QTest::newRow("legacy engine, no time limit") << true << "// @timeout = -1\n" << plain;
+    // An interrupted engine ran the catch, whose call started a whole new
+    // descent: the work doubled at each level and the run never ended.
+    QTest::newRow("a recursion that catches its own overflow")
+        << false << QString()
+        << "function f(k) { try { return f(k + 1); } catch (e) { return f(k + 1); } }\nf(0);\n";
+    QTest::newRow("the same, no time limit")
+        << false << "// @timeout = -1\n"
+        << "function f(k) { try { return f(k + 1); } catch (e) { return f(k + 1); } }\nf(0);\n";
+    // Forms whose loops passed no check: code made at run time, a template's
+    // expressions, the check's name taken by the script.
+    QTest::newRow("indirect eval") << false << QString() << "(0, eval)(\"for (;;) {}\");\n";
+    QTest::newRow("direct eval") << false << QString() << "eval(\"for (;;) {}\");\n";
+    QTest::newRow("new Function") << false << QString()
+                                  << "new Function(\"a\", \"for (;;) {}\")(1);\n";
+    QTest::newRow("generator function made at run time")
+        << false << QString()
+        << "Object.getPrototypeOf(function* () {}).constructor(\"for (;;) {}\")().next();\n";
+    QTest::newRow("a loop in a template's expression")
+        << false << QString() << "var t = `${(function () { for (;;) {} })()}`;\n";
+    QTest::newRow("the check's name taken by a variable")
+        << false << QString() << "var __kivaraLoopCheck = Math.abs; while (true) {}\n";
+    QTest::newRow("the check's name taken by with")
+        << false << QString() << "with ({ __kivaraLoopCheck: Math.abs }) { while (true) {} }\n";
+    // Steps of the engine that ran for minutes without a check.
+    QTest::newRow("a search over a sparse array")
+        << false << QString()
+        << "var sparse = [];\nsparse.length = 4294967295;\nsparse.indexOf(1);\n";
+    QTest::newRow("a walk over a sparse array")
+        << false << QString()
+        << "var holes = [];\nholes.length = 4294967295;\nholes.forEach(function () {});\n";
+    QTest::newRow("a copy within a sparse array")
+        << false << QString()
+        << "var holes = [];\nholes.length = 4294967295;\nholes.copyWithin(0, 1);\n";
+    QTest::newRow("a sort of millions of an array-like object with a comparison")
+        << false << QString()
+        << "var like = Object.create('x'.repeat(3000000).split(''));\n"
+           "Array.prototype.sort.call(like, function (a, b) { return a < b ? -1 : a > b ? 1 : 0; "
+           "});\n";
+    QTest::newRow("a sort of millions of numbers without a comparison")
+        << false << QString() << "var numbers = new Array(3000000).fill(7);\nnumbers.sort();\n";
 }
 
 // Escape stops a script that would run for a minute, on either engine and
@@ -542,10 +590,12 @@ void JsScriptFilterTest::escapeStopsARunningScript()
     pressEscapeAfter(300, target);
     // A run that passes no check is stopped by this limit, not by the user.
     JsScripts::JsEngineHook::SetUncheckedLimitMs(8000);
+    JsScripts::JsRunStops::SetCancelGraceMs(300);
     QElapsedTimer clock;
     clock.start();
     const bool ran = filter->Esegui(context);
     const qint64 ranMs = clock.elapsed();
+    JsScripts::JsRunStops::SetCancelGraceMs(0);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
     QVERIFY(!ran);
     QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script aborted by user"));
@@ -580,6 +630,70 @@ void JsScriptFilterTest::escapeStopsARunningScript()
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(&keys, &key);
     QVERIFY(typed);
+}
+
+void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QString>("callback");
+    const QString nested
+        = QStringLiteral("function pick(row) { return t.findRows(pick).length > 0; }");
+    const QString endless = QStringLiteral("function pick(row) { for (;;) {} }");
+    QTest::newRow("findRows within findRows, Escape") << false << nested;
+    QTest::newRow("findRows within findRows, the limit") << true << nested;
+    QTest::newRow("a loop in a callback, Escape") << false << endless;
+    QTest::newRow("a loop in a callback, the limit") << true << endless;
+}
+
+// A call of the script API that calls back into the script ends with the
+// run: every level of the calls at once, and no statement after the stop
+// runs, whether the user's Escape or the run's limit stopped it.
+void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks()
+{
+    QFETCH(bool, batch);
+    QFETCH(QString, callback);
+    WaitTool waitTool;
+    MsgMgr messages;
+    messages.SetCmdMode(batch);
+    ScopedManagers services;
+    services.set(&waitTool);
+    services.set(&messages);
+    std::unique_ptr<KivCartella> document = DocumentBuilder()
+                                                .systemKeys()
+                                                .table(9001, QStringLiteral("Items"))
+                                                .row({ { 10, QStringLiteral("a") } })
+                                                .row({ { 10, QStringLiteral("b") } })
+                                                .row({ { 10, QStringLiteral("c") } })
+                                                .build();
+    QVERIFY(document);
+    JsScriptFilter filter(header
+            + QStringLiteral(
+                "// @timeout = 300\nfunction exec() {\n"
+                "  var t = Kivara.document.table('Items');\n  %1\n"
+                "  try { t.findRows(pick); } catch (e) {}\n"
+                "  Kivara.document.scriptSaveSettings('after');\n  return 'late';\n}\n")
+                  .arg(callback),
+        QString());
+    FilterContext context(document.get(), QString(), -1, QString());
+    QObject target;
+    if (!batch)
+        pressEscapeAfter(300, target);
+    JsScripts::JsRunStops::SetCancelGraceMs(300);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = filter.Esegui(context);
+    const qint64 ranMs = clock.elapsed();
+    JsScripts::JsRunStops::SetCancelGraceMs(0);
+    QVERIFY(!ran);
+    QCOMPARE(filter.GetErrorMsg(),
+        batch ? QStringLiteral("Script aborted by timeout")
+              : QStringLiteral("Script aborted by user"));
+    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
+    QVERIFY(context.outData.isEmpty());
+    QString settings;
+    document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
+        QStringLiteral("ch.test.js"));
+    QVERIFY2(settings.isEmpty(), qPrintable(settings));
 }
 
 void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit_data()
@@ -625,17 +739,19 @@ void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit()
     }
 }
 
-// A loop of code the script makes as it runs, written on one line, passes
-// none of the engine's checks, so Escape cannot reach it: without a time
-// limit it would freeze the window for good.
+// A step of the engine's own over a long array passes none of its checks,
+// so Escape cannot reach it: without a time limit it would freeze the
+// window for good.
 void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
 {
     WaitTool waitTool;
     ScopedManagers services;
     services.set(&waitTool);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
-    JsScriptFilter filter(
-        header + QStringLiteral("function exec() { eval('var i = 0; while (true) {}'); }"), QString());
+    JsScriptFilter filter(header
+            + QStringLiteral(
+                "function exec() { var s = []; s.length = 4294967295; return s.join(''); }"),
+        QString());
     FilterContext context(nullptr, QString(), -1, QString());
     const bool ran = filter.Esegui(context);
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);

@@ -1,15 +1,22 @@
+#include "base/app/waittool.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
+#include "tests/support/scopedmanagers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJSEngine>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using JsScripts::JsTools;
 
@@ -64,6 +71,8 @@ private slots:
     void existsWithoutMessages();
     void endlessLoopsAreStopped_data();
     void endlessLoopsAreStopped();
+    void escapeStopsEveryCall_data();
+    void escapeStopsEveryCall();
 };
 
 void JsToolsTest::includesOnceEachAndTheCall()
@@ -152,6 +161,9 @@ void JsToolsTest::endlessLoopsAreStopped_data()
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("top level") << QByteArray("while (true) {}\nfunction run() { return 1; }\n");
     QTest::newRow("in the function") << QByteArray("function run() { for (;;) {} }\n");
+    QTest::newRow("a recursion that catches its own overflow")
+        << QByteArray("function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+                      "function run() { return f(0); }\n");
 }
 
 void JsToolsTest::endlessLoopsAreStopped()
@@ -170,6 +182,68 @@ void JsToolsTest::endlessLoopsAreStopped()
     QCOMPARE(engine.evaluate(QStringLiteral("1 + 1")).toInt(), 2);
     QCOMPARE(JsScripts::JsWatchdog::timeoutOf(QStringLiteral("-1")), -1);
     QCOMPARE(JsScripts::JsWatchdog::timeoutOf(QString()), 2000);
+}
+
+void JsToolsTest::escapeStopsEveryCall_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("exists");
+    const QByteArray settings = "function settingsDialog() {\n";
+    QTest::newRow("a loop in the settings") << settings + "  for (;;) {}\n  after = 1;\n}\n"
+                                            << false;
+    QTest::newRow("a recursion in the settings that catches its own overflow") << settings
+            + "  function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+              "  f(0);\n  after = 1;\n}\n" << false;
+    QTest::newRow("a loop the settings make at run time")
+        << settings + "  (0, eval)('for (;;) {}');\n  after = 1;\n}\n"
+        << false;
+    QTest::newRow("a loop in the add-on's own code") << "for (;;) {}\nafter = 1;\n" + settings
+            + "}\n" << false;
+    // The look-up of the settings function runs that code too, under a
+    // limit that did not stop this form.
+    QTest::newRow("the look-up")
+        << "function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+           "f(0);\nafter = 1;\n"
+            + settings + "}\n"
+        << true;
+}
+
+// Whatever the add-on's limit, the user's Escape stops its code at every
+// entry, the settings of the apps manager among them: the call ends, the
+// user reads why, and nothing after the stop runs.
+void JsToolsTest::escapeStopsEveryCall()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, exists);
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    Calls c;
+    const QString path = c.write(
+        QStringLiteral("settings.js"), header + "// @timeout = -1\nvar after = 0;\n" + body);
+    QObject target;
+    QTimer::singleShot(300, &target, [&target]() {
+        QCoreApplication::postEvent(
+            &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    JsScripts::JsRunStops::SetCancelGraceMs(300);
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(8000);
+    QJSEngine engine;
+    QElapsedTimer timer;
+    timer.start();
+    if (exists)
+        QVERIFY(
+            !JsTools::ExistsJsFunction(engine, path, QStringLiteral("settingsDialog"), c.context));
+    else
+        JsTools::CallJsFunction(engine, path, QStringLiteral("settingsDialog"), {}, c.context);
+    const qint64 elapsed = timer.elapsed();
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
+    JsScripts::JsRunStops::SetCancelGraceMs(0);
+    QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    QCOMPARE(c.boxes(),
+        exists ? QStringList() : QStringList { QStringLiteral("Script aborted by user") });
+    QCOMPARE(engine.globalObject().property(QStringLiteral("after")).toInt(), 0);
+    QVERIFY(!waitTool.Running());
 }
 
 KIVARA_REGISTER_TEST(JsToolsTest)

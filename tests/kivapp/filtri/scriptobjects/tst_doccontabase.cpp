@@ -6,6 +6,7 @@
 #include "kivapp/filtri/core/scriptaccountingqueries.h"
 #include "kivapp/filtri/jsscripts/jsdoccontabaseobject.h"
 #include "kivapp/filtri/scriptobjects/doccontabase.h"
+#include "system/interrompiscriptengine.h"
 #include "tests/kivapp/filtri/accountingscriptbook.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/managerfixture.h"
@@ -139,6 +140,7 @@ private slots:
     void sameAnswersOnBothEnginesOverABenchmarkBook();
     void balancesOfASmallBook_data();
     void balancesOfASmallBook();
+    void aStoppedRunCallsNoFilterAgain();
     void leftOutAccountIsTheEmptyText_data();
     void leftOutAccountIsTheEmptyText();
     void cardsJournalsAndReportsAsTables();
@@ -240,6 +242,25 @@ void DocContaBaseTest::balancesOfASmallBook()
     QVERIFY(book.valido());
     TwoEngines engines(book.cartella.get());
     QCOMPARE(engines.onLegacy(code), expected);
+}
+
+// A run stopped inside a query's filter ends there: the filter is not
+// called for the next rows, and no statement after the query runs.
+void DocContaBaseTest::aStoppedRunCallsNoFilterAgain()
+{
+    SmallBook book;
+    QVERIFY(book.valido());
+    TwoEngines engines(book.cartella.get());
+    engines.legacy.evaluate(QStringLiteral("var calls = 0; var after = false;"));
+    {
+        InterrompiScriptEngine guard(engines.legacy, 300);
+        engines.legacy.evaluate(QStringLiteral(
+            "doc.currentCard('1000', '', '', function () { ++calls; for (;;) { var a = 1; } });"
+            " after = true;"));
+        QVERIFY(guard.IsInterrotto());
+    }
+    engines.legacy.clearExceptions();
+    QCOMPARE(engines.onLegacy(QStringLiteral("[calls, after].join()")), QStringLiteral("1,false"));
 }
 
 void DocContaBaseTest::leftOutAccountIsTheEmptyText_data()

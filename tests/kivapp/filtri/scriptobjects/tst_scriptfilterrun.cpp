@@ -61,7 +61,13 @@ struct Run
     QTemporaryDir folder;
     WaitTool waitTool;
     ScopedManagers managers;
-    std::unique_ptr<KivCartella> document = DocumentBuilder().systemKeys().build();
+    std::unique_ptr<KivCartella> document = DocumentBuilder()
+                                                .systemKeys()
+                                                .table(100, QStringLiteral("Items"))
+                                                .row({ { 10, QStringLiteral("a") } })
+                                                .row({ { 10, QStringLiteral("b") } })
+                                                .row({ { 10, QStringLiteral("c") } })
+                                                .build();
     ScriptFilter filter;
     FilterContext context;
     QElapsedTimer clock;
@@ -88,6 +94,8 @@ private slots:
     void escapeStopsARunWithoutLimit();
     void escapeLeavesTheScriptItsGraceTime();
     void escapeStopsAGrowingScriptWithinTheGrace();
+    void stoppedRunEndsAtEveryLevel_data();
+    void stoppedRunEndsAtEveryLevel();
     void includesRunOnceInTheirFolders();
     void includeInsideExecReachesItsCaller();
     void missingIncludeNamesTheProviderError();
@@ -276,6 +284,75 @@ void LegacyAddonRunTest::escapeStopsAGrowingScriptWithinTheGrace()
     QVERIFY(!run.exec());
     QCOMPARE(run.filter.GetErrorMsg(), QStringLiteral("Script aborted by user"));
     QVERIFY2(run.elapsed < 1500 + 2000 + 3000, qPrintable(QString::number(run.elapsed)));
+}
+
+void LegacyAddonRunTest::stoppedRunEndsAtEveryLevel_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("escapeAtMs");
+    QTest::addColumn<QString>("message");
+    const QString limit = QStringLiteral("// @timeout = 300\n");
+    const QString noLimit = QStringLiteral("// @timeout = -1\n");
+    const QString timeout = QStringLiteral("Script aborted by timeout");
+    // What each script does after the call that gets stopped must not run.
+    const auto stopped = [](const QString& call) {
+        return QStringLiteral("var t = Kivara.document.table('Items');\n"
+                              "function exec() { %1;\n"
+                              " Kivara.document.scriptSaveSettings('went on'); return 'x'; }")
+            .arg(call);
+    };
+    const QString nested = QStringLiteral(
+        "function cb() { t.findRows(cb); return true; } t.findRows(cb)");
+    const QString nestedCaught = QStringLiteral(
+        "function cb() { try { t.findRows(cb); } catch (e) {} return true; } t.findRows(cb)");
+    const QString loop = QStringLiteral("t.findRows(function () { for (;;) { var a = 1; } })");
+    QTest::newRow("nested findRows, limit") << addon(stopped(nested), limit) << -1 << timeout;
+    QTest::newRow("nested findRows, Escape")
+        << addon(stopped(nested), noLimit) << 300 << "Script aborted by user";
+    QTest::newRow("nested findRows catching, limit")
+        << addon(stopped(nestedCaught), limit) << -1 << timeout;
+    QTest::newRow("loop in a callback") << addon(stopped(loop), limit) << -1 << timeout;
+    QTest::newRow("loop in a callback, Escape")
+        << addon(stopped(loop), noLimit) << 300 << "Script aborted by user";
+    QTest::newRow("loop in a callback, caught")
+        << addon(stopped(QStringLiteral("try { %1; } catch (e) {"
+                                        " Kivara.document.scriptSaveSettings('caught'); }")
+                             .arg(loop)),
+               limit)
+        << -1 << timeout;
+    QTest::newRow("loop in an extractRows callback")
+        << addon(stopped(QStringLiteral(
+                     "t.extractRows(function () { for (;;) { var a = 1; } }, 'Stopped')")),
+               limit)
+        << -1 << timeout;
+    QTest::newRow("loop in an included file")
+        << addon(stopped(QStringLiteral("Kivara.include('loop.js')")), limit) << -1 << timeout;
+    QTest::newRow("loop in a library of the header")
+        << addon("Kivara.document.scriptSaveSettings('went on');\nfunction exec() { return 'x'; }",
+               limit + "// @includejs = loop.js\n")
+        << -1 << timeout;
+}
+
+// Once a run is stopped, by its limit or by Escape, it ends at once at every
+// level of the script: no callback is called again, no catch and no
+// statement after the stopped call runs, and the document keeps no extract.
+void LegacyAddonRunTest::stoppedRunEndsAtEveryLevel()
+{
+    QFETCH(QString, script);
+    QFETCH(int, escapeAtMs);
+    QFETCH(QString, message);
+    Run run(script);
+    run.writeFile(QStringLiteral("loop.js"), "for (;;) { var a = 1; }");
+    QObject target;
+    if (escapeAtMs >= 0)
+        pressEscapeAfter(escapeAtMs, target);
+    QVERIFY(!run.exec());
+    QCOMPARE(run.filter.GetErrorMsg(), message);
+    QCOMPARE(run.settings(), QString());
+    QVERIFY(!run.document->GetTabDati(1000));
+    // The limit, or Escape's grace time, and the ending.
+    const int stopAt = escapeAtMs >= 0 ? escapeAtMs + 2000 : 300;
+    QVERIFY2(run.elapsed < stopAt + 4000, qPrintable(QString::number(run.elapsed)));
 }
 
 void LegacyAddonRunTest::includesRunOnceInTheirFolders()

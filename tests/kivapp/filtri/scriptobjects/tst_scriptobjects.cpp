@@ -198,6 +198,15 @@ void LegacyScriptObjectsTest::converters_data()
                                     << "1'234.50";
     QTest::newRow("internal zero") << c + "toInternalNumberFormat(0)"
                                    << "";
+    // Plain decimals whatever the size: tables read no exponent form.
+    QTest::newRow("internal tiny") << c + "toInternalNumberFormat(1e-7)"
+                                   << "0.0000001";
+    QTest::newRow("internal tiny negative") << c + "toInternalNumberFormat(-2.5e-10)"
+                                            << "-0.00000000025";
+    QTest::newRow("internal huge") << c + "toInternalNumberFormat(1e21)"
+                                   << "1000000000000000000000";
+    QTest::newRow("internal whole digits") << c + "toInternalNumberFormat(12345.67)"
+                                           << "12345.67";
     QTest::newRow("internal comma") << c + "toInternalNumberFormat('1.234,50', ',')"
                                     << "1234.50";
     QTest::newRow("internal date") << c + "toInternalDateFormat(new Date(2014, 1, 14))"

@@ -1,11 +1,15 @@
+#include "base/app/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/addons/addonsupdaterfactory.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/jsscripts/jsenginehook.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "portal/addonsupdater.h"
 #include "portal/kivaraportal.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/localhttpsserver.h"
 #include "tests/support/portalstandin.h"
+#include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
 
@@ -16,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
@@ -120,6 +125,8 @@ private slots:
     void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
     void aSlowAppNeverFreezesItsSelection();
+    void escapeStopsTheSettingsOfAnAppWithoutLimit_data();
+    void escapeStopsTheSettingsOfAnAppWithoutLimit();
     void aDownloadSwitchedOffDoesNotRunWhenSelected();
     void dropsOfFilesAndAddresses();
     void aDroppedAddressIsInstalledFromTheDataFolder();
@@ -635,6 +642,65 @@ void DlgGestisciFiltriTest::aSlowAppNeverFreezesItsSelection()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("'Slow app'")),
         qPrintable(boxes.texts.first()));
+}
+
+void DlgGestisciFiltriTest::escapeStopsTheSettingsOfAnAppWithoutLimit_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("a loop") << QStringLiteral("for (;;) {}");
+    QTest::newRow("a recursion that catches its own overflow") << QStringLiteral(
+        "function f(n) { try { return f(n + 1); } catch (e) { return f(n + 1); } }\n"
+        "  f(0);");
+    QTest::newRow("a loop made at run time") << QStringLiteral("new Function('for (;;) {}')();");
+}
+
+// An app that asks for no time limit has its settings stopped by Escape:
+// the window is the user's again, and nothing of the app runs after.
+void DlgGestisciFiltriTest::escapeStopsTheSettingsOfAnAppWithoutLimit()
+{
+    QFETCH(QString, settings);
+    WindowFixture f;
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    const CleanAddonFolders clean;
+    const QString path = QDir(userApps()).filePath(QStringLiteral("endless.js"));
+    QVERIFY(writeScript(path, QStringLiteral("endless"), QStringLiteral("Endless app"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") },
+            { QStringLiteral("timeout"), QStringLiteral("-1") } },
+        QStringLiteral("function settingsDialog() {\n  %1\n  Kivara.document."
+                       "scriptSaveSettings('after');\n}\nfunction exec() {}\n")
+            .arg(settings)));
+    {
+        SystemAddonsLibrary library;
+        library.EnableAddon(path, true);
+        QVERIFY(library.SaveAddons());
+    }
+    KivCartella* document
+        = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    dialog.SetSelectedFilter(path);
+    QVERIFY(dialog.settingsFilterButton->isEnabled());
+    QObject target;
+    QTimer::singleShot(300, &target, [&target]() {
+        QCoreApplication::postEvent(
+            &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    JsScripts::JsRunStops::SetCancelGraceMs(300);
+    // Only Escape ends the settings within the bound below.
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(60000);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.settingsFilterButton->click();
+    const qint64 elapsed = clock.elapsed();
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
+    JsScripts::JsRunStops::SetCancelGraceMs(0);
+    QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+    QString saved;
+    document->SysKey_GetValue(
+        saved, QStringLiteral("PREFERITI"), QStringLiteral("Apps"), QStringLiteral("endless"));
+    QVERIFY2(saved.isEmpty(), qPrintable(saved));
+    QVERIFY(!waitTool.Running());
 }
 
 // Looking for the settings function runs the add-on's code. A download

@@ -214,7 +214,8 @@ void MenuAddonsTest::everyEnabledAppThatFitsIsListed()
 }
 
 // The program's own layouts, listed for a new user, are apps of the books
-// they print for like any other, and stay on for their print dialogs.
+// they print for like any other, and stay on for their print dialogs, which
+// alone run them.
 void MenuAddonsTest::theProgramsLayoutsAreListedWithTheApps()
 {
     WindowFixture f;
@@ -238,6 +239,23 @@ void MenuAddonsTest::theProgramsLayoutsAreListedWithTheApps()
     const QStringList apps = texts.mid(0, texts.indexOf(QStringLiteral("-")));
     for (const char* app : { "Command", "Invoice", "Payment reminder", "Statement of account" })
         QVERIFY2(apps.contains(QLatin1String(app)), qPrintable(texts.join(QLatin1Char('|'))));
+
+    // Chosen there, a layout does what the README says: it changes nothing
+    // and names the function only its print dialog does without.
+    const bool modifiedBefore = book.cartella->IsModified();
+    for (const char* layout : { "Invoice", "Payment reminder", "Statement of account" }) {
+        auto shown = std::make_shared<QStringList>();
+        answerEachModal(&menu, 1, [shown](QWidget* modal, int) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                *shown << box->text();
+            confirmModal(modal);
+        });
+        QAction* action = entry(menu, QLatin1String(layout));
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(*shown, QStringList { QStringLiteral("Function 'exec(string)' not found") });
+    }
+    QCOMPARE(book.cartella->IsModified(), modifiedBefore);
 
     const SystemAddonsLibrary library;
     for (const IFilter::Task task : { IFilter::TASK_REPORT_CUSTOMER_INVOICE,

@@ -17,6 +17,7 @@
 #include "ui/kivapp/flex/flexbasewindow.h"
 #include "ui/tabdatiview.h"
 
+#include <QLabel>
 #include <QListView>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -165,6 +166,8 @@ class FlexBaseWindowTest : public QObject
 private slots:
     void typedEditsKeepDescriptionsAndMarksTrue();
     void archiveCommandOffersTablesWithRowsToArchive();
+    void archiveDialogsAskUnderSelectValue_data();
+    void archiveDialogsAskUnderSelectValue();
 };
 
 void FlexBaseWindowTest::typedEditsKeepDescriptionsAndMarksTrue()
@@ -312,6 +315,44 @@ void FlexBaseWindowTest::archiveCommandOffersTablesWithRowsToArchive()
     });
     QVERIFY(!window->Archivia_DatiTabella());
     QCOMPARE(document->GetStoriaUndo().GetUndoCount(), steps);
+}
+
+void FlexBaseWindowTest::archiveDialogsAskUnderSelectValue_data()
+{
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("archive table data") << false << "Archive table data";
+    QTest::newRow("show archived data") << true << "Show table's archived data ";
+}
+
+// The window's title is the list dialog's own; the command's text stands
+// above the list.
+void FlexBaseWindowTest::archiveDialogsAskUnderSelectValue()
+{
+    QFETCH(bool, show);
+    QFETCH(QString, message);
+    WindowFixture f;
+    KivCartella* document = openDocument(f);
+    QVERIFY(document);
+    auto* window = qobject_cast<FlexBaseWindow*>(f.manager->createNewKivWindow(document));
+    QVERIFY(window);
+    QString title;
+    QString label;
+    bool labelShown = false;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgInputBoxLista*>(modal);
+        if (!dialog)
+            return false;
+        title = dialog->windowTitle();
+        label = dialog->label()->text();
+        labelShown = dialog->label()->isVisibleTo(dialog);
+        dialog->reject();
+        return true;
+    });
+    QVERIFY(!(show ? window->Archivia_VisualizzaTabella() : window->Archivia_DatiTabella()));
+    QCOMPARE(title, QStringLiteral("Select value"));
+    QCOMPARE(label, message);
+    QVERIFY(labelShown);
 }
 
 KIVARA_REGISTER_TEST(FlexBaseWindowTest)

@@ -1,0 +1,2 @@
+(0, eval)("for (;;) {}"); new Function("a", "while (a) {}");
+with (o) { for (;;) break; }

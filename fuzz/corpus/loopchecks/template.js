@@ -1,0 +1,1 @@
+var t = `a${(function () { for (;;) {} })()}b${`c${x}`}`;
