@@ -162,8 +162,7 @@ void TabDatiView::editBarCellEditorClickOk(QEvent* e)
         tbvVista->clearSelection();
         tbvVista->setUpdatesEnabled(true);
         tbvVista->setCurrentIndex(cell);
-        // A refused value keeps the cursor on its cell.
-        if (e && e->type() == QEvent::KeyPress && !(delegate && delegate->lastValueRefused())) {
+        if (e && e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
             // Any other key, the bar's Return button among them, stays on
             // the edited cell.

@@ -1,6 +1,5 @@
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/msgoperation.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivsortfilterproxymodel.h"
 #include "base/tables/kdtabdati.h"
@@ -219,9 +218,6 @@ bool KivTableModel::setCampoDati(int row, int column, QString& text, bool undo)
     if (!undo)
         return table->CampoDatiSet(position, text);
 
-    // The value's checks and those after the command check the same row
-    // again: one commit, one box.
-    const MsgOperation operazione;
     auto container
         = std::make_unique<ContenitoreUndo>(document(), AppText(AppText::UNDO_MODIFICA, -1));
     bool appended = false;

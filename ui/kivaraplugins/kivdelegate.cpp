@@ -251,7 +251,7 @@ void KivDelegate::setModelData(
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-bool KivDelegate::commitAndClose(QWidget* editor)
+void KivDelegate::commitAndClose(QWidget* editor)
 {
     QPointer<QWidget> editing(editor);
     auto* view = qobject_cast<QAbstractItemView*>(parent());
@@ -282,7 +282,6 @@ bool KivDelegate::commitAndClose(QWidget* editor)
         window->activateWindow();
         view->setFocus(Qt::OtherFocusReason);
     }
-    return refused;
 }
 
 bool KivDelegate::eventFilter(QObject* object, QEvent* event)
@@ -316,8 +315,8 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
     if (matchesEntry(keyEvent, kivKeySequence::EndOfBlock)
         || matchesEntry(keyEvent, kivKeySequence::StartOfBlock)) {
         const bool down = matchesEntry(keyEvent, kivKeySequence::EndOfBlock);
-        if (!commitAndClose(editor))
-            emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
+        commitAndClose(editor);
+        emit moveCursorRequired(down ? KivTableView::NextDown : KivTableView::NextUp);
         return true;
     }
     const bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -329,18 +328,16 @@ bool KivDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (keyEvent->modifiers() & Qt::AltModifier) {
-            if (!commitAndClose(editor))
-                emit moveCursorRequired(KivTableView::NextDown);
+            commitAndClose(editor);
+            emit moveCursorRequired(KivTableView::NextDown);
             return true;
         }
     }
     if (returnKey || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (macro) {
+        if (macro)
             emit eseguiMacro();
-        } else if (commitAndClose(editor)) {
-            keyEvent->accept();
-            return true;
-        }
+        else
+            commitAndClose(editor);
         // Ignored, the key goes on to the view, which moves the cursor.
         keyEvent->ignore();
         return true;

@@ -36,8 +36,6 @@ public:
     // editor then starts with the cursor at the end of its text.
     void setEditStartWithEditKey(bool value) { editStartWithEditKey = value; }
     bool requiresExternalEditor(const QModelIndex& index) const;
-    // Whether the model refused the last value the delegate wrote.
-    bool lastValueRefused() const { return refused; }
     static void setEditorLimits(QLineEdit* edit, const TipoColonna& column);
     // The completion list of the cell for `edit` when the engine asks for one
     // there, or the column is True/False; otherwise null.
@@ -96,9 +94,9 @@ private:
     // The cell's drawing options; true when it holds a figure that does not fit.
     bool cellOption(QStyleOptionViewItem& opt, const QModelIndex& index) const;
     // Commits the editor and closes it. After a box of the checks the grid
-    // has the focus back. True when the value was refused: the refused cell
-    // is then current, and the key that committed moves nothing.
-    bool commitAndClose(QWidget* editor);
+    // has the focus back; after a refused value the refused cell is current,
+    // so that the key that committed moves from there.
+    void commitAndClose(QWidget* editor);
 
     int copiedFirstColumn = -1;
     int copiedLastColumn = -1;

@@ -64,6 +64,13 @@ struct Document
         preferiti.Salva(false);
     }
 
+    // The file an export without a file name writes in `folder`.
+    QString defaultFile(const QString& folder, const QString& suffix) const
+    {
+        return QDir(folder).filePath(
+            QFileInfo(cartella.GetNomePerSalvataggio(true)).completeBaseName() + suffix);
+    }
+
     bool exportWith(const QMap<QString, QString>& parameters)
     {
         CmdExecute_param param;
@@ -109,6 +116,8 @@ private slots:
     void storedNameInsideFolderIsUsed();
     void storedNameOutsideFolderIsRefused_data();
     void storedNameOutsideFolderIsRefused();
+    void savedSettingsOfTheOtherFormatReplaceNoFile_data();
+    void savedSettingsOfTheOtherFormatReplaceNoFile();
     void failedExportKeepsOldFile();
     void unwritableFileReportsMessage();
 
@@ -280,10 +289,7 @@ void KivActionServiziTest::exportDefaultNameInDocumentFolder()
     QTemporaryDir dir;
     Document doc(dir.path());
     QVERIFY(doc.exportWith({ { QStringLiteral("cmd_p2"), QStringLiteral("jcsv") } }));
-    const QString expected
-        = QDir(dir.path())
-              .filePath(QFileInfo(doc.cartella.GetNomePerSalvataggio(true)).completeBaseName()
-                  + QStringLiteral(".jcsv"));
+    const QString expected = doc.defaultFile(dir.path(), QStringLiteral(".jcsv"));
     QVERIFY2(QFile::exists(expected), qPrintable(expected));
     QVERIFY(readAll(expected).contains(R"(["coffee"])"));
 }
@@ -328,6 +334,42 @@ void KivActionServiziTest::storedNameOutsideFolderIsRefused()
     const QStringList texts = messageTexts();
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(QStringLiteral("outside")), qPrintable(texts.first()));
+}
+
+// The spreadsheet and the page once shared their saved settings: a batch
+// export of one with them wrote over the file the other had last written,
+// a page the user made replaced by a spreadsheet under its name, without a
+// question. Each writes its own file.
+void KivActionServiziTest::savedSettingsOfTheOtherFormatReplaceNoFile_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QString>("savedFile");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("spreadsheet after page") << int(ConvertTo_Parametri::Html)
+                                            << QStringLiteral("report.html")
+                                            << QStringLiteral("ods") << QByteArray("PK");
+    QTest::newRow("page after spreadsheet") << int(ConvertTo_Parametri::Ods)
+                                            << QStringLiteral("sheet.ods")
+                                            << QStringLiteral("html") << QByteArray("<");
+}
+
+void KivActionServiziTest::savedSettingsOfTheOtherFormatReplaceNoFile()
+{
+    QFETCH(int, saved);
+    QFETCH(QString, savedFile);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    Document doc(dir.path());
+    doc.storeFavourite(saved, savedFile);
+    const QString users = dir.filePath(savedFile);
+    writeAll(users, "the user's own");
+    QVERIFY(doc.exportWith({ { QStringLiteral("cmd_p2"), format },
+        { QStringLiteral("export_use_param"), QString() } }));
+    QCOMPARE(readAll(users), QByteArray("the user's own"));
+    const QByteArray exported = readAll(doc.defaultFile(dir.path(), QLatin1Char('.') + format));
+    QVERIFY2(exported.startsWith(written), exported.left(40).constData());
 }
 
 void KivActionServiziTest::failedExportKeepsOldFile()
