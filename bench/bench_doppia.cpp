@@ -4,6 +4,7 @@
 // stopped working. "--ledger FILE" also writes the same books as a plain
 // journal, for a comparison with other accounting tools.
 #include "bench/doppiabooks.h"
+#include "bench/timing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
     motore->tabTotali->CampoDatiGet(6, 1025, saldoTotale);
     std::printf(
         "double-entry file: %d transactions over %d accounts\n", size.transactions, size.accounts);
-    std::printf("full recalculation: %.3f s (processor %.3f s)\n", fullNs / 1e9, fullCpu);
+    std::printf("full recalculation: %.3f s (processor %.3f s, target under %.3f s)\n",
+        fullNs / 1e9, fullCpu, WindowTargetMs / 1e3);
     std::printf("incremental posting: %.2f us per edited row (processor %.2f us, %d edits)\n",
         editNs / 1e3 / size.edits, editCpu * 1e6 / size.edits, size.edits);
     std::printf("difference row \"00\" balance: \"%s\"\n", qPrintable(saldoTotale));

@@ -5,6 +5,7 @@
 // notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
+#include "bench/timing.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,12 @@
 
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+constexpr double PeakTargetMb = 150;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,8 +44,10 @@ int main(int argc, char** argv)
     const qint64 ns = timer.nsecsElapsed();
 
     std::printf("double-entry file: %d transactions over %d accounts\n", transactions, accounts);
-    std::printf("journal build: %.3f s, %d lines\n", ns / 1e9, journal->lines.count());
-    std::printf("peak memory: %.0f MB (%.0f MB before the build)\n", peakMegabytes(), primaMb);
+    std::printf("journal build: %.3f s, %d lines (target under %.3f s)\n", ns / 1e9,
+        journal->lines.count(), WindowTargetMs / 1e3);
+    std::printf("peak memory: %.0f MB (%.0f MB before the build; target under %.0f MB)\n",
+        peakMegabytes(), primaMb, PeakTargetMb);
     if (journal->IsInterrupted() || journal->lines.count() != 2 * transactions) {
         std::fprintf(stderr, "the journal does not hold two lines per transaction\n");
         return 1;

@@ -5,16 +5,16 @@
 //   memory;
 // - the balance sheet by account classes into a PDF by the batch command
 //   (open, recalculate, lay out, write), as one process, with its peak, on
-//   this book, the benchmark's book of a round ago, and beside it on a small
-//   company's book of the same size (a document number and a description of
-//   its own on every transaction, CHF, no VAT), so that a loss on either
-//   shows;
+//   this book, the benchmark's book of a round ago, the plain book of the
+//   other benchmarks, and beside them on a small company's book of the same
+//   size (a document number and a description of its own on every
+//   transaction, CHF, no VAT), so that a loss on any shows;
 // - in this process, the main window from the start to its first paint, the
 //   window with the book and its first paint once the book is read, and the
 //   VAT summary of the year shown from the Reports menu.
 // - where ledger is on the PATH, its plain balance of the same books written
-//   in its format, as one process, beside the batch balance sheet, for both
-//   books.
+//   in its format, as one process, beside the batch balance sheet, for every
+//   book.
 // Every run has a home, settings and temporary folder of its own; the book
 // lies outside that temporary folder, so it opens as the named file it is.
 // Meant for a Release build (`make bench`); "--smoke" uses a small book so
@@ -24,6 +24,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
 #include "bench/programrun.h"
+#include "bench/timing.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
@@ -120,17 +121,40 @@ bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, in
         && (ledgerPath.isEmpty() || writeLedgerBooks(*m, ledgerPath));
 }
 
-// The small company's books of the whole-book export benchmark.
-bool writeCompanyBooks(
-    const QString& path, const QString& ledgerPath, int accounts, int transactions)
+// Books made by `make` with `seed`, computed and written, with ledger's
+// copy where asked.
+template <typename Make>
+bool writeMadeBooks(Make make, quint32 seed, const QString& path, const QString& ledgerPath,
+    int accounts, int transactions)
 {
     DoppiaBooks books;
-    QRandomGenerator rng(134);
-    if (!makeCompanyBooks(books, accounts, transactions, rng))
+    QRandomGenerator rng(seed);
+    if (!make(books, accounts, transactions, rng))
         return false;
     books.motore->RicalcolaTutto();
     return writeDocumentFile(*books.cartella, path)
         && (ledgerPath.isEmpty() || writeLedgerBooks(*books.motore, ledgerPath));
+}
+
+// The plain double-entry books of the other benchmarks, without VAT.
+bool writePlainBooks(const QString& path, const QString& ledgerPath, int accounts, int transactions)
+{
+    return writeMadeBooks(
+        [](DoppiaBooks& b, int a, int t, QRandomGenerator& r) {
+            return makeDoppiaBooks(b, a, t, r);
+        },
+        42, path, ledgerPath, accounts, transactions);
+}
+
+// The small company's books of the whole-book export benchmark.
+bool writeCompanyBooks(
+    const QString& path, const QString& ledgerPath, int accounts, int transactions)
+{
+    return writeMadeBooks(
+        [](DoppiaBooks& b, int a, int t, QRandomGenerator& r) {
+            return makeCompanyBooks(b, a, t, r);
+        },
+        134, path, ledgerPath, accounts, transactions);
 }
 
 // The run of median time among `times` runs, after one that warms the
@@ -160,10 +184,11 @@ void printRun(const char* what, const ProgramRun& run, const char* target)
 }
 
 // The batch balance sheet by classes of `path` into `pdf`, and ledger's
-// balance of `ledgerBooks` beside it where ledger is installed; false when a
-// run failed or wrote no PDF.
+// balance of `ledgerBooks` beside it where ledger is installed, the balance
+// sheet `ratio` times as fast or faster in half ledger's memory; false when
+// a run failed or wrote no PDF.
 bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
-    const QString& ledger, const QString& ledgerBooks, int times)
+    const QString& ledger, const QString& ledgerBooks, int times, double ratio)
 {
     // The letters switch off every part of the export but the balance
     // sheet by classes, and ask for the recalculation first.
@@ -184,8 +209,10 @@ bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
                 QStringLiteral("balance") },
             times);
         std::printf("ledger's balance of the same books: %.1f ms, peak %.1f MB; the batch "
-                    "balance sheet %.2f times as fast (target 3)\n",
-            plain.ms, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0);
+                    "balance sheet %.2f times as fast (target %.0f), in %.2f of its memory "
+                    "(target under 0.5)\n",
+            plain.ms, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0, ratio,
+            plain.peakMb > 0 ? balance.peakMb / plain.peakMb : 0.0);
         if (!plain.ok) {
             std::fprintf(stderr, "ledger could not read the books\n");
             ok = false;
@@ -233,6 +260,10 @@ int main(int argc, char** argv)
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
     const QString ledgerBooks
         = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("books.dat"));
+    const QString plainPath = folder.filePath(QStringLiteral("plain.ac2"));
+    const QString plainPdf = folder.filePath(QStringLiteral("plain-balance.pdf"));
+    const QString plainLedgerBooks
+        = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("plain.dat"));
     const QString companyPath = folder.filePath(QStringLiteral("company.ac2"));
     const QString companyPdf = folder.filePath(QStringLiteral("company-balance.pdf"));
     const QString companyLedgerBooks
@@ -245,6 +276,7 @@ int main(int argc, char** argv)
     QElapsedTimer writing;
     writing.start();
     const bool written = writeBooks(path, ledgerBooks, accounts, transactions)
+        && writePlainBooks(plainPath, plainLedgerBooks, accounts, transactions)
         && writeCompanyBooks(companyPath, companyLedgerBooks, accounts, transactions);
     const double writeMs = writing.nsecsElapsed() / 1e6;
     if (!written) {
@@ -280,11 +312,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the batch open failed\n");
             result = 1;
         }
-        if (!balanceSheetRun("this book", path, pdf, ledger, ledgerBooks, times))
+        if (!balanceSheetRun("this book", path, pdf, ledger, ledgerBooks, times, 3))
+            result = 1;
+        if (!balanceSheetRun("the plain benchmark book (no VAT)", plainPath, plainPdf, ledger,
+                plainLedgerBooks, times, 4))
             result = 1;
         if (!balanceSheetRun("a small company's book (Doc and a description on every "
                              "transaction, CHF, no VAT)",
-                companyPath, companyPdf, ledger, companyLedgerBooks, times))
+                companyPath, companyPdf, ledger, companyLedgerBooks, times, 3))
             result = 1;
 
         QElapsedTimer timer;
@@ -314,8 +349,8 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             const double vatMs = timer.nsecsElapsed() / 1e6;
             const int rows = motore->tabRiassuntoIva ? motore->tabRiassuntoIva->GetNrRighe() : 0;
-            std::printf("VAT summary of the year shown: %.1f ms, %d rows (target under 300 ms)\n",
-                vatMs, rows);
+            std::printf("VAT summary of the year shown: %.1f ms, %d rows (target under %.0f ms)\n",
+                vatMs, rows, WindowTargetMs);
             // Half the transactions carry VAT.
             if (rows < transactions / 2) {
                 std::fprintf(stderr, "the VAT summary is incomplete\n");

@@ -14,6 +14,7 @@
 #include "base/tables/strucampichiavisort.h"
 #include "base/undo/storiaundo.h"
 #include "bench/doppiabooks.h"
+#include "bench/timing.h"
 #include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -201,8 +202,8 @@ int main(int argc, char** argv)
     const double extractMs = msSince(timer);
     const int rows = estratte ? estratte->GetNrRighe() : 0;
     std::printf("extraction of %d transactions by two conditions, sorted, with a total row: "
-                "%.1f ms (%d rows, target 300 ms at 100,000)\n",
-        mov->GetNrRighe(), extractMs, rows);
+                "%.1f ms (%d rows, target %.0f ms at 100,000)\n",
+        mov->GetNrRighe(), extractMs, rows, WindowTargetMs);
     TipoRiga totale;
     if (rows < 2 || !estratte->RigaGet(rows - 1, totale)
         || totale.CampoDatiGetString(2) != EstraiRighe::RigaTotaleKey()) {

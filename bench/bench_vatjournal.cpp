@@ -50,16 +50,17 @@ int main(int argc, char** argv)
     std::printf(
         "double-entry file with VAT: %d transactions over %d accounts\n", transactions, accounts);
     std::printf("VAT summary of the year: %.1f ms (processor %.1f ms), %d rows (target under "
-                "300 ms)\n",
-        tAnno.wall, tAnno.cpu, righeAnno);
-    std::printf("VAT summary of a quarter per account: %.1f ms (processor %.1f ms), %d rows\n",
-        tTrimestre.wall, tTrimestre.cpu, riassunto ? riassunto->GetNrRighe() : 0);
+                "%.0f ms)\n",
+        tAnno.wall, tAnno.cpu, righeAnno, WindowTargetMs);
+    std::printf("VAT summary of a quarter per account: %.1f ms (processor %.1f ms), %d rows "
+                "(target under %.0f ms)\n",
+        tTrimestre.wall, tTrimestre.cpu, riassunto ? riassunto->GetNrRighe() : 0, WindowTargetMs);
     std::printf("single-entry journal of a quarter, journal built: %.1f ms (processor %.1f ms), "
-                "%d rows\n",
-        tLibro.wall, tLibro.cpu, libro ? libro->GetNrRighe() : 0);
+                "%d rows (target under %.0f ms)\n",
+        tLibro.wall, tLibro.cpu, libro ? libro->GetNrRighe() : 0, WindowTargetMs);
     std::printf("single-entry journal of a quarter, journal computed: %.1f ms (processor %.1f "
-                "ms) (target under 400 ms)\n",
-        tLibroCache.wall, tLibroCache.cpu);
+                "ms) (target under %.0f ms)\n",
+        tLibroCache.wall, tLibroCache.cpu, WindowTargetMs);
     // Half the transactions carry VAT; the quarter's journal holds about a
     // quarter of the postings.
     if (righeAnno < transactions / 2 || !riassunto || !libro

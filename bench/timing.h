@@ -6,6 +6,10 @@
 
 #include <ctime>
 
+// What a user may wait for an operation of a window on a book of 100,000
+// transactions.
+constexpr double WindowTargetMs = 100;
+
 struct Timing
 {
     double wall = 0;

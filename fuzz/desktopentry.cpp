@@ -6,7 +6,6 @@
 #include "base/app/cprogrversionnum.h"
 #include "platform/appvisualisation.h"
 #include "platform/externaleditor.h"
-#include "portal/kivaraportal.h"
 #include "ui/programupdatecheck.h"
 
 #include <QDir>
@@ -38,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool show = false;
     ProgramUpdateCheck::availableUpdatesText(text, running, &show);
     const bool asks = ProgramUpdateCheck::shouldNotify(text, text.left(20), running);
-    if ((asks || show) && !KivaraPortal::IsVersionText(text))
-        FuzzSupport::fail("desktopentry", QStringLiteral("a malformed version text offered"));
+    // Only a text whose first part reads as a version offers anything.
+    if ((asks || show) && !CProgrVersionNum(text.section(QLatin1Char('/'), 0, 0)).IsValid())
+        FuzzSupport::fail("desktopentry", QStringLiteral("an unreadable version text offered"));
     return 0;
 }

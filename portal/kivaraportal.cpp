@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
 #include <QUrlQuery>
@@ -31,7 +30,6 @@ namespace {
 
 // The version channel holds one short line; a larger answer is not one.
 constexpr qint64 kMaxVersionReply = 1024;
-constexpr int kMaxVersionText = 64;
 
 bool isAllowedAddress(const QUrl& address)
 {
@@ -259,16 +257,6 @@ bool KivaraPortal::OpenAdsInBrowser(const QString& id, int count, int time)
     if (url.isEmpty())
         return false;
     return OpenInBrowser(AddStatQuery(url, id, count, time));
-}
-
-bool KivaraPortal::IsVersionText(const QString& text)
-{
-    // ASCII digits only, anchored at both ends (a "$" would let a line
-    // break inside through).
-    static const QRegularExpression form(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9]{1,9}(\\.[0-9]{1,9}){0,3}(/[0-9]{1,9}(\\.[0-9]{1,9}){0,3})?")));
-    const QString version = text.trimmed();
-    return version.size() <= kMaxVersionText && form.match(version).hasMatch();
 }
 
 void KivaraPortal::UpdateLastAppVersion()

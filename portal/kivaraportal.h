@@ -90,11 +90,6 @@ public:
     // it; empty when none was stored.
     virtual QString GetLastAppVersion() const;
 
-    // True for a text the version channel may hold: one or two dotted
-    // versions separated by "/", at most 64 characters, white space around
-    // them aside.
-    static bool IsVersionText(const QString& text);
-
     // The cached channels; an invalid document while the cache is missing,
     // too large or not RSS. Readable without a portal.
     static Rss2File GetNews();

@@ -96,11 +96,13 @@ public:
         const QString& text, QString format, int defaultYear, int defaultMonth, int defaultDay);
     static QString ConvIntDateYMDToSNum(const QString& text);
     // A typed date read whole: as ConvIntDateToSNum reads it, when that names
-    // the day, month and year written. False for a text with a character no
-    // date has or a part read as another ("31122023x", "2023-01-31" where the
-    // day comes first), and with `everyPart` for a text that leaves a part
-    // out; the parts a user leaves out otherwise take the defaults. An empty
-    // text reads as no date. The calendar is not checked (CDate::TestaData).
+    // the day, month and year written. Any character that is neither digit
+    // nor letter separates parts, and what follows a third part (a time) is
+    // not read. False for a part mixing digits and letters or read as another
+    // ("31122023x", "2023-01-31" where the day comes first), and with
+    // `everyPart` for a text that leaves a part out; the parts a user leaves
+    // out otherwise take the defaults. An empty text reads as no date. The
+    // calendar is not checked (CDate::TestaData).
     static bool ReadTypedDate(const QString& text, QString& date, const QString& format = QString(),
         bool everyPart = false);
     // Reads a time as a user types it; letters are kept, no range is checked.

@@ -167,12 +167,12 @@ QString dateOrder(const QString& format)
 }
 
 // The parts of a typed date in the order of the format, as the conversion
-// cuts them; false for a text of other characters than digits, a month name
-// and the separators between them.
+// cuts them; false for a text the conversion would read otherwise: a part
+// mixing digits and letters, a letter or digit where a separator should be.
+// Any character that is neither digit nor letter separates; what follows a
+// third part is not read, as a time after the date.
 bool typedDateParts(const QString& typed, const QString& order, QStringList& parts)
 {
-    static const QRegularExpression separated(QStringLiteral(
-        "^([0-9]+|\\p{L}+)(?:[./\\-, ]+([0-9]+|\\p{L}+))?(?:[./\\-, ]+([0-9]+))?[./\\-, ]*$"));
     static const QRegularExpression compact(QStringLiteral("^[0-9]{4}(?:[0-9]{2}){0,2}$"));
     parts.clear();
     if (compact.match(typed).hasMatch()) {
@@ -187,11 +187,25 @@ bool typedDateParts(const QString& typed, const QString& order, QStringList& par
         }
         return true;
     }
-    const QRegularExpressionMatch groups = separated.match(typed);
-    if (!groups.hasMatch())
+    QString read[3];
+    int current = 0;
+    for (const QChar c : typed) {
+        QString& part = read[current];
+        if (!c.isDigit() && !c.isLetter()) {
+            if (!part.isEmpty() && ++current == 3)
+                break;
+            continue;
+        }
+        if (!part.isEmpty() && part.back().isDigit() != c.isDigit()) {
+            if (current < 2)
+                return false;
+            break;
+        }
+        part += c;
+    }
+    if (read[0].isEmpty())
         return false;
-    for (int i = 1; i <= 3; ++i)
-        parts << groups.captured(i);
+    parts = QStringList { read[0], read[1], read[2] };
     // Year first, one or two short groups are a day or a month and a day.
     if (order.startsWith(QLatin1Char('y')) && parts.at(2).isEmpty() && parts.at(0).size() <= 2)
         parts = parts.at(1).isEmpty() ? QStringList { QString(), QString(), parts.at(0) }

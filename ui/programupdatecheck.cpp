@@ -38,6 +38,14 @@ CProgrVersionNum part(const QString& text, int n)
     return CProgrVersionNum(text.section(QLatin1Char('/'), n, n));
 }
 
+// A text whose first part gives no version (an error page instead of the
+// channel) was not read: judged as a version it would call the program up
+// to date.
+bool isRead(const QString& text)
+{
+    return part(text, 0).IsValid();
+}
+
 QString translated(const char* text)
 {
     return QCoreApplication::translate("kiv80", text);
@@ -86,7 +94,7 @@ bool ProgramUpdateCheck::filtersUpdateDue(const ImpostazioniBase& settings)
 bool ProgramUpdateCheck::shouldNotify(
     const QString& text, const QString& lastNotified, const CProgrVersionNum& running)
 {
-    if (!KivaraPortal::IsVersionText(text))
+    if (!isRead(text))
         return false;
     const CProgrVersionNum newest = part(text, 0);
     const CProgrVersionNum updates = part(text, 1);
@@ -101,7 +109,7 @@ QString ProgramUpdateCheck::availableUpdatesText(
     const QString& text, const CProgrVersionNum& running, bool* show)
 {
     *show = false;
-    if (!KivaraPortal::IsVersionText(text))
+    if (!isRead(text))
         return translated("Updates available");
     const CProgrVersionNum newest = part(text, 0);
     if (newest > running) {
@@ -190,10 +198,9 @@ void ProgramUpdateCheck::verifyProgramVersionAtStartup()
     setRunningKey(false);
     if (m_portal)
         disconnect(m_portal, nullptr, this, nullptr);
-    // Nothing stored, or not a version text: silence, and the next start
-    // tries again.
+    // Nothing read: silence, and the next start tries again.
     const QString text = storedVersionText();
-    if (!KivaraPortal::IsVersionText(text))
+    if (!isRead(text))
         return;
     const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
     if (shouldNotify(text, settings ? settings->LastNotifiedAppVersion : QString(), m_running))
@@ -254,7 +261,7 @@ void ProgramUpdateCheck::verifyProgramVersion()
     if (m_portal)
         disconnect(m_portal, nullptr, this, nullptr);
     const QString text = storedVersionText();
-    if (!KivaraPortal::IsVersionText(text)) {
+    if (!isRead(text)) {
         KivMessageBox::Information(AppMsg(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE, -1), nullptr);
         return;
     }

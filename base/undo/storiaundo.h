@@ -21,7 +21,8 @@ class StoriaUndo : public QObject
     Q_OBJECT
 
 public:
-    // The maximum comes from the program settings, kept to 0..30.
+    // The maximum comes from the program settings as set; a negative one
+    // turns undo off.
     StoriaUndo();
     ~StoriaUndo() override;
 

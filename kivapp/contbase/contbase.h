@@ -165,11 +165,9 @@ public:
     // The run of cards SchedaConto_CreaSchede makes, cut for a writer that
     // takes it piece by piece: the texts of each piece in order, each piece
     // starting a page. A piece holds its cards and their pages besides its
-    // journal: as SchedaConto_GruppiConti counts groups, but of half the
-    // size, and each piece of no more journal lines than an even share of
-    // the run (one pass over the transactions counts them; an account of
-    // more stands alone). One piece of all when the cards do not start pages
-    // or are not grouped.
+    // journal: the groups of SchedaConto_GruppiConti, but of half the size.
+    // One piece of all when the cards do not start pages or are not
+    // grouped.
     QList<QStringList> SchedaConto_Pezzi(const SchedaConto_Parametri& parametri);
     // Piece `pezzo` of those into the card table, its rows those the whole
     // run has there; `altre`, false before the first piece, tells whether
@@ -204,10 +202,13 @@ public:
     // The accounts of a run of cards, in their order, cut into groups whose
     // cards read a journal of the group's lines alone (`contiGiornale`),
     // built in turn: the whole journal of a large book need not be held at
-    // once. Each account's group; none (the whole journal) when the journal
-    // held serves the cards, the book is small or a text is not one account.
+    // once. Groups of consecutive accounts, each of no more journal lines
+    // than an even share of the run (one pass over the transactions counts
+    // them; an account of more stands alone). Each account's group; none
+    // (the whole journal) when the journal held serves the cards, the book
+    // is small or a text is not one account.
     QHash<QString, QSet<QString>> SchedaConto_GruppiConti(
-        const SchedaConto_Parametri& parametri, const QStringList& conti) const;
+        const SchedaConto_Parametri& parametri, const QStringList& conti);
 
     // The engine kind, from the accounting base data the engine sets; the
     // double-entry and the income-and-expense engines answer themselves.
@@ -802,7 +803,7 @@ private:
     // SchedaConto_GruppiConti with groups of about `perGruppo` transactions'
     // lines, `massimo` groups at most.
     QHash<QString, QSet<QString>> gruppiConti(const SchedaConto_Parametri& parametri,
-        const QStringList& conti, int perGruppo, int massimo) const;
+        const QStringList& conti, int perGruppo, int massimo);
     struct PendingTotal
     {
         KDTabDati* tabella;

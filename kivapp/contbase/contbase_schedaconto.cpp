@@ -88,13 +88,13 @@ QStringList cardTexts(SchedaConto_Parametri& parametri)
 } // namespace
 
 QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
-    const SchedaConto_Parametri& parametri, const QStringList& conti) const
+    const SchedaConto_Parametri& parametri, const QStringList& conti)
 {
     return gruppiConti(parametri, conti, transactionsPerGroup, maxGroups);
 }
 
 QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri& parametri,
-    const QStringList& conti, int perGruppo, int massimo) const
+    const QStringList& conti, int perGruppo, int massimo)
 {
     const int righe = tabMov ? tabMov->GetNrRighe() : 0;
     const int gruppi = std::min({ massimo, righe / perGruppo, int(conti.size()) });
@@ -110,13 +110,37 @@ QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri&
             || !(TrovaConto(tabConti, conto, riga) || TrovaConto(tabCategorie, conto, riga)))
             return {};
     }
+
+    // Cut by the lines of the cards, not by the count of accounts: where a
+    // few accounts take most postings (the bank, the cash) their groups
+    // would otherwise hold several times the lines of the others. Each
+    // group takes no more than an even share; an account of more stands
+    // alone.
+    QHash<QString, int> linee;
+    JournalTransactions conteggio(this);
+    conteggio.param = cardJournal(tutti);
+    conteggio.lineCounts = &linee;
+    JTransactionsCrea(conteggio).Start();
+    qint64 totale = 0;
+    for (const QString& conto : conti)
+        totale += linee.value(conto);
+    const qint64 limite = std::max<qint64>(1, (totale + gruppi - 1) / gruppi);
+
     QHash<QString, QSet<QString>> risultato;
-    for (int g = 0; g < gruppi; ++g) {
-        const auto da = conti.cbegin() + int(qint64(conti.size()) * g / gruppi);
-        const auto a = conti.cbegin() + int(qint64(conti.size()) * (g + 1) / gruppi);
-        const QSet<QString> gruppo(da, a);
-        for (auto conto = da; conto != a; ++conto)
-            risultato.insert(*conto, gruppo);
+    qint64 nelGruppo = 0;
+    auto da = conti.cbegin();
+    for (auto conto = conti.cbegin(); conto != conti.cend(); ++conto) {
+        const int n = linee.value(*conto);
+        const bool ultimo = conto + 1 == conti.cend();
+        nelGruppo += n;
+        const bool pieno = ultimo || (nelGruppo > 0 && nelGruppo + linee.value(*(conto + 1)) > limite);
+        if (!pieno)
+            continue;
+        const QSet<QString> gruppo(da, conto + 1);
+        for (auto c = da; c != conto + 1; ++c)
+            risultato.insert(*c, gruppo);
+        da = conto + 1;
+        nelGruppo = 0;
     }
     return risultato;
 }
@@ -137,36 +161,11 @@ QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& rich
         = gruppiConti(parametri, testi, transactionsPerPiece, maxPieces);
     if (!parametri.conFinePagina || gruppi.isEmpty())
         return { testi };
-    int nrPezzi = 0;
-    for (int i = 0; i < testi.size(); ++i)
-        if (i == 0 || gruppi.value(testi.at(i)) != gruppi.value(testi.at(i - 1)))
-            ++nrPezzi;
-
-    // Cut by the lines of the cards, not by the count of accounts: where a
-    // few accounts take most postings (the bank, the cash) their pieces
-    // would otherwise hold several times the lines of the others.
-    QHash<QString, int> righe;
-    SchedaConto_Parametri tutti = parametri;
-    tutti.contiGiornale.clear();
-    JournalTransactions conteggio(this);
-    conteggio.param = cardJournal(tutti);
-    conteggio.lineCounts = &righe;
-    JTransactionsCrea(conteggio).Start();
-    qint64 totale = 0;
-    for (const QString& testo : testi)
-        totale += righe.value(testo);
-    const qint64 limite = std::max<qint64>(1, (totale + nrPezzi - 1) / nrPezzi);
-
     QList<QStringList> pezzi;
-    qint64 nelPezzo = 0;
-    for (const QString& testo : testi) {
-        const int n = righe.value(testo);
-        if (pezzi.isEmpty() || (nelPezzo > 0 && nelPezzo + n > limite)) {
+    for (int i = 0; i < testi.size(); ++i) {
+        if (i == 0 || gruppi.value(testi.at(i)) != gruppi.value(testi.at(i - 1)))
             pezzi.append(QStringList());
-            nelPezzo = 0;
-        }
-        pezzi.last().append(testo);
-        nelPezzo += n;
+        pezzi.last().append(testi.at(i));
     }
     return pezzi;
 }

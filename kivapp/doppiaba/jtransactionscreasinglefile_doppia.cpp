@@ -66,6 +66,47 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     ContDoppia::TransactionPostings analisi;
     WorkingLine line;
     AppExtention::DateMinMax date(true);
+    // The lines a parsed row makes, as the pass below adds them, when the
+    // account filter keeps none of them; -1 when it keeps one. A dropped
+    // line's segments still count towards the journal's segment levels.
+    const QSet<QString>& soloConti = param.soloConti;
+    const bool filtrato = !soloConti.isEmpty() && !journal.lineCounts && !soloSerie
+        && !soloConti.contains(QString());
+    const auto droppedLines = [&](const ContDoppia::TransactionPostings& parti,
+                                  const TipoMovDoppia* intero, bool conIva, const TipoRiga& riga) {
+        int n = 0;
+        const auto dropped = [&](const QString& conto, const QString& completo) {
+            if (soloConti.contains(conto))
+                return false;
+            if (!completo.isEmpty() && completo != conto) {
+                QString segmenti[JT::MAX_SEGMENTS];
+                accountSegments(completo, segmenti);
+            }
+            ++n;
+            return true;
+        };
+        const auto commented = [&](const TipoMovBaseConto TipoMovDoppia::*parte) {
+            return !intero || !ContDoppia::TransactionPostings::Commented(intero->*parte)
+                || dropped((intero->*parte).csContoCommentato, QString());
+        };
+        if ((!parti.debit.account.isEmpty()
+                && !dropped(parti.debit.account, parti.debit.accountComplete))
+            || !commented(&TipoMovDoppia::contoDare)
+            || (!parti.credit.account.isEmpty()
+                && !dropped(parti.credit.account, parti.credit.accountComplete))
+            || !commented(&TipoMovDoppia::contoAvere)
+            || (conIva && !dropped(parti.vat.account, parti.vat.accountComplete)))
+            return -1;
+        if (intero && param.addSeparateLineForCostCenters) {
+            for (const TipoMovBaseConto* cc : { &intero->cc1, &intero->cc2, &intero->cc3 })
+                if (!cc->csConto.isEmpty() && !dropped(cc->csConto, QString()))
+                    return -1;
+        }
+        // The line of a row that posts nothing.
+        if (n == 0 && !riga.IsRigaVuota())
+            ++n;
+        return n;
+    };
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
@@ -79,11 +120,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             const QString* valore = riga.contDati.find(ncd);
             return valore ? *valore : vuoto;
         };
-        line.row = riga;
-        line.columns.clear();
-        line.CampoDatiSet(JT::JOriginType, tipoOrigine);
-        line.CampoDatiSet(
-            JT::JOperationType, testo(1030) == operazioneApertura ? tipoApertura : tipoMovimento);
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
         const QString& descrizione = testo(1012);
@@ -101,32 +137,59 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const QString& dare = parti->debit.account;
         const QString& avere = parti->credit.account;
         const bool conCodiceIva = param.addVatInfo && !parti->vatCode.isEmpty();
+        const bool conDare = !dare.isEmpty();
+        const bool conAvere = !avere.isEmpty();
+        const bool conIva = !parti->vat.account.isEmpty() || conCodiceIva;
+        const auto raggruppa = [&] {
+            const bool completa
+                = (conDare && conAvere) || (!parti->vat.account.isEmpty() && parti->total.IsZero());
+            const QString& data = testo(ncdData);
+            if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
+                gruppo.groupNumber = rowNumberText(i);
+                gruppo.previousDate = data;
+                // A new group's total is its first amount: no sum to make.
+                gruppo.total = parti->total;
+                gruppo.contraAccount = conAvere ? avere : dare;
+                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
+            } else {
+                if (conDare != conAvere)
+                    gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
+                gruppo.total += parti->total;
+            }
+        };
+        // A dated row none of whose lines the filter keeps takes their
+        // numbers and its place in the grouping, not the lines: where the
+        // journal of a few accounts is built, most rows.
+        if (filtrato && !testo(ncdData).isEmpty()) {
+            const int scartate = droppedLines(*parti, intero, conIva, riga);
+            if (scartate >= 0) {
+                raggruppa();
+                // As the postings naming each other as contra accounts.
+                if (conDare && conAvere)
+                    gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+                for (int k = 0; k < scartate; ++k)
+                    lines.GetNewNrUnico();
+                if (parti != &analisi)
+                    *parti = ContDoppia::TransactionPostings();
+                continue;
+            }
+        }
+        line.row = riga;
+        line.columns.clear();
+        line.CampoDatiSet(JT::JOriginType, tipoOrigine);
+        line.CampoDatiSet(
+            JT::JOperationType, testo(1030) == operazioneApertura ? tipoApertura : tipoMovimento);
 
         // The columns of whole lines only: a series line takes none of them.
         if (!soloSerie) {
             if (testo(JT::JTableOrigin).isEmpty())
                 line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
-            const QString numeroRiga = rowNumberText(i);
             if (idTabella == 103) {
-                line.CampoDatiSet(JT::JRowOrigin, numeroRiga);
+                line.CampoDatiSet(JT::JRowOrigin, rowNumberText(i));
                 line.row.SetRigaOrigine(posizione, riga);
             }
             line.CampoDatiSet(JT::JDescription, descrizione);
-            const bool completa = (!dare.isEmpty() && !avere.isEmpty())
-                || (!parti->vat.account.isEmpty() && parti->total.IsZero());
-            const QString& data = testo(ncdData);
-            if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
-                gruppo.groupNumber = numeroRiga;
-                gruppo.previousDate = data;
-                // A new group's total is its first amount: no sum to make.
-                gruppo.total = parti->total;
-                gruppo.contraAccount = !avere.isEmpty() ? avere : dare;
-                gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
-            } else {
-                if (dare.isEmpty() != avere.isEmpty())
-                    gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
-                gruppo.total += parti->total;
-            }
+            raggruppa();
             if (!AppExtention::IsRigaDatiVuota(riga))
                 line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
             if (conCodiceIva)
@@ -139,9 +202,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         // Series lines take the parse's texts, each posting being read once;
         // whole lines read the accounts again as contra accounts.
         const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
-        const bool conDare = !dare.isEmpty();
-        const bool conAvere = !avere.isEmpty();
-        const bool conIva = !parti->vat.account.isEmpty() || conCodiceIva;
         const auto postingLine
             = [&](ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
                   if (!soloSerie) {

@@ -38,6 +38,13 @@ const QString& sectionHeader()
     return text;
 }
 
+// Read in place: a pass over every row of a long table copies no text.
+bool isSectionHeader(const TipoRiga& row)
+{
+    const QString* kind = row.contDati.find(NcdTipoRiga);
+    return kind && *kind == sectionHeader();
+}
+
 const QString& noPrint()
 {
     static const QString text = QStringLiteral("NOPRINT");
@@ -372,7 +379,7 @@ const TipoRiga* ReportTabDati::primaSezione(KDTabDati& table)
     const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
     const int count = rows ? rows->count() : 0;
     for (int i = 0; i < count; ++i)
-        if (rows->at(i)->CampoDatiGetString(NcdTipoRiga) == sectionHeader())
+        if (isSectionHeader(*rows->at(i)))
             return rows->at(i);
     return nullptr;
 }
@@ -389,7 +396,7 @@ std::vector<int> ReportTabDati::RigheSezione(KDTabDati& table)
     const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
     const int count = rows ? rows->count() : 0;
     for (int i = 0; i < count; ++i)
-        if (rows->at(i)->CampoDatiGetString(NcdTipoRiga) == sectionHeader())
+        if (isSectionHeader(*rows->at(i)))
             sezioni.push_back(i);
     return sezioni;
 }

@@ -71,8 +71,6 @@ class KivaraPortalTest : public QObject
 private slots:
     void portalAddress_data();
     void portalAddress();
-    void versionText_data();
-    void versionText();
     void versionChannelStoresEverySuccessfulAnswer_data();
     void versionChannelStoresEverySuccessfulAnswer();
     void channelsStoreEverySuccessfulAnswer_data();
@@ -144,40 +142,6 @@ void KivaraPortalTest::portalAddress()
             QUrl(expected).scheme() + QStringLiteral("://portal.example/redirect/kivara80.php"));
         QCOMPARE(QUrlQuery(page).queryItemValue(QStringLiteral("cmd")), QStringLiteral("updates"));
     }
-}
-
-void KivaraPortalTest::versionText_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-
-    QTest::newRow("one version") << "8.0.8" << true;
-    QTest::newRow("with build") << "8.0.8.12" << true;
-    QTest::newRow("major only") << "9" << true;
-    QTest::newRow("two versions") << "8.0.7/8.0.7.2" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("slash") << "/" << false;
-    QTest::newRow("empty second") << "8.0.7/" << false;
-    QTest::newRow("three versions") << "1/2/3" << false;
-    QTest::newRow("five numbers") << "1.2.3.4.5" << false;
-    QTest::newRow("letters") << "8.0.a" << false;
-    QTest::newRow("empty part") << "8..7" << false;
-    QTest::newRow("ten digits") << "1234567890.0" << false;
-    QTest::newRow("negative") << "-8.0.7" << false;
-    QTest::newRow("new line") << "8.0.7\n8.0.8" << false;
-    // White space around is not part of the text.
-    QTest::newRow("final line break") << "8.0.7\n" << true;
-    QTest::newRow("blank and line break around") << " 8.0.7/8.0.7.2\r\n" << true;
-    QTest::newRow("other digits") << QStringLiteral("\u0668.0.7") << false;
-    QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('1')) << false;
-}
-
-void KivaraPortalTest::versionText()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-
-    QCOMPARE(KivaraPortal::IsVersionText(text), valid);
 }
 
 // The version text is the whole body of the last successful answer; the

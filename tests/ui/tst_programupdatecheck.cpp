@@ -190,55 +190,67 @@ void ProgramUpdateCheckTest::startupRule_data()
     QTest::addColumn<QString>("notified");
     QTest::addColumn<bool>("asks");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("read");
 
     const QString none;
     const QString all = QStringLiteral("Updates available");
-    // Running version 8.0.7; `button` empty when the action is off the bar.
+    // Running version 8.0.7; `button` empty when the action is off the bar;
+    // `read` when the answer counts as received (its day is stored).
     QTest::newRow("newer, nothing notified") << "8.0.8"
-                                             << "" << true << "Update 8.0.8 available";
+                                             << "" << true << "Update 8.0.8 available" << true;
     QTest::newRow("newer, notified") << "8.0.8"
-                                     << "8.0.8" << false << "Update 8.0.8 available";
+                                     << "8.0.8" << false << "Update 8.0.8 available" << true;
     QTest::newRow("same version") << "8.0.7"
-                                  << "" << false << none;
+                                  << "" << false << none << true;
     QTest::newRow("older version") << "8.0.6"
-                                   << "" << false << none;
+                                   << "" << false << none << true;
     QTest::newRow("newer build") << "8.0.7.1"
-                                 << "" << true << "Update 8.0.7.1 available";
+                                 << "" << true << "Update 8.0.7.1 available" << true;
     QTest::newRow("one part") << "9"
-                              << "8.0.8" << true << "Update 9.0.0 available";
+                              << "8.0.8" << true << "Update 9.0.0 available" << true;
     QTest::newRow("second part newer than notified") << "8.0.7/8.0.7.2"
-                                                     << "8.0.7/8.0.7.1" << true << all;
+                                                     << "8.0.7/8.0.7.1" << true << all << true;
     QTest::newRow("second part notified") << "8.0.7/8.0.7.2"
-                                          << "8.0.7/8.0.7.2" << false << all;
+                                          << "8.0.7/8.0.7.2" << false << all << true;
     QTest::newRow("second part older than notified") << "8.0.7/8.0.7.1"
-                                                     << "8.0.7/8.0.7.2" << false << all;
+                                                     << "8.0.7/8.0.7.2" << false << all << true;
     QTest::newRow("newer first, older second") << "8.0.8/8.0.7"
-                                               << "" << true << "Update 8.0.8 available";
+                                               << "" << true << "Update 8.0.8 available" << true;
     QTest::newRow("second part appears") << "8.0.8/8.0.8.1"
-                                         << "8.0.8" << true << "Update 8.0.8 available";
-    QTest::newRow("no major") << "0.0.9"
-                              << "" << false << none;
+                                         << "8.0.8" << true << "Update 8.0.8 available" << true;
     QTest::newRow("malformed notified") << "8.0.8"
-                                        << "x/y/z" << true << "Update 8.0.8 available";
+                                        << "x/y/z" << true << "Update 8.0.8 available" << true;
     // The portal keeps the whole answer: white space around is no part of it.
     QTest::newRow("blank around") << " 8.0.8\r\n"
-                                  << "" << true << "Update 8.0.8 available";
-    // Texts that are no version text: nothing asked, nothing shown.
-    QTest::newRow("empty") << ""
-                           << "" << false << none;
-    QTest::newRow("slash") << "/"
-                           << "" << false << none;
+                                  << "" << true << "Update 8.0.8 available" << true;
+    // Versions read part by part: what is missing or unreadable counts as 0,
+    // what follows the build or the second version is not read.
     QTest::newRow("trailing slash") << "8.0.8/"
-                                    << "" << false << none;
+                                    << "" << true << "Update 8.0.8 available" << true;
     QTest::newRow("three parts") << "8.0.8/8.0.8/9"
-                                 << "" << false << none;
+                                 << "" << true << "Update 8.0.8 available" << true;
     QTest::newRow("five numbers") << "8.0.8.1.5"
-                                  << "" << false << none;
+                                  << "" << true << "Update 8.0.8.1 available" << true;
     QTest::newRow("letters") << "8.x.8"
-                             << "" << false << none;
+                             << "" << true << "Update 8.0.8 available" << true;
+    QTest::newRow("letters in the second part") << "8.0.7/8.0.x.1"
+                                                << "" << true << all << true;
+    // No version in the first part: nothing asked, nothing shown, and the
+    // next start asks again.
+    QTest::newRow("empty") << ""
+                           << "" << false << none << false;
+    QTest::newRow("slash") << "/"
+                           << "" << false << none << false;
+    QTest::newRow("no major") << "0.0.9"
+                              << "" << false << none << false;
+    QTest::newRow("only a second part") << "/8.0.8"
+                                        << "" << false << none << false;
+    QTest::newRow("an HTML page") << "<html><body>8.0.9</body></html>"
+                                  << "" << false << none << false;
     QTest::newRow("huge number") << "99999999999.0.0"
-                                 << "" << false << none;
-    QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('9')) << "" << false << none;
+                                 << "" << false << none << false;
+    QTest::newRow("a megabyte") << QString(1 << 20, QLatin1Char('9')) << "" << false << none
+                                << false;
 }
 
 void ProgramUpdateCheckTest::startupRule()
@@ -247,6 +259,7 @@ void ProgramUpdateCheckTest::startupRule()
     QFETCH(QString, notified);
     QFETCH(bool, asks);
     QFETCH(QString, button);
+    QFETCH(bool, read);
 
     QCOMPARE(ProgramUpdateCheck::shouldNotify(text, notified, kRunning), asks);
     bool show = false;
@@ -260,13 +273,16 @@ void ProgramUpdateCheckTest::startupRule()
     portal.stored = text;
     ProgramUpdateCheck check(nullptr, &portal);
     check.setRunningVersion(kRunning);
-    ToolMgr::impostazioniBase->LastNotifiedAppVersion = notified;
+    ImpostazioniBase* settings = ToolMgr::impostazioniBase;
+    settings->LastNotifiedAppVersion = notified;
     BoxAnswerer answerer(QMessageBox::No);
     check.updateProgramVersionAtStartup();
     QTRY_COMPARE(portal.requests, 1);
     QTest::qWait(20);
     QCOMPARE(answerer.texts.size(), asks ? 1 : 0);
     QVERIFY(m_browser.urls.isEmpty());
+    QCOMPARE(settings->DateLastVersionUpdate == CDate::DataOggi(), read);
+    QCOMPARE(settings->LastNotifiedAppVersion, read ? text : notified);
 }
 
 void ProgramUpdateCheckTest::startupSequenceOffersEachTextOnce()
@@ -364,6 +380,15 @@ void ProgramUpdateCheckTest::manualCheck_data()
                                       << "8.0.7" << 5000 << true << upToDate;
     QTest::newRow("no answer") << "8.0.8"
                                << "" << -1 << true << failed;
+    // An error page in place of the channel tells nothing about the version.
+    QTest::newRow("an HTML page") << ""
+                                  << "<html><body>8.0.9</body></html>" << 1000 << false << failed;
+    QTest::newRow("no major") << ""
+                              << "0.0.9" << 1000 << false << failed;
+    QTest::newRow("letters") << ""
+                             << "8.x.8" << 1000 << false << available;
+    QTest::newRow("three parts") << ""
+                                 << "8.0.7/8.0.8/9" << 1000 << false << upToDate;
 }
 
 void ProgramUpdateCheckTest::manualCheck()
@@ -407,7 +432,7 @@ void ProgramUpdateCheckTest::manualCheck()
         QVERIFY(ToolMgr::impostazioniBase->DateLastVersionUpdate.isEmpty());
     } else {
         QVERIFY(now < answerAtMs + 1000);
-        const bool judged = !portal.stored.isEmpty();
+        const bool judged = expected != message(AppMsg::VERSIONEPIURECENTEIMPVERIFICARE);
         QCOMPARE(
             ToolMgr::impostazioniBase->LastNotifiedAppVersion, judged ? portal.stored : QString());
     }

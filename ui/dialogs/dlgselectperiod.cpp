@@ -28,11 +28,20 @@ DlgSelectPeriod::DlgSelectPeriod(const QString& startDate, const QString& endDat
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     row->addWidget(buttons);
     layout->addLayout(row);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &DlgSelectPeriod::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_page->AggiornaDatiDialog();
     setWindowTitle(m_page->windowTitle());
     resize(400, 250);
+}
+
+void DlgSelectPeriod::accept()
+{
+    if (!m_page->ValuesValid()) {
+        m_page->MostraErrori(this);
+        return;
+    }
+    DlgBase::accept();
 }
 
 QString DlgSelectPeriod::startDate() const

@@ -28,6 +28,10 @@ public:
 
     TabSelezionaPeriodo* page() const { return m_page; }
 
+public slots:
+    // A typed date that is no day keeps the dialog open, named.
+    void accept() override;
+
 private:
     DatiSelezionaPeriodo m_whole;
     DatiSelezionaPeriodo m_selected;

@@ -84,7 +84,13 @@ bool DialogScriptDialogs::GetPeriod(const QString& title, Period& period)
     DlgBase dialog(QApplication::activeWindow());
     auto* page = new TabSelezionaPeriodo(selection, whole, &dialog);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // A typed date that is no day keeps the dialog open, named.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [page, &dialog] {
+        if (page->ValuesValid())
+            dialog.accept();
+        else
+            page->MostraErrori(&dialog);
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* row = new QHBoxLayout();
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -117,16 +117,15 @@ QString limitText(double value)
     return figure.GetAsQString(CArrotonda(decimals, CArrotonda::ARROT_HALF_EVEN), true);
 }
 
-// A time value read whole, in internal form; empty, and named, for a text
-// that is no time: the conversion keeps letters in their places ("12:30x"
-// gives "12300x000").
-QString timeOf(
-    const TipoDefCampo& definition, const QString& value, KDTabDati* table, int row, int ncd)
+// A time value in internal form, the figures as written ("25:00" too); empty,
+// and named, for a text that is no time: the conversion keeps letters in
+// their places ("12:30x" gives "12300x000").
+QString timeOf(const QString& value, KDTabDati* table, int row, int ncd)
 {
-    QString time = CStringNumero::ConvIntTimeToSNum(value);
+    const QString time = CStringNumero::ConvIntTimeToSNum(value);
     const bool digits = std::all_of(time.cbegin(), time.cend(),
         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    if (time.isEmpty() || (digits && definition.TestaValore(time) == ERRCD_VALIDO))
+    if (digits)
         return time;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(
@@ -472,7 +471,7 @@ void FileToKivara::FromJCsv_Finalize_ValuesToInternalFormat(KDTabDati* table)
             else if (isNumeric(type))
                 internal = CDecimal(value).GetAsQString(column.GetDefCampo().arrotonda, false);
             else if (type == TVC_ORA)
-                internal = timeOf(column.GetDefCampo(), value, table, r, ncd);
+                internal = timeOf(value, table, r, ncd);
             else
                 continue;
             if (internal.isEmpty())

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,6 +197,72 @@ void JsTestResults::compareResults(const QString& first, const QString& second)
     QHash<QString, int> seen;
     const QVector<int> aNumbers = lineNumbers(a, seen);
     const QVector<int> bNumbers = lineNumbers(b, seen);
+    if (aNumbers == bNumbers) {
+        identical = total = a.size();
+        return;
+    }
+    if (qint64(a.size() + 1) * (b.size() + 1) <= MaxTableCells)
+        walkTable(a, b, aNumbers, bNumbers);
+    else
+        walkLinearDiff(a, b, aNumbers, bNumbers);
+}
+
+// The full table of common lengths, walked back from the end: on a tie the
+// added line is taken, so the deleted lines of a block come first in text
+// order. Iterative, so long texts cannot exhaust the stack.
+void JsTestResults::walkTable(const QStringList& a, const QStringList& b,
+    const QVector<int>& aNumbers, const QVector<int>& bNumbers)
+{
+    const int m = a.size();
+    const int n = b.size();
+    const int width = n + 1;
+    std::vector<int> c(size_t(m + 1) * size_t(width), 0);
+    const auto at = [&c, width](int i, int j) -> int& { return c[size_t(i) * width + j]; };
+    for (int i = 1; i <= m; ++i) {
+        for (int j = 1; j <= n; ++j)
+            at(i, j) = aNumbers[i - 1] == bNumbers[j - 1] ? at(i - 1, j - 1) + 1
+                                                          : std::max(at(i - 1, j), at(i, j - 1));
+    }
+    enum Step { Same, Added, Deleted };
+    std::vector<std::pair<Step, int>> steps;
+    steps.reserve(size_t(m + n));
+    int i = m;
+    int j = n;
+    while (i > 0 || j > 0) {
+        if (i > 0 && j > 0 && aNumbers[i - 1] == bNumbers[j - 1]) {
+            steps.emplace_back(Same, j);
+            --i;
+            --j;
+        } else if (j > 0 && (i == 0 || at(i, j - 1) >= at(i - 1, j))) {
+            steps.emplace_back(Added, j);
+            --j;
+        } else {
+            steps.emplace_back(Deleted, i);
+            --i;
+        }
+    }
+    for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
+        const int k = it->second;
+        switch (it->first) {
+        case Same:
+            sameLine();
+            break;
+        case Added:
+            addedLine(k, b[k - 1]);
+            break;
+        case Deleted:
+            deletedLine(k, a[k - 1]);
+            break;
+        }
+    }
+    commitBlock();
+}
+
+// Logs too long for the table: a shortest edit in linear space, which may
+// pick another of equally short alignments than the table walk would.
+void JsTestResults::walkLinearDiff(const QStringList& a, const QStringList& b,
+    const QVector<int>& aNumbers, const QVector<int>& bNumbers)
+{
     LineDiff diff(aNumbers, bNumbers);
     if (!diff.run(MaxCompareSteps)) {
         rows.append(QStringLiteral("logs too large to compare"));
@@ -209,22 +276,37 @@ void JsTestResults::compareResults(const QString& first, const QString& second)
     int j = 0;
     while (i < a.size() || j < b.size()) {
         if (i < a.size() && j < b.size() && !diff.deleted[i] && !diff.added[j]) {
-            commitBlock();
-            ++identical;
-            ++total;
+            sameLine();
             ++i;
             ++j;
         } else if (i < a.size() && (diff.deleted[i] || j == b.size())) {
-            rows.append(QString::number(i + 1) + QLatin1String("  - ") + a[i]);
-            ++blockDeleted;
+            deletedLine(i + 1, a[i]);
             ++i;
         } else {
-            rows.append(QLatin1Char(' ') + QString::number(j + 1) + QLatin1String(" + ") + b[j]);
-            ++blockAdded;
+            addedLine(j + 1, b[j]);
             ++j;
         }
     }
     commitBlock();
+}
+
+void JsTestResults::sameLine()
+{
+    commitBlock();
+    ++identical;
+    ++total;
+}
+
+void JsTestResults::addedLine(int number, const QString& line)
+{
+    rows.append(QLatin1Char(' ') + QString::number(number) + QLatin1String(" + ") + line);
+    ++blockAdded;
+}
+
+void JsTestResults::deletedLine(int number, const QString& line)
+{
+    rows.append(QString::number(number) + QLatin1String("  - ") + line);
+    ++blockDeleted;
 }
 
 void JsTestResults::commitBlock()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QTextStream;
 
@@ -11,15 +12,19 @@ namespace JsScripts {
 // common subsequence): lines beginning with "%" are comments and never
 // compared, and "\excltest{...}" parts are left out. Keeps one row per
 // deleted line ("<i>  - <line>") and per added line (" <j> + <line>") in
-// text order, the deleted lines of a block first, with counters. Memory
-// grows with the lines only, time with the lines times the differences.
+// text order, the deleted lines of a block first, with counters. Equal logs
+// compare at once; others by the full table of common lengths while it fits
+// in MaxTableCells, longer ones in memory that grows with their lines only.
 // One object may compare many pairs in turn.
 class JsTestResults
 {
 public:
-    // Logs whose comparison would take more steps (about the lines left once
-    // the common first and last ones are taken off, times half the changed
-    // lines) are not compared: the result is one failed row. Equal logs and
+    // Cells of the table (lines of the first log plus one, times lines of the
+    // second plus one) up to which the table is walked: about 100 MB.
+    static constexpr qint64 MaxTableCells = 25000000;
+    // Longer logs whose comparison would take more steps (about the lines
+    // left once the common first and last ones are taken off, times half the
+    // changed lines) are not compared: the result is one failed row. Equal logs and
     // logs of millions of lines with few changes compare; only logs that
     // differ almost everywhere over a hundred thousand lines reach it.
     static constexpr qint64 MaxCompareSteps = 2000000000;
@@ -42,6 +47,13 @@ public:
     int total = 0;
 
 private:
+    void walkTable(const QStringList& a, const QStringList& b, const QVector<int>& aNumbers,
+        const QVector<int>& bNumbers);
+    void walkLinearDiff(const QStringList& a, const QStringList& b, const QVector<int>& aNumbers,
+        const QVector<int>& bNumbers);
+    void sameLine();
+    void addedLine(int number, const QString& line);
+    void deletedLine(int number, const QString& line);
     void commitBlock();
     void writeSummaryHead(QTextStream& out) const;
 

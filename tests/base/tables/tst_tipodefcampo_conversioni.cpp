@@ -192,9 +192,20 @@ void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused_data()
     QTest::newRow("day and month") << "31.12." << 0 << year + QStringLiteral("1231");
     QTest::newRow("day and month, no separator at the end")
         << "31.12" << 0 << year + QStringLiteral("1231");
+    // Any character that is no digit or letter separates, and a time after
+    // the date is not read.
+    QTest::newRow("colons") << "31:12:2023" << 0 << "20231231";
+    QTest::newRow("underscores") << "31_12_2023" << 0 << "20231231";
+    QTest::newRow("apostrophes") << "31'12'2023" << 0 << "20231231";
+    QTest::newRow("tabs") << "31\t12\t2023" << 0 << "20231231";
+    QTest::newRow("time after the date") << "31.12.2023 12:00" << 0 << "20231231";
+    QTest::newRow("time with seconds") << "31.12.2023 00:00:00" << 0 << "20231231";
     // Refused as no date, never completed as if a character were not there.
     QTest::newRow("letter after the digits") << "31122023x" << 6 << "31122023x";
     QTest::newRow("digits cut by a separator") << "31122023." << 6 << "31122023.";
+    QTest::newRow("digits and a time") << "31122023 12:00" << 6 << "31122023 12:00";
+    QTest::newRow("year cut") << "31.12.20234" << 6 << "31.12.20234";
+    QTest::newRow("separators alone") << "..:" << 6 << "..:";
     QTest::newRow("year first in a day-first region") << "2023-12-31" << 6 << "2023-12-31";
     QTest::newRow("exponent") << "1e3" << 6 << "1e3";
     QTest::newRow("word") << "soon" << 6 << "soon";

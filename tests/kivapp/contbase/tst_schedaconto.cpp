@@ -249,10 +249,12 @@ void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
     const QStringList conti { "1000", "2000", "3000", "4000" };
     SchedaConto_Parametri p = b.largeBookAccounts(conti);
     QVERIFY(b.otherJournalHeld);
+    // Even shares of the journal lines, not of the accounts: the cash's
+    // opening and three postings fill a group, the others share one.
     const QHash<QString, QSet<QString>> gruppi = b.motore->SchedaConto_GruppiConti(p, conti);
-    QCOMPARE(gruppi.value("1000"), QSet<QString>({ "1000", "2000" }));
-    QCOMPARE(gruppi.value("2000"), gruppi.value("1000"));
-    QCOMPARE(gruppi.value("4000"), QSet<QString>({ "3000", "4000" }));
+    QCOMPARE(gruppi.value("1000"), QSet<QString>({ "1000" }));
+    QCOMPARE(gruppi.value("2000"), QSet<QString>({ "2000", "3000", "4000" }));
+    QCOMPARE(gruppi.value("4000"), gruppi.value("2000"));
     QVERIFY(b.motore->SchedaConto_GruppiConti(p, { "1000", "Gr=1" }).isEmpty());
 
     QVERIFY(b.motore->SchedaConto_CreaSchede(p));
@@ -280,9 +282,8 @@ void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
     QVERIFY(b.otherJournalHeld);
     QVERIFY(p.conFinePagina);
     // A piece holds half the transactions a group does: two groups, four
-    // shares of the six lines, the unused account with the one before.
-    QCOMPARE(b.motore->SchedaConto_GruppiConti(p, conti).value("1000"),
-        QSet<QString>({ "1000", "2000" }));
+    // shares of the seven lines, the unused account with the one before.
+    QCOMPARE(b.motore->SchedaConto_GruppiConti(p, conti).value("1000"), QSet<QString>({ "1000" }));
     const QList<QStringList> pezzi = b.motore->SchedaConto_Pezzi(p);
     QCOMPARE(pezzi, (QList<QStringList> { { "1000" }, { "2000" }, { "3000", "4000" } }));
 

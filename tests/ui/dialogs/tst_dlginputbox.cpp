@@ -25,6 +25,10 @@ void DlgInputBoxTest::dateModeReadsTheDayWrittenOrRefuses_data()
                            << "20231231";
     QTest::newRow("digits alone") << "31122023"
                                   << "20231231";
+    QTest::newRow("colons") << "31:12:2023"
+                            << "20231231";
+    QTest::newRow("time after the date") << "31.12.2023 12:00"
+                                         << "20231231";
     QTest::newRow("letter after the digits") << "31122023x" << QString();
     QTest::newRow("digits cut by a separator") << "31122023." << QString();
     QTest::newRow("no such day") << "31.02.2024" << QString();

@@ -246,6 +246,10 @@ void TabSelezionaPeriodoTest::typedTextThatIsNoDayIsRefused_data()
                            << "20230315";
     QTest::newRow("digits alone") << "15032023"
                                   << "20230315";
+    QTest::newRow("underscores") << "15_03_2023"
+                                 << "20230315";
+    QTest::newRow("time after the date") << "15.03.2023 00:00:00"
+                                         << "20230315";
 }
 
 void TabSelezionaPeriodoTest::typedTextThatIsNoDayIsRefused()

@@ -9,6 +9,7 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
+#include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlgselectperiod.h"
 #include "ui/dialogs/dlgtextviewer.h"
@@ -17,11 +18,13 @@
 #include "ui/prompt/dialogjsguiprompt.h"
 #include "ui/report/dlgprintpreview2.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QJSEngine>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -91,6 +94,8 @@ private slots:
     void questionEscapedIsNo();
     void periodAllGivesTheWholePeriod();
     void periodSelectionEndDefaultsToTheWholeEnd();
+    void periodWithATypedDateThatIsNoDayStaysOpen_data();
+    void periodWithATypedDateThatIsNoDayStaysOpen();
     void textShownInTheViewer();
     void reportOpensInThePreview();
     void addOnAsksShowsSavesAndPreviews();
@@ -193,6 +198,45 @@ void DialogJsGuiPromptTest::periodSelectionEndDefaultsToTheWholeEnd()
     DlgSelectPeriod whole(QStringLiteral("20240101"), QStringLiteral("20241231"),
         QStringLiteral("20240301"), QString(), false, nullptr);
     QCOMPARE(whole.startDate(), QStringLiteral("20240101"));
+}
+
+void DialogJsGuiPromptTest::periodWithATypedDateThatIsNoDayStaysOpen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letter after the digits") << "31122023x";
+    QTest::newRow("no such day") << "31.02.2024";
+}
+
+// OK names the date and keeps the dialog open: the script never gets the
+// previous start date as the period chosen.
+void DialogJsGuiPromptTest::periodWithATypedDateThatIsNoDayStaysOpen()
+{
+    QFETCH(QString, typed);
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    DialogEngine e;
+    QString shown = QStringLiteral("(none)");
+    bool openAfterOk = false;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<DlgSelectPeriod*>(modal);
+        if (!dialog)
+            return false;
+        dialog->findChild<QRadioButton*>(QStringLiteral("periodSelectionRadioButton"))->click();
+        auto* start = dialog->findChild<QLineEdit*>(QStringLiteral("startDateEdit"));
+        start->setText(typed);
+        emit start->editingFinished();
+        answerMessageBox(shown);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        openAfterOk = dialog->isVisible();
+        dialog->reject();
+        return true;
+    });
+    const QJSValue p
+        = e.run(QStringLiteral("Kivara.Ui.getPeriod('Choose', '2024-01-01', '2024-12-31')"));
+    QCoreApplication::processEvents();
+    QVERIFY(openAfterOk);
+    QVERIFY(p.isUndefined());
+    QVERIFY2(
+        shown.contains(QStringLiteral("Invalid date")) && shown.contains(typed), qPrintable(shown));
 }
 
 void DialogJsGuiPromptTest::textShownInTheViewer()

@@ -1,5 +1,6 @@
 #include "devtools/testregistry.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/regionalsetup.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/prompt/dialogscriptdialogs.h"
 
@@ -26,6 +27,7 @@ private slots:
     void inputsGiveWhatWasEntered();
     void cancelledInputsGiveNothing();
     void questionsAndPeriods();
+    void periodWithATypedDateThatIsNoDayStaysOpen();
     void textsShowInTheViewer();
     void formsAreBuiltFromDesignerFiles_data();
     void formsAreBuiltFromDesignerFiles();
@@ -111,6 +113,40 @@ void DialogScriptDialogsTest::questionsAndPeriods()
         return true;
     });
     QVERIFY(!dialogs.GetPeriod(QStringLiteral("Period"), period));
+}
+
+// OK names the date and keeps the dialog open; cancelled, the script's
+// period stays as it was.
+void DialogScriptDialogsTest::periodWithATypedDateThatIsNoDayStaysOpen()
+{
+    RegionalSetup regional(QStringLiteral("de_CH"));
+    DialogScriptDialogs dialogs;
+    IScriptDialogs::Period period;
+    period.startDate = QStringLiteral("20240101");
+    period.endDate = QStringLiteral("20241231");
+    period.selectionStartDate = QStringLiteral("20240301");
+    period.selectionEndDate = period.endDate;
+    period.selectionChecked = true;
+    QString shown = QStringLiteral("(none)");
+    bool openAfterOk = false;
+    answerModal([&](QWidget* window) {
+        auto* start = window->findChild<QLineEdit*>(QStringLiteral("startDateEdit"));
+        auto* buttons = window->findChild<QDialogButtonBox*>();
+        if (!start || !buttons)
+            return false;
+        start->setText(QStringLiteral("31122023x"));
+        emit start->editingFinished();
+        answerMessageBox(shown);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        openAfterOk = window->isVisible();
+        qobject_cast<QDialog*>(window)->reject();
+        return true;
+    });
+    QVERIFY(!dialogs.GetPeriod(QStringLiteral("Period"), period));
+    QCoreApplication::processEvents();
+    QVERIFY(openAfterOk);
+    QVERIFY2(shown.contains(QStringLiteral("31122023x")), qPrintable(shown));
+    QCOMPARE(period.selectionStartDate, QStringLiteral("20240301"));
 }
 
 void DialogScriptDialogsTest::textsShowInTheViewer()

@@ -508,7 +508,8 @@ void CD_ImportaMovimentiTest::datesConvertAndBadOnesEmpty()
     ScopedManagers gestori;
     gestori.set(&messaggi);
     const QStringList values { "Date", "31.01.2023", "31.02.2023", "", "15122023x", "2023-12",
-        "3.4", "31.12.2023." };
+        "3.4", "31.12.2023.", "31:12:2023", "31_12_2023", "31'12'2023", "31\t12\t2023",
+        "31.12.2023 12:00", "31.12.2023 00:00:00", "2023-12-31T10:15" };
     ListaContCampo lines;
     for (const QString& value : values) {
         ContCampo line;
@@ -523,11 +524,32 @@ void CD_ImportaMovimentiTest::datesConvertAndBadOnesEmpty()
         lines.GetContCampoAtIndex(i, line);
         dates << line.CampoDatiGetString(1);
     }
-    QCOMPARE(dates, (QStringList { "Date", "20230131", "", "", "", "", "", "20231231" }));
+    QCOMPARE(dates,
+        (QStringList { "Date", "20230131", "", "", "", "", "", "20231231", "20231231", "20231231",
+            "20231231", "20231231", "20231231", "20231231", "" }));
     QStringList named;
     for (const TipoMessaggio& m : messaggi.GetListaMessaggi())
         named << m.valore;
-    QCOMPARE(named, (QStringList { "31.02.2023", "15122023x", "2023-12", "3.4" }));
+    QCOMPARE(
+        named, (QStringList { "31.02.2023", "15122023x", "2023-12", "3.4", "2023-12-31T10:15" }));
+
+    // A statement that writes the year first, with the time of the booking.
+    ListaContCampo iso;
+    for (const QString& value : QStringList {
+             "Date", "2023-12-30", "2023-12-31T10:15", "2023-12-31 10:15:00", "2023-12" }) {
+        ContCampo line;
+        line.CampoDatiSet(1, value);
+        iso.AddContCampo(line);
+    }
+    CD_ImportaMovimenti::CampoDataConvertiToSNum(
+        iso, 1, CD_ImportaMovimenti::CampoDataGetFormato(iso, 1), false);
+    dates.clear();
+    for (int i = 0; i < iso.count(); ++i) {
+        ContCampo line;
+        iso.GetContCampoAtIndex(i, line);
+        dates << line.CampoDatiGetString(1);
+    }
+    QCOMPARE(dates, (QStringList { "Date", "20231230", "20231231", "20231231", "" }));
 }
 
 void CD_ImportaMovimentiTest::cancelledDialogImportsNothing()

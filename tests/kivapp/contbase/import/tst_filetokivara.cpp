@@ -526,12 +526,13 @@ void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
     const int before = f.messages.GetListaMessaggi().size();
     Opened o(f, openThroughManager(f, path));
     QVERIFY(o.table());
-    QCOMPARE(cells(o.table()), QStringLiteral("123000000|a/|b/|c"));
+    // An hour past the day is the figure written: kept as written.
+    QCOMPARE(cells(o.table()), QStringLiteral("123000000|a/|b/250000000|c"));
     QStringList named;
     const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
     for (int i = before; i < messages.size(); ++i)
         named << messages.at(i).valore;
-    QCOMPARE(named, (QStringList { "12:30x", "25:00" }));
+    QCOMPARE(named, QStringList { "12:30x" });
 }
 
 void FileToKivaraTest::jcsvRoundTripOfExportedTables()

@@ -119,6 +119,8 @@ private slots:
     void seriesColumnsOnlyAreThoseOfTheWholeLines();
     void seriesLinesOfEveryYear();
     void accountFilterKeepsTheWholeJournalsLinesOfItsAccounts();
+    void accountFilterKeepsTheLinesOfEveryKindOfRow_data();
+    void accountFilterKeepsTheLinesOfEveryKindOfRow();
 };
 
 void JournalBuildTest::previousYearFilesGiveTheirCodes()
@@ -629,6 +631,25 @@ std::unique_ptr<JournalBooks> twoYears(cartmgrtest::ManagerFixture& fx)
     return b;
 }
 
+// The lines of the filtered journal `some`: line for line, with their
+// numbers, those of the whole journal its filter keeps; -1 where one
+// differs or one is missing or more.
+int keptLines(const JournalTransactions& whole, const JournalTransactions& some)
+{
+    int k = 0;
+    for (int i = 0; i < whole.lines.count(); ++i) {
+        const TipoRiga& linea = *whole.lines.at(i);
+        if (!some.param.soloConti.contains(f(linea, JT::JAccount)))
+            continue;
+        if (k >= some.lines.count())
+            return -1;
+        const TipoRiga& tenuta = *some.lines.at(k++);
+        if (!tenuta.contDati.ContentIsSame(linea.contDati) || tenuta.nrUnico != linea.nrUnico)
+            return -1;
+    }
+    return k == some.lines.count() ? k : -1;
+}
+
 } // namespace
 
 // The series lines of a previous year follow those of the current one as
@@ -675,18 +696,7 @@ void JournalBuildTest::accountFilterKeepsTheWholeJournalsLinesOfItsAccounts()
     const auto s = b->motore->GetJournalTransactions(some, true);
     QVERIFY(!w->IsInterrupted() && !s->IsInterrupted());
     QCOMPARE(fileCodes(*s), QSet<QString>({ "C", "P1" }));
-    // Line for line those of the whole journal, with their numbers.
-    int k = 0;
-    for (int i = 0; i < w->lines.count(); ++i) {
-        const TipoRiga& linea = *w->lines.at(i);
-        if (!some.soloConti.contains(f(linea, JT::JAccount)))
-            continue;
-        QVERIFY2(k < s->lines.count(), qPrintable(QString::number(i)));
-        const TipoRiga& tenuta = *s->lines.at(k++);
-        QVERIFY(tenuta.contDati.ContentIsSame(linea.contDati));
-        QCOMPARE(tenuta.nrUnico, linea.nrUnico);
-    }
-    QCOMPARE(k, s->lines.count());
+    const int k = keptLines(*w, *s);
     QVERIFY(k >= 5);
     QVERIFY(k < w->lines.count());
     QCOMPARE(s->maxSegmentLevel, w->maxSegmentLevel);
@@ -703,6 +713,53 @@ void JournalBuildTest::accountFilterKeepsTheWholeJournalsLinesOfItsAccounts()
         for (int i = 0; i < dalTutto.count(); ++i)
             QVERIFY2(dalFiltrato.at(i)->contDati.ContentIsSame(dalTutto.at(i)->contDati),
                 qPrintable(conto + QString::number(i)));
+    }
+}
+
+void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow_data()
+{
+    QTest::addColumn<QStringList>("accounts");
+    QTest::newRow("the split's debit") << QStringList { "1000" };
+    QTest::newRow("a credit after a dropped debit") << QStringList { "2000" };
+    QTest::newRow("the commented account's contra") << QStringList { "3000" };
+    QTest::newRow("a cost centre alone") << QStringList { ".P1" };
+    QTest::newRow("a credit and a cost centre") << QStringList { "2000", ".P1" };
+}
+
+// Rows whose lines the filter drops still give the kept lines their
+// numbers, contra accounts and groups, and the journal its segment levels,
+// whether the recalculation's parse is at hand or not.
+void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow()
+{
+    QFETCH(QStringList, accounts);
+    auto b = year(2026, QStringLiteral("30"), QString());
+    QVERIFY(b);
+    b->conto({ { 1011, "2000" }, { 1013, "2" } });
+    b->conto({ { 1011, ":A" } });
+    b->conto({ { 1011, ".P1" } });
+    b->mov({ { 1010, "20260106" }, { 1012, "Fee" }, { 1350, "1000:A" }, { 1351, "2000" },
+        { 1352, "100" }, { 1111, "-Q8" } });
+    b->mov({ { 1010, "20260108" }, { 1012, "Split" }, { 1350, "1000" }, { 1352, "50" } });
+    b->mov({ { 1010, "20260108" }, { 1351, "2000" }, { 1352, "30" } });
+    b->mov({ { 1010, "20260108" }, { 1351, "3000" }, { 1352, "20" }, { 1020, "P1" } });
+    b->mov({ { 1010, "20260109" }, { 1012, "Note" } });
+    b->mov({ { 1010, "20260110" }, { 1350, "[3000]" }, { 1351, "1000" }, { 1352, "4" } });
+    b->mov({ { 1012, "Undated" }, { 1350, "3000" }, { 1351, "2000" }, { 1352, "5" } });
+    b->motore->RicalcolaTutto();
+
+    JournalTransactionsParam whole = JournalTransactionsParam::GetParamSchedaConto();
+    JournalTransactionsParam some = whole;
+    some.soloConti = QSet<QString>(accounts.cbegin(), accounts.cend());
+    // The first build after the recalculation reads its parse, the next
+    // ones parse the rows.
+    const auto parsed = b->motore->GetJournalTransactions(some, true);
+    const auto w = b->motore->GetJournalTransactions(whole, true);
+    const auto s = b->motore->GetJournalTransactions(some, true);
+    QVERIFY(!w->IsInterrupted() && !s->IsInterrupted() && !parsed->IsInterrupted());
+    QVERIFY(w->maxSegmentLevel >= 1);
+    for (const auto& j : { parsed, s }) {
+        QVERIFY(keptLines(*w, *j) >= 1);
+        QCOMPARE(j->maxSegmentLevel, w->maxSegmentLevel);
     }
 }
 

@@ -6,6 +6,10 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using JsScripts::JsTestResults;
 
 namespace {
@@ -42,8 +46,32 @@ QString numberedLines(int from, int to)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The length of a longest common subsequence, by the full table.
-int commonLength(const QStringList& a, const QStringList& b)
+// The length of a longest common subsequence of two logs of one-letter
+// lines, given as their letters, two rows of the table at a time.
+int commonLength(const QString& a, const QString& b)
+{
+    std::vector<int> above(size_t(b.size()) + 1, 0);
+    std::vector<int> row(size_t(b.size()) + 1, 0);
+    const QChar* const aLetters = a.constData();
+    const QChar* const bLetters = b.constData();
+    for (int i = 1; i <= a.size(); ++i) {
+        for (int j = 1; j <= b.size(); ++j)
+            row[j] = aLetters[i - 1] == bLetters[j - 1] ? above[j - 1] + 1
+                                                        : std::max(above[j], row[j - 1]);
+        std::swap(above, row);
+    }
+    return above[size_t(b.size())];
+}
+
+struct Walk
+{
+    QList<int> counters; // differences, added, deleted, identical, total
+    QStringList rows;
+};
+
+// The rows and counters of the full table walked back from the end, taking
+// the added line on a tie, worked out the slow way.
+Walk tableWalk(const QStringList& a, const QStringList& b)
 {
     QVector<QVector<int>> c(a.size() + 1, QVector<int>(b.size() + 1, 0));
     for (int i = 1; i <= a.size(); ++i) {
@@ -51,7 +79,68 @@ int commonLength(const QStringList& a, const QStringList& b)
             c[i][j] = a[i - 1] == b[j - 1] ? c[i - 1][j - 1] + 1
                                            : std::max(c[i - 1][j], c[i][j - 1]);
     }
-    return c[a.size()][b.size()];
+    QStringList backwards; // "=" for a common line, else the row
+    for (int i = a.size(), j = b.size(); i > 0 || j > 0;) {
+        if (i > 0 && j > 0 && a[i - 1] == b[j - 1]) {
+            backwards << QStringLiteral("=");
+            --i;
+            --j;
+        } else if (j > 0 && (i == 0 || c[i][j - 1] >= c[i - 1][j])) {
+            backwards << QStringLiteral(" %1 + %2").arg(j).arg(b[j - 1]);
+            --j;
+        } else {
+            backwards << QStringLiteral("%1  - %2").arg(i).arg(a[i - 1]);
+            --i;
+        }
+    }
+    Walk walk { { 0, 0, 0, 0, 0 }, {} };
+    int plus = 0;
+    int minus = 0;
+    const auto commit = [&] {
+        walk.counters[0] += std::min(plus, minus);
+        walk.counters[1] += std::max(0, plus - minus);
+        walk.counters[2] += std::max(0, minus - plus);
+        walk.counters[4] += std::max(plus, minus);
+        plus = minus = 0;
+    };
+    for (auto it = backwards.crbegin(); it != backwards.crend(); ++it) {
+        if (*it == QLatin1String("=")) {
+            commit();
+            ++walk.counters[3];
+            ++walk.counters[4];
+        } else {
+            (it->startsWith(QLatin1Char(' ')) ? plus : minus) += 1;
+            walk.rows << *it;
+        }
+    }
+    commit();
+    return walk;
+}
+
+QStringList rowsOf(const JsTestResults& r)
+{
+    QString text;
+    QTextStream out(&text);
+    r.writeTestDifferences(out, nullptr);
+    out.flush();
+    QStringList rows = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& row : rows)
+        row.remove(0, 3);
+    return rows;
+}
+
+QList<int> countersOf(const JsTestResults& r)
+{
+    return { r.differences, r.added, r.deleted, r.identical, r.total };
+}
+
+QStringList randomLines(QRandomGenerator& random, int size)
+{
+    const QStringList alphabet { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
+    QStringList lines;
+    for (int i = 0; i < size; ++i)
+        lines << alphabet.at(random.bounded(alphabet.size()));
+    return lines;
 }
 
 } // namespace
@@ -69,7 +158,8 @@ private slots:
     void equalLogsCompareEqualWhateverTheirSize_data();
     void equalLogsCompareEqualWhateverTheirSize();
     void longLogsShowEachChange();
-    void rowsAreAShortestEditOfTheLogs();
+    void smallLogsFollowTheTableWalk();
+    void longLogsGiveAShortestEdit();
     void logsThatDifferEverywherePastTheLimitFailWithoutComparing();
     void onlyRealChangesCount();
     void oddInputDoesNotBreakTheComparison();
@@ -148,57 +238,74 @@ void JsTestResultsTest::longLogsShowEachChange()
                        "\t\t\t 39991 + new\n"));
 }
 
-// Random logs of few distinct lines, so that many alignments tie: the
-// identical lines are as many as a longest common subsequence has, the rows
-// turn the reference into the tested log, and the counters add up.
-void JsTestResultsTest::rowsAreAShortestEditOfTheLogs()
+// Random logs of few distinct lines, so that many alignments tie: up to
+// the table's size the rows and counters are those of the table walk.
+void JsTestResultsTest::smallLogsFollowTheTableWalk()
 {
     QRandomGenerator random(20240229);
-    const QStringList alphabet { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
     for (int round = 0; round < 400; ++round) {
-        QStringList a;
-        QStringList b;
-        const int aSize = random.bounded(25);
-        const int bSize = random.bounded(25);
-        for (int i = 0; i < aSize; ++i)
-            a << alphabet.at(random.bounded(alphabet.size()));
-        for (int i = 0; i < bSize; ++i)
-            b << alphabet.at(random.bounded(alphabet.size()));
+        const QStringList a = randomLines(random, random.bounded(25));
+        const QStringList b = randomLines(random, random.bounded(25));
         JsTestResults r;
         r.compareResults(a.join(QLatin1Char('\n')), b.join(QLatin1Char('\n')));
+        const Walk walk = tableWalk(a, b);
         const QString which = a.join(QString()) + QLatin1Char('/') + b.join(QString());
-        QVERIFY2(r.identical == commonLength(a, b), qPrintable(which));
-        QVERIFY2(r.total == r.identical + r.differences + r.added + r.deleted, qPrintable(which));
+        QVERIFY2(countersOf(r) == walk.counters, qPrintable(which));
+        QVERIFY2(rowsOf(r) == walk.rows, qPrintable(which));
         QCOMPARE(r.hasDifferences(), a != b);
-
-        QString rows;
-        QTextStream out(&rows);
-        r.writeTestDifferences(out, nullptr);
-        out.flush();
-        QVector<bool> gone(a.size(), false);
-        QVector<bool> extra(b.size(), false);
-        for (QString row : rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            row.remove(0, 3);
-            const bool isAdded = row.startsWith(QLatin1Char(' '));
-            const QStringList parts = row.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            QCOMPARE(parts.size(), 3);
-            const int k = parts.at(0).toInt() - 1;
-            QCOMPARE(parts.at(1), isAdded ? QStringLiteral("+") : QStringLiteral("-"));
-            QCOMPARE(parts.at(2), isAdded ? b.value(k) : a.value(k));
-            (isAdded ? extra : gone)[k] = true;
-        }
-        QStringList keptA;
-        QStringList keptB;
-        for (int i = 0; i < a.size(); ++i) {
-            if (!gone[i])
-                keptA << a[i];
-        }
-        for (int j = 0; j < b.size(); ++j) {
-            if (!extra[j])
-                keptB << b[j];
-        }
-        QVERIFY2(keptA == keptB, qPrintable(which));
     }
+}
+
+// Past the table's size, with ties everywhere: the identical lines are as
+// many as a longest common subsequence has, the rows turn the reference into
+// the tested log, and the counters add up.
+void JsTestResultsTest::longLogsGiveAShortestEdit()
+{
+    QRandomGenerator random(20261231);
+    const QStringList a = randomLines(random, 5100);
+    QStringList b = a;
+    for (int change = 0; change < 300; ++change) {
+        const int at = random.bounded(b.size());
+        switch (random.bounded(3)) {
+        case 0:
+            b.removeAt(at);
+            break;
+        case 1:
+            b.insert(at, randomLines(random, 1).first());
+            break;
+        default:
+            b[at] = randomLines(random, 1).first();
+        }
+    }
+    QVERIFY(qint64(a.size() + 1) * (b.size() + 1) > JsTestResults::MaxTableCells);
+    JsTestResults r;
+    r.compareResults(a.join(QLatin1Char('\n')), b.join(QLatin1Char('\n')));
+    QCOMPARE(r.identical, commonLength(a.join(QString()), b.join(QString())));
+    QCOMPARE(r.total, r.identical + r.differences + r.added + r.deleted);
+    QVERIFY(r.hasDifferences());
+
+    QVector<bool> gone(a.size(), false);
+    QVector<bool> extra(b.size(), false);
+    for (const QString& row : rowsOf(r)) {
+        const bool isAdded = row.startsWith(QLatin1Char(' '));
+        const QStringList parts = row.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QCOMPARE(parts.size(), 3);
+        const int k = parts.at(0).toInt() - 1;
+        QCOMPARE(parts.at(1), isAdded ? QStringLiteral("+") : QStringLiteral("-"));
+        QCOMPARE(parts.at(2), isAdded ? b.value(k) : a.value(k));
+        (isAdded ? extra : gone)[k] = true;
+    }
+    QStringList keptA;
+    QStringList keptB;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!gone[i])
+            keptA << a[i];
+    }
+    for (int j = 0; j < b.size(); ++j) {
+        if (!extra[j])
+            keptB << b[j];
+    }
+    QVERIFY(keptA == keptB);
 }
 
 void JsTestResultsTest::logsThatDifferEverywherePastTheLimitFailWithoutComparing()

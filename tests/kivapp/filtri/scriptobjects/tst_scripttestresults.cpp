@@ -46,6 +46,13 @@ void ScriptTestResultsTest::rowsAndCounters_data()
     QTest::newRow("two lines against one")
         << "a\nb" << "c" << QList<int> { 1, 0, 1, 0, 2 }
         << QStringList { "1  - a", "2  - b", " 1 + c" };
+    // Alignments that tie: the table walk takes the added line, so the first
+    // of equal lines pairs with the last.
+    QTest::newRow("b b against b a")
+        << "b\nb" << "b\na" << QList<int> { 0, 1, 1, 1, 3 }
+        << QStringList { "1  - b", " 2 + a" };
+    QTest::newRow("a against a a") << "a" << "a\na" << QList<int> { 0, 1, 0, 1, 2 }
+                                   << QStringList { " 1 + a" };
     QTest::newRow("no kept lines against two")
         << "%%info_test_name{x}\n\n%comment" << "p\nq" << QList<int> { 0, 2, 0, 0, 2 }
         << QStringList { " 1 + p", " 2 + q" };

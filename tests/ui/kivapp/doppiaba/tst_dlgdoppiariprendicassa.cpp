@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "system/cstringnumero.h"
+#include "tests/support/modalanswer.h"
 #include "tests/support/regionalsetup.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariprendicassa.h"
 
@@ -68,6 +69,8 @@ private slots:
     void unknownCodeIsKept();
     void accountsAndDocumentNumbersAsChosen();
     void untouchedDialogHandsBackTheRecord();
+    void typedDateThatIsNoDayKeepsTheDialogOpen_data();
+    void typedDateThatIsNoDayKeepsTheDialogOpen();
 };
 
 void DlgDoppiaRiprendiCassaTest::newOptionsProposeTheCashBook()
@@ -184,6 +187,45 @@ void DlgDoppiaRiprendiCassaTest::untouchedDialogHandsBackTheRecord()
     p.ConvertTo_ContCampo(dopo, 0);
     for (int ncd = 1; ncd <= 1010; ++ncd)
         QCOMPARE(dopo.CampoDatiGetString(ncd), prima.CampoDatiGetString(ncd));
+}
+
+void DlgDoppiaRiprendiCassaTest::typedDateThatIsNoDayKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("letter after the digits") << "31122023x" << QString();
+    QTest::newRow("no such day") << "31.02.2026" << QString();
+    QTest::newRow("a day") << "15.03.2026"
+                           << "20260315";
+}
+
+// OK names a start date that is no day and keeps the dialog open, the
+// record's dates as they were; a day is taken.
+void DlgDoppiaRiprendiCassaTest::typedDateThatIsNoDayKeepsTheDialogOpen()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, start);
+    RegionalSetup regione(QStringLiteral("de_CH"));
+    Lists l;
+    CD_RiprendiCassa_Parametri p = fromCashBook();
+    DlgDoppiaRiprendiCassa dialog(p, l.accounts, l.docs, nullptr);
+    auto* field = child<QLineEdit>(dialog, "startDateEdit");
+    field->setText(typed);
+    emit field->editingFinished();
+    QString shown = QStringLiteral("(none)");
+    if (start.isEmpty())
+        answerMessageBox(shown);
+    pressOk(dialog);
+    if (start.isEmpty()) {
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY2(shown.contains(QStringLiteral("Invalid date")) && shown.contains(typed),
+            qPrintable(shown));
+        QCOMPARE(p.dataInizio, QStringLiteral("20260105"));
+    } else {
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(p.dataInizio, start);
+    }
+    QCOMPARE(p.dataFine, QStringLiteral("20261120"));
 }
 
 KIVARA_REGISTER_TEST(DlgDoppiaRiprendiCassaTest)
