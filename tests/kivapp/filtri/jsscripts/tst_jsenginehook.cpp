@@ -6,6 +6,24 @@
 
 using JsScripts::JsEngineHook;
 
+namespace {
+
+// What `code` gives on an engine with the checks, its own text checked or
+// as written, and the checks it passed.
+QString withChecks(const QString& code, int& count, bool checked = false)
+{
+    QJSEngine engine;
+    if (!JsEngineHook::Install(engine))
+        return QStringLiteral("no checks on this engine");
+    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
+    const QString result
+        = engine.evaluate(checked ? JsEngineHook::WithLoopChecks(engine, code) : code).toString();
+    JsEngineHook::SetCheck(engine, {});
+    return result;
+}
+
+} // namespace
+
 class JsEngineHookTest : public QObject
 {
     Q_OBJECT
@@ -145,13 +163,8 @@ void JsEngineHookTest::codeMadeAtRunTimeChecksItsLoops()
         "SyntaxError");
     QJSEngine own;
     QCOMPARE(own.evaluate(code).toString(), expected);
-    QJSEngine engine;
-    QVERIFY(JsEngineHook::Install(engine));
     int count = 0;
-    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
-    const QJSValue result = engine.evaluate(code);
-    JsEngineHook::SetCheck(engine, {});
-    QCOMPARE(result.toString(), expected);
+    QCOMPARE(withChecks(code, count), expected);
     // 50 turns of each of the four loops made at run time.
     QVERIFY2(count >= 200, qPrintable(QString::number(count)));
 }
@@ -195,13 +208,8 @@ void JsEngineHookTest::directEvalRunsInTheCallersScope()
     QFETCH(QString, expected);
     QJSEngine own;
     QCOMPARE(own.evaluate(code).toString(), expected);
-    QJSEngine engine;
-    QVERIFY(JsEngineHook::Install(engine));
     int count = 0;
-    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
-    const QJSValue result = engine.evaluate(JsEngineHook::WithLoopChecks(engine, code));
-    JsEngineHook::SetCheck(engine, {});
-    QCOMPARE(result.toString(), expected);
+    QCOMPARE(withChecks(code, count, true), expected);
     if (QByteArray(QTest::currentDataTag()).startsWith("a loop"))
         QVERIFY2(count >= 60, qPrintable(QString::number(count)));
 }
