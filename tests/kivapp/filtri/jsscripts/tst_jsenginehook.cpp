@@ -177,7 +177,8 @@ void JsEngineHookTest::directEvalRunsInTheCallersScope_data()
         << "function rate(expr, amount) { return eval(expr); } rate('amount * 2', 50)"
         << "100";
     QTest::newRow("not a global of the same name")
-        << "var amount = 7; function rate(expr, amount) { return eval(expr); } rate('amount * 2', 50)"
+        << "var amount = 7; function rate(expr, amount) { return eval(expr); }"
+           " rate('amount * 2', 50)"
         << "100";
     QTest::newRow("its var stays in the function")
         << "function f() { eval('var leaked = 1'); return leaked; } [f(), typeof leaked].join()"
@@ -194,7 +195,8 @@ void JsEngineHookTest::directEvalRunsInTheCallersScope_data()
            " try { eval('throw 1'); } catch (e) {} var e = eval; return e('x') + eval('x'); } f()"
         << "globallocal";
     QTest::newRow("an eval the script set")
-        << "eval = function (t) { return 'mine ' + t; }; function f() { return eval('while (1) {}'); } f()"
+        << "eval = function (t) { return 'mine ' + t; };"
+           " function f() { return eval('while (1) {}'); } f()"
         << "mine while (1) {}";
     QTest::newRow("not text") << "function f() { return eval(7) + eval({ a: 1 }).a; } f()"
                               << "8";
@@ -246,7 +248,8 @@ void JsEngineHookTest::longStepsInPiecesGiveTheEnginesResults()
         "  a.slice().copyWithin(0, 5).slice(65530, 65540).join()];\n"
         "try { [].concat(s.slice(0, 70000)).reduce(sum); } catch (e) { walked.push(e.name); }\n"
         "try { s.slice().reduce(sum); } catch (e) { walked.push('no'); }\n"
-        "var sparse = []; sparse[30000000] = 3; sparse[5] = 1; sparse[7] = undefined; sparse.sort();\n"
+        "var sparse = []; sparse[30000000] = 3; sparse[5] = 1; sparse[7] = undefined;\n"
+        "sparse.sort();\n"
         "var sparsed = [sparse.length, Object.keys(sparse).join(), sparse[0], sparse[1]];\n"
         "var far = { length: 3e7, 29000000: 'b', 3: 'a', 4: undefined, x: 'c' };\n"
         "Array.prototype.sort.call(far, function (p, q) { return p < q ? 1 : -1; });\n"
