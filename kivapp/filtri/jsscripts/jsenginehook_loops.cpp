@@ -59,7 +59,8 @@ public:
         }
         return false;
     }
-    // A call with one text, not spread; other forms run at global scope.
+    // A direct eval of one argument, not spread; other forms run at global
+    // scope through the replacement.
     bool visit(QQmlJS::AST::CallExpression* call) override
     {
         auto* callee = QQmlJS::AST::cast<QQmlJS::AST::IdentifierExpression*>(call->base);
@@ -217,8 +218,8 @@ const char kNativeStepsScript[] = R"js((function () {
     }
     // The own indices of an object far longer than the elements it holds, in
     // order, so that a sort does not walk its holes (the engine's own sort
-    // leaves what it inherits); else null. A few evenly spread probes tell it from a full one,
-    // whose names would take as much memory again.
+    // leaves what it inherits); else null. A few evenly spread probes tell it
+    // from a full one, whose names would take as much memory again.
     function presentIndices(object, length) {
         var probes = 64;
         var held = 0;
