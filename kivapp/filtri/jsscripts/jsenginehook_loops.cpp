@@ -31,6 +31,9 @@ namespace {
 // can hide (a variable of the same name, a `with` object), as a call found
 // by its name could be.
 const char kLoopCheck[] = "0..__kivaraLoopCheck;";
+// The text of a direct eval call, checked, and the engine's own eval for
+// that call, which alone runs it in the caller's scope.
+const char kEvalText[] = "0..__kivaraEvalText(";
 
 using Insertion = std::pair<quint32, QString>;
 
@@ -55,6 +58,23 @@ public:
                 part->expression->accept(this);
         }
         return false;
+    }
+    // A direct eval of one argument, not spread; other forms run at global
+    // scope through the replacement.
+    bool visit(QQmlJS::AST::CallExpression* call) override
+    {
+        auto* callee = QQmlJS::AST::cast<QQmlJS::AST::IdentifierExpression*>(call->base);
+        QQmlJS::AST::ArgumentList* arguments = call->arguments;
+        if (!callee || callee->name != QLatin1String("eval") || !arguments || arguments->next
+            || arguments->isSpreadElement || !arguments->expression)
+            return true;
+        const quint32 begin = arguments->expression->firstSourceLocation().begin();
+        const quint32 end = arguments->expression->lastSourceLocation().end();
+        if (end < begin)
+            return true;
+        insertions.emplace_back(begin, QLatin1String(kEvalText));
+        insertions.emplace_back(end, QStringLiteral(")"));
+        return true;
     }
     void throwRecursionDepthError() override { tooDeep = true; }
 
@@ -96,20 +116,41 @@ bool loopBodiesOf(const QString& code, std::vector<Insertion>& insertions)
 }
 
 // The check, and code made at run time compiled with the checks of its
-// loops. Every eval goes through the checks, so an eval in a function sees
-// the global variables, not the function's own. The replacements can be
-// replaced again, as the built-ins can; the engine's own are out of reach.
+// loops. The engine runs a call of `eval` by that name in the caller's
+// scope only when the name finds its own eval; so the global `eval` gives
+// the replacement, except to the call whose text was just checked. The
+// replacements can be replaced again, as the built-ins can; the engine's own
+// are out of reach.
 const char kRuntimeCodeScript[] = R"js((function (global, code) {
     Object.defineProperty(Number.prototype, "__kivaraLoopCheck", { get: function () { "use strict"; },
         enumerable: false, configurable: false });
     var evaluate = global.eval;
+    var describe = Object.getOwnPropertyDescriptor;
     function define(object, name, value) {
         Object.defineProperty(object, name, { value: value, writable: true, enumerable: false,
             configurable: true });
     }
-    define(global, "eval", function eval(text) {
-        return evaluate(typeof text === "string" ? code.checked(text) : text);
-    });
+    function checked(text) {
+        return typeof text === "string" ? code.checked(text) : text;
+    }
+    var replacement = function eval(text) { return evaluate(checked(text)); };
+    var current = replacement;
+    var direct = false;
+    function read() {
+        var own = direct && current === replacement;
+        direct = false;
+        return own ? evaluate : current;
+    }
+    Object.defineProperty(global, "eval", { get: read, set: function (value) { current = value; },
+        enumerable: false, configurable: true });
+    // An eval the script set or declared gets the text as written.
+    Object.defineProperty(Number.prototype, "__kivaraEvalText", { value: function (text) {
+        var property = describe(global, "eval");
+        if (property === undefined || property.get !== read || current !== replacement)
+            return text;
+        direct = true;
+        return checked(text);
+    }, enumerable: false, configurable: false, writable: false });
     function maker(kind, own, name) {
         var made = function (args) {
             var parameters = [];
@@ -152,6 +193,7 @@ const char kNativeStepsScript[] = R"js((function () {
     var reduceRight = proto.reduceRight;
     var fill = proto.fill;
     var copyWithin = proto.copyWithin;
+    var ownNames = Object.getOwnPropertyNames;
     // Elements the engine sorts, or searches, in one step.
     var run = 32768;
     var textRun = 4096;
@@ -174,6 +216,29 @@ const char kNativeStepsScript[] = R"js((function () {
         var y = `${b}`;
         return x < y ? -1 : x > y ? 1 : 0;
     }
+    // The own indices of an object far longer than the elements it holds, in
+    // order, so that a sort does not walk its holes (the engine's own sort
+    // leaves what it inherits); else null. A few evenly spread probes tell it
+    // from a full one, whose names would take as much memory again.
+    function presentIndices(object, length) {
+        var probes = 64;
+        var held = 0;
+        for (var p = 0; p < probes; ++p) {
+            if (Math.floor(p * (length - 1) / (probes - 1)) in object)
+                ++held;
+        }
+        if (held * 4 > probes)
+            return null;
+        var indices = [];
+        var names = ownNames(object);
+        for (var n = 0; n < names.length; ++n) {
+            var k = Number(names[n]);
+            if (k < length && Number.isInteger(k) && k >= 0 && String(k) === names[n])
+                indices.push(k);
+        }
+        return indices.length * 2 < length ? sort.call(indices, function (a, b) { return a - b; })
+                                           : null;
+    }
     define("sort", function sortInRuns(compare) {
         if (compare !== undefined && typeof compare !== "function")
             return sort.apply(this, arguments);
@@ -184,18 +249,26 @@ const char kNativeStepsScript[] = R"js((function () {
         if (own)
             compare = byText;
         var length = lengthOf(this);
+        var present = presentIndices(this, length);
         var values = [];
         var undefineds = 0;
         var i;
+        function take(object, k) {
+            var value = object[k];
+            if (value === undefined)
+                ++undefineds;
+            else
+                values.push(value);
+        }
         // As the engine's sort: holes and undefined go last, unseen by
         // the comparison.
-        for (i = 0; i < length; ++i) {
-            if (i in this) {
-                var value = this[i];
-                if (value === undefined)
-                    ++undefineds;
-                else
-                    values.push(value);
+        if (present) {
+            for (i = 0; i < present.length; ++i)
+                take(this, present[i]);
+        } else {
+            for (i = 0; i < length; ++i) {
+                if (i in this)
+                    take(this, i);
             }
         }
         var count = values.length;
@@ -228,8 +301,15 @@ const char kNativeStepsScript[] = R"js((function () {
             this[i] = values[i];
         for (; i < count + undefineds; ++i)
             this[i] = undefined;
-        for (; i < length; ++i)
-            delete this[i];
+        if (present) {
+            for (var p = 0; p < present.length; ++p) {
+                if (present[p] >= i)
+                    delete this[present[p]];
+            }
+        } else {
+            for (; i < length; ++i)
+                delete this[i];
+        }
         return this;
     });
     // Where a search from `from` starts, as the built-ins count it.

@@ -6,6 +6,24 @@
 
 using JsScripts::JsEngineHook;
 
+namespace {
+
+// What `code` gives on an engine with the checks, its own text checked or
+// as written, and the checks it passed.
+QString withChecks(const QString& code, int& count, bool checked = false)
+{
+    QJSEngine engine;
+    if (!JsEngineHook::Install(engine))
+        return QStringLiteral("no checks on this engine");
+    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
+    const QString result
+        = engine.evaluate(checked ? JsEngineHook::WithLoopChecks(engine, code) : code).toString();
+    JsEngineHook::SetCheck(engine, {});
+    return result;
+}
+
+} // namespace
+
 class JsEngineHookTest : public QObject
 {
     Q_OBJECT
@@ -16,6 +34,8 @@ private slots:
     void aScriptWithChecksDoesWhatItsTextSays();
     void aLongSortSortsAsTheEnginesOwn();
     void codeMadeAtRunTimeChecksItsLoops();
+    void directEvalRunsInTheCallersScope_data();
+    void directEvalRunsInTheCallersScope();
     void longStepsInPiecesGiveTheEnginesResults();
 };
 
@@ -143,15 +163,57 @@ void JsEngineHookTest::codeMadeAtRunTimeChecksItsLoops()
         "SyntaxError");
     QJSEngine own;
     QCOMPARE(own.evaluate(code).toString(), expected);
-    QJSEngine engine;
-    QVERIFY(JsEngineHook::Install(engine));
     int count = 0;
-    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
-    const QJSValue result = engine.evaluate(code);
-    JsEngineHook::SetCheck(engine, {});
-    QCOMPARE(result.toString(), expected);
+    QCOMPARE(withChecks(code, count), expected);
     // 50 turns of each of the four loops made at run time.
     QVERIFY2(count >= 200, qPrintable(QString::number(count)));
+}
+
+void JsEngineHookTest::directEvalRunsInTheCallersScope_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the caller's parameter")
+        << "function rate(expr, amount) { return eval(expr); } rate('amount * 2', 50)"
+        << "100";
+    QTest::newRow("not a global of the same name")
+        << "var amount = 7; function rate(expr, amount) { return eval(expr); }"
+           " rate('amount * 2', 50)"
+        << "100";
+    QTest::newRow("its var stays in the function")
+        << "function f() { eval('var leaked = 1'); return leaked; } [f(), typeof leaked].join()"
+        << "1,undefined";
+    QTest::newRow("a loop of its code, in the caller's scope")
+        << "function f(n) { return eval('var k = 0; while (k < n) k++; k'); } f(60)"
+        << "60";
+    QTest::newRow("indirect forms at global scope")
+        << "var x = 'global'; function f() { var x = 'local'; var e = eval;"
+           " return [e('x'), this.eval('x'), eval('x')].join(); } f()"
+        << "global,global,local";
+    QTest::newRow("after a failed one")
+        << "var x = 'global'; function f() { var x = 'local'; try { eval('var = 1'); } catch (e) {}"
+           " try { eval('throw 1'); } catch (e) {} var e = eval; return e('x') + eval('x'); } f()"
+        << "globallocal";
+    QTest::newRow("an eval the script set")
+        << "eval = function (t) { return 'mine ' + t; };"
+           " function f() { return eval('while (1) {}'); } f()"
+        << "mine while (1) {}";
+    QTest::newRow("not text") << "function f() { return eval(7) + eval({ a: 1 }).a; } f()"
+                              << "8";
+}
+
+// A direct call of eval sees the calling function's variables, as the
+// engine's own does, while the loops of its code are checked.
+void JsEngineHookTest::directEvalRunsInTheCallersScope()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QJSEngine own;
+    QCOMPARE(own.evaluate(code).toString(), expected);
+    int count = 0;
+    QCOMPARE(withChecks(code, count, true), expected);
+    if (QByteArray(QTest::currentDataTag()).startsWith("a loop"))
+        QVERIFY2(count >= 60, qPrintable(QString::number(count)));
 }
 
 // Sorts of long array-like objects and long arrays without a comparison,
@@ -186,7 +248,15 @@ void JsEngineHookTest::longStepsInPiecesGiveTheEnginesResults()
         "  a.slice().copyWithin(0, 5).slice(65530, 65540).join()];\n"
         "try { [].concat(s.slice(0, 70000)).reduce(sum); } catch (e) { walked.push(e.name); }\n"
         "try { s.slice().reduce(sum); } catch (e) { walked.push('no'); }\n"
-        "[keys.join(), liked.join(), found.join(), walked.join()].join(';');");
+        "var sparse = []; sparse[30000000] = 3; sparse[5] = 1; sparse[7] = undefined;\n"
+        "sparse.sort();\n"
+        "var sparsed = [sparse.length, Object.keys(sparse).join(), sparse[0], sparse[1]];\n"
+        "var far = { length: 3e7, 29000000: 'b', 3: 'a', 4: undefined, x: 'c' };\n"
+        "Array.prototype.sort.call(far, function (p, q) { return p < q ? 1 : -1; });\n"
+        "sparsed.push(Object.keys(far).join(), far[0], far[1]);\n"
+        "var heir = Object.create(sparse); heir.length = 3e7; heir[40] = 0;\n"
+        "Array.prototype.sort.call(heir); sparsed.push(Object.keys(heir).join(), heir[0]);\n"
+        "[keys.join(), liked.join(), found.join(), walked.join(), sparsed.join()].join(';');");
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
     QVERIFY2(expected.contains(QStringLiteral("150000,-1,150000,true,-1,true,99999;")),
