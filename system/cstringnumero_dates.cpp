@@ -189,7 +189,8 @@ bool typedDateParts(const QString& typed, const QString& order, QStringList& par
     }
     QString read[3];
     int current = 0;
-    for (const QChar c : typed) {
+    for (int i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
         QString& part = read[current];
         if (!c.isDigit() && !c.isLetter()) {
             if (!part.isEmpty() && ++current == 3)
@@ -198,6 +199,16 @@ bool typedDateParts(const QString& typed, const QString& order, QStringList& par
         }
         if (!part.isEmpty() && part.back().isDigit() != c.isDigit()) {
             if (current < 2)
+                return false;
+            // Digits after letters in the last part ("2x023") are part of
+            // what was written, which the conversion would cut to another
+            // year or day; a time after the ISO "T" is not.
+            int next = i;
+            while (next < typed.size() && typed.at(next).isLetter())
+                ++next;
+            const bool timeMark = next == i + 1 && c.toUpper() == QLatin1Char('T');
+            if (part.back().isDigit() && next < typed.size() && typed.at(next).isDigit()
+                && !timeMark)
                 return false;
             break;
         }

@@ -123,9 +123,13 @@ QString limitText(double value)
 QString timeOf(const QString& value, KDTabDati* table, int row, int ncd)
 {
     const QString time = CStringNumero::ConvIntTimeToSNum(value);
-    const bool digits = std::all_of(time.cbegin(), time.cend(),
-        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    if (digits)
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // A sign or an offset ("-1:00", "12:30+02:00") would be read as
+    // other hours, minutes or milliseconds.
+    const bool written = std::all_of(value.cbegin(), value.cend(), [&digit](QChar c) {
+        return digit(c) || c == QLatin1Char(':') || c == QLatin1Char('.');
+    });
+    if (written && std::all_of(time.cbegin(), time.cend(), digit))
         return time;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(

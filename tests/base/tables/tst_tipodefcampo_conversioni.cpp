@@ -205,6 +205,9 @@ void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused_data()
     QTest::newRow("digits cut by a separator") << "31122023." << 6 << "31122023.";
     QTest::newRow("digits and a time") << "31122023 12:00" << 6 << "31122023 12:00";
     QTest::newRow("year cut") << "31.12.20234" << 6 << "31.12.20234";
+    QTest::newRow("letter inside the year") << "31.12.2x023" << 6 << "31.12.2x023";
+    QTest::newRow("letter inside the year, later") << "31.12.20x23" << 6 << "31.12.20x23";
+    QTest::newRow("letters after the year") << "31.12.2023x" << 0 << "20231231";
     QTest::newRow("separators alone") << "..:" << 6 << "..:";
     QTest::newRow("year first in a day-first region") << "2023-12-31" << 6 << "2023-12-31";
     QTest::newRow("exponent") << "1e3" << 6 << "1e3";

@@ -536,7 +536,8 @@ void CD_ImportaMovimentiTest::datesConvertAndBadOnesEmpty()
     // A statement that writes the year first, with the time of the booking.
     ListaContCampo iso;
     for (const QString& value : QStringList {
-             "Date", "2023-12-30", "2023-12-31T10:15", "2023-12-31 10:15:00", "2023-12" }) {
+             "Date", "2023-12-30", "2023-12-31T10:15", "2023-12-31 10:15:00", "2023-12",
+             "2023-12-3x1" }) {
         ContCampo line;
         line.CampoDatiSet(1, value);
         iso.AddContCampo(line);
@@ -549,7 +550,7 @@ void CD_ImportaMovimentiTest::datesConvertAndBadOnesEmpty()
         iso.GetContCampoAtIndex(i, line);
         dates << line.CampoDatiGetString(1);
     }
-    QCOMPARE(dates, (QStringList { "Date", "20231230", "20231231", "20231231", "" }));
+    QCOMPARE(dates, (QStringList { "Date", "20231230", "20231231", "20231231", "", "" }));
 }
 
 void CD_ImportaMovimentiTest::cancelledDialogImportsNothing()

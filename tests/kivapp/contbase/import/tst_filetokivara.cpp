@@ -522,17 +522,20 @@ void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
         "{\"column-datatypes\":[\"time\",\"text\"]}\r\n"
         "[\"12:30\",\"a\"]\r\n"
         "[\"12:30x\",\"b\"]\r\n"
-        "[\"25:00\",\"c\"]\r\n"));
+        "[\"25:00\",\"c\"]\r\n"
+        "[\"12:30:45+02:00\",\"d\"]\r\n"
+        "[\"-1:00\",\"e\"]\r\n"));
     const int before = f.messages.GetListaMessaggi().size();
     Opened o(f, openThroughManager(f, path));
     QVERIFY(o.table());
     // An hour past the day is the figure written: kept as written.
-    QCOMPARE(cells(o.table()), QStringLiteral("123000000|a/|b/250000000|c"));
+    // A sign or an offset would be read as other minutes or milliseconds.
+    QCOMPARE(cells(o.table()), QStringLiteral("123000000|a/|b/250000000|c/|d/|e"));
     QStringList named;
     const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
     for (int i = before; i < messages.size(); ++i)
         named << messages.at(i).valore;
-    QCOMPARE(named, QStringList { "12:30x" });
+    QCOMPARE(named, (QStringList { "12:30x", "12:30:45+02:00", "-1:00" }));
 }
 
 void FileToKivaraTest::jcsvRoundTripOfExportedTables()
