@@ -133,6 +133,18 @@ bool resetPeakResidentSize()
     return file.open(QIODevice::WriteOnly) && file.write("5") == 1;
 }
 
+// A stopped run ended well before the script would have (some 2.5 s after
+// the stop, not a minute later), gave nothing and saved nothing.
+void checkStoppedEarly(qint64 ranMs, const FilterContext& context, KivCartella& document)
+{
+    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
+    QVERIFY(context.outData.isEmpty());
+    QString settings;
+    document.SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
+        QStringLiteral("ch.test.js"));
+    QVERIFY2(settings.isEmpty(), qPrintable(settings));
+}
+
 } // namespace
 
 class JsScriptFilterTest : public QObject
@@ -599,13 +611,9 @@ void JsScriptFilterTest::escapeStopsARunningScript()
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
     QVERIFY(!ran);
     QCOMPARE(filter->GetErrorMsg(), QStringLiteral("Script aborted by user"));
-    // Some 2.5 s after Escape, not when the script would have ended.
-    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
-    QVERIFY(context.outData.isEmpty());
-    QString settings;
-    document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
-        QStringLiteral("ch.test.js"));
-    QVERIFY2(settings.isEmpty(), qPrintable(settings));
+    checkStoppedEarly(ranMs, context, *document);
+    if (QTest::currentTestFailed())
+        return;
 
     // The progress step has ended, the input is the user's again, and the
     // next add-on runs.
@@ -688,12 +696,7 @@ void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks()
     QCOMPARE(filter.GetErrorMsg(),
         batch ? QStringLiteral("Script aborted by timeout")
               : QStringLiteral("Script aborted by user"));
-    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
-    QVERIFY(context.outData.isEmpty());
-    QString settings;
-    document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
-        QStringLiteral("ch.test.js"));
-    QVERIFY2(settings.isEmpty(), qPrintable(settings));
+    checkStoppedEarly(ranMs, context, *document);
 }
 
 void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit_data()
