@@ -126,9 +126,7 @@ QString timeOf(const QString& value, KDTabDati* table, int row, int ncd)
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // A sign or an offset ("-1:00", "12:30+02:00") would be read as
     // other hours, minutes or milliseconds.
-    const bool written = std::all_of(value.cbegin(), value.cend(), [&digit](QChar c) {
-        return digit(c) || c == QLatin1Char(':') || c == QLatin1Char('.');
-    });
+    const bool written = !value.contains(QLatin1Char('+')) && !value.contains(QLatin1Char('-'));
     if (written && std::all_of(time.cbegin(), time.cend(), digit))
         return time;
     if (ToolMgr::msgMgr)
