@@ -1,11 +1,11 @@
 // The developer test menu: the request from the program options that no
 // window answers, its slots reached by name, its id lists over a source tree
 // of the test's own, and its icon tool.
+#include "base/app/pr2app.h"
+#include "base/http/httpserver.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
-#include "base/http/httpserver.h"
 #include "devtools/testmenu.h"
 #include "devtools/testregistry.h"
 #include "devtools/translations/testtranslations.h"
@@ -133,7 +133,7 @@ const QByteArray catalogue = "// messages\n"
 // one in a header only, which does not count.
 void writeTree(const SourceTreeFixture& tree)
 {
-    QVERIFY(tree.write(QStringLiteral("base/services/appmsg.cpp"), catalogue));
+    QVERIFY(tree.write(QStringLiteral("base/app/appmsg.cpp"), catalogue));
     const QString location = QStringLiteral("../../base/app/appmsg.cpp");
     const QStringList sources
         = { "The file was not saved", "The file is locked", "No printer", "Main", "Help" };
