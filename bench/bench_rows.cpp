@@ -11,7 +11,7 @@
 #include "base/commands/smartfillbase.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/undo/storiaundo.h"
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"

@@ -9,7 +9,7 @@
 #include "fuzz/fuzzsupport.h"
 
 #include "base/document/opzionicreacartella.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "kivapp/filtri/addons/addonslibrary.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"

@@ -6,7 +6,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

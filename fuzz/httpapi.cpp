@@ -4,7 +4,7 @@
 // and the book left unchanged.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/http/httprequest.h"

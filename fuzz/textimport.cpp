@@ -4,15 +4,15 @@
 // rows written back in the form the program exports read back the same.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/export/convertertotxt.h"
 #include "base/import/defstrutdatiexport.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -6,7 +6,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "kivapp/tsfiles/qttsfiles.h"
 
 #include <QDomDocument>

@@ -1,6 +1,6 @@
 #include "portal/kivaraportal.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "base/app/pr2app.h"
 
 #include <QCoreApplication>

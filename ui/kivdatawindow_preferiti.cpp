@@ -1,7 +1,7 @@
 #include "ui/kivdatawindow.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/kivaction.h"
+#include "base/services/appmsg.h"
+#include "base/services/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"

@@ -1,6 +1,6 @@
 #include "ui/kivdatawindow.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/ipreferiti.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
 #include "base/document/marksdetails.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/posizione.h"

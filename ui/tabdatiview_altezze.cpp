@@ -2,8 +2,8 @@
 // in the row, so it is saved with the document and undone like a style.
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"

@@ -2,9 +2,9 @@
 // the cells last copied, which stays until the clipboard changes.
 #include "ui/tabdatiview.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/commands/copiarighebuffer.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"

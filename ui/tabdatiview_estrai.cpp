@@ -2,9 +2,9 @@
 // of the current cell or by a filter record.
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/waittoolaccess.h"
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/ipreferiti.h"

@@ -3,13 +3,13 @@
 // renaming asks for a new code and lets the engine change it everywhere.
 #include "ui/tabdatiview.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"

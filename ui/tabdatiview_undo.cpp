@@ -1,6 +1,6 @@
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"

@@ -1,8 +1,8 @@
 #include "base/app/appstatistics.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 
 #include <QDateTime>
 #include <QSettings>

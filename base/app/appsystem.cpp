@@ -1,6 +1,6 @@
 #include "base/app/appsystem.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"

@@ -1,6 +1,6 @@
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"

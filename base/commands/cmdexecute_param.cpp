@@ -1,8 +1,8 @@
 #include "base/commands/cmdexecute_param.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/commands/ccmdexecute.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"

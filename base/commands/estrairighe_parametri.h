@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 
 #include <QMap>

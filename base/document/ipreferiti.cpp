@@ -1,6 +1,6 @@
 #include "base/document/ipreferiti.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/models/kivpairmodel.h"

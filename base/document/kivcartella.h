@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/document/datibasecartella.h"
-#include "base/storage/tipofileparsec.h"
-#include "base/tables/contcampo.h"
+#include "base/files/tipofileparsec.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
 

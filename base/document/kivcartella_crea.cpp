@@ -1,8 +1,8 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
-#include "base/document/kivdataunit.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
+#include "base/tables/kivdataunit.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "system/hashcalcola.h"

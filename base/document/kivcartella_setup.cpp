@@ -1,6 +1,6 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

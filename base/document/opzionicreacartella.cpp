@@ -1,7 +1,7 @@
 #include "base/document/opzionicreacartella.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "system/carrotonda.h"
 #include "system/langmodule.h"

@@ -1,6 +1,6 @@
 #include "base/document/preferitinamevalidator.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/document/ipreferiti.h"
 
 PreferitiNameValidator::PreferitiNameValidator(QStringList nomi, const QString& nomeCorrente)

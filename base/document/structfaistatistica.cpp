@@ -1,6 +1,6 @@
 #include "base/document/structfaistatistica.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiponomecampocrea.h"

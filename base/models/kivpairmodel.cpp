@@ -1,7 +1,7 @@
 #include "base/models/kivpairmodel.h"
 
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/fields/contcampo.h"
+#include "base/fields/listacontcampo.h"
 
 #include <algorithm>
 

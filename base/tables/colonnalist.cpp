@@ -1,6 +1,6 @@
 #include "base/tables/colonnalist.h"
 
-#include "base/tables/listacontcampo.h"
+#include "base/fields/listacontcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/document/kivdataunit.h"
+#include "base/tables/kivdataunit.h"
 #include "base/tables/colonnevistecontainer.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipochiave.h"
 #include "base/tables/tiporiga.h"
 

@@ -1,10 +1,10 @@
 // Sorting and extracting the rows of a row list.
 #include "base/tables/rigalist.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/services/apptext.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/tipodefcampo.h"
 
 #include <QDomElement>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/tables/contcampo.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/contcampo.h"
+#include "base/fields/tabdatiposition.h"
 
 #include <QList>
 #include <QString>

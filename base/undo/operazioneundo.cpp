@@ -1,9 +1,9 @@
 #include "base/undo/operazioneundo.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/kivaction.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/appmsg.h"
+#include "base/services/kivaction.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

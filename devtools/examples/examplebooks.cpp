@@ -1,6 +1,6 @@
 #include "devtools/examples/examplebooks.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"

@@ -1,6 +1,6 @@
 #include "kivapp/cassa/accountingreportcassa.h"
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/cassa/contcassa.h"

@@ -4,7 +4,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -4,11 +4,11 @@
 // document changes but the totals flag cleared when it has nothing to do.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/infomessages.h"
+#include "base/services/infomessages.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"

@@ -2,8 +2,8 @@
 // tables that start from its columns: account card, Budget and VAT report.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
+#include "base/tables/appextention.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"

@@ -3,12 +3,12 @@
 // "after" completes the row and puts back what it posts now.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/tipoconticassa.h"

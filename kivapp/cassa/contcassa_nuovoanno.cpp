@@ -3,8 +3,8 @@
 // file and the income-and-expense part of moving a file one year on.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"

@@ -3,10 +3,10 @@
 // builder but need the income-and-expense engine's parse.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipoconticassa.h"

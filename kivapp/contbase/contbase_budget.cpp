@@ -1,8 +1,8 @@
 // The figures the Budget table gives the other tables: each account's
 // budget for the accounting period, and each Budget row's resolved amount
 // and the total of its repetitions within the period.
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"

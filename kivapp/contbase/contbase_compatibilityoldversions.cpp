@@ -1,9 +1,9 @@
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
 
-#include "base/app/apptext.h"
-#include "base/app/cprogrversionnum.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/apptext.h"
+#include "base/services/cprogrversionnum.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/ipreferiti.h"

@@ -3,9 +3,9 @@
 // was read, index names and what a column names.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/colonnevistecontainer.h"

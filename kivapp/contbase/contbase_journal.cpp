@@ -1,6 +1,6 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"

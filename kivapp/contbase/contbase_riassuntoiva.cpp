@@ -2,8 +2,8 @@
 // with the VAT summary's own, filled by the VAT summary and never stored.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"

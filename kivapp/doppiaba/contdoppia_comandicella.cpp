@@ -3,14 +3,14 @@
 // a merge.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/strueseguimacro.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/commands/strueseguimacro.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/doppiatext.h"

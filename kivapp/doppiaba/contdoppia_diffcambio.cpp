@@ -3,8 +3,8 @@
 // longer matches its currency balance at the rate of the day.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"

@@ -3,10 +3,10 @@
 // warnings and explanations are listed. Nothing in the document changes.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/infomessages.h"
+#include "base/services/infomessages.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/texts/cambimsg.h"

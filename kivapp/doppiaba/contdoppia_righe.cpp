@@ -2,10 +2,10 @@
 // the completion of rows that a command or an import adds.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 

@@ -3,11 +3,11 @@
 // belong to the journal builder but need the double-entry engine's parse.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/journalprogress.h"

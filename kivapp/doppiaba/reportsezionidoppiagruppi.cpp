@@ -1,6 +1,6 @@
 #include "kivapp/doppiaba/reportsezionidoppiagruppi.h"
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -5,12 +5,12 @@
 // engines, which the journal's folder may not include.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/commandrun.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/commandrun.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipomovcassa.h"

@@ -1,6 +1,6 @@
 #include "kivapp/flex/autocompletecontainer.h"
 
-#include "base/app/strueseguimacro.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/commands/eseguimacrostatic.h"
 #include "base/commands/smartfillbase.h"
 #include "base/document/kivcartella.h"

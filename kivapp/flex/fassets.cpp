@@ -1,9 +1,9 @@
 #include "kivapp/flex/fassets.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/tables/appextention.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/commands/rinomina_parametri.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/basecolumns.h"

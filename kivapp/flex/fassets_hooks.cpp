@@ -1,6 +1,6 @@
 #include "kivapp/flex/fassets.h"
 
-#include "base/app/infomessages.h"
+#include "base/services/infomessages.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,6 +1,6 @@
 #include "kivapp/flex/fassets.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"

@@ -1,6 +1,6 @@
 #include "kivapp/flex/fbiblio.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"

@@ -1,8 +1,8 @@
 #include "kivapp/flex/fbiblio.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/strueseguimacro.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/commands/strueseguimacro.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

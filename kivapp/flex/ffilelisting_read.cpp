@@ -1,8 +1,8 @@
 #include "kivapp/flex/ffilelisting.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/tables/kdtabdati.h"

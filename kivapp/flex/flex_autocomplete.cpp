@@ -1,6 +1,6 @@
 #include "kivapp/flex/flex.h"
 
-#include "base/app/strueseguimacro.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/tiporiga.h"
 #include "base/commands/smartfillbase.h"

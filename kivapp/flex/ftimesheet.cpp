@@ -1,8 +1,8 @@
 #include "kivapp/flex/ftimesheet.h"
 
-#include "base/app/apptext.h"
-#include "base/app/infomessages.h"
-#include "base/app/strueseguimacro.h"
+#include "base/services/apptext.h"
+#include "base/services/infomessages.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/basecolumns.h"

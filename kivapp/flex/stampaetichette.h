@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/tipomessaggio.h"
+#include "base/fields/listacontcampo.h"
 #include "base/tables/tabdatiselection.h"
 #include "kivapp/flex/strustampaetichette.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/contcampo.h"
+#include "base/fields/tabdatiposition.h"
 
 #include <QList>
 #include <QString>

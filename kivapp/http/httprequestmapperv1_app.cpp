@@ -2,8 +2,8 @@
 // own pages: its information, the server's settings and the help.
 #include "kivapp/http/httprequestmapperv1.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/toolmgr.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/http/httprequest.h"
 #include "base/http/httpserver.h"

@@ -4,7 +4,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/http/httprequest.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/http/httpdocreference.h"

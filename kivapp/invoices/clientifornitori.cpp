@@ -3,7 +3,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/contatext.h"

@@ -5,7 +5,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/marginistampa.h"
 
 // The settings of the payment reminder letters: whether the reminders are

@@ -1,6 +1,6 @@
 #include "kivapp/invoices/stampafatture.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/prompt/iuserprompt.h"
 #include "kivapp/invoices/clientifornitorimsg.h"
 #include "kivapp/invoices/invoicecolumns.h"

@@ -1,8 +1,8 @@
 #include "kivapp/reportivaitalia/elencoregistrazioniivaitalia.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"

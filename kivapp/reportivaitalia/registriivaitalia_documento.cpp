@@ -1,6 +1,6 @@
 #include "kivapp/reportivaitalia/registriivaitalia.h"
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/marginistampa.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "system/cdecimal.h"

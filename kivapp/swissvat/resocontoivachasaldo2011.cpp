@@ -1,7 +1,7 @@
 #include "kivapp/swissvat/resocontoivachasaldo2011.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/contamsg.h"

@@ -1,9 +1,9 @@
 #include "kivapp/swissvat/resocontoivachbase.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
-#include "base/tables/contcampo.h"
+#include "base/files/tipofile.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"

@@ -1,6 +1,6 @@
 #include "kivapp/tsfiles/qttsfiles.h"
 
-#include "base/app/strueseguimacro.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/smartfillattribute.h"

@@ -1,7 +1,7 @@
 #include "kivapp/tsfiles/qttsfiles.h"
 
-#include "base/app/infomessages.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/infomessages.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/tsfiles/qttsfilescolumns.h"

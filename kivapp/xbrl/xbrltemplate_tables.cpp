@@ -3,7 +3,7 @@
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrlconst.h"

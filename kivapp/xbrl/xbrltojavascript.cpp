@@ -1,6 +1,6 @@
 #include "kivapp/xbrl/xbrltojavascript.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/tables/fastgetnrriga.h"

@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "cloud/filedownloader.h"
 #include "devtools/testregistry.h"

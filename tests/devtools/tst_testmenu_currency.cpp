@@ -1,8 +1,8 @@
 // The test menu's tool that fills the missing currency amounts of a
 // double-entry book.
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testmenu.h"
 #include "devtools/testregistry.h"

@@ -3,7 +3,7 @@
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
 #include "devtools/testsuite.h"
 #include "tests/support/documentbuilder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"

@@ -1,12 +1,12 @@
 // The information area of the main window as a user meets it: the find
 // window opened from the Edit menu, the find results tab following the
 // active document, and the main window kept open while a replace runs.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/msgtopanel.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/commands/findmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/msgtopanel.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/findmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"

@@ -2,11 +2,11 @@
 // command line and by a drop, transactions typed, saved, saved under a new
 // name and closed with the questions answered; the files must then hold
 // exactly what was in memory.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/imainwindow.h"
 #include "base/storage/kivcartmgr.h"

@@ -3,9 +3,9 @@
 // file, or File > Open of another program's file. The document opens in its
 // own window, its main command gives its figures, and it saves and opens
 // again in the same window with the same figures.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/ifiledialogprompt.h"
@@ -13,7 +13,7 @@
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

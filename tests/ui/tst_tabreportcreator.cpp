@@ -1,5 +1,5 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/commands/copiarighebuffer.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"

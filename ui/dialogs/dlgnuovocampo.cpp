@@ -1,7 +1,7 @@
 #include "ui/dialogs/dlgnuovocampo.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"

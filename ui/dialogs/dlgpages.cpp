@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgpages.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/ipreferiti.h"
 #include "base/models/kivpairmodel.h"
 #include "portal/helpmgr.h"

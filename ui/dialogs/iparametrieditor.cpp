@@ -1,6 +1,6 @@
 #include "ui/dialogs/iparametrieditor.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/parametridlgxml.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/menucomposizionipreferite.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"

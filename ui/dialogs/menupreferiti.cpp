@@ -1,6 +1,6 @@
 #include "ui/dialogs/menupreferiti.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/models/kivpairmodel.h"
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/tabselezionasuddivisioneperiodo.h"
 
 #include "base/models/kivpairmodel.h"
-#include "base/tables/listacontcampo.h"
+#include "base/fields/listacontcampo.h"
 #include "base/tables/tipocampoconparti.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"

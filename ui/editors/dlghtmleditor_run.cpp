@@ -2,7 +2,7 @@
 // shown in the print preview.
 #include "ui/editors/dlghtmleditor.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "report/css/cssstylesheet.h"

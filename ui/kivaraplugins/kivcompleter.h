@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipodefcampo.h"
 
 #include <QChar>

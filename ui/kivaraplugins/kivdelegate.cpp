@@ -1,11 +1,11 @@
 #include "ui/kivaraplugins/kivdelegate.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
+#include "base/fields/listacontcampo.h"
 #include "base/tables/smartfillattribute.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
 #include "platform/inputspecials.h"

@@ -1,7 +1,7 @@
 #include "ui/panels/dlgabout.h"
 
-#include "base/app/apptext.h"
-#include "base/app/cprogrversion.h"
+#include "base/services/apptext.h"
+#include "base/services/cprogrversion.h"
 #include "base/app/pr2app.h"
 #include "ui/panels/programlibraries.h"
 

@@ -1,10 +1,10 @@
 #include "ui/panels/tabsysteminfo.h"
 
 #include "base/app/appstatistics.h"
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "system/cstart.h"
 #include "system/csystem.h"
 #include "system/langmodule.h"

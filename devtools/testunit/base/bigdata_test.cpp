@@ -1,8 +1,8 @@
 #include "devtools/testunit/base/bigdata_test.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
-#include "base/commands/strufindreplace.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "base/services/strufindreplace.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"

@@ -2,7 +2,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/tipocampoconparti.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/tipocontibase.h"

@@ -1,4 +1,4 @@
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journalbaseselection_fields.h"

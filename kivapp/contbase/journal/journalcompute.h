@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/journal/journalcompute_acccountqueryparam.h"

@@ -1,6 +1,6 @@
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"

@@ -3,13 +3,13 @@
 // Budget of each account spread over the months.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/strucampichiavisort.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/strucampichiavisort.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"

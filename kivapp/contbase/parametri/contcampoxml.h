@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgfields.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/marginistampa.h"
 #include "system/xmlserialiser.h"
 

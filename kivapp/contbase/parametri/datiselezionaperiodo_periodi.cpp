@@ -1,6 +1,6 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"

@@ -1,8 +1,8 @@
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
 
-#include "base/app/cprogrversionnum.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/cprogrversionnum.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "kivapp/contbase/contbase.h"

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/parametri/reportbilancioopzioni2_versione6.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "kivapp/contbase/parametri/contcampoxml.h"

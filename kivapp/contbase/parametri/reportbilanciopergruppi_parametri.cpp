@@ -1,7 +1,7 @@
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/tables/kdtabdati.h"

@@ -3,7 +3,7 @@
 // into the document.
 #include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"

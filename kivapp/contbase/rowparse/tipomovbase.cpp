@@ -2,7 +2,7 @@
 
 #include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"

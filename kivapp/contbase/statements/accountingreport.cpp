@@ -1,9 +1,9 @@
 #include "kivapp/contbase/statements/accountingreport.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"

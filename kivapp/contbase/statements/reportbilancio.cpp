@@ -1,7 +1,7 @@
 #include "kivapp/contbase/statements/reportbilancio.h"
 
-#include "base/app/appextention.h"
-#include "base/app/waittoolaccess.h"
+#include "base/tables/appextention.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
-#include "base/tables/contcampo.h"
+#include "base/services/tipomessaggio.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/statements/statementprintframe.h"

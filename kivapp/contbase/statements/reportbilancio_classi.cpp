@@ -1,4 +1,4 @@
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"

@@ -1,8 +1,8 @@
 #include "kivapp/contbase/statements/reportcalcolaserie.h"
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/document/kivcartella.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"

@@ -2,10 +2,10 @@
 // headers, accounts, categories, totals, results and the difference.
 #include "kivapp/contbase/statements/reportsemplice.h"
 
-#include "base/app/appextention.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
+#include "base/tables/appextention.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "kivapp/contbase/report/reportdatibase.h"
 #include "kivapp/contbase/report/reportitembase.h"
 #include "kivapp/contbase/report/reportsezioni.h"

@@ -1,6 +1,6 @@
 #include "kivapp/filtri/jsscripts/jsdocinvoicesobject.h"
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "kivapp/invoices/invoices.h"
 

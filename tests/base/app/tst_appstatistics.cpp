@@ -1,7 +1,7 @@
 #include "base/app/appstatistics.h"
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "devtools/testregistry.h"
 
 #include <QDateTime>

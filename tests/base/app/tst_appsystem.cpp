@@ -1,7 +1,7 @@
 #include "base/app/appsystem.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"

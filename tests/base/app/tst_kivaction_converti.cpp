@@ -1,4 +1,4 @@
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
 #include "devtools/testregistry.h"
 #include "system/hashcalcola.h"

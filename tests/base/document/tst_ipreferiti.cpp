@@ -1,11 +1,11 @@
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/document/preferitinamevalidator.h"
 #include "base/models/kivpairmodel.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 

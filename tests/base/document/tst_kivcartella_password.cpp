@@ -1,5 +1,5 @@
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/prompt/scripteduserprompt.h"

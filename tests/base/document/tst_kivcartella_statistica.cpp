@@ -1,5 +1,5 @@
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/document/statisticscolumns.h"

@@ -1,5 +1,5 @@
-#include "base/app/cprogrversion.h"
-#include "base/app/kivaction.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/kivcartellareader.h"
 #include "base/document/opzionicreacartella.h"

@@ -1,5 +1,5 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/kivaction.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/kivaction.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"

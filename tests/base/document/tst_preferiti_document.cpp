@@ -1,5 +1,5 @@
-#include "base/app/cprogrversion.h"
-#include "base/app/cprogrversionnum.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/cprogrversionnum.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/export/convertertobase.h"

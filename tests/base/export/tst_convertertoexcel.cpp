@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/export/convertertoexcel.h"
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"

@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/app/waittool.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "base/export/convertertoods.h"
 #include "base/export/odspackage.h"
 #include "devtools/testregistry.h"

@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/http/httprequest.h"
 #include "base/http/httprequesthandler.h"
 #include "base/http/httpresponse.h"

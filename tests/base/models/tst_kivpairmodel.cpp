@@ -1,6 +1,6 @@
 #include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/fields/contcampo.h"
+#include "base/fields/listacontcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QSignalSpy>

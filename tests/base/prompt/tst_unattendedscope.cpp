@@ -1,4 +1,4 @@
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "base/prompt/unattendedscope.h"

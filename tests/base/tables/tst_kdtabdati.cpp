@@ -1,6 +1,6 @@
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/tables/defstrutabstampa.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/tabdatiselection.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"

@@ -1,4 +1,4 @@
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/marginistampa.h"
 #include "devtools/testregistry.h"
 

@@ -1,6 +1,6 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"

@@ -1,5 +1,5 @@
 #include "base/tables/posizione.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "base/tables/tiporigabase.h"
 #include "devtools/testregistry.h"

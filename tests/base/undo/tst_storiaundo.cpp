@@ -1,5 +1,5 @@
-#include "base/app/apptext.h"
-#include "base/app/impostazionibase.h"
+#include "base/services/apptext.h"
+#include "base/services/impostazionibase.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"

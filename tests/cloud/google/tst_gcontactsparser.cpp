@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"

@@ -3,7 +3,7 @@
 #include "base/document/opzionicreacartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
+#include "base/fields/listacontcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"

@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
 #include "base/tables/colonnalist.h"

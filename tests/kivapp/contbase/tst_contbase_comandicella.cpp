@@ -1,5 +1,5 @@
-#include "base/app/strueseguimacro.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/commands/strueseguimacro.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/contbase/librocontabile.h"

@@ -1,6 +1,6 @@
-#include "base/app/infomessages.h"
+#include "base/services/infomessages.h"
 #include "base/tables/colonnalist.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"

@@ -1,4 +1,4 @@
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/tables/kdtabdati.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/kivcartella.h"
-#include "base/document/kivdataunit.h"
+#include "base/tables/kivdataunit.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,6 +1,6 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/document/kivdataunit.h"
+#include "base/tables/kivdataunit.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

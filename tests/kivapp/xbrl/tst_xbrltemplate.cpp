@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/app/waittool.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "devtools/testregistry.h"

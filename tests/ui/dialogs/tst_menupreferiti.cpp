@@ -1,4 +1,4 @@
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"

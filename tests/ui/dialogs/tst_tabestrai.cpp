@@ -1,7 +1,7 @@
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/ipreferiti.h"
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,5 +1,5 @@
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/kivaction.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"

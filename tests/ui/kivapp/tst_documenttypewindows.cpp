@@ -1,9 +1,9 @@
 // One document of each type that has a window of its own, opened in turn in
 // the main window as a user does: its menu on the menu bar, its help topic,
 // and its window's commands harmless on a document of another kind.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"

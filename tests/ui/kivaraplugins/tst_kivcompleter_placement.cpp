@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "base/document/opzionicreacartella.h"
 #include "base/models/kivpairmodel.h"
 #include "tests/support/scopedmanagers.h"

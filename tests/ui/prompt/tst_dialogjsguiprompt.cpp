@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"

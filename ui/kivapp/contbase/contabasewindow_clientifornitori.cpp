@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnevistecontainer.h"

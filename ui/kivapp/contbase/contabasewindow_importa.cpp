@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/appcommonfiletypes.h"
+#include "base/services/appcommonfiletypes.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"

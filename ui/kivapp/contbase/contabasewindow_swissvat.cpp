@@ -1,8 +1,8 @@
 // The Swiss VAT returns of the Reports menu.
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/document/datibasecartella.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"

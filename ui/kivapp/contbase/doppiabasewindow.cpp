@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/tabopzioniiva.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/models/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistavalori.h"

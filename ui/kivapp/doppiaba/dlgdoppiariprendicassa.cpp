@@ -1,6 +1,6 @@
 #include "ui/kivapp/doppiaba/dlgdoppiariprendicassa.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/models/kivpairmodel.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "ui/dialogs/kivmessagebox.h"

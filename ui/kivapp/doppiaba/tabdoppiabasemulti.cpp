@@ -1,6 +1,6 @@
 #include "ui/kivapp/doppiaba/tabdoppiabasemulti.h"
 
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/doppiaba/tabdoppiabasestampaallegati.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"

@@ -1,8 +1,8 @@
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
 #include "kivapp/filtri/scriptobjects/scripttest.h"
 #include "kivapp/filtri/scriptobjects/scripttestresults.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"

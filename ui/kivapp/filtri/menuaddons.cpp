@@ -1,7 +1,7 @@
 #include "ui/kivapp/filtri/menuaddons.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/qmlviewlibrary.h"

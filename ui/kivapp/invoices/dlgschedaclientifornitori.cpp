@@ -1,6 +1,6 @@
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"

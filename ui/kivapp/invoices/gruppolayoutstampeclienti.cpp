@@ -2,7 +2,7 @@
 
 #include "base/app/pr2app.h"
 #include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "portal/addonsupdater.h"
 #include "portal/kivaraportal.h"

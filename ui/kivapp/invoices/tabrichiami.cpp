@@ -1,6 +1,6 @@
 #include "ui/kivapp/invoices/tabrichiami.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"

@@ -1,6 +1,6 @@
 #include "devtools/testunit/kivapp/contbase/cb_archiviato_parametri_test.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"

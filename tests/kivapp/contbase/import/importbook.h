@@ -2,7 +2,7 @@
 
 #include "base/prompt/scriptedimportamovprompt.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/tables/contcampo.h"
+#include "base/fields/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"

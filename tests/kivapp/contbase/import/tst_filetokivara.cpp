@@ -1,5 +1,5 @@
-#include "base/app/kivaction.h"
-#include "base/app/tipomessaggio.h"
+#include "base/services/kivaction.h"
+#include "base/services/tipomessaggio.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertojcsv.h"
 #include "base/export/convertto_parametri.h"

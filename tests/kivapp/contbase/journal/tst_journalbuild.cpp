@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/document/datibasecartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journalcompute.h"

@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartellareader.h"
 #include "base/tables/kdtabdati.h"

@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/core/scriptfileaccess.h"

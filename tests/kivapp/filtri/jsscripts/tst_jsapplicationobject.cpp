@@ -1,4 +1,4 @@
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "base/document/datibasecartella.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/storage/kivcartmgr.h"

@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"

@@ -1,4 +1,4 @@
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"

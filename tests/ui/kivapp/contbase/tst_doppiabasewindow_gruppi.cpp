@@ -1,4 +1,4 @@
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "base/document/ipreferiti.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"

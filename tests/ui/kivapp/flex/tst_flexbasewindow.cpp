@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/app/strueseguimacro.h"
+#include "base/services/msgmgr.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/models/kivtablemodel.h"
 #include "base/storage/storagetype.h"
 #include "base/tables/colonnalist.h"

@@ -3,7 +3,7 @@
 #include "base/models/kivpairmodel.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
+#include "base/fields/listacontcampo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"

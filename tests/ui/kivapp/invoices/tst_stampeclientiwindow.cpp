@@ -1,4 +1,4 @@
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivpairmodel.h"
