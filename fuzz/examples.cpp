@@ -3,7 +3,7 @@
 #include "fuzz/fuzzsupport.h"
 
 #include "base/document/gruppiapplicazioni.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,8 +5,8 @@
 // or closes.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 
 namespace {
 

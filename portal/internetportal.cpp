@@ -1,9 +1,9 @@
 #include "portal/internetportal.h"
 
+#include "base/app/pr2app.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/cprogrversionnum.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "portal/kivaraportal.h"
 #include "system/csystem.h"

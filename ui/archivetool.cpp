@@ -5,7 +5,7 @@
 #include "base/services/apptext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "qtrelated/qttararchive.h"
 #include "ui/dialogs/dlginputboxlista.h"
 

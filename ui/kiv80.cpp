@@ -1,10 +1,10 @@
 #include "ui/kiv80.h"
 
+#include "base/app/pr2app.h"
+#include "base/services/findmgr.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
-#include "base/services/findmgr.h"
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
 #include "portal/kivaraportal.h"
 #include "system/cstart.h"

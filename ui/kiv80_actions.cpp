@@ -4,14 +4,14 @@
 
 #include "ui/kiv80.h"
 
+#include "base/app/pr2app.h"
+#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
-#include "base/document/kivcartella.h"
 #include "ui/dialogs/menucomposizionipreferite.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivapp/filtri/menuaddons.h"

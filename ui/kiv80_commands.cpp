@@ -4,9 +4,9 @@
 
 #include "ui/kiv80.h"
 
+#include "base/app/pr2app.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "portal/helpmgr.h"

@@ -5,6 +5,8 @@
 
 #include "ui/kiv80.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
@@ -12,9 +14,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/files/tipofile.h"
 #include "cloud/filedownloader.h"
 #include "system/textutils.h"
 #include "ui/dialogs/kivmessagebox.h"

@@ -1,9 +1,9 @@
 #include "ui/programupdatecheck.h"
 
+#include "base/app/pr2app.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "portal/addonsupdater.h"
 #include "portal/kivaraportal.h"

@@ -3,14 +3,14 @@
 // extension the settings call secure are handed to the desktop.
 #include "ui/tabdatiview.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
+#include "base/models/kivtablemodel.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/models/kivtablemodel.h"
-#include "base/files/tipofile.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "system/systemmsg.h"

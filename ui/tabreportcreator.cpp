@@ -1,11 +1,11 @@
 #include "ui/tabreportcreator.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/files/tipofile.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"

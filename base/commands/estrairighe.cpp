@@ -6,11 +6,11 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
-#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/strucampichiavisort.h"
 #include "system/cdecimal.h"
 #include "system/textdef.h"
 

@@ -1,8 +1,8 @@
 #include "base/document/classelistapreferiti.h"
 
 #include "base/document/parametridlgxml.h"
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringconversione.h"
 #include "system/xmldepthcheck.h"
 #include "system/xmlserialiser.h"

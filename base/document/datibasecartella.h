@@ -3,7 +3,7 @@
 #include "base/document/datibaseindirizzo.h"
 #include "base/document/marksdefinition.h"
 #include "base/files/cartellaappdes.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 #include "system/carrotonda.h"
 
 #include <QLocale>

@@ -2,9 +2,9 @@
 
 #include "base/document/datibasecartella.h"
 #include "base/files/tipofileparsec.h"
-#include "base/fields/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/contcampo.h"
 
 #include <QList>
 #include <QMutex>

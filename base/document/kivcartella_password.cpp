@@ -1,9 +1,9 @@
 #include "base/document/kivcartella.h"
 
+#include "base/prompt/iuserprompt.h"
 #include "base/services/appmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/prompt/iuserprompt.h"
 #include "system/passwordverifier.h"
 
 namespace {

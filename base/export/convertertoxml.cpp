@@ -1,10 +1,10 @@
 #include "base/export/convertertoxml.h"
 
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -2,8 +2,8 @@
 
 #include "base/files/diskcalls.h"
 #include "base/files/tipolockfile.h"
-#include "base/fields/contcampo.h"
-#include "base/fields/testiripetuti.h"
+#include "base/values/contcampo.h"
+#include "base/values/testiripetuti.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

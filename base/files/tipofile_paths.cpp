@@ -1,9 +1,9 @@
 // File-name, folder and backup operations of the file object.
 #include "base/files/tipofile.h"
 
-#include "base/services/cprogrversion.h"
 #include "base/files/diskcalls.h"
-#include "base/fields/contcampo.h"
+#include "base/services/cprogrversion.h"
+#include "base/values/contcampo.h"
 #include "system/cstringtesto.h"
 #include "system/csystem.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/files/tipofile.h"
 #include "base/files/tiposalvasudisco.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 
 // The record stream of a document file behind its 100-byte header: records
 // of an id, a nesting level and one field map. Blocks exist through levels

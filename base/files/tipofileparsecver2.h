@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/tipofile.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 
 // The record stream of the oldest documents (storage version 2): no file
 // header, records of a 6-byte head (id, signed level, signed payload length)

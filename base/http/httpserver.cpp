@@ -1,15 +1,15 @@
 #include "base/http/httpserver.h"
 
+#include "base/http/httprequest.h"
+#include "base/http/httprequesthandler.h"
+#include "base/http/httpresponse.h"
+#include "base/prompt/unattendedscope.h"
 #include "base/services/appmsg.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/msgtopanel.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
-#include "base/http/httprequest.h"
-#include "base/http/httprequesthandler.h"
-#include "base/http/httpresponse.h"
-#include "base/prompt/unattendedscope.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

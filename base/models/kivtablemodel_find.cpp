@@ -1,14 +1,14 @@
 // Find and replace over the cells of the table model.
 #include "base/models/kivtablemodel.h"
 
+#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
+#include "base/services/findmgr.h"
+#include "base/services/strufindreplace.h"
 #include "base/services/tipomessaggio.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/services/findmgr.h"
-#include "base/services/strufindreplace.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"

@@ -1,6 +1,6 @@
 #include "base/prompt/scriptednuovacartelladlg.h"
 
-#include "base/fields/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 void ScriptedNuovaCartellaDlg::AggiungiScelta(const Scelta& scelta)
 {

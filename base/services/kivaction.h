@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/fields/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QObject>
 #include <QString>

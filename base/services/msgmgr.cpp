@@ -1,9 +1,9 @@
 #include "base/services/msgmgr.h"
 
+#include "base/services/imessageprompt.h"
 #include "base/services/msgoperation.h"
 #include "base/services/msgtopanel.h"
 #include "base/tables/kivdataunit.h"
-#include "base/services/imessageprompt.h"
 #include "system/csystem.h"
 #include "system/textdef.h"
 

@@ -1,17 +1,11 @@
 #include "base/services/tipomessaggio.h"
 
 #include "base/services/apptext.h"
-#include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/tables/kivdataunit.h"
-#include "base/storage/kivcartmgr.h"
-#include "base/tables/kdtabdati.h"
 #include "system/cstringtesto.h"
 #include "system/textdef.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QThread>
 
 TipoMessaggio::TipoMessaggio(const QString& testo, const QString& valore, KivCartella* cartella,
     KivDataUnit* dataUnit, int nrRiga, int nrColonna)
@@ -49,55 +43,6 @@ TipoMessaggio::TipoMessaggio(const QString& helpId, const QString& testo, const 
     : TipoMessaggio(Info, testo, valore, cartella, dataUnit, nrRiga, nrColonna)
 {
     this->helpId = helpId;
-}
-
-QString TipoMessaggio::FormattaRigaColonna(bool conCartella) const
-{
-    // The open documents are known on the GUI thread only; elsewhere, and
-    // without a document manager, nothing counts as open and only the row is
-    // named.
-    const QCoreApplication* app = QCoreApplication::instance();
-    const KivCartMgr* mgr
-        = app && QThread::currentThread() == app->thread() ? ToolMgr::cartMgr : nullptr;
-    const bool tableOpen = mgr && dataUnit && mgr->isDataUnitValid(dataUnit);
-
-    QString place;
-    if (conCartella && mgr) {
-        if (cartella && mgr->isCartellaValid(cartella))
-            place = cartella->GetNomePerSalvataggio(false);
-        else if (tableOpen && dataUnit->GetCartella())
-            place = dataUnit->GetCartella()->GetNomePerSalvataggio(false);
-    }
-    const QString row = nrRiga >= 0 ? AppText(AppText::SEGNORIGA, -1).translate(nullptr)
-            + QLatin1Char(' ') + QString::number(qint64(nrRiga) + 1)
-                                    : QString();
-
-    if (!tableOpen) {
-        QString location
-            = place.isEmpty() ? QString() : QLatin1Char('[') + place + QLatin1String("] ");
-        if (!row.isEmpty())
-            location += row + QLatin1Char(' ');
-        return location;
-    }
-
-    QString column;
-    const auto* table = qobject_cast<const KDTabDati*>(dataUnit);
-    if (table && table->ExistColonna(nrColonna)) {
-        column = AppText(AppText::SEGNOCOL, -1).translate(nullptr) + QLatin1Char(' ')
-            + table->GetColonna(nrColonna).GetNomeCampo();
-    }
-    if (!place.isEmpty())
-        place += QLatin1String(", ");
-    place += dataUnit->GetHeader();
-    if (!place.isEmpty() && (nrRiga >= 0 || nrColonna > 0))
-        place += QLatin1String(": ");
-    if (!row.isEmpty()) {
-        place += row;
-        if (!column.isEmpty())
-            place += QLatin1String(", ");
-    }
-    place += column;
-    return place.isEmpty() ? QString() : QLatin1Char('[') + place + QLatin1String("] ");
 }
 
 QString TipoMessaggio::FormattaMessaggio(bool conCartella, bool aCapo) const

@@ -21,7 +21,8 @@ public:
     ToolMgr() = delete;
 
     // Creates the managers, reads the settings, counts the start and connects
-    // the settings to the document manager. Always true.
+    // the settings to the document manager. Always true. Start and Stop are
+    // made in base/app, the one room that sees every manager they create.
     static bool Start();
     // Counts the stop and deletes the managers.
     static void Stop();

@@ -1,14 +1,14 @@
 #include "base/storage/kivcartmgr.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
+#include "base/files/tipolockfile.h"
+#include "base/prompt/iuserprompt.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/prompt/iuserprompt.h"
-#include "base/files/tipofile.h"
-#include "base/files/tipolockfile.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The record walk and the block framing that every storage version shares.
 #include "base/storage/storagetype.h"
 
+#include "base/files/tipofileparsec.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/files/tipofileparsec.h"
 
 bool StorageType::walkBlock(int idBlocco, const std::function<Esito(int id)>& handler)
 {

@@ -3,14 +3,14 @@
 // records and the writer are here.
 #include "base/storage/storagetype.h"
 
-#include "base/services/appmsg.h"
-#include "base/services/cprogrversion.h"
-#include "base/services/waittool.h"
-#include "base/services/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/kivcartellareader.h"
 #include "base/files/tipofileparsec.h"
+#include "base/services/appmsg.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"

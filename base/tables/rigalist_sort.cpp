@@ -4,8 +4,8 @@
 #include "base/services/apptext.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/values/strucampichiavisort.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringnumero.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/fields/contcampo.h"
-#include "base/fields/tabdatiposition.h"
+#include "base/values/contcampo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QList>
 #include <QString>

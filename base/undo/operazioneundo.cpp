@@ -1,10 +1,10 @@
 #include "base/undo/operazioneundo.h"
 
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/kivaction.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -2,6 +2,10 @@
 // columns of the accounts, categories, VAT codes, exchange rates and items.
 #include "devtools/examples/examples.h"
 
+#include "base/document/datibasecartella.h"
+#include "base/document/gruppiapplicazioni.h"
+#include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
@@ -9,19 +13,15 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/datibasecartella.h"
-#include "base/document/kivcartella.h"
-#include "base/document/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/files/tipofile.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "ui/screencapture.h"
 
 #include <QFileDialog>

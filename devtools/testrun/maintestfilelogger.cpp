@@ -1,10 +1,10 @@
 #include "devtools/testrun/maintestfilelogger.h"
 
+#include "base/prompt/iuserprompt.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/services/waittoolpauser.h"
-#include "base/prompt/iuserprompt.h"
 #include "devtools/testrun/testruntext.h"
 
 #include <QDir>

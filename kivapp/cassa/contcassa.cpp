@@ -1,10 +1,10 @@
 #include "kivapp/cassa/contcassa.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/cartellaappdes.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/files/cartellaappdes.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "kivapp/contbase/texts/cassatext.h"

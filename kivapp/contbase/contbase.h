@@ -4,8 +4,8 @@
 
 #include "base/services/kivaction.h"
 #include "base/tables/colonnalist.h"
-#include "base/fields/contcampo.h"
 #include "base/tables/rigalist.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "system/carrotonda.h"

@@ -1,11 +1,11 @@
 #include "kivapp/flex/fcontacts.h"
 
+#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversionnum.h"
 #include "base/services/msgmgr.h"
 #include "base/services/msgtopanel.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

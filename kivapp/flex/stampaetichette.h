@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/services/tipomessaggio.h"
-#include "base/fields/listacontcampo.h"
 #include "base/tables/tabdatiselection.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/flex/strustampaetichette.h"
 
 #include <QList>

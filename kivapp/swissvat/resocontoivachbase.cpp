@@ -1,11 +1,11 @@
 #include "kivapp/swissvat/resocontoivachbase.h"
 
-#include "base/services/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
-#include "base/fields/contcampo.h"
+#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

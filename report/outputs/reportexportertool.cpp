@@ -1,11 +1,11 @@
 #include "report/outputs/reportexportertool.h"
 
+#include "base/app/pr2app.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/cprogrversionnum.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "report/css/csspagesize.h"
 #include "report/css/cssstylesheet.h"

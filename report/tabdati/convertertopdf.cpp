@@ -1,11 +1,11 @@
 #include "report/tabdati/convertertopdf.h"
 
+#include "base/app/pr2app.h"
+#include "base/document/kivcartella.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/cprogrversionnum.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/defstrutabstampa.h"
 #include "base/tables/kdtabdati.h"

@@ -2,8 +2,8 @@
 // double-entry book.
 #include "base/services/msgmgr.h"
 #include "base/services/tipomessaggio.h"
-#include "base/fields/tabdatiposition.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testmenu.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"

@@ -1,6 +1,6 @@
+#include "base/document/kivcartella.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"

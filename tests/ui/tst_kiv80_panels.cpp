@@ -1,20 +1,20 @@
 // The information area of the main window as a user meets it: the find
 // window opened from the Edit menu, the find results tab following the
 // active document, and the main window kept open while a replace runs.
+#include "base/document/kivcartella.h"
+#include "base/services/findmgr.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/msgtopanel.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
-#include "base/services/findmgr.h"
-#include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "devtools/testregistry.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
-#include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/documentbuilder.h"
 #include "ui/kdwindowmangager.h"

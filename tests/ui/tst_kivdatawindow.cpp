@@ -1,7 +1,7 @@
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/waittool.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "system/hashcalcola.h"

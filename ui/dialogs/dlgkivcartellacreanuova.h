@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/cartellaappdes.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "ui/dialogs/dlgbase.h"
 
 #include <QLocale>

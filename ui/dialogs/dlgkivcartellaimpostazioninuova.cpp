@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgkivcartellaimpostazioninuova.h"
 
-#include "base/models/kivpairmodel.h"
 #include "base/document/gruppiapplicazioni.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "system/carrotonda.h"
 #include "ui/panels/dlgimpostazionibase.h"
 

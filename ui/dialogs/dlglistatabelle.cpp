@@ -1,11 +1,11 @@
 #include "ui/dialogs/dlglistatabelle.h"
 
+#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "ui/dialogs/dlgdeftabstampa.h"
 #include "ui/dialogs/dlglistacampi.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgsaveanddisplay.h"
 
+#include "base/files/tipofile.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/apptext.h"
-#include "base/files/tipofile.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
 #include "base/tables/stileriga.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

@@ -1,5 +1,6 @@
 #include "ui/dialogs/dlgtextviewer.h"
 
+#include "base/prompt/ifiledialogprompt.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
@@ -7,7 +8,6 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/prompt/ifiledialogprompt.h"
 #include "portal/internetportal.h"
 #include "ui/appprinter.h"
 

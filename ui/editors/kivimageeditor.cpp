@@ -1,8 +1,8 @@
 #include "ui/editors/kivimageeditor.h"
 
+#include "base/app/pr2app.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "platform/appvisualisation.h"
 #include "platform/externaleditor.h"

@@ -1,8 +1,8 @@
 #include "ui/editors/kivtexteditor.h"
 
+#include "base/app/pr2app.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/stileriga.h"
 #include "report/css/cssstylesheet.h"

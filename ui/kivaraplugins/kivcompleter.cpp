@@ -1,11 +1,11 @@
 #include "ui/kivaraplugins/kivcompleter.h"
 
+#include "base/app/pr2app.h"
+#include "base/prompt/imainwindow.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/kivaction.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittooldisabler.h"
-#include "base/prompt/imainwindow.h"
 #include "base/tables/stileriga.h"
 #include "system/csystem.h"
 #include "ui/kivaraplugins/kivlineedit.h"

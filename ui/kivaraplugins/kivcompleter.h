@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/fields/tabdatiposition.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QChar>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "ui/panels/dlgfileslist.h"
 
+#include "base/files/tipofile.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/files/tipofile.h"
 #include "ui/dialogs/kivmessagebox.h"
 
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 #include "ui/panels/tabsysteminfo.h"
 
-#include "base/app/appstatistics.h"
+#include "base/app/pr2app.h"
+#include "base/services/appstatistics.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "system/cstart.h"
 #include "system/csystem.h"

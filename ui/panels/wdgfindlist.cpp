@@ -1,12 +1,12 @@
 #include "ui/panels/wdgfindlist.h"
 
 #include "base/services/appmsg.h"
-#include "base/services/msgmgr.h"
-#include "base/services/toolmgr.h"
 #include "base/services/findmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/services/strufindreplace.h"
-#include "base/tables/kivdataunit.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kivdataunit.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivdatawindow.h"
 

@@ -1,7 +1,7 @@
 #include "ui/panels/winstartpage.h"
 
-#include "base/services/impostazionibase.h"
 #include "base/app/pr2app.h"
+#include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "portal/htmlutils.h"
 #include "portal/internetportal.h"

@@ -3,14 +3,14 @@
 // printing. All work on the painted generation, the report on screen.
 #include "ui/report/dlgprintpreview2.h"
 
+#include "base/app/pr2app.h"
+#include "base/document/ipreferiti.h"
+#include "base/files/tipofile.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
-#include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
-#include "base/files/tipofile.h"
+#include "base/values/kivpairmodel.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/outputs/reportexportertool.h"

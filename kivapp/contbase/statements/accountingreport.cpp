@@ -1,19 +1,19 @@
 #include "kivapp/contbase/statements/accountingreport.h"
 
+#include "base/commands/strucalcolalivelli.h"
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
-#include "base/commands/strucalcolalivelli.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
-#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/tipocontibase.h"
 
 #include <vector>

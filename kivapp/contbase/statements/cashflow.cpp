@@ -1,20 +1,20 @@
 #include "kivapp/contbase/statements/cashflow.h"
 
+#include "base/commands/strucalcolalivelli.h"
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/commands/strucalcolalivelli.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/tipocontibase.h"
 
 namespace {

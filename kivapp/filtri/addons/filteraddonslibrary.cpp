@@ -1,9 +1,9 @@
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
 
-#include "kivapp/filtri/addons/addonsupdaterfactory.h"
 #include "base/app/pr2app.h"
 #include "base/files/tipofile.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
+#include "kivapp/filtri/addons/addonsupdaterfactory.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 #include "kivapp/filtri/core/scriptapplicationbase.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/ifileprovider.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/scripthelptopic.h"
 #include "system/langmodule.h"

@@ -1,10 +1,10 @@
 #include "kivapp/filtri/core/scriptdocumentopener.h"
 
+#include "base/document/kivcartella.h"
+#include "base/files/ifileprovider.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/apptext.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
-#include "base/files/ifileprovider.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"

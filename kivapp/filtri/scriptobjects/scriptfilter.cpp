@@ -1,11 +1,11 @@
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 
+#include "base/files/tipofile.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/cprogrversionnum.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/services/waittoolpauser.h"
-#include "base/files/tipofile.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "kivapp/filtri/scriptobjects/document.h"

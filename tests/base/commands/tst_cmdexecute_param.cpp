@@ -1,7 +1,7 @@
-#include "base/services/msgmgr.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
-#include "base/fields/contcampo.h"
+#include "base/services/msgmgr.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 

@@ -1,7 +1,7 @@
 #include "base/files/cartellaappdes.h"
-#include "base/storage/storagetype.h"
 #include "base/files/strufileheader.h"
 #include "base/files/tipofileparsec.h"
+#include "base/storage/storagetype.h"
 #include "devtools/testregistry.h"
 
 #include <QFile>

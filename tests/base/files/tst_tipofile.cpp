@@ -1,6 +1,6 @@
 #include "base/files/tipofile.h"
 #include "base/files/tipolockfile.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
 

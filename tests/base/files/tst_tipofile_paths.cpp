@@ -1,5 +1,5 @@
 #include "base/files/tipofile.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
 

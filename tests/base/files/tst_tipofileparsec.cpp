@@ -1,5 +1,5 @@
 #include "base/files/tipofileparsec.h"
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
+#include "base/models/kivtablemodel.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
-#include "base/models/kivtablemodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"

@@ -1,6 +1,6 @@
+#include "base/document/kivcartella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/tipomessaggio.h"
-#include "base/document/kivcartella.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"

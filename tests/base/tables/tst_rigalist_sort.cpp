@@ -1,7 +1,7 @@
 #include "base/services/waittool.h"
 #include "base/tables/rigalist.h"
-#include "base/fields/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/values/strucampichiavisort.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 

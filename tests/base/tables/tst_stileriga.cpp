@@ -1,8 +1,8 @@
 #include "base/services/impostazionibase.h"
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
 #include "base/tables/stilemodifica.h"
 #include "base/tables/stileriga.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 

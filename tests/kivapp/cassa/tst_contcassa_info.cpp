@@ -1,7 +1,7 @@
 #include "base/services/infomessages.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/fields/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/contcassa.h"
 #include "tests/kivapp/cassa/cassafixture.h"

@@ -1,5 +1,5 @@
-#include "base/services/impostazionibase.h"
 #include "base/app/pr2app.h"
+#include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"

@@ -1,6 +1,6 @@
+#include "base/prompt/opzionicreacartella.h"
 #include "base/services/impostazionibase.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/testengine.h"
 #include "tests/support/xvfbtest.h"

@@ -1,7 +1,7 @@
+#include "base/http/httpserver.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/http/httpserver.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/modalanswer.h"

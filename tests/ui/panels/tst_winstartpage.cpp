@@ -1,7 +1,7 @@
+#include "base/app/pr2app.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
-#include "base/app/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"

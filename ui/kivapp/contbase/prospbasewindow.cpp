@@ -1,7 +1,7 @@
 #include "ui/kivapp/contbase/prospbasewindow.h"
 
-#include "base/services/appmsg.h"
 #include "base/app/pr2app.h"
+#include "base/services/appmsg.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"

@@ -1,11 +1,11 @@
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 
-#include "base/services/appmsg.h"
 #include "base/document/kivcartella.h"
 #include "base/files/cartellaappdes.h"
+#include "base/services/appmsg.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/scriptobjects/scripttest.h"
 #include "kivapp/filtri/scriptobjects/scripttestresults.h"
-#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "portal/helpmgr.h"
 #include "ui/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"

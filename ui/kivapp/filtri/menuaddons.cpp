@@ -2,10 +2,10 @@
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
+#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
-#include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/filtertools.h"
 #include "ui/kivdatawindow.h"

@@ -1,11 +1,11 @@
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 
+#include "base/document/ipreferiti.h"
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/document/ipreferiti.h"
-#include "base/document/kivcartella.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "kivapp/flex/strustampaetichette.h"
 #include "system/langmodule.h"

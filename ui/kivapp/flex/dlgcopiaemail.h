@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/fields/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "ui/dialogs/dlgbase.h"
 
 class KivPairModel;

@@ -1,10 +1,10 @@
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 
+#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,4 +1,4 @@
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/esportamov_parametri.h"
 #include "kivapp/contbase/parametri/importacambi_parametri.h"

@@ -1,5 +1,5 @@
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"

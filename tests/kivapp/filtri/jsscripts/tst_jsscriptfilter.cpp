@@ -1,7 +1,7 @@
+#include "base/document/kivcartella.h"
 #include "base/services/msgmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/iscriptdialogs.h"

@@ -1,7 +1,7 @@
-#include "base/services/tipomessaggio.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iimportamovprompt.h"
 #include "base/services/imessageprompt.h"
+#include "base/services/tipomessaggio.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/storiaundo.h"

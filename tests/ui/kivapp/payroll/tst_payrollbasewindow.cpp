@@ -1,18 +1,18 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
+#include "base/tables/colonnalist.h"
+#include "base/tables/colonnevistecontainer.h"
+#include "base/tables/kdtabdati.h"
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "kivapp/payroll/payroll.h"
 #include "system/cstart.h"
 #include "tests/kivapp/payroll/payrolldocument.h"
 #include "tests/support/filedialoganswer.h"
-#include "devtools/outsidetempfolder.h"
 #include "tests/support/windowfixture.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivunitview.h"
-#include "base/tables/colonnalist.h"
-#include "base/tables/colonnevistecontainer.h"
-#include "base/tables/kdtabdati.h"
 
 #include <QAction>
 #include <QEvent>

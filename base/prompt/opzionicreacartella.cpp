@@ -1,8 +1,7 @@
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/document/kivcartella.h"
 #include "system/carrotonda.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
@@ -11,16 +10,6 @@ OpzioniCreaCartella::OpzioniCreaCartella(const CartellaAppDes& tipo)
     : tipo(tipo)
 {
     InizializzaDaImpostazioniBase();
-}
-
-OpzioniCreaCartella::OpzioniCreaCartella(
-    const KivCartella* cartella, int mantieniTipoArrotondamento)
-{
-    InizializzaDaImpostazioniBase();
-    if (cartella)
-        cartella->GetOpzioniCreazione(*this);
-    if (!(mantieniTipoArrotondamento & 1))
-        tipoArrotondamento = CArrotonda::ToRoundTypeNormale(tipoArrotondamento);
 }
 
 void OpzioniCreaCartella::InizializzaDaImpostazioniBase()

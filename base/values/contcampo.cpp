@@ -1,6 +1,6 @@
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 
-#include "base/fields/testiripetuti.h"
+#include "base/values/testiripetuti.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringconversione.h"

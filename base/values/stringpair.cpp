@@ -1,4 +1,4 @@
-#include "base/models/stringpair.h"
+#include "base/values/stringpair.h"
 
 #include "system/cstringtesto.h"
 

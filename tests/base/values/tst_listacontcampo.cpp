@@ -1,5 +1,5 @@
-#include "base/fields/listacontcampo.h"
-#include "base/fields/strucampichiavisort.h"
+#include "base/values/listacontcampo.h"
+#include "base/values/strucampichiavisort.h"
 #include "devtools/testregistry.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
-#include "base/fields/strucampichiavisort.h"
+#include "base/values/strucampichiavisort.h"
 
-#include "base/fields/contcampo.h"
+#include "base/values/contcampo.h"
 #include "system/cdecimal.h"
 #include "system/cstringtesto.h"
 

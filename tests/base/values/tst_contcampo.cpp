@@ -1,5 +1,5 @@
-#include "base/fields/contcampo.h"
-#include "base/fields/testiripetuti.h"
+#include "base/values/contcampo.h"
+#include "base/values/testiripetuti.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"

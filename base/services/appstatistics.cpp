@@ -1,4 +1,4 @@
-#include "base/app/appstatistics.h"
+#include "base/services/appstatistics.h"
 
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"

@@ -1,7 +1,7 @@
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/fields/contcampo.h"
-#include "base/fields/strucampichiavisort.h"
+#include "base/values/contcampo.h"
+#include "base/values/strucampichiavisort.h"
 
 // Comparison object for sorting field maps by a sort criterion.
 class ListaContCampoSort

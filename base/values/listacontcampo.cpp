@@ -1,7 +1,7 @@
-#include "base/fields/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
-#include "base/fields/listacontcamposort.h"
-#include "base/fields/strucampichiavisort.h"
+#include "base/values/listacontcamposort.h"
+#include "base/values/strucampichiavisort.h"
 #include "system/cstringnumero.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/models/stringpair.h"
+#include "base/values/stringpair.h"
 
 #include <QAbstractTableModel>
 #include <QItemSelection>

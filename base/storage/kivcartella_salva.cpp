@@ -1,12 +1,12 @@
 #include "base/document/kivcartella.h"
 
+#include "base/document/gruppiapplicazioni.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
-#include "base/document/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/storagetype.h"
 #include "system/cstringnumero.h"

@@ -1,7 +1,7 @@
-#include "base/app/appsystem.h"
+#include "base/document/appsystem.h"
 
-#include "base/services/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"

@@ -1,6 +1,6 @@
-#include "base/models/kivpairmodel.h"
-#include "base/fields/contcampo.h"
-#include "base/fields/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QSignalSpy>
