@@ -658,16 +658,18 @@ bool ContCampo::SetFromUtf16(
             return false;
         if (isValidNcd(ncd)) {
             const QChar* testo = reinterpret_cast<const QChar*>(units + p + 3);
-            QString valore
-                = ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
-            // Files of this program hold ascending fields: appended in place.
+            const auto leggi = [&] {
+                return ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
+            };
+            // Files of this program hold ascending fields: the text is made
+            // in its place at the end.
             if (size > 0 && d && d->ref.loadRelaxed() == 1 && d->size < d->capienza
                 && (d->size == 0 || numeri(d)[d->size - 1] < ncd)) {
                 numeri(d)[d->size] = quint16(ncd);
-                new (testi(d) + d->size) QString(std::move(valore));
+                new (testi(d) + d->size) QString(leggi());
                 ++d->size;
             } else {
-                CampoDatiSet(ncd, valore);
+                CampoDatiSet(ncd, leggi());
             }
         }
         p += 3 + size;

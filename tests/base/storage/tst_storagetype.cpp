@@ -127,6 +127,7 @@ std::unique_ptr<KivCartella> sampleDocument()
         riga.valore2 = i == 8 ? 9 : 0;
         riga.altezzaDaContenuto = i == 8;
         riga.valore8 = i == 9 ? -3 : 0;
+        riga.protezione = i == 11 ? TipoRiga::Bloccata : TipoRiga::NonProtetta;
         // A text longer than the reader's shared buffer, between shorter rows.
         if (i == 10)
             riga.ContNotesSet(1012, QString(40000, QChar(0x3b1)));
@@ -252,6 +253,7 @@ void compareRows(const RigaList& a, const RigaList& b)
         QCOMPARE(x.valore2, y.valore2);
         QCOMPARE(x.altezzaDaContenuto, y.altezzaDaContenuto);
         QCOMPARE(x.valore8, y.valore8);
+        QCOMPARE(x.protezione, y.protezione);
     }
 }
 
