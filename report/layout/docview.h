@@ -46,9 +46,12 @@ public:
     virtual void Layout(
         IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags);
     virtual int TotalPages() { return pages.size(); }
-    // Only the first pass over the whole document, which feeds the tables'
-    // column-width solvers; no pages result.
+    // Only the tables' column widths of the first pass over the whole
+    // document, which feed the column-width solvers; no pages result.
     void Measure(IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize);
+    // The solvers were fed by Measure over every part of the tables before:
+    // the layout leaves out its first pass, which would feed them again.
+    void SetColumnsMeasured(bool measured) { columnsMeasured = measured; }
 
     // (0, 0) outside the pages.
     QSizeF GetPageSize(int page) const;
@@ -60,6 +63,7 @@ public:
 
 private:
     bool layoutDone = false;
+    bool columnsMeasured = false;
     std::unique_ptr<VirtualNodeView> root;
     const DocumentNode& document;
     int startNumbering = 1;
