@@ -1,11 +1,12 @@
 // Lays a styled report document out into pages for one drawing device and
 // draws any page on request. A first pass lays the whole document into the
 // first page without breaks or height limit (so tables can measure all their
-// rows); the real pass then fills page after page, each page's body taking
-// what did not fit on the page before. Page numbers start at the start number
-// (again on a page whose first view resets the counter "page") with the
-// prefix in front; "page-nr" is set on each page and "total-pages" on the
-// root before any page is drawn. Runs in the caller's thread.
+// rows), unless the parts of its tables were measured before; the real pass
+// then fills page after page, each page's body taking what did not fit on
+// the page before. Page numbers start at the start number (again on a page
+// whose first view resets the counter "page") with the prefix in front;
+// "page-nr" is set on each page and "total-pages" on the root before any page
+// is drawn. Runs in the caller's thread.
 #pragma once
 
 #include <QList>
