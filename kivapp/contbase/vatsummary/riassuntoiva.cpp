@@ -130,6 +130,36 @@ private:
     CDecimal riportoDivisa2;
 };
 
+// A pass over a large book's rows waits on memory: the row some steps
+// ahead, the fields of a nearer one and the texts of a still nearer one are
+// asked for early; the texts named in `letti`, or all of them for a pass
+// that copies the row's fields.
+void prefetchAhead(const std::vector<std::unique_ptr<TipoRiga>>& lista, size_t i,
+    std::initializer_list<int> letti = {})
+{
+    constexpr size_t avantiRiga = 16;
+    constexpr size_t avantiCampi = 8;
+    constexpr size_t avantiTesti = 4;
+    if (i + avantiRiga < lista.size())
+        __builtin_prefetch(&lista[i + avantiRiga]->contDati);
+    if (i + avantiCampi < lista.size())
+        lista[i + avantiCampi]->contDati.prefetch();
+    if (i + avantiTesti >= lista.size())
+        return;
+    // The text's data pointer, without reading the text.
+    const auto anticipa
+        = [](const QString& testo) { __builtin_prefetch(const_cast<QString&>(testo).data_ptr()); };
+    const ContCampo& campi = lista[i + avantiTesti]->contDati;
+    if (letti.size() == 0) {
+        for (const ContCampo::Voce campo : campi)
+            anticipa(campo.valore);
+        return;
+    }
+    for (const int ncd : letti)
+        if (const QString* testo = campi.find(ncd))
+            anticipa(*testo);
+}
+
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
 {
@@ -459,6 +489,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righe.count());
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
+        prefetchAhead(righe.listaRighe, size_t(i), { 1010, 1111 });
         const TipoRiga& riga = *righe.at(i);
         const QString codice = vatCodeOf(riga);
         if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(fieldText(riga, 1010)))
@@ -542,6 +573,7 @@ void RiassuntoIva::prepareRowsInOnePass()
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
+        prefetchAhead(righeIva.listaRighe, size_t(i));
         auto& riga = righeIva.listaRighe[size_t(i)];
         // The code is read and cleaned once for both steps that need it.
         bool meno = false;
@@ -693,8 +725,12 @@ void RiassuntoIva::FaiTotaliFinali()
     auto& lista = righe->listaRighe;
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), int(lista.size()));
     size_t tenute = 0;
-    for (auto& r : lista) {
+    for (size_t i = 0; i < lista.size(); ++i) {
         attesa.Step();
+        // Rows already passed are the only ones moved.
+        prefetchAhead(lista, i,
+            { ncdRecupero, ncdDovuto, ncdRecuperoDivisa2, ncdDovutoDivisa2, ncdGruppo, ncdTieni });
+        auto& r = lista[i];
         const bool via = fieldText(*r, ncdTieni).isEmpty();
         if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
             totaleVisto = true;
