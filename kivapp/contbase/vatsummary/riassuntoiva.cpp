@@ -10,6 +10,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/strucampichiavisort.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiponomecampocrea.h"
@@ -129,36 +130,6 @@ private:
     CDecimal riporto;
     CDecimal riportoDivisa2;
 };
-
-// A pass over a large book's rows waits on memory: the row some steps
-// ahead, the fields of a nearer one and the texts of a still nearer one are
-// asked for early; the texts named in `letti`, or all of them for a pass
-// that copies the row's fields.
-void prefetchAhead(const std::vector<std::unique_ptr<TipoRiga>>& lista, size_t i,
-    std::initializer_list<int> letti = {})
-{
-    constexpr size_t avantiRiga = 16;
-    constexpr size_t avantiCampi = 8;
-    constexpr size_t avantiTesti = 4;
-    if (i + avantiRiga < lista.size())
-        __builtin_prefetch(&lista[i + avantiRiga]->contDati);
-    if (i + avantiCampi < lista.size())
-        lista[i + avantiCampi]->contDati.prefetch();
-    if (i + avantiTesti >= lista.size())
-        return;
-    // The text's data pointer, without reading the text.
-    const auto anticipa
-        = [](const QString& testo) { __builtin_prefetch(const_cast<QString&>(testo).data_ptr()); };
-    const ContCampo& campi = lista[i + avantiTesti]->contDati;
-    if (letti.size() == 0) {
-        for (const ContCampo::Voce campo : campi)
-            anticipa(campo.valore);
-        return;
-    }
-    for (const int ncd : letti)
-        if (const QString* testo = campi.find(ncd))
-            anticipa(*testo);
-}
 
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/tables/tiporiga.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+// A pass over a large table's rows waits on memory, the rows, their fields
+// and their texts lying apart: the row some steps ahead, the fields of a
+// nearer one and the texts of a still nearer one are asked for early.
+// `rigaA(k)` gives the pass's k-th row of `n`; the texts are those of the
+// fields in `letti`, or all of them for a pass that copies the rows' fields.
+// Only asks: nothing is read that the pass would not read anyway.
+template <typename RigaA>
+void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
+{
+    constexpr size_t avantiRiga = 16;
+    constexpr size_t avantiCampi = 8;
+    constexpr size_t avantiTesti = 4;
+    if (i + avantiRiga < n)
+        __builtin_prefetch(&rigaA(i + avantiRiga)->contDati);
+    if (i + avantiCampi < n)
+        rigaA(i + avantiCampi)->contDati.prefetch();
+    if (i + avantiTesti >= n)
+        return;
+    // The text's data pointer, without reading the text.
+    const auto anticipa
+        = [](const QString& testo) { __builtin_prefetch(const_cast<QString&>(testo).data_ptr()); };
+    const ContCampo& campi = rigaA(i + avantiTesti)->contDati;
+    if (letti.size() == 0) {
+        for (const ContCampo::Voce campo : campi)
+            anticipa(campo.valore);
+        return;
+    }
+    for (const int ncd : letti)
+        if (const QString* testo = campi.find(ncd))
+            anticipa(*testo);
+}
+
+// The same over a list's rows in their order.
+inline void prefetchAhead(const std::vector<std::unique_ptr<TipoRiga>>& lista, size_t i,
+    std::initializer_list<int> letti = {})
+{
+    prefetchAhead([&lista](size_t k) { return lista[k].get(); }, lista.size(), i, letti);
+}
