@@ -14,7 +14,8 @@
 // nearer one and the texts of a still nearer one are asked for early.
 // `rigaA(k)` gives the pass's k-th row of `n`; the texts are those of the
 // fields in `letti`, or all of them for a pass that copies the rows' fields.
-// Only asks: nothing is read that the pass would not read anyway.
+// Only asks: nothing is read that the pass would not read anyway. A list's
+// empty places (rows moved out of it) are passed over.
 template <typename RigaA>
 void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
 {
@@ -22,22 +23,24 @@ void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list
     constexpr size_t avantiCampi = 8;
     constexpr size_t avantiTesti = 4;
     if (i + avantiRiga < n)
-        __builtin_prefetch(&rigaA(i + avantiRiga)->contDati);
+        if (const TipoRiga* riga = rigaA(i + avantiRiga))
+            __builtin_prefetch(&riga->contDati);
     if (i + avantiCampi < n)
-        rigaA(i + avantiCampi)->contDati.prefetch();
-    if (i + avantiTesti >= n)
+        if (const TipoRiga* riga = rigaA(i + avantiCampi))
+            riga->contDati.prefetch();
+    const TipoRiga* riga = i + avantiTesti < n ? rigaA(i + avantiTesti) : nullptr;
+    if (!riga)
         return;
     // The text's data pointer, without reading the text.
     const auto anticipa
         = [](const QString& testo) { __builtin_prefetch(const_cast<QString&>(testo).data_ptr()); };
-    const ContCampo& campi = rigaA(i + avantiTesti)->contDati;
     if (letti.size() == 0) {
-        for (const ContCampo::Voce campo : campi)
+        for (const ContCampo::Voce campo : riga->contDati)
             anticipa(campo.valore);
         return;
     }
     for (const int ncd : letti)
-        if (const QString* testo = campi.find(ncd))
+        if (const QString* testo = riga->contDati.find(ncd))
             anticipa(*testo);
 }
 
