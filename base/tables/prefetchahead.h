@@ -10,8 +10,9 @@
 #include <vector>
 
 // A pass over a large table's rows waits on memory, the rows, their fields
-// and their texts lying apart: the row some steps ahead, the fields of a
-// nearer one and the texts of a still nearer one are asked for early.
+// and their texts lying apart: the row some steps ahead, then the start of
+// its fields, all its fields and its texts, each a few steps nearer, are
+// asked for early.
 // `rigaA(k)` gives the pass's k-th row of `n`; the texts are those of the
 // fields in `letti`, or all of them for a pass that copies the rows' fields.
 // Only asks: nothing is read that the pass would not read anyway. A list's
@@ -20,11 +21,15 @@ template <typename RigaA>
 void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
 {
     constexpr size_t avantiRiga = 16;
+    constexpr size_t avantiInizio = 12;
     constexpr size_t avantiCampi = 8;
     constexpr size_t avantiTesti = 4;
     if (i + avantiRiga < n)
         if (const TipoRiga* riga = rigaA(i + avantiRiga))
             __builtin_prefetch(&riga->contDati);
+    if (i + avantiInizio < n)
+        if (const TipoRiga* riga = rigaA(i + avantiInizio))
+            riga->contDati.prefetchStart();
     if (i + avantiCampi < n)
         if (const TipoRiga* riga = rigaA(i + avantiCampi))
             riga->contDati.prefetch();
