@@ -20,8 +20,8 @@
 template <typename RigaA>
 void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
 {
-    constexpr size_t avantiRiga = 16;
-    constexpr size_t avantiInizio = 12;
+    constexpr size_t avantiRiga = 24;
+    constexpr size_t avantiInizio = 16;
     constexpr size_t avantiCampi = 8;
     constexpr size_t avantiTesti = 4;
     if (i + avantiRiga < n)
