@@ -251,7 +251,8 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         tool->SetActualCount(0);
     for (int livello = 0; livello <= livelloMax; ++livello) {
         const std::vector<int>& turno = perLivello[size_t(livello)];
-        const auto rigaDelTurno = [&](size_t k) { return righe.listaRighe[size_t(turno[k])].get(); };
+        const auto rigaDelTurno
+            = [&](size_t k) { return righe.listaRighe[size_t(turno[k])].get(); };
         for (size_t k = 0; k < turno.size(); ++k) {
             prefetchAhead(rigaDelTurno, turno.size(), k);
             const int i = turno[k];

@@ -12,11 +12,10 @@
 // A pass over a large table's rows waits on memory, the rows, their fields
 // and their texts lying apart: the row some steps ahead, then the start of
 // its fields, all its fields and its texts, each a few steps nearer, are
-// asked for early.
-// `rigaA(k)` gives the pass's k-th row of `n`; the texts are those of the
-// fields in `letti`, or all of them for a pass that copies the rows' fields.
-// Only asks: nothing is read that the pass would not read anyway. A list's
-// empty places (rows moved out of it) are passed over.
+// asked for early. `rigaA(k)` gives the pass's k-th row of `n`; the texts
+// are those of the fields in `letti`, or all of them for a pass that copies
+// the rows' fields. Only asks: nothing is read that the pass would not read
+// anyway. A list's empty places (rows moved out of it) are passed over.
 template <typename RigaA>
 void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
 {
