@@ -1,5 +1,6 @@
 #include "base/tables/rigalist.h"
 
+#include "base/tables/prefetchahead.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
@@ -41,6 +42,12 @@ void RigaList::clear()
 
 void RigaList::EveryDelete()
 {
+    // Each row's texts are released one by one: a large list's rows are
+    // asked for ahead.
+    for (size_t i = 0; i < listaRighe.size(); ++i) {
+        prefetchAhead(listaRighe, i);
+        listaRighe[i].reset();
+    }
     const int tipo = tipoLista;
     *this = RigaList();
     tipoLista = tipo;

@@ -155,6 +155,9 @@ public:
         const int at = posizione(ncd);
         return at < count() && numeri(d)[at] == ncd ? testi(d) + at : nullptr;
     }
+    // Asks for the start of the map's storage, without reading it: a step
+    // before prefetch, which reads how far the storage goes.
+    void prefetchStart() const { __builtin_prefetch(d); }
     // Asks for the map's storage ahead of a pass that will read it.
     void prefetch() const
     {
