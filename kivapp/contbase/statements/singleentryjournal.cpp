@@ -16,6 +16,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <QVarLengthArray>
+
 #include <numeric>
 #include <utility>
 
@@ -52,6 +54,36 @@ const QString& fieldOf(const TipoRiga& riga, int ncd)
 int intOf(const TipoRiga& riga, int ncd)
 {
     return CStringNumero::ConvToi(fieldOf(riga, ncd));
+}
+
+bool isVatColumn(int ncd)
+{
+    for (const auto& [prima, ultima] : vatColumns)
+        if (ncd >= prima && ncd <= ultima)
+            return true;
+    return false;
+}
+
+// A listed line's fields written once into its copy: its number in
+// JRowOrigin where it takes one (null otherwise), without the VAT columns
+// where `senzaIva`, and room for the balance. Changing a shared copy
+// afterwards would copy every field once more.
+void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* numero, bool senzaIva)
+{
+    QVarLengthArray<ContCampo::Rif, 128> campi;
+    for (const ContCampo::Voce campo : sorgente) {
+        if (numero && campo.ncd >= JT::JRowOrigin) {
+            campi.append({ JT::JRowOrigin, numero });
+            numero = nullptr;
+            if (campo.ncd == JT::JRowOrigin)
+                continue;
+        }
+        if (!senzaIva || !isVatColumn(campo.ncd))
+            campi.append({ campo.ncd, &campo.valore });
+    }
+    if (numero)
+        campi.append({ JT::JRowOrigin, numero });
+    copia.SetCampiCopia(campi.cbegin(), campi.cend(), 1);
 }
 
 // The passes over many lines wait on memory far more than they compute: the
@@ -194,6 +226,9 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     // into.
     riportoDare = CDecimal();
     riportoAvere = CDecimal();
+    // A copy takes no VAT column its line does not carry, as PassaMovimenti
+    // would empty them.
+    const bool conIva = withVat();
     RigaList righe;
     int numero = 1;
     const auto copiata = [&posto](int i) { return posto[size_t(i)] == LinePlace::Within; };
@@ -209,9 +244,14 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
             riportoDare += importiPrima[size_t(i)].first;
             riportoAvere += importiPrima[size_t(i)].second;
         } else if (p == LinePlace::Within) {
-            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*lista[size_t(i)]));
-            if (numerata[size_t(i)])
-                righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
+            const TipoRiga& sorgente = *lista[size_t(i)];
+            auto copia = std::make_unique<TipoRiga>(sorgente);
+            const QString testoNumero
+                = numerata[size_t(i)] ? QString::number(numero) : QString();
+            fillListed(copia->contDati, sorgente.contDati,
+                numerata[size_t(i)] ? &testoNumero : nullptr,
+                conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty());
+            righe.listaRighe.push_back(std::move(copia));
         }
         if (numerata[size_t(i)])
             ++numero;
