@@ -88,9 +88,10 @@ void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* nume
 
 // The passes over many lines wait on memory far more than they compute: the
 // line some steps ahead is asked for early, its row first, then its fields
-// once the row is there.
+// once the row is there, then the texts a copy takes.
 constexpr size_t aheadRow = 16;
 constexpr size_t aheadFields = 8;
+constexpr size_t aheadTexts = 4;
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -201,6 +202,8 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
             __builtin_prefetch(&lista[size_t(i) + aheadRow]->contDati);
         if (size_t(i) + aheadFields < size_t(n))
             lista[size_t(i) + aheadFields]->contDati.prefetch();
+        if (size_t(i) + aheadTexts < size_t(n))
+            lista[size_t(i) + aheadTexts]->contDati.prefetchText(ncdDate);
         const TipoRiga& riga = *lista[size_t(i)];
         const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
@@ -229,32 +232,37 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     // A copy takes no VAT column its line does not carry, as PassaMovimenti
     // would empty them.
     const bool conIva = withVat();
-    RigaList righe;
+    // The lines to copy with their numbers (0 for none), in sorted order.
+    std::vector<std::pair<int, int>> copie;
     int numero = 1;
-    const auto copiata = [&posto](int i) { return posto[size_t(i)] == LinePlace::Within; };
-    for (size_t j = 0; j < ordine.size(); ++j) {
-        // Only the lines to copy are asked for ahead.
-        if (j + aheadRow < ordine.size() && copiata(ordine[j + aheadRow]))
-            __builtin_prefetch(&lista[size_t(ordine[j + aheadRow])]->contDati);
-        if (j + aheadFields < ordine.size() && copiata(ordine[j + aheadFields]))
-            lista[size_t(ordine[j + aheadFields])]->contDati.prefetch();
-        const int i = ordine[j];
+    for (const int i : ordine) {
         const LinePlace p = posto[size_t(i)];
         if (p == LinePlace::Before) {
             riportoDare += importiPrima[size_t(i)].first;
             riportoAvere += importiPrima[size_t(i)].second;
         } else if (p == LinePlace::Within) {
-            const TipoRiga& sorgente = *lista[size_t(i)];
-            auto copia = std::make_unique<TipoRiga>(sorgente);
-            const QString testoNumero
-                = numerata[size_t(i)] ? QString::number(numero) : QString();
-            fillListed(copia->contDati, sorgente.contDati,
-                numerata[size_t(i)] ? &testoNumero : nullptr,
-                conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty());
-            righe.listaRighe.push_back(std::move(copia));
+            copie.emplace_back(i, numerata[size_t(i)] ? numero : 0);
         }
         if (numerata[size_t(i)])
             ++numero;
+    }
+    RigaList righe;
+    righe.listaRighe.reserve(copie.size());
+    const auto riga = [&](size_t k) -> const TipoRiga& { return *lista[size_t(copie[k].first)]; };
+    for (size_t k = 0; k < copie.size(); ++k) {
+        if (k + aheadRow < copie.size())
+            __builtin_prefetch(&riga(k + aheadRow).contDati);
+        if (k + aheadFields < copie.size())
+            riga(k + aheadFields).contDati.prefetch();
+        if (k + aheadTexts < copie.size())
+            riga(k + aheadTexts).contDati.prefetchTexts();
+        const TipoRiga& sorgente = riga(k);
+        auto copia = std::make_unique<TipoRiga>(sorgente);
+        const int nr = copie[k].second;
+        const QString testoNumero = nr > 0 ? QString::number(nr) : QString();
+        fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr,
+            conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty());
+        righe.listaRighe.push_back(std::move(copia));
     }
     dataUltimaRiga = ordine.empty() ? QString() : fieldOf(*righeJournal.at(ordine.back()), ncdDate);
     return righe;
