@@ -11,7 +11,7 @@
 // engine computes it. Meant for a Release build (`make bench`); "--smoke"
 // uses 500 and 1,000 transactions so that the test run notices a benchmark
 // that stopped working.
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
