@@ -2,8 +2,6 @@
 
 #include "base/tables/tiporiga.h"
 
-#include <QString>
-
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -35,17 +33,12 @@ void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list
     const TipoRiga* riga = i + avantiTesti < n ? rigaA(i + avantiTesti) : nullptr;
     if (!riga)
         return;
-    // The text's data pointer, without reading the text.
-    const auto anticipa
-        = [](const QString& testo) { __builtin_prefetch(const_cast<QString&>(testo).data_ptr()); };
     if (letti.size() == 0) {
-        for (const ContCampo::Voce campo : riga->contDati)
-            anticipa(campo.valore);
+        riga->contDati.prefetchTexts();
         return;
     }
     for (const int ncd : letti)
-        if (const QString* testo = riga->contDati.find(ncd))
-            anticipa(*testo);
+        riga->contDati.prefetchText(ncd);
 }
 
 // The same over a list's rows in their order.

@@ -11,14 +11,8 @@ namespace {
 // rows were moved out holds null ones.
 void releaseRows(std::vector<std::unique_ptr<TipoRiga>>& rows)
 {
-    const size_t n = rows.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 16 < n && rows[i + 16])
-            __builtin_prefetch(&rows[i + 16]->contDati);
-        if (i + 8 < n && rows[i + 8])
-            rows[i + 8]->contDati.prefetch();
-        if (i + 4 < n && rows[i + 4])
-            rows[i + 4]->contDati.prefetchTexts();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        prefetchAhead(rows, i);
         rows[i].reset();
     }
     rows.clear();
@@ -67,12 +61,6 @@ void RigaList::clear()
 
 void RigaList::EveryDelete()
 {
-    // Each row's texts are released one by one: a large list's rows are
-    // asked for ahead.
-    for (size_t i = 0; i < listaRighe.size(); ++i) {
-        prefetchAhead(listaRighe, i);
-        listaRighe[i].reset();
-    }
     const int tipo = tipoLista;
     releaseRows(listaRighe);
     *this = RigaList();

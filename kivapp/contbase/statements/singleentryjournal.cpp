@@ -6,6 +6,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/values/strucampichiavisort.h"
@@ -85,13 +86,6 @@ void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* nume
         campi.append({ JT::JRowOrigin, numero });
     copia.SetCampiCopia(campi.cbegin(), campi.cend(), 1);
 }
-
-// The passes over many lines wait on memory far more than they compute: the
-// line some steps ahead is asked for early, its row first, then its fields
-// once the row is there, then the texts a copy takes.
-constexpr size_t aheadRow = 16;
-constexpr size_t aheadFields = 8;
-constexpr size_t aheadTexts = 4;
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -198,12 +192,7 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
     const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
-        if (size_t(i) + aheadRow < size_t(n))
-            __builtin_prefetch(&lista[size_t(i) + aheadRow]->contDati);
-        if (size_t(i) + aheadFields < size_t(n))
-            lista[size_t(i) + aheadFields]->contDati.prefetch();
-        if (size_t(i) + aheadTexts < size_t(n))
-            lista[size_t(i) + aheadTexts]->contDati.prefetchText(ncdDate);
+        prefetchAhead(lista, size_t(i), { ncdDate });
         const TipoRiga& riga = *lista[size_t(i)];
         const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
@@ -248,15 +237,10 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     }
     RigaList righe;
     righe.listaRighe.reserve(copie.size());
-    const auto riga = [&](size_t k) -> const TipoRiga& { return *lista[size_t(copie[k].first)]; };
+    const auto riga = [&](size_t k) { return lista[size_t(copie[k].first)].get(); };
     for (size_t k = 0; k < copie.size(); ++k) {
-        if (k + aheadRow < copie.size())
-            __builtin_prefetch(&riga(k + aheadRow).contDati);
-        if (k + aheadFields < copie.size())
-            riga(k + aheadFields).contDati.prefetch();
-        if (k + aheadTexts < copie.size())
-            riga(k + aheadTexts).contDati.prefetchTexts();
-        const TipoRiga& sorgente = riga(k);
+        prefetchAhead(riga, copie.size(), k);
+        const TipoRiga& sorgente = *riga(k);
         auto copia = std::make_unique<TipoRiga>(sorgente);
         const int nr = copie[k].second;
         const QString testoNumero = nr > 0 ? QString::number(nr) : QString();
