@@ -57,17 +57,6 @@ int roomOf(const QString& path)
 bool isPendingRoomEdge(const QString& file, const QString& included)
 {
     static const QSet<QString> edges {
-        QStringLiteral("base/services/msgmgr.cpp base/tables/kivdataunit.h"),
-        QStringLiteral("base/tables/kdtabdati_rows.cpp base/undo/contenitoreundo.h"),
-        QStringLiteral("base/tables/kdtabdati_rows.cpp base/undo/storiaundo.h"),
-        QStringLiteral("base/tables/columndef.cpp base/document/datibasecartella.h"),
-        QStringLiteral("base/tables/kdtabdati.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/tables/kdtabdati_rows.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/tables/kdtadapter.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/tables/kivdataunit.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/tables/rigalist_cerca.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/tables/tableconverters.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/undo/operazioneundo.cpp base/document/kivcartella.h"),
         QStringLiteral("base/document/ipreferiti.cpp base/storage/kivcartmgr.h"),
         QStringLiteral("base/document/kivcartella_copie.cpp base/storage/kivcartmgr.h"),
         QStringLiteral("base/document/kivcartella_crea.cpp base/storage/kivcartmgr.h"),

@@ -4,6 +4,14 @@
 #include "system/hashcalcola.h"
 #include "system/languagedll.h"
 
+namespace {
+
+[[maybe_unused]] const bool baseDataLinkedToColumns
+    = UpwardLink<const DatiBaseCartella, const IColumnBaseData>::Set(
+        [](const DatiBaseCartella* datiBase) -> const IColumnBaseData* { return datiBase; });
+
+} // namespace
+
 DatiBaseCartella::DatiBaseCartella(const OpzioniCreaCartella& opzioni)
     : nazioneNr(opzioni.nazioneNr)
     , hashMethod(static_cast<int>(HashCalcola::DefaultAlgorithm()))

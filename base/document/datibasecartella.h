@@ -3,6 +3,7 @@
 #include "base/document/datibaseindirizzo.h"
 #include "base/document/marksdefinition.h"
 #include "base/files/cartellaappdes.h"
+#include "base/tables/icolumnbasedata.h"
 #include "base/values/contcampo.h"
 #include "system/carrotonda.h"
 
@@ -15,7 +16,7 @@ class OpzioniCreaCartella;
 // The base data of a document: type, headers, password, amount rounding,
 // marks, owner's address, hash method, free variables and languages. A value:
 // copies share the current language module, which LanguageDll owns.
-class DatiBaseCartella
+class DatiBaseCartella : public IColumnBaseData
 {
 public:
     explicit DatiBaseCartella(const OpzioniCreaCartella& opzioni);
@@ -24,7 +25,7 @@ public:
     const CartellaAppDes& GetTipo() const { return tipo; }
     void SetTipo(const CartellaAppDes& valore) { tipo = valore; }
 
-    const CArrotonda& GetArrotondaImporto() const { return arrotondaImporto; }
+    const CArrotonda& GetArrotondaImporto() const override { return arrotondaImporto; }
     void SetArrotondaImporto(const CArrotonda& arrotonda) { arrotondaImporto = arrotonda; }
 
     const QLocale& LangCurrent() const { return langCurrent; }
@@ -33,7 +34,7 @@ public:
     const QLocale& LangCreationDesiderata() const { return langCreationDesiderata; }
     // The module of the current language: the best loaded translation or the
     // built-in language; null only while LanguageDll holds no module at all.
-    LangModule* LangModuleCurrent() const { return langModuleCurrent; }
+    LangModule* LangModuleCurrent() const override { return langModuleCurrent; }
     int LangIdCurrent() const;
     int LangIdCreation() const;
     int LangIdCreationDesiderata() const;

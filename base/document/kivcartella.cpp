@@ -13,6 +13,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "base/undo/contenitoreundo.h"
 #include "system/hashcalcola.h"
 #include "system/languagedll.h"
 #include "system/textdef.h"
@@ -25,6 +26,9 @@ namespace {
 
 // Units from this display order on are not counted as shown before others.
 constexpr int OrdineLimite = 9999;
+
+[[maybe_unused]] const bool documentLinkedToTables = UpwardLink<KivCartella, ITableDocument>::Set(
+    [](KivCartella* cartella) -> ITableDocument* { return cartella; });
 
 } // namespace
 
@@ -230,6 +234,27 @@ void KivCartella::SetModified(bool valore)
             unit->SetModified(false);
     }
     emit CartellaModified(modificato);
+}
+
+void KivCartella::AnnouncePreferitiChanged()
+{
+    emit PreferitiChanged(QString());
+}
+
+bool KivCartella::RecordUndo(
+    const TextDef& testo, const std::function<bool(ContenitoreUndo*)>& change)
+{
+    auto undo = std::make_unique<ContenitoreUndo>(this, testo);
+    if (!change(undo.get()))
+        return false;
+    // The history takes the command, or drops it while undo is off.
+    storiaUndo.AggiungiRilasciaOperazioneUndo(undo.release());
+    return true;
+}
+
+void KivCartella::StartDeletedRowsCopy(KivDataUnit* tabella)
+{
+    storiaUndo.SetNuovaDataUnitRigheCopia(tabella);
 }
 
 void KivCartella::SetReadOnly()

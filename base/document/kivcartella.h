@@ -2,6 +2,7 @@
 
 #include "base/document/datibasecartella.h"
 #include "base/files/tipofileparsec.h"
+#include "base/tables/itabledocument.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
 #include "base/values/contcampo.h"
@@ -31,7 +32,7 @@ class TextDef;
 // application logic, which it owns. Documents belong to the GUI thread: every
 // operation runs there, and work from other threads is handed to it; debug
 // builds assert this on the operations that change the document.
-class KivCartella : public QObject
+class KivCartella final : public QObject, public ITableDocument
 {
     Q_OBJECT
 
@@ -53,7 +54,7 @@ public:
     bool AddKivDataUnit(KivDataUnit* unit);
     KivDataUnit* GetKivDataUnit(int id) const;
     // The first unit with that id when it is a table, else null.
-    KDTabDati* GetTabDati(int id) const;
+    KDTabDati* GetTabDati(int id) const override;
     KivDataUnit* GetKivDataUnitFromName(const QString& nome, bool caseSensitive) const;
     KivDataUnit* GetKivDataUnitFromNameXml(const QString& nomeXml, bool caseSensitive) const;
     // In display order (or by id first); equal units keep their list order.
@@ -76,13 +77,13 @@ public:
 
     // Takes ownership of the logic.
     void SetKivAction(KivAction* action);
-    KivAction* GetKivAction() const { return kivAction; }
+    KivAction* GetKivAction() const override { return kivAction; }
 
     StoriaUndo& GetStoriaUndo() { return storiaUndo; }
 
     // Always emits CartellaModified, even when the flag does not change;
     // clearing it clears every unit too.
-    void SetModified(bool valore);
+    void SetModified(bool valore) override;
     bool IsModified() const { return modificato; }
     void SetReadOnly();
     bool IsReadOnly() const { return readOnly; }
@@ -106,11 +107,11 @@ public:
     const ContCampo& GetAttributi() const { return attributi; }
     // The engine's data, then every unit saved with its rows, by id.
     void HashAddData(HashCalcola& hash) const;
-    QString GetLocalizedString(const TextDef& testo) const;
-    LangModule* LangCurrent() const { return datiBase.LangModuleCurrent(); }
+    QString GetLocalizedString(const TextDef& testo) const override;
+    LangModule* LangCurrent() const override { return datiBase.LangModuleCurrent(); }
     LangModule* LangCreation() const;
 
-    const DatiBaseCartella& GetDatiBase() const { return datiBase; }
+    const DatiBaseCartella& GetDatiBase() const override { return datiBase; }
     DatiBaseCartella& GetDatiBase() { return datiBase; }
     // Replaces the base data and marks the document modified; with a command
     // the old keys of the base data are recorded in it. A plain password in
@@ -169,8 +170,8 @@ public:
     static ColonnaList SysKey_CreateUnit_CreateCampi(const DatiBaseCartella& datiBase);
     bool SysKey_GetValue(QString& valore, const QString& sezione, const QString& gruppo,
         const QString& chiave) const;
-    bool SysKey_GetValue(
-        int& valore, const QString& sezione, const QString& gruppo, const QString& chiave) const;
+    bool SysKey_GetValue(int& valore, const QString& sezione, const QString& gruppo,
+        const QString& chiave) const override;
     bool SysKey_GetValue(
         long& valore, const QString& sezione, const QString& gruppo, const QString& chiave) const;
     bool SysKey_GetValue(
@@ -185,9 +186,9 @@ public:
     // The same for a record of the system-key table.
     static bool SysKey_IsRiservata(const ContCampo& record);
     // Base data, then the engine's and every unit's values, into the keys.
-    void SysKey_SetSysKeyConValoriVariabili();
+    void SysKey_SetSysKeyConValoriVariabili() override;
     // Back from the keys; missing keys read as empty or 0.
-    void SysKey_SetVaribiliConValoriSysKey();
+    void SysKey_SetVaribiliConValoriSysKey() override;
     // Records the current keys (a group, or all of them without section and
     // group) as an undo step of their own; false while undo is off.
     bool Undo_AggiungiSysKey(
@@ -288,11 +289,11 @@ public:
     KDTabDati* CreateTabDatiEsempi(int idSorgente);
     KDTabDati* CreateTabDatiArchivio(int idSorgente, int tipoLista);
     KDTabDati* CreateTabDatiSelezione(int idSorgente);
-    KDTabDati* CreateTabDatiSelezione(int idSorgente, int idLista);
+    KDTabDati* CreateTabDatiSelezione(int idSorgente, int idLista) override;
     // Edited memorized-text and archive rows back into their source lists.
-    void SalvaRigheEsempi();
+    void SalvaRigheEsempi() override;
     // The copies from their source lists; 0 refreshes all of them.
-    void UpdateRigheEsempi(int idSorgente, int tipoLista);
+    void UpdateRigheEsempi(int idSorgente, int tipoLista) override;
     KDTabDati* CreateTabDatiDifferenze();
     // Gives back the caller's reference to the other document.
     KDTabDati* VisualizzaDifferenze(KivCartella* altra);
@@ -369,6 +370,12 @@ private:
     friend class KivCartellaReader;
 
     bool chiusa = false;
+
+    // What only the tables and their undo steps ask of the document.
+    void AnnouncePreferitiChanged() override;
+    bool RecordUndo(
+        const TextDef& testo, const std::function<bool(ContenitoreUndo*)>& change) override;
+    void StartDeletedRowsCopy(KivDataUnit* tabella) override;
 
     void assertGuiThread() const;
     void deleteUnit(KivDataUnit* unit, bool dopo);

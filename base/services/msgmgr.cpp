@@ -3,7 +3,7 @@
 #include "base/services/imessageprompt.h"
 #include "base/services/msgoperation.h"
 #include "base/services/msgtopanel.h"
-#include "base/tables/kivdataunit.h"
+#include "base/values/upwardlink.h"
 #include "system/csystem.h"
 #include "system/textdef.h"
 
@@ -15,10 +15,11 @@
 
 namespace {
 
-// The document a table belongs to, taken as the document of a cell message.
+// The document a table belongs to, taken as the document of a cell message;
+// the tables sit above the messages and set the link.
 KivCartella* documentOf(KivDataUnit* dataUnit)
 {
-    return dataUnit ? dataUnit->GetCartella() : nullptr;
+    return UpwardLink<KivDataUnit, KivCartella>::Of(dataUnit);
 }
 
 const QString& debugText()

@@ -1,6 +1,6 @@
 #include "base/tables/columndef.h"
 
-#include "base/document/datibasecartella.h"
+#include "base/tables/icolumnbasedata.h"
 #include "base/tables/tiponomecampocrea.h"
 
 #include <algorithm>
@@ -25,10 +25,11 @@ TipoColonna ColumnDef::Create(const DatiBaseCartella& datiBase, ColumnStyles ext
 {
     if (nrCampoDati < 0)
         return TipoColonna(true);
+    const IColumnBaseData& base = IColumnBaseData::Of(datiBase);
     TipoDefCampo def(tipoValore);
     if (tipoValore == TVC_NUMERO || tipoValore == TVC_IMPORTO)
-        def.arrotonda = datiBase.GetArrotondaImporto();
-    TipoNomeCampoCrea nomi(*this, datiBase.LangModuleCurrent());
+        def.arrotonda = base.GetArrotondaImporto();
+    TipoNomeCampoCrea nomi(*this, base.LangModuleCurrent());
     if (!patternIntestazione.isEmpty())
         nomi.SetIntestazione(patternIntestazione.arg(nomi.GetIntestazione()));
     if (larghezzaColonna <= 0)

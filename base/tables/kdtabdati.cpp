@@ -1,7 +1,5 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/document/kivcartella.h"
-
 KDTabDati::KDTabDati(KivCartella* cartella, int id)
     : KivDataUnit(cartella, id)
     , righe(std::make_unique<RigaList>())
@@ -17,7 +15,7 @@ KDTabDati::~KDTabDati() = default;
 
 const DatiBaseCartella& KDTabDati::GetDatiBaseCartella() const
 {
-    return GetCartella()->GetDatiBase();
+    return GetTableDocument()->GetDatiBase();
 }
 
 void KDTabDati::SetModified(bool modificato)

@@ -1,13 +1,11 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/kivaction.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
+#include "base/tables/iundorecorder.h"
 #include "base/tables/tipodefcampo.h"
-#include "base/undo/contenitoreundo.h"
-#include "base/undo/storiaundo.h"
 #include "base/values/strucampichiavisort.h"
 
 #include <QtGlobal>
@@ -80,22 +78,20 @@ bool KDTabDati::RigaAppend()
 bool KDTabDati::RigaAppendSePossibileConUndo(int ncd)
 {
     checkThread();
-    auto undo = std::make_unique<ContenitoreUndo>(
-        GetCartella(), AppText(AppText::UNDO_RIGHEINSERISCI, -1));
-    if (!RigaAppendSePossibileConUndo(undo.get(), ncd))
-        return false;
-    // The history takes the command, or drops it while undo is off.
-    if (KivCartella* cartella = GetCartella())
-        cartella->GetStoriaUndo().AggiungiRilasciaOperazioneUndo(undo.release());
-    return true;
+    // Without a document the command would have nowhere to go.
+    ITableDocument* documento = GetTableDocument();
+    if (!documento)
+        return RigaAppendSePossibileConUndo(nullptr, ncd);
+    return documento->RecordUndo(AppText(AppText::UNDO_RIGHEINSERISCI, -1),
+        [this, ncd](ContenitoreUndo* undo) { return RigaAppendSePossibileConUndo(undo, ncd); });
 }
 
 bool KDTabDati::RigaAppendSePossibileConUndo(ContenitoreUndo* undo, int ncd)
 {
     if (IsTabProtetta())
         return false;
-    if (undo)
-        undo->AddUndo(TipoOpUndo::Insert, this, righe->count(), 1, ncd);
+    if (IUndoRecorder* recorder = IUndoRecorder::Of(undo))
+        recorder->AddUndoInsert(this, righe->count(), 1, ncd);
     return RigaAppend();
 }
 
@@ -168,8 +164,8 @@ bool KDTabDati::RigheDelete(int first, int count)
     {
         const WaitToolAccess attesa(AppText(AppText::WAIT_ELIMINARIGHE, -1), 2LL * k);
         // The history's buffer of deleted rows starts empty, for this table.
-        if (KivCartella* cartella = GetCartella())
-            cartella->GetStoriaUndo().SetNuovaDataUnitRigheCopia(this);
+        if (ITableDocument* documento = GetTableDocument())
+            documento->StartDeletedRowsCopy(this);
         KivAction* action = GetKivAction();
         for (int i = first; i <= last; ++i) {
             showStep(attesa);

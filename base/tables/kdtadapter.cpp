@@ -1,6 +1,5 @@
 #include "base/tables/kdtadapter.h"
 
-#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/iwindowmanager.h"
 #include "base/services/toolmgr.h"
@@ -160,7 +159,7 @@ ColonnaList KDTAdapter::getTableColumns(KDTabDati* table, const QStringList& col
 void KDTAdapter::showExtract(
     KDTabDati* table, int listId, const QList<int>& kept, const QString& header)
 {
-    KivCartella* document = table ? table->GetCartella() : nullptr;
+    ITableDocument* document = table ? table->GetTableDocument() : nullptr;
     KDTabDati* extract
         = document ? document->CreateTabDatiSelezione(table->GetId(), listId) : nullptr;
     if (!extract)
@@ -177,7 +176,7 @@ void KDTAdapter::showExtract(
     // Only in a window that shows the document already: a script opens none
     // and brings none to the front.
     if (IWindowManager* windows = ToolMgr::GetWinMgr())
-        windows->showDataUnitInWindow(document, extract->GetId(), -1, 0);
+        windows->showDataUnitInWindow(table->GetCartella(), extract->GetId(), -1, 0);
 }
 
 } // namespace JsScripts

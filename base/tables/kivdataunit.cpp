@@ -1,9 +1,17 @@
 #include "base/tables/kivdataunit.h"
 
-#include "base/document/kivcartella.h"
 #include "base/tables/param_showdataunit.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "base/values/upwardlink.h"
 #include "system/cstringconversione.h"
+
+namespace {
+
+// A message about a cell names the table's document too.
+[[maybe_unused]] const bool unitLinkedToMessages = UpwardLink<KivDataUnit, KivCartella>::Set(
+    [](KivDataUnit* dataUnit) { return dataUnit->GetCartella(); });
+
+} // namespace
 
 KivDataUnit::KivDataUnit(KivCartella* cartella, int id)
     : cartella(cartella)
@@ -51,8 +59,9 @@ void KivDataUnit::SetModified(bool valore)
         // Temporary units (extracts, file information, empty copies) leave
         // the document alone; the memorized texts go back into their table
         // when the document is saved, so they count.
-        if (cartella && (salvaConRighe || salvaSenzaRighe || id == IdTabellaTesti))
-            cartella->SetModified(true);
+        ITableDocument* documento = GetTableDocument();
+        if (documento && (salvaConRighe || salvaSenzaRighe || id == IdTabellaTesti))
+            documento->SetModified(true);
     }
     modificato = valore;
 }
@@ -69,7 +78,8 @@ void KivDataUnit::ScheduleDelete()
 
 KivAction* KivDataUnit::GetKivAction() const
 {
-    return cartella ? cartella->GetKivAction() : nullptr;
+    const ITableDocument* documento = GetTableDocument();
+    return documento ? documento->GetKivAction() : nullptr;
 }
 
 QString KivDataUnit::GetDataID_CsKey1() const
@@ -118,12 +128,12 @@ QString KivDataUnit::GetHeader() const
 Param_ShowDataUnit KivDataUnit::GetParam_ShowDataUnit() const
 {
     Param_ShowDataUnit param(quint32(id), 0, 0, 0);
-    if (cartella) {
+    if (const ITableDocument* documento = GetTableDocument()) {
         const QString sezione = GetDataID_CsKey1();
         const QString gruppo = QStringLiteral("PARAMSHOWDATAUNIT");
-        cartella->SysKey_GetValue(param.vista, sezione, gruppo, QStringLiteral("vista"));
-        cartella->SysKey_GetValue(param.riga, sezione, gruppo, QStringLiteral("riga"));
-        cartella->SysKey_GetValue(param.colonna, sezione, gruppo, QStringLiteral("col"));
+        documento->SysKey_GetValue(param.vista, sezione, gruppo, QStringLiteral("vista"));
+        documento->SysKey_GetValue(param.riga, sezione, gruppo, QStringLiteral("riga"));
+        documento->SysKey_GetValue(param.colonna, sezione, gruppo, QStringLiteral("col"));
     }
     return param;
 }

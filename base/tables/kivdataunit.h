@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tables/itabledocument.h"
 #include "base/values/contcampo.h"
 
 #include <QObject>
@@ -47,6 +48,8 @@ public:
     void ScheduleDelete();
 
     KivCartella* GetCartella() const { return cartella; }
+    // The document as its tables use it; null without one.
+    ITableDocument* GetTableDocument() const { return ITableDocument::Of(cartella); }
     KivAction* GetKivAction() const;
     int GetId() const { return id; }
     // For readers that learn the id only from the stored unit.

@@ -1,8 +1,8 @@
 // Look-ups, key containers, hashing and names of a row list.
 #include "base/tables/rigalist.h"
 
-#include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
+#include "base/tables/itabledocument.h"
 #include "base/tables/tipochiave.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
@@ -258,6 +258,6 @@ void RigaList::SetNamesStandard(KivCartella* document)
     }
     const AppText text(static_cast<AppText::TextId>(id), -1);
     nomeXml = CStringConversione::ConvertiPerNomeCampo(text.source());
-    if (document)
-        nome = document->GetLocalizedString(text);
+    if (const ITableDocument* documento = ITableDocument::Of(document))
+        nome = documento->GetLocalizedString(text);
 }

@@ -1,6 +1,5 @@
 #include "base/tables/tableconverters.h"
 
-#include "base/document/kivcartella.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
@@ -96,7 +95,8 @@ QString TableConverters::tableToHtml(
     if (!table || !table->ContainsListId(listId))
         return QString();
     const QVector<TipoColonna> colonne = chosenColumns(table, columns);
-    const LangModule* lingua = table->GetCartella() ? table->GetCartella()->LangCurrent() : nullptr;
+    const ITableDocument* documento = table->GetTableDocument();
+    const LangModule* lingua = documento ? documento->LangCurrent() : nullptr;
 
     QString testo = htmlPageStart(formatValues ? table->GetHeader() : table->GetNameXML(),
         formatValues && !printAllBlackWhite());

@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+namespace {
+
+[[maybe_unused]] const bool undoLinkedToTables = UpwardLink<ContenitoreUndo, IUndoRecorder>::Set(
+    [](ContenitoreUndo* undo) -> IUndoRecorder* { return undo; });
+
+} // namespace
+
 ContenitoreUndo::ContenitoreUndo(const TextDef& testo)
     : testo(testo)
 {
@@ -32,6 +39,11 @@ OperazioneUndo* ContenitoreUndo::AddUndo(
     TipoOpUndo tipo, KivDataUnit* tabella, int riga, int nrRighe)
 {
     return Aggiungi(std::make_unique<OperazioneUndo>(tipo, tabella, riga, nrRighe));
+}
+
+void ContenitoreUndo::AddUndoInsert(KivDataUnit* tabella, int riga, int nrRighe, int colonna)
+{
+    AddUndo(TipoOpUndo::Insert, tabella, riga, nrRighe, colonna);
 }
 
 OperazioneUndo* ContenitoreUndo::AddUndo(TipoOpUndo tipo, KivDataUnit* tabella)

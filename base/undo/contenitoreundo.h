@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tables/iundorecorder.h"
 #include "base/undo/tipoopundo.h"
 #include "system/textdef.h"
 
@@ -13,7 +14,7 @@ class OperazioneUndo;
 
 // One undoable command: its menu text and the operations recorded while it
 // changed the document, in recording order. Owns the operations.
-class ContenitoreUndo
+class ContenitoreUndo : public IUndoRecorder
 {
 public:
     explicit ContenitoreUndo(const TextDef& testo);
@@ -48,6 +49,7 @@ public:
     OperazioneUndo* at(int indice) const;
 
 private:
+    void AddUndoInsert(KivDataUnit* tabella, int riga, int nrRighe, int colonna) override;
     OperazioneUndo* Aggiungi(std::unique_ptr<OperazioneUndo> operazione);
 
     std::vector<std::unique_ptr<OperazioneUndo>> operations;

@@ -1,11 +1,11 @@
 #include "base/undo/operazioneundo.h"
 
-#include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/kivaction.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/tables/colonnevistecontainer.h"
+#include "base/tables/itabledocument.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 
@@ -145,12 +145,13 @@ KDTabDati* OperazioneUndo::dataTable() const
 
 void OperazioneUndo::UndoOperazione_SysTable()
 {
-    if (!sysKeySalvate || !cartella)
+    ITableDocument* documento = ITableDocument::Of(cartella);
+    if (!sysKeySalvate || !documento)
         return;
-    KDTabDati* tabSys = cartella->GetTabDati(SysKeyTableId);
+    KDTabDati* tabSys = documento->GetTabDati(SysKeyTableId);
     if (!tabSys)
         return;
-    cartella->SysKey_SetSysKeyConValoriVariabili();
+    documento->SysKey_SetSysKeyConValoriVariabili();
     tabSys->NotifyViewBeginResetTable();
     RigaList& correnti = *tabSys->GetRigheMap(RigaList::ListaBase);
     // Only the keys present on both sides are rewritten: keys written since
@@ -160,9 +161,9 @@ void OperazioneUndo::UndoOperazione_SysTable()
         redoOperation->sysKeySalvate->SysKey_ReplaceValueFromOther(correnti);
     }
     correnti.SysKey_ReplaceValueFromOther(*sysKeySalvate);
-    cartella->SysKey_SetVaribiliConValoriSysKey();
+    documento->SysKey_SetVaribiliConValoriSysKey();
     tabSys->NotifyViewEndResetTable(false);
-    emit cartella->PreferitiChanged(QString());
+    documento->AnnouncePreferitiChanged();
 }
 
 void OperazioneUndo::UndoOperazione_VisteList()
@@ -191,10 +192,10 @@ void OperazioneUndo::UndoOperazione_Finale()
         // The table gets its flag from before the command back; the
         // document has changed either way until it is saved.
         tabella->SetModified(modificato);
-        if (KivCartella* documento = tabella->GetCartella())
+        if (ITableDocument* documento = tabella->GetTableDocument())
             documento->SetModified(true);
-    } else if (cartella) {
-        cartella->SetModified(true);
+    } else if (ITableDocument* documento = ITableDocument::Of(cartella)) {
+        documento->SetModified(true);
     }
 }
 
@@ -355,8 +356,9 @@ bool OperazioneUndo::UndoReplaceAllRigheEsempi()
     const int idLista = savedRows->tipoLista;
     // Edits still open in a memorized-text or archive table belong to the
     // list saved for the redo.
-    if (cartella)
-        cartella->SalvaRigheEsempi();
+    ITableDocument* documento = ITableDocument::Of(cartella);
+    if (documento)
+        documento->SalvaRigheEsempi();
     // The counterpart comes before the system keys so that it captures them
     // too and a redo restores them.
     if (buildRedoIfMissing(TipoOpUndo::ReplaceAllRigheEsempi, 0, 0)) {
@@ -377,8 +379,8 @@ bool OperazioneUndo::UndoReplaceAllRigheEsempi()
     UndoOperazione_VisteList();
     UndoOperazione_UnitHeader();
     UndoOperazione_Finale();
-    if (cartella)
-        cartella->UpdateRigheEsempi(tab->GetId(), idLista);
+    if (documento)
+        documento->UpdateRigheEsempi(tab->GetId(), idLista);
     return true;
 }
 
