@@ -42,6 +42,8 @@ KivCartMgr::KivCartMgr()
     : QObject(nullptr)
     , orologio(&ToolMgr::GetSecondsFromStart)
 {
+    // Documents reach the program's manager through this without including it.
+    SetProgramManagerAccess([]() -> IDocumentManager* { return ToolMgr::cartMgr; });
     timer.setInterval(IntervalloTimerMs);
     connect(&timer, &QTimer::timeout, this, &KivCartMgr::SalvaAutomatico);
     timer.start();
@@ -137,16 +139,6 @@ bool KivCartMgr::AddKivCartella(KivCartella* cartella)
         return false;
     cartelle.append(cartella);
     return true;
-}
-
-void KivCartMgr::RilasciaRiferimento(KivCartella* cartella)
-{
-    if (!cartella)
-        return;
-    if (ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(cartella))
-        ToolMgr::cartMgr->RilasciaKivCartella(cartella, true);
-    else
-        cartella->ReferenceRemove();
 }
 
 bool KivCartMgr::togliRiferimento(KivCartella* cartella, int& rimasti)
