@@ -70,8 +70,6 @@ bool isPendingRoomEdge(const QString& file, const QString& included)
         QStringLiteral("base/undo/operazioneundo.cpp base/document/kivcartella.h"),
         QStringLiteral("base/import/defstrutdatiexport.cpp base/commands/cmdexecute_param.h"),
         QStringLiteral("base/export/convertto_parametri.cpp base/commands/cmdexecute_param.h"),
-        QStringLiteral("base/storage/kivcartmgr_nuova.cpp base/app/pr2app.h"),
-        QStringLiteral("base/models/kivtablemodel_roles.cpp base/app/pr2app.h"),
     };
     return edges.contains(file + QLatin1Char(' ') + included);
 }
