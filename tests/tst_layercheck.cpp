@@ -68,8 +68,8 @@ bool isPendingRoomEdge(const QString& file, const QString& included)
         QStringLiteral("base/tables/rigalist_cerca.cpp base/document/kivcartella.h"),
         QStringLiteral("base/tables/tableconverters.cpp base/document/kivcartella.h"),
         QStringLiteral("base/undo/operazioneundo.cpp base/document/kivcartella.h"),
-        QStringLiteral("base/import/defstrutdatiexport.cpp base/commands/cmdexecute_param.h"),
-        QStringLiteral("base/export/convertto_parametri.cpp base/commands/cmdexecute_param.h"),
+        QStringLiteral("base/import/defstrutdatiexport.cpp base/import/cmdexecute_param.h"),
+        QStringLiteral("base/export/convertto_parametri.cpp base/import/cmdexecute_param.h"),
     };
     return edges.contains(file + QLatin1Char(' ') + included);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/services/appresources.h"
 
 #include <QLatin1String>
