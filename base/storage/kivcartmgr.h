@@ -74,6 +74,8 @@ public:
     // end. Freeing a large book row by row takes a third of the time that
     // reading it did.
     int RilasciaKivCartellaInUscita(KivCartella* cartella);
+    // RilasciaRiferimento, for holders that may outlive the manager, comes
+    // with IDocumentManager.
     bool DeleteKivCartella(KivCartella* cartella);
     // Unlists and deletes; its file name goes to the top of the recent files
     // when asked, except for the system document. False for null or a
