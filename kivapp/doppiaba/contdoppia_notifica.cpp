@@ -33,6 +33,19 @@ bool postingColumn(int ncd)
     return std::find(std::begin(colonne), std::end(colonne), ncd) != std::end(colonne);
 }
 
+// A row with an amount gets these columns from its notification: a row that
+// lacks them, as a new or imported one, gets room for all of them at once
+// rather than a larger block for each.
+void makeRoomForPostedColumns(TipoRiga& riga)
+{
+    static const int colonne[] = { 1353, 1354, 1356, 1357, 1400, 1402 };
+    ContCampo& campi = riga.contDati;
+    const int mancanti = int(std::count_if(std::begin(colonne), std::end(colonne),
+        [&](int ncd) { return !campi.find(ncd); }));
+    if (mancanti > 0 && campi.find(1352))
+        campi.reserve(campi.count() + mancanti);
+}
+
 } // namespace
 
 bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
@@ -120,6 +133,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     bool cambiata = false;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
+        makeRoomForPostedColumns(riga);
         cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
         if (ncd == 1038 && tabItems)
             cambiata |= fillFromItem(riga);
