@@ -17,6 +17,7 @@
 #include "system/cstringnumero.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -208,24 +209,25 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
     }
+    if (!movimento.nonRegistrare) {
+        datiBaseConta.DeveRicalcolareTotali = true;
+        if (datiBaseConta.ConIva)
+            TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
+        TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
+        TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
+        // Most rows name no cost centre.
+        if (movimento.cc3.registra)
+            TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+        if (movimento.cc1.registra)
+            TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+        if (movimento.cc2.registra)
+            TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+        if (tabItems)
+            TipoMovBase_RegistraItems(movimento, dopo);
+    }
+    // Last: the record is read no more, and the next row resets it.
     if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
-        parsedPostings[size_t(posizione.nrRiga)].Take(movimento);
-    if (movimento.nonRegistrare)
-        return;
-    datiBaseConta.DeveRicalcolareTotali = true;
-    if (datiBaseConta.ConIva)
-        TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
-    TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
-    // Most rows name no cost centre.
-    if (movimento.cc3.registra)
-        TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
-    if (movimento.cc1.registra)
-        TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
-    if (movimento.cc2.registra)
-        TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
-    if (tabItems)
-        TipoMovBase_RegistraItems(movimento, dopo);
+        parsedPostings[size_t(posizione.nrRiga)].Take(std::move(movimento));
 }
 
 bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
@@ -233,8 +235,10 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const QString importo
         = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
-    QString dare = importo;
-    QString avere = importo;
+    // Without calculated VAT both sides take the amount itself.
+    bool calcolata = false;
+    QString dare;
+    QString avere;
     QString gemello;
     bool ivaCambiata = false;
     // A row without a VAT code and without VAT fields (all lie in this
@@ -243,7 +247,7 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
         TipoMovCalcIva iva(this);
         if (vatCodesKept)
             iva.keptCodes = &vatCodes;
-        const bool calcolata = iva.CalcolaImportiIva(riga, importo);
+        calcolata = iva.CalcolaImportiIva(riga, importo);
         // VAT fields emptied because the VAT cannot be calculated change the row too.
         ivaCambiata = iva.righeScritte;
         if (calcolata) {
@@ -266,8 +270,8 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
             }
         }
     }
-    bool cambiata = riga.CampoDatiSetIfDifferent(1353, dare);
-    cambiata |= riga.CampoDatiSetIfDifferent(1354, avere);
+    bool cambiata = riga.CampoDatiSetIfDifferent(1353, calcolata ? dare : importo);
+    cambiata |= riga.CampoDatiSetIfDifferent(1354, calcolata ? avere : importo);
     cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
     return cambiata || ivaCambiata;
 }
