@@ -391,8 +391,8 @@ public:
         bool kept = false;
 
         void Take(const TipoMovDoppia& mov);
-        // The same from a record read no more: its account texts move here
-        // rather than being shared, which counts no references.
+        // The same from a record read no more: its texts move here rather
+        // than being shared, which counts no references.
         void Take(TipoMovDoppia&& mov);
         // A part that names an account in brackets, which posts nothing.
         static bool Commented(const TipoMovBaseConto& parte);

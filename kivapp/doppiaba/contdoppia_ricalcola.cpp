@@ -210,14 +210,14 @@ void ContDoppia::TransactionPostings::Take(TipoMovDoppia&& mov)
     take(std::move(mov));
 }
 
-// The account texts are copied from a record still read and moved from one
-// read no more; the amounts, which the getters pick, are copied.
+// The texts are copied from a record still read and moved from one read no
+// more, each of them once.
 template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
 {
     kept = !Commented(mov.contoDare) && !Commented(mov.contoAvere) && mov.cc1.csConto.isEmpty()
         && mov.cc2.csConto.isEmpty() && mov.cc3.csConto.isEmpty();
-    mov.GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
-    mov.GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
+    std::forward<Record>(mov).GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
+    std::forward<Record>(mov).GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
     mov.GetImportoRegistraContoIva(vat.amount, vat.amountCurrency);
     total = mov.importo;
     const auto accountTexts = [](auto&& parte, Part& part) {
