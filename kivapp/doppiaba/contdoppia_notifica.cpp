@@ -278,13 +278,21 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 
 bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const
 {
-    bool cambiata = RiprendiDesContoInMov(movimento.contoDare.nrRigaConto, 100, riga, 1356);
-    cambiata |= RiprendiDesContoInMov(movimento.contoAvere.nrRigaConto, 100, riga, 1357);
-    cambiata |= RiprendiDesContoInMov(
-        movimento.contoIva.nrRigaConto, movimento.contoIva.nrTabConto, riga, 1120);
-    cambiata |= RiprendiDesContoInMov(movimento.cc1.nrRigaConto, 100, riga, 1028);
-    cambiata |= RiprendiDesContoInMov(movimento.cc2.nrRigaConto, 100, riga, 1029);
-    cambiata |= RiprendiDesContoInMov(movimento.cc3.nrRigaConto, 100, riga, 1025);
+    const struct
+    {
+        const TipoMovBaseConto& parte;
+        int nrTabella;
+        int ncd;
+    } descrizioni[] = { { movimento.contoDare, 100, 1356 }, { movimento.contoAvere, 100, 1357 },
+        { movimento.contoIva, movimento.contoIva.nrTabConto, 1120 }, { movimento.cc1, 100, 1028 },
+        { movimento.cc2, 100, 1029 }, { movimento.cc3, 100, 1025 } };
+    bool cambiata = false;
+    for (const auto& d : descrizioni) {
+        // Most rows name no VAT account and no cost centre, and hold no
+        // description of them to empty.
+        if (d.parte.nrRigaConto >= 0 || riga.contDati.find(d.ncd))
+            cambiata |= RiprendiDesContoInMov(d.parte.nrRigaConto, d.nrTabella, riga, d.ncd);
+    }
     return cambiata;
 }
 
