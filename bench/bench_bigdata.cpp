@@ -5,8 +5,8 @@
 // Release build (`make bench`); "--smoke" uses 1,000 transactions, and
 // "--write DIR" only writes the book and its text into DIR/unittest/, for
 // running the test class by hand.
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -4,7 +4,7 @@
 // meant for a Release build (`make bench`). "--smoke" runs a small table so
 // that the test run notices a benchmark that stopped working.
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -5,7 +5,7 @@
 // that the test run notices a benchmark that stopped working.
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

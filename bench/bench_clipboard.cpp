@@ -3,13 +3,13 @@
 // matches over 100,000 transactions; meant for a Release build (`make bench`).
 // "--smoke" runs small sizes so that the test run notices a benchmark that
 // stopped working.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/commands/findmgr.h"
-#include "base/commands/strufindreplace.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/findmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/strufindreplace.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"

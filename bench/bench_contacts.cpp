@@ -1,10 +1,10 @@
 // Prints the time of recheck all of an address book, duplicate check
 // included; meant for a Release build (`make bench`). "--smoke" runs a small
 // book so that the test run notices a benchmark that stopped working.
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

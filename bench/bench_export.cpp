@@ -8,11 +8,11 @@
 // process's peak memory; each file is read back so that a writer that stops
 // working fails. Meant for a Release build (`make bench`); "--smoke" uses
 // 1,000 transactions.
-#include "base/app/toolmgr.h"
 #include "base/export/convertertotxt.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
 #include "base/export/odspackage.h"
+#include "base/services/toolmgr.h"
 #include "bench/doppiabooks.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"

@@ -5,7 +5,7 @@
 // Release build (`make bench`). "--smoke" runs a small document so that the
 // test run notices a benchmark that stopped working.
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

@@ -3,8 +3,8 @@
 // JSON array of 50,000 objects (targets under 3 s each). Meant for a Release
 // build (`make bench`); "--smoke" runs small sizes so that the test run
 // notices a benchmark that stopped working.
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cstart.h"

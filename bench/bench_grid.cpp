@@ -2,9 +2,9 @@
 // build (model, columns, row heights) and to answer every role of one
 // screen of cells; meant for a Release build (`make bench`). "--smoke" runs
 // small books so that the test run notices a benchmark that stopped working.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/rigalist.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"

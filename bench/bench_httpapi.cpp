@@ -6,12 +6,12 @@
 // connections, with the program's memory before, during and after the flood. Meant for a Release build
 // (`make bench`); "--smoke" runs a small file so that the test run notices a
 // benchmark that stopped working.
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
-#include "bench/servedbook.h"
 #include "bench/peakmemory.h"
+#include "bench/servedbook.h"
 #include "tests/support/connectionflood.h"
 
 #include <QCoreApplication>

@@ -12,9 +12,9 @@
 // requests so that the test run notices a benchmark that stopped working.
 // Fails when under any flood more than two proper requests go unanswered or
 // the save does not write the file.
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/http/httpserver.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "bench/servedbook.h"
 #include "tests/support/connectionflood.h"

@@ -7,14 +7,14 @@
 // bank statement read as MT940 and as camt.053 and converted into postings.
 // Meant for a Release build (`make bench`); "--smoke" runs small sizes so
 // that the test run notices a benchmark that stopped working.
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/tables/listacontcampo.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/listacontcampo.h"
 #include "bench/doppiabooks.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"

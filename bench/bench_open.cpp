@@ -19,8 +19,8 @@
 // lies outside that temporary folder, so it opens as the named file it is.
 // Meant for a Release build (`make bench`); "--smoke" uses a small book so
 // that the test run notices a benchmark that stopped working.
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
 #include "bench/programrun.h"

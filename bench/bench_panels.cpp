@@ -3,12 +3,12 @@
 // long operation runs, which must cost one rebuild; meant for a Release
 // build (`make bench`). "--smoke" runs small sizes so that the test run
 // notices a benchmark that stopped working.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/commands/findmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/findmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "tests/support/documentbuilder.h"

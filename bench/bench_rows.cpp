@@ -9,10 +9,10 @@
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/commands/smartfillbase.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/strucampichiavisort.h"
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
 #include "ui/kivaraplugins/kivcompleter.h"
@@ -22,7 +22,6 @@
 #include "ui/tabdatiview.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cstdio>
@@ -31,11 +30,6 @@ namespace {
 
 constexpr int DebitAccount = 1350;
 constexpr int Date = 1010;
-
-double msSince(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // The accounts of the chart whose number begins with the typed text, as an
 // engine's smart fill gives them: the list's own cost at a known size.
@@ -65,7 +59,7 @@ private:
 
 // Average time of one keystroke typed into an editor completing through
 // `engine`, and the proposals left after the last one.
-double timeTyping(KivAction* engine, const TabDatiPosition& cell, int& proposals)
+Timing timeTyping(KivAction* engine, const TabDatiPosition& cell, int& proposals)
 {
     QWidget host;
     host.resize(600, 400);
@@ -75,15 +69,15 @@ double timeTyping(KivAction* engine, const TabDatiPosition& cell, int& proposals
     host.show();
     edit->setFocus();
     const QString typed = QStringLiteral("1234");
-    QElapsedTimer timer;
-    timer.start();
-    for (int round = 0; round < 5; ++round) {
-        edit->clear();
-        QTest::keyClicks(edit, typed);
-    }
-    const double perKey = msSince(timer) / (5 * typed.size());
+    const Timing all = timed([&]() {
+        for (int round = 0; round < 5; ++round) {
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+        }
+    });
     proposals = completer->getListModel()->rowCount();
-    return perKey;
+    const int keys = 5 * typed.size();
+    return { all.wall / keys, all.cpu / keys };
 }
 
 } // namespace
@@ -111,38 +105,39 @@ int main(int argc, char** argv)
     const TabDatiPosition cell(
         mov->GetId(), KDTabDati::ListaBase, 0, DebitAccount, TabDatiPosition::SourceEdit);
     int proposals = 0;
-    double perKey = timeTyping(books.motore, cell, proposals);
-    std::printf("completion update through the engine, %d accounts: %.3f ms per keystroke "
-                "(%d proposals)\n",
-        accounts, perKey, proposals);
+    Timing perKey = timeTyping(books.motore, cell, proposals);
+    std::printf("completion update through the engine, %d accounts: %.3f ms per keystroke, "
+                "cpu %.3f ms (%d proposals)\n",
+        accounts, perKey.wall, perKey.cpu, proposals);
     ChartProposals chart(books.motore->tabConti);
     perKey = timeTyping(&chart, cell, proposals);
-    std::printf("completion update of prefix proposals, %d accounts: %.3f ms per keystroke "
-                "(%d proposals)\n",
-        accounts, perKey, proposals);
-    QElapsedTimer timer;
+    std::printf("completion update of prefix proposals, %d accounts: %.3f ms per keystroke, "
+                "cpu %.3f ms (%d proposals)\n",
+        accounts, perKey.wall, perKey.cpu, proposals);
 
     // The search alone, with the accounting request of an account cell.
     const QStringList keystrokes { "", "1", "12", "123", "1234", "bank", "x" };
     int found = 0;
-    timer.start();
-    for (int round = 0; round < 20; ++round) {
-        for (const QString& typed : keystrokes) {
-            ParamAddToListBox r(
-                books.motore->tabConti->GetRigheMap(KDTabDati::ListaBase), typed, 1011, 1012);
-            r.ncdCercaIn = { 1012, 1011 };
-            r.ncdDisabilitato = 1021;
-            r.primiCaratteriEsclusi = QStringLiteral(".,;:");
-            r.maxElementi = 200;
-            r.tutteLeRighe = true;
-            KivPairModel model;
-            SmartFillBase::TrovaRighe(r, model);
-            found += model.rowCount();
+    const Timing search = timed([&]() {
+        for (int round = 0; round < 20; ++round) {
+            for (const QString& typed : keystrokes) {
+                ParamAddToListBox r(
+                    books.motore->tabConti->GetRigheMap(KDTabDati::ListaBase), typed, 1011, 1012);
+                r.ncdCercaIn = { 1012, 1011 };
+                r.ncdDisabilitato = 1021;
+                r.primiCaratteriEsclusi = QStringLiteral(".,;:");
+                r.maxElementi = 200;
+                r.tutteLeRighe = true;
+                KivPairModel model;
+                SmartFillBase::TrovaRighe(r, model);
+                found += model.rowCount();
+            }
         }
-    }
-    std::printf("search over %d accounts with the full request: %.3f ms per keystroke "
-                "(target 2 ms, %d proposals in all)\n",
-        accounts, msSince(timer) / (20 * keystrokes.size()), found);
+    });
+    const int searches = 20 * keystrokes.size();
+    std::printf("search over %d accounts with the full request: %.3f ms per keystroke, "
+                "cpu %.3f ms (target 2 ms, %d proposals in all)\n",
+        accounts, search.wall / searches, search.cpu / searches, found);
 
     // Document numbers of two kinds in every transaction.
     RigaList* movimenti = mov->GetRigheMap(KDTabDati::ListaBase);
@@ -150,11 +145,14 @@ int main(int argc, char** argv)
         movimenti->listaRighe[i]->CampoDatiSet(1011,
             i % 3 == 0 ? QString::number(i)
                        : QStringLiteral("INV-%1").arg(i, 6, 10, QLatin1Char('0')));
-    timer.restart();
-    const QString next = SmartFillBase::GetNextValoreAlphaNum(
-        *mov->GetRigheMap(KDTabDati::ListaBase), 1011, QString());
-    std::printf("next progressive number over %d transactions: %.1f ms (target 30 ms, %s)\n",
-        mov->GetNrRighe(), msSince(timer), qPrintable(next));
+    QString next;
+    const Timing numbering = timed([&]() {
+        next = SmartFillBase::GetNextValoreAlphaNum(
+            *mov->GetRigheMap(KDTabDati::ListaBase), 1011, QString());
+    });
+    std::printf("next progressive number over %d transactions: %.1f ms, cpu %.1f ms "
+                "(target 30 ms, %s)\n",
+        mov->GetNrRighe(), numbering.wall, numbering.cpu, qPrintable(next));
     if (found == 0) {
         std::fprintf(stderr, "the search found no account\n");
         return 1;
@@ -167,18 +165,17 @@ int main(int argc, char** argv)
     StruCampiChiaviSort criterio;
     criterio.campoChiave[0] = Date;
     criterio.ascendente[0] = false;
-    timer.start();
-    books.cartella->TabDatiRigheSortConUndo(mov, criterio);
-    std::printf("sort of %d transactions: %.1f ms\n", transactions, msSince(timer));
+    const Timing sort = timed([&]() { books.cartella->TabDatiRigheSortConUndo(mov, criterio); });
+    std::printf(
+        "sort of %d transactions: %.1f ms, cpu %.1f ms\n", transactions, sort.wall, sort.cpu);
 
     const int steps = books.cartella->GetStoriaUndo().GetUndoCount();
     view.GetTableView()->setCurrentIndex(view.GetKivTableModel()->index(transactions / 2, 0));
-    timer.restart();
-    view.RigheInsert(false, inserted);
-    const double insertMs = msSince(timer);
+    const Timing insert = timed([&]() { view.RigheInsert(false, inserted); });
     const int added = mov->GetNrRighe() - transactions;
     const int undoSteps = books.cartella->GetStoriaUndo().GetUndoCount() - steps;
-    std::printf("insert of %d rows: %.1f ms, %d undo step(s)\n", added, insertMs, undoSteps);
+    std::printf("insert of %d rows: %.1f ms, cpu %.1f ms, %d undo step(s)\n", added, insert.wall,
+        insert.cpu, undoSteps);
     if (added != inserted || undoSteps != 1) {
         std::fprintf(stderr, "the rows were not inserted as one step\n");
         return 1;
@@ -197,13 +194,12 @@ int main(int argc, char** argv)
     parametri.AppendCondizione(data);
     parametri.struSort.campoChiave[0] = Date;
     parametri.aggiungiRigaTotale = true;
-    timer.restart();
-    KDTabDati* estratte = EstraiRighe(parametri).Estrai(mov);
-    const double extractMs = msSince(timer);
+    KDTabDati* estratte = nullptr;
+    const Timing extract = timed([&]() { estratte = EstraiRighe(parametri).Estrai(mov); });
     const int rows = estratte ? estratte->GetNrRighe() : 0;
     std::printf("extraction of %d transactions by two conditions, sorted, with a total row: "
-                "%.1f ms (%d rows, target %.0f ms at 100,000)\n",
-        mov->GetNrRighe(), extractMs, rows, WindowTargetMs);
+                "%.1f ms, cpu %.1f ms (%d rows, target %.0f ms at 100,000)\n",
+        mov->GetNrRighe(), extract.wall, extract.cpu, rows, WindowTargetMs);
     TipoRiga totale;
     if (rows < 2 || !estratte->RigaGet(rows - 1, totale)
         || totale.CampoDatiGetString(2) != EstraiRighe::RigaTotaleKey()) {

@@ -6,11 +6,11 @@
 // The file is read back by a second run of this program ("--read FILE"), so
 // that the memory figures belong to reading alone: in the writing process
 // the peak left by building and writing the document would hide them.
-#include "base/app/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/files/tipofileparsec.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/kivaction.h"
 #include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
 #include "base/tables/kdtabdati.h"
 
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 // and the PDF's text (pdftotext) must show each account's balance as the
 // engine computes it. Meant for a Release build (`make bench`); "--smoke"
 // uses 500 and 1,000 transactions so that the test run notices a benchmark
-// that stopped working.
-#include "base/app/toolmgr.h"
+// that stopped working; "--xml" runs only the XML of the middle size.
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
@@ -219,17 +219,38 @@ int main(int argc, char** argv)
     const QList<int> sizes
         = smoke ? QList<int> { 500, 1000 } : QList<int> { 50000, 100000, 200000 };
     const int checked = sizes.at(1);
+    const bool xmlOnly = args.contains(QStringLiteral("--xml"));
     int result = 0;
     QStringList checkedPeaks;
+    const auto exportXml = [&dir](const QString& book) {
+        const QString xml = dir.filePath(QStringLiteral("books.xml"));
+        const ProgramRun run = exportRun(book, "xml", xml);
+        if (!run.ok)
+            return false;
+        std::printf("  whole-book XML: %.2f s, peak %.1f MB (target under %.0f MB), "
+                    "file %.1f MB\n",
+            run.ms / 1000, run.peakMb, PeakTargetMb, megabytes(xml));
+        std::fflush(stdout);
+        return true;
+    };
     for (const Shape bookShape : { Shape::Benchmark, Shape::Company, Shape::Trading }) {
         const char* shape = shapeName(bookShape);
         QList<double> added;
         for (const int transactions : sizes) {
+            if (xmlOnly && transactions != checked)
+                continue;
             const QString book = dir.filePath(
                 QStringLiteral("%1-%2.ac2").arg(QLatin1String(shape)).arg(transactions));
             QList<Balance> balances;
             if (!writeBook(book, bookShape, accounts, transactions, balances)) {
                 result = 1;
+                continue;
+            }
+            if (xmlOnly) {
+                std::printf("%s book, %d transactions, %d accounts (%.1f MB):\n", shape,
+                    transactions, accounts, megabytes(book));
+                if (!exportXml(book))
+                    result = 1;
                 continue;
             }
             const QString pdf = dir.filePath(QStringLiteral("books.pdf"));
@@ -260,16 +281,8 @@ int main(int argc, char** argv)
                 int(balances.size()) - mismatches, int(balances.size()));
             if (mismatches != 0)
                 result = 1;
-            const QString xml = dir.filePath(QStringLiteral("books.xml"));
-            const ProgramRun run = exportRun(book, "xml", xml);
-            if (!run.ok) {
+            if (!exportXml(book))
                 result = 1;
-                continue;
-            }
-            std::printf("  whole-book XML: %.2f s, peak %.1f MB (target under %.0f MB), "
-                        "file %.1f MB\n",
-                run.ms / 1000, run.peakMb, PeakTargetMb, megabytes(xml));
-            std::fflush(stdout);
         }
         if (added.size() == sizes.size())
             std::printf("%s book: what the PDF adds grows by %.1f MB from %d to %d "
@@ -277,8 +290,10 @@ int main(int argc, char** argv)
                 shape, added.last() - added.first(), sizes.first(), sizes.last(),
                 PdfGrowthTargetMb);
     }
-    std::printf("whole-book PDF peaks at %d transactions: %s (target under %.0f MB on each)\n",
-        checked, qPrintable(checkedPeaks.join(QStringLiteral(", "))), PdfPeakTargetMb);
+    if (!xmlOnly)
+        std::printf(
+            "whole-book PDF peaks at %d transactions: %s (target under %.0f MB on each)\n",
+            checked, qPrintable(checkedPeaks.join(QStringLiteral(", "))), PdfPeakTargetMb);
     ToolMgr::Stop();
     return result;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

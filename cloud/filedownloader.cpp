@@ -1,9 +1,9 @@
 #include "cloud/filedownloader.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 
 #include <QDir>
 #include <QFileInfo>

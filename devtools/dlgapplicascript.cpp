@@ -1,6 +1,6 @@
 #include "devtools/dlgapplicascript.h"
 
-#include "base/app/appcommonfiletypes.h"
+#include "base/services/appcommonfiletypes.h"
 #include "devtools/testrun/testrunsettings.h"
 
 #include <QCloseEvent>

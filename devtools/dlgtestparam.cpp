@@ -1,6 +1,6 @@
 #include "devtools/dlgtestparam.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "devtools/testrun/testparam.h"
 #include "system/cdate.h"
 

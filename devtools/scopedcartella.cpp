@@ -1,6 +1,6 @@
 #include "devtools/scopedcartella.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 
 ScopedCartella::~ScopedCartella()

@@ -8,11 +8,11 @@
 // written to its list and read back keeps every add-on's state.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/document/opzionicreacartella.h"
-#include "base/tables/contcampo.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/values/contcampo.h"
 #include "kivapp/filtri/addons/addonslibrary.h"
-#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/scriptobjects/scriptfilter.h"
 
 #include <QDir>
 #include <QFile>

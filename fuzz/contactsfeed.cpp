@@ -4,9 +4,9 @@
 // every entry of the feed converts to a row and back without failing.
 #include "fuzz/fuzzsupport.h"
 
+#include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

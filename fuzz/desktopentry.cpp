@@ -3,7 +3,7 @@
 // texts as the portal may answer them. Nothing is ever started here.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/cprogrversionnum.h"
+#include "base/services/cprogrversionnum.h"
 #include "platform/appvisualisation.h"
 #include "platform/externaleditor.h"
 #include "ui/programupdatecheck.h"

@@ -2,8 +2,8 @@
 // and example documents, whose file names must stay inside their folder.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/storage/gruppiapplicazioni.h"
-#include "base/tables/listacontcampo.h"
+#include "base/document/gruppiapplicazioni.h"
+#include "base/values/listacontcampo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "system/cstart.h"
 #include "ui/programsetup.h"
 

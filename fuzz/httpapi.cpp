@@ -4,11 +4,11 @@
 // and the book left unchanged.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/http/httprequest.h"
 #include "base/http/httpresponse.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -3,8 +3,8 @@
 // text could hold.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 

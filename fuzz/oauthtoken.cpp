@@ -7,7 +7,7 @@
 #include "fuzz/cannedreply.h"
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "cloud/google/googleoauth2.h"
 
 #include <QDir>

@@ -5,11 +5,11 @@
 // records, so that the fuzzer reaches the readers behind the checksum.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/strufileheader.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/storage/strufileheader.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // image libHaru draws or the placeholder, and the document still saves.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "report/devices/ibaseimage.h"
 #include "report/devices/pdfdevice.h"
 

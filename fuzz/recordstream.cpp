@@ -2,7 +2,7 @@
 // length read from the file is checked before it is trusted.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,17 +6,17 @@
 #include "fuzz/fuzzsupport.h"
 
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/export/convertertotxt.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
-#include "base/tables/contcampo.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 
 #include <QRegularExpression>
 #include <QStringList>

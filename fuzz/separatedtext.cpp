@@ -5,8 +5,8 @@
 // or closes.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // leave it.
 #include "fuzz/fuzzsupport.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 // end as a message.
 #include "fuzz/fuzzsupport.h"
 
+#include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "kivapp/tsfiles/qttsfiles.h"
 
 #include <QDomDocument>

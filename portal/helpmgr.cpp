@@ -1,8 +1,8 @@
 #include "portal/helpmgr.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/prompt/iwindowmanager.h"
+#include "base/services/iwindowmanager.h"
+#include "base/services/toolmgr.h"
 #include "portal/kivaraportal.h"
 
 #include <QString>

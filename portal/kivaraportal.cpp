@@ -1,7 +1,7 @@
 #include "portal/kivaraportal.h"
 
-#include "base/app/cprogrversion.h"
 #include "base/app/pr2app.h"
+#include "base/services/cprogrversion.h"
 
 #include <QCoreApplication>
 #include <QDebug>

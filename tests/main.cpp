@@ -1,6 +1,6 @@
 // Runs one registered QtTest class: kivara_tests <ClassName> [QtTest options].
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "devtools/testrun/testparam.h"
 #include "devtools/testsuite.h"

@@ -1,11 +1,13 @@
 // Every include of our own code points to a folder at or below the
-// including folder's layer, and a module of the applications reaches only
-// the accounting base besides itself.
+// including folder's layer, a folder of base includes only base's folders at
+// or below its own, and a module of the applications reaches only the
+// accounting base besides itself.
 #include "devtools/testregistry.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -26,6 +28,55 @@ int layerOf(const QString& folder)
         { QStringLiteral("devtools"), 7 },
     };
     return layers.value(folder, -1);
+}
+
+// Base's folders, lowest first; each may include only those on its line or
+// above it in this table.
+int roomOf(const QString& path)
+{
+    static const QHash<QString, int> rooms {
+        { QStringLiteral("values"), 0 }, // a row's fields, lists of them, key and value pairs
+        { QStringLiteral("services"),
+            1 }, // messages, texts, wait tool, settings, registry, engine interface
+        { QStringLiteral("tables"), 2 }, // data units, rows, columns, data tables
+        { QStringLiteral("undo"), 3 },
+        { QStringLiteral("files"), 4 }, // the file object, record streams, locks, file types
+        { QStringLiteral("prompt"), 5 }, // what engines ask the user, creation options
+        { QStringLiteral("document"), 6 }, // the document, its base data, parameters, favourites
+        { QStringLiteral("import"), 7 },
+        { QStringLiteral("storage"), 8 }, // document manager, storage versions, saving
+        { QStringLiteral("models"), 9 }, { QStringLiteral("export"), 10 },
+        { QStringLiteral("commands"), 11 }, { QStringLiteral("http"), 12 },
+        { QStringLiteral("app"), 13 }, // the program, its start and the engines' services
+    };
+    return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
+}
+
+// Includes that still reach up inside base, each waiting for the interface
+// that takes its place; none is to be added.
+bool isPendingRoomEdge(const QString& file, const QString& included)
+{
+    static const QSet<QString> edges {
+        QStringLiteral("base/services/msgmgr.cpp base/tables/kivdataunit.h"),
+        QStringLiteral("base/tables/kdtabdati_rows.cpp base/undo/contenitoreundo.h"),
+        QStringLiteral("base/tables/kdtabdati_rows.cpp base/undo/storiaundo.h"),
+        QStringLiteral("base/tables/columndef.cpp base/document/datibasecartella.h"),
+        QStringLiteral("base/tables/kdtabdati.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/tables/kdtabdati_rows.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/tables/kdtadapter.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/tables/kivdataunit.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/tables/rigalist_cerca.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/tables/tableconverters.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/undo/operazioneundo.cpp base/document/kivcartella.h"),
+        QStringLiteral("base/document/ipreferiti.cpp base/storage/kivcartmgr.h"),
+        QStringLiteral("base/document/kivcartella_copie.cpp base/storage/kivcartmgr.h"),
+        QStringLiteral("base/document/kivcartella_crea.cpp base/storage/kivcartmgr.h"),
+        QStringLiteral("base/import/defstrutdatiexport.cpp base/commands/cmdexecute_param.h"),
+        QStringLiteral("base/export/convertto_parametri.cpp base/commands/cmdexecute_param.h"),
+        QStringLiteral("base/storage/kivcartmgr_nuova.cpp base/app/pr2app.h"),
+        QStringLiteral("base/models/kivtablemodel_roles.cpp base/app/pr2app.h"),
+    };
+    return edges.contains(file + QLatin1Char(' ') + included);
 }
 
 // The module of an applications path ("kivapp/cassa/contcassa.h" gives "cassa").
@@ -59,8 +110,7 @@ bool isAllowedModuleEdge(const QString& fromModule, const QString& toModule)
     // The invoices document is a flexible table application.
     return ((fromModule == QLatin1String("doppiaba") || fromModule == QLatin1String("cassa"))
                && toModule == QLatin1String("cambi"))
-        || (fromModule == QLatin1String("reportivaitalia")
-            && toModule == QLatin1String("doppiaba"))
+        || (fromModule == QLatin1String("reportivaitalia") && toModule == QLatin1String("doppiaba"))
         || (fromModule == QLatin1String("invoices") && toModule == QLatin1String("flex"));
 }
 
@@ -74,13 +124,22 @@ QString checkInclude(const QString& file, const QString& included)
         return QString(); // Qt's or a library's header, or a generated file
     if (toLayer > layerOf(from))
         return QStringLiteral("%1 sits above %2").arg(to, from);
+    if (from == QLatin1String("base") && to == from) {
+        const int fromRoom = roomOf(file);
+        const int toRoom = roomOf(included);
+        if (fromRoom < 0 || toRoom < 0)
+            return QStringLiteral("a folder of base has no place in the order");
+        if (toRoom > fromRoom && !isPendingRoomEdge(file, included))
+            return QStringLiteral("base/%1 sits above base/%2")
+                .arg(
+                    included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
+    }
     if (from == QLatin1String("kivapp") && to == from) {
         const QString fromModule = moduleOf(file);
         const QString toModule = moduleOf(included);
         if (fromModule != toModule && toModule != QLatin1String("contbase")
             && fromModule != QLatin1String("filtri") && fromModule != QLatin1String("http")
-            && !isSharedWithAccountingBase(included)
-            && !isAllowedModuleEdge(fromModule, toModule))
+            && !isSharedWithAccountingBase(included) && !isAllowedModuleEdge(fromModule, toModule))
             return QStringLiteral("module %1 includes module %2").arg(fromModule, toModule);
     }
     return QString();
@@ -103,15 +162,33 @@ void LayerCheck::rulesAsStated_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("included");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("same layer") << "base/app/toolmgr.cpp"
-                                << "base/tables/kdtabdati.h" << true;
+    QTest::newRow("same layer") << "report/x.cpp"
+                                << "report/y.h" << true;
+    QTest::newRow("base room downward") << "base/app/toolmgr_start.cpp"
+                                        << "base/storage/kivcartmgr.h" << true;
+    QTest::newRow("base room to itself") << "base/tables/kdtabdati.cpp"
+                                         << "base/tables/rigalist.h" << true;
+    QTest::newRow("tables to services") << "base/tables/kdtabdati_cells.cpp"
+                                        << "base/services/msgmgr.h" << true;
+    QTest::newRow("tables to the application") << "base/tables/kdtabdati_cells.cpp"
+                                               << "base/app/pr2app.h" << false;
+    QTest::newRow("services to the document manager") << "base/services/toolmgr.cpp"
+                                                      << "base/storage/kivcartmgr.h" << false;
+    QTest::newRow("values to tables") << "base/values/contcampo.cpp"
+                                      << "base/tables/kdtabdati.h" << false;
+    QTest::newRow("files to the document") << "base/files/tipofile.cpp"
+                                           << "base/document/kivcartella.h" << false;
+    QTest::newRow("document to the document manager") << "base/document/kivcartella.cpp"
+                                                      << "base/storage/kivcartmgr.h" << false;
+    QTest::newRow("a base folder out of the order") << "base/misc/x.cpp"
+                                                    << "base/tables/kdtabdati.h" << false;
     QTest::newRow("downward") << "ui/main.cpp"
                               << "platform/objcbridge.h" << true;
     QTest::newRow("system to base") << "system/cdate.cpp"
-                                    << "base/app/msgmgr.h" << false;
-    QTest::newRow("base to ui") << "base/app/toolmgr.cpp"
+                                    << "base/services/msgmgr.h" << false;
+    QTest::newRow("base to ui") << "base/services/toolmgr.cpp"
                                 << "ui/kiv80.h" << false;
-    QTest::newRow("base to portal") << "base/app/msgmgr.cpp"
+    QTest::newRow("base to portal") << "base/services/msgmgr.cpp"
                                     << "portal/helpmgr.h" << false;
     QTest::newRow("developer tools to ui") << "devtools/examples/examples_anteprima.cpp"
                                            << "ui/screencapture.h" << true;
@@ -133,18 +210,15 @@ void LayerCheck::rulesAsStated_data()
         << "kivapp/cambi/storicocambi.h" << true;
     QTest::newRow("double entry does not use cash books") << "kivapp/doppiaba/contdoppia.cpp"
                                                           << "kivapp/cassa/contcassa.h" << false;
-    QTest::newRow("Italian VAT uses double entry")
-        << "kivapp/reportivaitalia/x.cpp"
-        << "kivapp/doppiaba/contdoppia.h" << true;
-    QTest::newRow("Italian VAT does not use cash books")
-        << "kivapp/reportivaitalia/x.cpp"
-        << "kivapp/cassa/contcassa.h" << false;
+    QTest::newRow("Italian VAT uses double entry") << "kivapp/reportivaitalia/x.cpp"
+                                                   << "kivapp/doppiaba/contdoppia.h" << true;
+    QTest::newRow("Italian VAT does not use cash books") << "kivapp/reportivaitalia/x.cpp"
+                                                         << "kivapp/cassa/contcassa.h" << false;
     QTest::newRow("double entry does not use Italian VAT")
         << "kivapp/doppiaba/contdoppia.cpp"
         << "kivapp/reportivaitalia/registriivaitalia.h" << false;
-    QTest::newRow("invoices documents are flexible tables")
-        << "kivapp/invoices/invoices.h"
-        << "kivapp/flex/flex.h" << true;
+    QTest::newRow("invoices documents are flexible tables") << "kivapp/invoices/invoices.h"
+                                                            << "kivapp/flex/flex.h" << true;
     QTest::newRow("flexible tables do not use the invoices")
         << "kivapp/flex/flex.cpp"
         << "kivapp/invoices/invoices.h" << false;

@@ -1,7 +1,7 @@
 #include "base/prompt/scripteduserprompt.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "kivapp/invoices/invoices.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"

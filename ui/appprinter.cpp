@@ -1,6 +1,6 @@
 #include "ui/appprinter.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 
 #include <QDebug>
 #include <QPrinter>

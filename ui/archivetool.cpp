@@ -1,11 +1,11 @@
 #include "ui/archivetool.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/values/kivpairmodel.h"
 #include "qtrelated/qttararchive.h"
 #include "ui/dialogs/dlginputboxlista.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dlggooglecommit.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "base/tables/tiporiga.h"
 #include "cloud/google/gcontacts_rigaconverter.h"
 #include "system/languagedll.h"

@@ -1,6 +1,6 @@
 #include "ui/dlgoauth2login.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "cloud/google/googleoauth2.h"
 
 #include <QApplication>

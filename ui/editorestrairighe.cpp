@@ -2,7 +2,7 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/document/kivdataunit.h"
+#include "base/tables/kivdataunit.h"
 #include "ui/dialogs/dlgestrai.h"
 #include "ui/dialogs/dlgordinarighe.h"
 

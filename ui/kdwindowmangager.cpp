@@ -1,10 +1,10 @@
 #include "ui/kdwindowmangager.h"
 
-#include "base/app/apptext.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/storage/kivcartmgr.h"
 #include "ui/kivapp/contbase/contabasewindow.h"
 

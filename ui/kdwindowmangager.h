@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/prompt/iwindowmanager.h"
+#include "base/services/iwindowmanager.h"
 #include "ui/kivdatawindow.h"
 
 #include <QList>

@@ -4,10 +4,10 @@
 
 #include "ui/kiv80.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "portal/helpmgr.h"
 #include "portal/kivaraportal.h"

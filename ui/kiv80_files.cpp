@@ -2,11 +2,11 @@
 
 #include "ui/kiv80.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "ui/kivdatawindow.h"
 #include "ui/panels/dlgfileslist.h"
 

@@ -4,12 +4,12 @@
 
 #include "ui/kiv80.h"
 
-#include "base/app/apptext.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/tables/stileriga.h"
 #include "system/cstringnumero.h"
 #include "ui/kdwindowmangager.h"

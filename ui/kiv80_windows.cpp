@@ -4,12 +4,12 @@
 
 #include "ui/kiv80.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/infomessages.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/infomessages.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/undo/storiaundo.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivaraplugins/kivtabwidget.h"

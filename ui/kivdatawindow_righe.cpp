@@ -1,10 +1,10 @@
 #include "ui/kivdatawindow.h"
 
-#include "base/app/kivaction.h"
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/strurigheestrai.h"

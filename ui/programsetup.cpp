@@ -1,7 +1,6 @@
 #include "ui/programsetup.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttobase.h"
 #include "base/prompt/ifiledialogprompt.h"
@@ -10,7 +9,8 @@
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "cloud/google/gcontacts_tabmanager.h"
 #include "cloud/google/googlebookslookup.h"

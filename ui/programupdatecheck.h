@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/cprogrversionnum.h"
+#include "base/services/cprogrversionnum.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/infomessages.h"
 #include "base/app/pr2app.h"
-#include "base/app/waittoolaccess.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/apptext.h"
+#include "base/services/infomessages.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "portal/helpmgr.h"
 #include "ui/dialogs/menupreferiti.h"

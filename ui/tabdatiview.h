@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
 #include "base/document/marksdetails.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/posizione.h"
 #include "base/tables/tiporiga.h"

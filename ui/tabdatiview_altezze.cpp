@@ -2,10 +2,10 @@
 // in the row, so it is saved with the document and undone like a style.
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"

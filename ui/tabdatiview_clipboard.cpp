@@ -2,11 +2,11 @@
 // the cells last copied, which stays until the clipboard changes.
 #include "ui/tabdatiview.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/commands/copiarighebuffer.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivtableview.h"

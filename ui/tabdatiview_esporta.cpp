@@ -3,10 +3,6 @@
 // export keeps the previous file and says so with the file's name.
 #include "ui/tabdatiview.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
@@ -15,6 +11,10 @@
 #include "base/export/converttosingolatabella.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "report/tabdati/convtolatex.h"
 #include "ui/desktoptool.h"

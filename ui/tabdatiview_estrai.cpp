@@ -2,14 +2,14 @@
 // of the current cell or by a filter record.
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/waittoolaccess.h"
 #include "base/commands/estrairighe.h"
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/strurigheestrai.h"

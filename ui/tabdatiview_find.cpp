@@ -3,13 +3,13 @@
 // tells the user. Going to a row by number or to a linked row.
 #include "ui/tabdatiview.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/commands/strufindreplace.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/strufindreplace.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"

@@ -2,13 +2,13 @@
 // user typed (a row found by its description, a VAT amount, the next date).
 #include "ui/tabdatiview.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/kivaction.h"
-#include "base/app/strueseguimacro.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appmsg.h"
+#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 #include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlineedit.h"

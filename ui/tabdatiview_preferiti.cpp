@@ -1,9 +1,9 @@
 #include "ui/tabdatiview.h"
 
-#include "base/app/kivaction.h"
 #include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/kivpairmodel.h"
 #include "ui/dialogs/menupreferiti.h"
 
 #include <QPushButton>

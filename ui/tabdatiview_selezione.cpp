@@ -2,11 +2,11 @@
 // for them, and the information shown for the current cell.
 #include "ui/tabdatiview.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/infomessages.h"
-#include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/infomessages.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cstringnumero.h"
 #include "system/textdef.h"

@@ -2,12 +2,12 @@
 // the document.
 #include "ui/tabdatiview.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/toolmgr.h"
 #include "base/commands/copiarighebuffer.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

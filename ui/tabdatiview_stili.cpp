@@ -2,10 +2,10 @@
 // style, mark colours on rows, the next marked row and page breaks.
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stilemodifica.h"
 #include "base/tables/stileriga.h"

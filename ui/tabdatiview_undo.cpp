@@ -1,8 +1,8 @@
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/posizione.h"
 #include "base/tables/tipocolonna.h"

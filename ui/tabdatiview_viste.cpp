@@ -2,14 +2,14 @@
 // widths, and the view state kept in the document.
 #include "ui/tabdatiview.h"
 
-#include "base/app/apptext.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametrivistexml.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/apptext.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"

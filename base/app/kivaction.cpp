@@ -1,14 +1,14 @@
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/smartfillattribute.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
 #include "system/csystem.h"
 #include "system/languagedll.h"
 

@@ -1,6 +1,6 @@
 #include "base/app/pr2app.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 
 #include <QColor>
 #include <QCoreApplication>

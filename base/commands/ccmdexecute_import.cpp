@@ -1,20 +1,20 @@
 // Import of rows from delimited text files into a table.
 #include "base/commands/ccmdexecute.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
-#include "base/tables/contcampo.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringnumero.h"
 
 #include <QCoreApplication>

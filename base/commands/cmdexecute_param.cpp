@@ -1,9 +1,9 @@
 #include "base/commands/cmdexecute_param.h"
 
-#include "base/app/appmsg.h"
 #include "base/commands/ccmdexecute.h"
-#include "base/tables/contcampo.h"
+#include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/contcampo.h"
 
 namespace {
 

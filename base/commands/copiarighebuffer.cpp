@@ -1,7 +1,7 @@
 #include "base/commands/copiarighebuffer.h"
 
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "base/commands/eseguimacrostatic.h"
 
-#include "base/app/strueseguimacro.h"
 #include "base/commands/smartfillbase.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

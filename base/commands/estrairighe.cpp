@@ -6,11 +6,11 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/strucampichiavisort.h"
 #include "system/cdecimal.h"
 #include "system/textdef.h"
 
@@ -80,12 +80,7 @@ KDTabDati* selectionTable(KDTabDati* sorgente, ResetBlock& block)
 
 void keepRows(RigaList& righe, const std::vector<char>& tenere)
 {
-    std::vector<std::unique_ptr<TipoRiga>> tenute;
-    for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
-        if (tenere[i])
-            tenute.push_back(std::move(righe.listaRighe[i]));
-    }
-    righe.listaRighe = std::move(tenute);
+    righe.RigheTieni(tenere);
     righe.NrUnicoResetAll();
 }
 
@@ -166,27 +161,13 @@ void EstraiRighe::Filtra(KDTabDati* tabella)
     RigaList* righe = tabella->GetRigheMap(RigaList::ListaBase);
     const size_t n = righe->listaRighe.size();
     std::vector<char> risultato(n, 0);
-    std::vector<char> trovate(n);
-    // Each condition filters its own copy of the rows through the row-list
-    // filter, with its progress and cancel; the copies carry their position
-    // in their origin, so that no data field (a column of the table may be
-    // 2004) is written.
-    RigaList numerate(*righe);
-    for (size_t i = 0; i < numerate.listaRighe.size(); ++i) {
-        if (TipoRiga* riga = numerate.listaRighe[i].get())
-            riga->posizioneOrigine.nrRiga = int(i);
-    }
+    // Each condition marks the rows the row-list filter would keep, with its
+    // progress and cancel, by position: no row is copied and no data field
+    // (a column of the table may be 2004) is written.
     bool prima = true;
     for (auto it = parametri.mapCondizioni.cbegin(); it != parametri.mapCondizioni.cend(); ++it) {
-        const StruRigheEstrai filtro = parametri.GetStruRigheEstrai(it.key());
-        RigaList copia(numerate);
-        copia.RigheEstrai(filtro);
-        std::fill(trovate.begin(), trovate.end(), 0);
-        for (const auto& riga : copia.listaRighe) {
-            const int posizione = riga ? riga->posizioneOrigine.nrRiga : -1;
-            if (posizione >= 0 && size_t(posizione) < n)
-                trovate[size_t(posizione)] = 1;
-        }
+        const std::vector<char> trovate
+            = righe->RigheEstraiTenute(parametri.GetStruRigheEstrai(it.key()));
         // The first condition's operator joins it to nothing.
         const int operatore = prima ? EstraiRighe_Condizione::operatoreNessuno : it->tipoOperatore;
         prima = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/values/strucampichiavisort.h"
 
 #include <QMap>
 #include <QString>

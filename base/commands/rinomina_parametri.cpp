@@ -1,19 +1,19 @@
 #include "base/commands/rinomina_parametri.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QScopeGuard>
 

@@ -4,10 +4,10 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 
 namespace {
 

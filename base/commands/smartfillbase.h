@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/models/kivpairmodel.h"
-#include "base/models/stringpair.h"
 #include "base/tables/tipochiave.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/stringpair.h"
 
 #include <QList>
 #include <QMap>

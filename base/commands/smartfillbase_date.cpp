@@ -3,7 +3,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "system/csystem.h"

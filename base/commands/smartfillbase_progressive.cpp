@@ -2,12 +2,12 @@
 // decimal text of any length, so that long numbers and zero padding survive.
 #include "base/commands/smartfillbase.h"
 
-#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "system/textdef.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "base/commands/strutturagruppi.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/appmsg.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 

@@ -1,8 +1,8 @@
 #include "base/document/classelistapreferiti.h"
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringconversione.h"
 #include "system/xmldepthcheck.h"
 #include "system/xmlserialiser.h"

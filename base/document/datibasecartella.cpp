@@ -1,6 +1,6 @@
 #include "base/document/datibasecartella.h"
 
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "system/hashcalcola.h"
 #include "system/languagedll.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/document/datibaseindirizzo.h"
 #include "base/document/marksdefinition.h"
-#include "base/storage/cartellaappdes.h"
-#include "base/tables/contcampo.h"
+#include "base/files/cartellaappdes.h"
+#include "base/values/contcampo.h"
 #include "system/carrotonda.h"
 
 #include <QLocale>

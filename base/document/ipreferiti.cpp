@@ -1,10 +1,10 @@
 #include "base/document/ipreferiti.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/apptext.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QPair>
 #include <QVector>

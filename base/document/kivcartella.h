@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/document/datibasecartella.h"
-#include "base/storage/tipofileparsec.h"
-#include "base/tables/contcampo.h"
+#include "base/files/tipofileparsec.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/contcampo.h"
 
 #include <QList>
 #include <QMutex>

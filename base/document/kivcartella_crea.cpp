@@ -1,10 +1,11 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
-#include "base/document/kivdataunit.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kivdataunit.h"
+#include "system/carrotonda.h"
 #include "system/hashcalcola.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
@@ -74,6 +75,16 @@ void KivCartella::CopiaDatiBase(KivCartella* altra, int opzione)
     }
     if (kivAction)
         kivAction->CopiaDatiBase(altra, opzione);
+}
+
+OpzioniCreaCartella::OpzioniCreaCartella(
+    const KivCartella* cartella, int mantieniTipoArrotondamento)
+{
+    InizializzaDaImpostazioniBase();
+    if (cartella)
+        cartella->GetOpzioniCreazione(*this);
+    if (!(mantieniTipoArrotondamento & 1))
+        tipoArrotondamento = CArrotonda::ToRoundTypeNormale(tipoArrotondamento);
 }
 
 KivCartella* KivCartella::CreateNuovaKivCartellaUguale()

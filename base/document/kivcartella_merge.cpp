@@ -1,13 +1,13 @@
 // Merging another document into this one.
 #include "base/document/kivcartella.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/hashcalcola.h"
 

@@ -1,9 +1,9 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "system/passwordverifier.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/apptext.h"
 #include "base/prompt/isetuptabelleprompt.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/contenitoreundo.h"

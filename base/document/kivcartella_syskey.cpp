@@ -1,9 +1,9 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/apptext.h"
-#include "base/app/cprogrversion.h"
-#include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
+#include "base/services/apptext.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"

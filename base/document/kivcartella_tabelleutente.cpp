@@ -1,16 +1,16 @@
 #include "base/document/kivcartella.h"
 
-#include "base/app/appextention.h"
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/tables/appextention.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringconversione.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/values/contcampo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "base/document/preferitinamevalidator.h"
 
-#include "base/app/appmsg.h"
 #include "base/document/ipreferiti.h"
+#include "base/services/appmsg.h"
 
 PreferitiNameValidator::PreferitiNameValidator(QStringList nomi, const QString& nomeCorrente)
     : nomi(std::move(nomi))

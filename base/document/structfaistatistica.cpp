@@ -1,7 +1,7 @@
 #include "base/document/structfaistatistica.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "system/cstringconversione.h"

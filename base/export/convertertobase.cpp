@@ -1,8 +1,8 @@
 #include "base/export/convertertobase.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/export/exportspool.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cstringconversione.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/export/convertertoxml.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/export/convertertobase.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 class ColonnaList;
 class TipoColonna;

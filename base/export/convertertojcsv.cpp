@@ -1,6 +1,6 @@
 #include "base/export/convertertojcsv.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"

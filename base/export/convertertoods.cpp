@@ -1,9 +1,9 @@
 #include "base/export/convertertoods.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertoexcel.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -5,9 +5,9 @@
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/document/structfaistatistica.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QDomDocument>
 #include <QDomElement>

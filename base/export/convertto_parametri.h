@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 #include <QList>
 #include <QMap>

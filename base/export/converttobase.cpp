@@ -1,13 +1,5 @@
 #include "base/export/converttobase.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/commandrun.h"
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertobase.h"
@@ -18,6 +10,14 @@
 #include "base/export/convertertoxml.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/odspackage.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/commandrun.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 
 #include <QBuffer>
 #include <QFileDevice>

@@ -1,15 +1,15 @@
 #include "base/http/httpserver.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/msgtopanel.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
 #include "base/http/httprequest.h"
 #include "base/http/httprequesthandler.h"
 #include "base/http/httpresponse.h"
 #include "base/prompt/unattendedscope.h"
+#include "base/services/appmsg.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/msgtopanel.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/app/appcommonfiletypes.h"
 #include "base/document/parametridlgcc.h"
-#include "base/tables/contcampo.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/values/contcampo.h"
 
 #include <QChar>
 #include <QMap>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/app/apptext.h"
 #include "base/document/marksdetails.h"
+#include "base/services/apptext.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/colonnalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>

@@ -2,11 +2,11 @@
 // recorded as one undo step, and the queries that go with them.
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stilemodifica.h"

@@ -2,13 +2,13 @@
 // with readable contrast, and the roles the delegate and the grid read.
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/kivaction.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stileriga.h"
 #include "system/cstringnumero.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
 
 #include <QLocale>
 #include <QString>

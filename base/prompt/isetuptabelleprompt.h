@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/strutabella.h"
+#include "base/tables/strutabella.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "base/prompt/scriptednuovacartelladlg.h"
 
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 void ScriptedNuovaCartellaDlg::AggiungiScelta(const Scelta& scelta)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/document/opzionicreacartella.h"
 #include "base/prompt/inuovacartelladlg.h"
+#include "base/prompt/opzionicreacartella.h"
 
 #include <QList>
 

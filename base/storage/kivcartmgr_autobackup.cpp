@@ -1,14 +1,14 @@
 #include "base/storage/kivcartmgr.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
+#include "base/files/tipolockfile.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/tipofile.h"
-#include "base/storage/tipolockfile.h"
+#include "base/services/appmsg.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,16 +1,16 @@
 #include "base/storage/kivcartmgr.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/files/tipofile.h"
 #include "base/prompt/inuovacartelladlg.h"
-#include "base/storage/gruppiapplicazioni.h"
-#include "base/storage/tipofile.h"
-#include "base/tables/listacontcampo.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/values/listacontcampo.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "base/storage/storagetype.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/rigalist.h"
 
 #include <QCoreApplication>

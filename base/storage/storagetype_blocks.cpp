@@ -1,9 +1,9 @@
 // The record walk and the block framing that every storage version shares.
 #include "base/storage/storagetype.h"
 
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 
 bool StorageType::walkBlock(int idBlocco, const std::function<Esito(int id)>& handler)
 {

@@ -4,7 +4,7 @@
 #include "base/storage/storagetype.h"
 
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"

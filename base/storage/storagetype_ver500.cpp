@@ -3,14 +3,14 @@
 // records and the writer are here.
 #include "base/storage/storagetype.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/cprogrversion.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/document/kivcartellareader.h"
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
+#include "base/services/appmsg.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"
@@ -19,6 +19,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
 
 #include <QCoreApplication>
@@ -297,16 +298,30 @@ bool StorageType::DatiReadVersion500(TipoRiga& riga)
     return walkBlock(BlockRow, [&](int id) {
         const ContCampo& cc = stream.GetContCampo();
         switch (id) {
-        case RecordRowSettings:
-            riga.altezzaDaContenuto = cc.CampoDatiGetBool(1);
-            riga.valore2 = cc.CampoDatiGetInt(2);
-            riga.protezione = TipoRiga::TipoProtezione(cc.CampoDatiGetInt(3));
-            riga.nuovaPagina = cc.CampoDatiGetBool(4);
-            riga.stileNr = cc.CampoDatiGetInt(5);
-            riga.nrUnico = cc.CampoDatiGetInt(6);
-            riga.tipoErrore = TipoRiga::TipoErroreRiga(cc.CampoDatiGetInt(7));
-            riga.valore8 = cc.CampoDatiGetInt(8);
+        case RecordRowSettings: {
+            // Every row has this record, mostly with one or two of its
+            // fields: one pass over those present.
+            const QString* campi[9] = {};
+            for (const ContCampo::Voce campo : cc) {
+                if (campo.ncd > 8)
+                    break;
+                campi[campo.ncd] = &campo.valore;
+            }
+            static const QString assente;
+            const auto testo = [&campi](int ncd) -> const QString& {
+                return campi[ncd] ? *campi[ncd] : assente;
+            };
+            const auto intero = [&](int ncd) { return CStringNumero::ConvToi(testo(ncd)); };
+            riga.altezzaDaContenuto = CStringConversione::toBool(testo(1));
+            riga.valore2 = intero(2);
+            riga.protezione = TipoRiga::TipoProtezione(intero(3));
+            riga.nuovaPagina = CStringConversione::toBool(testo(4));
+            riga.stileNr = intero(5);
+            riga.nrUnico = intero(6);
+            riga.tipoErrore = TipoRiga::TipoErroreRiga(intero(7));
+            riga.valore8 = intero(8);
             return Esito::Letto;
+        }
         case RecordRowData:
             riga.contDati = cc;
             return Esito::Letto;

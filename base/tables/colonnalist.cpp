@@ -1,7 +1,7 @@
 #include "base/tables/colonnalist.h"
 
-#include "base/tables/listacontcampo.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tables/colonnalist.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 
 #include <QDomElement>
 #include <QString>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/document/kivdataunit.h"
 #include "base/tables/colonnevistecontainer.h"
-#include "base/tables/contcampo.h"
+#include "base/tables/kivdataunit.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipochiave.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/contcampo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/tipodefcampo.h"
 #include "system/carrotonda.h"
 #include "system/textdef.h"

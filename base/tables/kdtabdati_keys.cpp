@@ -1,8 +1,8 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/app/kivaction.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/kivaction.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "system/cstringconversione.h"
 #include "system/csystem.h"
 

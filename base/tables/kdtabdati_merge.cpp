@@ -1,11 +1,11 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/appmsg.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "system/carrotonda.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/strucampichiavisort.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 
 #include <QMarginsF>
 

@@ -124,6 +124,13 @@ public:
     void RigheEstrai(const StruRigheEstrai& filtro, RigaList& out) const;
     // Removes the rows that do not match; true when any was removed.
     bool RigheEstrai(const StruRigheEstrai& filtro);
+    // Per row, whether the in-place RigheEstrai would keep it: the rows are
+    // tested in order with one progress step each, and those a cancel left
+    // untested are kept. Rows and list stay as they are.
+    std::vector<char> RigheEstraiTenute(const StruRigheEstrai& filtro) const;
+    // Keeps the rows marked in `tenere` (one mark per row), in their order,
+    // with their unique numbers; true when any was removed.
+    bool RigheTieni(const std::vector<char>& tenere);
 
     // Named settings kept as records of the list: fields 32010 to 32013
     // address a record (section, group, key, fourth part), 32020 holds its

@@ -1,8 +1,8 @@
 // Look-ups, key containers, hashing and names of a row list.
 #include "base/tables/rigalist.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/tipochiave.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"

@@ -1,11 +1,11 @@
 // Sorting and extracting the rows of a row list.
 #include "base/tables/rigalist.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/services/apptext.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/values/strucampichiavisort.h"
 
 #include <algorithm>
 
@@ -72,18 +72,36 @@ bool RigaList::RigheEstrai(const StruRigheEstrai& filtro)
 {
     if (filtro.tutteRighe)
         return false;
+    return RigheTieni(RigheEstraiTenute(filtro));
+}
+
+std::vector<char> RigaList::RigheEstraiTenute(const StruRigheEstrai& filtro) const
+{
+    std::vector<char> tenere(listaRighe.size(), 1);
     const WaitToolAccess wait(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), count());
-    bool removed = false;
-    int i = 0;
-    while (i < count()) {
-        if (filtro.CondizioneVera(listaRighe[size_t(i)]->CampoDatiGetString(filtro.campoChiave))) {
-            ++i;
-        } else {
-            listaRighe.erase(listaRighe.begin() + i);
-            removed = true;
-        }
+    static const QString vuoto;
+    for (size_t i = 0; i < listaRighe.size(); ++i) {
+        const QString* valore = listaRighe[i]->contDati.find(filtro.campoChiave);
+        tenere[i] = filtro.CondizioneVera(valore ? *valore : vuoto);
         if (!stepContinues(wait))
             break;
     }
+    return tenere;
+}
+
+bool RigaList::RigheTieni(const std::vector<char>& tenere)
+{
+    // One pass that closes the gaps, rather than an erase per row that moves
+    // all the rows after it.
+    size_t tenute = 0;
+    for (size_t i = 0; i < listaRighe.size(); ++i) {
+        if (i < tenere.size() && !tenere[i])
+            continue;
+        if (tenute != i)
+            listaRighe[tenute] = std::move(listaRighe[i]);
+        ++tenute;
+    }
+    const bool removed = tenute < listaRighe.size();
+    listaRighe.resize(tenute);
     return removed;
 }

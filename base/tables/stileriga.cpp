@@ -1,9 +1,9 @@
 #include "base/tables/stileriga.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "system/cstringnumero.h"
 
 #include <QCoreApplication>

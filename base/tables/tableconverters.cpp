@@ -1,9 +1,9 @@
 #include "base/tables/tableconverters.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/kdtadapter.h"

@@ -1,6 +1,6 @@
 #include "base/tables/tipodefcampo.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "base/tables/campomimetype.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/tables/contcampo.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/contcampo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "cloud/google/gcontacts_tabmanager.h"
 
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "cloud/google/googletestlogin.h"

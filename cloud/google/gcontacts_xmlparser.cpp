@@ -1,8 +1,8 @@
 #include "cloud/google/gcontacts_xmlparser.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "cloud/google/gcontacts_rigaconverter.h"

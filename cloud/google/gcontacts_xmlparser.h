@@ -2,7 +2,7 @@
 
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/values/strucampichiavisort.h"
 
 #include <QDomDocument>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "cloud/google/googlebooks.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

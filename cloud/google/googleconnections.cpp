@@ -1,6 +1,6 @@
 #include "cloud/google/googleconnections.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "cloud/google/googletestlogin.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "cloud/google/googleoauth2.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

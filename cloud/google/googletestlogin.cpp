@@ -1,6 +1,6 @@
 #include "cloud/google/googletestlogin.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "cloud/google/gcontactsconnections.h"
 #include "system/siblinglibrary.h"
 

@@ -1,9 +1,9 @@
 #include "devtools/examples/examplebooks.h"
 
-#include "base/app/cprogrversion.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/cprogrversion.h"
 #include "base/storage/storagetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

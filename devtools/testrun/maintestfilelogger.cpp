@@ -1,10 +1,10 @@
 #include "devtools/testrun/maintestfilelogger.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
-#include "base/app/waittoolpauser.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
+#include "base/services/waittoolpauser.h"
 #include "devtools/testrun/testruntext.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "devtools/testrun/testrunsettings.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
 
 std::unique_ptr<QSettings> OpenTestSettings()
 {

@@ -1,6 +1,6 @@
 #include "devtools/translations/translationerrormessagesvisitor.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "devtools/translations/testtranslations.h"
 #include "portal/kivaraportal.h"
 #include "system/cdate.h"

@@ -1,7 +1,7 @@
 #include "kivapp/cassa/accountingreportcassa.h"
 
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/contbase/texts/contatext.h"

@@ -3,7 +3,7 @@
 // open invoice. Each change is one undo step.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/strueseguimacro.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"

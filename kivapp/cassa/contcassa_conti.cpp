@@ -2,9 +2,9 @@
 // books, and the fixed rows around a cash book's own account.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -5,21 +5,21 @@
 // recalculation at the end brings every computed value and view up to date.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/tipocontibase.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
 #include <memory>

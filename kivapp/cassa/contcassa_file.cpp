@@ -4,10 +4,10 @@
 
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/texts/contatext.h"
 
 #include <initializer_list>

@@ -4,12 +4,12 @@
 // document changes but the totals flag cleared when it has nothing to do.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/infomessages.h"
 #include "base/document/kivcartella.h"
+#include "base/services/infomessages.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/texts/cassamsg.h"

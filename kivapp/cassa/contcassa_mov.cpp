@@ -2,16 +2,16 @@
 // tables that start from its columns: account card, Budget and VAT report.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
+#include "kivapp/contbase/contcolumns.h"
 #include "kivapp/contbase/texts/cassatext.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/contbase/contcolumns.h"
 
 #include <initializer_list>
 #include <utility>

@@ -3,18 +3,18 @@
 // "after" completes the row and puts back what it posts now.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/appextention.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

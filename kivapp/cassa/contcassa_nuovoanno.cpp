@@ -3,10 +3,10 @@
 // file and the income-and-expense part of moving a file one year on.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -14,10 +14,10 @@
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
 #include "kivapp/cassa/tipoconticassa.h"
-#include "kivapp/contbase/texts/contamsg.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/statements/reportsempliceopzioni.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

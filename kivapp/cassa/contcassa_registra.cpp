@@ -2,14 +2,14 @@
 // income-and-expense files and cash books, and the rows' messages.
 #include "kivapp/cassa/contcassa.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/texts/cassamsg.h"

@@ -3,16 +3,16 @@
 // builder but need the income-and-expense engine's parse.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipoconticassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/journalprogress.h"
+#include "kivapp/contbase/texts/contatext.h"
 
 using JT = JournalTransactions;
 

@@ -2,13 +2,13 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
 #include "base/tables/tipocolonna.h"
-#include "base/tables/tiporiga.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
+#include "base/tables/tiporiga.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/contbase/contcolumns.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 

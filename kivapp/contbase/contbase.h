@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 #include "base/tables/colonnalist.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "system/carrotonda.h"

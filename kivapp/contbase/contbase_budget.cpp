@@ -1,18 +1,18 @@
 // The figures the Budget table gives the other tables: each account's
 // budget for the accounting period, and each Budget row's resolved amount
 // and the total of its repetitions within the period.
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/periodseries/parametricalcoloserie.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
+#include "kivapp/contbase/periodseries/parametricalcoloserie.h"
 #include "system/cstringnumero.h"
 
 #include <QMap>

@@ -1,13 +1,13 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/flex/flexcolumns.h"
 
 namespace {

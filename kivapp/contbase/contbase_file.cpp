@@ -3,18 +3,18 @@
 // was read, index names and what a column names.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/contbase_compatibilityoldversions.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "system/csystem.h"
 
 #include <initializer_list>

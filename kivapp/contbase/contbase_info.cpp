@@ -1,17 +1,17 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/infomessages.h"
 #include "base/document/kivcartella.h"
+#include "base/services/infomessages.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contamsg.h"
-#include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "kivapp/contbase/rowparse/tiporigacodiva.h"
 #include "kivapp/contbase/rowparse/tiporigaitems.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
 #include <QKeySequence>

@@ -1,13 +1,13 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/tipocontibase.h"
-#include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "system/cstringnumero.h"
 
 bool ContBase::ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(

@@ -3,21 +3,21 @@
 // of the transactions.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/apptext.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/apptext.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
-#include "kivapp/contbase/texts/contatext.h"
+#include "base/values/strucampichiavisort.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 
 #include <algorithm>

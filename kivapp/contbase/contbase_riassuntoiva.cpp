@@ -2,15 +2,15 @@
 // with the VAT summary's own, filled by the VAT summary and never stored.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/vatsummary/riassuntoiva.h"
 
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // Recalculations run after a command rather than on every edit.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/appextention.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"

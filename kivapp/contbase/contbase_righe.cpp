@@ -1,16 +1,16 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contamsg.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tiporigacodiva.h"
 #include "kivapp/contbase/rowparse/tiporigaitems.h"
+#include "kivapp/contbase/texts/contamsg.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "kivapp/contbase/contbase.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"

@@ -4,12 +4,12 @@
 // same type, and the conversion of the oldest tables through maps of their
 // field numbers. Rows are changed without undo: nobody sees these documents
 // yet.
-#include "kivapp/contbase/contbase_compatibilityoldversions.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/contbase_compatibilityoldversions.h"
 
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/storage/storagetype.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"

@@ -1,6 +1,6 @@
 #include "kivapp/contbase/datibaseconta.h"
 
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/rigalist.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"

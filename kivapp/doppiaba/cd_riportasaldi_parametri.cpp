@@ -1,7 +1,7 @@
 #include "kivapp/doppiaba/cd_riportasaldi_parametri.h"
 
 #include "base/document/parametridlgfields.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 
 namespace {
 

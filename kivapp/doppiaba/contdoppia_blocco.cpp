@@ -1,6 +1,6 @@
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

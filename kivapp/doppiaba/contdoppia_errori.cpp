@@ -2,8 +2,8 @@
 // on the cell where the user has to act.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/texts/doppiamsg.h"

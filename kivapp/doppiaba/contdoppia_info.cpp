@@ -3,11 +3,11 @@
 // warnings and explanations are listed. Nothing in the document changes.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/infomessages.h"
 #include "base/document/kivcartella.h"
+#include "base/services/infomessages.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/texts/cambimsg.h"
 #include "kivapp/contbase/texts/contamsg.h"

@@ -2,15 +2,15 @@
 // tables derived from it start from.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/texts/doppiatext.h"
 
 #include <utility>

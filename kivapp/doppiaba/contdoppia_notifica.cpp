@@ -3,14 +3,14 @@
 // "after" puts back what the new row posts, so the totals stay exact.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"

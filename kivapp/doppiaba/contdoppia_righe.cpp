@@ -2,11 +2,11 @@
 // the completion of rows that a command or an import adds.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
 void ContDoppia::CompletaRiga(int nrTabella, TipoRiga& riga)

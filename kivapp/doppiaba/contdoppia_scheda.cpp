@@ -3,8 +3,8 @@
 // for the account asked and never stored.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"

@@ -2,7 +2,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 
 #include "base/document/structfaistatistica.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "system/cstringnumero.h"
 

@@ -2,9 +2,9 @@
 // chart, which the engine posts into by position and finds by group id.
 #include "kivapp/doppiaba/contdoppia.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"

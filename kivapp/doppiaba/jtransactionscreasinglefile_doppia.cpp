@@ -3,14 +3,14 @@
 // belong to the journal builder but need the double-entry engine's parse.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/appextention.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/journal/journalprogress.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
+#include "kivapp/contbase/chart/strutturapianoconti.h"
 #include "kivapp/contbase/report/reportitembase.h"
 #include "kivapp/contbase/report/reportsezioni.h"
 #include "kivapp/contbase/statements/reportcalcolaserie.h"
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
-#include "kivapp/contbase/chart/strutturapianoconti.h"
 
 #include <QList>
 #include <QObject>

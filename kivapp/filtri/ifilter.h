@@ -2,7 +2,7 @@
 // of its input and output bytes, and its run against a run context.
 #pragma once
 
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
 #include "system/textdef.h"
 
 #include <QByteArray>

@@ -5,13 +5,13 @@
 // engines, which the journal's folder may not include.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
-#include "base/app/commandrun.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/commandrun.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/cassa/contcassa.h"
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/contbase.h"

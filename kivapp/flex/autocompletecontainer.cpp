@@ -1,7 +1,7 @@
 #include "kivapp/flex/autocompletecontainer.h"
 
-#include "base/app/infomessages.h"
 #include "base/document/kivcartella.h"
+#include "base/services/infomessages.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/flex/flexmsg.h"
 
 #include <QHash>

@@ -1,15 +1,15 @@
 #include "kivapp/flex/autocompletecontainer.h"
 
-#include "base/app/strueseguimacro.h"
 #include "base/commands/eseguimacrostatic.h"
 #include "base/commands/smartfillbase.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/smartfillattribute.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/flex/flextext.h"
 
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 #include "kivapp/flex/fassets.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,8 +1,8 @@
 #include "kivapp/flex/fassets.h"
 
-#include "base/app/appextention.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/marginistampa.h"
 #include "base/tables/rigalist.h"

@@ -1,9 +1,9 @@
 #include "kivapp/flex/fbiblio.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/strueseguimacro.h"
-#include "base/app/toolmgr.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

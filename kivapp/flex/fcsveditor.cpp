@@ -1,8 +1,8 @@
 #include "kivapp/flex/fcsveditor.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"

@@ -1,10 +1,10 @@
 #include "kivapp/flex/ffilelisting.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

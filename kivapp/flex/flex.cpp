@@ -1,15 +1,15 @@
 #include "kivapp/flex/flex.h"
 
-#include "base/app/infomessages.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/tables/contcampo.h"
+#include "base/services/infomessages.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/contcampo.h"
+#include "base/values/strucampichiavisort.h"
 #include "kivapp/flex/flextext.h"
 
 #include <algorithm>

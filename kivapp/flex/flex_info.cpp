@@ -1,7 +1,7 @@
 #include "kivapp/flex/flex.h"
 
-#include "base/app/infomessages.h"
 #include "base/document/kivcartella.h"
+#include "base/services/infomessages.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/flex/flextext.h"

@@ -1,7 +1,7 @@
 #include "kivapp/flex/flex.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"

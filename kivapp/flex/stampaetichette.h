@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/tabdatiselection.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/flex/strustampaetichette.h"
 
 #include <QList>

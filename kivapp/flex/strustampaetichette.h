@@ -2,8 +2,8 @@
 
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/contcampo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QList>
 #include <QString>

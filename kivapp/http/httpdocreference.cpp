@@ -1,10 +1,10 @@
 #include "kivapp/http/httpdocreference.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
 #include "base/prompt/unattendedscope.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/storage/tipofile.h"
 #include "kivapp/contbase/contbase.h"
 
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 // own pages: its information, the server's settings and the help.
 #include "kivapp/http/httprequestmapperv1.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/http/httprequest.h"
 #include "base/http/httpserver.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/http/httpdocreference.h"

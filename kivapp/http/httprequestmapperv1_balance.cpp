@@ -4,7 +4,7 @@
 #include "base/document/kivcartella.h"
 #include "base/http/httprequest.h"
 #include "base/http/httpresponse.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

@@ -4,8 +4,8 @@
 
 #include "base/document/kivcartella.h"
 #include "base/http/httprequest.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/http/httpdocreference.h"
 #include "system/cstringnumero.h"

@@ -1,13 +1,13 @@
 // The add-ons the program has: every one, or those for a document.
 #include "kivapp/http/httprequestmapperv1.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
 #include "base/http/httprequest.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/storage/tipofile.h"
-#include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/ifilter.h"
 #include "kivapp/http/httpdocreference.h"
 #include "kivapp/http/httpurl.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/invoices/invoicemarkup.h"
 #include "system/carrotonda.h"

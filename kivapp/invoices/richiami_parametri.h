@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
+#include "base/values/contcampo.h"
 
 // The settings of the payment reminder letters: whether the reminders are
 // posted, the page heading and summary table, the margins and the letter

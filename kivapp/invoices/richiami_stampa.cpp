@@ -1,6 +1,6 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"

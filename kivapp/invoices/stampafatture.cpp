@@ -1,7 +1,7 @@
 #include "kivapp/invoices/stampafatture.h"
 
-#include "base/app/appmsg.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/appmsg.h"
 #include "kivapp/invoices/clientifornitorimsg.h"
 #include "kivapp/invoices/invoicecolumns.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"

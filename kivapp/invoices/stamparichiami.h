@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "kivapp/invoices/journalinvoices.h"
 
 #include <QJsonArray>

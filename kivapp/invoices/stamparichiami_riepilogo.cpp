@@ -1,5 +1,5 @@
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "kivapp/invoices/stamparichiami.h"

@@ -1,7 +1,7 @@
 #include "kivapp/payroll/payroll.h"
 
-#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipodefcampo.h"

@@ -2,9 +2,9 @@
 // their scripts and operators, and the runs the transactions ask for.
 #include "kivapp/payroll/payroll.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipodefcampo.h"

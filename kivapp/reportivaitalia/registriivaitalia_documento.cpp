@@ -1,7 +1,7 @@
 #include "kivapp/reportivaitalia/registriivaitalia.h"
 
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittoolaccess.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"

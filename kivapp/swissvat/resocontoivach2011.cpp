@@ -1,7 +1,7 @@
 #include "kivapp/swissvat/resocontoivach2011.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/swissvat/resocontoivachdialoghi.h"
 

@@ -1,11 +1,11 @@
 #include "kivapp/swissvat/resocontoivachasaldo2011.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contamsg.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/swissvat/resocontoivachdialoghi.h"
 #include "system/cstringnumero.h"
 

@@ -1,9 +1,9 @@
 #include "kivapp/tsfiles/qttsfiles.h"
 
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

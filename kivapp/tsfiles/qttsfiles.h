@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/kivaction.h"
+#include "base/services/kivaction.h"
 
 #include <QMap>
 #include <QMultiMap>

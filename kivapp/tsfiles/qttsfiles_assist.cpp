@@ -1,9 +1,9 @@
 #include "kivapp/tsfiles/qttsfiles.h"
 
-#include "base/app/strueseguimacro.h"
-#include "base/models/kivpairmodel.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/smartfillattribute.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/tsfiles/qttsfilescolumns.h"
 #include "kivapp/tsfiles/tiporigatext.h"
 

@@ -1,8 +1,8 @@
 #include "kivapp/tsfiles/qttsfiles.h"
 
-#include "base/app/infomessages.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/infomessages.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/tsfiles/qttsfilescolumns.h"
 #include "kivapp/tsfiles/tiporigatext.h"

@@ -2,9 +2,9 @@
 // creation of a new document's tables and their binding after reading.
 #include "kivapp/xbrl/contxbrlprosp.h"
 
-#include "base/app/appextention.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
+#include "base/tables/appextention.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

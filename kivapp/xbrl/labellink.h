@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "kivapp/xbrl/label.h"
 #include "kivapp/xbrl/labelarc.h"
 #include "kivapp/xbrl/locator.h"

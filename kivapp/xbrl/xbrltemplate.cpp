@@ -1,8 +1,8 @@
 #include "kivapp/xbrl/xbrltemplate.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "kivapp/xbrl/contxbrlprosp.h"
 #include "kivapp/xbrl/xbrlconst.h"
 #include "kivapp/xbrl/xbrldocumentparam.h"

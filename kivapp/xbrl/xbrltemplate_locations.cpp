@@ -1,6 +1,6 @@
 #include "kivapp/xbrl/xbrltemplate.h"
 
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "kivapp/xbrl/xbrlschema.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "kivapp/xbrl/xbrltojavascript.h"
 
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "kivapp/xbrl/xbrlxml.h"
 
 #include <QFile>

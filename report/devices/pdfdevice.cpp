@@ -1,6 +1,6 @@
 #include "report/devices/pdfdevice.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "report/devices/pdffont.h"
 #include "report/devices/pdfimage.h"
 

@@ -1,6 +1,6 @@
 #include "report/devices/qtdevice.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "report/devices/qtfont.h"
 #include "report/devices/qtimage.h"
 

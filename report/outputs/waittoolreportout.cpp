@@ -1,7 +1,7 @@
 #include "report/outputs/waittoolreportout.h"
 
-#include "base/app/apptext.h"
-#include "base/app/waittool.h"
+#include "base/services/apptext.h"
+#include "base/services/waittool.h"
 #include "report/outputs/ireportout.h"
 
 namespace Report {

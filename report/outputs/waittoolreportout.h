@@ -3,7 +3,7 @@
 // the layout. The display never moves back. Main thread.
 #pragma once
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 
 #include <QObject>
 

@@ -3,9 +3,9 @@
 // and the view's columns as rules, in a fixed order.
 #include "report/tabdati/reporttabdati.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"

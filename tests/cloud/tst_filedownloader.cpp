@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/waittool.h"
 #include "cloud/filedownloader.h"
 #include "devtools/testregistry.h"
 #include "tests/support/localhttpsserver.h"

@@ -1,11 +1,11 @@
 // The developer test menu: the request from the program options that no
 // window answers, its slots reached by name, its id lists over a source tree
 // of the test's own, and its icon tool.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
 #include "base/http/httpserver.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "devtools/testmenu.h"
 #include "devtools/testregistry.h"
 #include "devtools/translations/testtranslations.h"

@@ -1,9 +1,9 @@
 // The test menu's tool that fills the missing currency amounts of a
 // double-entry book.
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testmenu.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"

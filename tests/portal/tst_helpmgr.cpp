@@ -1,6 +1,6 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "devtools/testregistry.h"
 #include "platform/objcbridge.h"
 #include "portal/helpmgr.h"

@@ -1,5 +1,5 @@
-#include "base/app/cprogrversion.h"
-#include "base/app/impostazionibase.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "portal/internetportal.h"
 #include "system/langmodule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "platform/objcbridge.h"
 
 #include <QSettings>

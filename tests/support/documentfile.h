@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/document/kivcartella.h"
+#include "base/files/tipofileparsec.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
 #include "devtools/testsuite.h"
 #include "tests/support/documentbuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/storage/diskcalls.h"
+#include "base/files/diskcalls.h"
 
 #include <QByteArray>
 #include <QFileInfo>

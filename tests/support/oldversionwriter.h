@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/storage/strufileheader.h"
+#include "base/files/strufileheader.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 
 #include <functional>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"

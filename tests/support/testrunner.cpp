@@ -1,8 +1,8 @@
 #include "tests/support/testrunner.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "devtools/testregistry.h"
 #include "devtools/testrun/ifiltrotestresults.h"
 #include "devtools/testrun/itestlogger.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "tests/support/managerfixture.h"

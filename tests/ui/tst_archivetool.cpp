@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "tests/qtrelated/tarfixturewriter.h"
 #include "tests/support/filedialoganswer.h"

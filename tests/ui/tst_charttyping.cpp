@@ -2,15 +2,15 @@
 // look at the screen: every key goes wherever the keyboard focus is at that
 // moment, so a message box that opens in between takes the keys meant for
 // the grid. The program's message boxes are on, as in the running program.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/cartellaappdes.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cstart.h"
 #include "system/languagedll.h"

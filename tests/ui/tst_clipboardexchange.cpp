@@ -1,6 +1,6 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"

@@ -2,10 +2,10 @@
 // an accounting file, in their windows: the completion list under the
 // editor holds the proposals of the typed text, and an entry chosen with the
 // keyboard is what the cell stores.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"

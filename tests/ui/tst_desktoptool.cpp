@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "tests/support/fakemailprogram.h"
 #include "tests/support/scopedmanagers.h"

@@ -3,17 +3,17 @@
 // transactions typed into the grid, an error seen and corrected, edits undone
 // and redone, the book saved, closed and reopened from the recent files.
 // Everything goes through the main window, its menus, dialogs and keys.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/files/cartellaappdes.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cdecimal.h"

@@ -1,4 +1,4 @@
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "system/cstart.h"
 #include "tests/support/xvfbtest.h"
 #include "ui/screencapture.h"

@@ -1,11 +1,11 @@
 // Find and replace from the table view: the cursor, the selected area, the
 // program's shared request and what the user is told.
-#include "base/app/appmsg.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/commands/findmgr.h"
-#include "base/commands/strufindreplace.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appmsg.h"
+#include "base/services/findmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/strufindreplace.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"

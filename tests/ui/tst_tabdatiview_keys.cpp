@@ -1,11 +1,11 @@
 // The keys of the table view: moving like a spreadsheet, rows added at the
 // end, edits started and refused with the reason, dates and times entered
 // with a dot, tables and views switched; going to a row and to linked rows.
-#include "base/app/appmsg.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/appmsg.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"

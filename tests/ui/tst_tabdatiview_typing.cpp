@@ -1,10 +1,10 @@
 // Typing into the grid must reach a document exactly as writing the same
 // values through the table's checked write does, and every typed step must
 // undo.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "system/languagedll.h"

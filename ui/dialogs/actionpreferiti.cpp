@@ -1,10 +1,10 @@
 #include "ui/dialogs/actionpreferiti.h"
 
-#include "base/app/kivaction.h"
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/document/kivdataunit.h"
+#include "base/services/kivaction.h"
+#include "base/services/toolmgr.h"
+#include "base/tables/kivdataunit.h"
 #include "ui/dialogs/menupreferiti.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivdatawindow.h"

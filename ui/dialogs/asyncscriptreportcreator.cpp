@@ -1,6 +1,6 @@
 #include "ui/dialogs/asyncscriptreportcreator.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "ui/kdwindowmangager.h"
 
 AsyncScriptReportCreator::AsyncScriptReportCreator(const QString& path)

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgbase.h"
 
-#include "base/app/waittoolpauser.h"
+#include "base/services/waittoolpauser.h"
 #include "portal/helpmgr.h"
 #include "portal/kivaraportal.h"
 #include "ui/screencapture.h"

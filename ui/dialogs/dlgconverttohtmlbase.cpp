@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgconverttohtmlbase.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "ui/dialogs/tabconverttohtmlbase.h"
 #include "ui/dialogs/tabconverttohtmloptions.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgconverttojcsvbase.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "ui/dialogs/tabconverttojcsvbase.h"
 
 DlgConvertToJCsvBase::DlgConvertToJCsvBase(

@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgconverttoodsbase.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "ui/dialogs/tabconverttoexcelbase.h"
 
 DlgConvertToOdsBase::DlgConvertToOdsBase(

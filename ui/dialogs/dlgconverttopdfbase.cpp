@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgconverttopdfbase.h"
 
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "ui/dialogs/tabconverttoincludebase.h"
 #include "ui/dialogs/tabconverttopdfbase.h"
 

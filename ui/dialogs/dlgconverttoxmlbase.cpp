@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlgconverttoxmlbase.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "ui/dialogs/tabconverttoxmlbase.h"
 
 DlgConvertToXmlBase::DlgConvertToXmlBase(

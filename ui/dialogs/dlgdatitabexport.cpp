@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgdatitabexport.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/models/kivpairmodel.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlghelppageviewer.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "ui/appprinter.h"
 
 #include <QDialogButtonBox>

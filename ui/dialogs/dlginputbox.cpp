@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlginputbox.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/dlginputboxlista.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "portal/helpmgr.h"
 
 #include <QCoreApplication>

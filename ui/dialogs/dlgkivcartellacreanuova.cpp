@@ -1,9 +1,9 @@
 #include "ui/dialogs/dlgkivcartellacreanuova.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
-#include "base/models/kivpairmodel.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/document/gruppiapplicazioni.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "base/values/kivpairmodel.h"
 #include "portal/kivaraportal.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/storage/cartellaappdes.h"
-#include "base/tables/listacontcampo.h"
+#include "base/files/cartellaappdes.h"
+#include "base/values/listacontcampo.h"
 #include "ui/dialogs/dlgbase.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgkivcartellaimpostazioninuova.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/storage/gruppiapplicazioni.h"
-#include "base/tables/listacontcampo.h"
+#include "base/document/gruppiapplicazioni.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "system/carrotonda.h"
 #include "ui/panels/dlgimpostazionibase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "ui/dialogs/dlgbase.h"
 
 #include <QString>

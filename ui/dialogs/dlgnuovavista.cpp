@@ -1,7 +1,7 @@
 #include "ui/dialogs/dlgnuovavista.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "system/cstringconversione.h"
 

@@ -1,11 +1,11 @@
 #include "ui/dialogs/dlgnuovocampo.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/kivpairmodel.h"
 #include "ui/kivaraplugins/kivcombobox.h"
 
 #include <QDialogButtonBox>

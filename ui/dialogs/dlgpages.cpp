@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgpages.h"
 
-#include "base/app/apptext.h"
 #include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/apptext.h"
+#include "base/values/kivpairmodel.h"
 #include "portal/helpmgr.h"
 #include "ui/dialogs/dlgtabbase.h"
 #include "ui/dialogs/dlgtreetabbase.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgsaveanddisplay.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/dlgselezionarighe.h"
 
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/values/kivpairmodel.h"
 #include "ui/dialogs/tabestraifiltra.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "ui/dialogs/exportoptionspage.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/inputdialog.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/waittoolpauser.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/waittoolpauser.h"
 #include "system/cdate.h"
 #include "ui/dialogs/inputdatedialog.h"
 #include "ui/dialogs/inputfiledialog.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/inputfiledialog.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/appcommonfiletypes.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/iparametrieditor.h"
 
-#include "base/app/apptext.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/parametridlgxml.h"
+#include "base/services/apptext.h"
 
 void IParametriEditor::ClearParametri()
 {

@@ -1,7 +1,7 @@
 #include "ui/dialogs/kivmessagebox.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/waittoolpauser.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/waittoolpauser.h"
 #include "portal/helpmgr.h"
 #include "system/textdef.h"
 

@@ -1,13 +1,13 @@
 #include "ui/dialogs/menucomposizionipreferite.h"
 
-#include "base/app/kivaction.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
 #include "ui/kivdatawindow.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/menupreferiti.h"
 
-#include "base/app/kivaction.h"
 #include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/kivaction.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QSignalMapper>
 

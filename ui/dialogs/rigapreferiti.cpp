@@ -1,6 +1,6 @@
 #include "ui/dialogs/rigapreferiti.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "ui/dialogs/tabpreferito.h"
 #include "ui/kivaraplugins/kivcombobox.h"
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/tabconverttohtmlbase.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
 #include "base/export/convertto_parametri.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/tabconverttoincludebase.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

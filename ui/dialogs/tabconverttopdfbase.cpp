@@ -1,9 +1,9 @@
 #include "ui/dialogs/tabconverttopdfbase.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
 #include "base/export/convertto_parametri.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

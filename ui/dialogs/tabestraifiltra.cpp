@@ -2,8 +2,8 @@
 
 #include "base/commands/estrairighe_parametri.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/tabestraiordina.h"
 
 #include "base/commands/estrairighe_parametri.h"
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "ui/dialogs/tabestraifiltra.h"
 
 #include <QCheckBox>

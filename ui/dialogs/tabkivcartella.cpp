@@ -1,9 +1,9 @@
 #include "ui/dialogs/tabkivcartella.h"
 
-#include "base/app/appmsg.h"
 #include "base/document/datibasecartella.h"
-#include "base/models/kivpairmodel.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/appmsg.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 #include "system/passwordverifier.h"

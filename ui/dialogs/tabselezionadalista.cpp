@@ -1,6 +1,6 @@
 #include "ui/dialogs/tabselezionadalista.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/tabselezionaperiodo.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "ui/dialogs/periodoadvancedselector.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/tabselezionasuddivisioneperiodo.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/listacontcampo.h"
 #include "base/tables/tipocampoconparti.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/crealistaserie_parametri.h"

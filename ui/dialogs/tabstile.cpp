@@ -1,9 +1,9 @@
 #include "ui/dialogs/tabstile.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
-#include "base/models/kivpairmodel.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/report/datistilereport.h"
 #include "kivapp/contbase/report/istylebuilder.h"
 #include "kivapp/contbase/report/paramstyle.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/tabstilenumeri.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/contbase/report/datistilereport.h"
 #include "kivapp/contbase/report/istylebuilder.h"
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/tabwidgetbase.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "ui/dialogs/kivmessagebox.h"
 
 #include <QCheckBox>

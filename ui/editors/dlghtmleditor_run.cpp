@@ -2,8 +2,8 @@
 // shown in the print preview.
 #include "ui/editors/dlghtmleditor.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"

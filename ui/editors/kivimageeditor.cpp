@@ -1,9 +1,9 @@
 #include "ui/editors/kivimageeditor.h"
 
-#include "base/app/apptext.h"
-#include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/services/apptext.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "platform/appvisualisation.h"
 #include "platform/externaleditor.h"
 #include "ui/dialogs/kivmessagebox.h"

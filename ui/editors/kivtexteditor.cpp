@@ -1,9 +1,9 @@
 #include "ui/editors/kivtexteditor.h"
 
-#include "base/app/apptext.h"
-#include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/services/apptext.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/stileriga.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"

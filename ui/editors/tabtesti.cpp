@@ -1,6 +1,6 @@
 #include "ui/editors/tabtesti.h"
 
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/dialogs/kivmessagebox.h"
 

@@ -1,6 +1,6 @@
 #include "ui/kivaraplugins/kivcombobox.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/tabdatiposition.h"
 
 #include <QChar>
 #include <QEvent>

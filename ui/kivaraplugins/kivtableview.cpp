@@ -1,7 +1,7 @@
 #include "ui/kivaraplugins/kivtableview.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/stileriga.h"
 #include "ui/kivaraplugins/headermouseeventscatcher.h"
 #include "ui/kivaraplugins/kivhorizontalheaderview.h"

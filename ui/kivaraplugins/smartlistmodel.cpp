@@ -1,7 +1,7 @@
 #include "ui/kivaraplugins/smartlistmodel.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 
 #include <QApplication>
 #include <QSize>

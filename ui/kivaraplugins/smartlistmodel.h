@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QFont>
 #include <QFontMetrics>

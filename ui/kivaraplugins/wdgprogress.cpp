@@ -1,6 +1,6 @@
 #include "ui/kivaraplugins/wdgprogress.h"
 
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 
 #include "ui/kivaraplugins/wdgstatustext.h"
 

@@ -1,8 +1,8 @@
 #include "ui/panels/dlgabout.h"
 
-#include "base/app/apptext.h"
-#include "base/app/cprogrversion.h"
 #include "base/app/pr2app.h"
+#include "base/services/apptext.h"
+#include "base/services/cprogrversion.h"
 #include "ui/panels/programlibraries.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 #include "ui/panels/dlgfileslist.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "ui/dialogs/kivmessagebox.h"
 
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/commands/strufindreplace.h"
+#include "base/services/strufindreplace.h"
 #include "ui/dialogs/dlgbase.h"
 
 #include <QMutex>

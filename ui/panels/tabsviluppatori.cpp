@@ -1,8 +1,8 @@
 #include "ui/panels/tabsviluppatori.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "ui/kivkeysequence.h"
 #include "ui/panels/testmgr.h"
 

@@ -1,12 +1,12 @@
 #include "ui/panels/wdgfindlist.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/commands/findmgr.h"
-#include "base/commands/strufindreplace.h"
-#include "base/document/kivdataunit.h"
+#include "base/services/appmsg.h"
+#include "base/services/findmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/strufindreplace.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/tables/kivdataunit.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kivdatawindow.h"
 

@@ -1,8 +1,8 @@
 #include "ui/panels/winstartpage.h"
 
-#include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "portal/htmlutils.h"
 #include "portal/internetportal.h"
 #include "portal/kivaraportal.h"

@@ -1,6 +1,6 @@
 #include "ui/prompt/dialogimportamovprompt.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "ui/kivapp/contbase/dlgimportacambi.h"

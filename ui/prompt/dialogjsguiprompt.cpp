@@ -1,6 +1,6 @@
 #include "ui/prompt/dialogjsguiprompt.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "portal/helpmgr.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"

@@ -1,6 +1,6 @@
 #include "ui/prompt/dialognuovacartella.h"
 
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "ui/dialogs/dlgkivcartellacreanuova.h"
 #include "ui/dialogs/dlgkivcartellaimpostazioninuova.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/prompt/imessageprompt.h"
+#include "base/services/imessageprompt.h"
 
 // Shows each new message in the modal message alert dialog over the active
 // window and waits until it closes.

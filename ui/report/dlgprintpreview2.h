@@ -13,7 +13,7 @@
 // paints, source changes and closing. GUI thread only.
 #pragma once
 
-#include "base/app/appcommonfiletypes.h"
+#include "base/services/appcommonfiletypes.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "devtools/testunit/base/kivpairmodel_test.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QItemSelection>

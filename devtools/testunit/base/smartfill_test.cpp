@@ -1,8 +1,8 @@
 #include "devtools/testunit/base/smartfill_test.h"
 
 #include "base/commands/smartfillbase.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

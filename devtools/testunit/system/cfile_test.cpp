@@ -1,6 +1,6 @@
 #include "devtools/testunit/system/cfile_test.h"
 
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

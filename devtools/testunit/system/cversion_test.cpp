@@ -1,7 +1,7 @@
 #include "devtools/testunit/system/cversion_test.h"
 
-#include "base/app/cprogrversion.h"
-#include "base/app/cprogrversionnum.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/cprogrversionnum.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "devtools/testunit/system/md5_test.h"
 
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
 

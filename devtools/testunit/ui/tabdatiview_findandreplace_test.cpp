@@ -1,9 +1,9 @@
 #include "devtools/testunit/ui/tabdatiview_findandreplace_test.h"
 
-#include "base/app/toolmgr.h"
-#include "base/commands/findmgr.h"
-#include "base/commands/strufindreplace.h"
 #include "base/document/kivcartella.h"
+#include "base/services/findmgr.h"
+#include "base/services/strufindreplace.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/posizione.h"
 #include "devtools/testregistry.h"

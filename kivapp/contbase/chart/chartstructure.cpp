@@ -1,6 +1,6 @@
 #include "kivapp/contbase/chart/chartstructure.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 
 ChartStructure::ChartStructure(int ncdGruppo, int ncdGr)
     : walk(ncdGruppo, ncdGr)

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/chart/strutturapianocontisemplice.h"
 
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/texts/cassamsg.h"

@@ -3,7 +3,7 @@
 #include "kivapp/contbase/import/cd_importa.h"
 #include "kivapp/contbase/parametri/importamov_parametri.h"
 
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,17 +1,17 @@
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/contbase/import/cd_importasorgente.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/texts/doppiamsg.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 
 #include <memory>

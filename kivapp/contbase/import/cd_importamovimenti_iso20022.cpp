@@ -3,11 +3,11 @@
 // elements of one account, balance or entry are held at a time.
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/import/tipofileimporta.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "system/carrotonda.h"

@@ -1,11 +1,11 @@
 // Bank statements in the SWIFT MT940 text format read into statement rows.
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/import/tipofileimporta.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/values/listacontcampo.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"

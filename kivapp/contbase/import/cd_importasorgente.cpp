@@ -1,7 +1,7 @@
 #include "kivapp/contbase/import/cd_importasorgente.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "kivapp/contbase/contbase.h"
 

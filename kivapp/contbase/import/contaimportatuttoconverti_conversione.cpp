@@ -2,7 +2,6 @@
 // matches kept in the source or in the destination file.
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
 
-#include "base/models/kivpairmodel.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -10,6 +9,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/tipocontibase.h"
 

@@ -2,13 +2,13 @@
 // the file.
 #include "kivapp/contbase/import/filetokivara.h"
 
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/files/tipofile.h"
 #include "base/import/tipofileimporta.h"
-#include "base/storage/tipofile.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

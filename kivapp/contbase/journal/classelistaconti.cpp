@@ -2,8 +2,8 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/tipocampoconparti.h"
+#include "base/values/strucampichiavisort.h"
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/tipocontibase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 #include <QSet>
 #include <QString>

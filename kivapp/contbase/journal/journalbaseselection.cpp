@@ -1,10 +1,10 @@
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journalbaseselection_fields.h"
 
-#include "base/app/waittoolaccess.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/tables/strucampichiavisort.h"
+#include "base/services/waittoolaccess.h"
+#include "base/values/strucampichiavisort.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcalcselection.h"
 #include "kivapp/contbase/journal/journalprogress.h"

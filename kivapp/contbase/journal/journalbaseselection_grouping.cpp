@@ -1,5 +1,5 @@
-#include "base/app/waittoolaccess.h"
 #include "base/commands/strucalcolalivelli.h"
+#include "base/services/waittoolaccess.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journalbaseselection_fields.h"
 #include "kivapp/contbase/journal/journalcalcgrouping.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/tables/contcampo.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/journal/journalcompute_acccountqueryparam.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/journal/param_journalcompute_balance.h"

@@ -1,6 +1,6 @@
 #include "kivapp/contbase/journal/journalcompute.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "kivapp/contbase/contbase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 
 // One step of a journal build's progress; false once the user has cancelled.
 // Without a progress service the build is never cancelled.

@@ -1,13 +1,13 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
 

@@ -1,6 +1,6 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"

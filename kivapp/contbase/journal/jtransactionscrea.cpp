@@ -1,8 +1,8 @@
 #include "kivapp/contbase/journal/jtransactionscrea.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/document/parametridlgfields.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
+#include "base/values/contcampo.h"
 #include "system/xmlserialiser.h"
 
 #include <QDomDocument>

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/parametri/crealistaserie_parametri.h"
 
 #include "base/document/parametridlgfields.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "system/cperiod.h"
 #include "system/xmlserialiser.h"
 

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
-#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
 #include "system/cdate.h"

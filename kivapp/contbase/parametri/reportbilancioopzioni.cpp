@@ -1,10 +1,10 @@
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
 
-#include "base/app/cprogrversionnum.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
+#include "base/services/cprogrversionnum.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/contcampoxml.h"
 #include "kivapp/contbase/report/styleclassic1.h"

@@ -1,9 +1,9 @@
 #include "kivapp/contbase/parametri/reportbilancioopzioni2_versione6.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/contbase/parametri/contcampoxml.h"
 #include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/xmlserialiser.h"

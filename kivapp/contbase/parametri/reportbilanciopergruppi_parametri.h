@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
 #include "base/tables/strurigheestrai.h"
-#include "kivapp/contbase/periodseries/listacolonnereport.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/parametri/crealistaserie_parametri.h"
+#include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "kivapp/contbase/report/datistilereport.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"
 

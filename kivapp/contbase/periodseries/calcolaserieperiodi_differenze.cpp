@@ -2,9 +2,9 @@
 // percentages against each row's reference row.
 #include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 
-#include "base/app/appmsg.h"
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"

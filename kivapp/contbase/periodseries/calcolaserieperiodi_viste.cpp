@@ -3,8 +3,8 @@
 // into the document.
 #include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tipodefcampo.h"

@@ -3,7 +3,7 @@
 // value, field 2 a code and field 3 the text shown.
 #pragma once
 
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 
 class IElementiReport
 {

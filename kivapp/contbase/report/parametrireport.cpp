@@ -1,6 +1,6 @@
 #include "kivapp/contbase/report/parametrireport.h"
 
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/texts/contatext.h"
 
 #include <climits>

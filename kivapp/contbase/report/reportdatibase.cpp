@@ -1,6 +1,6 @@
 #include "kivapp/contbase/report/reportdatibase.h"
 
-#include "base/app/appextention.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -2,13 +2,13 @@
 
 #include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
 #include <optional>

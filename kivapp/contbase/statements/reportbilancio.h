@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
-#include "base/tables/contcampo.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/rigalist.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
 

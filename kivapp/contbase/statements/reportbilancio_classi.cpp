@@ -1,5 +1,5 @@
-#include "base/app/waittoolaccess.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittoolaccess.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"
 #include "kivapp/contbase/report/stilireport.h"

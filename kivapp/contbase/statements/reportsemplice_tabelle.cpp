@@ -2,7 +2,7 @@
 // each with its column header, rows and total, result and difference rows.
 #include "kivapp/contbase/statements/reportsemplice.h"
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "kivapp/contbase/report/stilireport.h"
 #include "kivapp/contbase/statements/reportsempliceopzioni.h"
 #include "report/document/documentnode.h"

@@ -1,9 +1,9 @@
 #include "kivapp/contbase/statements/reportsempliceopzioni.h"
 
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/contbase/report/styleclassic1.h"
 #include "kivapp/contbase/report/stylecolor1.h"
 #include "kivapp/contbase/report/stylecolor2.h"

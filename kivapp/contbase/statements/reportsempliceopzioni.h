@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
+#include "base/values/contcampo.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/report/datistilereport.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
+#include "kivapp/contbase/chart/strutturapianocontisemplice.h"
 #include "kivapp/contbase/report/reportdatibase.h"
 #include "kivapp/contbase/report/reportitembase.h"
 #include "kivapp/contbase/report/reportsezioni.h"
@@ -8,7 +9,6 @@
 #include "kivapp/contbase/statements/reportdatisemplicegruppi.h"
 #include "kivapp/contbase/statements/reportdatiserie.h"
 #include "kivapp/contbase/statements/statementprintframe.h"
-#include "kivapp/contbase/chart/strutturapianocontisemplice.h"
 
 #include <QList>
 #include <QObject>

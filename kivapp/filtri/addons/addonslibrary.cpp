@@ -1,9 +1,9 @@
 #include "kivapp/filtri/addons/addonslibrary.h"
 
-#include "base/app/cprogrversion.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
-#include "base/tables/contcampo.h"
+#include "base/files/tipofile.h"
+#include "base/services/cprogrversion.h"
+#include "base/values/contcampo.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
 
-#include "kivapp/filtri/addons/addonsupdaterfactory.h"
 #include "base/app/pr2app.h"
-#include "base/storage/tipofile.h"
-#include "base/tables/contcampo.h"
+#include "base/files/tipofile.h"
+#include "base/values/contcampo.h"
+#include "kivapp/filtri/addons/addonsupdaterfactory.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "kivapp/filtri/core/reportnodes.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/jsscripts/ijsguiprompt.h"
 #include "report/css/cssalign.h"
 #include "report/css/cssdefaultstyles.h"

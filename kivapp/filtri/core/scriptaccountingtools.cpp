@@ -1,8 +1,8 @@
 #include "kivapp/filtri/core/scriptaccountingtools.h"
 
-#include "base/app/toolmgr.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/gruppiapplicazioni.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/cambi/storicocambi.h"

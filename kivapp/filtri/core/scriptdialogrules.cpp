@@ -1,8 +1,8 @@
 #include "kivapp/filtri/core/scriptdialogrules.h"
 
-#include "base/app/waittoolpauser.h"
+#include "base/files/ifileprovider.h"
 #include "base/prompt/ifiledialogprompt.h"
-#include "base/storage/ifileprovider.h"
+#include "base/services/waittoolpauser.h"
 #include "system/cdate.h"
 #include "system/scriptwatchdogpause.h"
 

@@ -1,10 +1,10 @@
 #include "kivapp/filtri/core/scriptdocumentaccess.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,8 +1,8 @@
 #include "kivapp/filtri/core/scriptfileaccess.h"
 
-#include "base/app/waittoolpauser.h"
+#include "base/files/ifileprovider.h"
 #include "base/prompt/ifiledialogprompt.h"
-#include "base/storage/ifileprovider.h"
+#include "base/services/waittoolpauser.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
 #include "system/scriptwatchdogpause.h"

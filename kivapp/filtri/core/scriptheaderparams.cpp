@@ -1,6 +1,6 @@
 #include "kivapp/filtri/core/scriptheaderparams.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/ifilter.h"
 
 ScriptHeaderParams::ScriptHeaderParams(QObject* parent)

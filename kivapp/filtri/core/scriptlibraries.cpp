@@ -1,6 +1,6 @@
 #include "kivapp/filtri/core/scriptlibraries.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "system/hashcalcola.h"
 
 #include <QIODevice>

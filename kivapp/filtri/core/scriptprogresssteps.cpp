@@ -1,8 +1,8 @@
 #include "kivapp/filtri/core/scriptprogresssteps.h"
 
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
-#include "base/app/waittoolpauser.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
+#include "base/services/waittoolpauser.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 
 ScriptProgressSteps::ScriptProgressSteps(QObject* parent)

@@ -1,6 +1,6 @@
 #include "kivapp/filtri/core/scriptreports.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/core/reportnodeobject.h"
 #include "kivapp/filtri/core/reportnodes.h"
 #include "kivapp/filtri/core/reportstylesheetobject.h"

@@ -1,7 +1,7 @@
 #include "kivapp/filtri/core/scriptrootbinding.h"
 
-#include "base/app/cprogrversionnum.h"
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
+#include "base/services/cprogrversionnum.h"
 #include "kivapp/filtri/core/scriptapplicationbase.h"
 #include "kivapp/filtri/core/scriptfileaccess.h"
 #include "kivapp/filtri/core/scriptheaderparams.h"

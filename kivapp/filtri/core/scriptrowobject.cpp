@@ -1,7 +1,7 @@
 #include "kivapp/filtri/core/scriptrowobject.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/kdtadapter.h"
 #include "base/tables/rigalist.h"

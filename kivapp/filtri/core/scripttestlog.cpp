@@ -1,6 +1,6 @@
 #include "kivapp/filtri/core/scripttestlog.h"
 
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "kivapp/filtri/core/testrunenvironment.h"
 #include "report/document/documentnode.h"
 #include "report/outputs/latexplainvisitor.h"

@@ -1,7 +1,7 @@
 #include "kivapp/filtri/core/testrunenvironment.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "system/cstart.h"
 
 TestRunEnvironment::TestRunEnvironment()

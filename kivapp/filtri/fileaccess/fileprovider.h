@@ -8,7 +8,7 @@
 // change what a reference means. One thread at a time.
 #pragma once
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"

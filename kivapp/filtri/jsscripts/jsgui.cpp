@@ -1,6 +1,6 @@
 #include "kivapp/filtri/jsscripts/jsgui.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscriptmsg.h"

@@ -1,6 +1,6 @@
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsapplicationobject.h"
 #include "kivapp/filtri/jsscripts/jsconsole.h"

@@ -1,7 +1,7 @@
 #include "kivapp/filtri/jsscripts/jsrunstops.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 
 #include <QJSEngine>
 

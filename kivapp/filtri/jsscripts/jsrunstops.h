@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/waittoolaccess.h"
+#include "base/services/waittoolaccess.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
 #include "system/interrompiscriptengine.h"

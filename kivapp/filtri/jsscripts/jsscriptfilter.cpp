@@ -1,8 +1,8 @@
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittoolpauser.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolpauser.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"

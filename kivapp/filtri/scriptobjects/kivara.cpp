@@ -1,7 +1,7 @@
 #include "kivapp/filtri/scriptobjects/kivara.h"
 
 #include "base/document/kivcartella.h"
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "kivapp/filtri/scriptobjects/document.h"
 #include "kivapp/filtri/scriptobjects/scriptapplication.h"

@@ -1,6 +1,6 @@
 #include "kivapp/filtri/scriptobjects/scriptreport.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/core/reportnodes.h"
 #include "kivapp/filtri/scriptmsg.h"
 #include "report/document/documentnode.h"

@@ -1,6 +1,6 @@
 #include "kivapp/filtri/scriptobjects/scriptui.h"
 
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/iscriptdialogs.h"
 #include "kivapp/filtri/qmlviewlibrary.h"

@@ -1,7 +1,7 @@
-#include "base/app/msgmgr.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
-#include "base/tables/contcampo.h"
+#include "base/services/msgmgr.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 

@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/commands/copiarighebuffer.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"

@@ -1,13 +1,13 @@
 // The search behind every completion list over the rows of a table.
 #include "base/commands/smartfillbase.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 

@@ -2,11 +2,11 @@
 // of country codes.
 #include "base/commands/smartfillbase.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
 #include "system/csystem.h"

@@ -1,18 +1,18 @@
 // Progressive codes: splitting, the next code, the highest code per prefix,
 // the proposals of the next codes with and without templates, and the
 // automatic numbering of a cell.
-#include "base/app/strueseguimacro.h"
 #include "base/commands/eseguimacrostatic.h"
 #include "base/commands/smartfillbase.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/testengine.h"

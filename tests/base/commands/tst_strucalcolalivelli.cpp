@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/commands/strucalcolalivelli.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"

@@ -1,6 +1,6 @@
-#include "base/app/appmsg.h"
-#include "base/app/tipomessaggio.h"
 #include "base/commands/strutturagruppi.h"
+#include "base/services/appmsg.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"

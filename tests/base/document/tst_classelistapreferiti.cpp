@@ -1,7 +1,7 @@
 #include "base/document/classelistapreferiti.h"
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QDomDocument>

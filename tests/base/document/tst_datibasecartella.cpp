@@ -1,5 +1,5 @@
 #include "base/document/datibasecartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "devtools/testregistry.h"
 #include "system/cdecimal.h"
 #include "system/hashcalcola.h"

@@ -1,12 +1,12 @@
-#include "base/app/appmsg.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/document/preferitinamevalidator.h"
-#include "base/models/kivpairmodel.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/appmsg.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,6 +1,6 @@
 #include "base/document/parametridlgfields.h"
 #include "base/document/parametridlgxml.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QDomDocument>

@@ -1,9 +1,9 @@
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/document/parametridlgxml.h"
-#include "base/storage/cartellaappdes.h"
-#include "base/tables/contcampo.h"
+#include "base/files/cartellaappdes.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/rigalist.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "system/xmlserialiser.h"
 

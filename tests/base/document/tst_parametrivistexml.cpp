@@ -1,7 +1,7 @@
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/document/parametrivistexml.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 

@@ -1,7 +1,7 @@
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/document/structfaistatistica.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/apptext.h"
 #include "devtools/testregistry.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
 #include "base/export/convertertoexcel.h"
+#include "base/services/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "tests/base/export/exportdocument.h"
 #include "tests/support/scopedmanagers.h"

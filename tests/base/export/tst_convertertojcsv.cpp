@@ -1,7 +1,7 @@
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/export/convertertojcsv.h"
 #include "base/export/convertto_parametri.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"

@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/waittool.h"
 #include "base/export/convertertoxml.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "system/cstringconversione.h"
 #include "tests/base/export/exportdocument.h"

@@ -1,6 +1,6 @@
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/models/kivtablemodel.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"

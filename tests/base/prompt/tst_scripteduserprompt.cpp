@@ -1,6 +1,6 @@
-#include "base/app/appmsg.h"
 #include "base/prompt/scripteduserprompt.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/appmsg.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "base/app/appmsg.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "base/prompt/unattendedscope.h"
+#include "base/services/appmsg.h"
 #include "devtools/testregistry.h"
 
 #include <QScopeGuard>

@@ -1,5 +1,5 @@
-#include "base/app/appmsg.h"
-#include "base/storage/tipofileparsec.h"
+#include "base/files/tipofileparsec.h"
+#include "base/services/appmsg.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

@@ -1,5 +1,5 @@
-#include "base/app/appmsg.h"
-#include "base/storage/tipolockfile.h"
+#include "base/files/tipolockfile.h"
+#include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"

@@ -1,4 +1,4 @@
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "devtools/testregistry.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/managerfixture.h"

@@ -1,13 +1,13 @@
-#include "base/app/apptext.h"
-#include "base/app/kivaction.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/document/kivcartellareader.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/files/tipofileparsec.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/services/apptext.h"
+#include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/storage/storagetype.h"
-#include "base/storage/tipofileparsec.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"
@@ -127,6 +127,7 @@ std::unique_ptr<KivCartella> sampleDocument()
         riga.valore2 = i == 8 ? 9 : 0;
         riga.altezzaDaContenuto = i == 8;
         riga.valore8 = i == 9 ? -3 : 0;
+        riga.protezione = i == 11 ? TipoRiga::Bloccata : TipoRiga::NonProtetta;
         // A text longer than the reader's shared buffer, between shorter rows.
         if (i == 10)
             riga.ContNotesSet(1012, QString(40000, QChar(0x3b1)));
@@ -252,6 +253,7 @@ void compareRows(const RigaList& a, const RigaList& b)
         QCOMPARE(x.valore2, y.valore2);
         QCOMPARE(x.altezzaDaContenuto, y.altezzaDaContenuto);
         QCOMPARE(x.valore8, y.valore8);
+        QCOMPARE(x.protezione, y.protezione);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
 #include "base/document/statisticscolumns.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/datacolumns.h"

@@ -1,5 +1,5 @@
-#include "base/tables/contcampo.h"
 #include "base/tables/marginistampa.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 
 #include <QTest>

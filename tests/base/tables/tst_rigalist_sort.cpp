@@ -1,7 +1,7 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/tables/rigalist.h"
-#include "base/tables/strucampichiavisort.h"
 #include "base/tables/strurigheestrai.h"
+#include "base/values/strucampichiavisort.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -137,7 +137,10 @@ void RigaListSortTest::agreesWithPairwiseComparison()
             if (round % 2 == 1 && rng.bounded(4) == 0)
                 numero += QStringLiteral(".5");
             riga.CampoDatiSet(3, numero);
-            riga.CampoDatiSet(4, rng.bounded(10) == 0 ? QString() : QStringLiteral("2026%1").arg(rng.bounded(1, 13) * 100 + 1, 4, 10, QLatin1Char('0')));
+            riga.CampoDatiSet(4,
+                rng.bounded(10) == 0 ? QString()
+                                     : QStringLiteral("2026%1").arg(
+                                         rng.bounded(1, 13) * 100 + 1, 4, 10, QLatin1Char('0')));
             lista.AddRiga(riga, true);
         }
         StruCampiChiaviSort criterio;
@@ -145,8 +148,8 @@ void RigaListSortTest::agreesWithPairwiseComparison()
         for (int k = 0; k < 3; ++k) {
             criterio.campoChiave[k] = keys[(k + round) % 3];
             // Digits compared as text too, in natural order.
-            criterio.tipoValoreCampo[k] = criterio.campoChiave[k] == 2 ? int(rng.bounded(2)) * 7
-                                                              : int(rng.bounded(2)) * 3;
+            criterio.tipoValoreCampo[k]
+                = criterio.campoChiave[k] == 2 ? int(rng.bounded(2)) * 7 : int(rng.bounded(2)) * 3;
             criterio.stringNumeric[k] = rng.bounded(2) == 0;
             criterio.ascendente[k] = rng.bounded(2) == 0;
         }
@@ -251,6 +254,11 @@ void RigaListSortTest::extractInPlace()
     QCOMPARE(tags(lista), QStringLiteral("13"));
     QCOMPARE(lista.at(1)->nrUnico, 4);
     QCOMPARE(lista.at(1)->protezione, TipoRiga::NonProtetta);
+
+    // Runs of removed rows at the front, inside and at the end close up.
+    lista = listaDi({ "y", "y", "x", "y", "y", "x", "x", "y" });
+    QVERIFY(lista.RigheEstrai(filtroUguale(QStringLiteral("x"))));
+    QCOMPARE(tags(lista), QStringLiteral("256"));
 }
 
 void RigaListSortTest::cancelKeepsDeletions()

@@ -1,8 +1,8 @@
-#include "base/app/impostazionibase.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/impostazionibase.h"
 #include "base/tables/stilemodifica.h"
 #include "base/tables/stileriga.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"
 

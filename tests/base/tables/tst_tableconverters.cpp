@@ -1,5 +1,5 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/waittool.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/waittool.h"
 #include "base/tables/kdtadapter.h"
 #include "base/tables/tableconverters.h"
 #include "devtools/testregistry.h"

@@ -1,7 +1,7 @@
 #include "base/tables/posizione.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
 #include "base/tables/tiporigabase.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "system/carrotonda.h"
 #include "system/hashcalcola.h"

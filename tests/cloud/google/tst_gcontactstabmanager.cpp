@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

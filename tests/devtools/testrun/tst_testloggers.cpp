@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "devtools/testregistry.h"
 #include "devtools/testrun/maintestfilelogger.h"
 #include "devtools/testrun/subtestlogger.h"

@@ -1,4 +1,4 @@
-#include "base/app/cprogrversion.h"
+#include "base/services/cprogrversion.h"
 #include "devtools/dlgapplicascript.h"
 #include "devtools/dlgopendirext.h"
 #include "devtools/dlgtestcompare.h"

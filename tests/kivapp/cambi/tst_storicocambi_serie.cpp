@@ -1,8 +1,8 @@
 // A new series of exchange rates copied from the current ones, and the
 // rates of the program's standard exchange-rates file.
 #include "base/app/pr2app.h"
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,7 +1,7 @@
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/cassa/accountingreportcassa.h"
 #include "kivapp/doppiaba/accountingreportdoppia.h"
-#include "base/app/waittool.h"
 #include "tests/kivapp/doppiaba/reportbooks.h"
 #include "tests/support/scopedmanagers.h"
 

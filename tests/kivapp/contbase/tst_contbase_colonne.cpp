@@ -1,5 +1,5 @@
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"

@@ -1,6 +1,6 @@
-#include "base/app/strueseguimacro.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 

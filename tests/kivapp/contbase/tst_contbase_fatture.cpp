@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "tests/kivapp/invoices/invoicebooks.h"

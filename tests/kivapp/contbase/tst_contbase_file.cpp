@@ -1,5 +1,5 @@
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

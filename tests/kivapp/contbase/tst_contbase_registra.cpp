@@ -1,5 +1,5 @@
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"

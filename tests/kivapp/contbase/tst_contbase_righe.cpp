@@ -1,13 +1,13 @@
-#include "base/app/infomessages.h"
+#include "base/services/infomessages.h"
 #include "base/tables/colonnalist.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
 #include "kivapp/contbase/rowparse/tiporigacodiva.h"
 #include "kivapp/contbase/rowparse/tiporigaitems.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
 #include <QTest>

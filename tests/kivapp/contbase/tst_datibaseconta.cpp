@@ -1,4 +1,4 @@
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/datibaseconta.h"

@@ -1,4 +1,4 @@
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"

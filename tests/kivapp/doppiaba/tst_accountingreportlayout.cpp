@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"

@@ -1,4 +1,4 @@
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/examples/examplebooks.h"

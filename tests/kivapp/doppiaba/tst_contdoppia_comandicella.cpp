@@ -1,10 +1,10 @@
 // Completion lists and cell commands of double-entry files, on books built
 // by the program's engine.
-#include "base/app/strueseguimacro.h"
-#include "base/models/kivpairmodel.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/tables/smartfillattribute.h"
-#include "base/tables/tabdatiposition.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"

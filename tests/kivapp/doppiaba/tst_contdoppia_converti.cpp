@@ -1,6 +1,6 @@
 // Conversions into new double-entry files through the document manager:
 // the old file stays as it was, the new one balances.
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/cassa/cassafixture.h"

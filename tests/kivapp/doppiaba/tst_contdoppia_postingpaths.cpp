@@ -1,6 +1,6 @@
-#include "base/app/tipomessaggio.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/commands/cmdexecute_param.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/examples/examplebooks.h"

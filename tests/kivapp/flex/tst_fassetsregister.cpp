@@ -6,8 +6,8 @@
 // the balances the change hooks keep must always be those a full recheck
 // rebuilds; the journal must end each asset on its balances, and a save and
 // reload must change nothing.
-#include "base/app/apptext.h"
-#include "base/app/msgmgr.h"
+#include "base/services/apptext.h"
+#include "base/services/msgmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"

@@ -1,9 +1,9 @@
 // File listings: a directory tree read into the file list with each entry's
 // data (hidden entries included, special ones left out), the totals of every directory
 // and the hashes of the files.
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/services/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"

@@ -1,4 +1,4 @@
-#include "base/app/infomessages.h"
+#include "base/services/infomessages.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/flexmsg.h"
 #include "kivapp/flex/flextext.h"

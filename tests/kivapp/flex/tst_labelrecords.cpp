@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
 #include "base/document/ipreferiti.h"
-#include "base/tables/listacontcampo.h"
+#include "base/services/msgmgr.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/formatoetichette.h"
 #include "kivapp/flex/strustampaetichette.h"

@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/tabdatiselection.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/stampaetichette.h"

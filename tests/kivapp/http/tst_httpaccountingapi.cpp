@@ -1,7 +1,7 @@
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
 #include "base/http/httprequest.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

@@ -1,6 +1,6 @@
 #include "base/document/kivcartella.h"
 #include "base/http/httprequest.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalcompute.h"

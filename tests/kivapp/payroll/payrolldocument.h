@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

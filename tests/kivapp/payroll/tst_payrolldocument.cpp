@@ -1,6 +1,6 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
-#include "base/tables/tabdatiposition.h"
+#include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "kivapp/payroll/payrolltext.h"
 #include "tests/kivapp/payroll/payrolldocument.h"

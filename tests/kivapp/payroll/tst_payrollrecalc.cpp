@@ -1,4 +1,4 @@
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "devtools/testregistry.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/payroll/payrolldocument.h"

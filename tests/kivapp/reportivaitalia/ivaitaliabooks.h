@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/document/kivcartella.h"
-#include "base/document/kivdataunit.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/kivdataunit.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/ifiledialogprompt.h"
-#include "base/storage/gruppiapplicazioni.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/tsfiles/qttsfiles.h"
 #include "kivapp/tsfiles/tiporigatext.h"

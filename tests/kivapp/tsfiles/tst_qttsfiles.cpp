@@ -1,12 +1,12 @@
 // The translation document: its tables and language blocks, the change
 // marks and checks, the cell commands, proposals and cell information.
-#include "base/app/infomessages.h"
-#include "base/app/strueseguimacro.h"
-#include "base/models/kivpairmodel.h"
+#include "base/commands/strueseguimacro.h"
+#include "base/services/infomessages.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/smartfillattribute.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "kivapp/tsfiles/qttsfilescolumns.h"
 #include "tests/kivapp/tsfiles/tsdocument.h"

@@ -1,7 +1,7 @@
 // The translation catalogues and the record that maps a TS message onto a
 // language block of a texts row.
 #include "base/document/datibasecartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"

@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/app/waittool.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"

@@ -1,4 +1,4 @@
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
 #include "devtools/testregistry.h"
 #include "report/css/cssstylesheet.h"
 #include "report/devices/pdfdevice.h"

@@ -1,6 +1,6 @@
-#include "base/app/impostazionibase.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"

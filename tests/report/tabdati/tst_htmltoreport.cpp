@@ -1,7 +1,7 @@
-#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/campomimetype.h"
 #include "devtools/testregistry.h"
 #include "report/css/cssattr.h"

@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "devtools/testregistry.h"
 #include "system/cstringconversione.h"

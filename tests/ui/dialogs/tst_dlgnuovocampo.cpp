@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"

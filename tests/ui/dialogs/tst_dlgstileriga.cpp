@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "base/tables/stileriga.h"
 #include "devtools/testregistry.h"
 #include "tests/support/scopedmanagers.h"

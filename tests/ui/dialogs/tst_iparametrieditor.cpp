@@ -1,7 +1,7 @@
-#include "base/app/apptext.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
+#include "base/services/apptext.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "ui/dialogs/iparametrieditor.h"

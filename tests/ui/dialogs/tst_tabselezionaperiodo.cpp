@@ -1,4 +1,4 @@
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"

@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"

@@ -1,11 +1,12 @@
 // One document of each type that has a window of its own, opened in turn in
 // the main window as a user does: its menu on the menu bar, its help topic,
 // and its window's commands harmless on a document of another kind.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "kivapp/invoices/invoices.h"
 #include "system/cstart.h"
@@ -15,7 +16,6 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
-#include "devtools/outsidetempfolder.h"
 #include "tests/support/tabledump.h"
 #include "ui/kiv80.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"

@@ -1,6 +1,6 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/campomimetype.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"

@@ -1,4 +1,4 @@
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "ui/kivaraplugins/kivcombobox.h"
 #include "ui/kivaraplugins/kivlabel.h"

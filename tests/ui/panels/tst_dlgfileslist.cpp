@@ -1,5 +1,5 @@
-#include "base/app/impostazionibase.h"
-#include "base/app/toolmgr.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/filedialoganswer.h"

@@ -1,11 +1,11 @@
 // The find-results panel driven offscreen on a real result list and real
 // document windows.
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/commands/findmgr.h"
-#include "base/commands/strufindreplace.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/findmgr.h"
+#include "base/services/msgmgr.h"
+#include "base/services/strufindreplace.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/windowfixture.h"

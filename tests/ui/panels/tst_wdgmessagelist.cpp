@@ -1,10 +1,10 @@
 // The messages panel driven offscreen on a real message list and real
 // document windows.
-#include "base/app/msgmgr.h"
 #include "base/app/pr2app.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "platform/objcbridge.h"

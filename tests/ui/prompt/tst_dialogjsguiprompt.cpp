@@ -1,5 +1,5 @@
-#include "base/app/impostazionibase.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/services/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsgui.h"

@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"

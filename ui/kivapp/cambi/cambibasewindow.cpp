@@ -1,6 +1,6 @@
 #include "ui/kivapp/cambi/cambibasewindow.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "system/cdate.h"
 #include "ui/dialogs/inputdialog.h"

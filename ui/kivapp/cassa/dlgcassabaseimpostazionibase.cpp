@@ -1,6 +1,6 @@
 #include "ui/kivapp/cassa/dlgcassabaseimpostazionibase.h"
 
-#include "base/app/appmsg.h"
+#include "base/services/appmsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "system/cstringnumero.h"

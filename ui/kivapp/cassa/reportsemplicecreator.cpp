@@ -2,7 +2,7 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "kivapp/cassa/contcassa.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/statements/reportsezionisemplicegruppi.h"
 #include "ui/dialogs/ireportcreator.h"

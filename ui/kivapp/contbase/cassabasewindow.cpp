@@ -1,8 +1,8 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 
-#include "base/app/appcommonfiletypes.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appcommonfiletypes.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/cassa/contcassa.h"
 #include "ui/dialogs/actionpreferiti.h"

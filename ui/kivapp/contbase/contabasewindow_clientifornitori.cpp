@@ -1,8 +1,8 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/apptext.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"

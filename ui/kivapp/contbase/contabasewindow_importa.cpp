@@ -1,7 +1,7 @@
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/appcommonfiletypes.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appcommonfiletypes.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/import/cd_importacodiva.h"

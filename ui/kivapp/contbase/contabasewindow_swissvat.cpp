@@ -1,11 +1,11 @@
 // The Swiss VAT returns of the Reports menu.
 #include "ui/kivapp/contbase/contabasewindow.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/swissvat/resocontoivach2011.h"

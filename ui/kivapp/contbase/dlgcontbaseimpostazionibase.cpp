@@ -1,7 +1,7 @@
 #include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 
-#include "base/app/appmsg.h"
 #include "base/document/datibasecartella.h"
+#include "base/services/appmsg.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "system/cdate.h"

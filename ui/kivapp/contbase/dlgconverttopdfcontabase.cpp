@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
 
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "ui/dialogs/dlgconverttopdfbase.h"
 #include "ui/dialogs/tabconverttoincludebase.h"
 #include "ui/dialogs/tabconverttopdfbase.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/contbase/dlgimportamov.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "ui/dialogs/periodoadvancedselector.h"
 

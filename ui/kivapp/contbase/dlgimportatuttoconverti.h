@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/parametri/param_importatutto.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "ui/kivapp/contbase/dlgsingleentryjournal.h"
 
-#include "base/app/appextention.h"
-#include "base/tables/listacontcampo.h"
+#include "base/tables/appextention.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "ui/dialogs/tabselezionadalista.h"

@@ -1,9 +1,9 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/contbase/tabopzioniiva.h"
 
-#include "base/app/appextention.h"
-#include "base/models/kivpairmodel.h"
+#include "base/tables/appextention.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistavalori.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"

@@ -1,10 +1,10 @@
 #include "ui/kivapp/contbase/tabschedacontoopzioni.h"
 
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
-#include "kivapp/contbase/texts/contatext.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/cstringnumero.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/texts/doppiamsg.h"
 #include "kivapp/doppiaba/contdoppia.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/doppiaba/dlgdoppiariprendicassa.h"
 
-#include "base/app/appmsg.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/appmsg.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/dialogs/namedobject.h"

@@ -1,10 +1,10 @@
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"

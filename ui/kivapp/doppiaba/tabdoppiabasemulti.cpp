@@ -1,10 +1,10 @@
 #include "ui/kivapp/doppiaba/tabdoppiabasemulti.h"
 
-#include "base/app/impostazionibase.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/impostazionibase.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/cambi/storicocambi.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"

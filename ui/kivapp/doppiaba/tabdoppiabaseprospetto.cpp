@@ -1,8 +1,8 @@
 #include "ui/kivapp/doppiaba/tabdoppiabaseprospetto.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/doppiaba/tabdoppiabasestampaallegati.h"
 
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
+#include "base/services/apptext.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/doppiaba/tabdoppiabasestampacolonneintestazioni.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/periodseries/colonnareport.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "ui/kivapp/doppiaba/tabdoppiabasestampasezionijc.h"
 
-#include "base/app/appcommonfiletypes.h"
-#include "base/app/apptext.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/appcommonfiletypes.h"
+#include "base/services/apptext.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"

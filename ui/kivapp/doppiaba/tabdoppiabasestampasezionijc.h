@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/tables/colonnalist.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "ui/dialogs/tabwidgetbase.h"
 
 #include <QModelIndex>

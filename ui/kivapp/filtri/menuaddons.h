@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/app/appcommonfiletypes.h"
+#include "base/services/appcommonfiletypes.h"
 #include "ui/kivapp/filtri/imenuaddons.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/kivapp/flex/dlgcopiaemail.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

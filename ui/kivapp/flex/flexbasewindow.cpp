@@ -2,9 +2,9 @@
 
 #include "base/app/pr2app.h"
 #include "base/document/kivcartella.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/flex/flex.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"

@@ -1,8 +1,8 @@
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
 
-#include "base/app/appextention.h"
-#include "base/models/kivpairmodel.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"

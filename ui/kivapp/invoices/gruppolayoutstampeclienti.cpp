@@ -1,8 +1,8 @@
 #include "ui/kivapp/invoices/gruppolayoutstampeclienti.h"
 
 #include "base/app/pr2app.h"
-#include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "portal/addonsupdater.h"
 #include "portal/kivaraportal.h"

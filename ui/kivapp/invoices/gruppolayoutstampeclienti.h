@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/ifilter.h"
 

@@ -1,10 +1,10 @@
 #include "ui/kivapp/invoices/richiami_creator.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
 #include "report/outputs/qtmarginsf.h"

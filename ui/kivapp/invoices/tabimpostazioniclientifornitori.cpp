@@ -1,6 +1,6 @@
 #include "ui/kivapp/invoices/tabimpostazioniclientifornitori.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"

@@ -1,10 +1,10 @@
 #include "ui/kivapp/invoices/tabrichiami.h"
 
-#include "base/app/appextention.h"
 #include "base/document/kivcartella.h"
-#include "base/models/kivpairmodel.h"
+#include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/invoices/clientifornitori_parametri.h"

@@ -1,8 +1,8 @@
 #include "ui/kivapp/invoices/tabstamparichiami.h"
 
-#include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/invoices/stamparichiami.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "system/cstringnumero.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/invoices/tabstamparichiami3.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
 #include "ui/dialogs/namedobject.h"

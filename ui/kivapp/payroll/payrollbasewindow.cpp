@@ -1,7 +1,7 @@
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 
 #include "base/app/pr2app.h"
-#include "base/document/kivdataunit.h"
+#include "base/tables/kivdataunit.h"
 #include "kivapp/payroll/payroll.h"
 #include "ui/kivkeysequence.h"
 #include "ui/kivunitview.h"

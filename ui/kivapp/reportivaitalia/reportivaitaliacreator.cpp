@@ -2,7 +2,7 @@
 
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/tipofile.h"
+#include "base/files/tipofile.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"
 #include "report/css/cssstylesheet.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/reportivaitalia/tabivaitaliadaticontribuente.h"
 
-#include "base/models/kivpairmodel.h"
 #include "base/tables/kdtabdati.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"

@@ -1,6 +1,6 @@
 #include "ui/kivapp/reportivaitalia/tabivaitaliaopzioniregistri.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/reportivaitalia/reportivaitalia.h"
 #include "kivapp/reportivaitalia/reportivaitalia_parametri.h"
 

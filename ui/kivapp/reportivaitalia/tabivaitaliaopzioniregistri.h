@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "ui/dialogs/tabwidgetbase.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "ui/kivapp/reportivaitalia/tabivaitaliatestiregistri.h"
 
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "kivapp/reportivaitalia/reportivaitalia.h"
 
 #include "ui_tabivaitaliatestiregistri.h"

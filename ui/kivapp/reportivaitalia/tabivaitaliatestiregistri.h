@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "kivapp/reportivaitalia/reportivaitalia_parametri.h"
 #include "ui/dialogs/tabwidgetbase.h"
 

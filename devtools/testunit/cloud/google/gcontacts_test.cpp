@@ -1,7 +1,7 @@
 #include "devtools/testunit/cloud/google/gcontacts_test.h"
 
 #include "base/document/kivcartella.h"
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "cloud/google/gcontacts_rigaconverter.h"

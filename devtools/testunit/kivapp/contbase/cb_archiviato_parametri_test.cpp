@@ -1,7 +1,7 @@
 #include "devtools/testunit/kivapp/contbase/cb_archiviato_parametri_test.h"
 
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"

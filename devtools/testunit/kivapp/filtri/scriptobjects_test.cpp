@@ -1,6 +1,6 @@
 #include "devtools/testunit/kivapp/filtri/scriptobjects_test.h"
 
-#include "base/app/toolmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"

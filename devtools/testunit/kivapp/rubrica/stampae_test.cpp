@@ -1,10 +1,10 @@
 #include "devtools/testunit/kivapp/rubrica/stampae_test.h"
 
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"

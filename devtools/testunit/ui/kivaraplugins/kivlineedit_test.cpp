@@ -1,8 +1,8 @@
 #include "devtools/testunit/ui/kivaraplugins/kivlineedit_test.h"
 
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"

@@ -1,4 +1,4 @@
-#include "base/app/tipomessaggio.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"

@@ -2,10 +2,10 @@
 
 #include "base/prompt/scriptedimportamovprompt.h"
 #include "base/storage/kivcartmgr.h"
-#include "base/tables/contcampo.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/contcampo.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/documentfile.h"
 

@@ -1,5 +1,5 @@
-#include "base/app/appmsg.h"
-#include "base/app/msgmgr.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"

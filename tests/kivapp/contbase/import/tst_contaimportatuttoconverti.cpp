@@ -1,12 +1,12 @@
-#include "base/models/kivpairmodel.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "base/values/kivpairmodel.h"
+#include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
-#include "devtools/outsidetempfolder.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,4 +1,4 @@
-#include "base/document/opzionicreacartella.h"
+#include "base/prompt/opzionicreacartella.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/doppiaba/contdoppia.h"

@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
 #include "base/document/datibasecartella.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

@@ -1,6 +1,6 @@
-#include "base/app/impostazionibase.h"
 #include "base/document/classelistapreferiti.h"
 #include "base/document/kivcartellareader.h"
+#include "base/services/impostazionibase.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni.h"

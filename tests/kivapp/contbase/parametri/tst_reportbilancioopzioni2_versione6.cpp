@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni2_versione6.h"
 #include "tests/kivapp/contbase/librocontabile.h"

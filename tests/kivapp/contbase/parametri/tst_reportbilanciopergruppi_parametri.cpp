@@ -1,5 +1,5 @@
-#include "base/app/impostazionibase.h"
 #include "base/document/classelistapreferiti.h"
+#include "base/services/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilancioopzioni2_versione6.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"

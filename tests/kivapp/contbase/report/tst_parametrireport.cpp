@@ -1,5 +1,5 @@
-#include "base/tables/contcampo.h"
-#include "base/tables/listacontcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/listacontcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/report/parametrireport.h"
 #include "kivapp/contbase/report/parametrireportsezionidoppia.h"

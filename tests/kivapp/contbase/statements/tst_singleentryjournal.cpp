@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/journaltransactions.h"

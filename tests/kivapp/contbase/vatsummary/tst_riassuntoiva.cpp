@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittool.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

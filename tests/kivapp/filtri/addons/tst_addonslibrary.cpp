@@ -1,5 +1,5 @@
 #include "base/document/kivcartella.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/addons/addonslibrary.h"
 #include "kivapp/filtri/addons/filteraddonslibrary.h"

@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/core/scriptdialogrules.h"
 #include "system/scriptwatchdogpause.h"

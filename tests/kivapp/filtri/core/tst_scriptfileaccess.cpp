@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/core/scriptfileaccess.h"
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"

@@ -1,6 +1,6 @@
-#include "base/app/cprogrversion.h"
 #include "base/document/datibasecartella.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/services/cprogrversion.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/import/filetokivara.h"

@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertionfunctions.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertiontools.h"

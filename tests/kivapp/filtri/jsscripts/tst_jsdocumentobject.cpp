@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"

@@ -1,5 +1,5 @@
-#include "base/app/waittool.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"

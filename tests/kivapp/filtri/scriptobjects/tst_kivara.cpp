@@ -1,6 +1,6 @@
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
-#include "base/storage/ifileprovider.h"
+#include "base/files/ifileprovider.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"

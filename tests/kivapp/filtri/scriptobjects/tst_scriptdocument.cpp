@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

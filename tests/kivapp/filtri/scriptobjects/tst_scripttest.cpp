@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/jsscripts/jsscripttest.h"
 #include "kivapp/filtri/scriptobjects/kivara.h"

@@ -1,9 +1,9 @@
 // The windows of exchange-rate histories and report layouts: each opens
 // from its file with one menu of its engine's commands.
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
-#include "base/app/waittool.h"
-#include "base/app/waittoolaccess.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,7 +1,7 @@
-#include "base/app/appmsg.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
+#include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/tipomessaggio.h"
 #include "base/document/datibasecartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/storage/kivcartmgr.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/datibaseconta.h"

@@ -1,5 +1,5 @@
 #include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/doppiaba/reportbooks.h"

@@ -1,7 +1,7 @@
-#include "base/app/tipomessaggio.h"
 #include "base/document/ipreferiti.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

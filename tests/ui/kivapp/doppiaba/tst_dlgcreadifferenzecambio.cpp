@@ -1,5 +1,7 @@
-#include "base/app/msgmgr.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/msgmgr.h"
+#include "base/tables/kdtabdati.h"
+#include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
@@ -9,8 +11,6 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
 #include "ui/tabdatiview.h"
-#include "base/tables/kdtabdati.h"
-#include "base/tables/tipocolonna.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "base/app/msgmgr.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/msgmgr.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/statements/reportbilanciobooks.h"

@@ -1,5 +1,5 @@
-#include "base/models/kivpairmodel.h"
-#include "base/tables/contcampo.h"
+#include "base/values/contcampo.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "kivapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "system/cstringnumero.h"

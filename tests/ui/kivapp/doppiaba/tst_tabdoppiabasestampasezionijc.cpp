@@ -1,4 +1,4 @@
-#include "base/app/apptext.h"
+#include "base/services/apptext.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/reportbilanciopergruppi_parametri.h"
 #include "kivapp/contbase/report/ireportitem.h"

@@ -1,4 +1,4 @@
-#include "base/app/waittool.h"
+#include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/addons/addonsupdaterfactory.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"

@@ -1,4 +1,4 @@
-#include "base/app/impostazionibase.h"
+#include "base/services/impostazionibase.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/addons/builtinapps.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"

@@ -1,12 +1,12 @@
 // The labels menu of the table windows: the standard label formats a
 // document gets without noticing, and the label preview of the current
 // table's selection, driven from the window's menu as a person would.
-#include "base/app/appmsg.h"
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/files/cartellaappdes.h"
+#include "base/services/appmsg.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/formatoetichette.h"

@@ -1,9 +1,9 @@
 // The Italy menu of the double-entry windows: which entries each kind of
 // book gets, and the journal book as a read-only table, from the menu and
 // from the window's favourites.
-#include "base/app/waittool.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/services/waittool.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"

@@ -3,15 +3,15 @@
 // labels of two of them, archives one and takes the archiving back, and
 // copies the e-mail list; all through the main window, its menus and
 // dialogs.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/cartellaappdes.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"

@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
 #include "base/document/ipreferiti.h"
-#include "base/models/kivpairmodel.h"
+#include "base/services/msgmgr.h"
+#include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "kivapp/flex/formatoetichette.h"
 #include "kivapp/flex/strustampaetichette.h"

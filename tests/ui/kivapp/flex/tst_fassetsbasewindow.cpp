@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/waittool.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/msgmgr.h"
+#include "base/services/waittool.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

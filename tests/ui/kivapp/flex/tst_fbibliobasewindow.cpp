@@ -1,4 +1,4 @@
-#include "base/app/msgmgr.h"
+#include "base/services/msgmgr.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "system/cdate.h"

@@ -1,6 +1,6 @@
-#include "base/app/msgmgr.h"
-#include "base/app/strueseguimacro.h"
+#include "base/commands/strueseguimacro.h"
 #include "base/models/kivtablemodel.h"
+#include "base/services/msgmgr.h"
 #include "base/storage/storagetype.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"

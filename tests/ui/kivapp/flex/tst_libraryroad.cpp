@@ -3,15 +3,15 @@
 // while adding rows, takes a fill back with Undo and registers a return in
 // the items-return dialog; all through the main window, its menus and
 // dialogs, against a books service on the loopback address.
-#include "base/app/impostazionibase.h"
-#include "base/app/msgmgr.h"
-#include "base/app/toolmgr.h"
 #include "base/document/kivcartella.h"
+#include "base/files/cartellaappdes.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/isetuptabelleprompt.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/storage/cartellaappdes.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/storiaundo.h"

@@ -1,0 +1,272 @@
+#include "base/document/kivcartella.h"
+
+#include "base/document/gruppiapplicazioni.h"
+#include "base/services/appmsg.h"
+#include "base/services/cprogrversion.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittoolaccess.h"
+#include "base/storage/kivcartmgr.h"
+#include "base/storage/storagetype.h"
+#include "system/cstringnumero.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <mutex>
+
+namespace {
+
+QString trSave(const char* testo)
+{
+    return QCoreApplication::translate("KivCartella", testo);
+}
+
+// Messages about files are not tied to the document: they must outlive it.
+void showError(AppMsg::TextId id, const QString& dettaglio)
+{
+    MsgMgr* messaggi = ToolMgr::msgMgr;
+    if (!messaggi)
+        return;
+    messaggi->SetMsgDisplay(true);
+    messaggi->Aggiungi(AppMsg(id, -1), dettaglio, static_cast<KivCartella*>(nullptr));
+}
+
+QString backupName(const QString& nome)
+{
+    return nome + QLatin1Char('.') + CProgrVersion::GetFileExtentionBak();
+}
+
+QString errorDetail(const char* testo, const TipoFile& file, const QString& nome)
+{
+    return trSave(testo).arg(file.GetErrorText(), nome);
+}
+
+bool backupEnabled()
+{
+    const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
+    return !impostazioni || impostazioni->CreateBackup;
+}
+
+// The backup copy is only wanted when the save is completed.
+void removeCopy(const QString& copia)
+{
+    if (!copia.isEmpty())
+        TipoFile::Delete(copia);
+}
+
+} // namespace
+
+bool KivCartella::Salva()
+{
+    return SalvaInFile(GetNomeFile(), true, true);
+}
+
+void KivCartella::SalvaInFile_PreparaDati()
+{
+    SalvaRigheEsempi();
+    SysKey_SetSysKeyConValoriVariabili();
+}
+
+bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool creaBackup)
+{
+    assertGuiThread();
+    std::unique_lock<QMutex> salvataggio(lockSalvataggio, std::try_to_lock);
+    if (!salvataggio.owns_lock())
+        return false;
+    WaitToolAccess progresso(AppMsg(AppMsg::SALVAFILE, -1).addArg(nomeFile), 1);
+
+    SalvaInFile_PreparaDati();
+
+    file.ClearError();
+    file.UnLock();
+    const QString vecchioNome = GetNomeFile();
+    file.SetNomeFile(nomeFile);
+    const auto ripristinaVecchioNome = [&] {
+        file.SetNomeFile(vecchioNome);
+        if (!readOnly)
+            file.Lock();
+    };
+
+    // A save killed half-way left its files beside the book; they hold
+    // whole generations of it and would pile up.
+    TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
+    TipoFile::RimuoviResiduiSalvataggio(nomeFile);
+
+    QString copia;
+    if (creaBackup && backupEnabled() && !TipoFile::IsProtected(vecchioNome)) {
+        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
+        // A backup that failed does not stop the save.
+        if (copia.isNull() && mostraMessaggi)
+            showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, backupName(nomeFile));
+    }
+
+    // The file layer writes into a temporary file beside the target and
+    // refuses to open when it cannot make one, so an existing document is
+    // never overwritten in place.
+    if (!file.Open(TipoFile::OpenWrite)) {
+        if (mostraMessaggi)
+            showError(AppMsg::ERR_FILENONSCRIVE, nomeFile);
+        removeCopy(copia);
+        ripristinaVecchioNome();
+        return false;
+    }
+
+    StorageType scrittore(file, this);
+    if (!scrittore.StartWrite()) {
+        if (mostraMessaggi)
+            showError(AppMsg::ERR_FILENONSCRIVE,
+                errorDetail("Error %1 writing file: %2)", file, nomeFile));
+        file.CancelWrite();
+        removeCopy(copia);
+        ripristinaVecchioNome();
+        return false;
+    }
+
+    ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
+    if (impostazioni && !vecchioNome.isEmpty()
+        && TipoFile::GetNomeFileCompleto(vecchioNome) != TipoFile::GetNomeFileCompleto(nomeFile)) {
+        impostazioni->ListaFileUltimiUsati_Remove(0, nomeFile);
+        impostazioni->ListaFileUltimiUsati_Add(0, vecchioNome);
+    }
+
+    const bool salvato = file.Close();
+    // A commit whose rename was done but not made durable has put the new
+    // content in place all the same: the previous content becomes the
+    // backup, and the save is reported as failed, so the document stays
+    // modified and is saved again.
+    bool backupFatto = true;
+    if (salvato || file.HasReplacedFile())
+        backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
+    else
+        removeCopy(copia);
+    if (salvato) {
+        SetModified(false);
+        readOnly = false;
+        convertito = false;
+        SetSecondsLastSaved();
+        RemoveFileAutobackup();
+    } else {
+        showError(
+            AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving file: %2)", file, nomeFile));
+    }
+    // The file layer does not leave a copy it could not put in place under
+    // its temporary name: the backup is then not made, as when the copy
+    // failed, and the user is told so in the same way.
+    if (!backupFatto && mostraMessaggi)
+        showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, backupName(vecchioNome));
+
+    file.Lock();
+    nomeFilePrecedente.clear();
+    emit CartellaModified(modificato);
+    return salvato;
+}
+
+bool KivCartella::SalvaInFileAutobackup()
+{
+    assertGuiThread();
+    const QString nome = GetNomeFile();
+    if (nome.isEmpty())
+        return true;
+    // A save of this document that shows a message runs the event loop, and
+    // with it the auto-save timer: a copy then would change and write the
+    // document while the save writes it. The save writes it anyway.
+    if (IsSaving())
+        return true;
+
+    SalvaInFile_PreparaDati();
+
+    // The new copy is written beside the previous one, which goes only once
+    // the new one is committed: a failed attempt keeps the last good copy.
+    const QString precedente = nomeFileAutobackup;
+    const QString copia = KivCartMgr::AutoBackupNewFileName(nome);
+    TipoFileParsec registro(copia);
+    if (!registro.Open(TipoFile::OpenWrite))
+        return false;
+    StorageType scrittore(registro, this);
+    if (!scrittore.StartWrite() || !registro.Close()) {
+        showError(
+            AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving temp file: %2)", registro, copia));
+        registro.CancelWrite();
+        TipoFile::Delete(copia);
+        return false;
+    }
+    if (!precedente.isEmpty())
+        TipoFile::Delete(precedente);
+
+    nomeFileAutobackup = copia;
+    SetSecondsLastSaved();
+    if (ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase) {
+        impostazioni->ReadFileAutoBackupFromProfile();
+        impostazioni->ListaFileUltimiUsati_Add(1, nome);
+        impostazioni->WriteFileAutoBackupToProfile();
+    }
+    return true;
+}
+
+bool KivCartella::RemoveFileAutobackup()
+{
+    if (nomeFileAutobackup.isEmpty())
+        return true;
+    if (!TipoFile::Delete(nomeFileAutobackup))
+        return false;
+    if (ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase) {
+        impostazioni->ReadFileAutoBackupFromProfile();
+        impostazioni->ListaFileUltimiUsati_Remove(1, GetNomeFile());
+        impostazioni->WriteFileAutoBackupToProfile();
+    }
+    nomeFileAutobackup.clear();
+    return true;
+}
+
+bool KivCartella::IsSaving() const
+{
+    if (!lockSalvataggio.tryLock())
+        return true;
+    lockSalvataggio.unlock();
+    return false;
+}
+
+void KivCartella::SetSecondsLastSaved()
+{
+    tempoUltimoSalvataggio = ToolMgr::GetSecondsFromStart();
+}
+
+QString KivCartella::GetNomePerSalvataggio(bool conEstensione) const
+{
+    const QString nome = GetNomeFile();
+    if (!nome.isEmpty())
+        return nome;
+
+    if (!nomeFilePrecedente.isEmpty()) {
+        const QString nomeFile = TipoFile::EstraiFileName(nomeFilePrecedente, false);
+        const QString cartella = PathCartella();
+        if (cartella.startsWith(QDir::tempPath()))
+            return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(nomeFile);
+        if (cartella.isEmpty())
+            return nomeFile;
+        return QDir(cartella).filePath(nomeFile);
+    }
+
+    QString proposto = GruppiApplicazioni::GetAppDescrizione(datiBase.GetTipo(), LangCurrent());
+    if (datiBase.nuovoNumero > 0)
+        proposto += QStringLiteral(" - ") + CStringNumero::ConvFromInt(datiBase.nuovoNumero);
+    if (conEstensione)
+        proposto += QLatin1Char('.') + CProgrVersion::GetFileExtention();
+    return TipoFile::PulisciPerFileName(proposto);
+}
+
+void KivCartella::SetNuovoNome(bool mantieniVecchioNome)
+{
+    static qint32 contatoreNuovi = 1;
+    file.UnLock();
+    readOnly = false;
+    convertito = false;
+    if (mantieniVecchioNome)
+        nomeFilePrecedente = GetNomeFile();
+    file.SetNomeFile(QString());
+    datiBase.nuovoNumero = contatoreNuovi++;
+}

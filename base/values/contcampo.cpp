@@ -1,0 +1,716 @@
+#include "base/values/contcampo.h"
+
+#include "base/values/testiripetuti.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/cstringconversione.h"
+#include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/hashcalcola.h"
+#include "system/xmlserialiser.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// Kinds, types and flags are small numbers written into every row of large
+// tables; one shared text per number spares an allocation per field.
+constexpr int smallNumbers = 1024;
+
+const QString& smallNumberText(int value)
+{
+    static const std::array<QString, smallNumbers> texts = [] {
+        std::array<QString, smallNumbers> t;
+        for (int i = 0; i < smallNumbers; ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    return texts[value];
+}
+
+} // namespace
+
+void ContCampo::CampoDatiGet(int ncd, QString& valore) const
+{
+    valore = CampoDatiGetString(ncd);
+}
+
+ContCampo::Blocco* ContCampo::nuovo(int capienza)
+{
+    Q_ASSERT(capienza > 0 && capienza <= 0xFFFF);
+    auto* b = static_cast<Blocco*>(
+        ::operator new(inizioTesti(capienza) + sizeof(QString) * size_t(capienza)));
+    new (&b->ref) QAtomicInt(1);
+    b->size = 0;
+    b->capienza = quint16(capienza);
+    return b;
+}
+
+void ContCampo::rilascia(Blocco* b)
+{
+    if (!b || b->ref.deref())
+        return;
+    QString* t = testi(b);
+    for (int i = 0; i < b->size; ++i)
+        t[i].~QString();
+    ::operator delete(b);
+}
+
+ContCampo::ContCampo(const ContCampo& other)
+    : d(other.d)
+{
+    if (d)
+        d->ref.ref();
+}
+
+ContCampo& ContCampo::operator=(const ContCampo& other)
+{
+    if (other.d)
+        other.d->ref.ref();
+    rilascia(d);
+    d = other.d;
+    return *this;
+}
+
+void ContCampo::proprio(int capienza)
+{
+    // A map holds each field number once.
+    capienza = std::min(std::max(capienza, count()), NcdMax);
+    if (d && d->ref.loadRelaxed() == 1 && d->capienza >= capienza)
+        return;
+    if (capienza == 0)
+        return;
+    if (d && d->ref.loadRelaxed() == 1) {
+        sposta(capienza);
+        return;
+    }
+    Blocco* b = nuovo(capienza);
+    if (d) {
+        const int n = d->size;
+        std::copy_n(numeri(d), n, numeri(b));
+        const QString* da = testi(d);
+        QString* a = testi(b);
+        for (int i = 0; i < n; ++i)
+            new (a + i) QString(da[i]);
+        b->size = quint16(n);
+        rilascia(d);
+    }
+    d = b;
+}
+
+void ContCampo::sposta(int capienza)
+{
+    Blocco* b = nuovo(capienza);
+    const int n = d->size;
+    std::copy_n(numeri(d), n, numeri(b));
+    // A text moves by its bits alone: the old block goes without touching
+    // them.
+    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(testi(d)),
+        sizeof(QString) * size_t(n));
+    b->size = quint16(n);
+    ::operator delete(d);
+    d = b;
+}
+
+QString& ContCampo::testo(int at)
+{
+    proprio(count());
+    return testi(d)[at];
+}
+
+void ContCampo::inserisci(int at, int ncd, QString valore)
+{
+    const int n = count();
+    // Room in steps, as a list grows: a map written field by field does not
+    // make a block per field.
+    if (!d || d->ref.loadRelaxed() != 1 || d->capienza == n)
+        proprio(n < 4 ? n + 1 : n + n / 2);
+    quint16* numero = numeri(d);
+    QString* t = testi(d);
+    // Most fields are added after the last.
+    if (at < n) {
+        std::memmove(numero + at + 1, numero + at, sizeof(quint16) * size_t(n - at));
+        std::memmove(static_cast<void*>(t + at + 1), static_cast<const void*>(t + at),
+            sizeof(QString) * size_t(n - at));
+    }
+    numero[at] = quint16(ncd);
+    new (t + at) QString(std::move(valore));
+    d->size = quint16(n + 1);
+}
+
+void ContCampo::togli(int at, int quanti)
+{
+    if (quanti <= 0)
+        return;
+    proprio(count());
+    const int n = d->size;
+    quint16* numero = numeri(d);
+    QString* t = testi(d);
+    for (int i = at; i < at + quanti; ++i)
+        t[i].~QString();
+    std::memmove(numero + at, numero + at + quanti, sizeof(quint16) * size_t(n - at - quanti));
+    std::memmove(static_cast<void*>(t + at), static_cast<const void*>(t + at + quanti),
+        sizeof(QString) * size_t(n - at - quanti));
+    d->size = quint16(n - quanti);
+}
+
+void ContCampo::reserve(int size)
+{
+    proprio(size);
+}
+
+void ContCampo::squeeze()
+{
+    if (!d || d->ref.loadRelaxed() != 1 || d->capienza == d->size)
+        return;
+    if (d->size == 0)
+        clear();
+    else
+        sposta(d->size);
+}
+
+void ContCampo::store(int ncd, const QString& valore)
+{
+    const int at = posizione(ncd);
+    if (at < count() && numeri(d)[at] == ncd)
+        testo(at) = valore;
+    else
+        inserisci(at, ncd, valore);
+}
+
+void ContCampo::remove(int ncd)
+{
+    const int at = posizione(ncd);
+    if (at < count() && numeri(d)[at] == ncd)
+        togli(at, 1);
+}
+
+bool ContCampo::HasNcdInRange(int da, int a) const
+{
+    const int primo = posizione(da);
+    return primo < count() && numeri(d)[primo] <= a;
+}
+
+QList<int> ContCampo::Ncds() const
+{
+    QList<int> ncds;
+    ncds.reserve(count());
+    for (const Voce campo : *this)
+        ncds.append(campo.ncd);
+    return ncds;
+}
+
+const QString& ContCampo::stored(int ncd) const
+{
+    static const QString absent;
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+    return valore ? *valore : absent;
+}
+
+QString ContCampo::CampoDatiGetString(int ncd) const
+{
+    return stored(ncd);
+}
+
+int ContCampo::CampoDatiGetInt(int ncd) const
+{
+    return CStringNumero::ConvToi(stored(ncd));
+}
+
+double ContCampo::CampoDatiGetd(int ncd) const
+{
+    return CStringNumero::ConvTod(stored(ncd));
+}
+
+CDecimal ContCampo::CampoDatiGetDecimal(int ncd) const
+{
+    return CDecimal(stored(ncd));
+}
+
+bool ContCampo::CampoDatiGetBool(int ncd) const
+{
+    return CStringConversione::toBool(stored(ncd));
+}
+
+bool ContCampo::AssertValue(int ncd, const QString& text) const
+{
+    const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+    return valore ? *valore == text : text.isEmpty();
+}
+
+int ContCampo::CampoDatiSet(int ncd, const QString& valore)
+{
+    if (!isValidNcd(ncd))
+        return 0;
+    if (valore.isEmpty())
+        remove(ncd);
+    else
+        store(ncd, valore);
+    return 0;
+}
+
+int ContCampo::CampoDatiVuota(int ncd)
+{
+    if (isValidNcd(ncd))
+        remove(ncd);
+    return 0;
+}
+
+void ContCampo::CampoDatiSetSorted(const Rif* first, const Rif* last, int spare)
+{
+    Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
+    const int prima = count();
+    int size = prima;
+    bool removes = false;
+    {
+        const quint16* it = d ? numeri(d) : nullptr;
+        const quint16* const end = it + prima;
+        for (const Rif* s = first; s != last && !removes; ++s) {
+            if (!isValidNcd(s->ncd))
+                continue;
+            while (it != end && *it < s->ncd)
+                ++it;
+            const bool present = it != end && *it == s->ncd;
+            if (s->valore->isEmpty())
+                removes = present;
+            else if (!present)
+                ++size;
+        }
+    }
+    if (removes) {
+        // Rare enough to take the plain way.
+        for (const Rif* s = first; s != last; ++s)
+            CampoDatiSet(s->ncd, *s->valore);
+        reserve(count() + spare);
+        return;
+    }
+    // A shared map is copied once here, with its final room; then the fields
+    // merge in place backwards, so that each moves once. A slot at or above
+    // `to` and not below `from` holds no text: its text has moved up.
+    proprio(size + spare);
+    if (!d)
+        return;
+    quint16* numero = numeri(d);
+    QString* t = testi(d);
+    int from = prima;
+    int to = size;
+    for (const Rif* s = last; s != first;) {
+        const Rif& f = *--s;
+        if (!isValidNcd(f.ncd) || f.valore->isEmpty())
+            continue;
+        while (from > 0 && numero[from - 1] > f.ncd) {
+            --from;
+            --to;
+            numero[to] = numero[from];
+            std::memcpy(static_cast<void*>(t + to), static_cast<const void*>(t + from), sizeof(QString));
+        }
+        --to;
+        if (from > 0 && numero[from - 1] == f.ncd) {
+            --from;
+            if (to == from) {
+                t[to] = *f.valore;
+                continue;
+            }
+            t[from].~QString();
+        }
+        numero[to] = quint16(f.ncd);
+        new (t + to) QString(*f.valore);
+    }
+    Q_ASSERT(to == from);
+    d->size = quint16(size);
+}
+
+void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
+{
+    Q_ASSERT(std::adjacent_find(pronti.cbegin(), pronti.cend(), [](const Campo& a, const Campo& b) {
+        return a.ncd >= b.ncd;
+    }) == pronti.cend());
+    Q_ASSERT(std::all_of(pronti.cbegin(), pronti.cend(),
+        [](const Campo& c) { return isValidNcd(c.ncd) && !c.valore.isEmpty(); }));
+    ContCampo fatti;
+    const int n = pronti.size();
+    if (n > 0) {
+        fatti.d = nuovo(n);
+        quint16* numero = numeri(fatti.d);
+        QString* t = testi(fatti.d);
+        for (int i = 0; i < n; ++i) {
+            numero[i] = quint16(pronti[i].ncd);
+            new (t + i) QString(std::move(pronti[i].valore));
+        }
+        fatti.d->size = quint16(n);
+    }
+    pronti.clear();
+    swap(fatti);
+}
+
+void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
+{
+    Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
+    const int n = int(last - first);
+    ContCampo copie;
+    if (n + spare > 0) {
+        copie.d = nuovo(std::min(n + spare, NcdMax));
+        quint16* numero = numeri(copie.d);
+        QString* t = testi(copie.d);
+        for (int i = 0; i < n; ++i) {
+            numero[i] = quint16(first[i].ncd);
+            new (t + i) QString(*first[i].valore);
+        }
+        copie.d->size = quint16(n);
+    }
+    swap(copie);
+}
+
+bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
+{
+    if (!isValidNcd(ncd))
+        return false;
+    // One search serves the comparison and the write: passes write most
+    // computed fields of every row this way.
+    const int at = posizione(ncd);
+    const bool presente = at < count() && numeri(d)[at] == ncd;
+    if (presente ? testi(d)[at] == valore : valore.isEmpty())
+        return false;
+    if (valore.isEmpty())
+        togli(at, 1);
+    else if (presente)
+        testo(at) = valore;
+    else
+        inserisci(at, ncd, valore);
+    return true;
+}
+
+void ContCampo::CampoDatiSetCopy(int ncd, const ContCampo& other)
+{
+    CampoDatiSet(ncd, other.CampoDatiGetString(ncd));
+}
+
+void ContCampo::CampoDatiSetBool(int ncd, bool value)
+{
+    CampoDatiSet(ncd, value ? QStringLiteral("1") : QString());
+}
+
+void ContCampo::CampoDatiSetInt(int ncd, int value)
+{
+    CampoDatiSet(ncd, TestoInt(value));
+}
+
+QString ContCampo::TestoInt(int value)
+{
+    if (value == 0)
+        return QString();
+    if (value > 0 && value < smallNumbers)
+        return smallNumberText(value);
+    return QString::number(value);
+}
+
+void ContCampo::CampoDatiSetNumber(
+    int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode)
+{
+    const CDecimal operand(number);
+    if (!isValidNcd(ncd))
+        return;
+    if (mode == tipoScriviCancella) {
+        remove(ncd);
+        return;
+    }
+    if (mode == tipoScriviSostituisci) {
+        CampoDatiSet(ncd, operand.GetAsQString(rounding, false));
+        return;
+    }
+    CDecimal result = CampoDatiGetDecimal(ncd);
+    if (mode == tipoScriviSottrai)
+        result -= operand;
+    else if (mode == tipoScriviAggiungi)
+        result += operand;
+    if (result.IsZero())
+        remove(ncd);
+    else
+        CampoDatiSet(ncd, result.GetAsQString(rounding, false));
+}
+
+void ContCampo::CampoDatiVuotaTutti(int from, int to)
+{
+    if (from > to)
+        return;
+    const int first = posizione(from);
+    const int last = posizione(to + 1);
+    if (last > first)
+        togli(first, last - first);
+}
+
+void ContCampo::CampoDatiCambiaNcd(int from, int to)
+{
+    if (!isValidNcd(from) || !isValidNcd(to) || from == to || isEmpty())
+        return;
+    const QString valore = CampoDatiGetString(from);
+    remove(from);
+    CampoDatiSet(to, valore);
+}
+
+int ContCampo::QueryMaxNcdUsed() const
+{
+    return isEmpty() ? 0 : numeri(d)[d->size - 1];
+}
+
+bool ContCampo::IsCampoDatiUsed(int a, int b, int c) const
+{
+    for (int ncd : { a, b, c }) {
+        const QString* valore = isValidNcd(ncd) ? find(ncd) : nullptr;
+        if (valore && !valore->isEmpty())
+            return true;
+    }
+    return false;
+}
+
+int ContCampo::GetNcd_FindExact(const QString& text) const
+{
+    if (text.isEmpty())
+        return 0;
+    for (const Voce campo : *this) {
+        if (campo.valore == text)
+            return campo.ncd;
+    }
+    return 0;
+}
+
+int ContCampo::GetNcd_FindExactUpperCase(QString text) const
+{
+    if (text.isEmpty())
+        return 0;
+    for (const Voce campo : *this) {
+        if (CStringTesto::compareString(campo.valore, text, false) == 0)
+            return campo.ncd;
+    }
+    return 0;
+}
+
+int ContCampo::GetNcd_Next(int ncd) const
+{
+    if (isEmpty())
+        return 0;
+    if (ncd == 0)
+        return numeri(d)[0];
+    const int at = posizione(ncd);
+    if (at >= count() || numeri(d)[at] != ncd)
+        return 0;
+    return at + 1 < count() ? numeri(d)[at + 1] : 0;
+}
+
+bool ContCampo::ContentIsSame(const ContCampo& other) const
+{
+    const int n = count();
+    if (n != other.count())
+        return false;
+    if (n == 0 || d == other.d)
+        return true;
+    // Both blocks are sorted by field number.
+    return std::equal(numeri(d), numeri(d) + n, numeri(other.d))
+        && std::equal(testi(d), testi(d) + n, testi(other.d));
+}
+
+void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
+{
+    clear();
+    int ncd = 1;
+    QString part;
+    bool inQuotes = false;
+    bool separatorSeen = false;
+    const QChar quote = QLatin1Char('"');
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quotes && c == QLatin1Char('\\') && i + 1 < text.size() && text.at(i + 1) == quote) {
+            part += quote;
+            ++i;
+        } else if (quotes && c == quote) {
+            // Inside quotes a doubled quote stands for one, as spreadsheet
+            // programs write it.
+            if (inQuotes && i + 1 < text.size() && text.at(i + 1) == quote) {
+                part += quote;
+                ++i;
+            } else {
+                inQuotes = !inQuotes;
+            }
+        } else if (c == separator && !inQuotes) {
+            CampoDatiSet(ncd, part);
+            part.clear();
+            ++ncd;
+            separatorSeen = true;
+        } else {
+            part += c;
+        }
+    }
+    if (!part.isEmpty())
+        CampoDatiSet(ncd, part);
+    else if (separatorSeen && isValidNcd(ncd))
+        store(ncd, QString());
+}
+
+void ContCampo::ConvToString(QString& text, QChar separator, bool quotes, int count) const
+{
+    text.clear();
+    const QChar quote = QLatin1Char('"');
+    const int n = qMax(count, QueryMaxNcdUsed());
+    for (int ncd = 1; ncd <= n; ++ncd) {
+        if (ncd > 1)
+            text += separator;
+        QString value = CampoDatiGetString(ncd);
+        // A line break is quoted too, so that a list of lines keeps the
+        // value in its line.
+        if (!quotes
+            || (!value.contains(separator) && !value.contains(quote)
+                && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))) {
+            text += value;
+            continue;
+        }
+        value.replace(quote, QStringLiteral("\\\""));
+        // A backslash just before the closing quote would escape it: close
+        // the quotes before the trailing backslashes instead.
+        int tail = value.size();
+        while (tail > 0 && value.at(tail - 1) == QLatin1Char('\\'))
+            --tail;
+        text += quote + value.left(tail) + quote + value.mid(tail);
+    }
+}
+
+QDomNode ContCampo::ToXml() const
+{
+    QDomDocument doc(QStringLiteral("ContCampo"));
+    QDomElement root = doc.createElement(QStringLiteral("ContCampo"));
+    for (const Voce campo : *this) {
+        if (campo.valore.isEmpty())
+            continue;
+        QDomElement cc = doc.createElement(QStringLiteral("cc"));
+        root.appendChild(cc);
+        XmlSerialiser::liToXml(QStringLiteral("nrColonna"), campo.ncd, cc);
+        XmlSerialiser::StringToXml(QStringLiteral("valore"), campo.valore, cc);
+    }
+    return root;
+}
+
+void ContCampo::FromXml(QDomNode node)
+{
+    if (node.isNull())
+        return;
+    QDomNode element = node.firstChildElement(QStringLiteral("ContCampo"));
+    if (element.isNull())
+        element = node;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        int ncd = -1;
+        QString value;
+        XmlSerialiser::XmlToi(child, QStringLiteral("nrColonna"), ncd);
+        XmlSerialiser::XmlToQString(child, QStringLiteral("valore"), value);
+        CampoDatiSet(ncd, value);
+    }
+}
+
+unsigned short* ContCampo::toUtf16(int& length) const
+{
+    qint64 total = 0;
+    for (const Voce campo : *this)
+        total += 3 + qint64(campo.valore.size());
+    if (total >= INT_MAX) {
+        length = 0;
+        return nullptr;
+    }
+    unsigned short* buffer = new unsigned short[size_t(total) + 1];
+    unsigned short* out = buffer;
+    for (const Voce campo : *this) {
+        const quint32 size = quint32(campo.valore.size());
+        *out++ = static_cast<unsigned short>(campo.ncd);
+        *out++ = static_cast<unsigned short>(size & 0xFFFF);
+        *out++ = static_cast<unsigned short>(size >> 16);
+        std::copy_n(reinterpret_cast<const unsigned short*>(campo.valore.utf16()), size, out);
+        out += size;
+    }
+    *out = 0;
+    length = int(total);
+    return buffer;
+}
+
+bool ContCampo::SetFromUtf16(
+    const unsigned short* units, unsigned int count, TestiRipetuti* ripetuti)
+{
+    if (count == 0)
+        return true;
+    if (!units)
+        return false;
+    // 64-bit positions: a length read from the payload is never trusted
+    // before it is checked against what remains.
+    const quint64 end = count;
+    // Counted first, so that a map read from a file holds no spare room.
+    int entries = 0;
+    for (quint64 p = 0; end - p >= 3; ++entries) {
+        const quint64 size = quint64(units[p + 1]) | (quint64(units[p + 2]) << 16);
+        if (size > end - (p + 3))
+            break;
+        p += 3 + size;
+    }
+    reserve(this->count() + entries);
+    quint64 p = 0;
+    while (p < end) {
+        if (end - p < 3)
+            return false;
+        const int ncd = units[p];
+        const quint64 size = quint64(units[p + 1]) | (quint64(units[p + 2]) << 16);
+        // A text longer than a QString can hold cannot be a stored value.
+        if (size > end - (p + 3) || size > quint64(INT_MAX))
+            return false;
+        if (isValidNcd(ncd)) {
+            const QChar* testo = reinterpret_cast<const QChar*>(units + p + 3);
+            const auto leggi = [&] {
+                return ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
+            };
+            // Files of this program hold ascending fields: the text is made
+            // in its place at the end.
+            if (size > 0 && d && d->ref.loadRelaxed() == 1 && d->size < d->capienza
+                && (d->size == 0 || numeri(d)[d->size - 1] < ncd)) {
+                numeri(d)[d->size] = quint16(ncd);
+                new (testi(d) + d->size) QString(leggi());
+                ++d->size;
+            } else {
+                CampoDatiSet(ncd, leggi());
+            }
+        }
+        p += 3 + size;
+    }
+    return true;
+}
+
+void ContCampo::ConvFromContCampoVer300(QByteArray bytes)
+{
+    clear();
+    int ncd = 0;
+    QString text;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (c != 0x01) {
+            text += QChar(c);
+            continue;
+        }
+        if (!text.isEmpty())
+            CampoDatiSet(ncd, text);
+        text.clear();
+        // A marker as the last byte stores what came before and nothing
+        // else: it must not clear the field it has just stored.
+        if (++i >= bytes.size())
+            return;
+        const int n = uchar(bytes.at(i));
+        ncd = n <= 128 ? n - 1 : n + 383;
+    }
+    CampoDatiSet(ncd, text);
+}
+
+void ContCampo::HashAddData(HashCalcola& hash) const
+{
+    for (const Voce campo : *this)
+        hash.addData(campo.valore);
+}

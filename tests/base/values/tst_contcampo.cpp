@@ -1,0 +1,761 @@
+#include "base/values/contcampo.h"
+#include "base/values/testiripetuti.h"
+#include "devtools/testregistry.h"
+#include "system/carrotonda.h"
+#include "system/cdecimal.h"
+#include "system/hashcalcola.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <map>
+
+namespace {
+// "ncd=value" for every entry in ascending field order, empty entries included.
+QStringList entries(const ContCampo& campi)
+{
+    QStringList out;
+    for (const ContCampo::Voce campo : campi)
+        out << QString::number(campo.ncd) + QLatin1Char('=') + campo.valore;
+    return out;
+}
+
+QVector<ContCampo::Rif> pointersTo(const QVector<ContCampo::Campo>& campi)
+{
+    QVector<ContCampo::Rif> out;
+    for (const ContCampo::Campo& campo : campi)
+        out.append({ campo.ncd, &campo.valore });
+    return out;
+}
+} // namespace
+
+class ContCampoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setAndGet();
+    void copies();
+    void writesMatchAModel();
+    void sortedWrites_data();
+    void sortedWrites();
+    void sortedWritesMatchSingleWrites();
+    void builtFields();
+    void copiedFields();
+    void convFromString_data();
+    void convFromString();
+    void convToString();
+    void xml();
+    void typedValues();
+    void numberWrite_data();
+    void numberWrite();
+    void moveAndQueries();
+    void quotedRoundTrip_data();
+    void quotedRoundTrip();
+    void utf16Payload_data();
+    void utf16Payload();
+    void utf16LongTextAndRoundTrip();
+    void utf16RepeatedTextsShared();
+    void repeatedTextsTellEveryCharacterApart();
+    void version300_data();
+    void version300();
+    void hashFeedsValuesOnly();
+};
+
+void ContCampoTest::setAndGet()
+{
+    ContCampo campi;
+    QCOMPARE(campi.QueryMaxNcdUsed(), 0);
+    for (int ncd : { 0, -1, 32701 })
+        campi.CampoDatiSet(ncd, QStringLiteral("x"));
+    QVERIFY(campi.isEmpty());
+    campi.CampoDatiSet(32700, QStringLiteral("last"));
+    campi.CampoDatiSet(5, QStringLiteral("five"));
+    QCOMPARE(campi.QueryMaxNcdUsed(), 32700);
+    QString value = QStringLiteral("stale");
+    campi.CampoDatiGet(32700, value);
+    QCOMPARE(value, QStringLiteral("last"));
+    campi.CampoDatiGet(4, value);
+    QCOMPARE(value, QString());
+    campi.CampoDatiGet(32701, value);
+    QCOMPARE(value, QString());
+    campi.CampoDatiSet(32700, QString());
+    QCOMPARE(campi.QueryMaxNcdUsed(), 5);
+    QCOMPARE(campi.count(), 1);
+}
+
+void ContCampoTest::copies()
+{
+    ContCampo a;
+    a.CampoDatiSet(1, QStringLiteral("a"));
+    ContCampo b(a);
+    b.CampoDatiSet(1, QStringLiteral("b"));
+    QCOMPARE(a.CampoDatiGetString(1), QStringLiteral("a"));
+    ContCampo c;
+    c.CampoDatiSet(9, QStringLiteral("gone"));
+    c = a;
+    QCOMPARE(entries(c), QStringList { "1=a" });
+    c.clear();
+    QVERIFY(c.isEmpty());
+
+    // Room made in a shared copy is its own: writes there leave the original.
+    ContCampo d(a);
+    d.reserve(d.count() + 8);
+    d.CampoDatiSet(5, QStringLiteral("e"));
+    d.CampoDatiSet(2, QStringLiteral("d"));
+    QCOMPARE(entries(d), (QStringList { "1=a", "2=d", "5=e" }));
+    QCOMPARE(entries(a), QStringList { "1=a" });
+}
+
+// Writes of every kind, in any order, against a plain map of the same
+// fields: texts taken from the map written to, maps that share their
+// storage with copies, maps with room and maps without.
+void ContCampoTest::writesMatchAModel()
+{
+    QRandomGenerator rng(11);
+    const auto model = [](const std::map<int, QString>& m) {
+        QStringList out;
+        for (const auto& [ncd, valore] : m)
+            out << QString::number(ncd) + QLatin1Char('=') + valore;
+        return out;
+    };
+    for (int round = 0; round < 40; ++round) {
+        ContCampo campi;
+        std::map<int, QString> atteso;
+        for (int step = 0; step < 200; ++step) {
+            const int ncd = 1 + int(rng.bounded(60));
+            switch (rng.bounded(8)) {
+            case 0: {
+                // A text of this very map, moved or freed as the map grows.
+                const QString* altro = campi.find(1 + int(rng.bounded(60)));
+                const QString valore = altro ? *altro : QString();
+                campi.CampoDatiSet(ncd, altro ? *altro : QString());
+                if (valore.isEmpty())
+                    atteso.erase(ncd);
+                else
+                    atteso[ncd] = valore;
+                break;
+            }
+            case 1: {
+                const int fino = ncd + int(rng.bounded(10));
+                campi.CampoDatiVuotaTutti(ncd, fino);
+                atteso.erase(atteso.lower_bound(ncd), atteso.upper_bound(fino));
+                break;
+            }
+            case 2: {
+                // A copy keeps what it was given whatever the map does next.
+                const ContCampo copia(campi);
+                const QStringList prima = model(atteso);
+                campi.CampoDatiSet(ncd, QStringLiteral("c%1").arg(step));
+                atteso[ncd] = QStringLiteral("c%1").arg(step);
+                QCOMPARE(entries(copia), prima);
+                break;
+            }
+            case 3:
+                if (rng.bounded(2))
+                    campi.squeeze();
+                else
+                    campi.reserve(campi.count() + int(rng.bounded(8)));
+                break;
+            case 4: {
+                ContCampo spostata(std::move(campi));
+                campi = std::move(spostata);
+                break;
+            }
+            default:
+                if (rng.bounded(5) == 0) {
+                    campi.CampoDatiVuota(ncd);
+                    atteso.erase(ncd);
+                } else {
+                    campi.CampoDatiSet(ncd, QString::number(step));
+                    atteso[ncd] = QString::number(step);
+                }
+            }
+            QCOMPARE(entries(campi), model(atteso));
+        }
+        QCOMPARE(campi.count(), int(atteso.size()));
+        QCOMPARE(campi.QueryMaxNcdUsed(), atteso.empty() ? 0 : atteso.rbegin()->first);
+    }
+}
+
+void ContCampoTest::sortedWrites_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("after");
+    const QStringList row { "3=c", "10=j", "20=t" };
+    QTest::newRow("appended") << row << QStringList { "21=u", "30=x" }
+                              << QStringList { "3=c", "10=j", "20=t", "21=u", "30=x" };
+    QTest::newRow("interleaved and replaced")
+        << row << QStringList { "1=a", "10=J", "15=o", "40=z" }
+        << QStringList { "1=a", "3=c", "10=J", "15=o", "20=t", "40=z" };
+    QTest::newRow("empty text of an absent field")
+        << row << QStringList { "5=", "25=y" } << QStringList { "3=c", "10=j", "20=t", "25=y" };
+    QTest::newRow("empty text removes") << row << QStringList { "2=b", "10=", "30=x" }
+                                        << QStringList { "2=b", "3=c", "20=t", "30=x" };
+    QTest::newRow("invalid numbers ignored") << row << QStringList { "0=n", "4=d", "32701=n" }
+                                             << QStringList { "3=c", "4=d", "10=j", "20=t" };
+    QTest::newRow("empty map") << QStringList() << QStringList { "7=g", "8=" }
+                               << QStringList { "7=g" };
+}
+
+void ContCampoTest::sortedWrites()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, after);
+    const auto parse = [](const QStringList& list) {
+        QVector<ContCampo::Campo> out;
+        for (const QString& entry : list)
+            out.append({ entry.section(QLatin1Char('='), 0, 0).toInt(),
+                entry.section(QLatin1Char('='), 1) });
+        return out;
+    };
+    ContCampo original;
+    for (const ContCampo::Campo& campo : parse(before))
+        original.CampoDatiSet(campo.ncd, campo.valore);
+    const QVector<ContCampo::Campo> batch = parse(fields);
+    const QVector<ContCampo::Rif> writes = pointersTo(batch);
+    // Written in a shared copy, with and without spare room, and in a map
+    // that owns its storage and has room already.
+    for (const int spare : { 0, 12 }) {
+        ContCampo copy(original);
+        copy.CampoDatiSetSorted(writes.cbegin(), writes.cend(), spare);
+        QCOMPARE(entries(copy), after);
+        QCOMPARE(entries(original), before);
+    }
+    ContCampo own;
+    own.reserve(before.size() + batch.size());
+    for (const ContCampo::Campo& campo : parse(before))
+        own.CampoDatiSet(campo.ncd, campo.valore);
+    own.CampoDatiSetSorted(writes.cbegin(), writes.cend());
+    QCOMPARE(entries(own), after);
+}
+
+void ContCampoTest::sortedWritesMatchSingleWrites()
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 300; ++round) {
+        ContCampo single;
+        const int present = int(rng.bounded(12));
+        for (int i = 0; i < present; ++i)
+            single.CampoDatiSet(1 + int(rng.bounded(40)), QString::number(rng.bounded(100)));
+        if (rng.bounded(2))
+            single.reserve(single.count() + int(rng.bounded(20)));
+        ContCampo batched(single);
+        // Merged into a copy of its own with room, in place, or into a
+        // shared one, copied first.
+        if (rng.bounded(2))
+            batched.reserve(batched.count() + int(rng.bounded(20)));
+        QVector<ContCampo::Campo> batch;
+        for (int ncd = 1; ncd <= 40; ++ncd) {
+            if (rng.bounded(4) != 0)
+                continue;
+            const QString value = rng.bounded(3) == 0 ? QString() : QStringLiteral("v%1").arg(ncd);
+            batch.append({ ncd, value });
+        }
+        const QVector<ContCampo::Rif> writes = pointersTo(batch);
+        const QStringList before = entries(single);
+        batched.CampoDatiSetSorted(writes.cbegin(), writes.cend(), int(rng.bounded(4)));
+        QCOMPARE(entries(single), before);
+        for (const ContCampo::Campo& campo : batch)
+            single.CampoDatiSet(campo.ncd, campo.valore);
+        QCOMPARE(entries(batched), entries(single));
+    }
+}
+
+// A map takes over fields built whole in place of its own; a list it
+// shares stays as it was when the map is written afterwards.
+void ContCampoTest::builtFields()
+{
+    const QVector<ContCampo::Campo> shared { { 2, QStringLiteral("b") }, { 7, QStringLiteral("g") },
+        { 30, QStringLiteral("x") } };
+    ContCampo built;
+    built.CampoDatiSet(3, QStringLiteral("old"));
+    built.CampoDatiSet(40, QStringLiteral("old"));
+    const ContCampo before(built);
+    built.SetCampiPronti(QVector<ContCampo::Campo>(shared));
+    QCOMPARE(entries(built), (QStringList { "2=b", "7=g", "30=x" }));
+    QCOMPARE(entries(before), (QStringList { "3=old", "40=old" }));
+    built.CampoDatiSet(7, QStringLiteral("G"));
+    built.CampoDatiSet(35, QStringLiteral("later"));
+    QCOMPARE(entries(built), (QStringList { "2=b", "7=G", "30=x", "35=later" }));
+    QCOMPARE(shared.at(1).valore, QStringLiteral("g"));
+    QCOMPARE(shared.size(), 3);
+}
+
+// Fields copied from other maps keep their texts, an empty one included,
+// leave their sources as they were and take later writes like any map.
+void ContCampoTest::copiedFields()
+{
+    ContCampo a;
+    a.ConvFromString(QStringLiteral("x;"), QLatin1Char(';'), false);
+    ContCampo b;
+    b.CampoDatiSet(5, QStringLiteral("b5"));
+    const ContCampo::Rif scelti[] = { { a.begin()->ncd, &a.begin()->valore },
+        { a.begin()[1].ncd, &a.begin()[1].valore }, { b.begin()->ncd, &b.begin()->valore } };
+    ContCampo copy;
+    copy.CampoDatiSet(7, QStringLiteral("old"));
+    copy.SetCampiCopia(std::begin(scelti), std::end(scelti), 3);
+    QCOMPARE(entries(copy), (QStringList { "1=x", "2=", "5=b5" }));
+    QCOMPARE(copy.count(), 3);
+    QCOMPARE(entries(a), (QStringList { "1=x", "2=" }));
+    QCOMPARE(entries(b), (QStringList { "5=b5" }));
+    copy.CampoDatiSet(3, QStringLiteral("later"));
+    a.CampoDatiSet(1, QStringLiteral("changed"));
+    QCOMPARE(entries(copy), (QStringList { "1=x", "2=", "3=later", "5=b5" }));
+    ContCampo empty;
+    empty.SetCampiCopia(std::begin(scelti), std::begin(scelti));
+    QVERIFY(empty.isEmpty());
+}
+
+void ContCampoTest::convFromString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("quotes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("empty") << "" << false << QStringList() << "";
+    QTest::newRow("trailing separator keeps the column")
+        << "a;b;" << false << QStringList { "1=a", "2=b", "3=" } << "a;b;";
+    QTest::newRow("empty parts") << ";;c" << false << QStringList { "3=c" } << ";;c";
+    QTest::newRow("quoted separator")
+        << "\"x;y\";z" << true << QStringList { "1=x;y", "2=z" } << "\"x;y\";z";
+    QTest::newRow("escaped quote") << "a\\\"b" << true << QStringList { "1=a\"b" } << "\"a\\\"b\"";
+    // As spreadsheet programs write a quote inside a quoted value.
+    QTest::newRow("doubled quote inside quotes")
+        << "\"say \"\"hi\"\"\";b" << true << QStringList { "1=say \"hi\"", "2=b" }
+        << "\"say \\\"hi\\\"\";b";
+    QTest::newRow("two quotes are an empty value")
+        << "\"\";x" << true << QStringList { "2=x" } << ";x";
+    QTest::newRow("quotes are plain without the option")
+        << "\"x;y\"" << false << QStringList { "1=\"x", "2=y\"" } << "\"x;y\"";
+    QTest::newRow("blanks kept") << " a ; b " << false << QStringList { "1= a ", "2= b " }
+                                 << " a ; b ";
+}
+
+void ContCampoTest::convFromString()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, quotes);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, written);
+    ContCampo campi;
+    campi.CampoDatiSet(20, QStringLiteral("replaced"));
+    campi.ConvFromString(text, QLatin1Char(';'), quotes);
+    QCOMPARE(entries(campi), expected);
+    QString out = QStringLiteral("stale");
+    campi.ConvToString(out, QLatin1Char(';'), quotes, 0);
+    QCOMPARE(out, written);
+}
+
+void ContCampoTest::convToString()
+{
+    ContCampo campi;
+    campi.CampoDatiSet(1, QStringLiteral("a"));
+    campi.CampoDatiSet(3, QStringLiteral("c"));
+    QString out;
+    campi.ConvToString(out, QLatin1Char(';'), false, 0);
+    QCOMPARE(out, QStringLiteral("a;;c"));
+    campi.ConvToString(out, QLatin1Char(';'), false, 5);
+    QCOMPARE(out, QStringLiteral("a;;c;;"));
+    campi.CampoDatiSet(2, QStringLiteral("x\ty"));
+    campi.ConvToString(out, QLatin1Char('\t'), true, 2);
+    QCOMPARE(out, QStringLiteral("a\t\"x\ty\"\tc"));
+    campi.ConvToString(out, QLatin1Char('\t'), false, 2);
+    QCOMPARE(out, QStringLiteral("a\tx\ty\tc"));
+}
+
+void ContCampoTest::xml()
+{
+    QCOMPARE(ContCampo().ToXml().toElement().tagName(), QStringLiteral("ContCampo"));
+    QVERIFY(!ContCampo().ToXml().hasChildNodes());
+
+    ContCampo campi;
+    campi.CampoDatiSet(12, QStringLiteral("<b>&amp; twelve</b>"));
+    campi.CampoDatiSet(2, QStringLiteral("two"));
+    const QDomNode xml = campi.ToXml();
+    const QDomElement first = xml.firstChildElement(QStringLiteral("cc"));
+    QCOMPARE(first.firstChildElement(QStringLiteral("nrColonna")).text(), QStringLiteral("2"));
+    QCOMPARE(first.firstChildElement(QStringLiteral("valore")).text(), QStringLiteral("two"));
+    QCOMPARE(xml.childNodes().count(), 2);
+
+    // Read back through a parent that holds the element: a merge, not a replacement.
+    QDomDocument doc;
+    QDomElement parent = doc.createElement(QStringLiteral("record"));
+    doc.appendChild(parent);
+    parent.appendChild(doc.importNode(xml, true));
+    ContCampo read;
+    read.CampoDatiSet(2, QStringLiteral("overwritten"));
+    read.CampoDatiSet(30, QStringLiteral("kept"));
+    read.FromXml(parent);
+    QCOMPARE(entries(read), (QStringList { "2=two", "12=<b>&amp; twelve</b>", "30=kept" }));
+
+    read.FromXml(QDomNode());
+    QCOMPARE(read.count(), 3);
+
+    QDomDocument odd;
+    QVERIFY(odd.setContent(QStringLiteral(
+        "<ContCampo><cc><nrColonna>30</nrColonna></cc><cc><valore>no number</valore></cc>"
+        "<cc><nrColonna>0</nrColonna><valore>zero</valore></cc>"
+        "<cc><nrColonna>32701</nrColonna><valore>high</valore></cc>"
+        "<cc><nrColonna>x</nrColonna><valore>bad</valore></cc></ContCampo>")));
+    read.FromXml(odd.documentElement());
+    QCOMPARE(entries(read), (QStringList { "2=two", "12=<b>&amp; twelve</b>" }));
+}
+
+void ContCampoTest::typedValues()
+{
+    ContCampo campi;
+    campi.CampoDatiSetInt(5, -7);
+    QCOMPARE(campi.CampoDatiGetString(5), QStringLiteral("-7"));
+    QCOMPARE(campi.CampoDatiGetInt(5), -7);
+    campi.CampoDatiSetInt(5, 0);
+    QVERIFY(!campi.Ncds().contains(5));
+    campi.CampoDatiSetBool(6, true);
+    QCOMPARE(campi.CampoDatiGetString(6), QStringLiteral("1"));
+    campi.CampoDatiSetBool(6, false);
+    QVERIFY(!campi.Ncds().contains(6));
+    campi.CampoDatiSet(7, QStringLiteral("0"));
+    QVERIFY(campi.CampoDatiGetBool(7));
+    QVERIFY(!campi.CampoDatiGetBool(8));
+    campi.CampoDatiSet(8, QStringLiteral("12.5abc"));
+    QCOMPARE(campi.CampoDatiGetInt(8), 12);
+    QCOMPARE(campi.CampoDatiGetd(8), 12.5);
+    campi.CampoDatiSet(9, QStringLiteral("-3.25"));
+    QCOMPARE(campi.CampoDatiGetDecimal(9).GetAsQString(), QStringLiteral("-3.25"));
+    QVERIFY(campi.CampoDatiGetDecimal(10).IsZero());
+    QVERIFY(campi.AssertValue(10, QString()));
+    QVERIFY(campi.AssertValue(9, QStringLiteral("-3.25")));
+    QVERIFY(!campi.AssertValue(9, QStringLiteral("-3.250")));
+
+    QVERIFY(campi.CampoDatiSetIfDifferent(9, QStringLiteral("4")));
+    QVERIFY(!campi.CampoDatiSetIfDifferent(9, QStringLiteral("4")));
+    QVERIFY(!campi.CampoDatiSetIfDifferent(0, QStringLiteral("4")));
+    QVERIFY(!campi.CampoDatiSetIfDifferent(10, QString()));
+
+    ContCampo other;
+    other.CampoDatiSet(9, QStringLiteral("copied"));
+    campi.CampoDatiSetCopy(9, other);
+    campi.CampoDatiSetCopy(8, other);
+    QCOMPARE(campi.CampoDatiGetString(9), QStringLiteral("copied"));
+    QVERIFY(!campi.Ncds().contains(8));
+
+    // Every setter ignores field numbers out of range, every getter reads empty.
+    for (int ncd : { 0, -1, 32701 }) {
+        ContCampo bad;
+        bad.CampoDatiSetInt(ncd, 3);
+        bad.CampoDatiSetBool(ncd, true);
+        bad.CampoDatiSetNumber(ncd, QStringLiteral("1"), CArrotonda(2, 3), tipoScriviSostituisci);
+        QVERIFY(bad.isEmpty());
+        QCOMPARE(bad.CampoDatiGetInt(ncd), 0);
+        QVERIFY(!bad.CampoDatiGetBool(ncd));
+    }
+}
+
+void ContCampoTest::numberWrite_data()
+{
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("replace rounds") << "9"
+                                    << "1.005" << 0 << "1.01";
+    QTest::newRow("replace by zero removes") << "9"
+                                             << "0" << 0 << "";
+    QTest::newRow("replace by a value rounding to zero removes") << "9"
+                                                                 << "0.004" << 0 << "";
+    QTest::newRow("add") << "5"
+                         << "2.5" << 1 << "7.50";
+    QTest::newRow("add to an empty field") << ""
+                                           << "-1" << 1 << "-1.00";
+    QTest::newRow("add to zero removes") << "5"
+                                         << "-5" << 1 << "";
+    QTest::newRow("tiny addition to empty stores nothing") << ""
+                                                           << "0.004" << 1 << "";
+    QTest::newRow("subtract") << "5"
+                              << "7" << 2 << "-2.00";
+    QTest::newRow("subtract to zero removes") << "5"
+                                              << "5" << 2 << "";
+    QTest::newRow("remove whatever the number") << "5"
+                                                << "3" << 3 << "";
+    QTest::newRow("other mode rewrites rounded") << "2.345"
+                                                 << "100" << 9 << "2.35";
+}
+
+void ContCampoTest::numberWrite()
+{
+    QFETCH(QString, present);
+    QFETCH(QString, number);
+    QFETCH(int, mode);
+    QFETCH(QString, expected);
+    ContCampo campi;
+    campi.CampoDatiSet(4, present);
+    campi.CampoDatiSetNumber(
+        4, number, CArrotonda(2, CArrotonda::ARROT_HALF_UP), static_cast<tipoScrivi>(mode));
+    QCOMPARE(campi.CampoDatiGetString(4), expected);
+    QCOMPARE(campi.Ncds().contains(4), !expected.isEmpty());
+}
+
+void ContCampoTest::moveAndQueries()
+{
+    ContCampo campi;
+    campi.CampoDatiSet(4, QStringLiteral("x"));
+    campi.CampoDatiCambiaNcd(3, 4);
+    QVERIFY(campi.isEmpty());
+
+    campi.CampoDatiSet(3, QStringLiteral("moved"));
+    campi.CampoDatiSet(4, QStringLiteral("over"));
+    campi.CampoDatiCambiaNcd(3, 4);
+    QCOMPARE(entries(campi), QStringList { "4=moved" });
+    for (const auto& pair : { qMakePair(4, 4), qMakePair(0, 4), qMakePair(4, 32701) }) {
+        campi.CampoDatiCambiaNcd(pair.first, pair.second);
+        QCOMPARE(entries(campi), QStringList { "4=moved" });
+    }
+
+    campi.CampoDatiSet(10, QStringLiteral("Ten"));
+    campi.CampoDatiSet(20, QStringLiteral("twenty"));
+    campi.CampoDatiSet(30, QStringLiteral("thirty"));
+    QVERIFY(campi.IsCampoDatiUsed(0, 0, 30));
+    QVERIFY(!campi.IsCampoDatiUsed(1, 2, 0));
+    QCOMPARE(campi.GetNcd_FindExact(QStringLiteral("twenty")), 20);
+    QCOMPARE(campi.GetNcd_FindExact(QStringLiteral("ten")), 0);
+    QCOMPARE(campi.GetNcd_FindExact(QString()), 0);
+    QCOMPARE(campi.GetNcd_FindExactUpperCase(QStringLiteral("tEN")), 10);
+
+    QList<int> seen;
+    for (int ncd = campi.GetNcd_Next(0); ncd != 0; ncd = campi.GetNcd_Next(ncd))
+        seen << ncd;
+    std::sort(seen.begin(), seen.end());
+    QCOMPARE(seen, (QList<int> { 4, 10, 20, 30 }));
+    QCOMPARE(campi.GetNcd_Next(5), 0);
+    QCOMPARE(ContCampo().GetNcd_Next(0), 0);
+
+    ContCampo same = campi;
+    QVERIFY(same.ContentIsSame(campi));
+    same.CampoDatiSet(31, QStringLiteral("extra"));
+    QVERIFY(!same.ContentIsSame(campi));
+    QVERIFY(!campi.ContentIsSame(same));
+    same.CampoDatiVuota(31);
+    same.CampoDatiSet(30, QStringLiteral("Thirty"));
+    QVERIFY(!same.ContentIsSame(campi));
+
+    campi.CampoDatiVuotaTutti(10, 20);
+    QCOMPARE(entries(campi), (QStringList { "4=moved", "30=thirty" }));
+}
+
+void ContCampoTest::quotedRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("quote without separator") << QStringList { "say \"hi\"", "b" };
+    QTest::newRow("quote and separator") << QStringList { "a;\"b\"", "c" };
+    QTest::newRow("only a quote") << QStringList { "\"", "", "x" };
+    QTest::newRow("backslashes") << QStringList { "a\\", "b\\\"c", "d;e\\" };
+    QTest::newRow("separator inside") << QStringList { "x;y", "z" };
+}
+
+// A value written with quotes comes back as it was, quotes included.
+void ContCampoTest::quotedRoundTrip()
+{
+    QFETCH(QStringList, values);
+    ContCampo campi;
+    for (int i = 0; i < values.size(); ++i)
+        campi.CampoDatiSet(i + 1, values.at(i));
+    QString text;
+    campi.ConvToString(text, QLatin1Char(';'), true, values.size());
+    ContCampo read;
+    read.ConvFromString(text, QLatin1Char(';'), true);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(read.CampoDatiGetString(i + 1), values.at(i));
+    QCOMPARE(read.QueryMaxNcdUsed(), values.size());
+}
+
+void ContCampoTest::utf16Payload_data()
+{
+    QTest::addColumn<QList<int>>("units");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty") << QList<int>() << true << QStringList { "9=kept" };
+    QTest::newRow("two fields") << QList<int> { 1, 2, 0, 'a', 'b', 7, 1, 0, 'c' } << true
+                                << QStringList { "1=ab", "7=c", "9=kept" };
+    QTest::newRow("later entry wins, zero length removes")
+        << QList<int> { 1, 1, 0, 'a', 1, 1, 0, 'b', 9, 0, 0 } << true << QStringList { "1=b" };
+    QTest::newRow("field numbers out of range skipped with their text") << QList<int> { 0, 1, 0,
+        'x', 32701, 2, 0, 'y', 'z', 2, 1, 0, 'q' } << true << QStringList { "2=q", "9=kept" };
+    QTest::newRow("one extra unit")
+        << QList<int> { 1, 1, 0, 'a', 5 } << false << QStringList { "1=a", "9=kept" };
+    QTest::newRow("two extra units")
+        << QList<int> { 1, 1, 0, 'a', 5, 1 } << false << QStringList { "1=a", "9=kept" };
+    QTest::newRow("length past the end keeps earlier fields")
+        << QList<int> { 1, 1, 0, 'a', 2, 5, 0, 'b' } << false << QStringList { "1=a", "9=kept" };
+    QTest::newRow("high length word past the end")
+        << QList<int> { 3, 0, 0xFFFF, 'x' } << false << QStringList { "9=kept" };
+    QTest::newRow("largest length")
+        << QList<int> { 3, 0xFFFF, 0xFFFF } << false << QStringList { "9=kept" };
+}
+
+void ContCampoTest::utf16Payload()
+{
+    QFETCH(QList<int>, units);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, expected);
+    // An exact-size heap copy lets the address sanitizer catch any read past the end.
+    std::vector<unsigned short> payload(units.begin(), units.end());
+    ContCampo campi;
+    campi.CampoDatiSet(9, QStringLiteral("kept"));
+    QCOMPARE(
+        campi.SetFromUtf16(payload.empty() ? nullptr : payload.data(), unsigned(payload.size())),
+        ok);
+    QCOMPARE(entries(campi), expected);
+}
+
+// Maps read through one table of repeated texts hold what a plain read
+// holds, the short equal texts shared between them; a text that takes the
+// slot of another leaves the other's readers as they were.
+void ContCampoTest::utf16RepeatedTextsShared()
+{
+    const QString longText(40, QLatin1Char('d'));
+    ContCampo source;
+    source.CampoDatiSet(1, QStringLiteral("20260315"));
+    source.CampoDatiSet(2, QStringLiteral("1000"));
+    source.CampoDatiSet(3, longText);
+    int length = 0;
+    std::unique_ptr<unsigned short[]> units(source.toUtf16(length));
+    TestiRipetuti ripetuti;
+    ContCampo first;
+    ContCampo second;
+    QVERIFY(first.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
+    QVERIFY(second.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
+    QVERIFY(first.find(1)->isSharedWith(*second.find(1)));
+    QVERIFY(first.find(2)->isSharedWith(*second.find(2)));
+    QVERIFY(!first.find(3)->isSharedWith(*second.find(3)));
+    // Many other texts pass through the table, taking the slots.
+    for (int i = 0; i < 20000; ++i) {
+        const QString other = QString::number(i);
+        QCOMPARE(ripetuti.testo(other.constData(), other.size()), other);
+    }
+    ContCampo third;
+    QVERIFY(third.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
+    ContCampo plain;
+    QVERIFY(plain.SetFromUtf16(units.get(), unsigned(length)));
+    for (const ContCampo* read : { &first, &second, &third })
+        QVERIFY(read->ContentIsSame(plain));
+    QVERIFY(ripetuti.testo(nullptr, 0).isEmpty());
+}
+
+// A short text is given back only for the very same characters: texts of
+// every length the table keeps, differing in one character anywhere (in its
+// low or its high byte), each get their own.
+void ContCampoTest::repeatedTextsTellEveryCharacterApart()
+{
+    TestiRipetuti ripetuti;
+    for (int n = 1; n <= 17; ++n) {
+        QString base;
+        for (int i = 0; i < n; ++i)
+            base.append(QChar(u'0' + i % 10));
+        for (int at = 0; at < n; ++at) {
+            for (const char16_t other : { u'x', char16_t(base.at(at).unicode() + 0x100) }) {
+                QString changed = base;
+                changed[at] = QChar(other);
+                QCOMPARE(ripetuti.testo(base.constData(), n), base);
+                const QString again = ripetuti.testo(changed.constData(), n);
+                QCOMPARE(again, changed);
+                QVERIFY(again.isSharedWith(ripetuti.testo(changed.constData(), n)) == (n <= 16));
+            }
+        }
+    }
+}
+
+void ContCampoTest::utf16LongTextAndRoundTrip()
+{
+    ContCampo campi;
+    int length = -1;
+    unsigned short* buffer = campi.toUtf16(length);
+    QCOMPARE(length, 0);
+    QCOMPARE(buffer[0], static_cast<unsigned short>(0));
+    delete[] buffer;
+
+    const QString longText(70000, QLatin1Char('w'));
+    // The empty entry a separated text leaves (field 3) is written with length 0.
+    campi.ConvFromString(QStringLiteral("x;y;"), QLatin1Char(';'), false);
+    campi.CampoDatiVuota(1);
+    campi.CampoDatiSet(32700, longText);
+    campi.CampoDatiSet(2, QString::fromUtf8("\xc3\xa8\xf0\x9f\x98\x80"));
+    buffer = campi.toUtf16(length);
+    QCOMPARE(length, 3 + 70000 + 3 + 3 + 3);
+    QCOMPARE(buffer[length], static_cast<unsigned short>(0));
+    for (int p = 0; p < length;) {
+        if (buffer[p] == 32700) {
+            QCOMPARE(buffer[p + 1], static_cast<unsigned short>(4464));
+            QCOMPARE(buffer[p + 2], static_cast<unsigned short>(1));
+        }
+        p += 3 + buffer[p + 1] + (buffer[p + 2] << 16);
+    }
+    ContCampo read;
+    read.CampoDatiSet(3, QStringLiteral("removed by the empty entry"));
+    QVERIFY(read.SetFromUtf16(buffer, unsigned(length)));
+    delete[] buffer;
+    QCOMPARE(read.CampoDatiGetString(32700), longText);
+    QCOMPARE(read.CampoDatiGetString(2), campi.CampoDatiGetString(2));
+    QCOMPARE(read.count(), 2);
+}
+
+void ContCampoTest::version300_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("low and high codes") << QByteArray("\x01\x02"
+                                                      "AB"
+                                                      "\x01\x81"
+                                                      "C")
+                                        << QStringList { "1=AB", "512=C" };
+    QTest::newRow("text before the first marker dropped")
+        << QByteArray("xy\x01\x03z") << QStringList { "2=z" };
+    QTest::newRow("marker as last byte keeps the field") << QByteArray("\x01\x02"
+                                                                       "AB"
+                                                                       "\x01")
+                                                         << QStringList { "1=AB" };
+    QTest::newRow("code 128 and 255") << QByteArray("\x01\x80"
+                                                    "a"
+                                                    "\x01\xff"
+                                                    "b")
+                                      << QStringList { "127=a", "638=b" };
+    QTest::newRow("Latin-1 text") << QByteArray("\x01\x02\xe9") << QStringList { "1=\u00e9" };
+    QTest::newRow("field 0 dropped") << QByteArray("\x01\x01zero") << QStringList();
+}
+
+void ContCampoTest::version300()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    ContCampo campi;
+    campi.CampoDatiSet(40, QStringLiteral("cleared"));
+    campi.ConvFromContCampoVer300(bytes);
+    QCOMPARE(entries(campi), expected);
+}
+
+void ContCampoTest::hashFeedsValuesOnly()
+{
+    ContCampo one;
+    one.CampoDatiSet(1, QStringLiteral("ab"));
+    ContCampo two;
+    two.CampoDatiSet(3, QStringLiteral("b"));
+    two.CampoDatiSet(2, QStringLiteral("a"));
+    ContCampo swapped;
+    swapped.CampoDatiSet(2, QStringLiteral("b"));
+    swapped.CampoDatiSet(3, QStringLiteral("a"));
+    auto digest = [](const ContCampo& campi) {
+        HashCalcola hash(HashCalcola::HashTipoDati, QCryptographicHash::Sha256);
+        campi.HashAddData(hash);
+        return hash.resultAsString();
+    };
+    QCOMPARE(digest(one), digest(two));
+    QVERIFY(digest(two) != digest(swapped));
+}
+
+KIVARA_REGISTER_TEST(ContCampoTest)
+
+#include "tst_contcampo.moc"
