@@ -16,6 +16,8 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <utility>
 
@@ -209,25 +211,27 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
     }
-    if (!movimento.nonRegistrare) {
-        datiBaseConta.DeveRicalcolareTotali = true;
-        if (datiBaseConta.ConIva)
-            TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
-        TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
-        TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
-        // Most rows name no cost centre.
-        if (movimento.cc3.registra)
-            TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
-        if (movimento.cc1.registra)
-            TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
-        if (movimento.cc2.registra)
-            TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
-        if (tabItems)
-            TipoMovBase_RegistraItems(movimento, dopo);
-    }
-    // Last: the record is read no more, and the next row resets it.
-    if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
-        parsedPostings[size_t(posizione.nrRiga)].Take(std::move(movimento));
+    // Last, once posted: the record is read no more, and the next row resets it.
+    const auto tenute = qScopeGuard([&] {
+        if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
+            parsedPostings[size_t(posizione.nrRiga)].Take(std::move(movimento));
+    });
+    if (movimento.nonRegistrare)
+        return;
+    datiBaseConta.DeveRicalcolareTotali = true;
+    if (datiBaseConta.ConIva)
+        TipoMov_RegistraContoIva(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraContoDare(movimento, dopo, REGISTRA_TOTALI);
+    TipoMov_RegistraContoAvere(movimento, dopo, REGISTRA_TOTALI);
+    // Most rows name no cost centre.
+    if (movimento.cc3.registra)
+        TipoMov_RegistraCC3(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc1.registra)
+        TipoMov_RegistraCC1(movimento, dopo, REGISTRA_TOTALI);
+    if (movimento.cc2.registra)
+        TipoMov_RegistraCC2(movimento, dopo, REGISTRA_TOTALI);
+    if (tabItems)
+        TipoMovBase_RegistraItems(movimento, dopo);
 }
 
 bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
