@@ -7,6 +7,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
 #include "base/tables/tipochiave.h"
@@ -249,7 +250,12 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     if (WaitTool* tool = attesa.GetWaitTool())
         tool->SetActualCount(0);
     for (int livello = 0; livello <= livelloMax; ++livello) {
-        for (const int i : perLivello[size_t(livello)]) {
+        const std::vector<int>& turno = perLivello[size_t(livello)];
+        const auto rigaDelTurno
+            = [&](size_t k) { return righe.listaRighe[size_t(turno[k])].get(); };
+        for (size_t k = 0; k < turno.size(); ++k) {
+            prefetchAhead(rigaDelTurno, turno.size(), k);
+            const int i = turno[k];
             // In place: a loop was rejected above, so a group is never its
             // own member.
             TipoRiga& riga = *righe.listaRighe[size_t(i)];
@@ -348,6 +354,7 @@ void StruCalcolaLivelli::readCodes(RigaList& righe, RowCodes& codici, bool azzer
     codici.gr.resize(n);
     codici.chiave.resize(n);
     for (size_t i = 0; i < n; ++i) {
+        prefetchAhead(righe.listaRighe, i, { ncdGruppo, ncdGr, ncdOrdineFratelli });
         // A group row loses its totals before its codes are read, as
         // RicalcolaTotali_Azzera does before every read.
         if (azzera && filled(*righe.at(int(i)), ncdGruppo))

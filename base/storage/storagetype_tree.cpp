@@ -41,7 +41,7 @@ bool StorageType::readDocumentTree(TreeVersion versione, const OwnRecords& own,
             auto tabella = std::make_unique<KDTabDati>(cartella, 0);
             if (!readInTree(versione, *tabella))
                 return Esito::Errore;
-            if (unitRecordRead && (!keepTable || keepTable(*tabella)))
+            if (!keepTable || keepTable(*tabella))
                 cartella->AddKivDataUnit(tabella.release());
             return Esito::Avanzato;
         }
@@ -94,7 +94,8 @@ bool StorageType::readTableTree(TreeVersion versione, KDTabDati& tabella,
         return false;
     // A table of unknown identity would be read as table 0 and, stored by no
     // flag, dropped by the next save with all its rows. A block that held
-    // nothing at all loses nothing; the document leaves it out.
+    // nothing known is the empty table 0 the document takes: with no flag
+    // the next save leaves it out, and nothing is lost.
     if (!unitRecordRead && !contenuto)
         return true;
     if (!unitRecordRead) {

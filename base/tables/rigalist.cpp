@@ -1,7 +1,30 @@
 #include "base/tables/rigalist.h"
 
+#include "base/tables/prefetchahead.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+
+namespace {
+
+// Releasing many rows waits on memory far more than it computes: each row,
+// its fields and their texts are asked for some rows ahead. A list whose
+// rows were moved out holds null ones.
+void releaseRows(std::vector<std::unique_ptr<TipoRiga>>& rows)
+{
+    const size_t n = rows.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 16 < n && rows[i + 16])
+            __builtin_prefetch(&rows[i + 16]->contDati);
+        if (i + 8 < n && rows[i + 8])
+            rows[i + 8]->contDati.prefetch();
+        if (i + 4 < n && rows[i + 4])
+            rows[i + 4]->contDati.prefetchTexts();
+        rows[i].reset();
+    }
+    rows.clear();
+}
+
+} // namespace
 
 RigaList::RigaList(const RigaList& other)
 {
@@ -15,11 +38,14 @@ RigaList& RigaList::operator=(const RigaList& other)
     return *this;
 }
 
-RigaList::~RigaList() = default;
+RigaList::~RigaList()
+{
+    releaseRows(listaRighe);
+}
 
 void RigaList::copyMembers(const RigaList& other)
 {
-    listaRighe.clear();
+    releaseRows(listaRighe);
     listaRighe.reserve(other.listaRighe.size());
     for (const auto& row : other.listaRighe)
         listaRighe.push_back(std::make_unique<TipoRiga>(*row));
@@ -41,7 +67,14 @@ void RigaList::clear()
 
 void RigaList::EveryDelete()
 {
+    // Each row's texts are released one by one: a large list's rows are
+    // asked for ahead.
+    for (size_t i = 0; i < listaRighe.size(); ++i) {
+        prefetchAhead(listaRighe, i);
+        listaRighe[i].reset();
+    }
     const int tipo = tipoLista;
+    releaseRows(listaRighe);
     *this = RigaList();
     tipoLista = tipo;
 }

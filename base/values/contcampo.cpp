@@ -73,6 +73,10 @@ ContCampo::ContCampo(const ContCampo& other)
 
 ContCampo& ContCampo::operator=(const ContCampo& other)
 {
+    // A table refilled from the rows it was copied from mostly gets its own
+    // storage back: that touches no count of a storage block.
+    if (d == other.d)
+        return *this;
     if (other.d)
         other.d->ref.ref();
     rilascia(d);

@@ -155,6 +155,9 @@ public:
         const int at = posizione(ncd);
         return at < count() && numeri(d)[at] == ncd ? testi(d) + at : nullptr;
     }
+    // Asks for the start of the map's storage, without reading it: a step
+    // before prefetch, which reads how far the storage goes.
+    void prefetchStart() const { __builtin_prefetch(d); }
     // Asks for the map's storage ahead of a pass that will read it.
     void prefetch() const
     {
@@ -163,6 +166,24 @@ public:
         const char* fine = reinterpret_cast<const char*>(testi(d) + d->size);
         for (const char* p = reinterpret_cast<const char*>(d); p < fine; p += 64)
             __builtin_prefetch(p);
+    }
+    // Asks for the texts' own storage ahead of a copy or release of the map,
+    // once the map's storage is there: each text's count is updated with a
+    // locked instruction, which waits for that memory before the next one
+    // starts.
+    void prefetchTexts() const
+    {
+        if (!d)
+            return;
+        const QString* t = testi(d);
+        for (int i = 0; i < d->size; ++i)
+            __builtin_prefetch(const_cast<QString&>(t[i]).data_ptr());
+    }
+    // The same for one field's text.
+    void prefetchText(int ncd) const
+    {
+        if (const QString* t = find(ncd))
+            __builtin_prefetch(const_cast<QString*>(t)->data_ptr());
     }
     QList<int> Ncds() const;
 

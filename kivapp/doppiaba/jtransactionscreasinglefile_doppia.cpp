@@ -140,12 +140,20 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const bool conDare = !dare.isEmpty();
         const bool conAvere = !avere.isEmpty();
         const bool conIva = !parti->vat.account.isEmpty() || conCodiceIva;
+        // The row's number names its origin and mostly its group: one text
+        // for both.
+        QString numeroRiga;
+        const auto numero = [&]() -> const QString& {
+            if (numeroRiga.isEmpty())
+                numeroRiga = rowNumberText(i);
+            return numeroRiga;
+        };
         const auto raggruppa = [&] {
             const bool completa
                 = (conDare && conAvere) || (!parti->vat.account.isEmpty() && parti->total.IsZero());
             const QString& data = testo(ncdData);
             if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
-                gruppo.groupNumber = rowNumberText(i);
+                gruppo.groupNumber = numero();
                 gruppo.previousDate = data;
                 // A new group's total is its first amount: no sum to make.
                 gruppo.total = parti->total;
@@ -185,7 +193,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             if (testo(JT::JTableOrigin).isEmpty())
                 line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
             if (idTabella == 103) {
-                line.CampoDatiSet(JT::JRowOrigin, rowNumberText(i));
+                line.CampoDatiSet(JT::JRowOrigin, numero());
                 line.row.SetRigaOrigine(posizione, riga);
             }
             line.CampoDatiSet(JT::JDescription, descrizione);

@@ -85,7 +85,8 @@ void DocView::Measure(IBaseDevice& device, LayoutContext& context, const QSizeF&
     std::unique_ptr<PageView> first(
         new PageView(document, document.GetWatermark(), sheet, root.get()));
     int state = 0;
-    IView* whole = first->Layout(device, context, side, state, IView::LAYOUT_WHOLE_DOCUMENT);
+    IView* whole = first->Layout(device, context, side, state,
+        IView::LAYOUT_WHOLE_DOCUMENT | IView::LAYOUT_COLUMNS_ONLY);
     context.RemoveMessagesOfTree(whole);
     delete whole;
 }
@@ -104,10 +105,12 @@ void DocView::Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& 
 
     auto* first = new PageView(document, document.GetWatermark(), sheet, root.get());
     int state = 0;
-    IView* whole
-        = first->Layout(device, context, size, state, flags | IView::LAYOUT_WHOLE_DOCUMENT);
-    context.RemoveMessagesOfTree(whole);
-    delete whole;
+    if (!columnsMeasured) {
+        IView* whole
+            = first->Layout(device, context, size, state, flags | IView::LAYOUT_WHOLE_DOCUMENT);
+        context.RemoveMessagesOfTree(whole);
+        delete whole;
+    }
 
     int number = startNumbering;
     int lastNumber = number;

@@ -1,11 +1,12 @@
 // Lays a styled report document out into pages for one drawing device and
 // draws any page on request. A first pass lays the whole document into the
 // first page without breaks or height limit (so tables can measure all their
-// rows); the real pass then fills page after page, each page's body taking
-// what did not fit on the page before. Page numbers start at the start number
-// (again on a page whose first view resets the counter "page") with the
-// prefix in front; "page-nr" is set on each page and "total-pages" on the
-// root before any page is drawn. Runs in the caller's thread.
+// rows), unless the parts of its tables were measured before; the real pass
+// then fills page after page, each page's body taking what did not fit on
+// the page before. Page numbers start at the start number (again on a page
+// whose first view resets the counter "page") with the prefix in front;
+// "page-nr" is set on each page and "total-pages" on the root before any page
+// is drawn. Runs in the caller's thread.
 #pragma once
 
 #include <QList>
@@ -46,9 +47,12 @@ public:
     virtual void Layout(
         IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize, int flags);
     virtual int TotalPages() { return pages.size(); }
-    // Only the first pass over the whole document, which feeds the tables'
-    // column-width solvers; no pages result.
+    // Only the tables' column widths of the first pass over the whole
+    // document, which feed the column-width solvers; no pages result.
     void Measure(IBaseDevice& device, LayoutContext& context, const QSizeF& pageSize);
+    // The solvers were fed by Measure over every part of the tables before:
+    // the layout leaves out its first pass, which would feed them again.
+    void SetColumnsMeasured(bool measured) { columnsMeasured = measured; }
 
     // (0, 0) outside the pages.
     QSizeF GetPageSize(int page) const;
@@ -60,6 +64,7 @@ public:
 
 private:
     bool layoutDone = false;
+    bool columnsMeasured = false;
     std::unique_ptr<VirtualNodeView> root;
     const DocumentNode& document;
     int startNumbering = 1;

@@ -890,6 +890,7 @@ void ReportPdfOut::layOutAndDraw(const DocumentNode& document, const ICssStyleSh
         partsStart = start;
     view.SetStartNumbering(start);
     view.SetPrefixNumbering(prefixNumbering);
+    view.SetColumnsMeasured(inTableParts && partsMeasured);
     device->SetFileProvider(fileProvider);
     addPage(defaultPageSize);
     view.Layout(*device, context, defaultPageSize, 0);
@@ -944,6 +945,7 @@ void ReportPdfOut::BeginTableParts()
 {
     partColumns.clear();
     inTableParts = true;
+    partsMeasured = false;
     partsWritten = 0;
     partsStart = 0;
     partsPages = 0;
@@ -966,6 +968,7 @@ bool ReportPdfOut::MeasureDoc(const DocumentNode& document, const ICssStyleSheet
         context.ShareTableColLayouts(&partColumns);
     DocView view(document, styleSheet);
     recorded(*this, [&] { view.Measure(*device, context, defaultPageSize); });
+    partsMeasured = partsMeasured || inTableParts;
     recordPendingError();
     return !HasError() && !context.IsLayoutingCancelled();
 }

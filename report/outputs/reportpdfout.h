@@ -158,9 +158,11 @@ private:
     HPDF_Stream closedStream = nullptr;
     HPDF_Page finishedPage = nullptr;
     // The parts of one table: their shared column widths, whether they are
-    // being written, how many are and their first page number and pages.
+    // being written and were measured, how many are and their first page
+    // number and pages.
     LayoutContext::TableColLayouts partColumns;
     bool inTableParts = false;
+    bool partsMeasured = false;
     int partsWritten = 0;
     int partsStart = 0;
     int partsPages = 0;

@@ -203,7 +203,7 @@ ConverterToPdf::Part ConverterToPdf::partOf(
 {
     const auto dopo = std::lower_bound(sezioni.cbegin(), sezioni.cend(), righe.first);
     return { righe.first, righe.second, seguente, numeroPrimaRiga,
-        dopo == sezioni.cbegin() ? -1 : *(dopo - 1) };
+        dopo == sezioni.cbegin() ? -1 : *(dopo - 1), &sezioni };
 }
 
 bool ConverterToPdf::layOutPart(
@@ -217,6 +217,7 @@ bool ConverterToPdf::layOutPart(
     builder.SetNumeroPrimaRiga(parte.numeroPrimaRiga);
     if (parte.a >= parte.da)
         builder.SetParte(parte.da, parte.a, parte.seguente, parte.sezione);
+    builder.SetRigheSezione(parte.sezioni);
     Report::DocumentNode document;
     Report::CssStyleSheet styles;
     if (!builder.CreaDocumento(&document, &styles, t.page, QtMarginsF()))
@@ -261,11 +262,13 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
         // last one written, so the pages are those of one document. A part
         // that fills one page only is written whole.
         for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
-            riuscito = layOutPart(t, { da, std::min(da + MinimumPartRows - 1, ultima), da > prima },
+            riuscito = layOutPart(t,
+                { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1, &sezioni },
                 Step::Measure, nullptr);
         int ultimaScritta = -1;
         for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
-            const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima };
+            const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1,
+                &sezioni };
             if (parte.a == ultima) {
                 riuscito = layOutPart(t, parte, Step::Write, nullptr);
                 break;

@@ -55,7 +55,8 @@ private:
     struct TablePrint;
     // Rows `da` to `a` of a table laid out as a document of their own (all
     // rows when `a` is below `da`), `seguente` after the part before;
-    // `sezione` the section-header row in force at `da`, -1 for none.
+    // `sezione` the section-header row in force at `da`, -1 for none;
+    // `sezioni` the table's section-header rows, null when not worked out.
     struct Part
     {
         int da = 0;
@@ -63,6 +64,7 @@ private:
         bool seguente = false;
         int numeroPrimaRiga = 1;
         int sezione = -1;
+        const std::vector<int>* sezioni = nullptr;
     };
     enum class Step { Measure, Write, WriteButLastPage };
 

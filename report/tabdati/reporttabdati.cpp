@@ -386,7 +386,14 @@ const TipoRiga* ReportTabDati::primaSezione(KDTabDati& table)
 
 int ReportTabDati::GetLineeMinSezione() const
 {
-    const TipoRiga* sezione = primaSezione(table);
+    const TipoRiga* sezione = nullptr;
+    if (!righeSezione) {
+        sezione = primaSezione(table);
+    } else if (!righeSezione->empty()) {
+        const RigaList* rows = table.GetRigheMap(KDTabDati::ListaBase);
+        if (rows && righeSezione->front() < rows->count())
+            sezione = rows->at(righeSezione->front());
+    }
     return sezione ? CStringNumero::ConvToi(sezione->CampoDatiGetString(NcdLineeMinSezione)) : 0;
 }
 

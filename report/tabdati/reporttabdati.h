@@ -94,6 +94,10 @@ public:
         parteSeguente = continued;
         parteSezione = section;
     }
+    // The table's section-header rows as RigheSezione gave them, kept by the
+    // caller: a table laid out part by part is not searched for them again
+    // for each part.
+    void SetRigheSezione(const std::vector<int>* rows) { righeSezione = rows; }
     // The number printed for the table's first row, 1 unless the table is a
     // piece of a longer one that numbers on.
     void SetNumeroPrimaRiga(int numero) { numeroPrimaRiga = numero; }
@@ -160,6 +164,7 @@ private:
     int parteA = -1;
     bool parteSeguente = false;
     int parteSezione = -1;
+    const std::vector<int>* righeSezione = nullptr;
     int numeroPrimaRiga = 1;
     std::vector<PrintedColumn> colonneStampate;
     bool colonneStampateValide = false;

@@ -51,6 +51,9 @@ public:
         LAYOUT_SCALED = 0x080,
         // The whole document in one page: no forced breaks, no height limit.
         LAYOUT_WHOLE_DOCUMENT = 0x100,
+        // Only the tables' column widths are wanted: their rows are not
+        // laid out.
+        LAYOUT_COLUMNS_ONLY = 0x200,
     };
     // Bit of the state word: some text could wrap, or a block inside is
     // centred or right-aligned.

@@ -13,6 +13,7 @@
 #include "report/layout/layoutmsg.h"
 #include "report/layout/segmentconstraintlayout.h"
 
+#include <QHash>
 #include <QSizeF>
 
 #include <algorithm>
@@ -295,11 +296,21 @@ void TableView::CalculateColumnWidth(const QSizeF& size, bool& changed)
 
 double TableView::ComputeBorderWidth(IBaseDevice&, LayoutContext& context, const QSizeF&)
 {
-    double widest = widestSide(this);
+    // Views share the sheet's styles: each style's borders are read once,
+    // not once for every cell of a long table.
+    QHash<const ICssStyle*, double> widths;
+    const auto widestOf = [&widths](const IView* view) {
+        const ICssStyle* style = view->GetStyle();
+        auto known = widths.constFind(style);
+        if (known == widths.constEnd())
+            known = widths.insert(style, widestSide(view));
+        return known.value();
+    };
+    double widest = widestOf(this);
     for (int i = 0; i < std::min<int>(colCount, columns->size()); ++i) {
         const IView* column = columns->at(i);
         if (column->IsVisible())
-            widest = std::max(widest, widestSide(column));
+            widest = std::max(widest, widestOf(column));
     }
     // The body rows still wait in the pending rows; they count as well, or a
     // body cell's border would be drawn wider than the room the grid gives.
@@ -309,16 +320,16 @@ double TableView::ComputeBorderWidth(IBaseDevice&, LayoutContext& context, const
         if (!section || !rows || !section->IsVisible())
             continue;
         if (section == rows)
-            widest = std::max(widest, widestSide(section));
+            widest = std::max(widest, widestOf(section));
         for (const IView* row : rows->GetChilds()) {
             if (!row->IsVisible())
                 continue;
-            widest = std::max(widest, widestSide(row));
+            widest = std::max(widest, widestOf(row));
             for (const IView* cell : const_cast<IView*>(row)->GetChilds()) {
                 if (context.IsLayoutingCancelled())
                     return 0;
                 if (cell->IsVisible())
-                    widest = std::max(widest, widestSide(cell));
+                    widest = std::max(widest, widestOf(cell));
             }
         }
     }

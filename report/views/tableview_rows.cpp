@@ -129,6 +129,8 @@ IView* TableView::Layout(
         CalculateColumnWidth(size, columnsChanged);
         columnsChanged = true;
         context.SetIncrementMaxWithPos(false);
+        if (flags & LAYOUT_COLUMNS_ONLY)
+            return nullptr;
     } else if (firstPart) {
         CalculateColumnWidth(size, columnsChanged);
     }

@@ -110,14 +110,20 @@ const ContCampo::Campo* JTransactionsCreaSingleFile::JournalColumns::find(int nc
     return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? &colonne[i] : nullptr;
 }
 
+void JTransactionsCreaSingleFile::PostingColumns::setEmpty(int ncd)
+{
+    static const QString vuoto;
+    set(ncd, vuoto);
+}
+
 template <class Take>
 void JTransactionsCreaSingleFile::JournalColumns::forEach(
-    const JournalColumns& a, const JournalColumns& b, Take take)
+    const JournalColumns& a, const PostingColumns& b, Take take)
 {
     for (int w = 0; w < 2; ++w) {
         for (quint64 bits = a.present[w] | b.present[w]; bits != 0; bits &= bits - 1) {
             const int i = w * 64 + qCountTrailingZeroBits(bits);
-            take(b.present[w] >> (i % 64) & 1 ? b.colonne[i] : a.colonne[i]);
+            take(First + i, b.present[w] >> (i % 64) & 1 ? *b.testi[i] : a.colonne[i].valore);
         }
     }
 }
@@ -146,8 +152,8 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         undatedMovementAmounts = true;
     const QSet<QString>& soloConti = journal.param.soloConti;
     if (!soloConti.isEmpty() || journal.lineCounts) {
-        const ContCampo::Campo* proprio = posting.find(JT::JAccount);
-        const QString* conto = proprio ? &proprio->valore : line.find(JT::JAccount);
+        const QString* proprio = posting.find(JT::JAccount);
+        const QString* conto = proprio ? proprio : line.find(JT::JAccount);
         const QString account = conto ? *conto : QString();
         if (journal.lineCounts)
             ++(*journal.lineCounts)[account];
@@ -158,16 +164,19 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
             return;
         }
     }
-    posting.set(JT::JDate, data ? *data : QString());
+    if (data)
+        posting.set(JT::JDate, *data);
+    else
+        posting.setEmpty(JT::JDate);
     posting.set(JT::JOriginFile, fileCode);
+    QString divisa;
+    QString importo;
+    QString cambio;
     if (currencyInCopies) {
-        QString divisa;
-        QString importo;
-        QString cambio;
         transactionCurrency(line, amount, accountCurrency, amountCurrency, divisa, importo, cambio);
-        posting.set(JT::JTransactionCurrency, std::move(divisa));
-        posting.set(JT::JAmountTransactionCurrency, std::move(importo));
-        posting.set(JT::JTransactionCurrencyConversionRate, std::move(cambio));
+        posting.set(JT::JTransactionCurrency, divisa);
+        posting.set(JT::JAmountTransactionCurrency, importo);
+        posting.set(JT::JTransactionCurrencyConversionRate, cambio);
     }
     using Campo = ContCampo::Campo;
     const JournalTransactionsParam& param = journal.param;
@@ -183,8 +192,8 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     if (accountColumns) {
         // The line's texts as the copy will hold them.
         const auto valore = [&](int ncd) -> const QString* {
-            if (const Campo* colonna = posting.find(ncd))
-                return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+            if (const QString* colonna = posting.find(ncd))
+                return colonna->isEmpty() ? nullptr : colonna;
             return line.find(ncd);
         };
         contiFine = accountColumns->Get(valore(JT::JAccount), valore(JT::JAmount),
@@ -223,13 +232,13 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
                 *fine++ = *conto;
         }
     };
-    JournalColumns::forEach(line.columns, posting, [&](const Campo& colonna) {
-        contiFinoA(colonna.ncd);
-        if (ncdConto == colonna.ncd)
+    JournalColumns::forEach(line.columns, posting, [&](int ncd, const QString& testo) {
+        contiFinoA(ncd);
+        if (ncdConto == ncd)
             return;
-        finoA(colonna.ncd);
-        if (!colonna.valore.isEmpty())
-            *fine++ = { colonna.ncd, &colonna.valore };
+        finoA(ncd);
+        if (!testo.isEmpty())
+            *fine++ = { ncd, &testo };
     });
     contiFinoA(INT_MAX);
     while (r != rEnd)
@@ -289,27 +298,40 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
         appendSeriesLine(
             line, std::move(account), std::move(amount), std::move(amountCurrency), segmenti);
     } else {
-        // The posting's columns go into the copy only.
+        // The posting's columns go into the copy only. A credit's amounts
+        // are made negated; every other text is named where it lies.
         posting.clear();
         posting.set(JT::JAmount, importoRiga);
         posting.set(JT::JAmountAccountCurrency, importoDivisaRiga);
-        QString importo = !avere ? importoRiga
-            : negazione          ? ultimoDare
-                                 : CStringNumero::ImportoInvertiSegno(importoRiga);
-        QString importoDivisa = !avere ? importoDivisaRiga
-            : multi                    ? CStringNumero::ImportoInvertiSegno(importoDivisaRiga)
-                                       : importo;
+        QString negato;
+        QString negatoDivisa;
+        const QString* importo = &importoRiga;
+        const QString* importoDivisa = &importoDivisaRiga;
+        if (avere) {
+            if (negazione) {
+                importo = &ultimoDare;
+            } else {
+                negato = CStringNumero::ImportoInvertiSegno(importoRiga);
+                importo = &negato;
+            }
+            if (multi) {
+                negatoDivisa = CStringNumero::ImportoInvertiSegno(importoDivisaRiga);
+                importoDivisa = &negatoDivisa;
+            } else {
+                importoDivisa = importo;
+            }
+        }
         posting.set(JT::JAccount, account);
         posting.set(JT::JAccountComplete, accountComplete);
         posting.set(JT::JAccountCurrency, currency);
-        posting.set(vuotaImporto, QString());
-        posting.set(avere ? JT::JCreditAmount : JT::JDebitAmount, std::move(importo));
-        posting.set(vuotaDivisa, QString());
+        posting.setEmpty(vuotaImporto);
+        posting.set(avere ? JT::JCreditAmount : JT::JDebitAmount, *importo);
+        posting.setEmpty(vuotaDivisa);
         posting.set(avere ? JT::JCreditAmountAccountCurrency : JT::JDebitAmountAccountCurrency,
-            std::move(importoDivisa));
+            *importoDivisa);
         for (int i = 0; i < JT::MAX_SEGMENTS; ++i)
             if (!segmenti[i].isEmpty())
-                posting.set(JT::JSegment1 + i, std::move(segmenti[i]));
+                posting.set(JT::JSegment1 + i, segmenti[i]);
         appendLine(line, importoRiga, importoDivisaRiga, currency);
     }
     // A segment column the row itself had lasts for its first line only.

@@ -28,6 +28,8 @@ class TipoRiga;
 class JTransactionsCreaSingleFile
 {
 public:
+    class PostingColumns;
+
     // Journal columns by number, from JDate to JDate + 127, each present or
     // not; a present empty text hides the row's field of that number. By
     // number rather than sorted: a write is one store, wherever it falls.
@@ -52,13 +54,50 @@ public:
         }
         // Every column absent.
         void clear() { present[0] = present[1] = 0; }
-        // The present columns of `a` and `b` in ascending order, those of `b`
-        // over those of `a`.
+        // The present columns of `a` and of the posting's `b` in ascending
+        // order as (number, text), those of `b` over those of `a`.
         template <class Take>
-        static void forEach(const JournalColumns& a, const JournalColumns& b, Take take);
+        static void forEach(const JournalColumns& a, const PostingColumns& b, Take take);
 
     private:
+        friend class PostingColumns;
         ContCampo::Campo colonne[Count];
+        quint64 present[2] = { 0, 0 };
+    };
+
+    // The columns of one posting as JournalColumns numbers them, each
+    // naming a text that stays where it is until the line's copy is made:
+    // the copy is the only place a text is copied to. Every reference and
+    // copy of a text costs an atomic count.
+    class PostingColumns
+    {
+    public:
+        void set(int ncd, const QString& text)
+        {
+            const unsigned i = unsigned(ncd - JournalColumns::First);
+            Q_ASSERT(i < unsigned(JournalColumns::Count));
+            if (i >= unsigned(JournalColumns::Count))
+                return;
+            testi[i] = &text;
+            present[i / 64] |= quint64(1) << (i % 64);
+        }
+        // A temporary would be gone before the copy.
+        void set(int ncd, QString&& text) = delete;
+        // Present and empty: hides the line's field.
+        void setEmpty(int ncd);
+        void clear() { present[0] = present[1] = 0; }
+        // The text, empty where the column hides the field; null when absent.
+        const QString* find(int ncd) const
+        {
+            const unsigned i = unsigned(ncd - JournalColumns::First);
+            return i < unsigned(JournalColumns::Count) && (present[i / 64] >> (i % 64) & 1)
+                ? testi[i]
+                : nullptr;
+        }
+
+    private:
+        friend class JournalColumns;
+        const QString* testi[JournalColumns::Count];
         quint64 present[2] = { 0, 0 };
     };
 
@@ -158,9 +197,8 @@ public:
     JournalTransactions::AccountColumns* accountColumns = nullptr;
 
 private:
-    // The columns of the posting being added, kept from line to line so
-    // that their texts are not made anew for each.
-    JournalColumns posting;
+    // The columns of the posting being added.
+    PostingColumns posting;
     // Appends a copy of `line` with the columns of `posting` written over
     // its own, completed with JDate, JOriginFile and the transaction-currency
     // columns when they are made here; the amounts and account currency are

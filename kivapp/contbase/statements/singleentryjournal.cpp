@@ -16,6 +16,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <QVarLengthArray>
+
 #include <numeric>
 #include <utility>
 
@@ -54,11 +56,42 @@ int intOf(const TipoRiga& riga, int ncd)
     return CStringNumero::ConvToi(fieldOf(riga, ncd));
 }
 
+bool isVatColumn(int ncd)
+{
+    for (const auto& [prima, ultima] : vatColumns)
+        if (ncd >= prima && ncd <= ultima)
+            return true;
+    return false;
+}
+
+// A listed line's fields written once into its copy: its number in
+// JRowOrigin where it takes one (null otherwise), without the VAT columns
+// where `senzaIva`, and room for the balance. Changing a shared copy
+// afterwards would copy every field once more.
+void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* numero, bool senzaIva)
+{
+    QVarLengthArray<ContCampo::Rif, 128> campi;
+    for (const ContCampo::Voce campo : sorgente) {
+        if (numero && campo.ncd >= JT::JRowOrigin) {
+            campi.append({ JT::JRowOrigin, numero });
+            numero = nullptr;
+            if (campo.ncd == JT::JRowOrigin)
+                continue;
+        }
+        if (!senzaIva || !isVatColumn(campo.ncd))
+            campi.append({ campo.ncd, &campo.valore });
+    }
+    if (numero)
+        campi.append({ JT::JRowOrigin, numero });
+    copia.SetCampiCopia(campi.cbegin(), campi.cend(), 1);
+}
+
 // The passes over many lines wait on memory far more than they compute: the
 // line some steps ahead is asked for early, its row first, then its fields
-// once the row is there.
+// once the row is there, then the texts a copy takes.
 constexpr size_t aheadRow = 16;
 constexpr size_t aheadFields = 8;
+constexpr size_t aheadTexts = 4;
 
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
@@ -169,6 +202,8 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
             __builtin_prefetch(&lista[size_t(i) + aheadRow]->contDati);
         if (size_t(i) + aheadFields < size_t(n))
             lista[size_t(i) + aheadFields]->contDati.prefetch();
+        if (size_t(i) + aheadTexts < size_t(n))
+            lista[size_t(i) + aheadTexts]->contDati.prefetchText(ncdDate);
         const TipoRiga& riga = *lista[size_t(i)];
         const int operazione = intOf(riga, JT::JOperationType);
         numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
@@ -194,27 +229,40 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     // into.
     riportoDare = CDecimal();
     riportoAvere = CDecimal();
-    RigaList righe;
+    // A copy takes no VAT column its line does not carry, as PassaMovimenti
+    // would empty them.
+    const bool conIva = withVat();
+    // The lines to copy with their numbers (0 for none), in sorted order.
+    std::vector<std::pair<int, int>> copie;
     int numero = 1;
-    const auto copiata = [&posto](int i) { return posto[size_t(i)] == LinePlace::Within; };
-    for (size_t j = 0; j < ordine.size(); ++j) {
-        // Only the lines to copy are asked for ahead.
-        if (j + aheadRow < ordine.size() && copiata(ordine[j + aheadRow]))
-            __builtin_prefetch(&lista[size_t(ordine[j + aheadRow])]->contDati);
-        if (j + aheadFields < ordine.size() && copiata(ordine[j + aheadFields]))
-            lista[size_t(ordine[j + aheadFields])]->contDati.prefetch();
-        const int i = ordine[j];
+    for (const int i : ordine) {
         const LinePlace p = posto[size_t(i)];
         if (p == LinePlace::Before) {
             riportoDare += importiPrima[size_t(i)].first;
             riportoAvere += importiPrima[size_t(i)].second;
         } else if (p == LinePlace::Within) {
-            righe.listaRighe.push_back(std::make_unique<TipoRiga>(*lista[size_t(i)]));
-            if (numerata[size_t(i)])
-                righe.listaRighe.back()->CampoDatiSet(JT::JRowOrigin, QString::number(numero));
+            copie.emplace_back(i, numerata[size_t(i)] ? numero : 0);
         }
         if (numerata[size_t(i)])
             ++numero;
+    }
+    RigaList righe;
+    righe.listaRighe.reserve(copie.size());
+    const auto riga = [&](size_t k) -> const TipoRiga& { return *lista[size_t(copie[k].first)]; };
+    for (size_t k = 0; k < copie.size(); ++k) {
+        if (k + aheadRow < copie.size())
+            __builtin_prefetch(&riga(k + aheadRow).contDati);
+        if (k + aheadFields < copie.size())
+            riga(k + aheadFields).contDati.prefetch();
+        if (k + aheadTexts < copie.size())
+            riga(k + aheadTexts).contDati.prefetchTexts();
+        const TipoRiga& sorgente = riga(k);
+        auto copia = std::make_unique<TipoRiga>(sorgente);
+        const int nr = copie[k].second;
+        const QString testoNumero = nr > 0 ? QString::number(nr) : QString();
+        fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr,
+            conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty());
+        righe.listaRighe.push_back(std::move(copia));
     }
     dataUltimaRiga = ordine.empty() ? QString() : fieldOf(*righeJournal.at(ordine.back()), ncdDate);
     return righe;

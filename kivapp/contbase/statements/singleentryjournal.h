@@ -32,7 +32,8 @@ public:
     KDTabDati* Calcola();
 
     // Copies of the journal's lines listed within the period, sorted by the
-    // period's sort column and numbered. Lines outside
+    // period's sort column and numbered, without the VAT columns a line does
+    // not carry. Lines outside
     // the period and of other accounts consume numbers too, without showing
     // them; the debit and credit of the earlier lines are summed in sorted
     // order into the carried-forward sums instead of being copied.

@@ -10,6 +10,7 @@
 #include "base/services/waittoolaccess.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
@@ -459,6 +460,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righe.count());
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
+        prefetchAhead(righe.listaRighe, size_t(i), { 1010, 1111 });
         const TipoRiga& riga = *righe.at(i);
         const QString codice = vatCodeOf(riga);
         if (codice.isEmpty() || !parametri.periodo.DataEntro_Periodo(fieldText(riga, 1010)))
@@ -542,6 +544,7 @@ void RiassuntoIva::prepareRowsInOnePass()
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
+        prefetchAhead(righeIva.listaRighe, size_t(i));
         auto& riga = righeIva.listaRighe[size_t(i)];
         // The code is read and cleaned once for both steps that need it.
         bool meno = false;
@@ -693,8 +696,12 @@ void RiassuntoIva::FaiTotaliFinali()
     auto& lista = righe->listaRighe;
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), int(lista.size()));
     size_t tenute = 0;
-    for (auto& r : lista) {
+    for (size_t i = 0; i < lista.size(); ++i) {
         attesa.Step();
+        // Rows already passed are the only ones moved.
+        prefetchAhead(lista, i,
+            { ncdRecupero, ncdDovuto, ncdRecuperoDivisa2, ncdDovutoDivisa2, ncdGruppo, ncdTieni });
+        auto& r = lista[i];
         const bool via = fieldText(*r, ncdTieni).isEmpty();
         if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
             totaleVisto = true;

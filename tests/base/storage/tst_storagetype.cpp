@@ -640,6 +640,8 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
     QVERIFY(control(1, 1111));
     QVERIFY(control(2, 1110));
     QVERIFY(record(3, 1, 1, QStringLiteral("50")));
+    QVERIFY(control(1, 1111));
+    QVERIFY(record(2, 7, 1, QStringLiteral("only an unknown record")));
     file.livelloScrittura = 1;
     QVERIFY(file.WriteStru(9999));
     QVERIFY(record(1, 1, 1, QStringLiteral("behind the end")));
@@ -648,7 +650,10 @@ void StorageTypeTest::skipsUnknownRecordsAndBlocks()
     QString errore;
     auto letto = load(path(), &errore);
     QVERIFY2(letto, qPrintable(errore));
-    QCOMPARE(letto->GetKivDataUnitCount(), 2);
+    QCOMPARE(letto->GetKivDataUnitCount(), 3);
+    const KDTabDati* vuota = letto->GetTabDati(0);
+    QVERIFY(vuota);
+    QCOMPARE(vuota->GetNrRighe(), 0);
     QVERIFY(letto->GetTabDati(105));
     QCOMPARE(letto->GetTabDati(105)->NrCampoChiaveGet(), 1010);
     QCOMPARE(letto->SysKey_GetUnit(), letto->GetTabDati(50));

@@ -1396,9 +1396,11 @@ void StorageTypeOldVersionsTest::oldBlocksReadAsTheirVersionStoresThem()
     else
         QCOMPARE(dati.password, QStringLiteral("17"));
     QCOMPARE(dati.stileDefault, version300 ? 17 : 6);
-    // The block without a record of its own adds nothing; the system keys
-    // of version 300 are left to the converted document.
-    QCOMPARE(cartella->GetKivDataUnitCount(), version300 ? 2 : 3);
+    // The block without a record of its own is the empty table 0; the
+    // system keys of version 300 are left to the converted document.
+    QCOMPARE(cartella->GetKivDataUnitCount(), version300 ? 3 : 4);
+    QVERIFY(cartella->GetTabDati(0));
+    QCOMPARE(cartella->GetTabDati(0)->GetNrRighe(), 0);
     QCOMPARE(bool(cartella->GetTabDati(50)), !version300);
 
     KDTabDati* tabella = cartella->GetTabDati(103);

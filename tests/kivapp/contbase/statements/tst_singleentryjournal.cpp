@@ -106,6 +106,7 @@ private slots:
     void openingLinesOnlyWhenAsked();
     void onlyAStartDateLeavesTheGrandTotalUndated();
     void viewsFollowTheFile();
+    void vatColumnsStayOnTheVatLineOnly();
     void cancelInThePassGivesTheLinesListedSoFar();
     void cancelAfterThePassSkipsViewsAndBalances();
     void cancelBeforeThePassGivesNothing();
@@ -280,6 +281,46 @@ void SingleEntryJournalTest::viewsFollowTheFile()
     tabella = SingleEntryJournal(senzaIva.motore, param).Calcola();
     QVERIFY(tabella);
     QCOMPARE(tabella->GetVisteList().CountViste(), 1);
+}
+
+void SingleEntryJournalTest::vatColumnsStayOnTheVatLineOnly()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    b.conto({ { 1011, "2200" }, { 1013, "2" } });
+    QVERIFY(b.motore->tabIvaCod);
+    JournalBooks::svuota(b.motore->tabIvaCod);
+    JournalBooks::aggiungi(
+        b.motore->tabIvaCod, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
+    b.mov({ { 1010, "20260320" }, { 1012, "Vat sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "108" }, { 1111, "V8" } });
+    b.motore->RicalcolaTutto();
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    QStringList conti;
+    QStringList numeri;
+    for (int i = 0; i < righe->count(); ++i) {
+        const TipoRiga& r = *righe->at(i);
+        if (r.CampoDatiGetString(1012) != QLatin1String("Vat sale"))
+            continue;
+        conti << r.CampoDatiGetString(JT::JAccount);
+        numeri << r.CampoDatiGetString(JT::JRowOrigin);
+        const bool iva = !r.CampoDatiGetString(JT::JVatIsVatOperation).isEmpty();
+        QCOMPARE(iva, r.CampoDatiGetString(JT::JAccount) == QLatin1String("2200"));
+        QCOMPARE(r.CampoDatiGetString(1111), iva ? QStringLiteral("V8") : QString());
+        QCOMPARE(r.CampoDatiGetString(1115).isEmpty(), !iva);
+        if (!iva) {
+            for (const int ncd : { 1100, 1110, 1112, 1114, 1117, 1124, 1126, 1142 })
+                QVERIFY2(r.CampoDatiGetString(ncd).isEmpty(), qPrintable(QString::number(ncd)));
+        }
+    }
+    // Three postings, numbered in turn after the six earlier lines (the
+    // cost centre's line among them).
+    QCOMPARE(conti, QStringList({ "1000", "3000", "2200" }));
+    QCOMPARE(numeri, QStringList({ "7", "8", "9" }));
 }
 
 void SingleEntryJournalTest::cancelInThePassGivesTheLinesListedSoFar()
