@@ -5,10 +5,10 @@
 #include "fuzz/fuzzsupport.h"
 
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertotxt.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/msgmgr.h"

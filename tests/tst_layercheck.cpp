@@ -52,22 +52,6 @@ int roomOf(const QString& path)
     return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
 }
 
-// Includes that still reach up inside base, each waiting for the interface
-// that takes its place; none is to be added.
-bool isPendingRoomEdge(const QString& file, const QString& included)
-{
-    static const QSet<QString> edges {
-        QStringLiteral("base/document/ipreferiti.cpp base/storage/kivcartmgr.h"),
-        QStringLiteral("base/document/kivcartella_copie.cpp base/storage/kivcartmgr.h"),
-        QStringLiteral("base/document/kivcartella_crea.cpp base/storage/kivcartmgr.h"),
-        QStringLiteral("base/import/defstrutdatiexport.cpp base/commands/cmdexecute_param.h"),
-        QStringLiteral("base/export/convertto_parametri.cpp base/commands/cmdexecute_param.h"),
-        QStringLiteral("base/storage/kivcartmgr_nuova.cpp base/app/pr2app.h"),
-        QStringLiteral("base/models/kivtablemodel_roles.cpp base/app/pr2app.h"),
-    };
-    return edges.contains(file + QLatin1Char(' ') + included);
-}
-
 // The module of an applications path ("kivapp/cassa/contcassa.h" gives "cassa").
 QString moduleOf(const QString& path)
 {
@@ -118,7 +102,7 @@ QString checkInclude(const QString& file, const QString& included)
         const int toRoom = roomOf(included);
         if (fromRoom < 0 || toRoom < 0)
             return QStringLiteral("a folder of base has no place in the order");
-        if (toRoom > fromRoom && !isPendingRoomEdge(file, included))
+        if (toRoom > fromRoom)
             return QStringLiteral("base/%1 sits above base/%2")
                 .arg(
                     included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));

@@ -1,5 +1,5 @@
 #include "base/app/pr2app.h"
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/prompt/imainwindow.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"

@@ -4,11 +4,11 @@
 #include "ui/tabdatiview.h"
 
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertotxt.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/appcommonfiletypes.h"

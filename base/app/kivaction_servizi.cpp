@@ -1,11 +1,11 @@
 #include "base/services/kivaction.h"
 
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
 #include "base/files/cartellaappdes.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/prompt/ifileopener.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"

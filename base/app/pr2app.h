@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
+#include "base/services/appresources.h"
 
 #include <QLatin1String>
 #include <QObject>
@@ -60,8 +61,7 @@ public:
     static IMainWindow* MainWindow;
 
     // Qt resource folder of the program's images.
-    // Sizes given: clang does not evaluate strlen in a constant expression.
-    static constexpr QLatin1String ICON_RESOURCE_PATH { ":/kivara/resources/", 19 };
+    static constexpr QLatin1String ICON_RESOURCE_PATH = AppResources::ICON_RESOURCE_PATH;
 
     enum simpleShapeTypes : int {
         shapeCircle = 0,

@@ -566,32 +566,6 @@ void CCmdExecute::Execute_GetLastError(CmdExecute_param& p)
     p.handled = true;
 }
 
-QString CCmdExecute::GetErrorDescr(int code)
-{
-    switch (code) {
-    case ERR_CMDCOMANDONONVALIDO:
-        return AppMsg(AppMsg::ERR_CMDCOMANDONONVALIDO, -1);
-    case ERR_CMDPARAMNONVALIDO:
-        return AppMsg(AppMsg::ERR_CMDPARAMNONVALIDO, -1);
-    case ERR_CMDFILENONTROVATO:
-        return AppMsg(AppMsg::ERR_CMDFILENONTROVATO, -1);
-    case ERR_CMDTABNONTROVATA:
-        return AppMsg(AppMsg::ERR_CMDTABNONTROVATA, -1);
-    case ERR_CMDCOLNONTROVATA:
-        return AppMsg(AppMsg::ERR_CMDCOLNONTROVATA, -1);
-    case ERR_CMDRIGANONTROVATA:
-        return AppMsg(AppMsg::ERR_CMDRIGANONTROVATA, -1);
-    case ERR_CMDCOLCONFRNONTROVATA:
-        return AppMsg(AppMsg::ERR_CMDCOLCONFRNONTROVATA, -1);
-    case ERR_CMDVALORECONFRNONTROVATO:
-        return AppMsg(AppMsg::ERR_CMDVALORECONFRNONTROVATO, -1);
-    case ERR_CMDFILENONSCRITTO:
-        return AppMsg(AppMsg::ERR_CMDFILENONSCRITTO, -1);
-    default:
-        return QString();
-    }
-}
-
 // As UTF-8, replacing an earlier log. A log that cannot be written would
 // leave a batch run without a word: the failure and the log go to standard
 // error instead.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
+#include "base/import/cmdexecuteerrors.h"
 
 #include <QList>
 #include <QString>
@@ -10,22 +11,9 @@ class KDTabDati;
 class KivCartella;
 
 // Runs one batch command described by a parameter record, without any window.
-class CCmdExecute
+class CCmdExecute : public CmdExecuteErrors
 {
 public:
-    enum ErrorCode : int {
-        ERR_NONE = 0,
-        ERR_CMDCOMANDONONVALIDO = 2,
-        ERR_CMDPARAMNONVALIDO = 4,
-        ERR_CMDFILENONTROVATO = 5,
-        ERR_CMDTABNONTROVATA = 6,
-        ERR_CMDCOLNONTROVATA = 7,
-        ERR_CMDRIGANONTROVATA = 8,
-        ERR_CMDCOLCONFRNONTROVATA = 9,
-        ERR_CMDVALORECONFRNONTROVATO = 10,
-        ERR_CMDFILENONSCRITTO = 11,
-    };
-
     CCmdExecute() = default;
     virtual ~CCmdExecute() = default;
 
@@ -61,10 +49,6 @@ public:
     int Execute_TabDati_TrovaNumRiga(CmdExecute_param& p);
     // Deletes rows of the table of p; uses no member.
     void Execute_CmdDeleteLines(CmdExecute_param& p);
-
-    // The translated description of a code, "%1" still in place; empty for a
-    // number that is no error code.
-    static QString GetErrorDescr(int code);
 
     // The documents the command wants shown, in order; the host takes them
     // after Execute.

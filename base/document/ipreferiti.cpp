@@ -1,9 +1,9 @@
 #include "base/document/ipreferiti.h"
 
+#include "base/document/idocumentmanager.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/services/apptext.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/values/kivpairmodel.h"
 
 #include <QPair>
@@ -48,7 +48,7 @@ IPreferiti::IPreferiti(const IPreferiti& other)
 
 IPreferiti::~IPreferiti()
 {
-    KivCartMgr::RilasciaRiferimento(cartella);
+    IDocumentManager::RilasciaRiferimento(cartella);
 }
 
 QString IPreferiti::Descrizione() const

@@ -1,11 +1,11 @@
 #include "base/document/kivcartella.h"
 
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/idocumentmanager.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/tables/appextention.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -149,8 +149,7 @@ KDTabDati* KivCartella::CreateTabDatiArchivio(int idSorgente, int tipoLista)
     return createFurtherListCopy(IdArchivio, AppText::ARCHIVIO_NOMETAB, idSorgente, tipoLista);
 }
 
-KDTabDati* KivCartella::createFurtherListCopy(
-    int id, int testoNome, int idSorgente, int tipoLista)
+KDTabDati* KivCartella::createFurtherListCopy(int id, int testoNome, int idSorgente, int tipoLista)
 {
     KDTabDati* sorgente = GetTabDati(idSorgente);
     if (idSorgente == IdEsempi || !sorgente || isCopy(*sorgente))
@@ -291,8 +290,8 @@ KDTabDati* KivCartella::VisualizzaDifferenze(KivCartella* altra)
         messaggi->Aggiungi(
             AppMsg(AppMsg::ERR_KIVAPPDIVERSE, -1), static_cast<KivCartella*>(nullptr));
     const auto rilascia = [altra] {
-        if (ToolMgr::cartMgr)
-            ToolMgr::cartMgr->RilasciaKivCartella(altra, false);
+        if (IDocumentManager* documenti = IDocumentManager::ProgramManager())
+            documenti->RilasciaKivCartella(altra, false);
     };
     if (altra == this) {
         if (messaggi)

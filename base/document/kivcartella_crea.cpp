@@ -1,9 +1,8 @@
 #include "base/document/kivcartella.h"
 
+#include "base/document/idocumentmanager.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/kivaction.h"
-#include "base/services/toolmgr.h"
-#include "base/storage/kivcartmgr.h"
 #include "base/tables/kivdataunit.h"
 #include "system/carrotonda.h"
 #include "system/hashcalcola.h"
@@ -89,10 +88,11 @@ OpzioniCreaCartella::OpzioniCreaCartella(
 
 KivCartella* KivCartella::CreateNuovaKivCartellaUguale()
 {
-    if (!ToolMgr::cartMgr)
+    IDocumentManager* documenti = IDocumentManager::ProgramManager();
+    if (!documenti)
         return nullptr;
     const OpzioniCreaCartella opzioni(this, 1);
-    KivCartella* nuova = ToolMgr::cartMgr->CreaKivCartella_ConTabelle(opzioni, false);
+    KivCartella* nuova = documenti->CreaKivCartella_ConTabelle(opzioni, false);
     if (!nuova)
         return nullptr;
     nuova->CopiaDatiBase(this, 0);

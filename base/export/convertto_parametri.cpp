@@ -1,10 +1,10 @@
 #include "base/export/convertto_parametri.h"
 
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
 #include "base/document/structfaistatistica.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/values/kivpairmodel.h"

@@ -1,7 +1,7 @@
 #include "base/import/defstrutdatiexport.h"
 
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/parametridlgfields.h"
+#include "base/import/cmdexecute_param.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
 

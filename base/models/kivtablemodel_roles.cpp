@@ -2,10 +2,10 @@
 // with readable contrast, and the roles the delegate and the grid read.
 #include "base/models/kivtablemodel.h"
 
-#include "base/app/pr2app.h"
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
+#include "base/services/appresources.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
@@ -334,7 +334,7 @@ QVariant KivTableModel::columnHeaderData(int section, int role) const
         return QString(colonna.GetIntestazione1() + QLatin1Char(' ') + colonna.GetIntestazione2());
     case Qt::DecorationRole:
         if (colonna.IsExcludeFromPrint())
-            return Pr2App::GetActionIcons(QLatin1String("no_print"));
+            return AppResources::GetActionIcons(QLatin1String("no_print"));
         break;
     case Qt::ToolTipRole:
         return colonna.GetDescrizione();

@@ -35,8 +35,7 @@ public:
     // The position as "[document, table: Row n, Column name] ", each part
     // present only when known and still open; without an open table the row
     // follows the brackets: "[document] Row n ". Only the GUI thread sees
-    // what is open: elsewhere just the row is named. Made in base/storage,
-    // beside the document manager that knows what is open.
+    // what is open: elsewhere just the row is named.
     QString FormattaRigaColonna(bool conCartella) const;
     // Position, the value in double quotes (then CR LF when aCapo, else a
     // blank) and the text.

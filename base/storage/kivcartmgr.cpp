@@ -10,6 +10,7 @@
 #include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/storage/messageplace.h"
 #include "base/tables/kivdataunit.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,11 @@ KivCartMgr::KivCartMgr()
     : QObject(nullptr)
     , orologio(&ToolMgr::GetSecondsFromStart)
 {
+    // Documents and messages reach the program's manager, and what it holds
+    // open, through these without including it.
+    SetProgramManagerAccess([]() -> IDocumentManager* { return ToolMgr::cartMgr; });
+    static const MessagePlace place;
+    IMessagePlace::Set(&place);
     timer.setInterval(IntervalloTimerMs);
     connect(&timer, &QTimer::timeout, this, &KivCartMgr::SalvaAutomatico);
     timer.start();
@@ -137,16 +143,6 @@ bool KivCartMgr::AddKivCartella(KivCartella* cartella)
         return false;
     cartelle.append(cartella);
     return true;
-}
-
-void KivCartMgr::RilasciaRiferimento(KivCartella* cartella)
-{
-    if (!cartella)
-        return;
-    if (ToolMgr::cartMgr && ToolMgr::cartMgr->isCartellaValid(cartella))
-        ToolMgr::cartMgr->RilasciaKivCartella(cartella, true);
-    else
-        cartella->ReferenceRemove();
 }
 
 bool KivCartMgr::togliRiferimento(KivCartella* cartella, int& rimasti)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/document/idocumentmanager.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,7 @@ class OpzioniCreaCartella;
 // there, and other threads hand their requests to it (debug builds assert
 // this). It owns the documents it listed and deletes each when its last
 // reference is given back, and any left when it is destroyed.
-class KivCartMgr : public QObject
+class KivCartMgr : public QObject, public IDocumentManager
 {
     Q_OBJECT
 
@@ -57,24 +59,23 @@ public:
     // A new listed document with its tables, one reference held for the
     // caller, not modified. With `chiedi` the user edits the options first;
     // null when cancelled.
-    KivCartella* CreaKivCartella_ConTabelle(const OpzioniCreaCartella& opzioni, bool chiedi);
+    KivCartella* CreaKivCartella_ConTabelle(
+        const OpzioniCreaCartella& opzioni, bool chiedi) override;
 
     // False, and nothing changed, for null or a listed document.
     bool AddKivCartella(KivCartella* cartella);
     // Gives back one reference: the count left while some are; at none a
     // listed document is deleted (1), one not listed is left alone (0).
     // 0, and nothing done, for null.
-    int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti);
+    int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti) override;
     // As RilasciaKivCartella without recent files, for a process that ends
     // right after: at no reference left the document is unlisted and
     // closed, but its memory is left for the system to take back at the
     // end. Freeing a large book row by row takes a third of the time that
     // reading it did.
     int RilasciaKivCartellaInUscita(KivCartella* cartella);
-    // One reference of a holder given back: through the program's manager
-    // when it lists the document, else on the document alone, which a
-    // document the manager does not hold still needs. Nothing for null.
-    static void RilasciaRiferimento(KivCartella* cartella);
+    // RilasciaRiferimento, for holders that may outlive the manager, comes
+    // with IDocumentManager.
     bool DeleteKivCartella(KivCartella* cartella);
     // Unlists and deletes; its file name goes to the top of the recent files
     // when asked, except for the system document. False for null or a
@@ -88,7 +89,7 @@ public:
     // The open documents in the order they were listed.
     QList<KivCartella*> GetListaCartelle() const { return cartelle; }
     // Whether the pointer is one of the documents open now.
-    bool isCartellaValid(const KivCartella* document) const;
+    bool isCartellaValid(const KivCartella* document) const override;
     // Whether the pointer is a unit of one of the documents open now.
     bool isDataUnitValid(const KivDataUnit* unit) const;
     // Whether any open document is modified.

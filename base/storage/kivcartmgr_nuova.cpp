@@ -1,12 +1,12 @@
 #include "base/storage/kivcartmgr.h"
 
-#include "base/app/pr2app.h"
 #include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"
+#include "base/services/appresources.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -24,7 +24,7 @@ KivCartella* KivCartMgr::CreaNuovaKivCartella()
     assertGuiThread();
     ListaContCampo esempi;
     GruppiApplicazioni::GetEsempi_LeggiDaFileDir(
-        esempi, Pr2App::GetStandardDirectory(CartellaEsempi));
+        esempi, AppResources::GetStandardDirectory(CartellaEsempi));
     INuovaCartellaDlg::Scelta scelta;
     if (!INuovaCartellaDlg::Get()->CreaNuova(esempi, scelta))
         return nullptr;

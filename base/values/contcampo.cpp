@@ -139,9 +139,12 @@ void ContCampo::inserisci(int at, int ncd, QString valore)
         proprio(n < 4 ? n + 1 : n + n / 2);
     quint16* numero = numeri(d);
     QString* t = testi(d);
-    std::memmove(numero + at + 1, numero + at, sizeof(quint16) * size_t(n - at));
-    std::memmove(static_cast<void*>(t + at + 1), static_cast<const void*>(t + at),
-        sizeof(QString) * size_t(n - at));
+    // Most fields are added after the last.
+    if (at < n) {
+        std::memmove(numero + at + 1, numero + at, sizeof(quint16) * size_t(n - at));
+        std::memmove(static_cast<void*>(t + at + 1), static_cast<const void*>(t + at),
+            sizeof(QString) * size_t(n - at));
+    }
     numero[at] = quint16(ncd);
     new (t + at) QString(std::move(valore));
     d->size = quint16(n + 1);
@@ -374,13 +377,18 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
 {
     if (!isValidNcd(ncd))
         return false;
-    const QString* attuale = find(ncd);
-    if (attuale ? *attuale == valore : valore.isEmpty())
+    // One search serves the comparison and the write: passes write most
+    // computed fields of every row this way.
+    const int at = posizione(ncd);
+    const bool presente = at < count() && numeri(d)[at] == ncd;
+    if (presente ? testi(d)[at] == valore : valore.isEmpty())
         return false;
     if (valore.isEmpty())
-        remove(ncd);
+        togli(at, 1);
+    else if (presente)
+        testo(at) = valore;
     else
-        store(ncd, valore);
+        inserisci(at, ncd, valore);
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The export of the whole accounting file by a batch command.
 #include "kivapp/contbase/contbase.h"
 
-#include "base/commands/cmdexecute_param.h"
 #include "base/export/convertto_parametri.h"
+#include "base/import/cmdexecute_param.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/statements/accountingreport.h"
 

@@ -401,8 +401,14 @@ public:
         bool kept = false;
 
         void Take(const TipoMovDoppia& mov);
+        // The same from a record read no more: its texts move here rather
+        // than being shared, which counts no references.
+        void Take(TipoMovDoppia&& mov);
         // A part that names an account in brackets, which posts nothing.
         static bool Commented(const TipoMovBaseConto& parte);
+
+    private:
+        template <class Record> void take(Record&& mov);
     };
     // The postings of every transaction row as the last full recalculation
     // parsed them, for the next journal build instead of a parse of its

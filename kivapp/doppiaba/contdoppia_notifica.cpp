@@ -16,7 +16,10 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,19 @@ bool postingColumn(int ncd)
     static const int colonne[] = { -2, -1, 1010, 1020, 1021, 1022, 1035, 1037, 1038, 1111, 1113,
         1116, 1131, 1350, 1351, 1352, 1370, 1371, 1372 };
     return std::find(std::begin(colonne), std::end(colonne), ncd) != std::end(colonne);
+}
+
+// A row with an amount gets these columns from its notification: a row that
+// lacks them, as a new or imported one, gets room for all of them at once
+// rather than a larger block for each.
+void makeRoomForPostedColumns(TipoRiga& riga)
+{
+    static const int colonne[] = { 1353, 1354, 1356, 1357, 1400, 1402 };
+    ContCampo& campi = riga.contDati;
+    const int mancanti = int(std::count_if(std::begin(colonne), std::end(colonne),
+        [&](int ncd) { return !campi.find(ncd); }));
+    if (mancanti > 0 && campi.find(1352))
+        campi.reserve(campi.count() + mancanti);
 }
 
 } // namespace
@@ -120,6 +136,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     bool cambiata = false;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
+        makeRoomForPostedColumns(riga);
         cambiata |= ChangeNotifyTabMov_ModificaBlocco(riga);
         if (ncd == 1038 && tabItems)
             cambiata |= fillFromItem(riga);
@@ -194,8 +211,11 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         if (erroreCambiato)
             tabMov->NotifyViewHeaderDataChanged(Qt::Vertical, posizione.nrRiga);
     }
-    if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
-        parsedPostings[size_t(posizione.nrRiga)].Take(movimento);
+    // Last, once posted: the record is read no more, and the next row resets it.
+    const auto tenute = qScopeGuard([&] {
+        if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
+            parsedPostings[size_t(posizione.nrRiga)].Take(std::move(movimento));
+    });
     if (movimento.nonRegistrare)
         return;
     datiBaseConta.DeveRicalcolareTotali = true;
@@ -219,8 +239,10 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const QString importo
         = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
-    QString dare = importo;
-    QString avere = importo;
+    // Without calculated VAT both sides take the amount itself.
+    bool calcolata = false;
+    QString dare;
+    QString avere;
     QString gemello;
     bool ivaCambiata = false;
     // A row without a VAT code and without VAT fields (all lie in this
@@ -229,7 +251,7 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
         TipoMovCalcIva iva(this);
         if (vatCodesKept)
             iva.keptCodes = &vatCodes;
-        const bool calcolata = iva.CalcolaImportiIva(riga, importo);
+        calcolata = iva.CalcolaImportiIva(riga, importo);
         // VAT fields emptied because the VAT cannot be calculated change the row too.
         ivaCambiata = iva.righeScritte;
         if (calcolata) {
@@ -252,21 +274,29 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
             }
         }
     }
-    bool cambiata = riga.CampoDatiSetIfDifferent(1353, dare);
-    cambiata |= riga.CampoDatiSetIfDifferent(1354, avere);
+    bool cambiata = riga.CampoDatiSetIfDifferent(1353, calcolata ? dare : importo);
+    cambiata |= riga.CampoDatiSetIfDifferent(1354, calcolata ? avere : importo);
     cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
     return cambiata || ivaCambiata;
 }
 
 bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const
 {
-    bool cambiata = RiprendiDesContoInMov(movimento.contoDare.nrRigaConto, 100, riga, 1356);
-    cambiata |= RiprendiDesContoInMov(movimento.contoAvere.nrRigaConto, 100, riga, 1357);
-    cambiata |= RiprendiDesContoInMov(
-        movimento.contoIva.nrRigaConto, movimento.contoIva.nrTabConto, riga, 1120);
-    cambiata |= RiprendiDesContoInMov(movimento.cc1.nrRigaConto, 100, riga, 1028);
-    cambiata |= RiprendiDesContoInMov(movimento.cc2.nrRigaConto, 100, riga, 1029);
-    cambiata |= RiprendiDesContoInMov(movimento.cc3.nrRigaConto, 100, riga, 1025);
+    const struct
+    {
+        const TipoMovBaseConto& parte;
+        int nrTabella;
+        int ncd;
+    } descrizioni[] = { { movimento.contoDare, 100, 1356 }, { movimento.contoAvere, 100, 1357 },
+        { movimento.contoIva, movimento.contoIva.nrTabConto, 1120 }, { movimento.cc1, 100, 1028 },
+        { movimento.cc2, 100, 1029 }, { movimento.cc3, 100, 1025 } };
+    bool cambiata = false;
+    for (const auto& d : descrizioni) {
+        // Most rows name no VAT account and no cost centre, and hold no
+        // description of them to empty.
+        if (d.parte.nrRigaConto >= 0 || riga.contDati.find(d.ncd))
+            cambiata |= RiprendiDesContoInMov(d.parte.nrRigaConto, d.nrTabella, riga, d.ncd);
+    }
     return cambiata;
 }
 

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -201,21 +202,34 @@ bool ContDoppia::TransactionPostings::Commented(const TipoMovBaseConto& parte)
 
 void ContDoppia::TransactionPostings::Take(const TipoMovDoppia& mov)
 {
+    take(mov);
+}
+
+void ContDoppia::TransactionPostings::Take(TipoMovDoppia&& mov)
+{
+    take(std::move(mov));
+}
+
+// The texts are copied from a record still read and moved from one read no
+// more, each of them once.
+template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
+{
     kept = !Commented(mov.contoDare) && !Commented(mov.contoAvere) && mov.cc1.csConto.isEmpty()
         && mov.cc2.csConto.isEmpty() && mov.cc3.csConto.isEmpty();
-    const auto take = [](const TipoMovBaseConto& parte, Part& part) {
-        part.account = parte.csConto;
-        part.currency = parte.csDivisa;
-        part.accountComplete = parte.csContoSenzaCommento;
-    };
-    take(mov.contoDare, debit);
-    mov.GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
-    take(mov.contoAvere, credit);
-    mov.GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
-    take(mov.contoIva, vat);
+    std::forward<Record>(mov).GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
+    std::forward<Record>(mov).GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
     mov.GetImportoRegistraContoIva(vat.amount, vat.amountCurrency);
     total = mov.importo;
-    vatCode = mov.csCodIva;
+    const auto accountTexts = [](auto&& parte, Part& part) {
+        using Parte = decltype(parte);
+        part.account = std::forward<Parte>(parte).csConto;
+        part.currency = std::forward<Parte>(parte).csDivisa;
+        part.accountComplete = std::forward<Parte>(parte).csContoSenzaCommento;
+    };
+    accountTexts(std::forward<Record>(mov).contoDare, debit);
+    accountTexts(std::forward<Record>(mov).contoAvere, credit);
+    accountTexts(std::forward<Record>(mov).contoIva, vat);
+    vatCode = std::forward<Record>(mov).csCodIva;
 }
 
 std::vector<ContDoppia::TransactionPostings>* ContDoppia::ParsedTransactions(const RigaList& rows)

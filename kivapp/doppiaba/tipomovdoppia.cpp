@@ -1,9 +1,14 @@
 #include "kivapp/doppiaba/tipomovdoppia.h"
 
+#include <utility>
+
 namespace {
 
-bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate, QString& importo,
-    QString& importoDivisa)
+// Copies from a part still read, moves from one read no more: each of its
+// texts is taken once.
+template <class Parte>
+bool partAmounts(
+    Parte&& parte, bool nonRegistrare, bool negate, QString& importo, QString& importoDivisa)
 {
     importo.clear();
     importoDivisa.clear();
@@ -13,12 +18,12 @@ bool partAmounts(const TipoMovBaseConto& parte, bool nonRegistrare, bool negate,
         return false;
     if (negate && parte.segnoNegativo) {
         // The fill negated them already, for the same flags.
-        importo = parte.csImportoRegistra;
-        importoDivisa = parte.csImportoDivisaRegistra;
+        importo = std::forward<Parte>(parte).csImportoRegistra;
+        importoDivisa = std::forward<Parte>(parte).csImportoDivisaRegistra;
         return true;
     }
-    importo = parte.csImporto;
-    importoDivisa = parte.csImportoDivisa;
+    importo = std::forward<Parte>(parte).csImporto;
+    importoDivisa = std::forward<Parte>(parte).csImportoDivisa;
     if (negate) {
         // Without a second currency both are one text: negated once.
         const bool stesso = importoDivisa.isSharedWith(importo);
@@ -48,12 +53,22 @@ void TipoMovDoppia::AzzeraValori(int riga)
     wrnIvaBaseImponibileConImportoNonInDivisaBase = false;
 }
 
-bool TipoMovDoppia::GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const
+bool TipoMovDoppia::GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const&
 {
     return partAmounts(contoDare, nonRegistrare, false, importo, importoDivisa);
 }
 
-bool TipoMovDoppia::GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const
+bool TipoMovDoppia::GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) &&
+{
+    return partAmounts(std::move(contoDare), nonRegistrare, false, importo, importoDivisa);
+}
+
+bool TipoMovDoppia::GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const&
 {
     return partAmounts(contoAvere, nonRegistrare, true, importo, importoDivisa);
+}
+
+bool TipoMovDoppia::GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) &&
+{
+    return partAmounts(std::move(contoAvere), nonRegistrare, true, importo, importoDivisa);
 }

@@ -14,9 +14,12 @@ public:
     void AzzeraValori(int riga) override;
 
     // The debit part's amounts; false when the part or the row posts nothing.
-    bool GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const;
+    // From a record read no more the texts move out instead of being shared.
+    bool GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) const&;
+    bool GetImportoRegistraContoDare(QString& importo, QString& importoDivisa) &&;
     // The credit part's amounts, negated: credit postings are negative.
-    bool GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const;
+    bool GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) const&;
+    bool GetImportoRegistraContoAvere(QString& importo, QString& importoDivisa) &&;
 
     QString importoDivisa;
     QString importoDivisaCalcolato;

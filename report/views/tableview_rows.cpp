@@ -194,7 +194,9 @@ IView* TableView::Layout(
         bodyView->GetChilds().append(pending.mid(0, end));
         pending.erase(pending.begin(), pending.begin() + end);
     }
-    if (!firstLayout)
+    // Only the whole document's pass, whose views are thrown away, goes
+    // without a grid: a table measured beforehand is first laid out on its page.
+    if (!firstLayout || !(flags & LAYOUT_WHOLE_DOCUMENT))
         LayoutBorders(device, context, size);
     if (pendingRows)
         pendingRows->SetParent(owner);

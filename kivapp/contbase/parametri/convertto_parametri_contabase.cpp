@@ -1,13 +1,13 @@
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgfields.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "system/cstringnumero.h"
 

@@ -1,7 +1,7 @@
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/parametridlgfields.h"
+#include "base/import/cmdexecute_param.h"
 #include "system/cstringnumero.h"
 
 #include <QDomDocument>

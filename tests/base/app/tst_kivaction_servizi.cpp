@@ -1,7 +1,7 @@
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/kivaction.h"

@@ -1,6 +1,6 @@
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
 #include "base/export/odspackage.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"

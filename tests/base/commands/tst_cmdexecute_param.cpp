@@ -1,5 +1,5 @@
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/services/msgmgr.h"
 #include "base/values/contcampo.h"
 #include "devtools/testregistry.h"

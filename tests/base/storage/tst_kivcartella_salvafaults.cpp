@@ -1,7 +1,7 @@
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/impostazionibase.h"

@@ -164,6 +164,25 @@ void ContCampoTest::writesMatchAModel()
                 campi = std::move(spostata);
                 break;
             }
+            case 5: {
+                // The same, a new, an empty or this map's own text, into a
+                // map that a copy may share; true exactly when it changed.
+                const ContCampo copia(rng.bounded(2) ? campi : ContCampo());
+                const QString* altro = campi.find(1 + int(rng.bounded(60)));
+                const auto presente = atteso.find(ncd);
+                const QString attuale = presente != atteso.end() ? presente->second : QString();
+                const QString nuovo = QStringLiteral("d%1").arg(step);
+                const QString* valori[] = { &attuale, &nuovo, altro };
+                const QString* valore = valori[rng.bounded(3)];
+                const QString testo = valore ? *valore : QString();
+                QCOMPARE(campi.CampoDatiSetIfDifferent(ncd, valore ? *valore : QString()),
+                    testo != attuale);
+                if (testo.isEmpty())
+                    atteso.erase(ncd);
+                else
+                    atteso[ncd] = testo;
+                break;
+            }
             default:
                 if (rng.bounded(5) == 0) {
                     campi.CampoDatiVuota(ncd);

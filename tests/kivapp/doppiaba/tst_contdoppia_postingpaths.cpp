@@ -1,5 +1,5 @@
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/services/tipomessaggio.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"

@@ -1,4 +1,4 @@
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/tables/campomimetype.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"

@@ -58,6 +58,19 @@ struct Pdf
                 QStringLiteral("-layout"), path, QStringLiteral("-") });
     }
 
+    // The path operators of every page's content (lines, rectangles and
+    // how they are painted), which show the drawn grid.
+    QStringList drawing() const
+    {
+        static const QRegularExpression pathOperator(
+            QStringLiteral("^(?:[-\\d. ]+ )?(?:m|l|re|S|s|f|B|n)$"));
+        QStringList operators;
+        for (const QString& line : PdfTest::qdf(path).split(QLatin1Char('\n')))
+            if (pathOperator.match(line).hasMatch())
+                operators << line;
+        return operators;
+    }
+
     QTemporaryDir folder;
     QString path;
 };
@@ -222,12 +235,15 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument_data()
 {
     QTest::addColumn<int>("breakEvery");
     QTest::addColumn<int>("sectionEvery");
+    QTest::addColumn<bool>("grid");
     // Runs of 90 rows, each starting a page, as the account cards do.
-    QTest::newRow("page breaks") << 90 << 0;
+    QTest::newRow("page breaks") << 90 << 0 << false;
     // A part that begins inside a section shows that section's caption.
-    QTest::newRow("page breaks inside sections") << 90 << 1000;
+    QTest::newRow("page breaks inside sections") << 90 << 1000 << false;
     // Parts end where a page does, anywhere in the table.
-    QTest::newRow("no page breaks") << 0 << 0;
+    QTest::newRow("no page breaks") << 0 << 0 << false;
+    // Every page of every part draws its grid.
+    QTest::newRow("grid") << 90 << 0 << true;
 }
 
 void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
@@ -236,7 +252,17 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     // every part takes the widths of the whole table.
     QFETCH(int, breakEvery);
     QFETCH(int, sectionEvery);
+    QFETCH(bool, grid);
     Book book;
+    if (grid) {
+        ColonneVisteContainer viste = book.transactions->GetVisteList();
+        ColonnaList vista = viste.GetVista(0);
+        DefStruTabStampa stampa = vista.GetDefStruTabStampa();
+        stampa.stGriglia = true;
+        vista.SetDefStruTabStampa(stampa);
+        QVERIFY(viste.SetVista(vista));
+        book.transactions->SetVisteList(viste);
+    }
     RigaList* rows = book.transactions->GetRigheMap(KDTabDati::ListaBase);
     rows->listaRighe.clear();
     for (int i = 0; i < 4500; ++i) {
@@ -295,6 +321,9 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     if (sectionEvery > 0)
         QVERIFY(text.count(QLatin1String("Section from 2000")) > 2);
     QCOMPARE(text, whole.text());
+    const QStringList drawn = parts.drawing();
+    QCOMPARE(drawn.isEmpty(), !grid);
+    QCOMPARE(drawn, whole.drawing());
 }
 
 void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()

@@ -2,9 +2,9 @@
 
 #include "base/app/pr2app.h"
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"

@@ -1,6 +1,6 @@
 #include "base/commands/ccmdexecute.h"
-#include "base/commands/cmdexecute_param.h"
 #include "base/export/converttosingolatabella.h"
+#include "base/import/cmdexecute_param.h"
 #include "base/prompt/ifileopener.h"
 #include "base/prompt/unattendedscope.h"
 #include "base/services/appmsg.h"

@@ -1,6 +1,6 @@
-#include "base/commands/cmdexecute_param.h"
+#include "base/import/cmdexecute_param.h"
 
-#include "base/commands/ccmdexecute.h"
+#include "base/import/cmdexecuteerrors.h"
 #include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
 #include "base/values/contcampo.h"
@@ -155,5 +155,5 @@ void CmdExecute_param::SetError(int code, const QString& arg1, const QString& ar
     errorCode = code;
     errorText = QStringLiteral("%1: ").arg(code, 3, 10, QLatin1Char('0'))
         + QString(AppMsg(AppMsg::ERR_CMDERROR, -1))
-        + withArguments(CCmdExecute::GetErrorDescr(code), arg1, arg2);
+        + withArguments(CmdExecuteErrors::GetErrorDescr(code), arg1, arg2);
 }
