@@ -2,7 +2,11 @@
 // double-entry benchmark file (the file of bench_doppia: 100,000 transactions
 // over 200 accounts) with the preset of account cards; meant for a Release
 // build (`make bench`). "--smoke" runs a small file so that the test run
-// notices a benchmark that stopped working.
+// notices a benchmark that stopped working. "--card" instead times the
+// journal of a dozen accounts, as one piece of the whole book's account
+// cards asks for it after the recalculation's parse is used: the least
+// processor time of seven builds.
+#include "base/tables/kdtabdati.h"
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
 #include "bench/timing.h"
@@ -18,12 +22,38 @@ namespace {
 
 constexpr double PeakTargetMb = 150;
 
+int cardJournal(ContDoppia& motore)
+{
+    // The first build takes the recalculation's parse; the cards' later ones
+    // parse the rows themselves.
+    motore.GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true);
+    JournalTransactionsParam param = JournalTransactionsParam::GetParamSchedaConto();
+    for (int r = 0; r < motore.tabConti->GetNrRighe() && param.soloConti.size() < 12; ++r) {
+        TipoRiga riga;
+        motore.tabConti->RigaGet(r, riga);
+        const QString id = riga.CampoDatiGetString(1011);
+        if (!id.isEmpty())
+            param.soloConti.insert(id);
+    }
+    double minimo = 0;
+    int righe = 0;
+    for (int k = 0; k < 7; ++k) {
+        const Timing t
+            = timed([&] { righe = motore.GetJournalTransactions(param, true)->lines.count(); });
+        minimo = k == 0 ? t.cpu : std::min(minimo, t.cpu);
+    }
+    std::printf("journal of %d accounts: %.1f ms processor (least of 7), %d lines\n",
+        int(param.soloConti.size()), minimo, righe);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const bool card = argc > 1 && std::strcmp(argv[1], "--card") == 0;
     const int accounts = smoke ? 20 : 200;
     const int transactions = smoke ? 500 : 100000;
 
@@ -35,6 +65,8 @@ int main(int argc, char** argv)
     }
     ContDoppia* motore = books.motore;
     motore->RicalcolaTutto();
+    if (card)
+        return cardJournal(*motore);
     const double primaMb = peakMegabytes();
 
     QElapsedTimer timer;

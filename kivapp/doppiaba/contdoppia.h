@@ -367,6 +367,16 @@ public:
         bool started;
     };
 
+    // What a debit or credit account column of a transaction row names, as
+    // the row's parse reads it (the id, and the text without its comment,
+    // segments included), without parsing the row.
+    struct PostingAccount
+    {
+        QString account;
+        QString accountComplete;
+    };
+    PostingAccount PostingAccountOf(const TipoRiga& riga, int ncd);
+
     // What the parse of a transaction row gives its journal lines: the
     // account, currency and amounts each of its parts posts, the row's
     // amount and its VAT code.

@@ -343,6 +343,14 @@ void ContDoppia::TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto)
         conto.errContoNonTrovato = !conto.csImporto.isEmpty();
 }
 
+ContDoppia::PostingAccount ContDoppia::PostingAccountOf(const TipoRiga& riga, int ncd)
+{
+    // As readAccountPart: an absent column looks up the null text.
+    const QString* testo = riga.contDati.find(ncd);
+    const AccountRef& ref = accountRef(testo ? *testo : QString());
+    return { ref.conto, ref.senzaCommento };
+}
+
 const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo)
 {
     if (accountRefsKept) {

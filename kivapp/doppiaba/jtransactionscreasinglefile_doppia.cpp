@@ -72,16 +72,19 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     const QSet<QString>& soloConti = param.soloConti;
     const bool filtrato = !soloConti.isEmpty() && !journal.lineCounts && !soloSerie
         && !soloConti.contains(QString());
+    const auto droppedSegments = [&](const QString& conto, const QString& completo) {
+        if (!completo.isEmpty() && completo != conto) {
+            QString segmenti[JT::MAX_SEGMENTS];
+            accountSegments(completo, segmenti);
+        }
+    };
     const auto droppedLines = [&](const ContDoppia::TransactionPostings& parti,
                                   const TipoMovDoppia* intero, bool conIva, const TipoRiga& riga) {
         int n = 0;
         const auto dropped = [&](const QString& conto, const QString& completo) {
             if (soloConti.contains(conto))
                 return false;
-            if (!completo.isEmpty() && completo != conto) {
-                QString segmenti[JT::MAX_SEGMENTS];
-                accountSegments(completo, segmenti);
-            }
+            droppedSegments(conto, completo);
             ++n;
             return true;
         };
@@ -107,6 +110,24 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             ++n;
         return n;
     };
+    // The dropped row of two postings that started the group, left unparsed
+    // until a later row continues the group and needs its amount.
+    int rinviata = -1;
+    QString dataRinviata;
+    TipoMovDoppia movRinviato;
+    ContDoppia::TransactionPostings analisiRinviata;
+    const auto groupOfDeferred = [&] {
+        doppia->TipoMov_RiempiTipoMov(TabDatiPosition(idTabella, RigaList::ListaBase, rinviata, 0,
+                                          TabDatiPosition::SourceNone),
+            *rows.at(rinviata), movRinviato);
+        analisiRinviata.Take(movRinviato);
+        gruppo.groupNumber = rowNumberText(rinviata);
+        gruppo.previousDate = dataRinviata;
+        gruppo.total = analisiRinviata.total;
+        gruppo.contraAccount = analisiRinviata.credit.account;
+        gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+        rinviata = -1;
+    };
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
@@ -128,6 +149,25 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         // and commented accounts make lines too.
         const TipoMovDoppia* intero = nullptr;
         ContDoppia::TransactionPostings* parti = analizzate ? &(*analizzate)[size_t(i)] : nullptr;
+        // A dated row with no VAT, no cost centre and two postings, none of
+        // whose accounts the filter keeps, is told from its account columns
+        // alone: it drops both lines and starts a group of its own.
+        if (filtrato && (!parti || !parti->kept) && riga.valore8 != 2 && !testo(ncdData).isEmpty()
+            && testo(1111).isEmpty() && testo(1114).isEmpty()
+            && !riga.contDati.HasNcdInRange(1020, 1022)) {
+            const ContDoppia::PostingAccount primo = doppia->PostingAccountOf(riga, 1350);
+            const ContDoppia::PostingAccount secondo = doppia->PostingAccountOf(riga, 1351);
+            if (!primo.account.isEmpty() && !secondo.account.isEmpty()
+                && !soloConti.contains(primo.account) && !soloConti.contains(secondo.account)) {
+                droppedSegments(primo.account, primo.accountComplete);
+                droppedSegments(secondo.account, secondo.accountComplete);
+                lines.GetNewNrUnico();
+                lines.GetNewNrUnico();
+                rinviata = i;
+                dataRinviata = testo(ncdData);
+                continue;
+            }
+        }
         if (!parti || !parti->kept) {
             doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
             analisi.Take(mov);
@@ -152,6 +192,13 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             const bool completa
                 = (conDare && conAvere) || (!parti->vat.account.isEmpty() && parti->total.IsZero());
             const QString& data = testo(ncdData);
+            // A row that starts a group needs nothing of the one before.
+            if (rinviata >= 0) {
+                if (completa || data != dataRinviata)
+                    rinviata = -1;
+                else
+                    groupOfDeferred();
+            }
             if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
                 gruppo.groupNumber = numero();
                 gruppo.previousDate = data;

@@ -744,6 +744,15 @@ void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow()
     b->mov({ { 1010, "20260108" }, { 1351, "3000" }, { 1352, "20" }, { 1020, "P1" } });
     b->mov({ { 1010, "20260109" }, { 1012, "Note" } });
     b->mov({ { 1010, "20260110" }, { 1350, "[3000]" }, { 1351, "1000" }, { 1352, "4" } });
+    // Rows of two postings followed by a row of one: on the same date it
+    // joins their group where they leave an amount open (an account not
+    // found), else and on another date it starts one.
+    b->mov({ { 1010, "20260111" }, { 1350, "4000" }, { 1351, "2000" }, { 1352, "8" } });
+    b->mov({ { 1010, "20260111" }, { 1350, "1000" }, { 1352, "8" } });
+    b->mov({ { 1010, "20260112" }, { 1350, "3000:A" }, { 1351, "2000" }, { 1352, "3" } });
+    b->mov({ { 1010, "20260112" }, { 1351, "1000" }, { 1352, "3" } });
+    b->mov({ { 1010, "20260113" }, { 1350, "2000" }, { 1351, "3000" }, { 1352, "6" } });
+    b->mov({ { 1010, "20260114" }, { 1351, "1000" }, { 1352, "6" } });
     b->mov({ { 1012, "Undated" }, { 1350, "3000" }, { 1351, "2000" }, { 1352, "5" } });
     b->motore->RicalcolaTutto();
 
