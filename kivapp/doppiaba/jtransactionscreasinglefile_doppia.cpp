@@ -194,10 +194,13 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             const QString& data = testo(ncdData);
             // A row that starts a group needs nothing of the one before.
             if (rinviata >= 0) {
-                if (completa || data != dataRinviata)
+                if (completa || data != dataRinviata) {
+                    // The group the unparsed row started ends here.
+                    gruppo.previousDate = dataRinviata;
                     rinviata = -1;
-                else
+                } else {
                     groupOfDeferred();
+                }
             }
             if (data != gruppo.previousDate || gruppo.total.IsZero() || completa) {
                 gruppo.groupNumber = numero();

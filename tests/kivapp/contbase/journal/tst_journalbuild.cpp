@@ -724,6 +724,8 @@ void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow_data()
     QTest::newRow("the commented account's contra") << QStringList { "3000" };
     QTest::newRow("a cost centre alone") << QStringList { ".P1" };
     QTest::newRow("a credit and a cost centre") << QStringList { "2000", ".P1" };
+    QTest::newRow("a row of one after a pair of an earlier date")
+        << QStringList { "1000", "3000" };
 }
 
 // Rows whose lines the filter drops still give the kept lines their
@@ -753,6 +755,12 @@ void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow()
     b->mov({ { 1010, "20260112" }, { 1351, "1000" }, { 1352, "3" } });
     b->mov({ { 1010, "20260113" }, { 1350, "2000" }, { 1351, "3000" }, { 1352, "6" } });
     b->mov({ { 1010, "20260114" }, { 1351, "1000" }, { 1352, "6" } });
+    // A pair dated before the group it stands in ends that group: the row of
+    // one after it starts its own.
+    b->conto({ { 1011, "5000" } });
+    b->mov({ { 1010, "20260116" }, { 1350, "1000" }, { 1352, "9" } });
+    b->mov({ { 1010, "20260115" }, { 1350, "2000" }, { 1351, "5000" }, { 1352, "7" } });
+    b->mov({ { 1010, "20260116" }, { 1351, "3000" }, { 1352, "9" } });
     b->mov({ { 1012, "Undated" }, { 1350, "3000" }, { 1351, "2000" }, { 1352, "5" } });
     b->motore->RicalcolaTutto();
 
