@@ -257,6 +257,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         }
 
         const int prima = LineCount();
+        // A line the account filter drops still takes its number.
+        const qint64 numeriPrima = lines.nrUnicoUltimo;
         // Series lines take the parse's texts, each posting being read once;
         // whole lines read the accounts again as contra accounts.
         const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
@@ -302,7 +304,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         }
         if (intero && param.addSeparateLineForCostCenters)
             addCostCentreLines(line, *intero);
-        if (LineCount() == prima && !riga.IsRigaVuota()) {
+        if (LineCount() == prima && lines.nrUnicoUltimo == numeriPrima && !riga.IsRigaVuota()) {
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }

@@ -762,6 +762,10 @@ void JournalBuildTest::accountFilterKeepsTheLinesOfEveryKindOfRow()
     b->mov({ { 1010, "20260115" }, { 1350, "2000" }, { 1351, "5000" }, { 1352, "7" } });
     b->mov({ { 1010, "20260116" }, { 1351, "3000" }, { 1352, "9" } });
     b->mov({ { 1012, "Undated" }, { 1350, "3000" }, { 1351, "2000" }, { 1352, "5" } });
+    // The lines after an undated row keep the whole journal's numbers.
+    b->mov({ { 1010, "20260117" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "2" } });
+    b->mov({ { 1010, "20260117" }, { 1350, "2000" }, { 1351, "5000" }, { 1352, "1" },
+        { 1020, "P1" } });
     b->motore->RicalcolaTutto();
 
     JournalTransactionsParam whole = JournalTransactionsParam::GetParamSchedaConto();
