@@ -90,8 +90,7 @@ public:
     static void SetStandardDirectoryForTest(int id, const QString& folder);
 
     // An icon from the resource files "<name>_<size>.png" of the usual sizes
-    // and "<name>.png", else the desktop theme's icon for the action; null
-    // when neither exists.
+    // and "<name>.png"; empty when none exists.
     static QIcon GetActionIcons(QLatin1String name);
     static QIcon GetWindowIcon();
     // The PNG resource of that file name; null when missing.
