@@ -166,7 +166,7 @@ void TextView::Draw(IBaseDevice& device) const
             piece = piece.left(piece.size() - 3) + dots;
     }
     const CssViewFont& font = viewFont(device);
-    const QColor color = CssColor(style->GetAttribute(CssAttr::AttrColor)).Value();
+    const QColor& color = style->GetColor().Value();
 
     device.SaveTransformation();
     ApplyStyleTransform(device);
