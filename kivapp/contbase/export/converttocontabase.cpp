@@ -523,7 +523,9 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
         QStringList conti;
         for (int i = 0; i < voci.count(); ++i)
             conti.append(voci.GetReturnValueAtIndex(i));
-        const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiConti(schede, conti);
+        // Each card is written as soon as it is made: only its group's
+        // journal is held, in groups of a piece's size.
+        const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiPezzi(schede, conti);
         WaitToolAccess attesa(voci.count());
         for (int i = 0; riuscito && i < conti.size(); ++i) {
             schede.csConto = conti.at(i);
