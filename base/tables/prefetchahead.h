@@ -14,8 +14,8 @@
 // are those of the fields in `letti`, or all of them for a pass that copies
 // the rows' fields. Only asks: nothing is read that the pass would not read
 // anyway. A list's empty places (rows moved out of it) are passed over.
-template <typename RigaA>
-void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
+template <typename RigaA, typename Letti = std::initializer_list<int>>
+void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, const Letti& letti = {})
 {
     constexpr size_t avantiRiga = 24;
     constexpr size_t avantiInizio = 16;

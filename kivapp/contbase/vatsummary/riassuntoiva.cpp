@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -130,6 +131,22 @@ private:
     CDecimal riporto;
     CDecimal riportoDivisa2;
 };
+
+// The values of a row's fields of the given ascending numbers, zero for an
+// empty field, appended in that order.
+void readAmounts(const TipoRiga& riga, const QList<int>& ncds, std::vector<CDecimal>& importi)
+{
+    // Both ascend: one walk over the fields.
+    auto campo = riga.contDati.begin();
+    const auto fine = riga.contDati.end();
+    for (const int ncd : ncds) {
+        while (campo != fine && campo->ncd < ncd)
+            ++campo;
+        importi.push_back(campo != fine && campo->ncd == ncd && !campo->valore.isEmpty()
+                ? CDecimal(campo->valore)
+                : CDecimal());
+    }
+}
 
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
@@ -457,6 +474,18 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
 {
     KDTabDati* movimenti = contBase->tabMov;
     const RigaList& righe = *movimenti->GetRigheMap(KDTabDati::ListaBase);
+    if (!parametri.csColonnaSort.isEmpty()) {
+        const int ncd = movimenti->GetColonnaNcdByXmlName(parametri.csColonnaSort);
+        if (ncd > 0)
+            parametri.periodo.ncdCampoPerSort = ncd;
+    }
+    // The sort keys are taken while each row is at hand: a large book's rows
+    // do not stay in the processor's caches until the sort.
+    StruCampiChiaviSort criterio;
+    criterio.campoChiave[0] = parametri.periodo.ncdCampoPerSort;
+    std::optional<StruCampiChiaviSort::Raccolta> chiavi;
+    if (parametri.periodo.ncdCampoPerSort > 0)
+        chiavi.emplace(criterio, size_t(righe.count()));
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righe.count());
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
@@ -479,18 +508,17 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
         copia->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
         righeIva.SetNrUnico(*copia);
+        if (chiavi)
+            chiavi->Aggiungi(copia->contDati);
         righeIva.listaRighe.push_back(std::move(copia));
     }
-    if (!parametri.csColonnaSort.isEmpty()) {
-        const int ncd = movimenti->GetColonnaNcdByXmlName(parametri.csColonnaSort);
-        if (ncd > 0)
-            parametri.periodo.ncdCampoPerSort = ncd;
-    }
-    if (parametri.periodo.ncdCampoPerSort > 0) {
-        StruCampiChiaviSort criterio;
-        criterio.campoChiave[0] = parametri.periodo.ncdCampoPerSort;
-        righeIva.RigheSort(criterio);
-    }
+    if (!chiavi)
+        return;
+    std::vector<std::unique_ptr<TipoRiga>> ordinate;
+    ordinate.reserve(righeIva.listaRighe.size());
+    for (const int k : chiavi->Ordine())
+        ordinate.push_back(std::move(righeIva.listaRighe[size_t(k)]));
+    righeIva.listaRighe.swap(ordinate);
 }
 
 void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
@@ -541,6 +569,11 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 void RiassuntoIva::prepareRowsInOnePass()
 {
     RowSteps passo(*this);
+    StruCalcolaLivelli calcolo(arrotonda);
+    setUpTotals(calcolo);
+    const QList<int> colonne = calcolo.GetListaCampiTotale();
+    importiLetti.clear();
+    importiLetti.reserve(size_t(righeIva.count()) * size_t(colonne.size()));
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
@@ -552,6 +585,7 @@ void RiassuntoIva::prepareRowsInOnePass()
         passo.takeVatNumber(*riga);
         if (passo.movimento)
             passo.computeAmounts(*riga, i, meno);
+        readAmounts(*riga, colonne, importiLetti);
         passo.moveIntoTable(riga, codice);
     }
     righeIva.clear();
@@ -662,10 +696,8 @@ void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga, cons
     tabella->listaRighe.push_back(std::move(riga));
 }
 
-void RiassuntoIva::FaiTotaliFinali()
+void RiassuntoIva::setUpTotals(StruCalcolaLivelli& calcolo) const
 {
-    KDTabDati* tabella = contBase->tabRiassuntoIva;
-    StruCalcolaLivelli calcolo(arrotonda);
     if (contBase->IsDoppia()) {
         calcolo.AddCampoTotale(1352);
     } else {
@@ -684,6 +716,15 @@ void RiassuntoIva::FaiTotaliFinali()
     calcolo.flagDaRigheDati = true;
     calcolo.riordinaRighe = true;
     calcolo.impostaStili = true;
+}
+
+void RiassuntoIva::FaiTotaliFinali()
+{
+    KDTabDati* tabella = contBase->tabRiassuntoIva;
+    StruCalcolaLivelli calcolo(arrotonda);
+    setUpTotals(calcolo);
+    calcolo.SetImportiLetti(std::move(importiLetti));
+    importiLetti.clear();
     calcolo.RicalcolaTotali(tabella);
 
     // One pass finds the overall total's row, which shows no taxable

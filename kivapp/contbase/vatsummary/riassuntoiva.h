@@ -3,14 +3,17 @@
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class ContBase;
+class StruCalcolaLivelli;
 class TipoMovBase;
 
 // The VAT summary: fills the engine's VAT report table (111) with the VAT
@@ -85,6 +88,8 @@ private:
         QHash<QString, QString> gruppoDelCodice;
     };
 
+    // The group-totals calculator's columns and settings.
+    void setUpTotals(StruCalcolaLivelli& calcolo) const;
     const TipoRiga* codeRow(const QString& codice) const;
     // ListaGruppi_GetGruppo with the description only when asked for.
     QString groupOf(bool walk, int livello, const QString& codice, const QString& conto,
@@ -100,4 +105,7 @@ private:
     QSet<QString> gruppiPresenti;
     CArrotonda arrotonda;
     RiassuntoIva_Parametri parametri;
+    // The total columns' amounts of the rows moved into the table, read in
+    // the pass that moved them, for the group totals.
+    std::vector<CDecimal> importiLetti;
 };
