@@ -162,8 +162,9 @@ int StruCalcolaLivelli::rigaGruppo(const QString& gr, bool* sottrai) const
 void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
 {
     // Amounts the caller read are taken once, by this call.
-    const std::vector<CDecimal> importiDati = std::move(importiLetti);
-    importiLetti.clear();
+    static const std::vector<CDecimal> nessuno;
+    const std::vector<CDecimal>& importiDati = importiLetti ? *importiLetti : nessuno;
+    importiLetti = nullptr;
     if (ncdGruppo == 0 || ncdGr == 0)
         return;
     // Each row is read once for its codes, the rows of a large table not
@@ -244,9 +245,8 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
         colonne.emplace_back(it.key(), it.value());
     std::vector<CDecimal> somme(size_t(nSlot) * colonne.size());
-    const size_t righeLette = colonne.empty()
-        ? 0
-        : std::min(importiDati.size() / colonne.size(), size_t(n));
+    const size_t righeLette
+        = colonne.empty() ? 0 : std::min(importiDati.size() / colonne.size(), size_t(n));
     // The texts a member's turn reads: its total columns, unless read
     // already, and its marker.
     std::vector<int> letti;

@@ -47,8 +47,10 @@ public:
     // in memory, are not read again: row r's amount of the k-th column of
     // GetListaCampiTotale() at r * columns + k, each the value its text reads
     // as, zero where the text is empty. The next RicalcolaTotali takes them
-    // for those of the rows that carry no group code, and drops them.
-    void SetImportiLetti(std::vector<CDecimal> importi) { importiLetti = std::move(importi); }
+    // for those of the rows that carry no group code, and forgets them; the
+    // caller keeps them until then.
+    void SetImportiLetti(const std::vector<CDecimal>& importi) { importiLetti = &importi; }
+    void SetImportiLetti(std::vector<CDecimal>&&) = delete;
 
     // Nothing for a null table.
     void RicalcolaTotali(KDTabDati* tabella);
@@ -123,5 +125,5 @@ private:
     CArrotonda arrotDefault;
     QMap<int, int> campiSiglaMonetaUguale;
     std::map<QString, int> mapGruppi;
-    std::vector<CDecimal> importiLetti;
+    const std::vector<CDecimal>* importiLetti = nullptr;
 };

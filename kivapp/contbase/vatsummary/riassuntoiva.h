@@ -105,7 +105,26 @@ private:
     QSet<QString> gruppiPresenti;
     CArrotonda arrotonda;
     RiassuntoIva_Parametri parametri;
-    // The total columns' amounts of the rows moved into the table, read in
-    // the pass that moved them, for the group totals.
-    std::vector<CDecimal> importiLetti;
+    // What the pass that moved the VAT rows into the table read of them, for
+    // the group totals and the balances: a large book's texts lie apart in
+    // memory, and each would be read again.
+    struct RigheLette
+    {
+        // The total columns, ascending.
+        QList<int> colonne;
+        // Row k's amount of column c at k * colonne.size() + c, each the
+        // value its text reads as.
+        std::vector<CDecimal> importi;
+        // Whether row k had a recoverable or due text.
+        std::vector<char> conSaldo;
+        std::vector<const TipoRiga*> righe;
+        int primoNrUnico = 0;
+        // The amounts read of a row, null for a row not among them.
+        const CDecimal* importiDi(const TipoRiga& riga, bool& conSaldoDi) const;
+        // Asks for them ahead of importiDi.
+        void prefetch(const TipoRiga& riga) const;
+        // The row's place among the rows read, -1 for none.
+        qint64 indexOf(const TipoRiga& riga) const;
+    };
+    RigheLette lette;
 };

@@ -244,8 +244,9 @@ void StruCalcolaLivelliTest::amountsReadByTheCallerStandForTheirTexts()
     c.AddCampoTotale(Importo2);
     // The group row among the first rows and the rows past them are read
     // from their texts.
-    c.SetImportiLetti({ CDecimal(100), CDecimal(), CDecimal(1000), CDecimal(1000), CDecimal(200),
-        CDecimal(300) });
+    const std::vector<CDecimal> importi { CDecimal(100), CDecimal(), CDecimal(1000), CDecimal(1000),
+        CDecimal(200), CDecimal(300) };
+    c.SetImportiLetti(importi);
     c.RicalcolaTotali(lista, nullptr);
     QCOMPARE(colonna(lista, Importo), QStringList({ "1.00", "200.00", "2.00", "4.00", "304.00" }));
     QCOMPARE(colonna(lista, Importo2), QStringList({ "10.00", "300.00", "20.00", "", "300.00" }));
