@@ -638,11 +638,7 @@ BID_UINT128 quantize(const BID_UINT128& value, const BID_UINT128& quantum, _IDEC
 
 DecFloatContext& CDecimal::Context()
 {
-    // Read by every parse and many sums: the program's own threads reach it
-    // at a fixed offset instead of through the dynamic look-up of a shared
-    // library's thread data.
-    thread_local DecFloatContext context
-        __attribute__((tls_model("initial-exec"))) (DecFloatContext::InitDecimal128);
+    thread_local DecFloatContext context(DecFloatContext::InitDecimal128);
     return context;
 }
 
@@ -662,7 +658,8 @@ void CDecimal::SetFromDouble(double value)
 }
 
 namespace {
-template <typename Ch> void parseInto(CDecimal& d, const Ch* s, qsizetype n, const QString& shown)
+template <typename Ch>
+void parseInto(CDecimal& d, const Ch* s, qsizetype n, const QString& shown)
 {
     DecFloatContext& context = CDecimal::Context();
     context.Clear_Conversion_syntax_status();
