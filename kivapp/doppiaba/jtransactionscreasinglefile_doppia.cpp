@@ -259,21 +259,22 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const int prima = LineCount();
         // A line the account filter drops still takes its number.
         const qint64 numeriPrima = lines.nrUnicoUltimo;
-        // Series lines take the parse's texts, each posting being read once;
+        // The lines take the parse's amounts, each posting being read once;
         // whole lines read the accounts again as contra accounts.
         const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
         const auto postingLine
             = [&](ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
                   if (!soloSerie) {
-                      const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
+                      const QString& contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
                       if (!altro.isEmpty())
                           gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
                       line.CampoDatiSet(JT::JContraAccount, contro);
                       line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
                       line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
                   }
-                  AddJournalLine(line, preso(parte.account), parte.currency, preso(parte.amount),
-                      preso(parte.amountCurrency), parte.accountComplete);
+                  AddJournalLine(line, preso(parte.account), parte.currency,
+                      std::move(parte.amount), std::move(parte.amountCurrency),
+                      parte.accountComplete);
               };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             if (!soloSerie) {
