@@ -55,9 +55,10 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     const QString tipoMovimento = ContCampo::TestoInt(JT::OPERATIONTYPE_TRANSACTION);
     const QString vuoto;
     // The last full recalculation's parse of the rows where the book has
-    // not changed since; a row it did not keep is parsed here.
-    std::vector<ContDoppia::TransactionPostings>* analizzate = doppia->ParsedTransactions(rows);
-    const bool usate = analizzate != nullptr;
+    // not changed since, released as the rows are taken; a row it did not
+    // keep is parsed here.
+    bool analizzate = doppia->ParsedTransactions(rows) != nullptr;
+    const bool usate = analizzate;
 
     // The pass changes no account while it parses every row.
     const ContDoppia::AccountLookupsKept ricerche(*doppia);
@@ -133,8 +134,9 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         journalStep(attesa);
         // The progress lets events through: a change they make drops the
         // parse, and the rows after it are parsed here.
-        if (analizzate)
-            analizzate = doppia->ParsedTransactions(rows);
+        ContDoppia::TransactionPostings* parti
+            = analizzate ? doppia->TakeParsedTransaction(rows, i) : nullptr;
+        analizzate = parti != nullptr;
         const TipoRiga& riga = *rows.at(i);
         // The row's texts read in place: the pass does not change the row.
         const auto testo = [&](int ncd) -> const QString& {
@@ -148,7 +150,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         // The whole record where this pass parsed the row: its cost centres
         // and commented accounts make lines too.
         const TipoMovDoppia* intero = nullptr;
-        ContDoppia::TransactionPostings* parti = analizzate ? &(*analizzate)[size_t(i)] : nullptr;
         // A dated row with no VAT, no cost centre and two postings, none of
         // whose accounts the filter keeps, is told from its account columns
         // alone: it drops both lines and starts a group of its own.
@@ -227,8 +228,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
                     gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
                 for (int k = 0; k < scartate; ++k)
                     lines.GetNewNrUnico();
-                if (parti != &analisi)
-                    *parti = ContDoppia::TransactionPostings();
                 continue;
             }
         }
@@ -309,10 +308,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }
-        // The row's kept parse is released while it is at hand rather than
-        // read again from memory when the parse is dropped.
-        if (parti != &analisi)
-            *parti = ContDoppia::TransactionPostings();
     }
     // The parse lasted to the end: no change reached the rows meanwhile.
     if (analizzate) {
