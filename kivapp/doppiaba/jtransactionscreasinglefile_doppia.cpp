@@ -129,6 +129,9 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
         rinviata = -1;
     };
+    // Mostly two lines a row, where a filter or the line counts keep none.
+    if (soloConti.isEmpty() && !journal.lineCounts && !soloSerie)
+        lines.listaRighe.reserve(lines.listaRighe.size() + 2 * size_t(rows.count()));
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
@@ -232,23 +235,25 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             }
         }
         line.row = riga;
+        // The columns name their texts where they lie (the pass's, the
+        // row's, its number and group), unchanged until its lines are made.
         line.columns.clear();
-        line.CampoDatiSet(JT::JOriginType, tipoOrigine);
-        line.CampoDatiSet(
+        line.CampoDatiRefer(JT::JOriginType, tipoOrigine);
+        line.CampoDatiRefer(
             JT::JOperationType, testo(1030) == operazioneApertura ? tipoApertura : tipoMovimento);
 
         // The columns of whole lines only: a series line takes none of them.
         if (!soloSerie) {
             if (testo(JT::JTableOrigin).isEmpty())
-                line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
+                line.CampoDatiRefer(JT::JTableOrigin, nomeTabella);
             if (idTabella == 103) {
-                line.CampoDatiSet(JT::JRowOrigin, numero());
+                line.CampoDatiRefer(JT::JRowOrigin, numero());
                 line.row.SetRigaOrigine(posizione, riga);
             }
-            line.CampoDatiSet(JT::JDescription, descrizione);
+            line.CampoDatiRefer(JT::JDescription, descrizione);
             raggruppa();
             if (!AppExtention::IsRigaDatiVuota(riga))
-                line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
+                line.CampoDatiRefer(JT::JContraAccountGroup, gruppo.groupNumber);
             if (conCodiceIva)
                 FromTransaction_VatInfo(line);
             if (intero)
@@ -267,7 +272,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
                       const QString& contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
                       if (!altro.isEmpty())
                           gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
-                      line.CampoDatiSet(JT::JContraAccount, contro);
+                      line.CampoDatiRefer(JT::JContraAccount, contro);
                       line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
                       line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
                   }

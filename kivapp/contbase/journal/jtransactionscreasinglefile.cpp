@@ -101,15 +101,15 @@ bool JTransactionsCreaSingleFile::BudgetFormulas() const
 JTransactionsCreaSingleFile::JournalColumns::JournalColumns()
 {
     for (int i = 0; i < Count; ++i) {
-        colonne[i].ncd = First + i;
+        testi[i] = &colonne[i];
         interi[i] = NoInt;
     }
 }
 
-const ContCampo::Campo* JTransactionsCreaSingleFile::JournalColumns::find(int ncd) const
+const QString* JTransactionsCreaSingleFile::JournalColumns::find(int ncd) const
 {
     const unsigned i = unsigned(ncd - First);
-    return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? &colonne[i] : nullptr;
+    return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? testi[i] : nullptr;
 }
 
 void JTransactionsCreaSingleFile::PostingColumns::setEmpty(int ncd)
@@ -125,7 +125,7 @@ void JTransactionsCreaSingleFile::JournalColumns::forEach(
     for (int w = 0; w < 2; ++w) {
         for (quint64 bits = a.present[w] | b.present[w]; bits != 0; bits &= bits - 1) {
             const int i = w * 64 + qCountTrailingZeroBits(bits);
-            take(First + i, b.present[w] >> (i % 64) & 1 ? *b.testi[i] : a.colonne[i].valore);
+            take(First + i, *(b.present[w] >> (i % 64) & 1 ? b.testi[i] : a.testi[i]));
         }
     }
 }
@@ -138,8 +138,8 @@ QString JTransactionsCreaSingleFile::WorkingLine::CampoDatiGetString(int ncd) co
 
 const QString* JTransactionsCreaSingleFile::WorkingLine::find(int ncd) const
 {
-    if (const ContCampo::Campo* colonna = columns.find(ncd))
-        return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+    if (const QString* colonna = columns.find(ncd))
+        return colonna->isEmpty() ? nullptr : colonna;
     return row.contDati.find(ncd);
 }
 
@@ -280,8 +280,12 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
     const QString& importoRiga = amount;
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    amountCurrency = multi ? validAmount(amountCurrency) : amount;
-    const QString& importoDivisaRiga = amountCurrency;
+    // A whole line names the amount itself: no copy.
+    if (multi)
+        amountCurrency = validAmount(amountCurrency);
+    else if (soloSerie)
+        amountCurrency = amount;
+    const QString& importoDivisaRiga = multi || soloSerie ? amountCurrency : amount;
     const bool avere = segno < 0;
     // The emptied side loses its formula in the working line as a cell
     // write would.
@@ -392,8 +396,8 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QStr
         const int ncd = JT::JSegment1 + i;
         if (!segments[i].isEmpty()) {
             serie.Set(ncd, segments[i]);
-        } else if (const ContCampo::Campo* colonna = line.columns.find(ncd)) {
-            serie.Set(ncd, colonna->valore);
+        } else if (const QString* colonna = line.columns.find(ncd)) {
+            serie.Set(ncd, *colonna);
         } else if (propri) {
             if (const QString* proprio = line.row.contDati.find(ncd))
                 serie.Set(ncd, *proprio);

@@ -42,8 +42,11 @@ public:
         static constexpr int Count = 128;
 
         JournalColumns();
-        // Null when absent.
-        const ContCampo::Campo* find(int ncd) const;
+        // The columns point into themselves.
+        JournalColumns(const JournalColumns&) = delete;
+        JournalColumns& operator=(const JournalColumns&) = delete;
+        // The column's text, null when absent.
+        const QString* find(int ncd) const;
         // Called for every column of every line: inline. Most columns get
         // the text they had for the line before, which is kept without a
         // count: each count is a locked instruction.
@@ -70,6 +73,19 @@ public:
                 interi[ncd - First] = value;
             }
         }
+        // Names a text that stays where it is, unchanged, until the column
+        // is next written or the columns are cleared: no copy is made.
+        void refer(int ncd, const QString& text)
+        {
+            const unsigned i = unsigned(ncd - First);
+            Q_ASSERT(i < unsigned(Count));
+            if (i >= unsigned(Count))
+                return;
+            present[i / 64] |= quint64(1) << (i % 64);
+            testi[i] = &text;
+        }
+        // A temporary would be gone before the copy.
+        void refer(int ncd, QString&& text) = delete;
         // Every column absent.
         void clear() { present[0] = present[1] = 0; }
         // The present columns of `a` and of the posting's `b` in ascending
@@ -79,7 +95,8 @@ public:
 
     private:
         friend class PostingColumns;
-        // Marks the column present; its text, null outside the columns.
+        // Marks the column present with its own text, which it returns;
+        // null outside the columns.
         QString* slot(int ncd)
         {
             const unsigned i = unsigned(ncd - First);
@@ -87,11 +104,15 @@ public:
             if (i >= unsigned(Count))
                 return nullptr;
             present[i / 64] |= quint64(1) << (i % 64);
-            return &colonne[i].valore;
+            testi[i] = &colonne[i];
+            return &colonne[i];
         }
         static constexpr int NoInt = INT_MIN;
-        ContCampo::Campo colonne[Count];
-        // The number each column's text was made from, NoInt where none.
+        // Each column's own text, and the text it holds: its own or one
+        // named by refer.
+        QString colonne[Count];
+        const QString* testi[Count];
+        // The number each column's own text was made from, NoInt where none.
         int interi[Count];
         quint64 present[2] = { 0, 0 };
     };
@@ -144,6 +165,8 @@ public:
         // The text the line's copy will hold, in place; null when absent.
         const QString* find(int ncd) const;
         void CampoDatiSet(int ncd, const QString& text) { columns.set(ncd, text); }
+        // The text as it lies, unchanged until the line's copies are made.
+        void CampoDatiRefer(int ncd, const QString& text) { columns.refer(ncd, text); }
         void CampoDatiSetInt(int ncd, int value) { columns.setInt(ncd, value); }
         void CampoDatiVuota(int ncd) { columns.set(ncd, QString()); }
     };
