@@ -266,20 +266,19 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         // The lines take the parse's amounts, each posting being read once;
         // whole lines read the accounts again as contra accounts.
         const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
-        const auto postingLine
-            = [&](ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
-                  if (!soloSerie) {
-                      const QString& contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
-                      if (!altro.isEmpty())
-                          gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
-                      line.CampoDatiRefer(JT::JContraAccount, contro);
-                      line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
-                      line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
-                  }
-                  AddJournalLine(line, preso(parte.account), parte.currency,
-                      std::move(parte.amount), std::move(parte.amountCurrency),
-                      parte.accountComplete);
-              };
+        const auto postingLine = [&](ContDoppia::TransactionPostings::Part& parte,
+                                     const QString& altro) {
+            if (!soloSerie) {
+                const QString& contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
+                if (!altro.isEmpty())
+                    gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+                line.CampoDatiRefer(JT::JContraAccount, contro);
+                line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
+                line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+            }
+            AddJournalLine(line, preso(parte.account), parte.currency, std::move(parte.amount),
+                std::move(parte.amountCurrency), parte.accountComplete);
+        };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             if (!soloSerie) {
                 line.CampoDatiVuota(JT::JContraAccount);

@@ -561,15 +561,15 @@ void JournalLinesTest::takingARowsParseReleasesTheRowsBeforeIt()
     QVERIFY(terza);
     QCOMPARE(terza->debit.amount, QStringLiteral("300.00"));
     QVERIFY(!doppia->TakeParsedTransaction(righe, 3));
-    QVERIFY(!doppia->TakeParsedTransaction(
-        *b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase), 2));
+    QVERIFY(
+        !doppia->TakeParsedTransaction(*b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase), 2));
 
     const auto j = b.motore->GetJournalTransactions(transactionsOnly(), false);
     QStringList importi;
     for (const auto& linea : j->lines.listaRighe)
         importi << f(*linea, JT::JAmount);
-    QCOMPARE(importi,
-        QStringList({ "100.00", "-100.00", "200.00", "-200.00", "300.00", "-300.00" }));
+    QCOMPARE(
+        importi, QStringList({ "100.00", "-100.00", "200.00", "-200.00", "300.00", "-300.00" }));
 }
 
 void JournalLinesTest::periodFromTheParseIsTheTransactionsDates_data()
