@@ -1,6 +1,5 @@
 #include "kivapp/contbase/rowparse/tipomovbase.h"
 
-#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
@@ -11,6 +10,7 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -36,6 +36,31 @@ bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
         ++meno;
     return testo.midRef(meno) == atteso;
 }
+
+// The VAT fields of a row (1111 to 1144), which lie side by side among its
+// sorted fields: found in one walk rather than by a search each.
+class VatFields
+{
+public:
+    explicit VatFields(const ContCampo& campi)
+    {
+        for (auto it = campi.lowerBound(Primo), fine = campi.end(); it != fine && (*it).ncd <= Ultimo;
+             ++it)
+            testi[size_t((*it).ncd - Primo)] = &(*it).valore;
+    }
+    // The empty text for an absent field.
+    const QString& operator()(int ncd) const
+    {
+        static const QString vuoto;
+        const QString* testo = testi[size_t(ncd - Primo)];
+        return testo ? *testo : vuoto;
+    }
+
+private:
+    static constexpr int Primo = 1111;
+    static constexpr int Ultimo = 1144;
+    std::array<const QString*, Ultimo - Primo + 1> testi {};
+};
 
 } // namespace
 
@@ -89,7 +114,8 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
     if (datiBase.ConIva) {
         ivaLetta = true;
-        csCodIvaTesto = riga.CampoDatiGetString(1111);
+        const VatFields iva(riga.contDati);
+        csCodIvaTesto = iva(1111);
         // Kept while the engine passes over every row, else read now; the
         // kept code holds the id as the row's text gives it.
         const TipoMovCalcIva::CodeValues* codice
@@ -110,39 +136,39 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                const QString& contoRiga = fieldInPlace(riga, 1114);
-                bool diversi = !ugualeSenzaMeno(fieldInPlace(riga, 1112), codice->percIva)
-                    || fieldInPlace(riga, 1130) != codice->ivaDovuta
+                const QString& contoRiga = iva(1114);
+                bool diversi = !ugualeSenzaMeno(iva(1112), codice->percIva)
+                    || iva(1130) != codice->ivaDovuta
                     || (contoRiga != codice->contoIva
                         && withoutBracketsOrMinus(contoRiga)
                             != withoutBracketsOrMinus(codice->contoIva))
-                    || fieldInPlace(riga, 1144) != codice->percIvaAlLordo
-                    || fieldInPlace(riga, 1141) != codice->arrotondamentoMinimo;
+                    || iva(1144) != codice->percIvaAlLordo
+                    || iva(1141) != codice->arrotondamentoMinimo;
                 if (!datiBase.utenteModificaIvaImportoBaseIs
-                    && fieldInPlace(riga, 1131) != codice->importoBaseIs)
+                    && iva(1131) != codice->importoBaseIs)
                     diversi = true;
                 errDatiIvaDiversiDaRigaCodice = diversi;
             }
         }
-        if (fieldInPlace(riga, 1125) == QLatin1String("1"))
+        if (iva(1125) == QLatin1String("1"))
             errIvaMaggioreImportoReg = true;
-        const QString& percCC = fieldInPlace(riga, 1113);
+        const QString& percCC = iva(1113);
         if (!errCodIvaAssente && !errCodIvaDisabilitato && !percCC.isEmpty()) {
-            const int tipoImporto = CStringNumero::ConvToi(fieldInPlace(riga, 1131));
+            const int tipoImporto = CStringNumero::ConvToi(iva(1131));
             if (tipoImporto == 1 || tipoImporto == 2)
                 wrnPercCCNonUsata = true;
         }
         if (!percCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(fieldInPlace(riga, 1117));
-        csImportoRegContoCompleto = fieldInPlace(riga, 1121);
-        csImportoRegContoSenzaIva = fieldInPlace(riga, 1122);
-        csContoIvaGemello = fieldInPlace(riga, 1123);
+        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(iva(1117));
+        csImportoRegContoCompleto = iva(1121);
+        csImportoRegContoSenzaIva = iva(1122);
+        csContoIvaGemello = iva(1123);
 
-        contoIva.csContoTesto = fieldInPlace(riga, 1114);
+        contoIva.csContoTesto = iva(1114);
         contBase->TipoMovBase_LeggiContoIva(contoIva);
-        if (!fieldInPlace(riga, 1124).isEmpty()) {
+        if (!iva(1124).isEmpty()) {
             segnoNegativoIva = true;
             contoIva.segnoNegativo = true;
         }
