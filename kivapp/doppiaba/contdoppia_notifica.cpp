@@ -153,7 +153,12 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         }
         const bool multi = datiBaseConta.ConMultidivisa;
         bool prodottoCambiato = false;
-        if (riga.IsCampoDatiUsed(1035, 1037)) {
+        // A quantity or a price (1035, 1037) is rare: one look at their
+        // range in the values and the formulas finds most rows without.
+        const bool conPrezzo = (riga.contDati.HasNcdInRange(1035, 1037)
+                                   || riga.contFormule.HasNcdInRange(1035, 1037))
+            && riga.IsCampoDatiUsed(1035, 1037);
+        if (conPrezzo) {
             CDecimal prodotto(riga.CampoDatiGetString(1035));
             prodotto *= CDecimal(riga.CampoDatiGetString(1037));
             const CArrotonda arrotonda = multi ? datiBaseConta.ArrotondaDivisa

@@ -1,5 +1,6 @@
 #include "kivapp/contbase/rowparse/tipomovbase.h"
 
+#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
@@ -104,8 +105,8 @@ void TipoMovBase::AzzeraValori(int riga)
 
 bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 {
-    csData = riga.CampoDatiGetString(1010);
-    csSysCod = riga.CampoDatiGetString(2);
+    csData = fieldInPlace(riga, 1010);
+    csSysCod = fieldInPlace(riga, 2);
     // Group and header rows carry no postings.
     if (riga.valore8 == 2 || !contBase)
         return true;
