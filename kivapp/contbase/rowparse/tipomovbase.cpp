@@ -7,11 +7,11 @@
 #include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "kivapp/contbase/rowparse/fieldrange.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
-#include <array>
 #include <optional>
 
 namespace {
@@ -37,31 +37,6 @@ bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
         ++meno;
     return testo.midRef(meno) == atteso;
 }
-
-// The VAT fields of a row (1111 to 1144), which lie side by side among its
-// sorted fields: found in one walk rather than by a search each.
-class VatFields
-{
-public:
-    explicit VatFields(const ContCampo& campi)
-    {
-        for (auto it = campi.lowerBound(Primo), fine = campi.end(); it != fine && (*it).ncd <= Ultimo;
-             ++it)
-            testi[size_t((*it).ncd - Primo)] = &(*it).valore;
-    }
-    // The empty text for an absent field.
-    const QString& operator()(int ncd) const
-    {
-        static const QString vuoto;
-        const QString* testo = testi[size_t(ncd - Primo)];
-        return testo ? *testo : vuoto;
-    }
-
-private:
-    static constexpr int Primo = 1111;
-    static constexpr int Ultimo = 1144;
-    std::array<const QString*, Ultimo - Primo + 1> testi {};
-};
 
 } // namespace
 
@@ -115,7 +90,8 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
     if (datiBase.ConIva) {
         ivaLetta = true;
-        const VatFields iva(riga.contDati);
+        // The VAT fields lie side by side.
+        const FieldRange<1111, 1144> iva(riga.contDati);
         csCodIvaTesto = iva(1111);
         // Kept while the engine passes over every row, else read now; the
         // kept code holds the id as the row's text gives it.
