@@ -25,7 +25,6 @@ public:
     // The empty text for an absent field.
     const QString& operator()(int ncd) const
     {
-        static const QString vuoto;
         const QString* testo = find(ncd);
         return testo ? *testo : vuoto;
     }
@@ -33,4 +32,6 @@ public:
 private:
     static_assert(Primo <= Ultimo, "a range of field numbers");
     std::array<const QString*, size_t(Ultimo - Primo + 1)> testi {};
+    // Its own: a shared one would be looked for at every read.
+    const QString vuoto;
 };
