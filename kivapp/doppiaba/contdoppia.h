@@ -530,11 +530,12 @@ private:
     // until the next call.
     const AccountRef& accountRef(const QString& testo);
     void lookUpAccount(const QString& testo, AccountRef& ref) const;
-    // Debit or credit part of a transaction: the account as typed, looked
-    // up in the Accounts table, with the amount of its hidden field. An
-    // account outside the base currency cannot take the VAT of its side.
-    void readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
-        int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte);
+    // Debit or credit part of a transaction: the account as typed (`conto`,
+    // null when absent), looked up in the Accounts table, with the amount
+    // of its hidden field. An account outside the base currency cannot take
+    // the VAT of its side.
+    void readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, const QString* conto,
+        const QString* importo, bool ivaDalLato, TipoMovBaseConto& parte);
     void flushClassSums();
     void flushAccountSum(int riga);
     // True when the account's posting joined its sums. `arrotondato` says
