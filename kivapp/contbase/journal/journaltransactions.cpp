@@ -11,7 +11,6 @@
 #include "system/cdate.h"
 #include "system/cperiod.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -151,7 +150,7 @@ quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
 
 quint32 JournalTransactions::SeriesLines::tupleNumber(const QVector<quint32>& tuple)
 {
-    if (std::all_of(tuple.cbegin(), tuple.cend(), [](quint32 n) { return n == 0; }))
+    if (tuple.isEmpty())
         return 0;
     const auto it = tupleNumbers.constFind(tuple);
     if (it != tupleNumbers.cend())
@@ -173,20 +172,24 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     QString amount, QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS])
 {
     Line& linea = lines.emplace_back();
+    if (!amountAccountCurrency.isSharedWith(amount) && amountAccountCurrency != amount) {
+        otherAmounts.push_back(std::move(amountAccountCurrency));
+        linea.amountAccountCurrency = quint32(otherAmounts.size());
+    }
     linea.amount = std::move(amount);
-    linea.amountAccountCurrency = std::move(amountAccountCurrency);
     linea.date = textNumber(date);
     linea.account = textNumber(account);
-    linea.kinds = tupleNumber(
-        { textNumber(originType), textNumber(operationType), textNumber(originFile) });
-    QVector<quint32> parti;
+    QVector<quint32> tipi { textNumber(originType), textNumber(operationType),
+        textNumber(originFile) };
     for (int i = 0; i < MAX_SEGMENTS; ++i) {
         if (segments[i].isEmpty())
             continue;
-        parti.resize(i + 1);
-        parti[i] = textNumber(segments[i]);
+        tipi.resize(firstSegment + i + 1);
+        tipi[firstSegment + i] = textNumber(segments[i]);
     }
-    linea.segments = tupleNumber(parti);
+    while (!tipi.isEmpty() && tipi.last() == 0)
+        tipi.removeLast();
+    linea.kinds = tupleNumber(tipi);
 }
 
 void JournalTransactions::SeriesLines::AppendRow(const TipoRiga& row)
@@ -211,10 +214,10 @@ void JournalTransactions::SeriesLines::Take(SeriesLines& other)
         QString segmenti[MAX_SEGMENTS];
         for (int k = 0; k < MAX_SEGMENTS; ++k)
             segmenti[k] = other.Text(i, JSegment1 + k);
-        Line& sua = other.lines[i];
+        QString divisa = other.Text(i, JAmountAccountCurrency);
         Append(other.Text(i, JDate), other.Text(i, JOriginType), other.Text(i, JOperationType),
-            other.Text(i, JOriginFile), other.Text(i, JAccount), std::move(sua.amount),
-            std::move(sua.amountAccountCurrency), segmenti);
+            other.Text(i, JOriginFile), other.Text(i, JAccount), std::move(other.lines[i].amount),
+            std::move(divisa), segmenti);
     }
     other.clear();
 }
@@ -238,11 +241,13 @@ const QString* JournalTransactions::SeriesLines::Find(size_t line, int ncd) cons
         testo = &linea.amount;
         break;
     case JAmountAccountCurrency:
-        testo = &linea.amountAccountCurrency;
+        testo = linea.amountAccountCurrency == 0
+            ? &linea.amount
+            : &otherAmounts[size_t(linea.amountAccountCurrency - 1)];
         break;
     default:
         if (ncd >= JSegment1 && ncd <= JSegment10)
-            return tupleText(linea.segments, ncd - JSegment1);
+            return tupleText(linea.kinds, firstSegment + ncd - JSegment1);
         break;
     }
     return testo && !testo->isEmpty() ? testo : nullptr;

@@ -237,7 +237,7 @@ public:
     // period, file and segment are summed from: those texts and nothing
     // else. A large journal holds hundreds of thousands of lines but few
     // dates, accounts, kinds, file codes and segments: those are kept once
-    // and a line names them by number, 32 bytes a line with its amounts.
+    // and a line names them by number, 24 bytes a line with its amount.
     class SeriesLines
     {
     public:
@@ -261,19 +261,25 @@ public:
             const QString* testo = Find(line, ncd);
             return testo ? *testo : QString();
         }
-        bool HasSegments(size_t line) const { return lines[line].segments != 0; }
+        bool HasSegments(size_t line) const
+        {
+            return tuples[int(lines[line].kinds)].size() > firstSegment;
+        }
 
     private:
         struct Line
         {
             QString amount;
-            QString amountAccountCurrency;
             quint32 date = 0;
             quint32 account = 0;
-            // Origin type, operation type and file code as one tuple.
+            // Origin type, operation type, file code and the segments as
+            // one tuple.
             quint32 kinds = 0;
-            quint32 segments = 0;
+            // 0 where it is the amount itself, as in a book of one
+            // currency; else its place in otherAmounts, plus 1.
+            quint32 amountAccountCurrency = 0;
         };
+        static constexpr int firstSegment = 3;
         // Number 0 is the empty text and the empty tuple.
         quint32 textNumber(const QString& text);
         quint32 tupleNumber(const QVector<quint32>& tuple);
@@ -286,6 +292,7 @@ public:
         // In blocks: a large journal grows without copying its lines over
         // to a list twice the size, the peak of its build.
         std::deque<Line> lines;
+        std::deque<QString> otherAmounts;
         QVector<QString> texts { QString() };
         QHash<QString, quint32> textNumbers;
         QVector<QVector<quint32>> tuples { QVector<quint32>() };
