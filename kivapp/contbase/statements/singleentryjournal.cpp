@@ -52,9 +52,41 @@ const QString& fieldOf(const TipoRiga& riga, int ncd)
     return valore ? *valore : vuoto;
 }
 
-int intOf(const TipoRiga& riga, int ncd)
+// The texts of the fields `ncds`, given in ascending order, found in one walk
+// over the map; an absent field reads as an empty text.
+template <size_t N>
+void fieldsOf(const ContCampo& mappa, const int (&ncds)[N], const QString* (&testi)[N])
 {
-    return CStringNumero::ConvToi(fieldOf(riga, ncd));
+    static const QString vuoto;
+    auto campo = mappa.begin();
+    const auto fine = mappa.end();
+    for (size_t k = 0; k < N; ++k) {
+        while (campo != fine && (*campo).ncd < ncds[k])
+            ++campo;
+        testi[k] = campo != fine && (*campo).ncd == ncds[k] ? &(*campo).valore : &vuoto;
+    }
+}
+
+// The account and operation types are one digit: read without the general
+// conversion, which every journal line would go through twice.
+int typeOf(const QString& testo)
+{
+    if (testo.size() == 1 && testo.at(0) >= QLatin1Char('0') && testo.at(0) <= QLatin1Char('9'))
+        return testo.at(0).unicode() - '0';
+    return CStringNumero::ConvToi(testo);
+}
+
+// A listed line's number as QString::number writes a positive number,
+// without its locale machinery.
+QString numberText(int numero)
+{
+    QChar cifre[12];
+    int inizio = 12;
+    do {
+        cifre[--inizio] = QLatin1Char(char('0' + numero % 10));
+        numero /= 10;
+    } while (numero > 0);
+    return QString(cifre + inizio, 12 - inizio);
 }
 
 bool isVatColumn(int ncd)
@@ -164,29 +196,33 @@ KDTabDati* SingleEntryJournal::Calcola()
 }
 
 SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(
-    const TipoRiga& riga, int operazione) const
+    int tipoConto, const QString& data, int operazione) const
 {
-    if (intOf(riga, JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
+    if (tipoConto != JT::ACCOUNTTYPE_NORMAL
+        || (operazione == JT::OPERATIONTYPE_OPENING && !param.includiApertura))
         return LinePlace::Skipped;
-    const QString& data = fieldOf(riga, ncdDate);
-    const DatiSelezionaPeriodo& periodo = param.periodo;
-    const bool prima = periodo.DataPrima_Periodo(data);
-    if (!prima && !periodo.DataEntro_Periodo(data))
-        return LinePlace::Skipped;
-    if (operazione == JT::OPERATIONTYPE_OPENING && !param.includiApertura)
-        return LinePlace::Skipped;
-    return prima ? LinePlace::Before : LinePlace::Within;
+    if (param.periodo.DataPrima_Periodo(data))
+        return LinePlace::Before;
+    // Not before the period, a date lies within it unless it lies beyond.
+    return param.periodo.DataOltre_Periodo(data) ? LinePlace::Skipped : LinePlace::Within;
 }
 
 SingleEntryJournal::LineRead SingleEntryJournal::readLine(const TipoRiga& riga) const
 {
+    // One walk over the line's fields: the pass reads every journal line.
+    enum { Data, TipoConto, Operazione, Dare, Avere };
+    const QString* campi[5];
+    fieldsOf(riga.contDati,
+        { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
+            int(JT::JCreditAmount) },
+        campi);
     LineRead letta;
-    letta.operazione = intOf(riga, JT::JOperationType);
-    letta.posto = placeOf(riga, letta.operazione);
+    letta.operazione = typeOf(*campi[Operazione]);
+    letta.posto = placeOf(typeOf(*campi[TipoConto]), *campi[Data], letta.operazione);
     // A line that neither counts nor shows: its amounts are not read.
     if (letta.posto != LinePlace::Skipped) {
-        letta.dare = CDecimal(fieldOf(riga, JT::JDebitAmount));
-        letta.avere = CDecimal(fieldOf(riga, JT::JCreditAmount));
+        letta.dare = CDecimal(*campi[Dare]);
+        letta.avere = CDecimal(*campi[Avere]);
     }
     return letta;
 }
@@ -271,7 +307,7 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
         const TipoRiga& sorgente = *riga(k);
         auto copia = std::make_unique<TipoRiga>(sorgente);
         const int nr = copie[k].second;
-        const QString testoNumero = nr > 0 ? QString::number(nr) : QString();
+        const QString testoNumero = nr > 0 ? numberText(nr) : QString();
         const bool senzaIva = conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty();
         fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr, senzaIva);
         if (senzaIva && !copia->contFormule.isEmpty())

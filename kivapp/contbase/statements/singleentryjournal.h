@@ -52,7 +52,7 @@ private:
     // Where a journal line counts: nowhere, in the sums before the period,
     // or listed within it.
     enum class LinePlace { Skipped, Before, Within };
-    LinePlace placeOf(const TipoRiga& riga, int operazione) const;
+    LinePlace placeOf(int tipoConto, const QString& data, int operazione) const;
     // What the steps need of a journal line; the amounts only of a line
     // that counts.
     struct LineRead

@@ -125,6 +125,7 @@ private slots:
     void onlyAStartDateLeavesTheGrandTotalUndated();
     void viewsFollowTheFile();
     void vatColumnsStayOnTheVatLineOnly();
+    void numbersOfSeveralDigits();
     void stepsOneByOneGiveWhatCalcolaGives_data();
     void stepsOneByOneGiveWhatCalcolaGives();
     void cancelInThePassGivesTheLinesListedSoFar();
@@ -341,6 +342,25 @@ void SingleEntryJournalTest::vatColumnsStayOnTheVatLineOnly()
     // cost centre's line among them).
     QCOMPARE(conti, QStringList({ "1000", "3000", "2200" }));
     QCOMPARE(numeri, QStringList({ "7", "8", "9" }));
+}
+
+void SingleEntryJournalTest::numbersOfSeveralDigits()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    for (int giorno = 10; giorno < 70; ++giorno)
+        b.mov({ { 1010, QStringLiteral("202604%1").arg(giorno % 30 + 1, 2, 10, QLatin1Char('0')) },
+            { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "1" } });
+    b.motore->RicalcolaTutto();
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const QList<Row> righe = rowsOf(tabella);
+    // After the eight lines of the first quarter (number 6 unlisted), two per sale.
+    QCOMPARE(righe.size(), 7 + 120 + 1);
+    for (int k = 7; k < 7 + 120; ++k)
+        QCOMPARE(righe.at(k).number, QString::number(k + 2));
 }
 
 void SingleEntryJournalTest::stepsOneByOneGiveWhatCalcolaGives_data()
