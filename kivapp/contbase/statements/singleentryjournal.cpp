@@ -19,6 +19,7 @@
 
 #include <QVarLengthArray>
 
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -91,6 +92,9 @@ QString numberText(int numero)
 
 bool isVatColumn(int ncd)
 {
+    // Most of a line's fields lie outside the VAT columns' span.
+    if (ncd < vatColumns[0].first || ncd > std::end(vatColumns)[-1].second)
+        return false;
     for (const auto& [prima, ultima] : vatColumns)
         if (ncd >= prima && ncd <= ultima)
             return true;
@@ -245,6 +249,7 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     // nor shows).
     std::vector<int> contata(size_t(n), -1);
     std::vector<LineRead> contate;
+    contate.reserve(size_t(n));
     StruCampiChiaviSort criterio;
     criterio.campoChiave[0] = param.periodo.ncdCampoPerSort;
     const bool ordinate = param.periodo.ncdCampoPerSort > 0;
