@@ -93,6 +93,12 @@ QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
     return gruppiConti(parametri, conti, transactionsPerGroup, maxGroups);
 }
 
+QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiPezzi(
+    const SchedaConto_Parametri& parametri, const QStringList& conti)
+{
+    return gruppiConti(parametri, conti, transactionsPerPiece, maxPieces);
+}
+
 QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri& parametri,
     const QStringList& conti, int perGruppo, int massimo)
 {

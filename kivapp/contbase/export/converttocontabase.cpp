@@ -20,6 +20,7 @@
 #include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/texts/reportbilanciotext.h"
 #include "kivapp/contbase/vatsummary/riassuntoiva.h"
+#include "system/scriptmemoryguard.h"
 
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
@@ -50,6 +51,14 @@ ConvertToContaBase::EnhancedReportMaker& enhancedReportMaker()
 {
     static ConvertToContaBase::EnhancedReportMaker maker = nullptr;
     return maker;
+}
+
+// What a part of the export made and let go goes back to the system
+// before the next part starts: the allocator would keep it resident, and
+// the parts would add up where each alone fits.
+void releaseFreed()
+{
+    ScriptMemoryGuard::ReleaseFreeMemory();
 }
 
 // One step forward, with a new progress text when one is given; false once
@@ -273,6 +282,9 @@ bool ConvertToContaBase::FaiTutto_PreparaTutto()
         if (!step(attesa, firstHeader(cartella, ContaText::CONTIPERIODO_NOMETAB))
             || !addPart([&](QTextStream& out) { return FaiContiPeriodoXML(out); }))
             return false;
+        // The journal of the series serves none of the parts after it.
+        motore->journal.clear();
+        releaseFreed();
     }
     if (!step(attesa))
         return false;
@@ -331,8 +343,10 @@ bool ConvertToContaBase::addJournal()
     // A journal table made for the export goes once written: the document
     // stays as it was, and a large book's copy of every transaction is not
     // held through the rest of the export.
-    if (!esistente)
+    if (!esistente) {
         cartella->DeleteKivDataUnit(giornale, false);
+        releaseFreed();
+    }
     return scritto;
 }
 
@@ -523,11 +537,19 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
         QStringList conti;
         for (int i = 0; i < voci.count(); ++i)
             conti.append(voci.GetReturnValueAtIndex(i));
-        const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiConti(schede, conti);
+        // Each card is written as soon as it is made: only its group's
+        // journal is held, in groups of a piece's size.
+        const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiPezzi(schede, conti);
         WaitToolAccess attesa(voci.count());
         for (int i = 0; riuscito && i < conti.size(); ++i) {
             schede.csConto = conti.at(i);
-            schede.contiGiornale = gruppi.value(schede.csConto);
+            const QSet<QString> gruppo = gruppi.value(schede.csConto);
+            // The journal of the group before goes ahead of the next one's.
+            if (i > 0 && gruppo != schede.contiGiornale) {
+                motore->journal.clear();
+                releaseFreed();
+            }
+            schede.contiGiornale = gruppo;
             riuscito = step(attesa) && motore->SchedaConto_Calcola(schede)
                 && writer->Add_Tabella(out, scheda, 0);
         }

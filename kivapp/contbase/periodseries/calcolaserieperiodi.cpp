@@ -225,19 +225,33 @@ inline const QString* campoRiga(const ContCampo& campi, int ncd, int& posizione)
 }
 
 // What the posting loop reads of a journal line, kept small so that the
-// loop streams through memory; the rare cases that need a text (a date that
-// is no eight-digit text, a missing account, segments) read the line itself.
+// loop streams through memory and a large journal's copy costs little
+// beside it; the rare cases that need a text (a date that is no eight-digit
+// text, a missing account, segments) read the line itself. A kind or file
+// index too large for its field leaves the cache unused.
 struct LineaRegistrazione
 {
+    LineaRegistrazione()
+        : tabella(-1)
+        , apertura(false)
+        , dataNonNumerica(false)
+        , conSegmenti(false)
+    {
+    }
+
+    Bersaglio bersaglio() const { return { tabella, riga }; }
+
     // -1 for a line without date.
     int numeroData = -1;
-    int origine = 0;
+    int riga = -1;
     // Index of the line's file code in the cache's list.
-    int file = -1;
-    Bersaglio bersaglio;
-    bool apertura = false;
-    bool dataNonNumerica = false;
-    bool conSegmenti = false;
+    qint16 file = -1;
+    qint8 origine = 0;
+    // Bersaglio::tabella of the line's account.
+    qint8 tabella : 2;
+    bool apertura : 1;
+    bool dataNonNumerica : 1;
+    bool conSegmenti : 1;
 };
 
 // The units of an absent amount: no exact amount has them.
@@ -298,6 +312,8 @@ struct CalcolaSeriePeriodi::CacheRegistrazione
     int righeCategorie = -1;
     int decimali = 0;
     int livelliSegmento = 0;
+    // Every line's kind and file index fit their fields.
+    bool compatta = true;
     QStringList file;
     std::vector<LineaRegistrazione> linee;
     // In base currency, then in the accounts' currencies.
@@ -548,12 +564,17 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
                               const QString* conto, const QString* importo, bool conSegmenti,
                               const auto& segmento) {
         LineaRegistrazione& l = cache->linee[i];
-        if (origine)
-            l.origine = interoBreve(*origine);
+        if (origine) {
+            const int tipo = interoBreve(*origine);
+            l.origine = qint8(tipo);
+            cache->compatta = cache->compatta && l.origine == tipo;
+        }
         if (operazione)
             l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
         // Lines without a file code match a series whose code is empty.
-        l.file = indiceFile(*oVuoto(codiceFile));
+        const int indice = indiceFile(*oVuoto(codiceFile));
+        l.file = qint16(indice);
+        cache->compatta = cache->compatta && l.file == indice;
         importi.leggi(i, *oVuoto(importo), cache->decimali);
         l.conSegmenti = conSegmenti;
         data = oVuoto(data);
@@ -564,8 +585,11 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         }
         l.numeroData = numeroUltimaData;
         l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
-        if (conto && !conto->isEmpty())
-            l.bersaglio = trova(*conto);
+        if (conto && !conto->isEmpty()) {
+            const Bersaglio b = trova(*conto);
+            l.tabella = qint8(b.tabella);
+            l.riga = b.riga;
+        }
         for (int livello = 1; livello <= livelli; ++livello) {
             const QString testo = l.conSegmenti ? segmento(livello) : QString();
             cache->bersagliSegmenti[i * size_t(livelli) + size_t(livello - 1)]
@@ -641,7 +665,7 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     if (!importi.letti)
         leggiImporti(*journal, s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency,
             c.decimali, importi);
-    if (!importi.esatti)
+    if (!importi.esatti || !c.compatta)
         return false;
     KDTabDati* tabelle[2] = { tabConti, tabCategorie };
     std::vector<__int128> somme[2];
@@ -713,10 +737,10 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
         };
         if (s.livelloSegmento > 0 && !segmentoAccettato(s, segmento(s.livelloSegmento)))
             continue;
-        if (l.bersaglio.tabella < 0)
+        if (l.tabella < 0)
             nonTrovato(testo(JT::JAccount));
         else
-            somma(l.bersaglio, unita, tipo);
+            somma(l.bersaglio(), unita, tipo);
         for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
             const Bersaglio& b
                 = c.bersagliSegmenti[i * size_t(c.livelliSegmento) + size_t(livello - 1)];

@@ -328,6 +328,15 @@ void SchedaContoTest::piecesHoldAnEvenShareOfTheLines()
     QCOMPARE(pezzi,
         (QList<QStringList> {
             { "1000" }, { "2000" }, { "3000" }, { "4000", "5000", "6000", "7000", "8000" } }));
+    // A writer that writes each card as it is made reads the journals of
+    // groups of the same size, whether or not the cards start pages.
+    const QHash<QString, QSet<QString>> perScheda = b.motore->SchedaConto_GruppiPezzi(p, conti);
+    for (const QStringList& pezzo : pezzi)
+        for (const QString& conto : pezzo)
+            QCOMPARE(perScheda.value(conto), QSet<QString>(pezzo.cbegin(), pezzo.cend()));
+    SchedaConto_Parametri senzaPagine = p;
+    senzaPagine.conFinePagina = false;
+    QCOMPARE(b.motore->SchedaConto_GruppiPezzi(senzaPagine, conti), perScheda);
 
     QVERIFY(b.motore->SchedaConto_CreaSchede(p));
     const QStringList intere = b.column(1362);

@@ -8,6 +8,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
+#include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/report/devices/pdftestsupport.h"
@@ -159,6 +160,7 @@ private slots:
     void exportPeriodAndSubPeriods();
     void incomeExpenseBookByPeriodAndCards();
     void xmlAndHtmlOfTheBook();
+    void xmlCardsOfALargeBookReadTheJournalsOfTheirGroups();
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
@@ -390,6 +392,39 @@ void ConvertToContaBaseTest::xmlAndHtmlOfTheBook()
     QVERIFY(!html.contains(QLatin1String("AccountsCards")));
     QCOMPARE(html.count(QLatin1String("Account cards (in account number order)")), 1);
     QVERIFY(html.contains(QLatin1String("deposit")));
+}
+
+// A large book's cards are written group by group, each from a journal of
+// its group's lines alone: the same cards as from the whole journal.
+void ConvertToContaBaseTest::xmlCardsOfALargeBookReadTheJournalsOfTheirGroups()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    QTemporaryDir dir;
+    const auto cards = [&] {
+        const QString out = dir.filePath(QStringLiteral("cards.xml"));
+        CmdExecute_param p = exportCommand(
+            { "-cmd_p2=xml", "-cmd_p1=" + out, "-export_include=bcdefghilN" });
+        QFile f(out);
+        return libro.motore->ArchiviaParam(p) && f.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(f.readAll())
+                  .section(QLatin1String("<AccountsCards>"), 1)
+                  .section(QLatin1String("</AccountsCards>"), 0, 0)
+            : QString();
+    };
+    const QString intere = cards();
+    QCOMPARE(intere.count(QLatin1String("<Table ID=\"AccountCard\"")), 6);
+
+    // Empty rows make the book large enough to be cut, and post nothing.
+    RigaList* righe = libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    while (righe->count() < 25000)
+        righe->AddRiga(TipoRiga(), true);
+    libro.motore->RicalcolaTutto();
+    const SchedaConto_Parametri p;
+    const QStringList conti { "1000", "1020", "2200", "3000", "4000", "4500" };
+    QVERIFY(libro.motore->SchedaConto_GruppiPezzi(p, conti).value("1000")
+        != libro.motore->SchedaConto_GruppiPezzi(p, conti).value("4500"));
+    QCOMPARE(cards(), intere);
 }
 
 void ConvertToContaBaseTest::pdfWithTheEnhancedReport()
