@@ -72,6 +72,23 @@ void books(JournalBooks& b)
     b.motore->RicalcolaTutto();
 }
 
+// The books with the VAT account 2200, the code V8 and a sale of 108 with VAT
+// on 20 March.
+bool booksWithVatSale(JournalBooks& b)
+{
+    books(b);
+    b.conto({ { 1011, "2200" }, { 1013, "2" } });
+    if (!b.motore->tabIvaCod)
+        return false;
+    JournalBooks::svuota(b.motore->tabIvaCod);
+    JournalBooks::aggiungi(
+        b.motore->tabIvaCod, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
+    b.mov({ { 1010, "20260320" }, { 1012, "Vat sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "108" }, { 1111, "V8" } });
+    b.motore->RicalcolaTutto();
+    return true;
+}
+
 // Every field of every map of every row, with the row's style and protection.
 QString fullDump(KDTabDati* tabella)
 {
@@ -79,8 +96,10 @@ QString fullDump(KDTabDati* tabella)
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
         const TipoRiga& r = *righe->at(i);
-        QString riga = QStringLiteral("%1 %2 %3|").arg(r.stileNr).arg(int(r.protezione)).arg(r.testo);
-        for (const ContCampo* mappa : { &r.contDati, &r.contFormule, &r.contFormati, &r.contNotes }) {
+        QString riga
+            = QStringLiteral("%1 %2 %3|").arg(r.stileNr).arg(int(r.protezione)).arg(r.testo);
+        for (const ContCampo* mappa :
+            { &r.contDati, &r.contFormule, &r.contFormati, &r.contNotes }) {
             for (const ContCampo::Voce campo : *mappa)
                 riga += QStringLiteral("%1=%2;").arg(campo.ncd).arg(campo.valore);
             riga += QLatin1Char('|');
@@ -308,15 +327,7 @@ void SingleEntryJournalTest::vatColumnsStayOnTheVatLineOnly()
 {
     JournalBooks b;
     QVERIFY(b.valido());
-    books(b);
-    b.conto({ { 1011, "2200" }, { 1013, "2" } });
-    QVERIFY(b.motore->tabIvaCod);
-    JournalBooks::svuota(b.motore->tabIvaCod);
-    JournalBooks::aggiungi(
-        b.motore->tabIvaCod, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
-    b.mov({ { 1010, "20260320" }, { 1012, "Vat sale" }, { 1350, "1000" }, { 1351, "3000" },
-        { 1352, "108" }, { 1111, "V8" } });
-    b.motore->RicalcolaTutto();
+    QVERIFY(booksWithVatSale(b));
     SingleEntryJournal_Param param;
     KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
     QVERIFY(tabella);
@@ -369,9 +380,11 @@ void SingleEntryJournalTest::stepsOneByOneGiveWhatCalcolaGives_data()
     QTest::addColumn<QString>("fine");
     QTest::addColumn<bool>("apertura");
     QTest::newRow("no period") << QString() << QString() << false;
-    QTest::newRow("carried forward") << "20260201" << "20260331" << false;
+    QTest::newRow("carried forward") << "20260201"
+                                     << "20260331" << false;
     QTest::newRow("openings listed") << QString() << QString() << true;
-    QTest::newRow("openings carried forward") << "20260102" << "20261231" << true;
+    QTest::newRow("openings carried forward") << "20260102"
+                                              << "20261231" << true;
 }
 
 // Calcola hands what it read of each line from one step to the next; the
@@ -384,14 +397,7 @@ void SingleEntryJournalTest::stepsOneByOneGiveWhatCalcolaGives()
     QFETCH(bool, apertura);
     JournalBooks b;
     QVERIFY(b.valido());
-    books(b);
-    b.conto({ { 1011, "2200" }, { 1013, "2" } });
-    JournalBooks::svuota(b.motore->tabIvaCod);
-    JournalBooks::aggiungi(
-        b.motore->tabIvaCod, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
-    b.mov({ { 1010, "20260320" }, { 1012, "Vat sale" }, { 1350, "1000" }, { 1351, "3000" },
-        { 1352, "108" }, { 1111, "V8" } });
-    b.motore->RicalcolaTutto();
+    QVERIFY(booksWithVatSale(b));
     SingleEntryJournal_Param param;
     param.includiApertura = apertura;
     if (!inizio.isEmpty())
