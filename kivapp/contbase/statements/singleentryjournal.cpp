@@ -337,6 +337,7 @@ bool SingleEntryJournal::passa(
     const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
     if (!risultato || !lingua)
         return false;
+    Q_ASSERT(!letti || letti->size() == righe.listaRighe.size());
     tabella->NotifyViewBeginResetTable();
     risultato->EveryDelete();
     importiListati.clear();
