@@ -256,7 +256,11 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
     const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
-        prefetchAhead(lista, size_t(i), { ncdDate });
+        // The texts readLine reads are asked for too: they lie apart from the
+        // line, and most lines are read for their types and dates only.
+        prefetchAhead(lista, size_t(i),
+            { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
+                int(JT::JCreditAmount) });
         const TipoRiga& riga = *lista[size_t(i)];
         LineRead letta = readLine(riga);
         numerata[size_t(i)] = letta.operazione == JT::OPERATIONTYPE_TRANSACTION
