@@ -13,7 +13,7 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QSharedPointer>
 
 #include <cstdio>
 #include <cstring>
@@ -69,15 +69,15 @@ int main(int argc, char** argv)
         return cardJournal(*motore);
     const double primaMb = peakMegabytes();
 
-    QElapsedTimer timer;
-    timer.start();
-    const auto journal
-        = motore->GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true);
-    const qint64 ns = timer.nsecsElapsed();
+    QSharedPointer<JournalTransactions> journal;
+    const Timing t = timed([&] {
+        journal
+            = motore->GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true);
+    });
 
     std::printf("double-entry file: %d transactions over %d accounts\n", transactions, accounts);
-    std::printf("journal build: %.3f s, %d lines (target under %.3f s)\n", ns / 1e9,
-        journal->lines.count(), WindowTargetMs / 1e3);
+    std::printf("journal build: %.1f ms, %.1f ms processor, %d lines (target under %.0f ms)\n",
+        t.wall, t.cpu, journal->lines.count(), WindowTargetMs);
     std::printf("peak memory: %.0f MB (%.0f MB before the build; target under %.0f MB)\n",
         peakMegabytes(), primaMb, PeakTargetMb);
     if (journal->IsInterrupted() || journal->lines.count() != 2 * transactions) {

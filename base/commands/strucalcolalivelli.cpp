@@ -161,6 +161,10 @@ int StruCalcolaLivelli::rigaGruppo(const QString& gr, bool* sottrai) const
 
 void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
 {
+    // Amounts the caller read are taken once, by this call.
+    static const std::vector<CDecimal> nessuno;
+    const std::vector<CDecimal>& importiDati = importiLetti ? *importiLetti : nessuno;
+    importiLetti = nullptr;
     if (ncdGruppo == 0 || ncdGr == 0)
         return;
     // Each row is read once for its codes, the rows of a large table not
@@ -241,6 +245,17 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     for (auto it = campiTotale.cbegin(); it != campiTotale.cend(); ++it)
         colonne.emplace_back(it.key(), it.value());
     std::vector<CDecimal> somme(size_t(nSlot) * colonne.size());
+    const size_t righeLette
+        = colonne.empty() ? 0 : std::min(importiDati.size() / colonne.size(), size_t(n));
+    // The texts a member's turn reads: its total columns, unless read
+    // already, and its marker.
+    std::vector<int> letti;
+    if (righeLette == 0) {
+        for (const auto& colonna : colonne)
+            letti.push_back(colonna.first);
+    }
+    if (ncdFlagGruppo != 0)
+        letti.push_back(ncdFlagGruppo);
 
     std::vector<int> flagDi(size_t(n), 0);
     std::vector<char> flagRicevuto(size_t(n), 0);
@@ -254,7 +269,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         const auto rigaDelTurno
             = [&](size_t k) { return righe.listaRighe[size_t(turno[k])].get(); };
         for (size_t k = 0; k < turno.size(); ++k) {
-            prefetchAhead(rigaDelTurno, turno.size(), k);
+            prefetchAhead(rigaDelTurno, turno.size(), k, letti);
             const int i = turno[k];
             // In place: a loop was rejected above, so a group is never its
             // own member.
@@ -286,24 +301,35 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             const int g = gruppoDi[size_t(i)];
             if (g >= 0) {
                 const size_t base = size_t(slotDi[size_t(g)]) * colonne.size();
-                // The total columns and the row's fields both ascend by
-                // number: one walk over the fields reads them all in place.
-                auto campo = riga.contDati.begin();
-                const auto fine = riga.contDati.end();
-                for (size_t c = 0; c < colonne.size(); ++c) {
-                    const int ncd = colonne[c].first;
-                    while (campo != fine && campo->ncd < ncd)
-                        ++campo;
-                    if (campo == fine)
-                        break;
-                    if (campo->ncd != ncd || campo->valore.isEmpty())
-                        continue;
+                const auto aggiungi = [&](size_t c, const CDecimal& importo) {
                     CDecimal& somma = somme[base + c];
                     if (sottraiDi[size_t(i)])
-                        somma -= CDecimal(campo->valore);
+                        somma -= importo;
                     else
-                        somma += CDecimal(campo->valore);
+                        somma += importo;
                     somma = somma.ArrotondaComeCella(colonne[c].second);
+                };
+                if (size_t(i) < righeLette && codici.gruppo[size_t(i)].isEmpty()) {
+                    // Adding a zero would change no rounded sum.
+                    const CDecimal* importi = &importiDati[size_t(i) * colonne.size()];
+                    for (size_t c = 0; c < colonne.size(); ++c) {
+                        if (!importi[c].IsZero())
+                            aggiungi(c, importi[c]);
+                    }
+                } else {
+                    // The total columns and the row's fields both ascend by
+                    // number: one walk over the fields reads them all in place.
+                    auto campo = riga.contDati.begin();
+                    const auto fine = riga.contDati.end();
+                    for (size_t c = 0; c < colonne.size(); ++c) {
+                        const int ncd = colonne[c].first;
+                        while (campo != fine && campo->ncd < ncd)
+                            ++campo;
+                        if (campo == fine)
+                            break;
+                        if (campo->ncd == ncd && !campo->valore.isEmpty())
+                            aggiungi(c, CDecimal(campo->valore));
+                    }
                 }
                 if (ncdFlagGruppo != 0) {
                     if (!flagRicevuto[size_t(g)])

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QMap>
 #include <QString>
@@ -40,6 +41,16 @@ public:
     void ClearListaCampiTolale();
     // Ascending field numbers.
     QList<int> GetListaCampiTotale() const;
+
+    // Amounts of the table's first rows that the caller read while it had
+    // those rows at hand, so that the texts of a large table, which lie apart
+    // in memory, are not read again: row r's amount of the k-th column of
+    // GetListaCampiTotale() at r * columns + k, each the value its text reads
+    // as, zero where the text is empty. The next RicalcolaTotali takes them
+    // for those of the rows that carry no group code, and forgets them; the
+    // caller keeps them until then.
+    void SetImportiLetti(const std::vector<CDecimal>& importi) { importiLetti = &importi; }
+    void SetImportiLetti(std::vector<CDecimal>&&) = delete;
 
     // Nothing for a null table.
     void RicalcolaTotali(KDTabDati* tabella);
@@ -114,4 +125,5 @@ private:
     CArrotonda arrotDefault;
     QMap<int, int> campiSiglaMonetaUguale;
     std::map<QString, int> mapGruppi;
+    const std::vector<CDecimal>* importiLetti = nullptr;
 };

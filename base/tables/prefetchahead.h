@@ -14,16 +14,19 @@
 // are those of the fields in `letti`, or all of them for a pass that copies
 // the rows' fields. Only asks: nothing is read that the pass would not read
 // anyway. A list's empty places (rows moved out of it) are passed over.
-template <typename RigaA>
-void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list<int> letti = {})
+template <typename RigaA, typename Letti = std::initializer_list<int>>
+void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, const Letti& letti = {})
 {
     constexpr size_t avantiRiga = 24;
     constexpr size_t avantiInizio = 16;
     constexpr size_t avantiCampi = 8;
     constexpr size_t avantiTesti = 4;
     if (i + avantiRiga < n)
-        if (const TipoRiga* riga = rigaA(i + avantiRiga))
+        if (const TipoRiga* riga = rigaA(i + avantiRiga)) {
+            // The row's own members lie before its fields' handle.
+            __builtin_prefetch(riga);
             __builtin_prefetch(&riga->contDati);
+        }
     if (i + avantiInizio < n)
         if (const TipoRiga* riga = rigaA(i + avantiInizio))
             riga->contDati.prefetchStart();
@@ -42,8 +45,9 @@ void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, std::initializer_list
 }
 
 // The same over a list's rows in their order.
-inline void prefetchAhead(const std::vector<std::unique_ptr<TipoRiga>>& lista, size_t i,
-    std::initializer_list<int> letti = {})
+template <typename Letti = std::initializer_list<int>>
+void prefetchAhead(
+    const std::vector<std::unique_ptr<TipoRiga>>& lista, size_t i, const Letti& letti = {})
 {
     prefetchAhead([&lista](size_t k) { return lista[k].get(); }, lista.size(), i, letti);
 }

@@ -22,14 +22,18 @@
 namespace {
 
 // Kinds, types and flags are small numbers written into every row of large
-// tables; one shared text per number spares an allocation per field.
+// tables; one shared text per number spares an allocation per field. The
+// digits are literals, whose copies count no references: each count is a
+// locked instruction, and a journal line holds several of them.
 constexpr int smallNumbers = 1024;
 
 const QString& smallNumberText(int value)
 {
     static const std::array<QString, smallNumbers> texts = [] {
-        std::array<QString, smallNumbers> t;
-        for (int i = 0; i < smallNumbers; ++i)
+        std::array<QString, smallNumbers> t { QStringLiteral("0"), QStringLiteral("1"),
+            QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+            QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9") };
+        for (int i = 10; i < smallNumbers; ++i)
             t[i] = QString::number(i);
         return t;
     }();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <vector>
 
 class CD_RiportaSaldi_Parametri;
@@ -412,9 +413,16 @@ public:
     };
     // The postings of every transaction row as the last full recalculation
     // parsed them, for the next journal build instead of a parse of its
-    // own, which may take their texts and then drops them; null once the
-    // book changed since, or for other rows than the transactions'.
-    std::vector<TransactionPostings>* ParsedTransactions(const RigaList& rows);
+    // own; null once the book changed since, once a build took rows of it,
+    // or for other rows than the transactions'.
+    using ParsedPostings = std::deque<TransactionPostings>;
+    ParsedPostings* ParsedTransactions(const RigaList& rows);
+    // The parse of transaction row `row`, which the caller may take the
+    // texts of; null where the parse is gone or the row's was released.
+    // Rows are taken in ascending order: taking one releases those before
+    // it, so that a large book's parse is gone by the end of the build
+    // that reads it.
+    TransactionPostings* TakeParsedTransaction(const RigaList& rows, int row);
     void DropParsedTransactions() override;
 
 protected:
@@ -506,8 +514,11 @@ private:
     // The record of the transaction being notified.
     KeptRecord<TipoMovDoppia> notifyRecord;
     // Filled by the full recalculation's pass over the transactions while
-    // keepingPostings, and dropped at the first change after it.
-    std::vector<TransactionPostings> parsedPostings;
+    // keepingPostings, and dropped at the first change after it. In blocks,
+    // released from the front as a journal build takes the rows.
+    ParsedPostings parsedPostings;
+    // The transaction row of parsedPostings' first entry.
+    int parsedFirst = 0;
     bool keepingPostings = false;
     // False for the full recalculation of RicalcolaTuttoSenzaParse.
     bool keepsPostings = true;
@@ -519,11 +530,12 @@ private:
     // until the next call.
     const AccountRef& accountRef(const QString& testo);
     void lookUpAccount(const QString& testo, AccountRef& ref) const;
-    // Debit or credit part of a transaction: the account as typed, looked
-    // up in the Accounts table, with the amount of its hidden field. An
-    // account outside the base currency cannot take the VAT of its side.
-    void readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
-        int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte);
+    // Debit or credit part of a transaction: the account as typed (`conto`,
+    // null when absent), looked up in the Accounts table, with the amount
+    // of its hidden field. An account outside the base currency cannot take
+    // the VAT of its side.
+    void readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, const QString* conto,
+        const QString* importo, bool ivaDalLato, TipoMovBaseConto& parte);
     void flushClassSums();
     void flushAccountSum(int riga);
     // True when the account's posting joined its sums. `arrotondato` says

@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -43,9 +44,15 @@ void makeRoomForPostedColumns(TipoRiga& riga)
 {
     static const int colonne[] = { 1353, 1354, 1356, 1357, 1400, 1402 };
     ContCampo& campi = riga.contDati;
-    const int mancanti = int(std::count_if(std::begin(colonne), std::end(colonne),
-        [&](int ncd) { return !campi.find(ncd); }));
-    if (mancanti > 0 && campi.find(1352))
+    // The fields are sorted: one walk from the amount on finds them all.
+    auto campo = campi.lowerBound(1352);
+    const auto fine = campi.end();
+    if (campo == fine || (*campo).ncd != 1352)
+        return;
+    int mancanti = int(std::size(colonne));
+    for (++campo; campo != fine && (*campo).ncd <= colonne[std::size(colonne) - 1]; ++campo)
+        mancanti -= int(std::count(std::begin(colonne), std::end(colonne), (*campo).ncd));
+    if (mancanti > 0)
         campi.reserve(campi.count() + mancanti);
 }
 
@@ -146,7 +153,12 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         }
         const bool multi = datiBaseConta.ConMultidivisa;
         bool prodottoCambiato = false;
-        if (riga.IsCampoDatiUsed(1035, 1037)) {
+        // A quantity or a price (1035, 1037) is rare: one look at their
+        // range in the values and the formulas finds most rows without.
+        const bool conPrezzo = (riga.contDati.HasNcdInRange(1035, 1037)
+                                   || riga.contFormule.HasNcdInRange(1035, 1037))
+            && riga.IsCampoDatiUsed(1035, 1037);
+        if (conPrezzo) {
             CDecimal prodotto(riga.CampoDatiGetString(1035));
             prodotto *= CDecimal(riga.CampoDatiGetString(1037));
             const CArrotonda arrotonda = multi ? datiBaseConta.ArrotondaDivisa

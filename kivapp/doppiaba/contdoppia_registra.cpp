@@ -8,6 +8,7 @@
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/tabdatiposition.h"
+#include "kivapp/contbase/rowparse/fieldrange.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
@@ -171,8 +172,10 @@ bool ContDoppia::fillTransaction(
     if (riga.valore8 == 2)
         return true;
     const bool conIva = datiBaseConta.ConIva;
-    // Read in place: a library call and a copy fewer for every row.
-    const QString* importoRiga = riga.contDati.find(1352);
+    // The accounts, the amount and the posted columns lie side by side:
+    // read in place, found in one walk.
+    const FieldRange<1350, 1403> registrazione(riga.contDati);
+    const QString* importoRiga = registrazione.find(1352);
     const QString& importo = importoRiga ? *importoRiga : nessunTesto;
 
     const bool multi = datiBaseConta.ConMultidivisa;
@@ -186,8 +189,10 @@ bool ContDoppia::fillTransaction(
     }
     if (multi)
         readCurrency(posizione, riga, mov);
-    readAccountPart(riga, mov, 1350, 1353, !mov.contoIva.segnoNegativo, mov.contoDare);
-    readAccountPart(riga, mov, 1351, 1354, mov.contoIva.segnoNegativo, mov.contoAvere);
+    readAccountPart(riga, mov, registrazione.find(1350), registrazione.find(1353),
+        !mov.contoIva.segnoNegativo, mov.contoDare);
+    readAccountPart(riga, mov, registrazione.find(1351), registrazione.find(1354),
+        mov.contoIva.segnoNegativo, mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
@@ -292,7 +297,7 @@ bool ContDoppia::fillTransaction(
     // A recalculated row holds the credit amounts negated in its posted
     // columns: shared instead of built again.
     mov.contoAvere.SetImportiRegistra(
-        mov.nonRegistrare, riga.contDati.find(1402), multi ? riga.contDati.find(1403) : nullptr);
+        mov.nonRegistrare, registrazione.find(1402), multi ? registrazione.find(1403) : nullptr);
     if (unTesto && valore.IsFinite() && !valore.IsZero()) {
         keepPostedValue(mov.contoDare, valore);
         keepPostedValue(mov.contoAvere, valore);
@@ -300,14 +305,14 @@ bool ContDoppia::fillTransaction(
     return true;
 }
 
-void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov, int ncdConto,
-    int ncdImporto, bool ivaDalLato, TipoMovBaseConto& parte)
+void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
+    const QString* conto, const QString* importo, bool ivaDalLato, TipoMovBaseConto& parte)
 {
-    // Read in place; the record holds what a reset gives, so an absent field
-    // leaves its text null.
-    if (const QString* conto = riga.contDati.find(ncdConto))
+    // The record holds what a reset gives, so an absent field leaves its
+    // text null.
+    if (conto)
         parte.csContoTesto = *conto;
-    if (const QString* importo = riga.contDati.find(ncdImporto))
+    if (importo)
         parte.csImporto = *importo;
     const AccountRef& ref = accountRef(parte.csContoTesto);
     if (!takeAccountRef(ref, parte))

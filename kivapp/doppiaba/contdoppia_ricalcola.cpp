@@ -232,18 +232,32 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
     vatCode = std::forward<Record>(mov).csCodIva;
 }
 
-std::vector<ContDoppia::TransactionPostings>* ContDoppia::ParsedTransactions(const RigaList& rows)
+ContDoppia::ParsedPostings* ContDoppia::ParsedTransactions(const RigaList& rows)
 {
     const bool transazioni = tabMov && &rows == tabMov->GetRigheMap(KDTabDati::ListaBase);
-    return transazioni && !parsedPostings.empty() && parsedPostings.size() == size_t(rows.count())
+    return transazioni && !parsedPostings.empty() && parsedFirst == 0
+            && parsedPostings.size() == size_t(rows.count())
         ? &parsedPostings
         : nullptr;
+}
+
+ContDoppia::TransactionPostings* ContDoppia::TakeParsedTransaction(const RigaList& rows, int row)
+{
+    const bool transazioni = tabMov && &rows == tabMov->GetRigheMap(KDTabDati::ListaBase);
+    if (!transazioni || parsedPostings.empty() || row < parsedFirst
+        || parsedFirst + parsedPostings.size() != size_t(rows.count())
+        || size_t(row) >= size_t(rows.count()))
+        return nullptr;
+    for (; parsedFirst < row; ++parsedFirst)
+        parsedPostings.pop_front();
+    return &parsedPostings.front();
 }
 
 void ContDoppia::DropParsedTransactions()
 {
     // Its memory goes too: a large book's postings are many megabytes.
-    std::vector<TransactionPostings>().swap(parsedPostings);
+    ParsedPostings().swap(parsedPostings);
+    parsedFirst = 0;
 }
 
 void ContDoppia::GetCampiTotale(StruCalcolaLivelli& calcolo) const

@@ -55,9 +55,10 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     const QString tipoMovimento = ContCampo::TestoInt(JT::OPERATIONTYPE_TRANSACTION);
     const QString vuoto;
     // The last full recalculation's parse of the rows where the book has
-    // not changed since; a row it did not keep is parsed here.
-    std::vector<ContDoppia::TransactionPostings>* analizzate = doppia->ParsedTransactions(rows);
-    const bool usate = analizzate != nullptr;
+    // not changed since, released as the rows are taken; a row it did not
+    // keep is parsed here.
+    bool analizzate = doppia->ParsedTransactions(rows) != nullptr;
+    const bool usate = analizzate;
 
     // The pass changes no account while it parses every row.
     const ContDoppia::AccountLookupsKept ricerche(*doppia);
@@ -128,13 +129,17 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
         rinviata = -1;
     };
+    // Mostly two lines a row, where a filter or the line counts keep none.
+    if (soloConti.isEmpty() && !journal.lineCounts && !soloSerie)
+        lines.listaRighe.reserve(lines.listaRighe.size() + 2 * size_t(rows.count()));
     WaitToolAccess attesa(rows.count());
     for (int i = 0; i < rows.count(); ++i) {
         journalStep(attesa);
         // The progress lets events through: a change they make drops the
         // parse, and the rows after it are parsed here.
-        if (analizzate)
-            analizzate = doppia->ParsedTransactions(rows);
+        ContDoppia::TransactionPostings* parti
+            = analizzate ? doppia->TakeParsedTransaction(rows, i) : nullptr;
+        analizzate = parti != nullptr;
         const TipoRiga& riga = *rows.at(i);
         // The row's texts read in place: the pass does not change the row.
         const auto testo = [&](int ncd) -> const QString& {
@@ -148,7 +153,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         // The whole record where this pass parsed the row: its cost centres
         // and commented accounts make lines too.
         const TipoMovDoppia* intero = nullptr;
-        ContDoppia::TransactionPostings* parti = analizzate ? &(*analizzate)[size_t(i)] : nullptr;
         // A dated row with no VAT, no cost centre and two postings, none of
         // whose accounts the filter keeps, is told from its account columns
         // alone: it drops both lines and starts a group of its own.
@@ -227,29 +231,29 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
                     gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
                 for (int k = 0; k < scartate; ++k)
                     lines.GetNewNrUnico();
-                if (parti != &analisi)
-                    *parti = ContDoppia::TransactionPostings();
                 continue;
             }
         }
         line.row = riga;
+        // The columns name their texts where they lie (the pass's, the
+        // row's, its number and group), unchanged until its lines are made.
         line.columns.clear();
-        line.CampoDatiSet(JT::JOriginType, tipoOrigine);
-        line.CampoDatiSet(
+        line.CampoDatiRefer(JT::JOriginType, tipoOrigine);
+        line.CampoDatiRefer(
             JT::JOperationType, testo(1030) == operazioneApertura ? tipoApertura : tipoMovimento);
 
         // The columns of whole lines only: a series line takes none of them.
         if (!soloSerie) {
             if (testo(JT::JTableOrigin).isEmpty())
-                line.CampoDatiSet(JT::JTableOrigin, nomeTabella);
+                line.CampoDatiRefer(JT::JTableOrigin, nomeTabella);
             if (idTabella == 103) {
-                line.CampoDatiSet(JT::JRowOrigin, numero());
+                line.CampoDatiRefer(JT::JRowOrigin, numero());
                 line.row.SetRigaOrigine(posizione, riga);
             }
-            line.CampoDatiSet(JT::JDescription, descrizione);
+            line.CampoDatiRefer(JT::JDescription, descrizione);
             raggruppa();
             if (!AppExtention::IsRigaDatiVuota(riga))
-                line.CampoDatiSet(JT::JContraAccountGroup, gruppo.groupNumber);
+                line.CampoDatiRefer(JT::JContraAccountGroup, gruppo.groupNumber);
             if (conCodiceIva)
                 FromTransaction_VatInfo(line);
             if (intero)
@@ -259,22 +263,22 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const int prima = LineCount();
         // A line the account filter drops still takes its number.
         const qint64 numeriPrima = lines.nrUnicoUltimo;
-        // Series lines take the parse's texts, each posting being read once;
+        // The lines take the parse's amounts, each posting being read once;
         // whole lines read the accounts again as contra accounts.
         const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
-        const auto postingLine
-            = [&](ContDoppia::TransactionPostings::Part& parte, const QString& altro) {
-                  if (!soloSerie) {
-                      const QString contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
-                      if (!altro.isEmpty())
-                          gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
-                      line.CampoDatiSet(JT::JContraAccount, contro);
-                      line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
-                      line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
-                  }
-                  AddJournalLine(line, preso(parte.account), parte.currency, preso(parte.amount),
-                      preso(parte.amountCurrency), parte.accountComplete);
-              };
+        const auto postingLine = [&](ContDoppia::TransactionPostings::Part& parte,
+                                     const QString& altro) {
+            if (!soloSerie) {
+                const QString& contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
+                if (!altro.isEmpty())
+                    gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
+                line.CampoDatiRefer(JT::JContraAccount, contro);
+                line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
+                line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+            }
+            AddJournalLine(line, preso(parte.account), parte.currency, std::move(parte.amount),
+                std::move(parte.amountCurrency), parte.accountComplete);
+        };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             if (!soloSerie) {
                 line.CampoDatiVuota(JT::JContraAccount);
@@ -308,10 +312,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_DESCRIPTION);
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }
-        // The row's kept parse is released while it is at hand rather than
-        // read again from memory when the parse is dropped.
-        if (parti != &analisi)
-            *parti = ContDoppia::TransactionPostings();
     }
     // The parse lasted to the end: no change reached the rows meanwhile.
     if (analizzate) {

@@ -96,6 +96,11 @@ void CssStyle::setSingleAttribute(int id, const QString& value)
 {
     if (value.isEmpty()) {
         texts[id] = QString();
+        // Colours stay as a missing text reads.
+        if (id == CssAttr::AttrColor)
+            color = CssColor();
+        else if (id == CssAttr::AttrBackgroundColor)
+            backgroundColor = CssColor();
         return;
     }
     texts[id] = value;
@@ -151,6 +156,12 @@ void CssStyle::setSingleAttribute(int id, const QString& value)
         break;
     case CssAttr::AttrPosition:
         position.Parse(text);
+        break;
+    case CssAttr::AttrColor:
+        color.Parse(text);
+        break;
+    case CssAttr::AttrBackgroundColor:
+        backgroundColor.Parse(text);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 
 #include "report/css/cssattr.h"
 #include "report/css/cssborderwidth.h"
+#include "report/css/csscolor.h"
 #include "report/css/cssdisplay.h"
 #include "report/css/cssfontsize.h"
 #include "report/css/csslength.h"
@@ -51,6 +52,8 @@ public:
     const CssLength& GetPaddingTop() const override { return paddings[Top]; }
     const CssLength& GetPaddingRight() const override { return paddings[Right]; }
     const CssLength& GetPaddingBottom() const override { return paddings[Bottom]; }
+    const CssColor& GetColor() const override { return color; }
+    const CssColor& GetBackgroundColor() const override { return backgroundColor; }
 
     // An empty or unknown name does nothing (an unknown one is logged).
     void SetAttribute(const QString& name, const QString& value);
@@ -82,6 +85,8 @@ private:
     std::array<CssLength, 4> margins;
     std::array<CssBorderWidth, 4> borderWidths;
     std::array<CssLength, 4> paddings;
+    CssColor color;
+    CssColor backgroundColor;
 };
 
 } // namespace Report

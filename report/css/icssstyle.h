@@ -10,6 +10,7 @@ class QString;
 namespace Report {
 
 class CssBorderWidth;
+class CssColor;
 class CssDisplay;
 class CssFontSize;
 class CssLength;
@@ -55,6 +56,10 @@ public:
     virtual const CssLength& GetPaddingTop() const = 0;
     virtual const CssLength& GetPaddingRight() const = 0;
     virtual const CssLength& GetPaddingBottom() const = 0;
+    // As CssColor(GetAttribute(...)) reads them, parsed once per style: every
+    // line and cell drawn asks for them.
+    virtual const CssColor& GetColor() const = 0;
+    virtual const CssColor& GetBackgroundColor() const = 0;
 
 private:
     const quint64 serial;

@@ -27,13 +27,35 @@ QSizeF BoxView::GetContentSize() const
     return GetContentRect().size();
 }
 
+BoxView::Sides BoxView::sides() const
+{
+    const ICssStyle* style = GetStyle();
+    const bool margins = !(boxFlags & NO_MARGINS);
+    const bool borders = !(boxFlags & NO_BORDERS);
+    const bool paddings = !(boxFlags & NO_PADDINGS);
+    return {
+        { margins ? horizontal(style->GetMarginLeft()) : 0,
+            margins ? vertical(style->GetMarginTop()) : 0,
+            margins ? horizontal(style->GetMarginRight()) : 0,
+            margins ? vertical(style->GetMarginBottom()) : 0 },
+        { borders ? horizontal(style->GetBorderWidthLeft()) : 0,
+            borders ? vertical(style->GetBorderWidthTop()) : 0,
+            borders ? horizontal(style->GetBorderWidthRight()) : 0,
+            borders ? vertical(style->GetBorderWidthBottom()) : 0 },
+        { paddings ? horizontal(style->GetPaddingLeft()) : 0,
+            paddings ? vertical(style->GetPaddingTop()) : 0,
+            paddings ? horizontal(style->GetPaddingRight()) : 0,
+            paddings ? vertical(style->GetPaddingBottom()) : 0 },
+    };
+}
+
 QSizeF BoxView::GetSize(const QSizeF& content) const
 {
-    return QSizeF(GetCssMarginLeft() + GetCssBorderWidthLeft() + GetCssPaddingLeft()
-            + content.width() + GetCssMarginRight() + GetCssBorderWidthRight()
-            + GetCssPaddingRight(),
-        GetCssMarginTop() + GetCssBorderWidthTop() + GetCssPaddingTop() + content.height()
-            + GetCssMarginBottom() + GetCssBorderWidthBottom() + GetCssPaddingBottom());
+    const Sides s = sides();
+    return QSizeF(s.margin[0] + s.border[0] + s.padding[0] + content.width() + s.margin[2]
+            + s.border[2] + s.padding[2],
+        s.margin[1] + s.border[1] + s.padding[1] + content.height() + s.margin[3] + s.border[3]
+            + s.padding[3]);
 }
 
 double BoxView::horizontal(const CssLength& length) const
@@ -144,10 +166,10 @@ QRectF BoxView::GetContentRect() const
 
 QRectF BoxView::GetContentRect(const QSizeF& outer) const
 {
-    return insetRect(outer, GetCssMarginLeft() + GetCssBorderWidthLeft() + GetCssPaddingLeft(),
-        GetCssMarginTop() + GetCssBorderWidthTop() + GetCssPaddingTop(),
-        GetCssMarginRight() + GetCssBorderWidthRight() + GetCssPaddingRight(),
-        GetCssMarginBottom() + GetCssBorderWidthBottom() + GetCssPaddingBottom());
+    const Sides s = sides();
+    return insetRect(outer, s.margin[0] + s.border[0] + s.padding[0],
+        s.margin[1] + s.border[1] + s.padding[1], s.margin[2] + s.border[2] + s.padding[2],
+        s.margin[3] + s.border[3] + s.padding[3]);
 }
 
 bool BoxView::DrawBorder(IBaseDevice& device) const
@@ -157,7 +179,7 @@ bool BoxView::DrawBorder(IBaseDevice& device) const
         return false;
     const QRectF r = GetBorderRect();
     if (!(boxFlags & NO_BACKGROUND)) {
-        const CssColor background(style->GetAttribute(CssAttr::AttrBackgroundColor));
+        const CssColor& background = style->GetBackgroundColor();
         if (background.Value() != CssColor::_TRANSPARENT())
             device.DrawFill(background.Value(), r);
     }

@@ -50,6 +50,15 @@ public:
     void SetBoxFlags(int flags) { boxFlags = flags; }
 
 private:
+    // Margin, border and padding of each side (left, top, right, bottom),
+    // read with one look at the style: boxes are measured many times a row.
+    struct Sides
+    {
+        double margin[4];
+        double border[4];
+        double padding[4];
+    };
+    Sides sides() const;
     double horizontal(const CssLength& length) const;
     double vertical(const CssLength& length) const;
     QRectF insetRect(

@@ -7,7 +7,6 @@
 #include "report/views/iview.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace Report {
 
@@ -22,7 +21,16 @@ CssViewFont::CssViewFont(IBaseDevice& device, const IView* view)
     const bool italic = slant && slant->contains(QLatin1String("italic"));
     const double size = style->GetFontSize().Value();
     if (const QString* families = style->GetAttribute(CssAttr::AttrFontFamily)) {
-        for (const QString& family : families->split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        // The names one by one, without a list: the first usually serves.
+        for (int from = 0; from < families->size();) {
+            int comma = families->indexOf(QLatin1Char(','), from);
+            if (comma < 0)
+                comma = families->size();
+            const int length = comma - from;
+            from = comma + 1;
+            if (length == 0)
+                continue;
+            const QString family = families->mid(comma - length, length);
             font = device.GetFont(family, size, bold, italic);
             if (!font)
                 continue;

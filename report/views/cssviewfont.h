@@ -15,6 +15,7 @@ class IView;
 class CssViewFont : public IBaseFont
 {
 public:
+    CssViewFont() = default;
     CssViewFont(IBaseDevice& device, const IView* view);
 
     QString GetFamilyName() const override;

@@ -35,7 +35,7 @@ void ListView::Draw(IBaseDevice& device) const
     device.ConcatTransformation(QTransform(s, 0, 0, s, GetPos().x(), GetPos().y()));
     DrawBookmarks(device);
     const CssViewFont font(device, this);
-    const QColor color = CssColor(GetStyle()->GetAttribute(CssAttr::AttrColor)).Value();
+    const QColor& color = GetStyle()->GetColor().Value();
     DrawBorder(device);
     const QRectF content = GetContentRect();
     device.ConcatTransformation(QTransform::fromTranslate(content.x(), content.y()));

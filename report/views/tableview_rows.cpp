@@ -44,10 +44,10 @@ double lengthOrZero(const CssLength& length)
 // The view's "background-color" when it is set and not transparent.
 std::optional<QColor> background(const IView* view)
 {
-    const QString* text = view->GetStyle()->GetAttribute(CssAttr::AttrBackgroundColor);
-    if (!text)
+    const ICssStyle* style = view->GetStyle();
+    if (!style->GetAttribute(CssAttr::AttrBackgroundColor))
         return std::nullopt;
-    const CssColor color(text);
+    const CssColor& color = style->GetBackgroundColor();
     if (!color.Value().isValid() || color.Value().alpha() == 0)
         return std::nullopt;
     return color.Value();

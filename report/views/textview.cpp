@@ -68,6 +68,17 @@ int TextView::WordBreak(const QString& text, int count)
     return text.size();
 }
 
+const CssViewFont& TextView::viewFont(IBaseDevice& device) const
+{
+    const ICssStyle* style = GetStyle();
+    if (fontDevice != &device || fontStyle != style) {
+        lineFont = CssViewFont(device, this);
+        fontDevice = &device;
+        fontStyle = style;
+    }
+    return lineFont;
+}
+
 IView* TextView::Layout(
     IBaseDevice& device, LayoutContext& context, const QSizeF& available, int& state, int flags)
 {
@@ -80,7 +91,7 @@ IView* TextView::Layout(
         return nullptr;
     length = 0;
     ellipsis = false;
-    const CssViewFont font(device, this);
+    const CssViewFont& font = viewFont(device);
     const bool avoidBreak = CssBreak(style->GetAttribute(CssAttr::AttrLineBreakInside)).Avoid();
 
     bool continues = false;
@@ -127,7 +138,7 @@ IView* TextView::Layout(
 
 double TextView::GetBaseline(IBaseDevice& device) const
 {
-    const CssViewFont font(device, this);
+    const CssViewFont& font = viewFont(device);
     return (GetContentRect().y() + device.GetTextBaseLine(&font)) * GetScaling();
 }
 
@@ -154,8 +165,8 @@ void TextView::Draw(IBaseDevice& device) const
         else
             piece = piece.left(piece.size() - 3) + dots;
     }
-    const CssViewFont font(device, this);
-    const QColor color = CssColor(style->GetAttribute(CssAttr::AttrColor)).Value();
+    const CssViewFont& font = viewFont(device);
+    const QColor& color = style->GetColor().Value();
 
     device.SaveTransformation();
     ApplyStyleTransform(device);

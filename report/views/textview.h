@@ -6,6 +6,7 @@
 #pragma once
 
 #include "report/views/boxview.h"
+#include "report/views/cssviewfont.h"
 
 namespace Report {
 
@@ -42,7 +43,14 @@ protected:
     bool ellipsis = false;
 
 private:
+    // The font of this view's style on `device`: a line is measured, placed
+    // on its baseline and drawn several times, each time asking for it.
+    const CssViewFont& viewFont(IBaseDevice& device) const;
+
     QList<IView*> childs;
+    mutable CssViewFont lineFont;
+    mutable const IBaseDevice* fontDevice = nullptr;
+    mutable const ICssStyle* fontStyle = nullptr;
 };
 
 } // namespace Report

@@ -175,8 +175,8 @@ public:
         explicit AccountColumns(const QMap<QString, AccountInfo>& info);
         // The columns of a line with these account, amount and contra
         // account (each null when absent), in field order from `out`; an
-        // empty one removes the line's field. `section` keeps the text of
-        // the amount by section. Returns the end.
+        // empty one removes the line's field. The amount by section names
+        // `amount` or, where it is made, `section`. Returns the end.
         ContCampo::Rif* Get(const QString* account, const QString* amount,
             const QString* contra, ContCampo::Campo& section, ContCampo::Rif* out);
 

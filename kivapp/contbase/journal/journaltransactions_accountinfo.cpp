@@ -75,15 +75,18 @@ ContCampo::Rif* JournalTransactions::AccountColumns::Get(const QString* account,
 {
     section.ncd = JAmountSection;
     if (const Colonne* info = account ? find(*account) : nullptr) {
-        if (!amount)
+        // The amount itself is named where it lies.
+        const QString* sezione = amount;
+        if (!amount) {
             section.valore.clear();
-        else if (!amount->isEmpty() && info->invertita)
+            sezione = &section.valore;
+        } else if (!amount->isEmpty() && info->invertita) {
             section.valore = CStringNumero::ImportoInvertiSegno(*amount);
-        else
-            section.valore = *amount;
+            sezione = &section.valore;
+        }
         for (const ContCampo::Campo& campo : info->campi)
             *out++ = { campo.ncd, &campo.valore };
-        *out++ = { section.ncd, &section.valore };
+        *out++ = { section.ncd, sezione };
     }
     if (contra && !contra->isEmpty()) {
         if (const Colonne* infoContro = find(*contra))
@@ -121,8 +124,11 @@ void JournalTransactions::CompletaAccountInfo(AccountColumns* prepared, int fina
     for (auto it = lines.listaRighe.begin() + finalLines; it != lines.listaRighe.end(); ++it) {
         journalStep(attesa);
         ContCampo& campi = (*it)->contDati;
-        const ContCampo::Rif* fine = prepared->Get(
-            campi.find(JAccount), campi.find(JAmount), campi.find(JContraAccount), sezione, scritture);
+        // A copy: the write below moves the map's own texts.
+        const QString* proprio = campi.find(JAmount);
+        const QString importo = proprio ? *proprio : QString();
+        const ContCampo::Rif* fine = prepared->Get(campi.find(JAccount),
+            proprio ? &importo : nullptr, campi.find(JContraAccount), sezione, scritture);
         campi.CampoDatiSetSorted(scritture, fine);
     }
 }

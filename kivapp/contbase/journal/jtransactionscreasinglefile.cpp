@@ -100,14 +100,16 @@ bool JTransactionsCreaSingleFile::BudgetFormulas() const
 
 JTransactionsCreaSingleFile::JournalColumns::JournalColumns()
 {
-    for (int i = 0; i < Count; ++i)
-        colonne[i].ncd = First + i;
+    for (int i = 0; i < Count; ++i) {
+        testi[i] = &colonne[i];
+        interi[i] = NoInt;
+    }
 }
 
-const ContCampo::Campo* JTransactionsCreaSingleFile::JournalColumns::find(int ncd) const
+const QString* JTransactionsCreaSingleFile::JournalColumns::find(int ncd) const
 {
     const unsigned i = unsigned(ncd - First);
-    return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? &colonne[i] : nullptr;
+    return i < unsigned(Count) && (present[i / 64] >> (i % 64) & 1) ? testi[i] : nullptr;
 }
 
 void JTransactionsCreaSingleFile::PostingColumns::setEmpty(int ncd)
@@ -123,7 +125,7 @@ void JTransactionsCreaSingleFile::JournalColumns::forEach(
     for (int w = 0; w < 2; ++w) {
         for (quint64 bits = a.present[w] | b.present[w]; bits != 0; bits &= bits - 1) {
             const int i = w * 64 + qCountTrailingZeroBits(bits);
-            take(First + i, b.present[w] >> (i % 64) & 1 ? *b.testi[i] : a.colonne[i].valore);
+            take(First + i, *(b.present[w] >> (i % 64) & 1 ? b.testi[i] : a.testi[i]));
         }
     }
 }
@@ -136,8 +138,8 @@ QString JTransactionsCreaSingleFile::WorkingLine::CampoDatiGetString(int ncd) co
 
 const QString* JTransactionsCreaSingleFile::WorkingLine::find(int ncd) const
 {
-    if (const ContCampo::Campo* colonna = columns.find(ncd))
-        return colonna->valore.isEmpty() ? nullptr : &colonna->valore;
+    if (const QString* colonna = columns.find(ncd))
+        return colonna->isEmpty() ? nullptr : colonna;
     return row.contDati.find(ncd);
 }
 
@@ -169,14 +171,12 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     else
         posting.setEmpty(JT::JDate);
     posting.set(JT::JOriginFile, fileCode);
-    QString divisa;
-    QString importo;
-    QString cambio;
+    TransactionCurrency divisa;
     if (currencyInCopies) {
-        transactionCurrency(line, amount, accountCurrency, amountCurrency, divisa, importo, cambio);
-        posting.set(JT::JTransactionCurrency, divisa);
-        posting.set(JT::JAmountTransactionCurrency, importo);
-        posting.set(JT::JTransactionCurrencyConversionRate, cambio);
+        transactionCurrency(line, amount, accountCurrency, amountCurrency, divisa);
+        posting.set(JT::JTransactionCurrency, *divisa.currency);
+        posting.set(JT::JAmountTransactionCurrency, *divisa.amount);
+        posting.set(JT::JTransactionCurrencyConversionRate, *divisa.rate);
     }
     using Campo = ContCampo::Campo;
     const JournalTransactionsParam& param = journal.param;
@@ -280,8 +280,12 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
     const QString& importoRiga = amount;
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    amountCurrency = multi ? validAmount(amountCurrency) : amount;
-    const QString& importoDivisaRiga = amountCurrency;
+    // A whole line names the amount itself: no copy.
+    if (multi)
+        amountCurrency = validAmount(amountCurrency);
+    else if (soloSerie)
+        amountCurrency = amount;
+    const QString& importoDivisaRiga = multi || soloSerie ? amountCurrency : amount;
     const bool avere = segno < 0;
     // The emptied side loses its formula in the working line as a cell
     // write would.
@@ -392,8 +396,8 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QStr
         const int ncd = JT::JSegment1 + i;
         if (!segments[i].isEmpty()) {
             serie.Set(ncd, segments[i]);
-        } else if (const ContCampo::Campo* colonna = line.columns.find(ncd)) {
-            serie.Set(ncd, colonna->valore);
+        } else if (const QString* colonna = line.columns.find(ncd)) {
+            serie.Set(ncd, *colonna);
         } else if (propri) {
             if (const QString* proprio = line.row.contDati.find(ncd))
                 serie.Set(ncd, *proprio);
@@ -529,22 +533,22 @@ void JTransactionsCreaSingleFile::AddAmountsInTransactionCurrency()
     if (!contBase)
         return;
     for (auto& riga : lines.listaRighe) {
-        QString divisa;
-        QString importo;
-        QString cambio;
-        transactionCurrency(*riga, riga->CampoDatiGetString(JT::JAmount),
-            riga->CampoDatiGetString(JT::JAccountCurrency),
-            riga->CampoDatiGetString(JT::JAmountAccountCurrency), divisa, importo, cambio);
-        riga->CampoDatiSet(JT::JTransactionCurrency, divisa);
-        riga->CampoDatiSet(JT::JAmountTransactionCurrency, importo);
-        riga->CampoDatiSet(JT::JTransactionCurrencyConversionRate, cambio);
+        const QString importo = riga->CampoDatiGetString(JT::JAmount);
+        const QString divisaConto = riga->CampoDatiGetString(JT::JAccountCurrency);
+        const QString importoDivisa = riga->CampoDatiGetString(JT::JAmountAccountCurrency);
+        TransactionCurrency divisa;
+        transactionCurrency(*riga, importo, divisaConto, importoDivisa, divisa);
+        // Copies: a write may move the texts the columns name.
+        const QString colonne[3] = { *divisa.currency, *divisa.amount, *divisa.rate };
+        riga->CampoDatiSet(JT::JTransactionCurrency, colonne[0]);
+        riga->CampoDatiSet(JT::JAmountTransactionCurrency, colonne[1]);
+        riga->CampoDatiSet(JT::JTransactionCurrencyConversionRate, colonne[2]);
     }
 }
 
 template <class Line>
 void JTransactionsCreaSingleFile::transactionCurrency(const Line& line, const QString& amount,
-    const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
-    QString& importo, QString& cambio)
+    const QString& accountCurrency, const QString& amountAccountCurrency, TransactionCurrency& out)
 {
     if (!currencyRulesReady) {
         arrotondaImporto = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
@@ -553,14 +557,15 @@ void JTransactionsCreaSingleFile::transactionCurrency(const Line& line, const QS
         currencyRulesReady = true;
     }
     const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
-    divisa = divisaBase;
-    importo = amount;
-    cambio = cambioUno;
+    out.currency = &divisaBase;
+    out.amount = &amount;
+    out.rate = &cambioUno;
     if (!contBase->datiBaseConta.ConMultidivisa)
         return;
     const QString divisaMov = line.CampoDatiGetString(1370);
     if (!divisaMov.isEmpty() && divisaMov != divisaBase) {
-        divisa = divisaMov;
+        out.madeCurrency = divisaMov;
+        out.currency = &out.madeCurrency;
         const QString base = validAmount(line.CampoDatiGetString(1352));
         CDecimal tasso;
         const CDecimal importoBase = CStringNumero::ConvToDecimal(base);
@@ -568,17 +573,17 @@ void JTransactionsCreaSingleFile::transactionCurrency(const Line& line, const QS
             tasso = CStringNumero::ConvToDecimal(validAmount(line.CampoDatiGetString(1371)));
             tasso /= importoBase;
         }
-        cambio = tasso.GetAsQString(arrotondaCambio, false);
-        if (base.isEmpty()) {
-            importo.clear();
-        } else {
-            CDecimal valore = CStringNumero::ConvToDecimal(importo);
+        out.madeRate = tasso.GetAsQString(arrotondaCambio, false);
+        out.rate = &out.madeRate;
+        if (!base.isEmpty()) {
+            CDecimal valore = CStringNumero::ConvToDecimal(amount);
             valore *= tasso;
-            importo = valore.GetAsQString(arrotondaImporto, false);
+            out.madeAmount = valore.GetAsQString(arrotondaImporto, false);
         }
+        out.amount = &out.madeAmount;
     } else if (!accountCurrency.isEmpty()) {
-        divisa = accountCurrency;
-        importo = amountAccountCurrency;
+        out.currency = &accountCurrency;
+        out.amount = &amountAccountCurrency;
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+#include <climits>
+
 #include <set>
 
 class ContBase;
@@ -40,18 +42,50 @@ public:
         static constexpr int Count = 128;
 
         JournalColumns();
-        // Null when absent.
-        const ContCampo::Campo* find(int ncd) const;
-        // Called for every column of every line: inline.
-        void set(int ncd, QString text)
+        // The columns point into themselves.
+        JournalColumns(const JournalColumns&) = delete;
+        JournalColumns& operator=(const JournalColumns&) = delete;
+        // The column's text, null when absent.
+        const QString* find(int ncd) const;
+        // Called for every column of every line: inline. Most columns get
+        // the text they had for the line before, which is kept without a
+        // count: each count is a locked instruction.
+        void set(int ncd, const QString& text)
+        {
+            if (QString* valore = slot(ncd); valore && !valore->isSharedWith(text)) {
+                *valore = text;
+                interi[ncd - First] = NoInt;
+            }
+        }
+        void set(int ncd, QString&& text)
+        {
+            if (QString* valore = slot(ncd); valore && !valore->isSharedWith(text)) {
+                *valore = std::move(text);
+                interi[ncd - First] = NoInt;
+            }
+        }
+        // The text ContCampo::TestoInt gives, made only where the column
+        // held another number.
+        void setInt(int ncd, int value)
+        {
+            if (QString* valore = slot(ncd); valore && interi[ncd - First] != value) {
+                *valore = ContCampo::TestoInt(value);
+                interi[ncd - First] = value;
+            }
+        }
+        // Names a text that stays where it is, unchanged, until the column
+        // is next written or the columns are cleared: no copy is made.
+        void refer(int ncd, const QString& text)
         {
             const unsigned i = unsigned(ncd - First);
             Q_ASSERT(i < unsigned(Count));
             if (i >= unsigned(Count))
                 return;
-            colonne[i].valore = std::move(text);
             present[i / 64] |= quint64(1) << (i % 64);
+            testi[i] = &text;
         }
+        // A temporary would be gone before the copy.
+        void refer(int ncd, QString&& text) = delete;
         // Every column absent.
         void clear() { present[0] = present[1] = 0; }
         // The present columns of `a` and of the posting's `b` in ascending
@@ -61,7 +95,25 @@ public:
 
     private:
         friend class PostingColumns;
-        ContCampo::Campo colonne[Count];
+        // Marks the column present with its own text, which it returns;
+        // null outside the columns.
+        QString* slot(int ncd)
+        {
+            const unsigned i = unsigned(ncd - First);
+            Q_ASSERT(i < unsigned(Count));
+            if (i >= unsigned(Count))
+                return nullptr;
+            present[i / 64] |= quint64(1) << (i % 64);
+            testi[i] = &colonne[i];
+            return &colonne[i];
+        }
+        static constexpr int NoInt = INT_MIN;
+        // Each column's own text, and the text it holds: its own or one
+        // named by refer.
+        QString colonne[Count];
+        const QString* testi[Count];
+        // The number each column's own text was made from, NoInt where none.
+        int interi[Count];
         quint64 present[2] = { 0, 0 };
     };
 
@@ -113,7 +165,9 @@ public:
         // The text the line's copy will hold, in place; null when absent.
         const QString* find(int ncd) const;
         void CampoDatiSet(int ncd, const QString& text) { columns.set(ncd, text); }
-        void CampoDatiSetInt(int ncd, int value) { columns.set(ncd, ContCampo::TestoInt(value)); }
+        // The text as it lies, unchanged until the line's copies are made.
+        void CampoDatiRefer(int ncd, const QString& text) { columns.refer(ncd, text); }
+        void CampoDatiSetInt(int ncd, int value) { columns.setInt(ncd, value); }
         void CampoDatiVuota(int ncd) { columns.set(ncd, QString()); }
     };
 
@@ -215,13 +269,24 @@ private:
     // journal takes no segments.
     int accountSegments(
         const QString& accountComplete, QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
-    // The transaction currency, amount and rate of a line (a row or a
-    // working line) with these amount and account-currency columns; needs
-    // the engine.
+    // The transaction currency, amount and rate of a line, each naming a
+    // text where it lies (the texts given included: they must outlive it)
+    // or one made for the line here.
+    struct TransactionCurrency
+    {
+        const QString* currency = nullptr;
+        const QString* amount = nullptr;
+        const QString* rate = nullptr;
+        QString madeCurrency;
+        QString madeAmount;
+        QString madeRate;
+    };
+    // Those of a line (a row or a working line) with these amount and
+    // account-currency columns; needs the engine.
     template <class Line>
     void transactionCurrency(const Line& line, const QString& amount,
-        const QString& accountCurrency, const QString& amountAccountCurrency, QString& divisa,
-        QString& importo, QString& cambio);
+        const QString& accountCurrency, const QString& amountAccountCurrency,
+        TransactionCurrency& out);
 
     // The transaction-currency columns are written as each line is added,
     // not in a pass over all lines at the end.

@@ -7,6 +7,7 @@
 #include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
+#include "kivapp/contbase/rowparse/fieldrange.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
@@ -79,8 +80,8 @@ void TipoMovBase::AzzeraValori(int riga)
 
 bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 {
-    csData = riga.CampoDatiGetString(1010);
-    csSysCod = riga.CampoDatiGetString(2);
+    csData = fieldInPlace(riga, 1010);
+    csSysCod = fieldInPlace(riga, 2);
     // Group and header rows carry no postings.
     if (riga.valore8 == 2 || !contBase)
         return true;
@@ -89,7 +90,9 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
     if (datiBase.ConIva) {
         ivaLetta = true;
-        csCodIvaTesto = riga.CampoDatiGetString(1111);
+        // The VAT fields lie side by side.
+        const FieldRange<1111, 1144> iva(riga.contDati);
+        csCodIvaTesto = iva(1111);
         // Kept while the engine passes over every row, else read now; the
         // kept code holds the id as the row's text gives it.
         const TipoMovCalcIva::CodeValues* codice
@@ -110,39 +113,39 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                const QString& contoRiga = fieldInPlace(riga, 1114);
-                bool diversi = !ugualeSenzaMeno(fieldInPlace(riga, 1112), codice->percIva)
-                    || fieldInPlace(riga, 1130) != codice->ivaDovuta
+                const QString& contoRiga = iva(1114);
+                bool diversi = !ugualeSenzaMeno(iva(1112), codice->percIva)
+                    || iva(1130) != codice->ivaDovuta
                     || (contoRiga != codice->contoIva
                         && withoutBracketsOrMinus(contoRiga)
                             != withoutBracketsOrMinus(codice->contoIva))
-                    || fieldInPlace(riga, 1144) != codice->percIvaAlLordo
-                    || fieldInPlace(riga, 1141) != codice->arrotondamentoMinimo;
+                    || iva(1144) != codice->percIvaAlLordo
+                    || iva(1141) != codice->arrotondamentoMinimo;
                 if (!datiBase.utenteModificaIvaImportoBaseIs
-                    && fieldInPlace(riga, 1131) != codice->importoBaseIs)
+                    && iva(1131) != codice->importoBaseIs)
                     diversi = true;
                 errDatiIvaDiversiDaRigaCodice = diversi;
             }
         }
-        if (fieldInPlace(riga, 1125) == QLatin1String("1"))
+        if (iva(1125) == QLatin1String("1"))
             errIvaMaggioreImportoReg = true;
-        const QString& percCC = fieldInPlace(riga, 1113);
+        const QString& percCC = iva(1113);
         if (!errCodIvaAssente && !errCodIvaDisabilitato && !percCC.isEmpty()) {
-            const int tipoImporto = CStringNumero::ConvToi(fieldInPlace(riga, 1131));
+            const int tipoImporto = CStringNumero::ConvToi(iva(1131));
             if (tipoImporto == 1 || tipoImporto == 2)
                 wrnPercCCNonUsata = true;
         }
         if (!percCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(fieldInPlace(riga, 1117));
-        csImportoRegContoCompleto = fieldInPlace(riga, 1121);
-        csImportoRegContoSenzaIva = fieldInPlace(riga, 1122);
-        csContoIvaGemello = fieldInPlace(riga, 1123);
+        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(iva(1117));
+        csImportoRegContoCompleto = iva(1121);
+        csImportoRegContoSenzaIva = iva(1122);
+        csContoIvaGemello = iva(1123);
 
-        contoIva.csContoTesto = fieldInPlace(riga, 1114);
+        contoIva.csContoTesto = iva(1114);
         contBase->TipoMovBase_LeggiContoIva(contoIva);
-        if (!fieldInPlace(riga, 1124).isEmpty()) {
+        if (!iva(1124).isEmpty()) {
             segnoNegativoIva = true;
             contoIva.segnoNegativo = true;
         }

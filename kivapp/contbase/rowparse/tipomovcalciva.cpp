@@ -1,10 +1,10 @@
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 
 #include "base/document/kivcartella.h"
-#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/rowparse/fieldrange.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 #include "system/cdecimalratio.h"
@@ -310,13 +310,14 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
 {
     if (!withCodesTable())
         return false;
+    // The code's fields lie side by side.
+    const FieldRange<1111, 1131> campi(riga.contDati);
     QString tipo;
-    if (!readCode(fieldInPlace(riga, 1111), tipo))
+    if (!readCode(campi(1111), tipo))
         return false;
-    csPercCC = fieldInPlace(riga, 1113);
-    csPercNonDeducibile = fieldInPlace(riga, 1116);
-    csImportoBaseIs
-        = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs ? fieldInPlace(riga, 1131) : tipo;
+    csPercCC = campi(1113);
+    csPercNonDeducibile = campi(1116);
+    csImportoBaseIs = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs ? campi(1131) : tipo;
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
     return true;

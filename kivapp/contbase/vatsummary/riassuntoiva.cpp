@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -76,11 +77,10 @@ QString negative(const QString& importo)
 // and minus the due amount, each step rounded to what the cell's rounded
 // text reads back as (nothing for a value that is no number); only the last
 // step is written. Returns the balance carried on.
-CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QString& recupero,
-    const QString& dovuto, const CArrotonda& regola)
+CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const CDecimal& recupero,
+    const CDecimal& dovuto, const CArrotonda& regola)
 {
-    const CDecimal saldo
-        = (riporto + CDecimal(recupero)).ArrotondaComeCella(regola) - CDecimal(dovuto);
+    const CDecimal saldo = (riporto + recupero).ArrotondaComeCella(regola) - dovuto;
     riga.FormulaVuota(ncd);
     riga.CampoDatiSet(ncd, saldo.IsZero() ? QString() : saldo.GetAsQString(regola));
     return saldo.ArrotondaComeCella(regola);
@@ -92,31 +92,44 @@ CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const QS
 class RunningBalances
 {
 public:
-    RunningBalances(const ContBase& contBase, const CArrotonda& arrotonda)
+    // colonne: the total columns, ascending, of the amounts a row may be
+    // given instead of its texts.
+    RunningBalances(
+        const ContBase& contBase, const CArrotonda& arrotonda, const QList<int>& colonne = {})
         : divisa2(contBase.IsDoppia() && contBase.datiBaseConta.ConMultidivisa)
         , arrotonda(arrotonda)
         , arrotondaDivisa2(contBase.datiBaseConta.ArrotondaDivisa2)
+        , colonna { colonne.indexOf(ncdRecupero), colonne.indexOf(ncdDovuto),
+            colonne.indexOf(ncdRecuperoDivisa2), colonne.indexOf(ncdDovutoDivisa2) }
     {
     }
 
-    void add(TipoRiga& riga)
+    // letti: the row's amounts of the total columns as read before its
+    // group totals, with conSaldo telling whether it had a recoverable or due
+    // text; null to read its texts. A group row's are always read.
+    void add(TipoRiga& riga, const CDecimal* letti = nullptr, bool conSaldo = false)
     {
         const bool gruppo = !fieldText(riga, ncdGruppo).isEmpty();
         if (gruppo) {
             riporto = CDecimal();
             riportoDivisa2 = CDecimal();
+            letti = nullptr;
         }
         // Read before the row gets its balance.
-        const QString& recupero = fieldText(riga, ncdRecupero);
-        const QString& dovuto = fieldText(riga, ncdDovuto);
-        if (recupero.isEmpty() && dovuto.isEmpty())
+        const auto importo = [&](int k, int ncd) {
+            return letti && colonna[k] >= 0 ? letti[colonna[k]] : CDecimal(fieldText(riga, ncd));
+        };
+        if (!letti)
+            conSaldo
+                = !fieldText(riga, ncdRecupero).isEmpty() || !fieldText(riga, ncdDovuto).isEmpty();
+        if (!conSaldo)
             return;
-        const CDecimal saldo = writeBalance(riga, ncdSaldo, riporto, recupero, dovuto, arrotonda);
+        const CDecimal saldo = writeBalance(
+            riga, ncdSaldo, riporto, importo(0, ncdRecupero), importo(1, ncdDovuto), arrotonda);
         CDecimal saldoDivisa2;
         if (divisa2)
             saldoDivisa2 = writeBalance(riga, ncdSaldoDivisa2, riportoDivisa2,
-                fieldText(riga, ncdRecuperoDivisa2), fieldText(riga, ncdDovutoDivisa2),
-                arrotondaDivisa2);
+                importo(2, ncdRecuperoDivisa2), importo(3, ncdDovutoDivisa2), arrotondaDivisa2);
         if (!gruppo) {
             riporto = saldo;
             riportoDivisa2 = saldoDivisa2;
@@ -127,9 +140,28 @@ private:
     const bool divisa2;
     const CArrotonda& arrotonda;
     const CArrotonda& arrotondaDivisa2;
+    // Places of the recoverable and due amounts, then the same in the second
+    // currency, among the given amounts; -1 for none.
+    const int colonna[4];
     CDecimal riporto;
     CDecimal riportoDivisa2;
 };
+
+// The values of a row's fields of the given ascending numbers, zero for an
+// empty field, appended in that order.
+void readAmounts(const TipoRiga& riga, const QList<int>& ncds, std::vector<CDecimal>& importi)
+{
+    // Both ascend: one walk over the fields.
+    auto campo = riga.contDati.begin();
+    const auto fine = riga.contDati.end();
+    for (const int ncd : ncds) {
+        while (campo != fine && campo->ncd < ncd)
+            ++campo;
+        importi.push_back(campo != fine && campo->ncd == ncd && !campo->valore.isEmpty()
+                ? CDecimal(campo->valore)
+                : CDecimal());
+    }
+}
 
 // The VAT code without brackets and leading minus; true when it had one.
 bool cleanCode(QString& codice)
@@ -457,6 +489,18 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
 {
     KDTabDati* movimenti = contBase->tabMov;
     const RigaList& righe = *movimenti->GetRigheMap(KDTabDati::ListaBase);
+    if (!parametri.csColonnaSort.isEmpty()) {
+        const int ncd = movimenti->GetColonnaNcdByXmlName(parametri.csColonnaSort);
+        if (ncd > 0)
+            parametri.periodo.ncdCampoPerSort = ncd;
+    }
+    // The sort keys are taken while each row is at hand: a large book's rows
+    // do not stay in the processor's caches until the sort.
+    StruCampiChiaviSort criterio;
+    criterio.campoChiave[0] = parametri.periodo.ncdCampoPerSort;
+    std::optional<StruCampiChiaviSort::Raccolta> chiavi;
+    if (parametri.periodo.ncdCampoPerSort > 0)
+        chiavi.emplace(criterio, size_t(righe.count()));
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righe.count());
     for (int i = 0; i < righe.count(); ++i) {
         attesa.Step();
@@ -479,18 +523,17 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
         copia->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
         righeIva.SetNrUnico(*copia);
+        if (chiavi)
+            chiavi->Aggiungi(copia->contDati);
         righeIva.listaRighe.push_back(std::move(copia));
     }
-    if (!parametri.csColonnaSort.isEmpty()) {
-        const int ncd = movimenti->GetColonnaNcdByXmlName(parametri.csColonnaSort);
-        if (ncd > 0)
-            parametri.periodo.ncdCampoPerSort = ncd;
-    }
-    if (parametri.periodo.ncdCampoPerSort > 0) {
-        StruCampiChiaviSort criterio;
-        criterio.campoChiave[0] = parametri.periodo.ncdCampoPerSort;
-        righeIva.RigheSort(criterio);
-    }
+    if (!chiavi)
+        return;
+    std::vector<std::unique_ptr<TipoRiga>> ordinate;
+    ordinate.reserve(righeIva.listaRighe.size());
+    for (const int k : chiavi->Ordine())
+        ordinate.push_back(std::move(righeIva.listaRighe[size_t(k)]));
+    righeIva.listaRighe.swap(ordinate);
 }
 
 void RiassuntoIva::RigheIvaPrepocess_RiprendiPartitaIVA_Conto(
@@ -541,6 +584,13 @@ void RiassuntoIva::RigheIvaPrepocess_CopiaInTabRiassuntoIva()
 void RiassuntoIva::prepareRowsInOnePass()
 {
     RowSteps passo(*this);
+    StruCalcolaLivelli calcolo(arrotonda);
+    setUpTotals(calcolo);
+    lette = RigheLette();
+    lette.colonne = calcolo.GetListaCampiTotale();
+    lette.importi.reserve(size_t(righeIva.count()) * size_t(lette.colonne.size()));
+    lette.righe.reserve(size_t(righeIva.count()));
+    lette.conSaldo.reserve(size_t(righeIva.count()));
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
@@ -552,9 +602,44 @@ void RiassuntoIva::prepareRowsInOnePass()
         passo.takeVatNumber(*riga);
         if (passo.movimento)
             passo.computeAmounts(*riga, i, meno);
+        readAmounts(*riga, lette.colonne, lette.importi);
+        lette.conSaldo.push_back(
+            !fieldText(*riga, ncdRecupero).isEmpty() || !fieldText(*riga, ncdDovuto).isEmpty());
         passo.moveIntoTable(riga, codice);
+        if (lette.righe.empty())
+            lette.primoNrUnico = passo.tabella->listaRighe.back()->nrUnico;
+        lette.righe.push_back(passo.tabella->listaRighe.back().get());
     }
     righeIva.clear();
+}
+
+qint64 RiassuntoIva::RigheLette::indexOf(const TipoRiga& riga) const
+{
+    // The rows were numbered one after the other as they were moved into the
+    // table; the row itself tells whether the number still names it.
+    const qint64 k = qint64(riga.nrUnico) - primoNrUnico;
+    return k < 0 || k >= qint64(righe.size()) || righe[size_t(k)] != &riga ? -1 : k;
+}
+
+const CDecimal* RiassuntoIva::RigheLette::importiDi(const TipoRiga& riga, bool& conSaldoDi) const
+{
+    const qint64 k = indexOf(riga);
+    if (k < 0)
+        return nullptr;
+    conSaldoDi = conSaldo[size_t(k)];
+    return importi.data() + size_t(k) * size_t(colonne.size());
+}
+
+void RiassuntoIva::RigheLette::prefetch(const TipoRiga& riga) const
+{
+    const qint64 k = indexOf(riga);
+    if (k < 0)
+        return;
+    const char* primo
+        = reinterpret_cast<const char*>(importi.data() + size_t(k) * size_t(colonne.size()));
+    const char* fine = primo + sizeof(CDecimal) * size_t(colonne.size());
+    for (const char* p = primo; p < fine; p += 64)
+        __builtin_prefetch(p);
 }
 
 RiassuntoIva::RowSteps::RowSteps(RiassuntoIva& riassunto)
@@ -662,10 +747,8 @@ void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga, cons
     tabella->listaRighe.push_back(std::move(riga));
 }
 
-void RiassuntoIva::FaiTotaliFinali()
+void RiassuntoIva::setUpTotals(StruCalcolaLivelli& calcolo) const
 {
-    KDTabDati* tabella = contBase->tabRiassuntoIva;
-    StruCalcolaLivelli calcolo(arrotonda);
     if (contBase->IsDoppia()) {
         calcolo.AddCampoTotale(1352);
     } else {
@@ -684,6 +767,21 @@ void RiassuntoIva::FaiTotaliFinali()
     calcolo.flagDaRigheDati = true;
     calcolo.riordinaRighe = true;
     calcolo.impostaStili = true;
+}
+
+void RiassuntoIva::FaiTotaliFinali()
+{
+    KDTabDati* tabella = contBase->tabRiassuntoIva;
+    StruCalcolaLivelli calcolo(arrotonda);
+    setUpTotals(calcolo);
+    // What was read stands only for the table's first rows.
+    const auto& prime = tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
+    bool lettePrime = lette.righe.size() <= prime.size();
+    for (size_t k = 0; lettePrime && k < lette.righe.size(); ++k)
+        lettePrime = prime[k].get() == lette.righe[k];
+    if (!lettePrime || lette.colonne != calcolo.GetListaCampiTotale())
+        lette = RigheLette();
+    calcolo.SetImportiLetti(lette.importi);
     calcolo.RicalcolaTotali(tabella);
 
     // One pass finds the overall total's row, which shows no taxable
@@ -692,15 +790,21 @@ void RiassuntoIva::FaiTotaliFinali()
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     TipoRiga* totale = nullptr;
     bool totaleVisto = false;
-    RunningBalances saldi(*contBase, arrotonda);
+    RunningBalances saldi(*contBase, arrotonda, lette.colonne);
     auto& lista = righe->listaRighe;
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), int(lista.size()));
     size_t tenute = 0;
+    // The amounts' texts are read only of rows not read before.
+    const std::vector<int> testiLetti = lette.righe.empty()
+        ? std::vector<int> { ncdRecupero, ncdDovuto, ncdRecuperoDivisa2, ncdDovutoDivisa2,
+              ncdGruppo, ncdTieni }
+        : std::vector<int> { ncdGruppo, ncdTieni };
     for (size_t i = 0; i < lista.size(); ++i) {
         attesa.Step();
         // Rows already passed are the only ones moved.
-        prefetchAhead(lista, i,
-            { ncdRecupero, ncdDovuto, ncdRecuperoDivisa2, ncdDovutoDivisa2, ncdGruppo, ncdTieni });
+        prefetchAhead(lista, i, testiLetti);
+        if (i + 8 < lista.size())
+            lette.prefetch(*lista[i + 8]);
         auto& r = lista[i];
         const bool via = fieldText(*r, ncdTieni).isEmpty();
         if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
@@ -709,10 +813,13 @@ void RiassuntoIva::FaiTotaliFinali()
         }
         if (via)
             continue;
-        saldi.add(*r);
+        bool conSaldo = false;
+        const CDecimal* letti = lette.importiDi(*r, conSaldo);
+        saldi.add(*r, letti, conSaldo);
         lista[tenute++] = std::move(r);
     }
     lista.resize(tenute);
+    lette = RigheLette();
     if (totale) {
         totale->CampoDatiVuota(1100);
         if (contBase->datiBaseConta.ConMultidivisa)

@@ -3,14 +3,17 @@
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "system/carrotonda.h"
+#include "system/cdecimal.h"
 
 #include <QHash>
 #include <QSet>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class ContBase;
+class StruCalcolaLivelli;
 class TipoMovBase;
 
 // The VAT summary: fills the engine's VAT report table (111) with the VAT
@@ -85,6 +88,8 @@ private:
         QHash<QString, QString> gruppoDelCodice;
     };
 
+    // The group-totals calculator's columns and settings.
+    void setUpTotals(StruCalcolaLivelli& calcolo) const;
     const TipoRiga* codeRow(const QString& codice) const;
     // ListaGruppi_GetGruppo with the description only when asked for.
     QString groupOf(bool walk, int livello, const QString& codice, const QString& conto,
@@ -100,4 +105,26 @@ private:
     QSet<QString> gruppiPresenti;
     CArrotonda arrotonda;
     RiassuntoIva_Parametri parametri;
+    // What the pass that moved the VAT rows into the table read of them, for
+    // the group totals and the balances: a large book's texts lie apart in
+    // memory, and each would be read again.
+    struct RigheLette
+    {
+        // The total columns, ascending.
+        QList<int> colonne;
+        // Row k's amount of column c at k * colonne.size() + c, each the
+        // value its text reads as.
+        std::vector<CDecimal> importi;
+        // Whether row k had a recoverable or due text.
+        std::vector<char> conSaldo;
+        std::vector<const TipoRiga*> righe;
+        int primoNrUnico = 0;
+        // The amounts read of a row, null for a row not among them.
+        const CDecimal* importiDi(const TipoRiga& riga, bool& conSaldoDi) const;
+        // Asks for them ahead of importiDi.
+        void prefetch(const TipoRiga& riga) const;
+        // The row's place among the rows read, -1 for none.
+        qint64 indexOf(const TipoRiga& riga) const;
+    };
+    RigheLette lette;
 };

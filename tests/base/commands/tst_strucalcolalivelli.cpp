@@ -83,6 +83,7 @@ private slots:
     void groupBeforeItsMembersStillTotals();
     void emptyMemberCellAndZeroSum();
     void totalColumnsAmongOtherFields();
+    void amountsReadByTheCallerStandForTheirTexts();
     void loopsAreRejected_data();
     void loopsAreRejected();
     void deepestAcceptedChain_data();
@@ -232,6 +233,27 @@ void StruCalcolaLivelliTest::totalColumnsAmongOtherFields()
     for (const int ncd : colonne)
         totali << lista.at(0)->CampoDatiGetString(ncd);
     QCOMPARE(totali, QStringList({ "1.25", "2.00", "2.00", "-1.38" }));
+}
+
+void StruCalcolaLivelliTest::amountsReadByTheCallerStandForTheirTexts()
+{
+    // Given amounts differ from the texts here, to show which are taken.
+    RigaList lista = righe({ { "", "G", "1.00", "10.00", Importo2 }, { "S", "G", "", "", 0 },
+        { "", "S", "2.00", "20.00", Importo2 }, { "", "G", "4.00", "", 0 }, { "G", "", "" } });
+    StruCalcolaLivelli c = calcolatore();
+    c.AddCampoTotale(Importo2);
+    // The group row among the first rows and the rows past them are read
+    // from their texts.
+    const std::vector<CDecimal> importi { CDecimal(100), CDecimal(), CDecimal(1000), CDecimal(1000),
+        CDecimal(200), CDecimal(300) };
+    c.SetImportiLetti(importi);
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "1.00", "200.00", "2.00", "4.00", "304.00" }));
+    QCOMPARE(colonna(lista, Importo2), QStringList({ "10.00", "300.00", "20.00", "", "300.00" }));
+    // Taken by one call only.
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, Importo), QStringList({ "1.00", "2.00", "2.00", "4.00", "7.00" }));
+    QCOMPARE(colonna(lista, Importo2), QStringList({ "10.00", "20.00", "20.00", "", "30.00" }));
 }
 
 void StruCalcolaLivelliTest::loopsAreRejected_data()

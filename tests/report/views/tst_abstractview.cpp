@@ -403,6 +403,7 @@ void AbstractViewTest::fontFallsThroughSubstitutedFamilies()
         { "font-family: arial, courier", { "arial", " courier" }, "Helvetica", false, false },
         { "font-family: times,courier; font-weight: bold", { "times", "courier" }, "courier", true,
             false },
+        { "font-family: ,times,,courier,", { "times", "courier" }, "courier", false, false },
         { "font-weight: Bold; font-style: oblique italic", { "arial", "helvetica" }, "Helvetica",
             false, true },
     };

@@ -146,6 +146,7 @@ private slots:
     void journalAfterRecalculationTakesItsParse_data();
     void journalAfterRecalculationTakesItsParse();
     void rowChangedAfterRecalculationIsParsedAgain();
+    void takingARowsParseReleasesTheRowsBeforeIt();
     void periodFromTheParseIsTheTransactionsDates_data();
     void periodFromTheParseIsTheTransactionsDates();
     void seriesLinesHoldTheWholeLinesColumns_data();
@@ -532,6 +533,43 @@ void JournalLinesTest::rowChangedAfterRecalculationIsParsedAgain()
     QCOMPARE(linee.size(), 2);
     QCOMPARE(f(linee.at(0), JT::JAmount), QStringLiteral("250.00"));
     QCOMPARE(f(linee.at(1), JT::JAmount), QStringLiteral("-250.00"));
+}
+
+// A build takes the recalculation's parse row by row, each row releasing
+// those before it: a released row is not given again, the parse is no
+// longer offered whole, and a later build parses the rows itself.
+void JournalLinesTest::takingARowsParseReleasesTheRowsBeforeIt()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    chart(b);
+    for (const char* importo : { "100", "200", "300" })
+        b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, importo } });
+    b.motore->RicalcolaTutto();
+    const RigaList& righe = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    QVERIFY(doppia->ParsedTransactions(righe));
+
+    const ContDoppia::TransactionPostings* seconda = doppia->TakeParsedTransaction(righe, 1);
+    QVERIFY(seconda);
+    QCOMPARE(seconda->debit.amount, QStringLiteral("200.00"));
+    QVERIFY(!doppia->ParsedTransactions(righe));
+    QVERIFY(!doppia->TakeParsedTransaction(righe, 0));
+    QVERIFY(doppia->TakeParsedTransaction(righe, 1));
+    const ContDoppia::TransactionPostings* terza = doppia->TakeParsedTransaction(righe, 2);
+    QVERIFY(terza);
+    QCOMPARE(terza->debit.amount, QStringLiteral("300.00"));
+    QVERIFY(!doppia->TakeParsedTransaction(righe, 3));
+    QVERIFY(
+        !doppia->TakeParsedTransaction(*b.motore->tabConti->GetRigheMap(KDTabDati::ListaBase), 2));
+
+    const auto j = b.motore->GetJournalTransactions(transactionsOnly(), false);
+    QStringList importi;
+    for (const auto& linea : j->lines.listaRighe)
+        importi << f(*linea, JT::JAmount);
+    QCOMPARE(
+        importi, QStringList({ "100.00", "-100.00", "200.00", "-200.00", "300.00", "-300.00" }));
 }
 
 void JournalLinesTest::periodFromTheParseIsTheTransactionsDates_data()

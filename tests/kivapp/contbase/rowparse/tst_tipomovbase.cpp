@@ -149,6 +149,8 @@ private slots:
     void vatRowParsesClean();
     void vatCodeForms();
     void vatValuesComparedWithCode();
+    void vatFieldsReadAcrossTheirRange_data();
+    void vatFieldsReadAcrossTheirRange();
     void vatAmountWithoutAccountIsError();
     void costCentres();
     void datesAndLock();
@@ -226,6 +228,35 @@ void TipoMovBaseTest::vatValuesComparedWithCode()
     libro.motore->datiBaseConta.ContoIva = QStringLiteral("2001");
     libro.motore->tabIvaCod->GetRigheMap(1)->CampoDatiSet(0, 1017, QString());
     QVERIFY(!libro.parse(r).errDatiIvaDiversiDaRigaCodice);
+}
+
+// The fill finds the VAT fields among the row's others: the first and last
+// of their numbers are read, their neighbours outside the range are not.
+void TipoMovBaseTest::vatFieldsReadAcrossTheirRange_data()
+{
+    QTest::addColumn<int>("ncd");
+    QTest::addColumn<QString>("valore");
+    QTest::addColumn<bool>("diversi");
+    QTest::newRow("the rate on gross, last of the range") << 1144 << "5.00" << true;
+    QTest::newRow("the minimum rounding") << 1141 << "0.05" << true;
+    QTest::newRow("the due flag") << 1130 << "1" << true;
+    QTest::newRow("the field before the range") << 1110 << "5.00" << false;
+    QTest::newRow("the field after the range") << 1145 << "5.00" << false;
+}
+
+void TipoMovBaseTest::vatFieldsReadAcrossTheirRange()
+{
+    QFETCH(int, ncd);
+    QFETCH(QString, valore);
+    QFETCH(bool, diversi);
+    Libro libro;
+    QVERIFY(libro.valido());
+    TipoRiga r = libro.conIva(riga({ { 1111, "V8" } }), QStringLiteral("108.00"));
+    r.CampoDatiSet(ncd, valore);
+    const TipoMovBase m = libro.parse(r);
+    QCOMPARE(m.csCodIvaTesto, QStringLiteral("V8"));
+    QCOMPARE(m.errDatiIvaDiversiDaRigaCodice, diversi);
+    QCOMPARE(m.csImportoRegContoSenzaIva, QStringLiteral("100.00"));
 }
 
 void TipoMovBaseTest::vatAmountWithoutAccountIsError()

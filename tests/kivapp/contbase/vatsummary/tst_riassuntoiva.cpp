@@ -6,10 +6,13 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
+#include "kivapp/contbase/vatsummary/riassuntoiva.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,7 @@ private slots:
     void undatedRowsOnlyWithoutAStart();
     void rowsKeptFromPostingShowNoAmounts();
     void secondCurrency();
+    void balancesEqualThoseReadFromTheTexts();
     void vatNumbersOfTheAccounts();
     void badCodesAreLeftOut_data();
     void badCodesAreLeftOut();
@@ -570,6 +574,55 @@ void RiassuntoIvaTest::fileWithoutVatHasNoSummary()
     QVERIFY(libro.valido());
     QVERIFY(!libro.motore->tabRiassuntoIva);
     QVERIFY(!libro.motore->FaiRiassuntoIva(RiassuntoIva_Parametri()));
+}
+
+void RiassuntoIvaTest::balancesEqualThoseReadFromTheTexts()
+{
+    // The summary runs its balances on the amounts it read; running them
+    // again from the table's texts must change nothing. Zero, minus and due
+    // rows, in both currencies, per account and per code.
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 130, 130);
+    LibroIva libro(opzioni);
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
+    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
+    LibroContabile::svuota(m->tabCambi);
+    LibroContabile::aggiungi(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.333" } });
+    for (int r = 0; r < m->tabConti->GetNrRighe(); ++r)
+        m->tabConti->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(r, 1050, "CHF");
+    LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "Z0" }, { 1016, "0" }, { 1017, "2200" } });
+    const char* righe[][4] = { { "20200115", "4000", "32.40", "-V8" },
+        { "20200116", "3000", "0.00", "Z0" }, { "20200117", "3000", "54.00", "D8" },
+        { "20200118", "4000", "10.00", "-D8" }, { "20200119", "4000", "77.77", "V8" } };
+    for (const auto& r : righe)
+        LibroContabile::aggiungi(m->tabMov,
+            { { 1010, r[0] }, { 1350, r[1] }, { 1351, "1000" }, { 1352, r[2] }, { 1111, r[3] } });
+    m->RicalcolaTutto();
+    const auto celle = [m] {
+        QStringList out;
+        const RigaList& lista = *m->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+        for (int r = 0; r < lista.count(); ++r) {
+            for (const auto campo : lista.at(r)->contDati)
+                out << QString::number(campo.ncd) + QLatin1Char('=') + campo.valore;
+            out << QStringLiteral("|");
+        }
+        return out;
+    };
+    for (const bool conti : { false, true }) {
+        RiassuntoIva_Parametri parametri;
+        parametri.includiConti = conti;
+        QVERIFY(m->FaiRiassuntoIva(parametri));
+        const QStringList fatte = celle();
+        // Balances in both currencies are there to be compared.
+        for (const char* saldo : { "1134=", "1140=" })
+            QVERIFY(std::any_of(fatte.cbegin(), fatte.cend(),
+                [saldo](const QString& c) { return c.startsWith(QLatin1String(saldo)); }));
+        RiassuntoIva(m, parametri, QString()).FaiTotaliFinali_CalcolaRiportoMov();
+        QCOMPARE(celle(), fatte);
+    }
 }
 
 void RiassuntoIvaTest::rowStagesShowDataPreparation()
