@@ -5,7 +5,9 @@
 // quarter once with the journal built and once with the journal already
 // computed (the engine's cached journal), each in wall and processor time;
 // meant for a Release build (`make bench`). "--smoke" runs a small file so
-// that the test run notices a benchmark that stopped working.
+// that the test run notices a benchmark that stopped working. "--journal"
+// times only the journal book, once built and five times computed, for a
+// profile of that step alone.
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
@@ -17,10 +19,33 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+int journalOnly(ContDoppia& motore)
+{
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    KDTabDati* libro = nullptr;
+    const Timing costruito = timed([&] { libro = SingleEntryJournal(&motore, param).Calcola(); });
+    std::printf("single-entry journal of a quarter, journal built: %.1f ms (processor %.1f ms), "
+                "%d rows\n",
+        costruito.wall, costruito.cpu, libro ? libro->GetNrRighe() : 0);
+    for (int i = 0; i < 5; ++i) {
+        const Timing t = timed([&] { libro = SingleEntryJournal(&motore, param).Calcola(); });
+        std::printf("single-entry journal of a quarter, journal computed: %.1f ms (processor "
+                    "%.1f ms)\n",
+            t.wall, t.cpu);
+    }
+    return libro ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const bool soloLibro = argc > 1 && std::strcmp(argv[1], "--journal") == 0;
     const int accounts = smoke ? 20 : 200;
     const int transactions = smoke ? 500 : 100000;
 
@@ -31,6 +56,8 @@ int main(int argc, char** argv)
     }
     ContDoppia* motore = books.motore;
     motore->RicalcolaTutto();
+    if (soloLibro)
+        return journalOnly(*motore);
 
     RiassuntoIva_Parametri anno;
     KDTabDati* riassunto = nullptr;

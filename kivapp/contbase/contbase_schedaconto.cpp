@@ -127,22 +127,42 @@ QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri&
     conteggio.param = cardJournal(tutti);
     conteggio.lineCounts = &linee;
     JTransactionsCrea(conteggio).Start();
+
+    // A card matches its account in any case: a row typed "bank" stands on
+    // the card of "BANK", so its group's journal must keep that spelling.
+    QHash<QString, QStringList> perMaiuscole;
+    for (const QString& conto : conti)
+        perMaiuscole[conto.toUpper()].append(conto);
+    QHash<QString, QStringList> altreScritture;
+    for (auto scritto = linee.cbegin(); scritto != linee.cend(); ++scritto)
+        for (const QString& conto : perMaiuscole.value(scritto.key().toUpper()))
+            if (conto != scritto.key())
+                altreScritture[conto].append(scritto.key());
+    const auto lineeDi = [&](const QString& conto) {
+        qint64 n = linee.value(conto);
+        for (const QString& scritto : altreScritture.value(conto))
+            n += linee.value(scritto);
+        return n;
+    };
+
     qint64 totale = 0;
     for (const QString& conto : conti)
-        totale += linee.value(conto);
+        totale += lineeDi(conto);
     const qint64 limite = std::max<qint64>(1, (totale + gruppi - 1) / gruppi);
 
     QHash<QString, QSet<QString>> risultato;
     qint64 nelGruppo = 0;
     auto da = conti.cbegin();
     for (auto conto = conti.cbegin(); conto != conti.cend(); ++conto) {
-        const int n = linee.value(*conto);
         const bool ultimo = conto + 1 == conti.cend();
-        nelGruppo += n;
-        const bool pieno = ultimo || (nelGruppo > 0 && nelGruppo + linee.value(*(conto + 1)) > limite);
+        nelGruppo += lineeDi(*conto);
+        const bool pieno = ultimo || (nelGruppo > 0 && nelGruppo + lineeDi(*(conto + 1)) > limite);
         if (!pieno)
             continue;
-        const QSet<QString> gruppo(da, conto + 1);
+        QSet<QString> gruppo(da, conto + 1);
+        for (auto c = da; c != conto + 1; ++c)
+            for (const QString& scritto : altreScritture.value(*c))
+                gruppo.insert(scritto);
         for (auto c = da; c != conto + 1; ++c)
             risultato.insert(*c, gruppo);
         da = conto + 1;

@@ -155,9 +155,9 @@ HPDF_Page PdfDevice::preparedPage() const
 
 void PdfDevice::setOriginPos(HPDF_Page page) const
 {
-    if (!page || preparedPages.contains(page))
+    if (!page || page == originMoved)
         return;
-    preparedPages.insert(page);
+    originMoved = page;
     HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page));
 }
 
@@ -218,7 +218,7 @@ void PdfDevice::SetPageSize(const QSizeF& size)
     if (invalidPageSize(size))
         qWarning("Report layout: invalid page size");
     // Only a page nothing was drawn on yet can move its origin with its height.
-    if (!preparedPages.contains(page)) {
+    if (page != originMoved) {
         HPDF_Page_SetWidth(page, pageSide(size.width(), a4Width));
         HPDF_Page_SetHeight(page, pageSide(size.height(), a4Height));
     }
@@ -259,8 +259,15 @@ bool PdfDevice::emulatedBold(const IBaseFont* requested, const PdfFont* font) co
     return requested->IsBold() && !font->IsRawFontBold();
 }
 
-std::vector<PdfDevice::TextRun> PdfDevice::textRuns(const IBaseFont* font, const QString& raw) const
+PdfDevice::TextRuns PdfDevice::textRuns(const IBaseFont* font, const QString& raw) const
 {
+    // Most report text is plain ASCII, which the first set holds whole.
+    if (PdfEncoding::IsAscii(raw) && !raw.contains(QLatin1Char('\t'))) {
+        const PdfFont* whole = GetPdfFont(font, raw);
+        if (!whole || !whole->Valid())
+            return {};
+        return { { raw, whole } };
+    }
     QString text = raw;
     // The faces have no glyph for a tab: it would vanish between two words.
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -271,8 +278,8 @@ std::vector<PdfDevice::TextRun> PdfDevice::textRuns(const IBaseFont* font, const
             return {};
         return { { text, whole } };
     }
-    std::vector<TextRun> out;
-    out.reserve(size_t(runs.size()));
+    TextRuns out;
+    out.reserve(runs.size());
     for (const PdfEncoding::Run& run : runs) {
         const PdfFont* each = GetPdfFont(font->GetFamilyName(), font->GetSize(), font->IsBold(),
             font->IsItalic(), PdfEncoding::ForSet(run.set, this));
@@ -308,7 +315,7 @@ QSizeF PdfDevice::GetTextMeasure(const IBaseFont* font, const QString& text) con
 {
     if (!font || !usable())
         return QSizeF(0, 0);
-    const std::vector<TextRun> runs = textRuns(font, text);
+    const TextRuns runs = textRuns(font, text);
     if (runs.empty())
         return QSizeF(0, 0);
     const double size = drawableSize(runs.front().font->GetSize());
@@ -356,7 +363,7 @@ int PdfDevice::GetTextExtend(const IBaseFont* font, const QString& text, double 
 {
     if (!font || !usable())
         return text.size();
-    const std::vector<TextRun> runs = textRuns(font, text);
+    const TextRuns runs = textRuns(font, text);
     const double size = runs.empty() ? 0 : drawableSize(runs.front().font->GetSize());
     if (refusedSize(size))
         refuseSize(*runs.front().font);
@@ -364,7 +371,7 @@ int PdfDevice::GetTextExtend(const IBaseFont* font, const QString& text, double 
         return text.size();
     int count = 0;
     double left = width;
-    for (size_t r = 0; r < runs.size(); ++r) {
+    for (int r = 0; r < runs.size(); ++r) {
         const TextRun& run = runs[r];
         const double runW = runWidth(font, run);
         if (r + 1 < runs.size() && runW <= left + fitTolerance) {
@@ -407,7 +414,7 @@ void PdfDevice::DrawText(
 {
     if (!font || !usable() || !finite(rect.topLeft()))
         return;
-    const std::vector<TextRun> runs = textRuns(font, text);
+    const TextRuns runs = textRuns(font, text);
     HPDF_Page page = preparedPage();
     if (runs.empty() || !page)
         return;

@@ -29,6 +29,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <hpdf.h>
 
@@ -135,7 +136,8 @@ private:
         QString text;
         const PdfFont* font;
     };
-    std::vector<TextRun> textRuns(const IBaseFont* font, const QString& text) const;
+    using TextRuns = QVarLengthArray<TextRun, 1>;
+    TextRuns textRuns(const IBaseFont* font, const QString& text) const;
     // The run's width with the page's spacing; 0 for a font that draws
     // nothing.
     double runWidth(const IBaseFont* requested, const TextRun& run) const;
@@ -173,7 +175,9 @@ private:
     // Files libHaru refused, not read again.
     mutable QSet<QString> refusedFontFiles;
     mutable QSet<QString> replacedFonts;
-    mutable QSet<HPDF_Page> preparedPages;
+    // Pages are drawn one after the other: only the current page is ever
+    // prepared, and it keeps its moved origin to the end.
+    mutable HPDF_Page originMoved = nullptr;
     mutable PdfFontManager fontManager;
 };
 

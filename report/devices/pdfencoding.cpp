@@ -41,17 +41,6 @@ const char* codecName(int set)
     }
 }
 
-// Plain ASCII is encodable in the first candidate set, Windows-1252; most
-// report text is, and it skips the codec.
-bool isAscii(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 const PdfEncoding& candidate(int set)
 {
     static std::array<PdfEncoding, 11> candidates;
@@ -125,7 +114,7 @@ bool PdfEncoding::Encode(const QString& text, QByteArray* bytes, QTextCodec* cod
         return false;
     // Every codec of the sets keeps ASCII as it is, and ICU's converters
     // are slow to set up for the short texts of a report.
-    if (isAscii(text)) {
+    if (IsAscii(text)) {
         if (bytes)
             *bytes = text.toLatin1();
         return true;
@@ -144,6 +133,15 @@ bool PdfEncoding::EncodeUTF8(const QString& text, QByteArray* bytes)
     return true;
 }
 
+bool PdfEncoding::IsAscii(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 QTextCodec* PdfEncoding::GetCodec(int set)
 {
     // Looking a codec up by name costs more than measuring the text, and
@@ -158,7 +156,7 @@ QTextCodec* PdfEncoding::GetCodec(int set)
 
 PdfEncoding PdfEncoding::GetEncoding(const QString& text, const PdfDevice* device, int)
 {
-    if (isAscii(text))
+    if (IsAscii(text))
         return candidate(CentralEurope);
     for (int set = CentralEurope; set <= Korean; ++set) {
         const PdfEncoding& encoding = candidate(set);
@@ -202,7 +200,7 @@ QList<PdfEncoding::Run> PdfEncoding::SplitRuns(const QString& text)
     const auto whole = [&text](int set) {
         return QList<Run> { { 0, int(text.size()), CharacterSet(set) } };
     };
-    if (text.isEmpty() || isAscii(text))
+    if (text.isEmpty() || IsAscii(text))
         return whole(CentralEurope);
     // A text goes whole to the first set that holds all of it; only a text
     // no set holds is cut, so that no character prints as a substitute.

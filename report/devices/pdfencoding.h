@@ -50,6 +50,9 @@ public:
     // false. `bytes` may be null to ask only.
     static bool Encode(const QString& text, QByteArray* bytes, QTextCodec* codec);
     static bool EncodeUTF8(const QString& text, QByteArray* bytes);
+    // Plain ASCII: the first candidate set, Windows-1252, holds it as it is,
+    // without its codec; most report text is.
+    static bool IsAscii(const QString& text);
     static QTextCodec* GetCodec(int set);
     static const char* GetCharSetName(int set);
     // The first of the sets 1 to 10 that encodes the whole text, else the

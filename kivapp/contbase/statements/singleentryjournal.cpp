@@ -19,6 +19,7 @@
 
 #include <QVarLengthArray>
 
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -52,13 +53,48 @@ const QString& fieldOf(const TipoRiga& riga, int ncd)
     return valore ? *valore : vuoto;
 }
 
-int intOf(const TipoRiga& riga, int ncd)
+// The texts of the fields `ncds`, given in ascending order, found in one walk
+// over the map; an absent field reads as an empty text.
+template <size_t N>
+void fieldsOf(const ContCampo& mappa, const int (&ncds)[N], const QString* (&testi)[N])
 {
-    return CStringNumero::ConvToi(fieldOf(riga, ncd));
+    static const QString vuoto;
+    auto campo = mappa.begin();
+    const auto fine = mappa.end();
+    for (size_t k = 0; k < N; ++k) {
+        while (campo != fine && (*campo).ncd < ncds[k])
+            ++campo;
+        testi[k] = campo != fine && (*campo).ncd == ncds[k] ? &(*campo).valore : &vuoto;
+    }
+}
+
+// The account and operation types are one digit: read without the general
+// conversion, which every journal line would go through twice.
+int typeOf(const QString& testo)
+{
+    if (testo.size() == 1 && testo.at(0) >= QLatin1Char('0') && testo.at(0) <= QLatin1Char('9'))
+        return testo.at(0).unicode() - '0';
+    return CStringNumero::ConvToi(testo);
+}
+
+// A listed line's number as QString::number writes a positive number,
+// without its locale machinery.
+QString numberText(int numero)
+{
+    QChar cifre[12];
+    int inizio = 12;
+    do {
+        cifre[--inizio] = QLatin1Char(char('0' + numero % 10));
+        numero /= 10;
+    } while (numero > 0);
+    return QString(cifre + inizio, 12 - inizio);
 }
 
 bool isVatColumn(int ncd)
 {
+    // Most of a line's fields lie outside the VAT columns' span.
+    if (ncd < vatColumns[0].first || ncd > std::end(vatColumns)[-1].second)
+        return false;
     for (const auto& [prima, ultima] : vatColumns)
         if (ncd >= prima && ncd <= ultima)
             return true;
@@ -144,12 +180,13 @@ KDTabDati* SingleEntryJournal::Calcola()
     }
     tabella->SetHeader(intestazione);
 
-    RigaList righe = RiprendiMovimenti(*tabJournal->GetRigheMap(KDTabDati::ListaBase));
+    std::vector<LineRead> letti;
+    RigaList righe = riprendi(*tabJournal->GetRigheMap(KDTabDati::ListaBase), letti);
     RigaList* risultato = tabella->GetRigheMap(KDTabDati::ListaBase);
     // A pass cancelled among the lines leaves the lines listed so far,
     // without total rows; a cancel after it leaves the journal without its
     // views and balances. Either way the table is what the run made.
-    const bool passato = PassaMovimenti(tabella, righe);
+    const bool passato = passa(tabella, righe, &letti);
     if (!attesa.Step())
         return tabella;
     tabella->NotifyViewBeginResetTable();
@@ -163,44 +200,75 @@ KDTabDati* SingleEntryJournal::Calcola()
 }
 
 SingleEntryJournal::LinePlace SingleEntryJournal::placeOf(
-    const TipoRiga& riga, int operazione) const
+    int tipoConto, const QString& data, int operazione) const
 {
-    if (intOf(riga, JT::JAccountType) != JT::ACCOUNTTYPE_NORMAL)
+    if (tipoConto != JT::ACCOUNTTYPE_NORMAL
+        || (operazione == JT::OPERATIONTYPE_OPENING && !param.includiApertura))
         return LinePlace::Skipped;
-    const QString& data = fieldOf(riga, ncdDate);
-    const DatiSelezionaPeriodo& periodo = param.periodo;
-    const bool prima = periodo.DataPrima_Periodo(data);
-    if (!prima && !periodo.DataEntro_Periodo(data))
-        return LinePlace::Skipped;
-    if (operazione == JT::OPERATIONTYPE_OPENING && !param.includiApertura)
-        return LinePlace::Skipped;
-    return prima ? LinePlace::Before : LinePlace::Within;
+    if (param.periodo.DataPrima_Periodo(data))
+        return LinePlace::Before;
+    // Not before the period, a date lies within it unless it lies beyond.
+    return param.periodo.DataOltre_Periodo(data) ? LinePlace::Skipped : LinePlace::Within;
+}
+
+SingleEntryJournal::LineRead SingleEntryJournal::readLine(const TipoRiga& riga) const
+{
+    // One walk over the line's fields: the pass reads every journal line.
+    enum { Data, TipoConto, Operazione, Dare, Avere };
+    const QString* campi[5];
+    fieldsOf(riga.contDati,
+        { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
+            int(JT::JCreditAmount) },
+        campi);
+    LineRead letta;
+    letta.operazione = typeOf(*campi[Operazione]);
+    letta.posto = placeOf(typeOf(*campi[TipoConto]), *campi[Data], letta.operazione);
+    // A line that neither counts nor shows: its amounts are not read.
+    if (letta.posto != LinePlace::Skipped) {
+        letta.dare = CDecimal(*campi[Dare]);
+        letta.avere = CDecimal(*campi[Avere]);
+    }
+    return letta;
 }
 
 RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
-    // What the numbering and the earlier sums need of each line is read in
-    // the lines' own order, which is far faster than reaching each line in
-    // sorted order; so is the sort key, while the line is at hand.
+    std::vector<LineRead> letti;
+    return riprendi(righeJournal, letti);
+}
+
+RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<LineRead>& letti)
+{
+    // What the numbering, the earlier sums and the listed lines need of each
+    // line is read once, in the lines' own order, which is far faster than
+    // reaching each line in sorted order; so is the sort key, while the line
+    // is at hand.
     const int n = righeJournal.count();
     std::vector<char> numerata(size_t(n), 0);
-    std::vector<LinePlace> posto(size_t(n), LinePlace::Skipped);
-    std::vector<std::pair<CDecimal, CDecimal>> importiPrima(static_cast<size_t>(n));
+    // Per line, its place in `contate` (-1 for a line that neither counts
+    // nor shows).
+    std::vector<int> contata(size_t(n), -1);
+    std::vector<LineRead> contate;
+    contate.reserve(size_t(n));
     StruCampiChiaviSort criterio;
     criterio.campoChiave[0] = param.periodo.ncdCampoPerSort;
     const bool ordinate = param.periodo.ncdCampoPerSort > 0;
     StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
     const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
-        prefetchAhead(lista, size_t(i), { ncdDate });
+        // The texts readLine reads are asked for too: they lie apart from the
+        // line, and most lines are read for their types and dates only.
+        prefetchAhead(lista, size_t(i),
+            { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
+                int(JT::JCreditAmount) });
         const TipoRiga& riga = *lista[size_t(i)];
-        const int operazione = intOf(riga, JT::JOperationType);
-        numerata[size_t(i)] = operazione == JT::OPERATIONTYPE_TRANSACTION
-            || (operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
-        posto[size_t(i)] = placeOf(riga, operazione);
-        if (posto[size_t(i)] == LinePlace::Before)
-            importiPrima[size_t(i)] = { CDecimal(fieldOf(riga, JT::JDebitAmount)),
-                CDecimal(fieldOf(riga, JT::JCreditAmount)) };
+        LineRead letta = readLine(riga);
+        numerata[size_t(i)] = letta.operazione == JT::OPERATIONTYPE_TRANSACTION
+            || (letta.operazione == JT::OPERATIONTYPE_OPENING && param.includiApertura);
+        if (letta.posto != LinePlace::Skipped) {
+            contata[size_t(i)] = int(contate.size());
+            contate.push_back(std::move(letta));
+        }
         if (ordinate)
             chiavi.Aggiungi(riga.contDati);
     }
@@ -221,31 +289,39 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
     // A copy takes no VAT column its line does not carry, as PassaMovimenti
     // would empty them.
     const bool conIva = withVat();
-    // The lines to copy with their numbers (0 for none), in sorted order.
-    std::vector<std::pair<int, int>> copie;
+    // The lines to copy with their numbers (0 for none), in sorted order;
+    // the copies' pass then reaches no list at random.
+    std::vector<std::pair<const TipoRiga*, int>> copie;
+    letti.clear();
     int numero = 1;
     for (const int i : ordine) {
-        const LinePlace p = posto[size_t(i)];
-        if (p == LinePlace::Before) {
-            riportoDare += importiPrima[size_t(i)].first;
-            riportoAvere += importiPrima[size_t(i)].second;
-        } else if (p == LinePlace::Within) {
-            copie.emplace_back(i, numerata[size_t(i)] ? numero : 0);
+        if (const int c = contata[size_t(i)]; c >= 0) {
+            const LineRead& letta = contate[size_t(c)];
+            if (letta.posto == LinePlace::Before) {
+                riportoDare += letta.dare;
+                riportoAvere += letta.avere;
+            } else {
+                copie.emplace_back(lista[size_t(i)].get(), numerata[size_t(i)] ? numero : 0);
+                letti.push_back(letta);
+            }
         }
         if (numerata[size_t(i)])
             ++numero;
     }
     RigaList righe;
     righe.listaRighe.reserve(copie.size());
-    const auto riga = [&](size_t k) { return lista[size_t(copie[k].first)].get(); };
+    const auto riga = [&](size_t k) { return copie[k].first; };
     for (size_t k = 0; k < copie.size(); ++k) {
         prefetchAhead(riga, copie.size(), k);
         const TipoRiga& sorgente = *riga(k);
         auto copia = std::make_unique<TipoRiga>(sorgente);
         const int nr = copie[k].second;
-        const QString testoNumero = nr > 0 ? QString::number(nr) : QString();
-        fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr,
-            conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty());
+        const QString testoNumero = nr > 0 ? numberText(nr) : QString();
+        const bool senzaIva = conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty();
+        fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr, senzaIva);
+        if (senzaIva && !copia->contFormule.isEmpty())
+            for (const auto& [prima, ultima] : vatColumns)
+                copia->contFormule.CampoDatiVuotaTutti(prima, ultima);
         righe.listaRighe.push_back(std::move(copia));
     }
     dataUltimaRiga = ordine.empty() ? QString() : fieldOf(*righeJournal.at(ordine.back()), ncdDate);
@@ -254,11 +330,18 @@ RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 
 bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
 {
+    return passa(tabella, righe, nullptr);
+}
+
+bool SingleEntryJournal::passa(
+    KDTabDati* tabella, RigaList& righe, const std::vector<LineRead>* letti)
+{
     KivCartella* cartella = contBase ? contBase->GetCartella() : nullptr;
     RigaList* risultato = tabella ? tabella->GetRigheMap(KDTabDati::ListaBase) : nullptr;
     const LangModule* lingua = cartella ? cartella->LangCurrent() : nullptr;
     if (!risultato || !lingua)
         return false;
+    Q_ASSERT(!letti || letti->size() == righe.listaRighe.size());
     tabella->NotifyViewBeginResetTable();
     risultato->EveryDelete();
     importiListati.clear();
@@ -271,11 +354,13 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
         = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
     const DatiSelezionaPeriodo& periodo = param.periodo;
     // Each listed line loses the VAT columns it does not carry as it moves
-    // in, while it is at hand, as AggiornaCampiIva would do afterwards.
-    const bool conIva = withVat();
+    // in, while it is at hand, as AggiornaCampiIva would do afterwards; the
+    // lines RiprendiMovimenti read come without them.
+    const bool conIva = withVat() && !letti;
     bool annullato = false;
     {
         WaitToolAccess attesa(righe.count());
+        LineRead propria;
         for (int i = 0; i < righe.count(); ++i) {
             if (!attesa.Step()) {
                 annullato = true;
@@ -283,21 +368,16 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
             }
             std::unique_ptr<TipoRiga>& puntatore = righe.listaRighe[size_t(i)];
             TipoRiga& riga = *puntatore;
-            // A line of another account or after the period neither counts
-            // nor shows: its amounts are not read.
-            const int operazione = intOf(riga, JT::JOperationType);
-            const LinePlace posto = placeOf(riga, operazione);
-            if (posto == LinePlace::Skipped)
+            const LineRead& letta = letti ? (*letti)[size_t(i)] : (propria = readLine(riga));
+            if (letta.posto == LinePlace::Skipped)
                 continue;
-            const CDecimal dare(fieldOf(riga, JT::JDebitAmount));
-            const CDecimal avere(fieldOf(riga, JT::JCreditAmount));
-            if (posto == LinePlace::Before) {
-                primaDare += dare;
-                primaAvere += avere;
+            if (letta.posto == LinePlace::Before) {
+                primaDare += letta.dare;
+                primaAvere += letta.avere;
                 continue;
             }
             // The work copy moves into the table.
-            if (operazione == JT::OPERATIONTYPE_OPENING)
+            if (letta.operazione == JT::OPERATIONTYPE_OPENING)
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
             riga.testo.clear();
@@ -305,9 +385,9 @@ bool SingleEntryJournal::PassaMovimenti(KDTabDati* tabella, RigaList& righe)
                 emptyVatColumns(riga);
             risultato->SetNrUnico(riga);
             risultato->listaRighe.push_back(std::move(puntatore));
-            importiListati.emplace_back(dare, avere);
-            periodoDare += dare;
-            periodoAvere += avere;
+            importiListati.emplace_back(letta.dare, letta.avere);
+            periodoDare += letta.dare;
+            periodoAvere += letta.avere;
         }
     }
     if (annullato) {

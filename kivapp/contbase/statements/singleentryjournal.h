@@ -52,7 +52,21 @@ private:
     // Where a journal line counts: nowhere, in the sums before the period,
     // or listed within it.
     enum class LinePlace { Skipped, Before, Within };
-    LinePlace placeOf(const TipoRiga& riga, int operazione) const;
+    LinePlace placeOf(int tipoConto, const QString& data, int operazione) const;
+    // What the steps need of a journal line; the amounts only of a line
+    // that counts.
+    struct LineRead
+    {
+        LinePlace posto = LinePlace::Skipped;
+        int operazione = 0;
+        CDecimal dare;
+        CDecimal avere;
+    };
+    LineRead readLine(const TipoRiga& riga) const;
+    // RiprendiMovimenti, giving also what it read of each copy, in order;
+    // PassaMovimenti, taking that (or reading each line, without it).
+    RigaList riprendi(const RigaList& righeJournal, std::vector<LineRead>& letti);
+    bool passa(KDTabDati* tabella, RigaList& righe, const std::vector<LineRead>* letti);
     bool withVat() const;
     // The running balance; `listati`, when given, holds the amounts of the
     // listed lines from row primoListato on, as PassaMovimenti read them.

@@ -103,6 +103,7 @@ private slots:
     void severalAccountsEachGetACard_data();
     void severalAccountsEachGetACard();
     void cardsOfALargeBookReadTheJournalsOfTheirGroups();
+    void groupsKeepRowsTypedInAnotherCase();
     void piecesOfALargeBookMakeTheWholeRun();
     void piecesHoldAnEvenShareOfTheLines();
     void accountWithoutMovementAlone();
@@ -271,6 +272,35 @@ void SchedaContoTest::cardsOfALargeBookReadTheJournalsOfTheirGroups()
     QVERIFY(b.motore->SchedaConto_CreaSchede(p));
     QCOMPARE(b.column(1012), descrizioni);
     QCOMPARE(b.column(1362), saldi);
+}
+
+// A card matches its account in any case, so a row typed "bank" must stay
+// in the journal of the group of "BANK".
+void SchedaContoTest::groupsKeepRowsTypedInAnotherCase()
+{
+    CardBook b;
+    QVERIFY(b.valido());
+    b.conto({ { 1011, "BANK" }, { 1012, "Bank in capitals" }, { 1013, "1" } });
+    b.mov({ { 1010, "20200401" }, { 1012, "Typed upper" }, { 1350, "BANK" }, { 1351, "3000" },
+        { 1352, "10" } });
+    b.mov({ { 1010, "20200402" }, { 1012, "Typed lower" }, { 1350, "bank" }, { 1351, "3000" },
+        { 1352, "5" } });
+    b.motore->RicalcolaTutto();
+    const QStringList conti { "1000", "2000", "3000", "BANK" };
+    SchedaConto_Parametri p = b.largeBookAccounts(conti);
+    QVERIFY(b.otherJournalHeld);
+    const QHash<QString, QSet<QString>> gruppi = b.motore->SchedaConto_GruppiConti(p, conti);
+    QVERIFY(gruppi.value("BANK").contains("bank"));
+    QVERIFY(!gruppi.value("1000").contains("bank"));
+
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    const QStringList descrizioni = b.column(1012);
+    QVERIFY(descrizioni.contains("Typed lower"));
+    JournalTransactionsParam intero = JournalTransactionsParam::GetParamSchedaConto();
+    intero.periodoBudget = p.periodo;
+    QVERIFY(!b.motore->GetJournalTransactions(intero, true)->IsInterrupted());
+    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
+    QCOMPARE(descrizioni, b.column(1012));
 }
 
 void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()

@@ -72,6 +72,43 @@ void books(JournalBooks& b)
     b.motore->RicalcolaTutto();
 }
 
+// The books with the VAT account 2200, the code V8 and a sale of 108 with VAT
+// on 20 March.
+bool booksWithVatSale(JournalBooks& b)
+{
+    books(b);
+    b.conto({ { 1011, "2200" }, { 1013, "2" } });
+    if (!b.motore->tabIvaCod)
+        return false;
+    JournalBooks::svuota(b.motore->tabIvaCod);
+    JournalBooks::aggiungi(
+        b.motore->tabIvaCod, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
+    b.mov({ { 1010, "20260320" }, { 1012, "Vat sale" }, { 1350, "1000" }, { 1351, "3000" },
+        { 1352, "108" }, { 1111, "V8" } });
+    b.motore->RicalcolaTutto();
+    return true;
+}
+
+// Every field of every map of every row, with the row's style and protection.
+QString fullDump(KDTabDati* tabella)
+{
+    QStringList out;
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < righe->count(); ++i) {
+        const TipoRiga& r = *righe->at(i);
+        QString riga
+            = QStringLiteral("%1 %2 %3|").arg(r.stileNr).arg(int(r.protezione)).arg(r.testo);
+        for (const ContCampo* mappa :
+            { &r.contDati, &r.contFormule, &r.contFormati, &r.contNotes }) {
+            for (const ContCampo::Voce campo : *mappa)
+                riga += QStringLiteral("%1=%2;").arg(campo.ncd).arg(campo.valore);
+            riga += QLatin1Char('|');
+        }
+        out << riga;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 // A progress service whose clock runs fast enough that every step reports.
 class EveryStepWaitTool : public WaitTool
 {
@@ -107,6 +144,9 @@ private slots:
     void onlyAStartDateLeavesTheGrandTotalUndated();
     void viewsFollowTheFile();
     void vatColumnsStayOnTheVatLineOnly();
+    void numbersOfSeveralDigits();
+    void stepsOneByOneGiveWhatCalcolaGives_data();
+    void stepsOneByOneGiveWhatCalcolaGives();
     void cancelInThePassGivesTheLinesListedSoFar();
     void cancelAfterThePassSkipsViewsAndBalances();
     void cancelBeforeThePassGivesNothing();
@@ -287,15 +327,7 @@ void SingleEntryJournalTest::vatColumnsStayOnTheVatLineOnly()
 {
     JournalBooks b;
     QVERIFY(b.valido());
-    books(b);
-    b.conto({ { 1011, "2200" }, { 1013, "2" } });
-    QVERIFY(b.motore->tabIvaCod);
-    JournalBooks::svuota(b.motore->tabIvaCod);
-    JournalBooks::aggiungi(
-        b.motore->tabIvaCod, { { 1011, "V8" }, { 1016, "8" }, { 1017, "2200" } });
-    b.mov({ { 1010, "20260320" }, { 1012, "Vat sale" }, { 1350, "1000" }, { 1351, "3000" },
-        { 1352, "108" }, { 1111, "V8" } });
-    b.motore->RicalcolaTutto();
+    QVERIFY(booksWithVatSale(b));
     SingleEntryJournal_Param param;
     KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
     QVERIFY(tabella);
@@ -321,6 +353,70 @@ void SingleEntryJournalTest::vatColumnsStayOnTheVatLineOnly()
     // cost centre's line among them).
     QCOMPARE(conti, QStringList({ "1000", "3000", "2200" }));
     QCOMPARE(numeri, QStringList({ "7", "8", "9" }));
+}
+
+void SingleEntryJournalTest::numbersOfSeveralDigits()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    for (int giorno = 10; giorno < 70; ++giorno)
+        b.mov({ { 1010, QStringLiteral("202604%1").arg(giorno % 30 + 1, 2, 10, QLatin1Char('0')) },
+            { 1012, "Sale" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "1" } });
+    b.motore->RicalcolaTutto();
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const QList<Row> righe = rowsOf(tabella);
+    // After the eight lines of the first quarter (number 6 unlisted), two per sale.
+    QCOMPARE(righe.size(), 7 + 120 + 1);
+    for (int k = 7; k < 7 + 120; ++k)
+        QCOMPARE(righe.at(k).number, QString::number(k + 2));
+}
+
+void SingleEntryJournalTest::stepsOneByOneGiveWhatCalcolaGives_data()
+{
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<QString>("fine");
+    QTest::addColumn<bool>("apertura");
+    QTest::newRow("no period") << QString() << QString() << false;
+    QTest::newRow("carried forward") << "20260201"
+                                     << "20260331" << false;
+    QTest::newRow("openings listed") << QString() << QString() << true;
+    QTest::newRow("openings carried forward") << "20260102"
+                                              << "20261231" << true;
+}
+
+// Calcola hands what it read of each line from one step to the next; the
+// steps called one by one read the lines themselves, and the table is the
+// same, VAT columns, numbers, descriptions of opening lines and balances.
+void SingleEntryJournalTest::stepsOneByOneGiveWhatCalcolaGives()
+{
+    QFETCH(QString, inizio);
+    QFETCH(QString, fine);
+    QFETCH(bool, apertura);
+    JournalBooks b;
+    QVERIFY(b.valido());
+    QVERIFY(booksWithVatSale(b));
+    SingleEntryJournal_Param param;
+    param.includiApertura = apertura;
+    if (!inizio.isEmpty())
+        param.periodo.SetPeriodo(inizio, fine);
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    const QString atteso = fullDump(tabella);
+    QVERIFY(atteso.contains(QStringLiteral("1111=V8;")));
+    // Dated before the period, the openings are carried forward unlisted.
+    QCOMPARE(atteso.contains(QStringLiteral("Opening amount")), apertura && inizio.isEmpty());
+    QCOMPARE(atteso.contains(QStringLiteral("Riporto precedente")), !inizio.isEmpty());
+
+    KDTabDati* giornale = b.cartella->GetTabDati(JT::TABLE_ID);
+    QVERIFY(giornale);
+    SingleEntryJournal passi(b.motore, param);
+    RigaList righe = passi.RiprendiMovimenti(*giornale->GetRigheMap(KDTabDati::ListaBase));
+    QVERIFY(passi.PassaMovimenti(tabella, righe));
+    passi.AggiornaSaldoVerifica(*tabella->GetRigheMap(KDTabDati::ListaBase));
+    QCOMPARE(fullDump(tabella), atteso);
 }
 
 void SingleEntryJournalTest::cancelInThePassGivesTheLinesListedSoFar()

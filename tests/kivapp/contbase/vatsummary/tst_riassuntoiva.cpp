@@ -67,6 +67,26 @@ private:
     mutable qint64 now = 0;
 };
 
+// A multi-currency book in base CHF of two decimals, its second currency
+// EUR of three at 0.333, every account in CHF.
+OpzioniCreaCartella twoCurrencyOptions()
+{
+    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
+    opzioni.tipo = CartellaAppDes(100, 130, 130);
+    return opzioni;
+}
+
+void inTwoCurrencies(ContBase* m)
+{
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
+    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
+    LibroContabile::svuota(m->tabCambi);
+    LibroContabile::aggiungi(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.333" } });
+    for (int r = 0; r < m->tabConti->GetNrRighe(); ++r)
+        m->tabConti->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(r, 1050, "CHF");
+}
+
 } // namespace
 
 // The VAT summary of a small file, run through the engine's entry point.
@@ -330,19 +350,11 @@ void RiassuntoIvaTest::vatNumbersOfTheAccounts()
 void RiassuntoIvaTest::secondCurrency()
 {
     // Base CHF with two decimals; the second currency EUR keeps three.
-    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
-    opzioni.tipo = CartellaAppDes(100, 130, 130);
-    LibroIva libro(opzioni);
+    LibroIva libro(twoCurrencyOptions());
     QVERIFY(libro.valido());
     ContBase* m = libro.motore;
     QVERIFY(m->datiBaseConta.ConMultidivisa && m->tabCambi);
-    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
-    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
-    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
-    LibroContabile::svuota(m->tabCambi);
-    LibroContabile::aggiungi(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.333" } });
-    for (int r = 0; r < m->tabConti->GetNrRighe(); ++r)
-        m->tabConti->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(r, 1050, "CHF");
+    inTwoCurrencies(m);
     m->RicalcolaTutto();
     QVERIFY(m->FaiRiassuntoIva(RiassuntoIva_Parametri()));
 
@@ -581,18 +593,10 @@ void RiassuntoIvaTest::balancesEqualThoseReadFromTheTexts()
     // The summary runs its balances on the amounts it read; running them
     // again from the table's texts must change nothing. Zero, minus and due
     // rows, in both currencies, per account and per code.
-    OpzioniCreaCartella opzioni = LibroContabile::opzioniDoppiaIva();
-    opzioni.tipo = CartellaAppDes(100, 130, 130);
-    LibroIva libro(opzioni);
+    LibroIva libro(twoCurrencyOptions());
     QVERIFY(libro.valido());
     ContBase* m = libro.motore;
-    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
-    m->datiBaseConta.Divisa2 = QStringLiteral("EUR");
-    m->datiBaseConta.ArrotondaDivisa2 = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
-    LibroContabile::svuota(m->tabCambi);
-    LibroContabile::aggiungi(m->tabCambi, { { 1010, "EUR" }, { 1018, "CHF" }, { 1014, "0.333" } });
-    for (int r = 0; r < m->tabConti->GetNrRighe(); ++r)
-        m->tabConti->GetRigheMap(KDTabDati::ListaBase)->CampoDatiSet(r, 1050, "CHF");
+    inTwoCurrencies(m);
     LibroContabile::aggiungi(m->tabIvaCod, { { 1011, "Z0" }, { 1016, "0" }, { 1017, "2200" } });
     const char* righe[][4] = { { "20200115", "4000", "32.40", "-V8" },
         { "20200116", "3000", "0.00", "Z0" }, { "20200117", "3000", "54.00", "D8" },
