@@ -135,30 +135,34 @@ void JournalTransactions::SeriesLines::clear()
     *this = SeriesLines();
 }
 
+namespace {
+
+// The number of `value` in `values`, which takes it at its first use; an
+// empty value is number 0, which `values` holds from the start.
+template <typename T>
+quint32 numberOf(const T& value, QVector<T>& values, QHash<T, quint32>& numbers)
+{
+    if (value.isEmpty())
+        return 0;
+    const auto it = numbers.constFind(value);
+    if (it != numbers.cend())
+        return it.value();
+    const quint32 numero = quint32(values.size());
+    values.append(value);
+    numbers.insert(value, numero);
+    return numero;
+}
+
+} // namespace
+
 quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
 {
-    if (text.isEmpty())
-        return 0;
-    const auto it = textNumbers.constFind(text);
-    if (it != textNumbers.cend())
-        return it.value();
-    const quint32 numero = quint32(texts.size());
-    texts.append(text);
-    textNumbers.insert(text, numero);
-    return numero;
+    return numberOf(text, texts, textNumbers);
 }
 
 quint32 JournalTransactions::SeriesLines::tupleNumber(const QVector<quint32>& tuple)
 {
-    if (tuple.isEmpty())
-        return 0;
-    const auto it = tupleNumbers.constFind(tuple);
-    if (it != tupleNumbers.cend())
-        return it.value();
-    const quint32 numero = quint32(tuples.size());
-    tuples.append(tuple);
-    tupleNumbers.insert(tuple, numero);
-    return numero;
+    return numberOf(tuple, tuples, tupleNumbers);
 }
 
 const QString* JournalTransactions::SeriesLines::tupleText(quint32 tuple, int at) const
@@ -168,8 +172,8 @@ const QString* JournalTransactions::SeriesLines::tupleText(quint32 tuple, int at
 }
 
 void JournalTransactions::SeriesLines::Append(const QString& date, const QString& originType,
-    const QString& operationType, const QString& originFile, const QString& account,
-    QString amount, QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS])
+    const QString& operationType, const QString& originFile, const QString& account, QString amount,
+    QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS])
 {
     Line& linea = lines.emplace_back();
     if (!amountAccountCurrency.isSharedWith(amount) && amountAccountCurrency != amount) {

@@ -246,10 +246,9 @@ public:
         void clear();
         // `segments` holds JSegment1 onwards, empty where a segment is
         // absent.
-        void Append(const QString& date, const QString& originType,
-            const QString& operationType, const QString& originFile, const QString& account,
-            QString amount, QString amountAccountCurrency,
-            const QString (&segments)[MAX_SEGMENTS]);
+        void Append(const QString& date, const QString& originType, const QString& operationType,
+            const QString& originFile, const QString& account, QString amount,
+            QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS]);
         // A whole line's series columns; the other columns are not kept.
         void AppendRow(const TipoRiga& row);
         // Appends the lines of `other` in order and empties it.

@@ -641,13 +641,12 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             campoRiga(campi, JT::JAmount, posizioni[5]), conSegmenti,
             [riga](int livello) { return riga->CampoDatiGetString(JT::JSegment1 - 1 + livello); });
     }
-    for (size_t n = 0; n < journal->seriesLines.size(); ++n) {
-        const JT::SeriesLines& linee = journal->seriesLines;
+    const JT::SeriesLines& linee = journal->seriesLines;
+    for (size_t n = 0; n < linee.size(); ++n) {
         const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
-        registra(size_t(quanteRighe) + n, linee.Find(n, JT::JDate),
-            linee.Find(n, JT::JOriginType), linee.Find(n, JT::JOperationType),
-            linee.Find(n, JT::JOriginFile), linee.Find(n, JT::JAccount),
-            linee.Find(n, JT::JAmount), conSegmenti,
+        registra(size_t(quanteRighe) + n, linee.Find(n, JT::JDate), linee.Find(n, JT::JOriginType),
+            linee.Find(n, JT::JOperationType), linee.Find(n, JT::JOriginFile),
+            linee.Find(n, JT::JAccount), linee.Find(n, JT::JAmount), conSegmenti,
             [&linee, n](int livello) { return linee.Text(n, JT::JSegment1 - 1 + livello); });
     }
     return *cache;
