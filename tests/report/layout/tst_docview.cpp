@@ -7,9 +7,11 @@
 #include "report/document/tablerownode.h"
 #include "report/document/textnode.h"
 #include "report/document/virtualnode.h"
+#include "report/layout/segmentconstraintlayout.h"
 #include "report/views/pageview.h"
 #include "tests/report/layout/layoutfixture.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,6 +40,7 @@ private slots:
     void headerTallerThanThePageIsCut();
     void cancelledLayoutKeepsItsPages();
     void progressCountsTheNodes();
+    void measureFeedsTheSolverAsTheLayoutDoes();
 };
 
 namespace {
@@ -294,6 +297,58 @@ void DocViewTest::progressCountsTheNodes()
     QCOMPARE(spy.last().at(0).toInt(), 1000);
     for (const QList<QVariant>& signal : spy)
         QVERIFY(signal.at(0).toInt() >= 1 && signal.at(0).toInt() <= 1000);
+}
+
+// Measuring alone, as the parts of a long table are measured before any is
+// laid out, leaves the column widths the whole layout gives.
+void DocViewTest::measureFeedsTheSolverAsTheLayoutDoes()
+{
+    LayoutFixture fixture(QStringLiteral(
+        "table { layout-sym: cards } .big { font-size: 20pt } .bold { font-weight: bold }"));
+    TableNode* table = fixture.document.AddTable(QString());
+    // Cells alike before and after the room of their column grew, alike in
+    // text but not in style, and a span over both columns.
+    const QList<QStringList> rows {
+        { "alpha beta", "1.00" },
+        { "alpha beta", "12.00" },
+        { "a much longer text to wrap", "1.00" },
+        { "alpha beta", "12.00" },
+        { "big:alpha beta", "bold:1.00" },
+        { "alpha beta", "1.00" },
+        { "span:alpha beta gamma delta epsilon", "" },
+        { "span:alpha beta gamma delta epsilon", "" },
+        { "", "12.00" },
+        { "", "" },
+    };
+    for (const QStringList& cells : rows) {
+        TableRowNode* row = table->AddRow(QString());
+        for (const QString& cell : cells) {
+            const int colon = cell.indexOf(QLatin1Char(':'));
+            const QString style = colon < 0 ? QString() : cell.left(colon);
+            if (style == QLatin1String("span")) {
+                row->AddCell(cell.mid(colon + 1), QString(), 2);
+                break;
+            }
+            row->AddCell(cell.mid(colon + 1), style, 1);
+        }
+    }
+    const auto widths = [&fixture](bool measureOnly) {
+        LayoutContext context;
+        LayoutContext::TableColLayouts kept;
+        context.ShareTableColLayouts(&kept);
+        DocView view(fixture.document, &fixture.sheet);
+        if (measureOnly)
+            view.Measure(fixture.device, context, LayoutFixture::A4());
+        else
+            view.Layout(fixture.device, context, LayoutFixture::A4(), 0);
+        const auto found = kept.find(QStringLiteral("cards"));
+        return found == kept.end()
+            ? QByteArray()
+            : QJsonDocument(found->second->ToJson()).toJson(QJsonDocument::Compact);
+    };
+    const QByteArray laidOut = widths(false);
+    QVERIFY(!laidOut.isEmpty());
+    QCOMPARE(widths(true), laidOut);
 }
 
 KIVARA_REGISTER_TEST(DocViewTest)
