@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -363,9 +364,36 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
 {
     Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
     const int n = int(last - first);
+    const int capienza = std::min(n + spare, NcdMax);
+    // A map of its own with the room is refilled where it is: a table
+    // recomputed from the same lines mostly gets the texts it holds, and
+    // each text kept spares two locked count updates. Texts that lie in
+    // this map would be overwritten before they are read.
+    const auto proprioTesto = [this](const Rif& f) {
+        const std::less<const QString*> prima;
+        return !prima(f.valore, testi(d)) && prima(f.valore, testi(d) + d->size);
+    };
+    if (capienza > 0 && d && d->ref.loadRelaxed() == 1 && d->capienza >= capienza
+        && std::none_of(first, last, proprioTesto)) {
+        quint16* numero = numeri(d);
+        QString* t = testi(d);
+        const int presenti = d->size;
+        for (int i = 0; i < n; ++i) {
+            numero[i] = quint16(first[i].ncd);
+            const QString& valore = *first[i].valore;
+            if (i >= presenti)
+                new (t + i) QString(valore);
+            else if (!t[i].isSharedWith(valore))
+                t[i] = valore;
+        }
+        for (int i = n; i < presenti; ++i)
+            t[i].~QString();
+        d->size = quint16(n);
+        return;
+    }
     ContCampo copie;
-    if (n + spare > 0) {
-        copie.d = nuovo(std::min(n + spare, NcdMax));
+    if (capienza > 0) {
+        copie.d = nuovo(capienza);
         quint16* numero = numeri(copie.d);
         QString* t = testi(copie.d);
         for (int i = 0; i < n; ++i) {
