@@ -377,17 +377,41 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
         && std::none_of(first, last, proprioTesto)) {
         quint16* numero = numeri(d);
         QString* t = testi(d);
-        const int presenti = d->size;
-        for (int i = 0; i < n; ++i) {
-            numero[i] = quint16(first[i].ncd);
-            const QString& valore = *first[i].valore;
-            if (i >= presenti)
-                new (t + i) QString(valore);
-            else if (!t[i].isSharedWith(valore))
-                t[i] = valore;
+        const auto muovi = [&](int da, int a) {
+            numero[a] = numero[da];
+            std::memcpy(static_cast<void*>(t + a), static_cast<const void*>(t + da), sizeof(QString));
+        };
+        // A field named that the map holds keeps its slot, moved down over
+        // the slots of fields no longer named, which are emptied.
+        int tenuti = 0;
+        const Rif* f = first;
+        for (int j = 0; j < d->size; ++j) {
+            while (f != last && f->ncd < numero[j])
+                ++f;
+            if (f == last || f->ncd != numero[j]) {
+                t[j].~QString();
+                continue;
+            }
+            if (tenuti != j)
+                muovi(j, tenuti);
+            if (!t[tenuti].isSharedWith(*f->valore))
+                t[tenuti] = *f->valore;
+            ++tenuti;
+            ++f;
         }
-        for (int i = n; i < presenti; ++i)
-            t[i].~QString();
+        // From the last down, the kept slots move up to their places and the
+        // fields not held are copied in between.
+        int da = tenuti;
+        for (int a = n; a-- > 0;) {
+            if (da > 0 && numero[da - 1] == first[a].ncd) {
+                if (--da != a)
+                    muovi(da, a);
+            } else {
+                numero[a] = quint16(first[a].ncd);
+                new (t + a) QString(*first[a].valore);
+            }
+        }
+        Q_ASSERT(da == 0);
         d->size = quint16(n);
         return;
     }

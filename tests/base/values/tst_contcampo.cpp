@@ -358,6 +358,14 @@ void ContCampoTest::copiedFieldsRefillTheirMap()
         rif(sorgente, 3), { 7, &altro } };
     mappa.SetCampiCopia(std::begin(diPiu), std::end(diPiu));
     QCOMPARE(entries(mappa), (QStringList { "1=a", "2=x", "3=c", "4=d", "7=x" }));
+    // A field gone from among them, and one come back: the others keep
+    // their texts.
+    const ContCampo::Rif senza[] = { rif(sorgente, 0), rif(sorgente, 2), rif(sorgente, 3) };
+    mappa.SetCampiCopia(std::begin(senza), std::end(senza));
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "3=c", "4=d" }));
+    mappa.SetCampiCopia(std::begin(tutti), std::end(tutti));
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "2=b", "3=c", "4=d" }));
+    QVERIFY(mappa.begin()[3].valore.isSharedWith(sorgente.begin()[3].valore));
     const ContCampo::Rif troppi[] = { rif(sorgente, 0), rif(sorgente, 1), rif(sorgente, 2),
         rif(sorgente, 3), { 5, &altro }, { 6, &altro } };
     mappa.SetCampiCopia(std::begin(troppi), std::end(troppi));
