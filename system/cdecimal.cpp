@@ -322,14 +322,29 @@ quint32 statusOf(_IDEC_flags flags)
 // Writes the decimal digits of v (v > 0) and returns their count.
 int writeDigits64(quint64 v, char* out)
 {
+    // Two digits a step: every amount written as text passes through here.
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
     char tmp[20];
-    int n = 0;
-    do {
-        tmp[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    for (int i = 0; i < n; ++i)
-        out[i] = tmp[n - 1 - i];
+    char* end = tmp + sizeof tmp;
+    char* p = end;
+    while (v >= 100) {
+        const unsigned k = unsigned(v % 100) * 2;
+        v /= 100;
+        *--p = pairs[k + 1];
+        *--p = pairs[k];
+    }
+    if (v >= 10) {
+        const unsigned k = unsigned(v) * 2;
+        *--p = pairs[k + 1];
+        *--p = pairs[k];
+    } else {
+        *--p = char('0' + v);
+    }
+    const int n = int(end - p);
+    std::memcpy(out, p, size_t(n));
     return n;
 }
 

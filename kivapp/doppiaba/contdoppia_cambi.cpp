@@ -21,6 +21,13 @@ constexpr int ncdDescrizione = 1011;
 constexpr int ncdDivisaRif = 1018;
 constexpr int ncdData = 1019;
 
+// The factor's texts are checked at every conversion; they are mostly the
+// very texts it was built from.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
 } // namespace
 
 bool ContDoppia::Cambio_TrovaRiga(const QString& divisa, TipoRiga& risultato)
@@ -103,8 +110,8 @@ bool ContDoppia::Cambio_CambiaInDivisa2(const QString& divisa, const QString& im
     } else if (datiBaseConta.DivisaBase == divisa2) {
         importo = importoBase;
     } else {
-        if (!fattoreDivisa2Letto || fattoreDivisa2Molt != datiBaseConta.Divisa2_Molt
-            || fattoreDivisa2Cambio != datiBaseConta.Divisa2_Cambio) {
+        if (!fattoreDivisa2Letto || !sameText(fattoreDivisa2Molt, datiBaseConta.Divisa2_Molt)
+            || !sameText(fattoreDivisa2Cambio, datiBaseConta.Divisa2_Cambio)) {
             TipoRiga cambio;
             cambio.CampoDatiSet(ncdMoltiplicatore, datiBaseConta.Divisa2_Molt);
             cambio.CampoDatiSet(ncdCambio, datiBaseConta.Divisa2_Cambio);
