@@ -5,8 +5,9 @@
 
 namespace {
 
-// Beyond this the texts go to disk.
-constexpr int MemoryLimit = 4 * 1024 * 1024;
+// Beyond this the texts go to disk. A whole-book export reaches it in its
+// first large table, beside that table's rows.
+constexpr int MemoryLimit = 1024 * 1024;
 constexpr qint64 CopyChunk = 256 * 1024;
 
 } // namespace

@@ -9,8 +9,8 @@ class QTemporaryFile;
 
 // Where an export's table texts wait until the file's head can be written
 // (the XHTML index and the spreadsheet's names come before the tables but
-// are known only after them). Small exports stay in memory; past a few
-// megabytes the bytes move to a temporary file, so that the memory of an
+// are known only after them). Small exports stay in memory; past a
+// megabyte the bytes move to a temporary file, so that the memory of an
 // export does not grow with the book. Write-only until CopyTo; main thread.
 class ExportSpool : public QIODevice
 {

@@ -35,14 +35,16 @@ bool cancelled(const WaitToolAccess& attesa)
     return attesa.GetWaitTool() && !attesa->Step();
 }
 
-// Text order of one column; rows with equal keys keep their order.
-void sortByColumn(RigaList& righe, int ncd)
+// The rows' numbers in text order of one column; rows with equal keys keep
+// their order.
+void sortByColumn(const RigaList& righe, std::vector<int>& numeri, int ncd)
 {
     StruCampiChiaviSort criterio;
     criterio.campoChiave[0] = ncd;
     criterio.stringNumeric[0] = false;
-    std::stable_sort(righe.listaRighe.begin(), righe.listaRighe.end(),
-        [&](const auto& a, const auto& b) { return criterio.IsLess(a->contDati, b->contDati); });
+    std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) {
+        return criterio.IsLess(righe.at(a)->contDati, righe.at(b)->contDati);
+    });
 }
 
 } // namespace
@@ -94,27 +96,29 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool r
         TipoNomeCampoCrea(ContaText(ContaText::CAPTION_GIORNALE, -1), cartella->LangCurrent()));
     tabella->SetIdTabellaCopia(103);
 
-    RigaList copia(*tabMov->GetRigheMap(KDTabDati::ListaBase));
-    for (int i = 0; i < copia.count(); ++i) {
-        TipoRiga& riga = *copia.listaRighe[size_t(i)];
-        riga.posizioneOrigine
-            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
-        riga.clearHashOrigine();
-        riga.protezione = TipoRiga::Protetta;
-    }
+    // The rows of the period are chosen and put in order by number, then
+    // each is copied once into its place: a large book's rows are neither
+    // copied whole nor listed twice.
+    const RigaList& movimenti = *tabMov->GetRigheMap(KDTabDati::ListaBase);
+    std::vector<int> scelte;
+    scelte.reserve(size_t(movimenti.count()));
+    for (int i = 0; i < movimenti.count(); ++i)
+        if (periodo.DataEntro_Periodo(movimenti.at(i)->CampoDatiGetString(1010)))
+            scelte.push_back(i);
     if (periodo.ncdCampoPerSort > 0)
-        sortByColumn(copia, periodo.ncdCampoPerSort);
+        sortByColumn(movimenti, scelte, periodo.ncdCampoPerSort);
     if (cancelled(attesa))
         return nullptr;
-
-    // The copies of the period move over: a large book's rows are not
-    // copied twice.
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    for (auto& riga : copia.listaRighe) {
-        if (periodo.DataEntro_Periodo(riga->CampoDatiGetString(1010))) {
-            righe->SetNrUnico(*riga);
-            righe->listaRighe.push_back(std::move(riga));
-        }
+    righe->listaRighe.reserve(scelte.size());
+    for (const int i : scelte) {
+        auto riga = std::make_unique<TipoRiga>(*movimenti.at(i));
+        riga->posizioneOrigine
+            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        riga->clearHashOrigine();
+        riga->protezione = TipoRiga::Protetta;
+        righe->SetNrUnico(*riga);
+        righe->listaRighe.push_back(std::move(riga));
     }
     if (cancelled(attesa))
         return nullptr;

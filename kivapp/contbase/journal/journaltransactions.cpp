@@ -130,90 +130,138 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     return tabella;
 }
 
-void JournalTransactions::SeriesLine::Set(int ncd, const QString& text)
+void JournalTransactions::SeriesLines::clear()
 {
-    switch (ncd) {
-    case JDate:
-        date = text;
-        return;
-    case JOriginType:
-        originType = text;
-        return;
-    case JOperationType:
-        operationType = text;
-        return;
-    case JOriginFile:
-        originFile = text;
-        return;
-    case JAccount:
-        account = text;
-        return;
-    case JAmount:
-        amount = text;
-        return;
-    case JAmountAccountCurrency:
-        amountAccountCurrency = text;
-        return;
-    default:
-        break;
-    }
-    if (ncd < JSegment1 || ncd > JSegment10)
-        return;
-    const int i = ncd - JSegment1;
-    if (i >= segments.size()) {
-        if (text.isEmpty())
-            return;
-        segments.resize(i + 1);
-    }
-    segments[i] = text;
+    *this = SeriesLines();
 }
 
-const QString* JournalTransactions::SeriesLine::Find(int ncd) const
+namespace {
+
+// The number of `value` in `values`, which takes it at its first use; an
+// empty value is number 0, which `values` holds from the start.
+template <typename T>
+quint32 numberOf(const T& value, QVector<T>& values, QHash<T, quint32>& numbers)
 {
+    if (value.isEmpty())
+        return 0;
+    const auto it = numbers.constFind(value);
+    if (it != numbers.cend())
+        return it.value();
+    const quint32 numero = quint32(values.size());
+    values.append(value);
+    numbers.insert(value, numero);
+    return numero;
+}
+
+} // namespace
+
+quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
+{
+    return numberOf(text, texts, textNumbers);
+}
+
+quint32 JournalTransactions::SeriesLines::tupleNumber(const QVector<quint32>& tuple)
+{
+    return numberOf(tuple, tuples, tupleNumbers);
+}
+
+const QString* JournalTransactions::SeriesLines::tupleText(quint32 tuple, int at) const
+{
+    const QVector<quint32>& parti = tuples[int(tuple)];
+    return at < parti.size() ? textOf(parti[at]) : nullptr;
+}
+
+void JournalTransactions::SeriesLines::Append(const QString& date, const QString& originType,
+    const QString& operationType, const QString& originFile, const QString& account, QString amount,
+    QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS])
+{
+    Line& linea = lines.emplace_back();
+    if (!amountAccountCurrency.isSharedWith(amount) && amountAccountCurrency != amount) {
+        otherAmounts.push_back(std::move(amountAccountCurrency));
+        linea.amountAccountCurrency = quint32(otherAmounts.size());
+    }
+    linea.amount = std::move(amount);
+    linea.date = textNumber(date);
+    linea.account = textNumber(account);
+    QVector<quint32> tipi { textNumber(originType), textNumber(operationType),
+        textNumber(originFile) };
+    for (int i = 0; i < MAX_SEGMENTS; ++i) {
+        if (segments[i].isEmpty())
+            continue;
+        tipi.resize(firstSegment + i + 1);
+        tipi[firstSegment + i] = textNumber(segments[i]);
+    }
+    while (!tipi.isEmpty() && tipi.last() == 0)
+        tipi.removeLast();
+    linea.kinds = tupleNumber(tipi);
+}
+
+void JournalTransactions::SeriesLines::AppendRow(const TipoRiga& row)
+{
+    QString segmenti[MAX_SEGMENTS];
+    for (int i = 0; i < MAX_SEGMENTS; ++i)
+        segmenti[i] = row.CampoDatiGetString(JSegment1 + i);
+    Append(row.CampoDatiGetString(JDate), row.CampoDatiGetString(JOriginType),
+        row.CampoDatiGetString(JOperationType), row.CampoDatiGetString(JOriginFile),
+        row.CampoDatiGetString(JAccount), row.CampoDatiGetString(JAmount),
+        row.CampoDatiGetString(JAmountAccountCurrency), segmenti);
+}
+
+void JournalTransactions::SeriesLines::Take(SeriesLines& other)
+{
+    if (empty()) {
+        std::swap(*this, other);
+        other.clear();
+        return;
+    }
+    for (size_t i = 0; i < other.size(); ++i) {
+        QString segmenti[MAX_SEGMENTS];
+        for (int k = 0; k < MAX_SEGMENTS; ++k)
+            segmenti[k] = other.Text(i, JSegment1 + k);
+        QString divisa = other.Text(i, JAmountAccountCurrency);
+        Append(other.Text(i, JDate), other.Text(i, JOriginType), other.Text(i, JOperationType),
+            other.Text(i, JOriginFile), other.Text(i, JAccount), std::move(other.lines[i].amount),
+            std::move(divisa), segmenti);
+    }
+    other.clear();
+}
+
+const QString* JournalTransactions::SeriesLines::Find(size_t line, int ncd) const
+{
+    const Line& linea = lines[line];
     const QString* testo = nullptr;
     switch (ncd) {
     case JDate:
-        testo = &date;
-        break;
+        return textOf(linea.date);
     case JOriginType:
-        testo = &originType;
-        break;
+        return tupleText(linea.kinds, 0);
     case JOperationType:
-        testo = &operationType;
-        break;
+        return tupleText(linea.kinds, 1);
     case JOriginFile:
-        testo = &originFile;
-        break;
+        return tupleText(linea.kinds, 2);
     case JAccount:
-        testo = &account;
-        break;
+        return textOf(linea.account);
     case JAmount:
-        testo = &amount;
+        testo = &linea.amount;
         break;
     case JAmountAccountCurrency:
-        testo = &amountAccountCurrency;
+        testo = linea.amountAccountCurrency == 0
+            ? &linea.amount
+            : &otherAmounts[size_t(linea.amountAccountCurrency - 1)];
         break;
     default:
-        if (ncd >= JSegment1 && ncd - JSegment1 < segments.size())
-            testo = &segments[ncd - JSegment1];
+        if (ncd >= JSegment1 && ncd <= JSegment10)
+            return tupleText(linea.kinds, firstSegment + ncd - JSegment1);
         break;
     }
     return testo && !testo->isEmpty() ? testo : nullptr;
-}
-
-JournalTransactions::SeriesLine JournalTransactions::SeriesLine::FromRow(const TipoRiga& row)
-{
-    SeriesLine linea;
-    for (const ContCampo::Voce campo : row.contDati)
-        linea.Set(campo.ncd, campo.valore);
-    return linea;
 }
 
 QString JournalTransactions::LineText(int line, int ncd) const
 {
     if (line < lines.count())
         return lines.at(line)->CampoDatiGetString(ncd);
-    return seriesLines[size_t(line - lines.count())].Text(ncd);
+    return seriesLines.Text(size_t(line - lines.count()), ncd);
 }
 
 KDTabDati* JournalTransactions::CreateDataUnitFromJournal()

@@ -232,36 +232,71 @@ public:
     bool IsInterrupted() const { return interrupted; }
     void SetInterrupted(bool value) { interrupted = value; }
 
-    // A line of a journal made with the series' columns only
+    // The lines of a journal made with the series' columns only
     // (JournalTransactionsParam::soloCampiSerie), the columns balances by
     // period, file and segment are summed from: those texts and nothing
-    // else, a fifth of the memory of a line kept as a row.
-    struct SeriesLine
+    // else. A large journal holds hundreds of thousands of lines but few
+    // dates, accounts, kinds, file codes and segments: those are kept once
+    // and a line names them by number, 24 bytes a line with its amount.
+    class SeriesLines
     {
-        QString date;
-        QString originType;
-        QString operationType;
-        QString originFile;
-        QString account;
-        QString amount;
-        QString amountAccountCurrency;
-        // From JSegment1 up to the last one present.
-        QVector<QString> segments;
-
-        // A column that is no series column is not kept.
-        void Set(int ncd, const QString& text);
-        // Null where the column is empty.
-        const QString* Find(int ncd) const;
-        QString Text(int ncd) const
+    public:
+        size_t size() const { return lines.size(); }
+        bool empty() const { return lines.empty(); }
+        void clear();
+        // `segments` holds JSegment1 onwards, empty where a segment is
+        // absent.
+        void Append(const QString& date, const QString& originType, const QString& operationType,
+            const QString& originFile, const QString& account, QString amount,
+            QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS]);
+        // A whole line's series columns; the other columns are not kept.
+        void AppendRow(const TipoRiga& row);
+        // Appends the lines of `other` in order and empties it.
+        void Take(SeriesLines& other);
+        // Null where the column is empty or no series column.
+        const QString* Find(size_t line, int ncd) const;
+        QString Text(size_t line, int ncd) const
         {
-            const QString* testo = Find(ncd);
+            const QString* testo = Find(line, ncd);
             return testo ? *testo : QString();
         }
-        static SeriesLine FromRow(const TipoRiga& row);
+        bool HasSegments(size_t line) const
+        {
+            return tuples[int(lines[line].kinds)].size() > firstSegment;
+        }
+
+    private:
+        struct Line
+        {
+            QString amount;
+            quint32 date = 0;
+            quint32 account = 0;
+            // Origin type, operation type, file code and the segments as
+            // one tuple.
+            quint32 kinds = 0;
+            // 0 where it is the amount itself, as in a book of one
+            // currency; else its place in otherAmounts, plus 1.
+            quint32 amountAccountCurrency = 0;
+        };
+        static constexpr int firstSegment = 3;
+        // Number 0 is the empty text and the empty tuple.
+        quint32 textNumber(const QString& text);
+        quint32 tupleNumber(const QVector<quint32>& tuple);
+        const QString* textOf(quint32 number) const
+        {
+            return number == 0 ? nullptr : &texts[int(number)];
+        }
+        const QString* tupleText(quint32 tuple, int at) const;
+
+        // In blocks: a large journal grows without copying its lines over
+        // to a list twice the size, the peak of its build.
+        std::deque<Line> lines;
+        std::deque<QString> otherAmounts;
+        QVector<QString> texts { QString() };
+        QHash<QString, quint32> textNumbers;
+        QVector<QVector<quint32>> tuples { QVector<quint32>() };
+        QHash<QVector<quint32>, quint32> tupleNumbers;
     };
-    // In blocks: a large journal grows without copying its lines over to a
-    // list twice the size, the peak of its build.
-    using SeriesLines = std::deque<SeriesLine>;
 
     // Of whole lines or of series lines, whichever the journal holds.
     int LineCount() const { return lines.count() + int(seriesLines.size()); }

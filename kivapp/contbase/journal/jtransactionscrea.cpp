@@ -103,17 +103,10 @@ void JTransactionsCrea::appendLines(JTransactionsCreaSingleFile& builder)
 {
     RigaList& lines = builder.lines;
     if (journal.param.soloCampiSerie) {
-        auto& serie = journal.seriesLines;
-        if (serie.empty() && lines.listaRighe.empty()) {
-            serie = std::move(builder.seriesLines);
-            builder.seriesLines.clear();
-            return;
-        }
         for (const auto& riga : lines.listaRighe)
-            serie.push_back(JT::SeriesLine::FromRow(*riga));
+            journal.seriesLines.AppendRow(*riga);
         lines.clear();
-        std::move(builder.seriesLines.begin(), builder.seriesLines.end(), std::back_inserter(serie));
-        builder.seriesLines.clear();
+        journal.seriesLines.Take(builder.seriesLines);
         return;
     }
     // The builder ends with its file: its rows move over instead of being

@@ -378,31 +378,25 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QStr
         lines.GetNewNrUnico();
         return;
     }
-    JT::SeriesLine& serie = seriesLines.emplace_back();
-    if (data)
-        serie.date = *data;
-    if (const QString* origine = line.find(JT::JOriginType))
-        serie.originType = *origine;
-    if (operazione)
-        serie.operationType = *operazione;
-    serie.originFile = fileCode;
-    serie.account = std::move(account);
-    serie.amount = std::move(amount);
-    serie.amountAccountCurrency = std::move(amountCurrency);
     // The account's segments over the line's own segment columns, which
     // rows mostly lack.
+    QString segmenti[JT::MAX_SEGMENTS];
     const bool propri = line.row.contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
     for (int i = 0; i < JT::MAX_SEGMENTS; ++i) {
         const int ncd = JT::JSegment1 + i;
         if (!segments[i].isEmpty()) {
-            serie.Set(ncd, segments[i]);
+            segmenti[i] = segments[i];
         } else if (const QString* colonna = line.columns.find(ncd)) {
-            serie.Set(ncd, *colonna);
+            segmenti[i] = *colonna;
         } else if (propri) {
             if (const QString* proprio = line.row.contDati.find(ncd))
-                serie.Set(ncd, *proprio);
+                segmenti[i] = *proprio;
         }
     }
+    const QString* origine = line.find(JT::JOriginType);
+    seriesLines.Append(data ? *data : QString(), origine ? *origine : QString(),
+        operazione ? *operazione : QString(), fileCode, account, std::move(amount),
+        std::move(amountCurrency), segmenti);
 }
 
 void JTransactionsCreaSingleFile::FromTransaction(JT::OriginType origin, RigaList& rows)
@@ -673,7 +667,7 @@ bool JTransactionsCreaSingleFile::TrovaContiDaAggiungere(
     };
     for (const auto& riga : lines.listaRighe)
         cerca([&riga](int ncd) { return riga->CampoDatiGetString(ncd); });
-    for (const JT::SeriesLine& linea : seriesLines)
-        cerca([&linea](int ncd) { return linea.Text(ncd); });
+    for (size_t i = 0; i < seriesLines.size(); ++i)
+        cerca([this, i](int ncd) { return seriesLines.Text(i, ncd); });
     return !missing.empty();
 }

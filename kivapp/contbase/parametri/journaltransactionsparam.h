@@ -38,7 +38,7 @@ public:
     bool checkBalances;
     bool addTransactionCurrency;
     // The lines keep only the columns the balances of the statements are
-    // summed from, as series lines (JournalTransactions::SeriesLine) for a
+    // summed from, as series lines (JournalTransactions::SeriesLines) for a
     // fraction of the memory; such a journal serves no other request.
     bool soloCampiSerie;
     QString budgetVariantSelection;

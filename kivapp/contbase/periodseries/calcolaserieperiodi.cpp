@@ -288,7 +288,7 @@ void leggiImporti(
         importi.leggi(i, testo ? *testo : QString(), decimali);
     }
     for (size_t i = 0; i < journal.seriesLines.size() && importi.esatti; ++i) {
-        const QString* testo = journal.seriesLines[i].Find(ncd);
+        const QString* testo = journal.seriesLines.Find(i, ncd);
         importi.leggi(righe.size() + i, testo ? *testo : QString(), decimali);
     }
 }
@@ -641,15 +641,13 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             campoRiga(campi, JT::JAmount, posizioni[5]), conSegmenti,
             [riga](int livello) { return riga->CampoDatiGetString(JT::JSegment1 - 1 + livello); });
     }
-    for (size_t n = 0; n < journal->seriesLines.size(); ++n) {
-        const JT::SeriesLine& linea = journal->seriesLines[n];
-        const bool conSegmenti = journal->maxSegmentLevel > 0
-            && std::any_of(linea.segments.cbegin(), linea.segments.cend(),
-                [](const QString& testo) { return !testo.isEmpty(); });
-        registra(size_t(quanteRighe) + n, linea.Find(JT::JDate), linea.Find(JT::JOriginType),
-            linea.Find(JT::JOperationType), linea.Find(JT::JOriginFile),
-            linea.Find(JT::JAccount), linea.Find(JT::JAmount), conSegmenti,
-            [&linea](int livello) { return linea.Text(JT::JSegment1 - 1 + livello); });
+    const JT::SeriesLines& linee = journal->seriesLines;
+    for (size_t n = 0; n < linee.size(); ++n) {
+        const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
+        registra(size_t(quanteRighe) + n, linee.Find(n, JT::JDate), linee.Find(n, JT::JOriginType),
+            linee.Find(n, JT::JOperationType), linee.Find(n, JT::JOriginFile),
+            linee.Find(n, JT::JAccount), linee.Find(n, JT::JAmount), conSegmenti,
+            [&linee, n](int livello) { return linee.Text(n, JT::JSegment1 - 1 + livello); });
     }
     return *cache;
 }

@@ -596,7 +596,7 @@ void JournalBuildTest::seriesColumnsOnlyAreThoseOfTheWholeLines()
     for (int i = 0; i < w->lines.count(); ++i) {
         for (const int ncd : colonne)
             QCOMPARE(s->LineText(i, ncd), f(*w->lines.at(i), ncd));
-        QCOMPARE(s->seriesLines[size_t(i)].Find(JT::JDescription), nullptr);
+        QCOMPARE(s->seriesLines.Find(size_t(i), JT::JDescription), nullptr);
     }
 
     const auto again = b.motore->GetJournalTransactions(whole, false);
