@@ -283,7 +283,11 @@ public:
     // Copy tables: extracts (1000), memorized texts (1001), archives (1002),
     // empty copies and the differences table. Null when the source is no
     // table or the copy is refused.
-    KDTabDati* CreateTabDatiCopiaVuota(int id, int idSorgente);
+    // With `righePrecedenti`, the rows an existing copy held are handed there
+    // rather than released, for a caller that refills them; views see them
+    // removed all the same.
+    KDTabDati* CreateTabDatiCopiaVuota(int id, int idSorgente,
+        std::vector<std::unique_ptr<TipoRiga>>* righePrecedenti = nullptr);
     // Under the lowest free id from 22000.
     KDTabDati* CreateTabDatiCopiaVuotaTemp(int idSorgente);
     KDTabDati* CreateTabDatiEsempi(int idSorgente);

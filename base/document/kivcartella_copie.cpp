@@ -51,13 +51,15 @@ void headerFromSource(
     copia.SetHeader(QStringLiteral("%1 (%2)").arg(intestazione, sorgente.GetHeader()));
 }
 
-void emptyTable(KDTabDati& tabella)
+void emptyTable(KDTabDati& tabella, std::vector<std::unique_ptr<TipoRiga>>* tolte)
 {
     RigaList* righe = tabella.GetRigheMap(RigaList::ListaBase);
     const int n = righe->count();
     if (n == 0)
         return;
     tabella.NotifyViewBeginRemoveRows(0, n);
+    if (tolte)
+        *tolte = std::move(righe->listaRighe);
     righe->EveryDelete();
     tabella.NotifyViewEndRemoveRows();
 }
@@ -73,14 +75,15 @@ TipoColonna textColumn(int ncd, AppText::TextId testo, int larghezza, const Lang
 
 } // namespace
 
-KDTabDati* KivCartella::CreateTabDatiCopiaVuota(int id, int idSorgente)
+KDTabDati* KivCartella::CreateTabDatiCopiaVuota(
+    int id, int idSorgente, std::vector<std::unique_ptr<TipoRiga>>* righePrecedenti)
 {
     KDTabDati* sorgente = GetTabDati(idSorgente);
     if (!sorgente)
         return nullptr;
     KDTabDati* copia = GetTabDati(id);
     if (copia) {
-        emptyTable(*copia);
+        emptyTable(*copia, righePrecedenti);
     } else {
         // A unit of that id that is no table is not replaced by a second one.
         if (GetKivDataUnit(id))

@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -363,9 +364,60 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
 {
     Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
     const int n = int(last - first);
+    const int capienza = std::min(n + spare, NcdMax);
+    // A map of its own with the room is refilled where it is: a table
+    // recomputed from the same lines mostly gets the texts it holds, and
+    // each text kept spares two locked count updates. Texts that lie in
+    // this map would be overwritten before they are read.
+    const auto proprioTesto = [this](const Rif& f) {
+        const std::less<const QString*> prima;
+        return !prima(f.valore, testi(d)) && prima(f.valore, testi(d) + d->size);
+    };
+    if (capienza > 0 && d && d->ref.loadRelaxed() == 1 && d->capienza >= capienza
+        && std::none_of(first, last, proprioTesto)) {
+        quint16* numero = numeri(d);
+        QString* t = testi(d);
+        const auto muovi = [&](int da, int a) {
+            numero[a] = numero[da];
+            std::memcpy(static_cast<void*>(t + a), static_cast<const void*>(t + da), sizeof(QString));
+        };
+        // A field named that the map holds keeps its slot, moved down over
+        // the slots of fields no longer named, which are emptied.
+        int tenuti = 0;
+        const Rif* f = first;
+        for (int j = 0; j < d->size; ++j) {
+            while (f != last && f->ncd < numero[j])
+                ++f;
+            if (f == last || f->ncd != numero[j]) {
+                t[j].~QString();
+                continue;
+            }
+            if (tenuti != j)
+                muovi(j, tenuti);
+            if (!t[tenuti].isSharedWith(*f->valore))
+                t[tenuti] = *f->valore;
+            ++tenuti;
+            ++f;
+        }
+        // From the last down, the kept slots move up to their places and the
+        // fields not held are copied in between.
+        int da = tenuti;
+        for (int a = n; a-- > 0;) {
+            if (da > 0 && numero[da - 1] == first[a].ncd) {
+                if (--da != a)
+                    muovi(da, a);
+            } else {
+                numero[a] = quint16(first[a].ncd);
+                new (t + a) QString(*first[a].valore);
+            }
+        }
+        Q_ASSERT(da == 0);
+        d->size = quint16(n);
+        return;
+    }
     ContCampo copie;
-    if (n + spare > 0) {
-        copie.d = nuovo(std::min(n + spare, NcdMax));
+    if (capienza > 0) {
+        copie.d = nuovo(capienza);
         quint16* numero = numeri(copie.d);
         QString* t = testi(copie.d);
         for (int i = 0; i < n; ++i) {

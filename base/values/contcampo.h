@@ -210,8 +210,10 @@ public:
     // checked or moved. For a row built whole by its caller.
     void SetCampiPronti(QVector<Campo>&& campi);
     // Replaces the fields by copies of the fields named, taken as they are
-    // in strictly ascending field order, with room for `spare` more: one
-    // allocation, each text copied once.
+    // in strictly ascending field order, with room for `spare` more: at most
+    // one allocation, each text copied once. A map that is not shared and has
+    // the room keeps its storage, and a field already holding the very text
+    // named (the same shared text) is left as it is.
     void SetCampiCopia(const Rif* first, const Rif* last, int spare = 0);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);

@@ -19,6 +19,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -123,6 +124,23 @@ void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* nume
     copia.SetCampiCopia(campi.cbegin(), campi.cend(), 1);
 }
 
+// The work copy of `sorgente` made in a row object of a previous run: all
+// but its fields, which the copy writes into the storage the row holds.
+void refill(TipoRiga& riga, const TipoRiga& sorgente)
+{
+    ContCampo dati;
+    dati.swap(riga.contDati);
+    riga = sorgente;
+    // Assignment leaves this out; a fresh copy would carry it.
+    riga.nrRigaUndo = sorgente.nrRigaUndo;
+    riga.contDati.swap(dati);
+}
+
+bool isTotalRow(const TipoRiga& riga)
+{
+    return riga.stileNr == StileRiga::BitBold && fieldOf(riga, JT::JAccount).isEmpty();
+}
+
 TipoRiga totalRow(
     const QString& date, const QString& label, const CDecimal& debit, const CDecimal& credit)
 {
@@ -164,9 +182,17 @@ KDTabDati* SingleEntryJournal::Calcola()
     KDTabDati* tabJournal = journal->CreateDataUnitFromJournal();
     if (!tabJournal)
         return nullptr;
-    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(TABLE_ID, JT::TABLE_ID);
+    // The rows of the previous run become this run's copies: a line copied
+    // again into the row that held its copy finds its texts there already,
+    // which spares releasing the row and copying the line anew.
+    std::vector<std::unique_ptr<TipoRiga>> precedenti;
+    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuota(TABLE_ID, JT::TABLE_ID, &precedenti);
     if (!tabella)
         return nullptr;
+    // The carried-forward row stood before the lines: last, the rows line
+    // up with the lines they were copied from.
+    if (!precedenti.empty() && isTotalRow(*precedenti.front()))
+        std::rotate(precedenti.begin(), precedenti.begin() + 1, precedenti.end());
     tabella->SetName(
         TipoNomeCampoCrea(ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL, -1), lingua));
     tabella->SetOrdineVisualizzazione(97);
@@ -181,7 +207,7 @@ KDTabDati* SingleEntryJournal::Calcola()
     tabella->SetHeader(intestazione);
 
     std::vector<LineRead> letti;
-    RigaList righe = riprendi(*tabJournal->GetRigheMap(KDTabDati::ListaBase), letti);
+    RigaList righe = riprendi(*tabJournal->GetRigheMap(KDTabDati::ListaBase), letti, precedenti);
     RigaList* risultato = tabella->GetRigheMap(KDTabDati::ListaBase);
     // A pass cancelled among the lines leaves the lines listed so far,
     // without total rows; a cancel after it leaves the journal without its
@@ -234,10 +260,12 @@ SingleEntryJournal::LineRead SingleEntryJournal::readLine(const TipoRiga& riga) 
 RigaList SingleEntryJournal::RiprendiMovimenti(const RigaList& righeJournal)
 {
     std::vector<LineRead> letti;
-    return riprendi(righeJournal, letti);
+    std::vector<std::unique_ptr<TipoRiga>> nessuna;
+    return riprendi(righeJournal, letti, nessuna);
 }
 
-RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<LineRead>& letti)
+RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<LineRead>& letti,
+    std::vector<std::unique_ptr<TipoRiga>>& precedenti)
 {
     // What the numbering, the earlier sums and the listed lines need of each
     // line is read once, in the lines' own order, which is far faster than
@@ -314,7 +342,13 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     for (size_t k = 0; k < copie.size(); ++k) {
         prefetchAhead(riga, copie.size(), k);
         const TipoRiga& sorgente = *riga(k);
-        auto copia = std::make_unique<TipoRiga>(sorgente);
+        std::unique_ptr<TipoRiga> copia;
+        if (k < precedenti.size()) {
+            copia = std::move(precedenti[k]);
+            refill(*copia, sorgente);
+        } else {
+            copia = std::make_unique<TipoRiga>(sorgente);
+        }
         const int nr = copie[k].second;
         const QString testoNumero = nr > 0 ? numberText(nr) : QString();
         const bool senzaIva = conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty();

@@ -63,9 +63,11 @@ private:
         CDecimal avere;
     };
     LineRead readLine(const TipoRiga& riga) const;
-    // RiprendiMovimenti, giving also what it read of each copy, in order;
-    // PassaMovimenti, taking that (or reading each line, without it).
-    RigaList riprendi(const RigaList& righeJournal, std::vector<LineRead>& letti);
+    // RiprendiMovimenti, giving also what it read of each copy, in order,
+    // and making the copies in the row objects of `precedenti` while they
+    // last; PassaMovimenti, taking that (or reading each line, without it).
+    RigaList riprendi(const RigaList& righeJournal, std::vector<LineRead>& letti,
+        std::vector<std::unique_ptr<TipoRiga>>& precedenti);
     bool passa(KDTabDati* tabella, RigaList& righe, const std::vector<LineRead>* letti);
     bool withVat() const;
     // The running balance; `listati`, when given, holds the amounts of the

@@ -44,6 +44,7 @@ private slots:
     void sortedWritesMatchSingleWrites();
     void builtFields();
     void copiedFields();
+    void copiedFieldsRefillTheirMap();
     void convFromString_data();
     void convFromString();
     void convToString();
@@ -328,6 +329,63 @@ void ContCampoTest::copiedFields()
     ContCampo empty;
     empty.SetCampiCopia(std::begin(scelti), std::begin(scelti));
     QVERIFY(empty.isEmpty());
+}
+
+// A map refilled by copies keeps what a fresh copy would hold, whether it
+// holds fewer or more fields, the same texts or others, texts of its own in
+// another order, or shares its storage with a copy that must not change.
+void ContCampoTest::copiedFieldsRefillTheirMap()
+{
+    ContCampo sorgente;
+    sorgente.ConvFromString(QStringLiteral("a;b;c;d"), QLatin1Char(';'), false);
+    const auto rif = [](const ContCampo& m, int i, int ncd = 0) {
+        return ContCampo::Rif { ncd ? ncd : m.begin()[i].ncd, &m.begin()[i].valore };
+    };
+    const ContCampo::Rif tutti[] = { rif(sorgente, 0), rif(sorgente, 1), rif(sorgente, 2),
+        rif(sorgente, 3) };
+    ContCampo mappa;
+    mappa.SetCampiCopia(std::begin(tutti), std::end(tutti), 1);
+    // The same texts again, then fewer, then more within the room, then
+    // beyond it.
+    mappa.SetCampiCopia(std::begin(tutti), std::end(tutti), 1);
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "2=b", "3=c", "4=d" }));
+    QVERIFY(mappa.begin()[2].valore.isSharedWith(sorgente.begin()[2].valore));
+    const ContCampo::Rif meno[] = { rif(sorgente, 1, 2), rif(sorgente, 3, 9) };
+    mappa.SetCampiCopia(std::begin(meno), std::end(meno));
+    QCOMPARE(entries(mappa), (QStringList { "2=b", "9=d" }));
+    const QString altro = QStringLiteral("x");
+    const ContCampo::Rif diPiu[] = { rif(sorgente, 0), { 2, &altro }, rif(sorgente, 2),
+        rif(sorgente, 3), { 7, &altro } };
+    mappa.SetCampiCopia(std::begin(diPiu), std::end(diPiu));
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "2=x", "3=c", "4=d", "7=x" }));
+    // A field gone from among them, and one come back: the others keep
+    // their texts.
+    const ContCampo::Rif senza[] = { rif(sorgente, 0), rif(sorgente, 2), rif(sorgente, 3) };
+    mappa.SetCampiCopia(std::begin(senza), std::end(senza));
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "3=c", "4=d" }));
+    mappa.SetCampiCopia(std::begin(tutti), std::end(tutti));
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "2=b", "3=c", "4=d" }));
+    QVERIFY(mappa.begin()[3].valore.isSharedWith(sorgente.begin()[3].valore));
+    const ContCampo::Rif troppi[] = { rif(sorgente, 0), rif(sorgente, 1), rif(sorgente, 2),
+        rif(sorgente, 3), { 5, &altro }, { 6, &altro } };
+    mappa.SetCampiCopia(std::begin(troppi), std::end(troppi));
+    QCOMPARE(entries(mappa), (QStringList { "1=a", "2=b", "3=c", "4=d", "5=x", "6=x" }));
+    QCOMPARE(entries(sorgente), (QStringList { "1=a", "2=b", "3=c", "4=d" }));
+
+    // Its own texts, each read before any is replaced.
+    const ContCampo::Rif propri[] = { rif(mappa, 3, 1), rif(mappa, 0, 2), rif(mappa, 4, 3) };
+    mappa.SetCampiCopia(std::begin(propri), std::end(propri));
+    QCOMPARE(entries(mappa), (QStringList { "1=d", "2=a", "3=x" }));
+
+    // A copy sharing the storage keeps its fields.
+    const ContCampo copia = mappa;
+    mappa.SetCampiCopia(std::begin(meno), std::end(meno), 2);
+    QCOMPARE(entries(mappa), (QStringList { "2=b", "9=d" }));
+    QCOMPARE(entries(copia), (QStringList { "1=d", "2=a", "3=x" }));
+    // Nothing named leaves the map empty.
+    mappa.SetCampiCopia(std::begin(meno), std::begin(meno));
+    QVERIFY(mappa.isEmpty());
+    QCOMPARE(mappa.count(), 0);
 }
 
 void ContCampoTest::convFromString_data()

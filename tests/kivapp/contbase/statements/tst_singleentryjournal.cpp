@@ -7,6 +7,7 @@
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 
 #include <QDomDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <utility>
@@ -96,8 +97,12 @@ QString fullDump(KDTabDati* tabella)
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i) {
         const TipoRiga& r = *righe->at(i);
-        QString riga
-            = QStringLiteral("%1 %2 %3|").arg(r.stileNr).arg(int(r.protezione)).arg(r.testo);
+        QString riga = QStringLiteral("%1 %2 %3 %4 %5|")
+                           .arg(r.stileNr)
+                           .arg(int(r.protezione))
+                           .arg(r.nrUnico)
+                           .arg(r.nrRigaUndo)
+                           .arg(r.testo);
         for (const ContCampo* mappa :
             { &r.contDati, &r.contFormule, &r.contFormati, &r.contNotes }) {
             for (const ContCampo::Voce campo : *mappa)
@@ -151,6 +156,7 @@ private slots:
     void cancelAfterThePassSkipsViewsAndBalances();
     void cancelBeforeThePassGivesNothing();
     void recordRoundTripsThroughXml();
+    void laterRunsGiveWhatAFirstRunGives();
 };
 
 void SingleEntryJournalTest::withoutPeriodListsEveryLineInDateOrder()
@@ -524,4 +530,77 @@ void SingleEntryJournalTest::recordRoundTripsThroughXml()
 }
 
 KIVARA_REGISTER_TEST(SingleEntryJournalTest)
+// A later run refills the rows of the one before: each run's table is the one
+// a first run on the same book gives, with more or fewer rows, another period
+// or changed lines, and views are told the previous rows went away.
+void SingleEntryJournalTest::laterRunsGiveWhatAFirstRunGives()
+{
+    struct Run
+    {
+        QString inizio;
+        QString fine;
+        bool apertura;
+        bool cambiaRighe;
+    };
+    const Run runs[] = {
+        { "20260201", "20260331", false, false },
+        { "20260201", "20260331", false, false },
+        { "20260101", "20260131", false, false },
+        { QString(), QString(), true, false },
+        { "20260201", "20260331", false, true },
+        { "20260301", "20260331", true, false },
+    };
+    // The second sale's description and amount differ from the first run's.
+    const auto cambia = [](JournalBooks& b) {
+        TipoRiga& riga = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe[1];
+        riga.CampoDatiSet(1012, QStringLiteral("Fee, corrected"));
+        riga.CampoDatiSet(1352, QStringLiteral("41"));
+        b.motore->RicalcolaTutto();
+    };
+    const auto paramOf = [](const Run& run) {
+        SingleEntryJournal_Param param;
+        param.includiApertura = run.apertura;
+        if (!run.inizio.isEmpty())
+            param.periodo.SetPeriodo(run.inizio, run.fine);
+        return param;
+    };
+    JournalBooks b;
+    QVERIFY(b.valido());
+    QVERIFY(booksWithVatSale(b));
+    bool cambiato = false;
+    int righePrima = 0;
+    for (const Run& run : runs) {
+        JournalBooks nuovo;
+        QVERIFY(nuovo.valido());
+        QVERIFY(booksWithVatSale(nuovo));
+        if (run.cambiaRighe || cambiato) {
+            cambia(nuovo);
+            if (!cambiato)
+                cambia(b);
+            cambiato = true;
+        }
+        SingleEntryJournal_Param param = paramOf(run);
+        KDTabDati* atteso = SingleEntryJournal(nuovo.motore, param).Calcola();
+        QVERIFY(atteso);
+
+        KDTabDati* precedente = b.cartella->GetTabDati(SingleEntryJournal::TABLE_ID);
+        std::unique_ptr<QSignalSpy> tolte;
+        if (precedente)
+            tolte = std::make_unique<QSignalSpy>(precedente, &KDTabDati::BeginRemoveRows);
+        b.cartella->SetModified(false);
+        KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+        QVERIFY(tabella);
+        QCOMPARE(fullDump(tabella), fullDump(atteso));
+        QCOMPARE(tabella->GetHeader(), atteso->GetHeader());
+        QCOMPARE(tabella->GetRigheMap(KDTabDati::ListaBase)->nrUnicoUltimo,
+            atteso->GetRigheMap(KDTabDati::ListaBase)->nrUnicoUltimo);
+        QCOMPARE(b.cartella->IsModified(), false);
+        if (tolte) {
+            QCOMPARE(tolte->count(), 1);
+            QCOMPARE(tolte->at(0).at(1).toInt(), righePrima);
+        }
+        righePrima = tabella->GetNrRighe();
+    }
+}
+
 #include "tst_singleentryjournal.moc"
