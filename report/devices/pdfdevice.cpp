@@ -217,12 +217,16 @@ void PdfDevice::SetPageSize(const QSizeF& size)
         return;
     if (invalidPageSize(size))
         qWarning("Report layout: invalid page size");
-    // Only a page nothing was drawn on yet can move its origin with its height.
-    if (page != originMoved) {
-        HPDF_Page_SetWidth(page, pageSide(size.width(), a4Width));
-        HPDF_Page_SetHeight(page, pageSide(size.height(), a4Height));
-    }
-    setOriginPos(page);
+    const HPDF_REAL before = HPDF_Page_GetHeight(page);
+    HPDF_Page_SetWidth(page, pageSide(size.width(), a4Width));
+    HPDF_Page_SetHeight(page, pageSide(size.height(), a4Height));
+    // An origin already moved with the old height moves by the difference:
+    // moving it by the whole height again would put everything below the
+    // page.
+    if (page != originMoved)
+        setOriginPos(page);
+    else if (HPDF_Page_GetHeight(page) != before)
+        HPDF_Page_Concat(page, 1, 0, 0, 1, 0, HPDF_Page_GetHeight(page) - before);
 }
 
 void PdfDevice::SetApplicationFontFolder(const QString& folder)

@@ -100,6 +100,7 @@ class PdfDeviceTest : public QObject
 
 private slots:
     void textIsPlacedOnItsBaseline();
+    void pageResizedAfterItsOriginMovedKeepsItsTopLeft();
     void emulatedBoldIsWiderAndStroked();
     void emulatedItalicIsSlantedInPlace();
     void textExtendCountsCharacters();
@@ -137,6 +138,21 @@ void PdfDeviceTest::textIsPlacedOnItsBaseline()
     const HPDF_Box box = HPDF_Font_GetBBox(HPDF_Font(font->GetHandle()));
     QCOMPARE(fixture.device.GetTextLeading(font),
         font->GetSize() + font->GetSize() * (box.top + box.bottom) / 1000);
+}
+
+// The origin sits at the top-left corner of the page whatever happened
+// before the size was set: drawn at (0, 0) means at the page's top.
+void PdfDeviceTest::pageResizedAfterItsOriginMovedKeepsItsTopLeft()
+{
+    DeviceFixture fixture;
+    PdfDevice& device = fixture.device;
+    device.DrawLine(Qt::black, 1, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(1, 1));
+    device.SetPageSize(QSizeF(300, 600));
+    HPDF_Page page = device.GetCurrentPage();
+    QCOMPARE(HPDF_Page_GetHeight(page), HPDF_REAL(600));
+    QCOMPARE(HPDF_Page_GetTransMatrix(page).y, HPDF_REAL(600));
+    device.SetPageSize(QSizeF(300, 600));
+    QCOMPARE(HPDF_Page_GetTransMatrix(page).y, HPDF_REAL(600));
 }
 
 void PdfDeviceTest::emulatedBoldIsWiderAndStroked()
