@@ -283,11 +283,12 @@ public:
     // Copy tables: extracts (1000), memorized texts (1001), archives (1002),
     // empty copies and the differences table. Null when the source is no
     // table or the copy is refused.
-    // With `righePrecedenti`, the rows an existing copy held are handed there
+    KDTabDati* CreateTabDatiCopiaVuota(int id, int idSorgente);
+    // The same, the rows an existing copy held handed to `righePrecedenti`
     // rather than released, for a caller that refills them; views see them
     // removed all the same.
-    KDTabDati* CreateTabDatiCopiaVuota(int id, int idSorgente,
-        std::vector<std::unique_ptr<TipoRiga>>* righePrecedenti = nullptr);
+    KDTabDati* CreateTabDatiCopiaVuotaRiprendendo(
+        int id, int idSorgente, std::vector<std::unique_ptr<TipoRiga>>& righePrecedenti);
     // Under the lowest free id from 22000.
     KDTabDati* CreateTabDatiCopiaVuotaTemp(int idSorgente);
     KDTabDati* CreateTabDatiEsempi(int idSorgente);
@@ -383,6 +384,8 @@ private:
 
     void assertGuiThread() const;
     void deleteUnit(KivDataUnit* unit, bool dopo);
+    KDTabDati* copiaVuota(
+        int id, int idSorgente, std::vector<std::unique_ptr<TipoRiga>>* righePrecedenti);
     // False when no verifier could be made; nothing is stored then.
     bool storePassword(const QString& password);
     bool passwordMatches(const QString& candidata);

@@ -75,7 +75,18 @@ TipoColonna textColumn(int ncd, AppText::TextId testo, int larghezza, const Lang
 
 } // namespace
 
-KDTabDati* KivCartella::CreateTabDatiCopiaVuota(
+KDTabDati* KivCartella::CreateTabDatiCopiaVuota(int id, int idSorgente)
+{
+    return copiaVuota(id, idSorgente, nullptr);
+}
+
+KDTabDati* KivCartella::CreateTabDatiCopiaVuotaRiprendendo(
+    int id, int idSorgente, std::vector<std::unique_ptr<TipoRiga>>& righePrecedenti)
+{
+    return copiaVuota(id, idSorgente, &righePrecedenti);
+}
+
+KDTabDati* KivCartella::copiaVuota(
     int id, int idSorgente, std::vector<std::unique_ptr<TipoRiga>>* righePrecedenti)
 {
     KDTabDati* sorgente = GetTabDati(idSorgente);
