@@ -221,7 +221,7 @@ void PdfDevice::SetPageSize(const QSizeF& size)
     HPDF_Page_SetWidth(page, pageSide(size.width(), a4Width));
     HPDF_Page_SetHeight(page, pageSide(size.height(), a4Height));
     // An origin already moved with the old height moves by the difference:
-    // moving it by the whole height again would put everything below the
+    // moving it by the whole height again would put everything above the
     // page.
     if (page != originMoved)
         setOriginPos(page);
