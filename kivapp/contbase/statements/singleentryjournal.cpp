@@ -186,7 +186,8 @@ KDTabDati* SingleEntryJournal::Calcola()
     // again into the row that held its copy finds its texts there already,
     // which spares releasing the row and copying the line anew.
     std::vector<std::unique_ptr<TipoRiga>> precedenti;
-    KDTabDati* tabella = cartella->CreateTabDatiCopiaVuotaRiprendendo(TABLE_ID, JT::TABLE_ID, precedenti);
+    KDTabDati* tabella
+        = cartella->CreateTabDatiCopiaVuotaRiprendendo(TABLE_ID, JT::TABLE_ID, precedenti);
     if (!tabella)
         return nullptr;
     // The carried-forward row stood before the lines: last, the rows line
