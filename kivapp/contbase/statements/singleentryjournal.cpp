@@ -102,6 +102,16 @@ bool isVatColumn(int ncd)
     return false;
 }
 
+// Most lines come without VAT columns: one search finds that out.
+bool holdsVatColumn(const ContCampo& campi)
+{
+    for (auto it = campi.lowerBound(vatColumns[0].first), fine = campi.end();
+         it != fine && (*it).ncd <= std::end(vatColumns)[-1].second; ++it)
+        if (isVatColumn((*it).ncd))
+            return true;
+    return false;
+}
+
 // A listed line's fields written once into its copy: its number in
 // JRowOrigin where it takes one (null otherwise), without the VAT columns
 // where `senzaIva`, and room for the balance. Changing a shared copy
@@ -315,9 +325,8 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     // into.
     riportoDare = CDecimal();
     riportoAvere = CDecimal();
-    // VAT shows only on the line that carries it: a copy takes no VAT column
-    // its line does not carry, rather than have them emptied after the copy
-    // in a second pass over the listed lines.
+    // A copy takes no VAT column its line does not carry: AggiornaCampiIva
+    // then finds nothing to empty, and no copied field is written twice.
     const bool conIva = withVat();
     // The lines to copy with their numbers (0 for none), in sorted order;
     // the copies' pass then reaches no list at random.
@@ -424,6 +433,7 @@ bool SingleEntryJournal::passa(
         tabella->NotifyViewEndResetTable();
         return false;
     }
+    AggiornaCampiIva(*risultato);
 
     const QString fine = periodo.GetDataFine();
     risultato->AddRiga(totalRow(fine.isEmpty() ? dataUltimaRiga : fine, QStringLiteral("Totale"),
@@ -442,6 +452,22 @@ bool SingleEntryJournal::passa(
     }
     tabella->NotifyViewEndResetTable();
     return true;
+}
+
+void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
+{
+    if (!withVat())
+        return;
+    WaitToolAccess attesa(righe.count());
+    for (auto& riga : righe.listaRighe) {
+        attesa.Step();
+        if (!fieldOf(*riga, JT::JVatIsVatOperation).isEmpty())
+            continue;
+        for (ContCampo* campi : { &riga->contDati, &riga->contFormule })
+            if (holdsVatColumn(*campi))
+                for (const auto& [prima, ultima] : vatColumns)
+                    campi->CampoDatiVuotaTutti(prima, ultima);
+    }
 }
 
 bool SingleEntryJournal::withVat() const

@@ -39,10 +39,12 @@ public:
     // order into the carried-forward sums instead of being copied.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
-    // of `righe` (RiprendiMovimenti's copies), adds those before it to the
+    // of `righe` with their VAT columns updated, adds those before it to the
     // carried-forward sums, and adds the total rows; false when cancelled or
     // when something is missing.
     bool PassaMovimenti(KDTabDati* tabella, RigaList& righe);
+    // VAT columns stay only on the line that carries the VAT.
+    void AggiornaCampiIva(RigaList& righe);
     bool CreaVisteBase(KDTabDati* tabella);
     void AggiornaSaldoVerifica(RigaList& righe);
 
