@@ -18,10 +18,17 @@ bool stepContinues(const WaitToolAccess& wait)
 }
 } // namespace
 
+void RigaList::NumeraSequenza()
+{
+    for (size_t i = 0; i < listaRighe.size(); ++i)
+        listaRighe[i]->contDati.SetNrSequenza(int(i));
+}
+
 void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
 {
     if (listaRighe.empty())
         return;
+    NumeraSequenza();
     int first = 0;
     int last = count() - 1;
     if (criterio.sortParziale) {
@@ -34,6 +41,7 @@ void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
     mappe.reserve(size_t(last - first + 1));
     for (int i = first; i <= last; ++i)
         mappe.push_back(&listaRighe[size_t(i)]->contDati);
+    // The numbers ascend with the positions: the order of IsLess.
     const std::vector<int> ordine = criterio.Ordine(mappe);
     std::vector<std::unique_ptr<TipoRiga>> ordinate;
     ordinate.reserve(ordine.size());
