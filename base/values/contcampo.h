@@ -164,6 +164,31 @@ public:
         const int at = posizione(ncd);
         return at < count() && numeri(d)[at] == ncd ? testi(d) + at : nullptr;
     }
+    // The stored texts of the field numbers from `first` to `last`, given in
+    // ascending order, in one walk over the map: one text per number into
+    // `out`, `assente` (null unless given) when absent. For reads of several
+    // fields of every row of a pass.
+    template <typename Ncds>
+    void find(Ncds first, Ncds last, const QString** out, const QString* assente = nullptr) const
+    {
+        const quint16* const primo = d ? numeri(d) : nullptr;
+        const quint16* const fine = primo + count();
+        const quint16* numero = primo;
+        for (; first != last; ++first, ++out) {
+            const int ncd = *first;
+            while (numero != fine && *numero < ncd)
+                ++numero;
+            *out = numero != fine && *numero == ncd ? testi(d) + (numero - primo) : assente;
+        }
+    }
+    // The same for the fields `primo` to `ultimo`: out[ncd - primo], null
+    // when absent, for fields lying side by side.
+    void findRange(int primo, int ultimo, const QString** out) const
+    {
+        std::fill(out, out + (ultimo - primo + 1), nullptr);
+        for (auto it = lowerBound(primo), fine = end(); it != fine && (*it).ncd <= ultimo; ++it)
+            out[(*it).ncd - primo] = &(*it).valore;
+    }
     // Asks for the start of the map's storage, without reading it: a step
     // before prefetch, which reads how far the storage goes.
     void prefetchStart() const { __builtin_prefetch(d); }

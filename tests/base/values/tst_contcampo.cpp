@@ -44,6 +44,8 @@ private slots:
     void sequenceNumberTravelsWithTheMap();
     void everyWriteKeepsTheSequenceNumber();
     void writesMatchAModel();
+    void severalFieldsInOneWalk_data();
+    void severalFieldsInOneWalk();
     void sortedWrites_data();
     void sortedWrites();
     void sortedWritesMatchSingleWrites();
@@ -216,6 +218,58 @@ void ContCampoTest::everyWriteKeepsTheSequenceNumber()
                 QVERIFY2((entries(copia) == QStringList { "1=a", "3=c" }), nome);
         }
     }
+}
+
+void ContCampoTest::severalFieldsInOneWalk_data()
+{
+    QTest::addColumn<QVector<int>>("ncds");
+    QTest::addColumn<QStringList>("expected");
+    // The map holds 2=b, 5=e, 9=i; "-" for a field absent.
+    QTest::newRow("all present") << QVector<int> { 2, 5, 9 } << QStringList { "b", "e", "i" };
+    QTest::newRow("absent between, before and after")
+        << QVector<int> { 1, 2, 3, 9, 10, 32700 } << QStringList { "-", "b", "-", "i", "-", "-" };
+    QTest::newRow("none asked") << QVector<int>() << QStringList();
+}
+
+void ContCampoTest::severalFieldsInOneWalk()
+{
+    QFETCH(QVector<int>, ncds);
+    QFETCH(QStringList, expected);
+    const auto testi = [](const QVector<const QString*>& letti) {
+        QStringList out;
+        for (const QString* t : letti)
+            out << (t ? *t : QStringLiteral("-"));
+        return out;
+    };
+    ContCampo campi;
+    QVector<const QString*> letti(ncds.size(), nullptr);
+    campi.find(ncds.cbegin(), ncds.cend(), letti.data());
+    QStringList assenti;
+    for (int k = 0; k < ncds.size(); ++k)
+        assenti << QStringLiteral("-");
+    QCOMPARE(testi(letti), assenti);
+    campi.CampoDatiSet(9, QStringLiteral("i"));
+    campi.CampoDatiSet(2, QStringLiteral("b"));
+    campi.CampoDatiSet(5, QStringLiteral("e"));
+    campi.find(ncds.cbegin(), ncds.cend(), letti.data());
+    QCOMPARE(testi(letti), expected);
+    // The texts in place: no copy was made.
+    if (!ncds.isEmpty() && ncds.first() == 2)
+        QCOMPARE(letti.first(), campi.find(2));
+    // Absent fields can read as a text the caller gives.
+    const QString nessuno = QStringLiteral("-");
+    QVector<const QString*> conAssente(ncds.size(), nullptr);
+    campi.find(ncds.cbegin(), ncds.cend(), conAssente.data(), &nessuno);
+    QStringList letto;
+    for (const QString* t : conAssente)
+        letto << *t;
+    QCOMPARE(letto, expected);
+
+    // Slots of absent fields are cleared, whatever they held.
+    const QString vecchio = QStringLiteral("old");
+    QVector<const QString*> intervallo(6, &vecchio);
+    campi.findRange(4, 9, intervallo.data());
+    QCOMPARE(testi(intervallo), (QStringList { "-", "e", "-", "-", "-", "i" }));
 }
 
 // Writes of every kind, in any order, against a plain map of the same
