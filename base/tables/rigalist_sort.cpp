@@ -4,6 +4,7 @@
 #include "base/services/apptext.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/strurigheestrai.h"
 #include "base/values/strucampichiavisort.h"
 
@@ -20,8 +21,13 @@ bool stepContinues(const WaitToolAccess& wait)
 
 void RigaList::NumeraSequenza()
 {
-    for (size_t i = 0; i < listaRighe.size(); ++i)
+    // A row shared with a copy, as an extract's rows are with their source,
+    // takes a block of its own, which counts a reference on each of its
+    // texts: they are asked for ahead.
+    for (size_t i = 0; i < listaRighe.size(); ++i) {
+        prefetchAhead(listaRighe, i);
         listaRighe[i]->contDati.SetNrSequenza(int(i));
+    }
 }
 
 void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
