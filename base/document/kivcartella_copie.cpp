@@ -96,7 +96,9 @@ KDTabDati* KivCartella::copiaVuota(
     if (copia) {
         emptyTable(*copia, righePrecedenti);
     } else {
-        // A unit of that id that is no table is not replaced by a second one.
+        // Units are found by the first of their id: a table added after a
+        // unit of that id that is no table would never be found again, and
+        // each call would add one more.
         if (GetKivDataUnit(id))
             return nullptr;
         copia = new KDTabDati(this, id);

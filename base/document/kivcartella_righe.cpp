@@ -327,6 +327,9 @@ void KivCartella::TabDatiRigheSortConUndo(KDTabDati* tabella, StruCampiChiaviSor
     if (!tabella)
         return;
     if (storiaUndo.isActiveUndo()) {
+        // Numbered before the copy for undo is taken, the rows do not each
+        // get a block of their own when the sort numbers them.
+        tabella->GetRigheMap(RigaList::ListaBase)->NumeraSequenza();
         auto comando
             = std::make_unique<ContenitoreUndo>(this, AppText(AppText::UNDO_RIGHESORT, -1));
         Undo_AggiungiNoNotify(comando.get(), tabella, false, false);

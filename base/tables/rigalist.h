@@ -118,7 +118,14 @@ public:
     // translated for it.
     void SetNamesStandard(KivCartella* document);
 
+    // Every row takes part in the numbering, also outside the criterion's
+    // range; the numbers stay in the rows and are not saved.
     void RigheSort(const StruCampiChiaviSort& criterio);
+    // Each row's data map gets its index as its sequence number, the last
+    // tie-break of a sort. A row that holds its number already is left as it
+    // is: numbered before a copy of the list is taken, the rows stay shared
+    // with the copy through the sort.
+    void NumeraSequenza();
     // Matching rows are appended to `out` as protected copies that remember
     // their source index; `out` keeps only its list type.
     void RigheEstrai(const StruRigheEstrai& filtro, RigaList& out) const;

@@ -4,6 +4,7 @@
 #include "base/services/apptext.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/strurigheestrai.h"
 #include "base/values/strucampichiavisort.h"
 
@@ -18,10 +19,22 @@ bool stepContinues(const WaitToolAccess& wait)
 }
 } // namespace
 
+void RigaList::NumeraSequenza()
+{
+    // A row shared with a copy, as an extract's rows are with their source,
+    // takes a block of its own, which counts a reference on each of its
+    // texts: they are asked for ahead.
+    for (size_t i = 0; i < listaRighe.size(); ++i) {
+        prefetchAhead(listaRighe, i);
+        listaRighe[i]->contDati.SetNrSequenza(int(i));
+    }
+}
+
 void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
 {
     if (listaRighe.empty())
         return;
+    NumeraSequenza();
     int first = 0;
     int last = count() - 1;
     if (criterio.sortParziale) {
@@ -34,6 +47,7 @@ void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
     mappe.reserve(size_t(last - first + 1));
     for (int i = first; i <= last; ++i)
         mappe.push_back(&listaRighe[size_t(i)]->contDati);
+    // The numbers ascend with the positions: the order of IsLess.
     const std::vector<int> ordine = criterio.Ordine(mappe);
     std::vector<std::unique_ptr<TipoRiga>> ordinate;
     ordinate.reserve(ordine.size());

@@ -48,14 +48,18 @@ void ContCampo::CampoDatiGet(int ncd, QString& valore) const
     valore = CampoDatiGetString(ncd);
 }
 
-ContCampo::Blocco* ContCampo::nuovo(int capienza)
+ContCampo::Blocco* ContCampo::nuovo(int capienza, int nrSequenza)
 {
-    Q_ASSERT(capienza > 0 && capienza <= 0xFFFF);
-    auto* b = static_cast<Blocco*>(
-        ::operator new(inizioTesti(capienza) + sizeof(QString) * size_t(capienza)));
+    Q_ASSERT(capienza >= 0 && capienza <= NcdMax);
+    const bool conSequenza = nrSequenza != -1;
+    auto* b = static_cast<Blocco*>(::operator new(inizioTesti(capienza)
+        + sizeof(QString) * size_t(capienza) + (conSequenza ? sizeof(qint32) : 0)));
     new (&b->ref) QAtomicInt(1);
     b->size = 0;
     b->capienza = quint16(capienza);
+    b->conSequenza = conSequenza;
+    if (conSequenza)
+        *sequenza(b) = nrSequenza;
     return b;
 }
 
@@ -95,38 +99,51 @@ void ContCampo::proprio(int capienza)
     capienza = std::min(std::max(capienza, count()), NcdMax);
     if (d && d->ref.loadRelaxed() == 1 && d->capienza >= capienza)
         return;
-    if (capienza == 0)
+    if (!d && capienza == 0)
         return;
-    if (d && d->ref.loadRelaxed() == 1) {
-        sposta(capienza);
-        return;
-    }
-    Blocco* b = nuovo(capienza);
+    rifai(capienza, nrSequenza());
+}
+
+void ContCampo::rifai(int capienza, int nrSequenza)
+{
+    Blocco* b = nuovo(capienza, nrSequenza);
     if (d) {
         const int n = d->size;
         std::copy_n(numeri(d), n, numeri(b));
         const QString* da = testi(d);
         QString* a = testi(b);
-        for (int i = 0; i < n; ++i)
-            new (a + i) QString(da[i]);
+        if (d->ref.loadRelaxed() == 1) {
+            // A text moves by its bits alone: the old block goes without
+            // touching them.
+            std::memcpy(
+                static_cast<void*>(a), static_cast<const void*>(da), sizeof(QString) * size_t(n));
+            ::operator delete(d);
+        } else {
+            for (int i = 0; i < n; ++i)
+                new (a + i) QString(da[i]);
+            rilascia(d);
+        }
         b->size = quint16(n);
-        rilascia(d);
     }
     d = b;
 }
 
-void ContCampo::sposta(int capienza)
+void ContCampo::clear()
 {
-    Blocco* b = nuovo(capienza);
-    const int n = d->size;
-    std::copy_n(numeri(d), n, numeri(b));
-    // A text moves by its bits alone: the old block goes without touching
-    // them.
-    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(testi(d)),
-        sizeof(QString) * size_t(n));
-    b->size = quint16(n);
-    ::operator delete(d);
-    d = b;
+    const int numero = nrSequenza();
+    ContCampo().swap(*this);
+    if (numero != -1)
+        d = nuovo(0, numero);
+}
+
+void ContCampo::SetNrSequenza(int numero)
+{
+    if (numero == nrSequenza())
+        return;
+    if (d && d->conSequenza && d->ref.loadRelaxed() == 1)
+        *sequenza(d) = numero;
+    else
+        rifai(count(), numero);
 }
 
 QString& ContCampo::testo(int at)
@@ -183,7 +200,7 @@ void ContCampo::squeeze()
     if (d->size == 0)
         clear();
     else
-        sposta(d->size);
+        rifai(d->size, nrSequenza());
 }
 
 void ContCampo::store(int ncd, const QString& valore)
@@ -346,8 +363,8 @@ void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
         [](const Campo& c) { return isValidNcd(c.ncd) && !c.valore.isEmpty(); }));
     ContCampo fatti;
     const int n = pronti.size();
-    if (n > 0) {
-        fatti.d = nuovo(n);
+    if (n > 0 || nrSequenza() != -1) {
+        fatti.d = nuovo(n, nrSequenza());
         quint16* numero = numeri(fatti.d);
         QString* t = testi(fatti.d);
         for (int i = 0; i < n; ++i) {
@@ -416,8 +433,8 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
         return;
     }
     ContCampo copie;
-    if (capienza > 0) {
-        copie.d = nuovo(capienza);
+    if (capienza > 0 || nrSequenza() != -1) {
+        copie.d = nuovo(capienza, nrSequenza());
         quint16* numero = numeri(copie.d);
         QString* t = testi(copie.d);
         for (int i = 0; i < n; ++i) {

@@ -27,6 +27,11 @@ class QByteArray;
 // front of the texts: a document holds several maps per row, and a book of
 // many rows holds more of these blocks than anything else, so a field takes
 // 10 bytes rather than an array entry of 16 or a hash node.
+//
+// The sequence number, the last tie-break of a sort, is -1 in a new map; a
+// copy takes it, clearing keeps it, and it is never saved. Only a block that
+// holds a number other than -1 has room for it, behind its texts: most maps
+// are never sorted and pay nothing for it.
 class ContCampo
 {
 public:
@@ -128,13 +133,17 @@ public:
     }
     ~ContCampo() { rilascia(d); }
 
-    // Removes every field.
-    void clear() { ContCampo().swap(*this); }
+    // Removes every field; the sequence number stays.
+    void clear();
     void swap(ContCampo& other) noexcept { std::swap(d, other.d); }
     // The fields of another map.
     void SetCampi(const ContCampo& other) { *this = other; }
 
     bool isEmpty() const { return !d || d->size == 0; }
+    int nrSequenza() const { return d && d->conSequenza ? *sequenza(d) : -1; }
+    // A shared map gets its own copy first, as any write does; an empty map
+    // gets a block to hold a number other than -1.
+    void SetNrSequenza(int numero);
     // Room for `size` fields, so that a map known to grow does not reallocate
     // at each added field; a shared map gets its own copy here.
     void reserve(int size);
@@ -154,6 +163,31 @@ public:
     {
         const int at = posizione(ncd);
         return at < count() && numeri(d)[at] == ncd ? testi(d) + at : nullptr;
+    }
+    // The stored texts of the field numbers from `first` to `last`, given in
+    // ascending order, in one walk over the map: one text per number into
+    // `out`, `assente` (null unless given) when absent. For reads of several
+    // fields of every row of a pass.
+    template <typename Ncds>
+    void find(Ncds first, Ncds last, const QString** out, const QString* assente = nullptr) const
+    {
+        const quint16* const primo = d ? numeri(d) : nullptr;
+        const quint16* const fine = primo + count();
+        const quint16* numero = primo;
+        for (; first != last; ++first, ++out) {
+            const int ncd = *first;
+            while (numero != fine && *numero < ncd)
+                ++numero;
+            *out = numero != fine && *numero == ncd ? testi(d) + (numero - primo) : assente;
+        }
+    }
+    // The same for the fields `primo` to `ultimo`: out[ncd - primo], null
+    // when absent, for fields lying side by side.
+    void findRange(int primo, int ultimo, const QString** out) const
+    {
+        std::fill(out, out + (ultimo - primo + 1), nullptr);
+        for (auto it = lowerBound(primo), fine = end(); it != fine && (*it).ncd <= ultimo; ++it)
+            out[(*it).ncd - primo] = &(*it).valore;
     }
     // Asks for the start of the map's storage, without reading it: a step
     // before prefetch, which reads how far the storage goes.
@@ -286,8 +320,12 @@ private:
     {
         QAtomicInt ref;
         quint16 size;
-        quint16 capienza;
+        // At most 32700 fields: the top bit tells whether the sequence
+        // number follows the texts.
+        quint16 capienza : 15;
+        quint16 conSequenza : 1;
     };
+    static_assert(sizeof(Blocco) == 8, "the header of every map's block");
     static size_t inizioTesti(int capienza)
     {
         return (sizeof(Blocco) + sizeof(quint16) * size_t(capienza) + alignof(QString) - 1)
@@ -304,7 +342,13 @@ private:
         return reinterpret_cast<const QString*>(
             reinterpret_cast<const char*>(b) + inizioTesti(b->capienza));
     }
-    static Blocco* nuovo(int capienza);
+    static qint32* sequenza(Blocco* b) { return reinterpret_cast<qint32*>(testi(b) + b->capienza); }
+    static const qint32* sequenza(const Blocco* b)
+    {
+        return reinterpret_cast<const qint32*>(testi(b) + b->capienza);
+    }
+    // With room for the sequence number unless it is -1.
+    static Blocco* nuovo(int capienza, int nrSequenza);
     static void rilascia(Blocco* b);
 
     int posizione(int ncd) const
@@ -320,9 +364,10 @@ private:
     // Makes the block this map's own, with room for at least `capienza`
     // fields; the fields stay as they are.
     void proprio(int capienza);
-    // Moves the fields into a new block of `capienza` slots; the block
-    // must be this map's own.
-    void sposta(int capienza);
+    // Puts the fields into a new block of this map's own, of `capienza`
+    // slots and with the sequence number given: moved when the block was
+    // this map's own, copied when it was shared.
+    void rifai(int capienza, int nrSequenza);
     // The text of field `at` for writing.
     QString& testo(int at);
     // Takes its own copy of the text first: it may lie in this map.

@@ -285,6 +285,9 @@ void ListaContCampo::SetValoreContCampo(int ncd, const QString& text)
 
 void ListaContCampo::Sort(const StruCampiChiaviSort& criterio)
 {
+    // The last tie-break of the criterion: equal keys keep their order.
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items[i].SetNrSequenza(i);
     // A merge sort stays inside the list even when the keys hold values that
     // compare inconsistently (a number key over texts that are not numbers).
     std::stable_sort(m_items.begin(), m_items.end(), ListaContCampoSort(criterio));

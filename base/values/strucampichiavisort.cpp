@@ -53,7 +53,7 @@ bool StruCampiChiaviSort::IsLess(const ContCampo& a, const ContCampo& b) const
         if (c != 0)
             return ascendente[i] ? c < 0 : c > 0;
     }
-    return false;
+    return a.nrSequenza() < b.nrSequenza();
 }
 
 namespace {

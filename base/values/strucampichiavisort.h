@@ -9,8 +9,9 @@ class ContCampo;
 class QString;
 
 // A sort criterion of up to ten keys over field maps. Keys are used in order
-// up to the first field number below 1; maps whose keys are all equal are
-// equal, and a stable sort keeps their previous order.
+// up to the first field number below 1; among maps whose keys are all equal
+// the lower sequence number sorts first, so that the order is total and an
+// unstable sort keeps the order the numbers give.
 class StruCampiChiaviSort
 {
 public:
@@ -23,9 +24,10 @@ public:
 
     // True when a sorts before b.
     bool IsLess(const ContCampo& a, const ContCampo& b) const;
-    // The positions of the maps in sorted order, as a stable sort by IsLess
-    // orders them: equal keys keep the order of the list given. Each key is
-    // read and converted once per map rather than once per comparison.
+    // The positions of the maps in the order IsLess gives once each map's
+    // sequence number is its position, as the sorts of rows and of lists
+    // number them first: equal keys keep the order of the list given. Each
+    // key is read and converted once per map rather than once per comparison.
     std::vector<int> Ordine(const std::vector<const ContCampo*>& mappe) const;
 
     // The keys of Ordine gathered one map at a time, for a caller that reads

@@ -42,9 +42,17 @@ void sortByColumn(const RigaList& righe, std::vector<int>& numeri, int ncd)
     StruCampiChiaviSort criterio;
     criterio.campoChiave[0] = ncd;
     criterio.stringNumeric[0] = false;
-    std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) {
-        return criterio.IsLess(righe.at(a)->contDati, righe.at(b)->contDati);
-    });
+    // The order of the numbers given decides among equal keys, not the
+    // sequence numbers an earlier sort left in the rows.
+    std::vector<const ContCampo*> mappe;
+    mappe.reserve(numeri.size());
+    for (const int i : numeri)
+        mappe.push_back(&righe.at(i)->contDati);
+    std::vector<int> ordinati;
+    ordinati.reserve(numeri.size());
+    for (const int k : criterio.Ordine(mappe))
+        ordinati.push_back(numeri[size_t(k)]);
+    numeri.swap(ordinati);
 }
 
 } // namespace

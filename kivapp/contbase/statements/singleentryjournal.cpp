@@ -54,21 +54,6 @@ const QString& fieldOf(const TipoRiga& riga, int ncd)
     return valore ? *valore : vuoto;
 }
 
-// The texts of the fields `ncds`, given in ascending order, found in one walk
-// over the map; an absent field reads as an empty text.
-template <size_t N>
-void fieldsOf(const ContCampo& mappa, const int (&ncds)[N], const QString* (&testi)[N])
-{
-    static const QString vuoto;
-    auto campo = mappa.begin();
-    const auto fine = mappa.end();
-    for (size_t k = 0; k < N; ++k) {
-        while (campo != fine && (*campo).ncd < ncds[k])
-            ++campo;
-        testi[k] = campo != fine && (*campo).ncd == ncds[k] ? &(*campo).valore : &vuoto;
-    }
-}
-
 // The account and operation types are one digit: read without the general
 // conversion, which every journal line would go through twice.
 int typeOf(const QString& testo)
@@ -252,11 +237,11 @@ SingleEntryJournal::LineRead SingleEntryJournal::readLine(const TipoRiga& riga) 
 {
     // One walk over the line's fields: the pass reads every journal line.
     enum { Data, TipoConto, Operazione, Dare, Avere };
+    const int ncds[] = { ncdDate, int(JT::JAccountType), int(JT::JOperationType),
+        int(JT::JDebitAmount), int(JT::JCreditAmount) };
+    static const QString vuoto;
     const QString* campi[5];
-    fieldsOf(riga.contDati,
-        { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
-            int(JT::JCreditAmount) },
-        campi);
+    riga.contDati.find(std::cbegin(ncds), std::cend(ncds), campi, &vuoto);
     LineRead letta;
     letta.operazione = typeOf(*campi[Operazione]);
     letta.posto = placeOf(typeOf(*campi[TipoConto]), *campi[Data], letta.operazione);

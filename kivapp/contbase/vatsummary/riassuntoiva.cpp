@@ -28,6 +28,8 @@
 #include <memory>
 #include <optional>
 
+#include <QVarLengthArray>
+
 namespace {
 
 // Columns of the VAT report table: group, belongs to, recoverable, due,
@@ -151,16 +153,10 @@ private:
 // empty field, appended in that order.
 void readAmounts(const TipoRiga& riga, const QList<int>& ncds, std::vector<CDecimal>& importi)
 {
-    // Both ascend: one walk over the fields.
-    auto campo = riga.contDati.begin();
-    const auto fine = riga.contDati.end();
-    for (const int ncd : ncds) {
-        while (campo != fine && campo->ncd < ncd)
-            ++campo;
-        importi.push_back(campo != fine && campo->ncd == ncd && !campo->valore.isEmpty()
-                ? CDecimal(campo->valore)
-                : CDecimal());
-    }
+    QVarLengthArray<const QString*, 16> testi(ncds.size());
+    riga.contDati.find(ncds.cbegin(), ncds.cend(), testi.data());
+    for (const QString* testo : testi)
+        importi.push_back(testo && !testo->isEmpty() ? CDecimal(*testo) : CDecimal());
 }
 
 // The VAT code without brackets and leading minus; true when it had one.

@@ -7,6 +7,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/kivdataunit.h"
 #include "base/tables/tipocolonna.h"
 #include "base/undo/operazioneundo.h"
 #include "base/undo/tipoopundo.h"
@@ -56,6 +57,19 @@ QStringList texts(KDTabDati* tabella, int lista = RigaList::ListaBase)
 
 // A document with a transactions table: main rows, templates (list 2),
 // archive (list 3), a view and two key fields.
+// A unit that is not a table.
+class Unit : public KivDataUnit
+{
+    Q_OBJECT
+
+public:
+    Unit(KivCartella* cartella, int id)
+        : KivDataUnit(cartella, id)
+    {
+    }
+    int GetTipoDataUnit() const override { return 2; }
+};
+
 std::unique_ptr<KivCartella> newDocument(int gruppo = 100)
 {
     auto cartella = DocumentBuilder(options(gruppo))
@@ -116,6 +130,7 @@ private slots:
     void copyReadFromFileKeepsItsRowsOnRefresh();
     void refreshOnlyMatchingCopy();
     void temporaryCopiesTakeFreeIds();
+    void copyUnderAnIdThatNamesNoTable();
     void savedFileHoldsMemorizedTextEdits();
     void undoOfTemplatesRefreshesCopy();
     void differencesTable();
@@ -370,6 +385,23 @@ void KivCartellaCopieTest::temporaryCopiesTakeFreeIds()
     QCOMPARE(cartella->CreateTabDatiCopiaVuota(151, Fonte), vuota);
     QCOMPARE(vuota->GetName(), QStringLiteral("Card"));
     QCOMPARE(vuota->GetNrRighe(), 0);
+}
+
+// The document finds a unit by the first of its id: a table added under an
+// id that a unit that is no table holds could never be found again, and
+// each engine run would add one more. No copy is made there.
+void KivCartellaCopieTest::copyUnderAnIdThatNamesNoTable()
+{
+    auto cartella = newDocument();
+    auto* unit = new Unit(cartella.get(), 151);
+    QVERIFY(cartella->AddKivDataUnit(unit));
+    const int units = cartella->GetKivDataUnitCount();
+    for (int volta = 0; volta < 2; ++volta) {
+        KDTabDati* copia = cartella->CreateTabDatiCopiaVuota(151, Fonte);
+        QVERIFY(!copia || cartella->GetTabDati(151) == copia);
+    }
+    QCOMPARE(cartella->GetKivDataUnitCount(), units);
+    QCOMPARE(cartella->GetKivDataUnit(151), unit);
 }
 
 void KivCartellaCopieTest::savedFileHoldsMemorizedTextEdits()

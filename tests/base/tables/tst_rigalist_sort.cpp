@@ -1,5 +1,6 @@
 #include "base/services/waittool.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/rigalistsort.h"
 #include "base/tables/strurigheestrai.h"
 #include "base/values/strucampichiavisort.h"
 #include "devtools/testregistry.h"
@@ -52,6 +53,9 @@ private slots:
     void sort();
     void twoKeys();
     void agreesWithPairwiseComparison();
+    void sequenceNumbersBreakTies_data();
+    void sequenceNumbersBreakTies();
+    void sortNumbersEveryRow();
     void range_data();
     void range();
     void extractIntoList();
@@ -155,15 +159,84 @@ void RigaListSortTest::agreesWithPairwiseComparison()
         }
         criterio.campoChiave[int(rng.bounded(1, 4))] = 0;
 
-        std::vector<ContCampo> attese;
-        for (int i = 0; i < lista.count(); ++i)
-            attese.push_back(lista.at(i)->contDati);
-        std::stable_sort(attese.begin(), attese.end(),
-            [&criterio](const ContCampo& a, const ContCampo& b) { return criterio.IsLess(a, b); });
+        // Numbered as the sort numbers them, then compared pair by pair.
+        std::vector<TipoRiga> attese;
+        for (int i = 0; i < lista.count(); ++i) {
+            attese.push_back(*lista.at(i));
+            attese.back().contDati.SetNrSequenza(i);
+        }
+        std::stable_sort(attese.begin(), attese.end(), RigaListSort(criterio));
         lista.RigheSort(criterio);
         for (int i = 0; i < lista.count(); ++i)
             QCOMPARE(lista.at(i)->CampoDatiGetString(1), attese[size_t(i)].CampoDatiGetString(1));
     }
+}
+
+// Maps whose keys are equal sort by their sequence numbers, set here in an
+// order that is neither the list's nor its reverse.
+void RigaListSortTest::sequenceNumbersBreakTies_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QVector<int>>("numbers");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no key, the numbers alone")
+        << QStringList() << QVector<int> { 2, 0, 3, 1 } << true << "1302";
+    QTest::newRow("equal keys ascending")
+        << QStringList { "b", "a", "b", "a" } << QVector<int> { 1, 3, 0, 2 } << true << "3120";
+    QTest::newRow("equal keys descending")
+        << QStringList { "b", "a", "b", "a" } << QVector<int> { 1, 3, 0, 2 } << false << "2031";
+    QTest::newRow("a map without a number first")
+        << QStringList { "a", "a", "a" } << QVector<int> { 0, -1, 1 } << true << "102";
+}
+
+void RigaListSortTest::sequenceNumbersBreakTies()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QVector<int>, numbers);
+    QFETCH(bool, ascending);
+    QFETCH(QString, expected);
+    StruCampiChiaviSort criterio;
+    if (!keys.isEmpty()) {
+        criterio.campoChiave[0] = 2;
+        criterio.ascendente[0] = ascending;
+    }
+    std::vector<ContCampo> mappe;
+    for (int i = 0; i < numbers.size(); ++i) {
+        ContCampo mappa;
+        mappa.CampoDatiSet(1, QString::number(i));
+        if (!keys.isEmpty())
+            mappa.CampoDatiSet(2, keys.at(i));
+        if (numbers.at(i) != -1)
+            mappa.SetNrSequenza(numbers.at(i));
+        mappe.push_back(mappa);
+    }
+    std::sort(mappe.begin(), mappe.end(),
+        [&criterio](const ContCampo& a, const ContCampo& b) { return criterio.IsLess(a, b); });
+    QString order;
+    for (const ContCampo& mappa : mappe)
+        order += mappa.CampoDatiGetString(1);
+    QCOMPARE(order, expected);
+}
+
+// The sort numbers every row by its index first, outside the range too;
+// the numbers stay in the rows.
+void RigaListSortTest::sortNumbersEveryRow()
+{
+    RigaList lista = listaDi({ "c", "b", "b", "a", "z" });
+    for (int i = 0; i < lista.count(); ++i)
+        lista.listaRighe[size_t(i)]->contDati.SetNrSequenza(10 - i);
+    StruCampiChiaviSort criterio;
+    criterio.campoChiave[0] = 2;
+    criterio.sortParziale = true;
+    criterio.daRigaCompresa = 0;
+    criterio.aRigaCompresa = 3;
+    lista.RigheSort(criterio);
+    QCOMPARE(tags(lista), QStringLiteral("31204"));
+    QVector<int> numeri;
+    for (int i = 0; i < lista.count(); ++i)
+        numeri << lista.at(i)->contDati.nrSequenza();
+    QCOMPARE(numeri, (QVector<int> { 3, 1, 2, 0, 4 }));
 }
 
 void RigaListSortTest::range_data()

@@ -10,7 +10,10 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 // "ncd=value" for every entry in ascending field order, empty entries included.
@@ -38,7 +41,11 @@ class ContCampoTest : public QObject
 private slots:
     void setAndGet();
     void copies();
+    void sequenceNumberTravelsWithTheMap();
+    void everyWriteKeepsTheSequenceNumber();
     void writesMatchAModel();
+    void severalFieldsInOneWalk_data();
+    void severalFieldsInOneWalk();
     void sortedWrites_data();
     void sortedWrites();
     void sortedWritesMatchSingleWrites();
@@ -108,6 +115,161 @@ void ContCampoTest::copies()
     d.CampoDatiSet(2, QStringLiteral("d"));
     QCOMPARE(entries(d), (QStringList { "1=a", "2=d", "5=e" }));
     QCOMPARE(entries(a), QStringList { "1=a" });
+}
+
+void ContCampoTest::sequenceNumberTravelsWithTheMap()
+{
+    QCOMPARE(ContCampo().nrSequenza(), -1);
+    ContCampo vuota;
+    vuota.SetNrSequenza(4);
+    QCOMPARE(vuota.nrSequenza(), 4);
+    QVERIFY(vuota.isEmpty());
+
+    ContCampo a;
+    a.CampoDatiSet(1, QStringLiteral("a"));
+    a.SetNrSequenza(7);
+    ContCampo b(a);
+    QCOMPARE(b.nrSequenza(), 7);
+    ContCampo c;
+    c.CampoDatiSet(2, QStringLiteral("c"));
+    c = a;
+    QCOMPARE(c.nrSequenza(), 7);
+    // A number set on a copy is that copy's own, as a field written there is.
+    b.SetNrSequenza(3);
+    QCOMPARE(a.nrSequenza(), 7);
+    QCOMPARE(b.nrSequenza(), 3);
+    QCOMPARE(entries(b), QStringList { "1=a" });
+    ContCampo vuotaCopia(vuota);
+    vuotaCopia.SetNrSequenza(-1);
+    QCOMPARE(vuota.nrSequenza(), 4);
+    QCOMPARE(vuotaCopia.nrSequenza(), -1);
+    // Maps of the same fields are the same whatever their numbers.
+    QVERIFY(a.ContentIsSame(b));
+    QVERIFY(vuota.ContentIsSame(ContCampo()));
+    c.clear();
+    QVERIFY(c.isEmpty());
+    QCOMPARE(c.nrSequenza(), 7);
+}
+
+// Every write that rebuilds, grows, shrinks or empties the map's storage,
+// on a map of its own and on one shared with a copy: the number stays, and
+// the copy's stays its own.
+void ContCampoTest::everyWriteKeepsTheSequenceNumber()
+{
+    const QVector<ContCampo::Campo> campi { { 2, QStringLiteral("x") },
+        { 9, QStringLiteral("y") } };
+    const QVector<ContCampo::Rif> rif = pointersTo(campi);
+    const QString vuoto;
+    const ContCampo::Rif togli[] = { { 1, &vuoto }, { 3, &vuoto } };
+    const std::vector<std::pair<const char*, std::function<void(ContCampo&)>>> scritture {
+        { "field added", [](ContCampo& m) { m.CampoDatiSet(40, QStringLiteral("n")); } },
+        { "fields added past the room",
+            [](ContCampo& m) {
+                for (int ncd = 10; ncd < 30; ++ncd)
+                    m.CampoDatiSet(ncd, QStringLiteral("n"));
+            } },
+        { "field replaced", [](ContCampo& m) { m.CampoDatiSet(1, QStringLiteral("r")); } },
+        { "field removed", [](ContCampo& m) { m.CampoDatiVuota(3); } },
+        { "all fields removed", [](ContCampo& m) { m.CampoDatiVuotaTutti(1, 100); } },
+        { "room", [](ContCampo& m) { m.reserve(30); } },
+        { "room given back",
+            [](ContCampo& m) {
+                m.reserve(30);
+                m.squeeze();
+            } },
+        { "emptied room given back",
+            [](ContCampo& m) {
+                m.CampoDatiVuotaTutti(1, 100);
+                m.squeeze();
+            } },
+        { "cleared", [](ContCampo& m) { m.clear(); } },
+        { "built", [&](ContCampo& m) { m.SetCampiPronti(QVector<ContCampo::Campo>(campi)); } },
+        { "built empty", [](ContCampo& m) { m.SetCampiPronti({}); } },
+        { "copied in", [&](ContCampo& m) { m.SetCampiCopia(rif.cbegin(), rif.cend(), 2); } },
+        { "copied in, nothing",
+            [&](ContCampo& m) { m.SetCampiCopia(rif.cbegin(), rif.cbegin()); } },
+        { "sorted writes", [&](ContCampo& m) { m.CampoDatiSetSorted(rif.cbegin(), rif.cend()); } },
+        { "sorted removals", [&](ContCampo& m) { m.CampoDatiSetSorted(togli, togli + 2); } },
+        { "separated text",
+            [](ContCampo& m) { m.ConvFromString(QStringLiteral("p;q"), ';', false); } },
+        { "oldest byte form",
+            [](ContCampo& m) { m.ConvFromContCampoVer300(QByteArray("\x01\x02z")); } },
+        { "moved away and back",
+            [](ContCampo& m) {
+                ContCampo altra(std::move(m));
+                m = std::move(altra);
+            } },
+    };
+    for (const bool condivisa : { false, true }) {
+        for (const auto& [nome, scrivi] : scritture) {
+            ContCampo mappa;
+            mappa.CampoDatiSet(1, QStringLiteral("a"));
+            mappa.CampoDatiSet(3, QStringLiteral("c"));
+            mappa.SetNrSequenza(5);
+            ContCampo copia;
+            if (condivisa)
+                copia = mappa;
+            scrivi(mappa);
+            QVERIFY2(mappa.nrSequenza() == 5, nome);
+            mappa.SetNrSequenza(6);
+            QVERIFY2(mappa.nrSequenza() == 6, nome);
+            QVERIFY2(copia.nrSequenza() == (condivisa ? 5 : -1), nome);
+            if (condivisa)
+                QVERIFY2((entries(copia) == QStringList { "1=a", "3=c" }), nome);
+        }
+    }
+}
+
+void ContCampoTest::severalFieldsInOneWalk_data()
+{
+    QTest::addColumn<QVector<int>>("ncds");
+    QTest::addColumn<QStringList>("expected");
+    // The map holds 2=b, 5=e, 9=i; "-" for a field absent.
+    QTest::newRow("all present") << QVector<int> { 2, 5, 9 } << QStringList { "b", "e", "i" };
+    QTest::newRow("absent between, before and after")
+        << QVector<int> { 1, 2, 3, 9, 10, 32700 } << QStringList { "-", "b", "-", "i", "-", "-" };
+    QTest::newRow("none asked") << QVector<int>() << QStringList();
+}
+
+void ContCampoTest::severalFieldsInOneWalk()
+{
+    QFETCH(QVector<int>, ncds);
+    QFETCH(QStringList, expected);
+    const auto testi = [](const QVector<const QString*>& letti) {
+        QStringList out;
+        for (const QString* t : letti)
+            out << (t ? *t : QStringLiteral("-"));
+        return out;
+    };
+    ContCampo campi;
+    QVector<const QString*> letti(ncds.size(), nullptr);
+    campi.find(ncds.cbegin(), ncds.cend(), letti.data());
+    QStringList assenti;
+    for (int k = 0; k < ncds.size(); ++k)
+        assenti << QStringLiteral("-");
+    QCOMPARE(testi(letti), assenti);
+    campi.CampoDatiSet(9, QStringLiteral("i"));
+    campi.CampoDatiSet(2, QStringLiteral("b"));
+    campi.CampoDatiSet(5, QStringLiteral("e"));
+    campi.find(ncds.cbegin(), ncds.cend(), letti.data());
+    QCOMPARE(testi(letti), expected);
+    // The texts in place: no copy was made.
+    if (!ncds.isEmpty() && ncds.first() == 2)
+        QCOMPARE(letti.first(), campi.find(2));
+    // Absent fields can read as a text the caller gives.
+    const QString nessuno = QStringLiteral("-");
+    QVector<const QString*> conAssente(ncds.size(), nullptr);
+    campi.find(ncds.cbegin(), ncds.cend(), conAssente.data(), &nessuno);
+    QStringList letto;
+    for (const QString* t : conAssente)
+        letto << *t;
+    QCOMPARE(letto, expected);
+
+    // Slots of absent fields are cleared, whatever they held.
+    const QString vecchio = QStringLiteral("old");
+    QVector<const QString*> intervallo(6, &vecchio);
+    campi.findRange(4, 9, intervallo.data());
+    QCOMPARE(testi(intervallo), (QStringList { "-", "e", "-", "-", "-", "i" }));
 }
 
 // Writes of every kind, in any order, against a plain map of the same

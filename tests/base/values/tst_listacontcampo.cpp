@@ -71,6 +71,7 @@ private slots:
     void sort_data();
     void sort();
     void sortBySortValue();
+    void sortNumbersTheEntriesFirst();
 };
 
 void ListaContCampoTest::convFromString_data()
@@ -410,6 +411,27 @@ void ListaContCampoTest::sortBySortValue()
     QCOMPARE(tags(lista), (QStringList { "a2", "a2", "a10", "b" }));
     lista.Sort_ncdSortValue(false);
     QCOMPARE(tags(lista), (QStringList { "b", "a10", "a2", "a2" }));
+}
+
+// Numbers left from elsewhere do not decide among equal keys: the entries
+// are numbered by their places first, and keep those numbers.
+void ListaContCampoTest::sortNumbersTheEntriesFirst()
+{
+    ListaContCampo lista;
+    for (const char* text : { "b", "a", "b", "a" })
+        lista.AddString(QString::fromLatin1(text));
+    for (int i = 0; i < lista.count(); ++i) {
+        ContCampo campi = lista[i];
+        campi.CampoDatiSet(1, QString::number(i));
+        campi.SetNrSequenza(10 - i);
+        lista.SetContCampoAtIndex(i, campi);
+    }
+    lista.Sort_ncdSortValue(true);
+    QCOMPARE(tags(lista), (QStringList { "1", "3", "0", "2" }));
+    QVector<int> numeri;
+    for (int i = 0; i < lista.count(); ++i)
+        numeri << lista[i].nrSequenza();
+    QCOMPARE(numeri, (QVector<int> { 1, 3, 0, 2 }));
 }
 
 KIVARA_REGISTER_TEST(ListaContCampoTest)

@@ -8,6 +8,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/storiaundo.h"
+#include "base/values/strucampichiavisort.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
@@ -78,6 +79,7 @@ private slots:
     void cardHeader();
     void journalOfPeriod_data();
     void journalOfPeriod();
+    void journalOfPeriodAfterATableSort();
     void journalRowsAreProtectedCopies();
     void periodBounds_data();
     void periodBounds();
@@ -274,6 +276,22 @@ void ContBaseServicesTest::journalOfPeriod()
     QObject::connect(&attesa, &WaitTool::started, &attesa, &WaitTool::Cancel);
     QVERIFY(!libro.motore->GiornaleCalcola(periodo, false));
     attesa.StopAll();
+}
+
+// Rows of one date keep the table's order, not the order the rows had
+// before the user last sorted the table.
+void ContBaseServicesTest::journalOfPeriodAfterATableSort()
+{
+    Movimenti libro({ { "20200110", "B" }, { "20200305", "C" }, { "20200110", "A" } });
+    QVERIFY(libro.valido());
+    StruCampiChiaviSort perDescrizione;
+    perDescrizione.campoChiave[0] = 1012;
+    libro.motore->tabMov->RigheSort(perDescrizione);
+    DatiSelezionaPeriodo periodo = periodOf(QString(), QString());
+    periodo.ncdCampoPerSort = 1010;
+    KDTabDati* giornale = libro.motore->GiornaleCalcola(periodo, false);
+    QVERIFY(giornale);
+    QCOMPARE(column(giornale, 1012), (QStringList { "A", "B", "C" }));
 }
 
 void ContBaseServicesTest::journalRowsAreProtectedCopies()

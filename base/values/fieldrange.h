@@ -7,19 +7,14 @@
 #include <array>
 #include <cstddef>
 
-// The fields of a row numbered `Primo` to `Ultimo`, found in one walk over
+// The fields of a map numbered `Primo` to `Ultimo`, found in one walk over
 // its sorted fields rather than by a search each: for fills that read many
-// fields lying side by side. Valid until the row is next written; every
+// fields lying side by side. Valid until the map is next written; every
 // number asked for lies in the range.
 template <int Primo, int Ultimo> class FieldRange
 {
 public:
-    explicit FieldRange(const ContCampo& campi)
-    {
-        for (auto it = campi.lowerBound(Primo), fine = campi.end(); it != fine && (*it).ncd <= Ultimo;
-             ++it)
-            testi[size_t((*it).ncd - Primo)] = &(*it).valore;
-    }
+    explicit FieldRange(const ContCampo& campi) { campi.findRange(Primo, Ultimo, testi.data()); }
     // Null for an absent field.
     const QString* find(int ncd) const { return testi[size_t(ncd - Primo)]; }
     // The empty text for an absent field.
@@ -31,7 +26,7 @@ public:
 
 private:
     static_assert(Primo <= Ultimo, "a range of field numbers");
-    std::array<const QString*, size_t(Ultimo - Primo + 1)> testi {};
+    std::array<const QString*, size_t(Ultimo - Primo + 1)> testi;
     // Its own: a shared one would be looked for at every read.
     const QString vuoto;
 };
