@@ -158,7 +158,8 @@ bool writeCompanyBooks(
 }
 
 // The run of median time among `times` runs, after one that warms the
-// caches; a failed run fails them all.
+// caches, with the least processor time of them all; a failed run fails
+// them all.
 ProgramRun medianRun(const QString& path, const QStringList& arguments, int times)
 {
     const QByteArray program = QFile::encodeName(path);
@@ -175,7 +176,10 @@ ProgramRun medianRun(const QString& path, const QStringList& arguments, int time
     }
     std::sort(runs.begin(), runs.end(),
         [](const ProgramRun& a, const ProgramRun& b) { return a.ms < b.ms; });
-    return runs[runs.size() / 2];
+    ProgramRun median = runs[runs.size() / 2];
+    for (const ProgramRun& run : runs)
+        median.processorMs = std::min(median.processorMs, run.processorMs);
+    return median;
 }
 
 void printRun(const char* what, const ProgramRun& run, const char* target)
@@ -197,9 +201,9 @@ bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
             QStringLiteral("-cmd_p2=pdf"), QStringLiteral("-cmd_p1=") + pdf,
             QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
         times);
-    std::printf("batch balance sheet by classes into PDF, %s: %.1f ms, peak %.1f MB (target "
-                "under 450 ms, peak under 200 MB)\n",
-        book, balance.ms, balance.peakMb);
+    std::printf("batch balance sheet by classes into PDF, %s: %.1f ms (processor at least %.1f "
+                "ms), peak %.1f MB (target under 450 ms, peak under 200 MB)\n",
+        book, balance.ms, balance.processorMs, balance.peakMb);
     bool ok = balance.ok && QFileInfo(pdf).size() > 0;
     if (!ok)
         std::fprintf(stderr, "the batch balance sheet of %s failed or wrote no PDF\n", book);
@@ -208,10 +212,12 @@ bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
             { QStringLiteral("-f"), ledgerBooks, QStringLiteral("-o"), QStringLiteral("/dev/null"),
                 QStringLiteral("balance") },
             times);
-        std::printf("ledger's balance of the same books: %.1f ms, peak %.1f MB; the batch "
-                    "balance sheet %.2f times as fast (target %.0f), in %.2f of its memory "
-                    "(target under 0.5)\n",
-            plain.ms, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0, ratio,
+        std::printf("ledger's balance of the same books: %.1f ms (processor at least %.1f ms), "
+                    "peak %.1f MB; the batch balance sheet %.2f times as fast (target %.0f; "
+                    "%.2f by processor time), in %.2f of its memory (target under 0.5)\n",
+            plain.ms, plain.processorMs, plain.peakMb,
+            balance.ms > 0 ? plain.ms / balance.ms : 0.0, ratio,
+            balance.processorMs > 0 ? plain.processorMs / balance.processorMs : 0.0,
             plain.peakMb > 0 ? balance.peakMb / plain.peakMb : 0.0);
         if (!plain.ok) {
             std::fprintf(stderr, "ledger could not read the books\n");

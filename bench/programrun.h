@@ -26,6 +26,9 @@ extern char** environ;
 struct ProgramRun
 {
     double ms = 0;
+    // User and system time of the process: less moved by a loaded machine
+    // than the wall time.
+    double processorMs = 0;
     double peakMb = 0;
     bool ok = false;
 };
@@ -45,8 +48,8 @@ inline void useFoldersUnder(const QString& root)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Runs `program` with `args` to its end: the wall time and the peak resident
-// memory of its process. The peak is read as the process exits, stopped
+// Runs `program` with `args` to its end: the wall time, processor time and
+// the peak resident memory of its process. The peak is read as the process exits, stopped
 // there as its tracer: the usage a wait returns would count this process's
 // memory too, which the child carries until it starts the program. Where
 // tracing is refused, that usage is all there is. The program's standard
@@ -106,6 +109,8 @@ inline ProgramRun runProgram(const QByteArray& program, const QList<QByteArray>&
         ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(long(deliver)));
     }
     run.ms = timer.nsecsElapsed() / 1e6;
+    run.processorMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     if (run.peakMb <= 0)
         run.peakMb = usage.ru_maxrss / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
