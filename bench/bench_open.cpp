@@ -215,9 +215,8 @@ bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
         std::printf("ledger's balance of the same books: %.1f ms (processor at least %.1f ms), "
                     "peak %.1f MB; the batch balance sheet %.2f times as fast (target %.0f; "
                     "%.2f by processor time), in %.2f of its memory (target under 0.5)\n",
-            plain.ms, plain.processorMs, plain.peakMb,
-            balance.ms > 0 ? plain.ms / balance.ms : 0.0, ratio,
-            balance.processorMs > 0 ? plain.processorMs / balance.processorMs : 0.0,
+            plain.ms, plain.processorMs, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0,
+            ratio, balance.processorMs > 0 ? plain.processorMs / balance.processorMs : 0.0,
             plain.peakMb > 0 ? balance.peakMb / plain.peakMb : 0.0);
         if (!plain.ok) {
             std::fprintf(stderr, "ledger could not read the books\n");
