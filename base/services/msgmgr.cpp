@@ -28,6 +28,10 @@ const QString& debugText()
     return text;
 }
 
+// Texts that hold a row or an amount are many: the shared ones start over
+// beyond this many.
+const int kSharedTextsMax = 64;
+
 } // namespace
 
 MsgMgr::MsgMgr(QObject* parent)
@@ -61,6 +65,8 @@ void MsgMgr::Aggiungi(TipoMessaggio& m)
             m_messages.pop_front();
         }
         id = ++m_lastId;
+        m.testo = sharedText(m.testo);
+        m.helpId = sharedText(m.helpId);
         m_messages.push_back(StoredMessage { id, m });
         ++m_live;
         if (isRowKey(m.dataUnit, m.nrRiga))
@@ -70,6 +76,19 @@ void MsgMgr::Aggiungi(TipoMessaggio& m)
         emit MessageDeleted(droppedId);
     emit MessageAdded(id);
     DlgShow(m);
+}
+
+QString MsgMgr::sharedText(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const auto found = m_texts.constFind(text);
+    if (found != m_texts.cend())
+        return *found;
+    if (m_texts.size() >= kSharedTextsMax)
+        m_texts.clear();
+    m_texts.insert(text);
+    return text;
 }
 
 void MsgMgr::Aggiungi(const QString& testo, KivCartella* cartella)
@@ -366,6 +385,7 @@ void MsgMgr::ClearList(bool forceLogContinuo)
         m_messages.clear();
         m_live = 0;
         m_rowIds.clear();
+        m_texts.clear();
     }
     emit MessagesCleared();
 }

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QVector>
 
 #include <atomic>
@@ -161,6 +162,7 @@ private:
     void addCell(TipoMessaggio::Level level, const TextDef& testo, const QString& valore,
         KivDataUnit* dataUnit, int riga, int colonna);
     void DlgShow(TipoMessaggio& m);
+    QString sharedText(const QString& text);
 
     mutable QMutex m_mutex;
     // Ids grow with every message, so the list is ordered by id. A removed
@@ -172,6 +174,9 @@ private:
     // The ids of the live messages of each row, for clearing one row.
     QHash<RowKey, QVector<qulonglong>> m_rowIds;
     qulonglong m_lastId = 0;
+    // The thousands of messages of one recalculation say a few texts: each
+    // text is held once, by every message that says it.
+    QSet<QString> m_texts;
 
     bool m_soundOn = true;
     QElapsedTimer m_beepTimer;

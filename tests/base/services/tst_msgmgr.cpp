@@ -86,6 +86,7 @@ private slots:
     void formatLine();
     void logText();
     void oldestDroppedAtLimit();
+    void repeatedTextsAreHeldOnceAndKeptExactly();
     void clearing_data();
     void clearing();
     void continuousLogKeepsMessages();
@@ -264,6 +265,43 @@ void MsgMgrTest::oldestDroppedAtLimit()
     QCOMPARE(after.first().testo, QStringLiteral("1"));
     QCOMPARE(after.last().testo, QStringLiteral("new"));
     QCOMPARE(mgr.GetMessaggio(lastBefore).testo, QString::number(MsgMgr::NRMAX_MESSAGGI - 1));
+}
+
+void MsgMgrTest::repeatedTextsAreHeldOnceAndKeptExactly()
+{
+    MsgMgr mgr;
+    mgr.SetTestMode(true);
+    const AppMsg msg(AppMsg::MSG_DEVELOPER_MESSAGE, -1);
+    // A check of many rows: one warning repeated, among texts of their own
+    // that are more than the manager shares at once.
+    QStringList expected;
+    for (int row = 0; row < 300; ++row) {
+        mgr.AggiungiAvviso(msg, tabA, row, 0);
+        expected << msg.translate(nullptr);
+        if (row % 3 == 0) {
+            const QString own = QStringLiteral("Row %1 has no date").arg(row);
+            mgr.Aggiungi(own, tabA, row, 0);
+            expected << own;
+        }
+    }
+    const QList<TipoMessaggio> list = mgr.GetListaMessaggi();
+    QCOMPARE(list.size(), expected.size());
+    QStringList texts;
+    for (const TipoMessaggio& m : list)
+        texts << m.testo;
+    QCOMPARE(texts, expected);
+    // The warnings since the last start-over of the shared texts hold one
+    // text and one help id between them.
+    const TipoMessaggio& last = list.last();
+    QCOMPARE(last.helpId, msg.helpId());
+    int sharing = 0;
+    for (const TipoMessaggio& m : list) {
+        if (m.testo.constData() == last.testo.constData()) {
+            QVERIFY(m.helpId.constData() == last.helpId.constData());
+            ++sharing;
+        }
+    }
+    QVERIFY2(sharing >= 50, qPrintable(QString::number(sharing)));
 }
 
 void MsgMgrTest::clearing_data()
