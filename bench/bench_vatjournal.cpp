@@ -7,7 +7,8 @@
 // meant for a Release build (`make bench`). "--smoke" runs a small file so
 // that the test run notices a benchmark that stopped working. "--journal"
 // times only the journal book, once built and five times computed, for a
-// profile of that step alone. "--dump FILE" (after the size option, if any)
+// profile of that step alone; "--summary" times only the two summaries, five
+// times each in turn, for a profile of them. "--dump FILE" (after the size option, if any)
 // writes every field, formula and row attribute of both summaries to FILE,
 // so that a change to the summary can be shown to leave every figure as it
 // was.
@@ -47,6 +48,20 @@ int journalOnly(ContDoppia& motore)
     return libro ? 0 : 1;
 }
 
+int summariesOnly(ContDoppia& motore, const RiassuntoIva_Parametri& anno,
+    const RiassuntoIva_Parametri& trimestre)
+{
+    KDTabDati* riassunto = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        const Timing tAnno = timed([&] { riassunto = motore.FaiRiassuntoIva(anno); });
+        const Timing tTrimestre = timed([&] { riassunto = motore.FaiRiassuntoIva(trimestre); });
+        std::printf("VAT summary of the year: %.1f ms (processor %.1f ms), of a quarter per "
+                    "account: %.1f ms (processor %.1f ms)\n",
+            tAnno.wall, tAnno.cpu, tTrimestre.wall, tTrimestre.cpu);
+    }
+    return riassunto ? 0 : 1;
+}
+
 void dumpRows(QTextStream& out, KDTabDati& tabella)
 {
     const RigaList& righe = *tabella.GetRigheMap(KDTabDati::ListaBase);
@@ -69,6 +84,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const bool soloLibro = argc > 1 && std::strcmp(argv[1], "--journal") == 0;
+    const bool soloRiassunti = argc > 1 && std::strcmp(argv[1], "--summary") == 0;
     QString dump;
     for (int a = 1; a + 1 < argc; ++a) {
         if (std::strcmp(argv[a], "--dump") == 0)
@@ -88,6 +104,11 @@ int main(int argc, char** argv)
         return journalOnly(*motore);
 
     RiassuntoIva_Parametri anno;
+    RiassuntoIva_Parametri trimestre;
+    trimestre.includiConti = true;
+    trimestre.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    if (soloRiassunti)
+        return summariesOnly(*motore, anno, trimestre);
     KDTabDati* riassunto = nullptr;
     const Timing tAnno = timed([&] { riassunto = motore->FaiRiassuntoIva(anno); });
     const int righeAnno = riassunto ? riassunto->GetNrRighe() : 0;
@@ -101,9 +122,6 @@ int main(int argc, char** argv)
         if (riassunto)
             dumpRows(out, *riassunto);
     }
-    RiassuntoIva_Parametri trimestre;
-    trimestre.includiConti = true;
-    trimestre.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
     const Timing tTrimestre = timed([&] { riassunto = motore->FaiRiassuntoIva(trimestre); });
     if (!dump.isEmpty() && riassunto) {
         out << "quarter per account\n";
