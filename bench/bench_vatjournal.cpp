@@ -48,8 +48,8 @@ int journalOnly(ContDoppia& motore)
     return libro ? 0 : 1;
 }
 
-int summariesOnly(ContDoppia& motore, const RiassuntoIva_Parametri& anno,
-    const RiassuntoIva_Parametri& trimestre)
+int summariesOnly(
+    ContDoppia& motore, const RiassuntoIva_Parametri& anno, const RiassuntoIva_Parametri& trimestre)
 {
     KDTabDati* riassunto = nullptr;
     for (int i = 0; i < 5; ++i) {

@@ -710,8 +710,7 @@ void RiassuntoIva::RowWrites::applyTo(TipoRiga& riga, int spare)
     n = 0;
 }
 
-void RiassuntoIva::RowSteps::computeAmounts(
-    TipoRiga& riga, int i, bool meno, RowWrites& scritture)
+void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i, bool meno, RowWrites& scritture)
 {
     // Only whether the row posts is read from the engine's fill, which most
     // rows can be spared.
