@@ -233,10 +233,8 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     righe->AddRighe(righeGruppi, true);
-    FaiTotaliFinali();
+    finishTotals(true);
     attesa.Step();
-    for (auto& riga : righe->listaRighe)
-        riga->protezione = TipoRiga::Protetta;
     tabella->NotifyViewResetTable();
     return true;
 }
@@ -805,6 +803,11 @@ void RiassuntoIva::setUpTotals(StruCalcolaLivelli& calcolo) const
 
 void RiassuntoIva::FaiTotaliFinali()
 {
+    finishTotals(false);
+}
+
+void RiassuntoIva::finishTotals(bool proteggi)
+{
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     StruCalcolaLivelli calcolo(arrotonda);
     setUpTotals(calcolo);
@@ -850,6 +853,8 @@ void RiassuntoIva::FaiTotaliFinali()
         bool conSaldo = false;
         const CDecimal* letti = lette.importiDi(*r, conSaldo);
         saldi.add(*r, letti, conSaldo);
+        if (proteggi)
+            r->protezione = TipoRiga::Protetta;
         lista[tenute++] = std::move(r);
     }
     lista.resize(tenute);

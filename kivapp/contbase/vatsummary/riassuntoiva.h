@@ -111,6 +111,10 @@ private:
         QHash<std::pair<QString, QString>, QString> gruppoDelCodice;
     };
 
+    // FaiTotaliFinali; with proteggi every row kept is protected in the same
+    // pass (a large table's rows leave the processor's caches between
+    // passes).
+    void finishTotals(bool proteggi);
     // The group-totals calculator's columns and settings.
     void setUpTotals(StruCalcolaLivelli& calcolo) const;
     const TipoRiga* codeRow(const QString& codice) const;
