@@ -7,7 +7,14 @@
 // meant for a Release build (`make bench`). "--smoke" runs a small file so
 // that the test run notices a benchmark that stopped working. "--journal"
 // times only the journal book, once built and five times computed, for a
-// profile of that step alone.
+// profile of that step alone; "--summary" times only the two summaries, five
+// times each in turn, for a profile of them. "--dump FILE" (after the size option, if any)
+// writes every field, formula and row attribute of both summaries to FILE,
+// so that a change to the summary can be shown to leave every figure as it
+// was.
+#include "base/tables/kdtabdati.h"
+#include "base/tables/rigalist.h"
+#include "base/tables/tiporiga.h"
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
@@ -15,6 +22,8 @@
 #include "kivapp/contbase/statements/singleentryjournal.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -39,6 +48,35 @@ int journalOnly(ContDoppia& motore)
     return libro ? 0 : 1;
 }
 
+int summariesOnly(
+    ContDoppia& motore, const RiassuntoIva_Parametri& anno, const RiassuntoIva_Parametri& trimestre)
+{
+    KDTabDati* riassunto = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        const Timing tAnno = timed([&] { riassunto = motore.FaiRiassuntoIva(anno); });
+        const Timing tTrimestre = timed([&] { riassunto = motore.FaiRiassuntoIva(trimestre); });
+        std::printf("VAT summary of the year: %.1f ms (processor %.1f ms), of a quarter per "
+                    "account: %.1f ms (processor %.1f ms)\n",
+            tAnno.wall, tAnno.cpu, tTrimestre.wall, tTrimestre.cpu);
+    }
+    return riassunto ? 0 : 1;
+}
+
+void dumpRows(QTextStream& out, KDTabDati& tabella)
+{
+    const RigaList& righe = *tabella.GetRigheMap(KDTabDati::ListaBase);
+    for (int r = 0; r < righe.count(); ++r) {
+        const TipoRiga& riga = *righe.at(r);
+        out << "row " << r << " kind " << riga.valore8 << " style " << riga.stileNr
+            << " protection " << int(riga.protezione) << " origin "
+            << riga.posizioneOrigine.nrTabella << '/' << riga.posizioneOrigine.nrRiga << '\n';
+        for (const auto& campo : riga.contDati)
+            out << "  " << campo.ncd << '=' << campo.valore << '\n';
+        for (const auto& campo : riga.contFormule)
+            out << "  formula " << campo.ncd << '=' << campo.valore << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -46,6 +84,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const bool soloLibro = argc > 1 && std::strcmp(argv[1], "--journal") == 0;
+    const bool soloRiassunti = argc > 1 && std::strcmp(argv[1], "--summary") == 0;
+    QString dump;
+    for (int a = 1; a + 1 < argc; ++a) {
+        if (std::strcmp(argv[a], "--dump") == 0)
+            dump = QString::fromLocal8Bit(argv[a + 1]);
+    }
     const int accounts = smoke ? 20 : 200;
     const int transactions = smoke ? 500 : 100000;
 
@@ -60,13 +104,30 @@ int main(int argc, char** argv)
         return journalOnly(*motore);
 
     RiassuntoIva_Parametri anno;
-    KDTabDati* riassunto = nullptr;
-    const Timing tAnno = timed([&] { riassunto = motore->FaiRiassuntoIva(anno); });
-    const int righeAnno = riassunto ? riassunto->GetNrRighe() : 0;
     RiassuntoIva_Parametri trimestre;
     trimestre.includiConti = true;
     trimestre.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    if (soloRiassunti)
+        return summariesOnly(*motore, anno, trimestre);
+    KDTabDati* riassunto = nullptr;
+    const Timing tAnno = timed([&] { riassunto = motore->FaiRiassuntoIva(anno); });
+    const int righeAnno = riassunto ? riassunto->GetNrRighe() : 0;
+    QFile fileDump(dump);
+    QTextStream out(&fileDump);
+    if (!dump.isEmpty()) {
+        if (!fileDump.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "%s cannot be written\n", qPrintable(dump));
+            return 1;
+        }
+        if (riassunto)
+            dumpRows(out, *riassunto);
+    }
     const Timing tTrimestre = timed([&] { riassunto = motore->FaiRiassuntoIva(trimestre); });
+    if (!dump.isEmpty() && riassunto) {
+        out << "quarter per account\n";
+        dumpRows(out, *riassunto);
+        out.flush();
+    }
 
     SingleEntryJournal_Param param;
     param.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));

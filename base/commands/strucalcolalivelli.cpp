@@ -247,15 +247,15 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
     std::vector<CDecimal> somme(size_t(nSlot) * colonne.size());
     const size_t righeLette
         = colonne.empty() ? 0 : std::min(importiDati.size() / colonne.size(), size_t(n));
-    // The texts a member's turn reads: its total columns, unless read
-    // already, and its marker.
+    // The texts a member's turn reads when the caller read no amounts: its
+    // total columns and its marker.
     std::vector<int> letti;
     if (righeLette == 0) {
         for (const auto& colonna : colonne)
             letti.push_back(colonna.first);
+        if (ncdFlagGruppo != 0)
+            letti.push_back(ncdFlagGruppo);
     }
-    if (ncdFlagGruppo != 0)
-        letti.push_back(ncdFlagGruppo);
 
     std::vector<int> flagDi(size_t(n), 0);
     std::vector<char> flagRicevuto(size_t(n), 0);
@@ -269,7 +269,12 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
         const auto rigaDelTurno
             = [&](size_t k) { return righe.listaRighe[size_t(turno[k])].get(); };
         for (size_t k = 0; k < turno.size(); ++k) {
-            prefetchAhead(rigaDelTurno, turno.size(), k, letti);
+            // With the caller's amounts, a row without a group code is not
+            // read in its turn: only its style is written.
+            if (righeLette == 0)
+                prefetchAhead(rigaDelTurno, turno.size(), k, letti);
+            else if (k + 16 < turno.size())
+                __builtin_prefetch(rigaDelTurno(k + 16));
             const int i = turno[k];
             // In place: a loop was rejected above, so a group is never its
             // own member.
@@ -277,7 +282,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             if (impostaStili) {
                 if (livelloMax == 0)
                     riga.stileNr = levelStyle(0);
-                else if (livello == 0 && filled(riga, ncdGruppo))
+                else if (livello == 0 && !codici.gruppo[size_t(i)].isEmpty())
                     riga.stileNr = levelStyle(1);
                 else
                     riga.stileNr = levelStyle(livello);
@@ -335,8 +340,12 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                     if (!flagRicevuto[size_t(g)])
                         flagDi[size_t(g)] = righe.at(g)->CampoDatiGetInt(ncdFlagGruppo);
                     flagRicevuto[size_t(g)] = 1;
-                    flagDi[size_t(g)] |= riga.CampoDatiGetInt(ncdFlagGruppo);
-                    if (flagDaRigheDati && !filled(riga, ncdGruppo))
+                    // A row without a group code is written by no turn: its
+                    // marker is the one read with its codes.
+                    const bool datiRiga = codici.gruppo[size_t(i)].isEmpty();
+                    flagDi[size_t(g)]
+                        |= datiRiga ? codici.flag[size_t(i)] : riga.CampoDatiGetInt(ncdFlagGruppo);
+                    if (flagDaRigheDati && (datiRiga || !filled(riga, ncdGruppo)))
                         flagDi[size_t(g)] |= 1;
                 }
             }
@@ -379,6 +388,8 @@ void StruCalcolaLivelli::readCodes(RigaList& righe, RowCodes& codici, bool azzer
     codici.gruppo.resize(n);
     codici.gr.resize(n);
     codici.chiave.resize(n);
+    const bool conFlag = azzera && ncdFlagGruppo != 0;
+    codici.flag.assign(conFlag ? n : 0, 0);
     for (size_t i = 0; i < n; ++i) {
         prefetchAhead(righe.listaRighe, i, { ncdGruppo, ncdGr, ncdOrdineFratelli });
         // A group row loses its totals before its codes are read, as
@@ -392,6 +403,8 @@ void StruCalcolaLivelli::readCodes(RigaList& righe, RowCodes& codici, bool azzer
             if (const QString* campo = riga.contDati.find(ncd))
                 *testo = *campo;
         }
+        if (conFlag)
+            codici.flag[i] = riga.CampoDatiGetInt(ncdFlagGruppo);
     }
 }
 
@@ -451,7 +464,7 @@ void StruCalcolaLivelli::reorder(RigaList& righe, const RowCodes& codici)
     }
     std::vector<int> ordine;
     if (!treeOrderByWalk(righe, codici, indice, ordine))
-        sortByTreeKeys(righe, indice, ordine);
+        sortByTreeKeys(righe, codici, indice, ordine);
     std::vector<std::unique_ptr<TipoRiga>> ordinate;
     ordinate.reserve(size_t(n));
     for (const int i : ordine)
@@ -459,17 +472,23 @@ void StruCalcolaLivelli::reorder(RigaList& righe, const RowCodes& codici)
     righe.listaRighe = std::move(ordinate);
 }
 
-QString StruCalcolaLivelli::treeKey(RigaList& righe, TipoChiave& indice, int riga)
+QString StruCalcolaLivelli::treeKey(RigaList& righe, const RowCodes& codici, TipoChiave& indice,
+    int riga, QHash<QString, QString>& percorsi)
 {
-    const TipoRiga& r = *righe.at(riga);
-    const QString gr = r.CampoDatiGetString(ncdGr);
+    const QString& propria = codici.chiave[size_t(riga)];
+    const QString chiave = propria.isEmpty() ? QString::number(riga) : propria;
+    const QString& gr = codici.gr[size_t(riga)];
     if (!gr.isEmpty()) {
-        QString percorso;
-        RicalcolaTotali_GetSortRiga(righe, indice, gr, percorso, 0);
-        return percorso + QLatin1Char('.') + siblingKey(r, riga) + QLatin1String(".ZZZZ");
+        auto percorso = percorsi.constFind(gr);
+        if (percorso == percorsi.cend()) {
+            QString testo;
+            RicalcolaTotali_GetSortRiga(righe, indice, gr, testo, 0);
+            percorso = percorsi.insert(gr, testo);
+        }
+        return percorso.value() + QLatin1Char('.') + chiave + QLatin1String(".ZZZZ");
     }
-    if (!r.CampoDatiGetString(ncdGruppo).isEmpty())
-        return siblingKey(r, riga) + QLatin1String(".ZZZZ");
+    if (!codici.gruppo[size_t(riga)].isEmpty())
+        return chiave + QLatin1String(".ZZZZ");
     return QString();
 }
 
@@ -521,11 +540,21 @@ bool StruCalcolaLivelli::treeOrderByWalk(
             return x < y ? -1 : (y < x ? 1 : 0);
         return CStringTesto::compareStringAlphaNumeric(coda(a), coda(b), true);
     };
+    // Each row's tree key is made once, when a comparison first needs it.
+    QHash<QString, QString> percorsi;
+    std::vector<QString> chiaviAlbero(static_cast<size_t>(n));
+    std::vector<char> chiaveFatta(size_t(n), 0);
+    const auto chiaveDi = [&](int i) -> const QString& {
+        if (!chiaveFatta[size_t(i)]) {
+            chiaviAlbero[size_t(i)] = treeKey(righe, codici, indice, i, percorsi);
+            chiaveFatta[size_t(i)] = 1;
+        }
+        return chiaviAlbero[size_t(i)];
+    };
     const auto confronta = [&](int a, int b) {
         if (padre[size_t(a)] == padre[size_t(b)])
             return fratelli(a, b);
-        return CStringTesto::compareStringAlphaNumeric(
-            treeKey(righe, indice, a), treeKey(righe, indice, b), true);
+        return CStringTesto::compareStringAlphaNumeric(chiaveDi(a), chiaveDi(b), true);
     };
     if (conChiavi) {
         for (int i = 0; i < n; ++i) {
@@ -595,12 +624,13 @@ bool StruCalcolaLivelli::treeOrderByWalk(
 }
 
 void StruCalcolaLivelli::sortByTreeKeys(
-    RigaList& righe, TipoChiave& indice, std::vector<int>& ordine)
+    RigaList& righe, const RowCodes& codici, TipoChiave& indice, std::vector<int>& ordine)
 {
     const int n = righe.count();
+    QHash<QString, QString> percorsi;
     std::vector<QString> chiavi(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        chiavi[size_t(i)] = treeKey(righe, indice, i);
+        chiavi[size_t(i)] = treeKey(righe, codici, indice, i, percorsi);
     // Natural order of the keys, equal keys in their previous order; the
     // keys stay outside the rows, which large selections sort much faster.
     ordine.resize(static_cast<size_t>(n));

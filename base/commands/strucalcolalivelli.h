@@ -3,6 +3,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -96,18 +97,23 @@ private:
     // normalised code carried a leading minus.
     int rigaGruppo(const QString& gr, bool* sottrai) const;
     QString normalizedGroup(const QString& gr, bool* sottrai) const;
-    // A row's tree key: the sibling keys of its groups from the top, its own
-    // and ".ZZZZ", so that a group follows its members; empty for a row in no
-    // group and no group.
-    QString treeKey(RigaList& righe, TipoChiave& indice, int riga);
     // The texts of each row's group code, belongs-to code and sibling key.
     struct RowCodes
     {
         std::vector<QString> gruppo;
         std::vector<QString> gr;
         std::vector<QString> chiave;
+        // Each row's marker in ncdFlagGruppo, when asked for.
+        std::vector<int> flag;
     };
-    // With azzera, each group row loses its totals before it is read.
+    // A row's tree key: the sibling keys of its groups from the top, its own
+    // and ".ZZZZ", so that a group follows its members; empty for a row in no
+    // group and no group. percorsi keeps the path of each belongs-to code
+    // met, which the members of a group share.
+    QString treeKey(RigaList& righe, const RowCodes& codici, TipoChiave& indice, int riga,
+        QHash<QString, QString>& percorsi);
+    // With azzera, each group row loses its totals before it is read, and
+    // each row's marker is read too.
     void readCodes(RigaList& righe, RowCodes& codici, bool azzera) const;
     void clearTotals(RigaList& righe, int riga) const;
     // RiordinaLivelli on codes already read.
@@ -119,7 +125,8 @@ private:
     bool treeOrderByWalk(
         RigaList& righe, const RowCodes& codici, TipoChiave& indice, std::vector<int>& ordine);
     // The row order of the natural order of the rows' tree keys.
-    void sortByTreeKeys(RigaList& righe, TipoChiave& indice, std::vector<int>& ordine);
+    void sortByTreeKeys(
+        RigaList& righe, const RowCodes& codici, TipoChiave& indice, std::vector<int>& ordine);
 
     QMap<int, CArrotonda> campiTotale;
     CArrotonda arrotDefault;

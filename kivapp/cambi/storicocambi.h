@@ -122,6 +122,21 @@ public:
         bool nullo = true;
     };
     static FattoreCambio Cambio_FattoreInDivisa(const TipoRiga& cambio);
+    // The factor of a multiplier and a rate held as texts, for a caller that
+    // converts amount after amount at the rate it holds now: made again
+    // whenever either text differs from those it was made from, which are
+    // mostly the very same texts.
+    class FattoreDeiTesti
+    {
+    public:
+        const FattoreCambio& Get(const QString& moltiplicatore, const QString& cambio);
+
+    private:
+        FattoreCambio fattore;
+        QString moltiplicatoreLetto;
+        QString cambioLetto;
+        bool letto = false;
+    };
     // An amount of F into C; empty for an empty amount.
     static QString Cambio_CambiaConFattore(
         const CArrotonda& arrotonda, const FattoreCambio& fattore, const QString& importo);

@@ -228,6 +228,23 @@ StoricoCambi::FattoreCambio StoricoCambi::Cambio_FattoreInDivisa(const TipoRiga&
     return f;
 }
 
+const StoricoCambi::FattoreCambio& StoricoCambi::FattoreDeiTesti::Get(
+    const QString& moltiplicatore, const QString& cambio)
+{
+    const auto stesso
+        = [](const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; };
+    if (!letto || !stesso(moltiplicatoreLetto, moltiplicatore) || !stesso(cambioLetto, cambio)) {
+        TipoRiga riga;
+        riga.CampoDatiSet(ncdMolt, moltiplicatore);
+        riga.CampoDatiSet(ncdCambio, cambio);
+        fattore = Cambio_FattoreInDivisa(riga);
+        moltiplicatoreLetto = moltiplicatore;
+        cambioLetto = cambio;
+        letto = true;
+    }
+    return fattore;
+}
+
 QString StoricoCambi::Cambio_CambiaConFattore(
     const CArrotonda& arrotonda, const FattoreCambio& fattore, const QString& importo)
 {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "kivapp/cambi/storicocambi.h"
 #include "kivapp/cassa/tipomovcassa.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/rowparse/tipomovbaseconto.h"
@@ -298,6 +299,9 @@ private:
         bool aggiungi, TipoRegistra tipo, bool differenza);
     bool addNewTable(KDTabDati*& membro, KDTabDati* tabella);
     void addCashAccountRows(KDTabDati* conti) const;
+    // The second currency's rate as a factor: a run of conversions reads the
+    // rate once.
+    mutable StoricoCambi::FattoreDeiTesti fattoreDivisa2;
     bool hasSecondCurrencyColumns() const;
 
     // The running balance after a command. Only the rows whose cells it

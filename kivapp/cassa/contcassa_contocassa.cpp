@@ -82,8 +82,8 @@ bool ContCassa::Cambio_CambiaInDivisaBase(QString& risultato, const QString& imp
 
 bool ContCassa::Cambio_CambiaInDivisa2(const QString& importo, QString& risultato) const
 {
-    TipoRiga cambio = secondCurrencyRate(datiBaseConta);
-    StoricoCambi::Cambio_CambiaInDivisa(datiBaseConta.ArrotondaDivisa2, cambio, risultato, importo);
+    risultato = StoricoCambi::Cambio_CambiaConFattore(datiBaseConta.ArrotondaDivisa2,
+        fattoreDivisa2.Get(datiBaseConta.Divisa2_Molt, datiBaseConta.Divisa2_Cambio), importo);
     return true;
 }
 

@@ -569,10 +569,7 @@ private:
     // The engine's side of the conversions: data a new file does not keep.
     void clearFeaturesNotKept(bool iva, bool indirizzi, bool quantita);
 
-    // The second currency's rate as a factor, with the rate texts it was
-    // worked out from: a run of conversions reads the rate once.
-    mutable StoricoCambi::FattoreCambio fattoreDivisa2;
-    mutable QString fattoreDivisa2Molt;
-    mutable QString fattoreDivisa2Cambio;
-    mutable bool fattoreDivisa2Letto = false;
+    // The second currency's rate as a factor: a run of conversions reads the
+    // rate once.
+    mutable StoricoCambi::FattoreDeiTesti fattoreDivisa2;
 };

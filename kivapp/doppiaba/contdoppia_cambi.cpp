@@ -21,13 +21,6 @@ constexpr int ncdDescrizione = 1011;
 constexpr int ncdDivisaRif = 1018;
 constexpr int ncdData = 1019;
 
-// The factor's texts are checked at every conversion; they are mostly the
-// very texts it was built from.
-bool sameText(const QString& a, const QString& b)
-{
-    return a.isSharedWith(b) || a == b;
-}
-
 } // namespace
 
 bool ContDoppia::Cambio_TrovaRiga(const QString& divisa, TipoRiga& risultato)
@@ -110,19 +103,10 @@ bool ContDoppia::Cambio_CambiaInDivisa2(const QString& divisa, const QString& im
     } else if (datiBaseConta.DivisaBase == divisa2) {
         importo = importoBase;
     } else {
-        if (!fattoreDivisa2Letto || !sameText(fattoreDivisa2Molt, datiBaseConta.Divisa2_Molt)
-            || !sameText(fattoreDivisa2Cambio, datiBaseConta.Divisa2_Cambio)) {
-            TipoRiga cambio;
-            cambio.CampoDatiSet(ncdMoltiplicatore, datiBaseConta.Divisa2_Molt);
-            cambio.CampoDatiSet(ncdCambio, datiBaseConta.Divisa2_Cambio);
-            fattoreDivisa2 = StoricoCambi::Cambio_FattoreInDivisa(cambio);
-            fattoreDivisa2Molt = datiBaseConta.Divisa2_Molt;
-            fattoreDivisa2Cambio = datiBaseConta.Divisa2_Cambio;
-            fattoreDivisa2Letto = true;
-        }
         // Converted straight into the second currency's rounding.
-        risultato = StoricoCambi::Cambio_CambiaConFattore(
-            datiBaseConta.ArrotondaDivisa2, fattoreDivisa2, importoBase);
+        risultato = StoricoCambi::Cambio_CambiaConFattore(datiBaseConta.ArrotondaDivisa2,
+            fattoreDivisa2.Get(datiBaseConta.Divisa2_Molt, datiBaseConta.Divisa2_Cambio),
+            importoBase);
         return true;
     }
     risultato = CStringNumero::ConvFromQString(importo, datiBaseConta.ArrotondaDivisa2);

@@ -229,10 +229,8 @@ bool RiassuntoIva::PreparaRiassuntoIva_Calcola()
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     righe->AddRighe(righeGruppi, true);
-    FaiTotaliFinali();
+    finishTotals(true);
     attesa.Step();
-    for (auto& riga : righe->listaRighe)
-        riga->protezione = TipoRiga::Protetta;
     tabella->NotifyViewResetTable();
     return true;
 }
@@ -562,7 +560,9 @@ void RiassuntoIva::RigheIvaPrepocess_Calcola()
         TipoRiga& riga = *righeIva.listaRighe[size_t(i)];
         bool meno = false;
         vatCodeOf(riga, &meno);
-        passo.computeAmounts(riga, i, meno);
+        RowWrites scritture;
+        passo.computeAmounts(riga, i, meno, scritture);
+        scritture.applyTo(riga, 0);
     }
 }
 
@@ -596,12 +596,16 @@ void RiassuntoIva::prepareRowsInOnePass()
         bool meno = false;
         const QString codice = vatCodeOf(*riga, &meno);
         passo.takeVatNumber(*riga);
+        RowWrites scritture;
         if (passo.movimento)
-            passo.computeAmounts(*riga, i, meno);
+            passo.computeAmounts(*riga, i, meno, scritture);
+        passo.groupFields(*riga, codice, scritture);
+        // Room for the balances the final totals give it.
+        scritture.applyTo(*riga, passo.divisa2 ? 2 : 1);
         readAmounts(*riga, lette.colonne, lette.importi);
         lette.conSaldo.push_back(
             !fieldText(*riga, ncdRecupero).isEmpty() || !fieldText(*riga, ncdDovuto).isEmpty());
-        passo.moveIntoTable(riga, codice);
+        passo.append(riga);
         if (lette.righe.empty())
             lette.primoNrUnico = passo.tabella->listaRighe.back()->nrUnico;
         lette.righe.push_back(passo.tabella->listaRighe.back().get());
@@ -683,7 +687,24 @@ void RiassuntoIva::RowSteps::takeVatNumber(TipoRiga& riga)
     }
 }
 
-void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i, bool meno)
+void RiassuntoIva::RowWrites::set(int ncd, const QString& testo)
+{
+    Q_ASSERT(n < int(campi.size()));
+    testi[size_t(n)] = testo;
+    campi[size_t(n)] = { ncd, &testi[size_t(n)] };
+    ++n;
+}
+
+void RiassuntoIva::RowWrites::applyTo(TipoRiga& riga, int spare)
+{
+    // Each field is set once: their order is the fields' own.
+    std::sort(campi.begin(), campi.begin() + n,
+        [](const ContCampo::Rif& a, const ContCampo::Rif& b) { return a.ncd < b.ncd; });
+    riga.contDati.CampoDatiSetSorted(campi.data(), campi.data() + n, spare);
+    n = 0;
+}
+
+void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i, bool meno, RowWrites& scritture)
 {
     // Only whether the row posts is read from the engine's fill, which most
     // rows can be spared.
@@ -704,40 +725,51 @@ void RiassuntoIva::RowSteps::computeAmounts(TipoRiga& riga, int i, bool meno)
     QString iva = withoutSign(fieldText(riga, 1117));
     if (meno)
         iva = negative(iva);
-    riga.CampoDatiSet(dovuta ? ncdDovuto : ncdRecupero, iva);
-    // Read after the write above, used before the one below.
+    scritture.set(dovuta ? ncdDovuto : ncdRecupero, iva);
     const QString& importoIva = fieldText(riga, 1115);
     const bool ivaZero = CDecimal(importoIva).IsZero();
     QString imponibile = withoutSign(fieldText(riga, 1100));
     if ((!ivaZero && importoIva.startsWith(QLatin1Char('-'))) || (ivaZero && meno != dovuta))
         imponibile = negative(imponibile);
-    riga.CampoDatiSet(1100, imponibile);
+    scritture.set(1100, imponibile);
     if (divisa2) {
         const QString& divisaBase = contBase->datiBaseConta.DivisaBase;
         QString ivaDivisa2;
         QString imponibileDivisa2;
         contBase->Cambio_CambiaInDivisa2(divisaBase, iva, iva, ivaDivisa2);
         contBase->Cambio_CambiaInDivisa2(divisaBase, imponibile, imponibile, imponibileDivisa2);
-        riga.CampoDatiSet(ncdImponibileDivisa2, imponibileDivisa2);
-        riga.CampoDatiSet(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
+        scritture.set(ncdImponibileDivisa2, imponibileDivisa2);
+        scritture.set(dovuta ? ncdDovutoDivisa2 : ncdRecuperoDivisa2, ivaDivisa2);
     }
+}
+
+void RiassuntoIva::RowSteps::groupFields(
+    const TipoRiga& riga, const QString& codice, RowWrites& scritture)
+{
+    const QString& conto = fieldText(riga, 1123);
+    const bool perConto = riassunto.parametri.includiConti;
+    const std::pair<QString, QString> chiave(codice, perConto ? conto : QString());
+    auto gruppo = gruppoDelCodice.constFind(chiave);
+    if (gruppo == gruppoDelCodice.cend()) {
+        // The account's group is added with the first of its rows.
+        riassunto.ListaGruppi_Add_Conto(codice, conto);
+        gruppo = gruppoDelCodice.insert(chiave, riassunto.groupOf(true, 1, codice, conto, nullptr));
+    }
+    scritture.set(ncdGr, gruppo.value());
+    if (riassunto.parametri.includiMov)
+        scritture.set(ncdTieni, QStringLiteral("1"));
 }
 
 void RiassuntoIva::RowSteps::moveIntoTable(std::unique_ptr<TipoRiga>& riga, const QString& codice)
 {
-    const QString conto = fieldText(*riga, 1123);
-    riassunto.ListaGruppi_Add_Conto(codice, conto);
-    if (riassunto.parametri.includiConti) {
-        riga->CampoDatiSet(ncdGr, riassunto.groupOf(true, 1, codice, conto, nullptr));
-    } else {
-        auto gruppo = gruppoDelCodice.constFind(codice);
-        if (gruppo == gruppoDelCodice.cend())
-            gruppo = gruppoDelCodice.insert(
-                codice, riassunto.groupOf(true, 1, codice, conto, nullptr));
-        riga->CampoDatiSet(ncdGr, gruppo.value());
-    }
-    if (riassunto.parametri.includiMov)
-        riga->CampoDatiSet(ncdTieni, QStringLiteral("1"));
+    RowWrites scritture;
+    groupFields(*riga, codice, scritture);
+    scritture.applyTo(*riga, 0);
+    append(riga);
+}
+
+void RiassuntoIva::RowSteps::append(std::unique_ptr<TipoRiga>& riga)
+{
     // The work row itself moves into the table.
     tabella->SetNrUnico(*riga);
     tabella->listaRighe.push_back(std::move(riga));
@@ -766,6 +798,11 @@ void RiassuntoIva::setUpTotals(StruCalcolaLivelli& calcolo) const
 }
 
 void RiassuntoIva::FaiTotaliFinali()
+{
+    finishTotals(false);
+}
+
+void RiassuntoIva::finishTotals(bool proteggi)
 {
     KDTabDati* tabella = contBase->tabRiassuntoIva;
     StruCalcolaLivelli calcolo(arrotonda);
@@ -812,6 +849,8 @@ void RiassuntoIva::FaiTotaliFinali()
         bool conSaldo = false;
         const CDecimal* letti = lette.importiDi(*r, conSaldo);
         saldi.add(*r, letti, conSaldo);
+        if (proteggi)
+            r->protezione = TipoRiga::Protetta;
         lista[tenute++] = std::move(r);
     }
     lista.resize(tenute);

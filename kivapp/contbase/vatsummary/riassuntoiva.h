@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ContBase;
@@ -63,16 +65,35 @@ private:
     // number, its amounts, and its move into the table (a large book's rows
     // do not stay in the processor's caches between passes).
     void prepareRowsInOnePass();
+    // The fields the row steps give a row, written in one pass over its
+    // fields as CampoDatiSet would write them one after the other: a row
+    // copied from a transaction shares its fields until then, and each field
+    // added one by one would move the fields after it.
+    struct RowWrites
+    {
+        void set(int ncd, const QString& testo);
+        // spare: room kept for fields written later.
+        void applyTo(TipoRiga& riga, int spare);
+
+        std::array<ContCampo::Rif, 8> campi;
+        std::array<QString, 8> testi;
+        int n = 0;
+    };
     // What the row steps share over the rows of one pass.
     struct RowSteps
     {
         explicit RowSteps(RiassuntoIva& riassunto);
         ~RowSteps();
         void takeVatNumber(TipoRiga& riga);
-        // meno: the row's VAT code had a leading minus.
-        void computeAmounts(TipoRiga& riga, int i, bool meno);
-        // codice: the row's VAT code, clean.
+        // meno: the row's VAT code had a leading minus. The amounts go into
+        // scritture; only a row that does not post is written at once.
+        void computeAmounts(TipoRiga& riga, int i, bool meno, RowWrites& scritture);
+        // The row's group and keep marker; codice: the row's VAT code, clean.
+        void groupFields(const TipoRiga& riga, const QString& codice, RowWrites& scritture);
+        // With its group fields.
         void moveIntoTable(std::unique_ptr<TipoRiga>& riga, const QString& codice);
+        // The row as it is, numbered as the table's next.
+        void append(std::unique_ptr<TipoRiga>& riga);
 
         RiassuntoIva& riassunto;
         ContBase* contBase;
@@ -84,10 +105,16 @@ private:
         // Without any account's VAT number no row takes one.
         bool conPartiteIva = false;
         QHash<QString, QString> partitaIvaDelConto;
-        // Without the account level a row's group depends on its code alone.
-        QHash<QString, QString> gruppoDelCodice;
+        // A row's group depends on its code and, with the account level, its
+        // account: each pair's group is made once, its text shared by the
+        // rows.
+        QHash<std::pair<QString, QString>, QString> gruppoDelCodice;
     };
 
+    // FaiTotaliFinali; with proteggi every row kept is protected in the same
+    // pass (a large table's rows leave the processor's caches between
+    // passes).
+    void finishTotals(bool proteggi);
     // The group-totals calculator's columns and settings.
     void setUpTotals(StruCalcolaLivelli& calcolo) const;
     const TipoRiga* codeRow(const QString& codice) const;

@@ -7,9 +7,12 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/vatsummary/riassuntoiva.h"
+#include "system/cdecimal.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/scopedmanagers.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -103,6 +106,7 @@ private slots:
     void unknownCodeIsReportedAndLeftOut();
     void undatedRowsOnlyWithoutAStart();
     void rowsKeptFromPostingShowNoAmounts();
+    void eachRowTotalsIntoItsOwnAccountsGroup();
     void secondCurrency();
     void balancesEqualThoseReadFromTheTexts();
     void vatNumbersOfTheAccounts();
@@ -294,6 +298,44 @@ void RiassuntoIvaTest::undatedRowsOnlyWithoutAStart()
     QVERIFY(libro.motore->FaiRiassuntoIva(parametri));
     QCOMPARE(libro.rowOf(1012, QStringLiteral("undated")), -1);
     QVERIFY(libro.rowOf(1012, QStringLiteral("sale")) >= 0);
+}
+
+// Rows of one code on accounts in turn: each row names its own account's
+// group, and each group totals its own rows alone.
+void RiassuntoIvaTest::eachRowTotalsIntoItsOwnAccountsGroup()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    const char* righe[][3] = { { "20200111", "4000", "10.80" }, { "20200112", "3000", "21.60" },
+        { "20200113", "4000", "32.40" }, { "20200114", "3000", "43.20" } };
+    for (const auto& r : righe)
+        LibroContabile::aggiungi(m->tabMov,
+            { { 1010, r[0] }, { 1350, r[1] }, { 1351, "1000" }, { 1352, r[2] }, { 1111, "V8" } });
+    m->RicalcolaTutto();
+    RiassuntoIva_Parametri parametri;
+    parametri.includiConti = true;
+    QVERIFY(m->FaiRiassuntoIva(parametri));
+    const RigaList& lista = *m->tabRiassuntoIva->GetRigheMap(KDTabDati::ListaBase);
+    QMap<QString, CDecimal> somme;
+    QSet<QString> conti;
+    for (int r = 0; r < lista.count(); ++r) {
+        const TipoRiga& riga = *lista.at(r);
+        if (riga.CampoDatiGetString(1111) != QLatin1String("V8"))
+            continue;
+        const QString conto = riga.CampoDatiGetString(1123);
+        conti.insert(conto);
+        QCOMPARE(
+            riga.CampoDatiGetString(1136), QStringLiteral("_a_") + conto + QStringLiteral("_c_V8"));
+        somme[riga.CampoDatiGetString(1136)] += CDecimal(riga.CampoDatiGetString(1117));
+    }
+    // Rows on more than one account, or the case is not reached.
+    QVERIFY(conti.size() >= 2);
+    for (auto it = somme.cbegin(); it != somme.cend(); ++it) {
+        const int gruppo = libro.rowOf(1135, it.key());
+        QVERIFY2(gruppo >= 0, qPrintable(it.key()));
+        QCOMPARE(CDecimal(libro.at(gruppo, 1117)), it.value());
+    }
 }
 
 // A row dated up to the blocking date, and an undated one while dates are
