@@ -36,8 +36,7 @@ LayoutContext::~LayoutContext() = default;
 const CssViewFont& LayoutContext::GetViewFont(IBaseDevice& device, const IView* view)
 {
     const ICssStyle* style = view ? view->GetStyle() : nullptr;
-    std::unique_ptr<CssViewFont>& font
-        = viewFonts[{ &device, style ? style->GetSerial() : 0 }];
+    std::unique_ptr<CssViewFont>& font = viewFonts[{ &device, style ? style->GetSerial() : 0 }];
     if (!font)
         font = std::make_unique<CssViewFont>(device, view);
     return *font;
