@@ -315,8 +315,9 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     // into.
     riportoDare = CDecimal();
     riportoAvere = CDecimal();
-    // A copy takes no VAT column its line does not carry, as PassaMovimenti
-    // would empty them.
+    // VAT shows only on the line that carries it: a copy takes no VAT column
+    // its line does not carry, rather than have them emptied after the copy
+    // in a second pass over the listed lines.
     const bool conIva = withVat();
     // The lines to copy with their numbers (0 for none), in sorted order;
     // the copies' pass then reaches no list at random.
@@ -388,10 +389,6 @@ bool SingleEntryJournal::passa(
     const QString apertura
         = ContaText(ContaText::SINGLEENTRYJOURNAL_RIGAAPERTURA, -1).translate(lingua);
     const DatiSelezionaPeriodo& periodo = param.periodo;
-    // Each listed line loses the VAT columns it does not carry as it moves
-    // in, while it is at hand, as AggiornaCampiIva would do afterwards; the
-    // lines RiprendiMovimenti read come without them.
-    const bool conIva = withVat() && !letti;
     bool annullato = false;
     {
         WaitToolAccess attesa(righe.count());
@@ -416,8 +413,6 @@ bool SingleEntryJournal::passa(
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
             riga.testo.clear();
-            if (conIva)
-                emptyVatColumns(riga);
             risultato->SetNrUnico(riga);
             risultato->listaRighe.push_back(std::move(puntatore));
             importiListati.emplace_back(letta.dare, letta.avere);
@@ -449,30 +444,9 @@ bool SingleEntryJournal::passa(
     return true;
 }
 
-void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
-{
-    if (!withVat())
-        return;
-    WaitToolAccess attesa(righe.count());
-    for (auto& riga : righe.listaRighe) {
-        attesa.Step();
-        emptyVatColumns(*riga);
-    }
-}
-
 bool SingleEntryJournal::withVat() const
 {
     return !contBase || contBase->datiBaseConta.ConIva;
-}
-
-void SingleEntryJournal::emptyVatColumns(TipoRiga& riga)
-{
-    if (!fieldOf(riga, JT::JVatIsVatOperation).isEmpty())
-        return;
-    for (const auto& [prima, ultima] : vatColumns) {
-        riga.contDati.CampoDatiVuotaTutti(prima, ultima);
-        riga.contFormule.CampoDatiVuotaTutti(prima, ultima);
-    }
 }
 
 void SingleEntryJournal::AggiornaSaldoVerifica(RigaList& righe)

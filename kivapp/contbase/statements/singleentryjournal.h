@@ -39,12 +39,10 @@ public:
     // order into the carried-forward sums instead of being copied.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
-    // of `righe` with their VAT columns updated, adds those before it to the
+    // of `righe` (RiprendiMovimenti's copies), adds those before it to the
     // carried-forward sums, and adds the total rows; false when cancelled or
     // when something is missing.
     bool PassaMovimenti(KDTabDati* tabella, RigaList& righe);
-    // VAT columns stay only on the line that carries the VAT.
-    void AggiornaCampiIva(RigaList& righe);
     bool CreaVisteBase(KDTabDati* tabella);
     void AggiornaSaldoVerifica(RigaList& righe);
 
@@ -73,8 +71,6 @@ private:
     // The running balance; `listati`, when given, holds the amounts of the
     // listed lines from row primoListato on, as PassaMovimenti read them.
     void aggiornaSaldo(RigaList& righe, const std::vector<std::pair<CDecimal, CDecimal>>* listati);
-    // A line that does not carry its transaction's VAT shows none.
-    static void emptyVatColumns(TipoRiga& riga);
 
     ContBase* contBase;
     SingleEntryJournal_Param& param;

@@ -203,15 +203,11 @@ bool MenuAddonsItalia::ReportIvaItaliaLibroGiornale(
     if (!tabella)
         return true;
     tabella->SetPreferiti(preferiti.Id(), nomePreferito);
-    // Computed rows: the person reads them, the next run replaces them.
-    RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    for (int r = 0; righe && r < righe->count(); ++r) {
-        TipoRiga riga;
-        if (righe->RigaGet(r, riga) && riga.protezione != TipoRiga::Protetta) {
-            riga.protezione = TipoRiga::Protetta;
-            righe->RigaSet(r, riga);
-        }
-    }
+    // Computed rows: the person reads them, the next run replaces them. Set
+    // in place: a copy of each row in and out would cost more than the mark.
+    if (RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase))
+        for (const auto& riga : righe->listaRighe)
+            riga->protezione = TipoRiga::Protetta;
     tabella->SetTabProtetta(true);
     TabDatiView* vista = finestra->ShowKivDataUnit(tabella, -1, 0);
     if (vista) {
