@@ -1,6 +1,8 @@
 #include "report/layout/layoutcontext.h"
 
+#include "report/css/icssstyle.h"
 #include "report/layout/segmentconstraintlayout.h"
+#include "report/views/cssviewfont.h"
 #include "report/views/iview.h"
 
 #include <algorithm>
@@ -30,6 +32,15 @@ LayoutContext::LayoutContext(QObject* parent)
 }
 
 LayoutContext::~LayoutContext() = default;
+
+const CssViewFont& LayoutContext::GetViewFont(IBaseDevice& device, const IView* view)
+{
+    const ICssStyle* style = view ? view->GetStyle() : nullptr;
+    std::unique_ptr<CssViewFont>& font = viewFonts[{ &device, style ? style->GetSerial() : 0 }];
+    if (!font)
+        font = std::make_unique<CssViewFont>(device, view);
+    return *font;
+}
 
 void LayoutContext::AddMessage(const LayoutMsg& message)
 {

@@ -1,8 +1,8 @@
 // The state one layout run of a report shares among all its views: the
 // progress in per mille, signalled when it changes, the user's cancel
-// request, the messages of the views and one column-width solver per table
-// key. Made fresh for every run and never reused; used in the thread that
-// lays out.
+// request, the messages of the views, one column-width solver per table
+// key and the font of each computed style met. Made fresh for every run and
+// never reused; used in the thread that lays out.
 #pragma once
 
 #include "report/layout/layoutmsg.h"
@@ -13,9 +13,12 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace Report {
 
+class CssViewFont;
+class IBaseDevice;
 class IView;
 class SegmentConstraintLayout;
 
@@ -45,6 +48,10 @@ public:
     // Solvers kept by the caller instead of this run, so that the parts of
     // one table laid out as documents of their own share their widths.
     void ShareTableColLayouts(TableColLayouts* kept) { sharedColLayouts = kept; }
+    // The font of the view's computed style on `device`, looked up once per
+    // style and device in this run: the text views of a long table share a
+    // few styles.
+    const CssViewFont& GetViewFont(IBaseDevice& device, const IView* view);
 
 public slots:
     virtual void IncrLayoutMaxStep(int incr = 1);
@@ -72,6 +79,8 @@ private:
     QList<LayoutMsg> messages;
     TableColLayouts tableColLayouts;
     TableColLayouts* sharedColLayouts = nullptr;
+    // By style serial, which no other style of the run shares.
+    std::map<std::pair<const IBaseDevice*, quint64>, std::unique_ptr<CssViewFont>> viewFonts;
 };
 
 } // namespace Report

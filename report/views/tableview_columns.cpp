@@ -17,6 +17,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace Report {
@@ -49,10 +50,26 @@ double widestSide(const IView* view)
     return widest;
 }
 
-CssBorder side(const IView* view, CssSide which)
+// The four borders of each style met, read from the style once: the grid of
+// a long table asks for them at every cell of every row.
+class StyleBorders
 {
-    return CssBorder(view->GetStyle(), which);
-}
+public:
+    const CssBorder& operator()(const IView* view, CssSide which)
+    {
+        const ICssStyle* style = view->GetStyle();
+        auto known = borders.constFind(style);
+        if (known == borders.constEnd()) {
+            known = borders.insert(style,
+                { CssBorder(style, CssSide::Left), CssBorder(style, CssSide::Top),
+                    CssBorder(style, CssSide::Right), CssBorder(style, CssSide::Bottom) });
+        }
+        return known.value()[int(which)];
+    }
+
+private:
+    QHash<const ICssStyle*, std::array<CssBorder, 4>> borders;
+};
 
 } // namespace
 
@@ -344,6 +361,7 @@ void TableView::LayoutBorders(IBaseDevice&, LayoutContext& context, const QSizeF
     const Grid grid = buildGrid();
     const int n = grid.Count();
     const double bw = borderWidth;
+    StyleBorders side;
     std::vector<CssBorder> pending(n);
     std::vector<CssBorder> boundary(grid.visibleBefore[n] + 1);
 

@@ -68,11 +68,11 @@ int TextView::WordBreak(const QString& text, int count)
     return text.size();
 }
 
-const CssViewFont& TextView::viewFont(IBaseDevice& device) const
+const CssViewFont& TextView::viewFont(IBaseDevice& device, LayoutContext* context) const
 {
     const ICssStyle* style = GetStyle();
     if (fontDevice != &device || fontStyle != style) {
-        lineFont = CssViewFont(device, this);
+        lineFont = context ? context->GetViewFont(device, this) : CssViewFont(device, this);
         fontDevice = &device;
         fontStyle = style;
     }
@@ -91,7 +91,7 @@ IView* TextView::Layout(
         return nullptr;
     length = 0;
     ellipsis = false;
-    const CssViewFont& font = viewFont(device);
+    const CssViewFont& font = viewFont(device, &context);
     const bool avoidBreak = CssBreak(style->GetAttribute(CssAttr::AttrLineBreakInside)).Avoid();
 
     bool continues = false;

@@ -45,7 +45,8 @@ protected:
 private:
     // The font of this view's style on `device`: a line is measured, placed
     // on its baseline and drawn several times, each time asking for it.
-    const CssViewFont& viewFont(IBaseDevice& device) const;
+    // A layout takes the font its run found for the style.
+    const CssViewFont& viewFont(IBaseDevice& device, LayoutContext* context = nullptr) const;
 
     QList<IView*> childs;
     mutable CssViewFont lineFont;

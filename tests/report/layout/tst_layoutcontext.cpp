@@ -1,9 +1,14 @@
 #include "devtools/testregistry.h"
+#include "report/css/cssstylesheet.h"
+#include "report/devices/mockdevice.h"
 #include "report/document/sectionnode.h"
+#include "report/document/textnode.h"
 #include "report/layout/layoutcontext.h"
 #include "report/layout/layoutmsg.h"
 #include "report/layout/segmentconstraintlayout.h"
 #include "report/views/blockview.h"
+#include "report/views/cssviewfont.h"
+#include "report/views/textview.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +28,7 @@ private slots:
     void removeMessagesOfOneView();
     void removeMessagesOfATree();
     void oneSolverPerTableKey();
+    void oneFontPerStyleAndDevice();
     void defaultMessage();
     void cancel();
 };
@@ -147,6 +153,35 @@ void LayoutContextTest::oneSolverPerTableKey()
     QCOMPARE(&again, &first);
     QCOMPARE(again.GetLength(0, 1), 100.0);
     QVERIFY(&context.GetTableColLayout(QStringLiteral("u"), 300) != &first);
+}
+
+void LayoutContextTest::oneFontPerStyleAndDevice()
+{
+    CssStyleSheet sheet;
+    sheet.Parse(
+        QStringLiteral("span { font-family: serif; font-size: 9 } .strong { font-weight: bold }"));
+    const TextNode plainNode(QStringLiteral("a"));
+    const TextNode otherNode(QStringLiteral("b"));
+    const TextNode strongNode(QStringLiteral("c"), QStringLiteral("strong"));
+    const TextView plain(plainNode, &sheet, nullptr);
+    const TextView other(otherNode, &sheet, nullptr);
+    const TextView strong(strongNode, &sheet, nullptr);
+    MockDevice device;
+    MockDevice second;
+    LayoutContext context;
+
+    const CssViewFont& font = context.GetViewFont(device, &plain);
+    QCOMPARE(font.GetFamilyName(), QStringLiteral("serif"));
+    QCOMPARE(font.GetSize(), 9.0);
+    QVERIFY(!font.IsBold());
+    QCOMPARE(&context.GetViewFont(device, &other), &font);
+    const CssViewFont& bold = context.GetViewFont(device, &strong);
+    QVERIFY(bold.IsBold());
+    QCOMPARE(bold.GetSize(), 9.0);
+    // Each device's own font, never one another device made.
+    const CssViewFont& elsewhere = context.GetViewFont(second, &plain);
+    QVERIFY(elsewhere.GetFont() != font.GetFont());
+    QCOMPARE(elsewhere.GetFont(), second.GetFont(QStringLiteral("serif"), 9, false, false));
 }
 
 void LayoutContextTest::defaultMessage()
