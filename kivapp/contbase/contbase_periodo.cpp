@@ -20,8 +20,8 @@
 #include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,15 +36,20 @@ bool cancelled(const WaitToolAccess& attesa)
 }
 
 // The rows' numbers in text order of one column; rows with equal keys keep
-// their order.
+// their order. Each key is read once, not at every comparison.
 void sortByColumn(const RigaList& righe, std::vector<int>& numeri, int ncd)
 {
     StruCampiChiaviSort criterio;
     criterio.campoChiave[0] = ncd;
     criterio.stringNumeric[0] = false;
-    std::stable_sort(numeri.begin(), numeri.end(), [&](int a, int b) {
-        return criterio.IsLess(righe.at(a)->contDati, righe.at(b)->contDati);
-    });
+    StruCampiChiaviSort::Raccolta chiavi(criterio, numeri.size());
+    for (const int i : numeri)
+        chiavi.Aggiungi(righe.at(i)->contDati);
+    std::vector<int> ordinati;
+    ordinati.reserve(numeri.size());
+    for (const int posizione : chiavi.Ordine())
+        ordinati.push_back(numeri[size_t(posizione)]);
+    numeri = std::move(ordinati);
 }
 
 } // namespace
