@@ -20,8 +20,8 @@
 #include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,7 +36,7 @@ bool cancelled(const WaitToolAccess& attesa)
 }
 
 // The rows' numbers in text order of one column; rows with equal keys keep
-// their order.
+// their order. Each key is read once, not at every comparison.
 void sortByColumn(const RigaList& righe, std::vector<int>& numeri, int ncd)
 {
     StruCampiChiaviSort criterio;
@@ -44,15 +44,14 @@ void sortByColumn(const RigaList& righe, std::vector<int>& numeri, int ncd)
     criterio.stringNumeric[0] = false;
     // The order of the numbers given decides among equal keys, not the
     // sequence numbers an earlier sort left in the rows.
-    std::vector<const ContCampo*> mappe;
-    mappe.reserve(numeri.size());
+    StruCampiChiaviSort::Raccolta chiavi(criterio, numeri.size());
     for (const int i : numeri)
-        mappe.push_back(&righe.at(i)->contDati);
+        chiavi.Aggiungi(righe.at(i)->contDati);
     std::vector<int> ordinati;
     ordinati.reserve(numeri.size());
-    for (const int k : criterio.Ordine(mappe))
-        ordinati.push_back(numeri[size_t(k)]);
-    numeri.swap(ordinati);
+    for (const int posizione : chiavi.Ordine())
+        ordinati.push_back(numeri[size_t(posizione)]);
+    numeri = std::move(ordinati);
 }
 
 } // namespace

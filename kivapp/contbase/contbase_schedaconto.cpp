@@ -207,7 +207,11 @@ bool ContBase::SchedaConto_CreaPezzo(
     const QSet<QString> gruppo(testi.cbegin(), testi.cend());
     for (const QString& testo : testi)
         gruppi.insert(testo, gruppo);
-    return creaSchede(parametri, testi, gruppi, altre);
+    const bool fatto = creaSchede(parametri, testi, gruppi, altre);
+    // The piece's journal serves no other piece: it goes before the piece's
+    // pages are laid out, not beside them.
+    journal.clear();
+    return fatto;
 }
 
 bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,

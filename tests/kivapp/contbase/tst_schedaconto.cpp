@@ -323,6 +323,8 @@ void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
     bool altre = false;
     for (int pezzo = 0; pezzo < pezzi.size(); ++pezzo) {
         QVERIFY(b.motore->SchedaConto_CreaPezzo(p, pezzi, pezzo, altre));
+        // Its journal is not held beside the piece's pages.
+        QVERIFY(!b.motore->journal);
         aPezzi[0] += b.column(3);
         aPezzi[1] += b.column(1012);
         aPezzi[2] += b.column(1362);
