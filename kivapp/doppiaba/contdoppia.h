@@ -370,11 +370,12 @@ public:
 
     // What a debit or credit account column of a transaction row names, as
     // the row's parse reads it (the id, and the text without its comment,
-    // segments included), without parsing the row.
+    // segments included), without parsing the row. The texts are the kept
+    // look-up's: they last while an AccountLookupsKept scope does.
     struct PostingAccount
     {
-        QString account;
-        QString accountComplete;
+        const QString& account;
+        const QString& accountComplete;
     };
     PostingAccount PostingAccountOf(const TipoRiga& riga, int ncd);
 
