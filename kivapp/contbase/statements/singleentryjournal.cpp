@@ -87,7 +87,8 @@ bool isVatColumn(int ncd)
     return false;
 }
 
-// Most lines come without VAT columns: one search finds that out.
+// The lines of a transaction without VAT hold none: one search finds that
+// out, instead of one for each range.
 bool holdsVatColumn(const ContCampo& campi)
 {
     for (auto it = campi.lowerBound(vatColumns[0].first), fine = campi.end();
@@ -98,10 +99,9 @@ bool holdsVatColumn(const ContCampo& campi)
 }
 
 // A listed line's fields written once into its copy: its number in
-// JRowOrigin where it takes one (null otherwise), without the VAT columns
-// where `senzaIva`, and room for the balance. Changing a shared copy
-// afterwards would copy every field once more.
-void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* numero, bool senzaIva)
+// JRowOrigin where it takes one (null otherwise), and room for the balance.
+// Changing a shared copy afterwards would copy every field once more.
+void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* numero)
 {
     QVarLengthArray<ContCampo::Rif, 128> campi;
     for (const ContCampo::Voce campo : sorgente) {
@@ -111,8 +111,7 @@ void fillListed(ContCampo& copia, const ContCampo& sorgente, const QString* nume
             if (campo.ncd == JT::JRowOrigin)
                 continue;
         }
-        if (!senzaIva || !isVatColumn(campo.ncd))
-            campi.append({ campo.ncd, &campo.valore });
+        campi.append({ campo.ncd, &campo.valore });
     }
     if (numero)
         campi.append({ JT::JRowOrigin, numero });
@@ -310,9 +309,6 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     // into.
     riportoDare = CDecimal();
     riportoAvere = CDecimal();
-    // A copy takes no VAT column its line does not carry: AggiornaCampiIva
-    // then finds nothing to empty, and no copied field is written twice.
-    const bool conIva = withVat();
     // The lines to copy with their numbers (0 for none), in sorted order;
     // the copies' pass then reaches no list at random.
     std::vector<std::pair<const TipoRiga*, int>> copie;
@@ -347,11 +343,7 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
         }
         const int nr = copie[k].second;
         const QString testoNumero = nr > 0 ? numberText(nr) : QString();
-        const bool senzaIva = conIva && fieldOf(sorgente, JT::JVatIsVatOperation).isEmpty();
-        fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr, senzaIva);
-        if (senzaIva && !copia->contFormule.isEmpty())
-            for (const auto& [prima, ultima] : vatColumns)
-                copia->contFormule.CampoDatiVuotaTutti(prima, ultima);
+        fillListed(copia->contDati, sorgente.contDati, nr > 0 ? &testoNumero : nullptr);
         righe.listaRighe.push_back(std::move(copia));
     }
     dataUltimaRiga = ordine.empty() ? QString() : fieldOf(*righeJournal.at(ordine.back()), ncdDate);

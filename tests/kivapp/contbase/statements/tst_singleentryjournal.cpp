@@ -153,6 +153,7 @@ private slots:
     void stepsOneByOneGiveWhatCalcolaGives_data();
     void stepsOneByOneGiveWhatCalcolaGives();
     void cancelInThePassGivesTheLinesListedSoFar();
+    void cancelInThePassLeavesTheVatColumnsOfTheLinesListed();
     void cancelAfterThePassSkipsViewsAndBalances();
     void cancelBeforeThePassGivesNothing();
     void recordRoundTripsThroughXml();
@@ -448,6 +449,37 @@ void SingleEntryJournalTest::cancelInThePassGivesTheLinesListedSoFar()
     QCOMPARE(dump(rowsOf(tabella)),
         QStringLiteral("1000|1|100.00||\n"
                        "3000|2||100.00|"));
+}
+
+void SingleEntryJournalTest::cancelInThePassLeavesTheVatColumnsOfTheLinesListed()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    QVERIFY(booksWithVatSale(b));
+    EveryStepWaitTool attesa;
+    ScopedManagers gestori;
+    gestori.set(&attesa);
+    // Cancelled once the sale's line of account 1000 is listed: the VAT
+    // columns are emptied only after every line is listed.
+    const auto venditaListata = [&] {
+        KDTabDati* risultato = b.cartella->GetTabDati(SingleEntryJournal::TABLE_ID);
+        const RigaList* righe = risultato ? risultato->GetRigheMap(KDTabDati::ListaBase) : nullptr;
+        return righe && righe->count() > 0
+            && righe->at(righe->count() - 1)->CampoDatiGetString(1012) == QLatin1String("Vat sale");
+    };
+    connect(&attesa, &WaitTool::stateChanged, &attesa, [&] {
+        if (venditaListata())
+            attesa.Cancel();
+    });
+    SingleEntryJournal_Param param;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(attesa.CancelPending());
+    QVERIFY(tabella);
+    const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    const TipoRiga& ultima = *righe->at(righe->count() - 1);
+    QCOMPARE(ultima.CampoDatiGetString(JT::JAccount), QStringLiteral("1000"));
+    QVERIFY(ultima.CampoDatiGetString(JT::JVatIsVatOperation).isEmpty());
+    QCOMPARE(ultima.CampoDatiGetString(1111), QStringLiteral("V8"));
 }
 
 void SingleEntryJournalTest::cancelAfterThePassSkipsViewsAndBalances()

@@ -555,6 +555,10 @@ void RiassuntoIvaTest::oneGroupKeepsItsCodesUnderIt()
     const int codice = libro.rowOf(1135, QStringLiteral("_c_V8"));
     QVERIFY(codice >= 0);
     QCOMPARE(libro.at(codice, 1132), QStringLiteral("8.00"));
+    // The chosen group totals the codes kept under it.
+    const int gruppo = libro.rowOf(1135, QStringLiteral("G1"));
+    QVERIFY(gruppo >= 0);
+    QCOMPARE(libro.at(gruppo, 1132), QStringLiteral("8.00"));
     // Nothing hangs under groups this mode never makes.
     QCOMPARE(libro.messaggi.GetListaMessaggi().size(), 0);
 }
