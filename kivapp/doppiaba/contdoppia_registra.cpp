@@ -351,8 +351,9 @@ void ContDoppia::TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto)
 ContDoppia::PostingAccount ContDoppia::PostingAccountOf(const TipoRiga& riga, int ncd)
 {
     // As readAccountPart: an absent column looks up the null text.
+    static const QString vuoto;
     const QString* testo = riga.contDati.find(ncd);
-    const AccountRef& ref = accountRef(testo ? *testo : QString());
+    const AccountRef& ref = accountRef(testo ? *testo : vuoto);
     return { ref.conto, ref.senzaCommento };
 }
 
