@@ -370,12 +370,11 @@ public:
 
     // What a debit or credit account column of a transaction row names, as
     // the row's parse reads it (the id, and the text without its comment,
-    // segments included), without parsing the row. The texts are the kept
-    // look-up's: they last while an AccountLookupsKept scope does.
+    // segments included), without parsing the row.
     struct PostingAccount
     {
-        const QString& account;
-        const QString& accountComplete;
+        QString account;
+        QString accountComplete;
     };
     PostingAccount PostingAccountOf(const TipoRiga& riga, int ncd);
 
@@ -425,10 +424,6 @@ public:
     // that reads it.
     TransactionPostings* TakeParsedTransaction(const RigaList& rows, int row);
     void DropParsedTransactions() override;
-    // How often the parse was dropped: each change of the book drops it, so
-    // a pass that finds the count unchanged at its end read rows no change
-    // reached meanwhile.
-    quint64 ParseDrops() const { return parseDrops; }
 
 protected:
     bool TipoMov_RiempiTipoMov(
@@ -524,7 +519,6 @@ private:
     ParsedPostings parsedPostings;
     // The transaction row of parsedPostings' first entry.
     int parsedFirst = 0;
-    quint64 parseDrops = 0;
     bool keepingPostings = false;
     // False for the full recalculation of RicalcolaTuttoSenzaParse.
     bool keepsPostings = true;

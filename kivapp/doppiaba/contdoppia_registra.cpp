@@ -351,9 +351,8 @@ void ContDoppia::TipoMovBase_LeggiContoIva(TipoMovBaseConto& conto)
 ContDoppia::PostingAccount ContDoppia::PostingAccountOf(const TipoRiga& riga, int ncd)
 {
     // As readAccountPart: an absent column looks up the null text.
-    static const QString vuoto;
     const QString* testo = riga.contDati.find(ncd);
-    const AccountRef& ref = accountRef(testo ? *testo : vuoto);
+    const AccountRef& ref = accountRef(testo ? *testo : QString());
     return { ref.conto, ref.senzaCommento };
 }
 

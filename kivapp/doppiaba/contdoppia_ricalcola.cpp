@@ -255,7 +255,6 @@ ContDoppia::TransactionPostings* ContDoppia::TakeParsedTransaction(const RigaLis
 
 void ContDoppia::DropParsedTransactions()
 {
-    ++parseDrops;
     // Its memory goes too: a large book's postings are many megabytes.
     ParsedPostings().swap(parsedPostings);
     parsedFirst = 0;

@@ -59,9 +59,6 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
     // keep is parsed here.
     bool analizzate = doppia->ParsedTransactions(rows) != nullptr;
     const bool usate = analizzate;
-    const bool transazioni = origin == JT::ORIGINTYPE_CURRENT && doppia->tabMov
-        && &rows == doppia->tabMov->GetRigheMap(KDTabDati::ListaBase);
-    const quint64 cambiPrima = doppia->ParseDrops();
 
     // The pass changes no account while it parses every row.
     const ContDoppia::AccountLookupsKept ricerche(*doppia);
@@ -316,9 +313,8 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             AddJournalLine(line, QString(), QString(), QString(), QString(), QString());
         }
     }
-    // Every transaction row's date was read as it stands: the parse lasted
-    // to the end, or no change came while the pass ran.
-    if (analizzate || (transazioni && doppia->ParseDrops() == cambiPrima)) {
+    // The parse lasted to the end: no change reached the rows meanwhile.
+    if (analizzate) {
         transactionDatesTaken = true;
         firstTransactionDate = date.minima;
         lastTransactionDate = date.massima;

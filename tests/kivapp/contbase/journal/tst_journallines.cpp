@@ -147,8 +147,8 @@ private slots:
     void journalAfterRecalculationTakesItsParse();
     void rowChangedAfterRecalculationIsParsedAgain();
     void takingARowsParseReleasesTheRowsBeforeIt();
-    void periodOfTheJournalIsTheTransactionsDates_data();
-    void periodOfTheJournalIsTheTransactionsDates();
+    void periodFromTheParseIsTheTransactionsDates_data();
+    void periodFromTheParseIsTheTransactionsDates();
     void seriesLinesHoldTheWholeLinesColumns_data();
     void seriesLinesHoldTheWholeLinesColumns();
 };
@@ -572,48 +572,29 @@ void JournalLinesTest::takingARowsParseReleasesTheRowsBeforeIt()
         importi, QStringList({ "100.00", "-100.00", "200.00", "-200.00", "300.00", "-300.00" }));
 }
 
-void JournalLinesTest::periodOfTheJournalIsTheTransactionsDates_data()
+void JournalLinesTest::periodFromTheParseIsTheTransactionsDates_data()
 {
     QTest::addColumn<QStringList>("dates");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
-    // 0 from the recalculation's parse, 1 by the build's own parse, 2 the
-    // same keeping an account no row names (a card's journal), 3 after a
-    // date was edited since the recalculation (to the first row's own).
-    QTest::addColumn<int>("build");
-    struct Case
-    {
-        const char* name;
-        QStringList dates;
-        const char* start;
-        const char* end;
-    };
     // An empty date is a row with an amount and no date.
-    const Case cases[] = {
-        { "within the year", { "20260301", "20260105" }, "20260101", "20261231" },
-        { "before and after it", { "20270315", "20251220", "20260105" }, "20251220",
-            "20270315" },
-        { "an undated row", { "20251220", "", "20270101" }, "20260101", "20270101" },
-    };
-    const char* builds[]
-        = { "from the parse", "own parse", "own parse, other account", "after an edit" };
-    for (const Case& c : cases)
-        for (int build = 0; build < 4; ++build)
-            QTest::addRow("%s, %s", c.name, builds[build])
-                << c.dates << c.start << c.end << build;
-    QTest::newRow("an edit moves the start")
-        << QStringList { "20250910", "20260105" } << "20250910" << "20261231" << 3;
+    QTest::newRow("within the year") << QStringList { "20260301", "20260105" } << "20260101"
+                                     << "20261231";
+    QTest::newRow("before and after it")
+        << QStringList { "20270315", "20251220", "20260105" } << "20251220"
+        << "20270315";
+    QTest::newRow("an undated row") << QStringList { "20251220", "", "20270101" } << "20260101"
+                                    << "20270101";
 }
 
-// The accounting period a journal gives its year comes from the dates its
-// pass read (from the recalculation's parse or its own, whichever rows the
-// account filter keeps): the one the transactions table itself gives.
-void JournalLinesTest::periodOfTheJournalIsTheTransactionsDates()
+// The accounting period a journal built from the recalculation's parse
+// gives its year comes from the dates that pass read: the one the
+// transactions table itself gives.
+void JournalLinesTest::periodFromTheParseIsTheTransactionsDates()
 {
     QFETCH(QStringList, dates);
     QFETCH(QString, start);
     QFETCH(QString, end);
-    QFETCH(int, build);
     JournalBooks b;
     QVERIFY(b.valido());
     auto* doppia = qobject_cast<ContDoppia*>(b.motore);
@@ -621,29 +602,15 @@ void JournalLinesTest::periodOfTheJournalIsTheTransactionsDates()
     chart(b);
     b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
     b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
-    // The edit writes the first row's date over a later one.
-    QStringList scritte = dates;
-    if (build == 3)
-        scritte.first() = QStringLiteral("20260601");
-    for (const QString& data : qAsConst(scritte))
+    for (const QString& data : dates)
         b.mov({ { 1010, data }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "10" } });
     b.mov({});
     b.motore->RicalcolaTutto();
-    const RigaList& righe = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
-    QVERIFY(doppia->ParsedTransactions(righe));
+    QVERIFY(doppia->ParsedTransactions(*b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
     JournalTransactionsParam serie = transactionsOnly();
-    serie.soloCampiSerie = build != 2;
-    if (build == 1 || build == 2)
-        b.motore->GetJournalTransactions(serie, false);
-    if (build == 2)
-        serie.soloConti = { QStringLiteral("2000") };
-    if (build == 3) {
-        QString data = dates.first();
-        QVERIFY(b.motore->tabMov->CampoDatiSet(0, 1010, data));
-    }
-    QCOMPARE(doppia->ParsedTransactions(righe) != nullptr, build == 0);
-    const auto j = b.motore->GetJournalTransactions(serie, true);
-    QVERIFY(!j->IsInterrupted());
+    serie.soloCampiSerie = true;
+    const auto j = b.motore->GetJournalTransactions(serie, false);
+    QVERIFY(!doppia->ParsedTransactions(*b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase)));
     const JTransactionsSingleYearInfo* anno = j->GetJournalList(QStringLiteral("C"));
     QVERIFY(anno);
     QCOMPARE(anno->accountingPeriod.GetDataInizio(), start);
