@@ -139,8 +139,10 @@ KDTabDati* KivCartella::CreateTabDatiCopiaVuotaTemp(int idSorgente)
     KDTabDati* sorgente = GetTabDati(idSorgente);
     if (!sorgente)
         return nullptr;
+    // An id a unit that is no table holds is not free: the copy would
+    // never be found by it.
     int id = IdPrimaCopiaTemp;
-    while (GetTabDati(id))
+    while (GetKivDataUnit(id))
         ++id;
     auto* copia = new KDTabDati(this, id);
     copia->NrCampoChiaveSet(sorgente->NrCampoChiaveGet());

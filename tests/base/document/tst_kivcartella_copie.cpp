@@ -402,6 +402,15 @@ void KivCartellaCopieTest::copyUnderAnIdThatNamesNoTable()
     }
     QCOMPARE(cartella->GetKivDataUnitCount(), units);
     QCOMPARE(cartella->GetKivDataUnit(151), unit);
+
+    // A temporary copy takes the first id no unit holds.
+    auto* first = new Unit(cartella.get(), 22000);
+    QVERIFY(cartella->AddKivDataUnit(first));
+    KDTabDati* temporanea = cartella->CreateTabDatiCopiaVuotaTemp(Fonte);
+    QVERIFY(temporanea);
+    QVERIFY(temporanea->GetId() > 22000);
+    QCOMPARE(cartella->GetTabDati(temporanea->GetId()), temporanea);
+    QCOMPARE(cartella->GetKivDataUnit(22000), first);
 }
 
 void KivCartellaCopieTest::savedFileHoldsMemorizedTextEdits()
