@@ -31,6 +31,20 @@ bool StruCampiChiaviSort::isNumeric(int i) const
     return tipoValoreCampo[i] >= 1 && tipoValoreCampo[i] <= 5;
 }
 
+namespace {
+
+// A text that is no number reads as NaN, which compares false with every
+// number: the order would not be transitive, valid amounts could come out of
+// order and the sort could run past its rows. It sorts as zero, as the
+// empty text does.
+CDecimal sortNumber(const QString& text)
+{
+    const CDecimal numero(text);
+    return numero == numero ? numero : CDecimal();
+}
+
+} // namespace
+
 int StruCampiChiaviSort::compareKey(int i, const QString& textA, const QString& textB,
     const CDecimal& numberA, const CDecimal& numberB) const
 {
@@ -48,8 +62,8 @@ bool StruCampiChiaviSort::IsLess(const ContCampo& a, const ContCampo& b) const
         const QString textA = a.CampoDatiGetString(campoChiave[i]);
         const QString textB = b.CampoDatiGetString(campoChiave[i]);
         const bool numeri = isNumeric(i);
-        const int c = compareKey(i, textA, textB, numeri ? CDecimal(textA) : CDecimal(),
-            numeri ? CDecimal(textB) : CDecimal());
+        const int c = compareKey(i, textA, textB, numeri ? sortNumber(textA) : CDecimal(),
+            numeri ? sortNumber(textB) : CDecimal());
         if (c != 0)
             return ascendente[i] ? c < 0 : c > 0;
     }
@@ -146,7 +160,7 @@ std::vector<int> StruCampiChiaviSort::Raccolta::Ordine()
         }
         numeri[k].reserve(righe);
         for (const ContCampo* mappa : mappe)
-            numeri[k].emplace_back(mappa->CampoDatiGetString(criterio.campoChiave[i]));
+            numeri[k].push_back(sortNumber(mappa->CampoDatiGetString(criterio.campoChiave[i])));
     }
     const bool* ascendente = criterio.ascendente;
     std::vector<int> ordine(righe);

@@ -53,6 +53,7 @@ private slots:
     void sort();
     void twoKeys();
     void agreesWithPairwiseComparison();
+    void textsThatAreNoNumbersKeepTheOrderTransitive();
     void sequenceNumbersBreakTies_data();
     void sequenceNumbersBreakTies();
     void sortNumbersEveryRow();
@@ -81,6 +82,8 @@ void RigaListSortTest::sort_data()
         << QStringList { "x", "a", "x", "a" } << 0 << true << true << "1302";
     QTest::newRow("equal keys keep order descending")
         << QStringList { "x", "a", "x", "a" } << 0 << false << true << "0213";
+    QTest::newRow("a text that is no number sorts as zero")
+        << QStringList { "1", "x", "-1", "0" } << 2 << true << true << "2130";
     QTest::newRow("descending numbers")
         << QStringList { "1", "10", "2" } << 1 << false << true << "120";
     QTest::newRow("equal whole numbers keep order descending")
@@ -169,6 +172,39 @@ void RigaListSortTest::agreesWithPairwiseComparison()
         lista.RigheSort(criterio);
         for (int i = 0; i < lista.count(); ++i)
             QCOMPARE(lista.at(i)->CampoDatiGetString(1), attese[size_t(i)].CampoDatiGetString(1));
+    }
+}
+
+// Amounts typed as text among numbers: every valid amount still comes in
+// order, by the sort of the table and by the pairwise comparison.
+void RigaListSortTest::textsThatAreNoNumbersKeepTheOrderTransitive()
+{
+    QRandomGenerator rng(11);
+    for (int round = 0; round < 20; ++round) {
+        QStringList keys;
+        for (int i = 0; i < 300; ++i) {
+            keys.append(rng.bounded(4) == 0
+                    ? QStringLiteral("x")
+                    : QString::number(rng.bounded(-50, 50)) + QStringLiteral(".25"));
+        }
+        RigaList lista = listaDi(keys);
+        StruCampiChiaviSort criterio;
+        criterio.campoChiave[0] = 2;
+        criterio.tipoValoreCampo[0] = 2;
+        std::vector<TipoRiga> pairwise;
+        for (int i = 0; i < lista.count(); ++i)
+            pairwise.push_back(*lista.at(i));
+        std::stable_sort(pairwise.begin(), pairwise.end(), RigaListSort(criterio));
+        lista.RigheSort(criterio);
+        const auto value = [](const QString& key) {
+            return key == QLatin1String("x") ? 0.0 : key.toDouble();
+        };
+        for (int i = 1; i < lista.count(); ++i) {
+            QVERIFY(value(lista.at(i - 1)->CampoDatiGetString(2))
+                <= value(lista.at(i)->CampoDatiGetString(2)));
+            QVERIFY(value(pairwise[size_t(i - 1)].CampoDatiGetString(2))
+                <= value(pairwise[size_t(i)].CampoDatiGetString(2)));
+        }
     }
 }
 
