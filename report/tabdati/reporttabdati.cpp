@@ -57,6 +57,12 @@ const QString& noColumnHeader()
     return text;
 }
 
+const QStringList& classiNumeroRiga()
+{
+    static const QStringList classes { ReportTabDati::CLASS_COL_ROW_NR() };
+    return classes;
+}
+
 // A section of the page header: the first line whenever either text is
 // given, also empty, the second only when given; empty texts leave it empty.
 SectionNode* headerSection(const QString& classes, const QString& first, const QString& firstClass,
@@ -289,6 +295,9 @@ const std::vector<ReportTabDati::PrintedColumn>& ReportTabDati::printedColumns()
             && !printed.colonna.GetFormato().isEmpty();
         if (printed.formatted)
             printed.format.SetFormat(printed.colonna.GetFormato());
+        printed.classi = QStringList { printed.colonna.GetNomeCampoXML() };
+        printed.classiNegativo
+            = QStringList { CLASS_NEG_AMOUNT(), printed.colonna.GetNomeCampoXML() };
         colonneStampate.push_back(printed);
     }
     colonneStampateValide = true;
@@ -338,7 +347,11 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
     if (row.nuovaPagina)
         report->AddClass(CLASS_PAGE_BREAK());
-    report->AddCell(QString::number(qint64(rowIndex) + numeroPrimaRiga), CLASS_COL_ROW_NR(), 1);
+    const std::vector<PrintedColumn>& columns = printedColumns();
+    report->ReserveChilds(1 + int(columns.size()));
+    auto* number = new TableCellNode(QString::number(qint64(rowIndex) + numeroPrimaRiga), 1);
+    number->AddClass(classiNumeroRiga());
+    report->AddChild(number);
     if (primaColonnaAttiva > ultimaColonnaAttiva) {
         if (!empty)
             report->AddClass(CssDefaultStyles::CLASS_EMPTY());
@@ -346,10 +359,11 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     }
 
     bool content = false;
-    for (const PrintedColumn& printed : printedColumns()) {
+    for (const PrintedColumn& printed : columns) {
         const TipoColonna& colonna = printed.colonna;
         auto* cell = new TableCellNode(1);
         report->AddChild(cell);
+        bool negative = false;
         const QString value = row.CampoDatiGetString(colonna.GetNrCampoDati());
         if (!value.isEmpty()) {
             if (printed.formatted) {
@@ -363,12 +377,11 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
                     colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), language));
             }
             const TipoValoreCampo type = colonna.GetDefCampo().tipo;
-            if ((type == TVC_NUMERO || type == TVC_IMPORTO)
-                && CStringNumero::ImportoGetSign(value) < 0)
-                cell->AddClass(CLASS_NEG_AMOUNT());
+            negative = (type == TVC_NUMERO || type == TVC_IMPORTO)
+                && CStringNumero::ImportoGetSign(value) < 0;
             content = true;
         }
-        cell->AddClass(colonna.GetNomeCampoXML());
+        cell->AddClass(negative ? printed.classiNegativo : printed.classi);
     }
     if (!content && !empty)
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -129,12 +130,15 @@ public:
     QString GetUrlLinkNumber(const QString& url);
 
 private:
-    // A column of the active range, with its cell text format parsed once.
+    // A column of the active range, with its cell text format parsed once
+    // and the class lists its cells share instead of each making its own.
     struct PrintedColumn
     {
         TipoColonna colonna;
         bool formatted = false;
         TextFormat format;
+        QStringList classi;
+        QStringList classiNegativo;
     };
 
     const std::vector<PrintedColumn>& printedColumns();
