@@ -45,6 +45,12 @@ bool isSectionHeader(const TipoRiga& row)
     return kind && *kind == sectionHeader();
 }
 
+const QString& noKind()
+{
+    static const QString text;
+    return text;
+}
+
 const QString& noPrint()
 {
     static const QString text = QStringLiteral("NOPRINT");
@@ -229,7 +235,8 @@ bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
     const int count = rows ? rows->count() : 0;
     for (int i = from; i < count; ++i) {
         const TipoRiga& row = *rows->at(i);
-        const QString kind = row.CampoDatiGetString(NcdTipoRiga);
+        const QString* stored = row.contDati.find(NcdTipoRiga);
+        const QString& kind = stored ? *stored : noKind();
         // Whatever the range, so that a range starting inside a section
         // still gets that section's caption.
         if (kind == sectionHeader()) {
@@ -364,8 +371,10 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         auto* cell = new TableCellNode(1);
         report->AddChild(cell);
         bool negative = false;
-        const QString value = row.CampoDatiGetString(colonna.GetNrCampoDati());
-        if (!value.isEmpty()) {
+        // Read in place: each cell of a long table would copy its text.
+        const QString* stored = row.contDati.find(colonna.GetNrCampoDati());
+        if (stored && !stored->isEmpty()) {
+            const QString& value = *stored;
             if (printed.formatted) {
                 TextNode* text = cell->SetText(printed.format.Format(value));
                 if (printed.format.IsLink()) {
