@@ -345,7 +345,7 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     auto* report = new TableRowNode();
     tabella->AddChild(report);
     if (parteA >= parteDa)
-        righeDeiNodi.insert(report, rowIndex);
+        righeDeiNodi.emplace_back(report, rowIndex);
     const int styleMark = row.GetStileMarkID();
     if (styleMark != 0)
         report->AddClass(QStringLiteral("rs") + QString::number(styleMark));
@@ -394,6 +394,14 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     }
     if (!content && !empty)
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+}
+
+int ReportTabDati::RigaDelNodo(const INode* row) const
+{
+    // From the end: the row asked for is the last one a page took.
+    const auto found = std::find_if(righeDeiNodi.crbegin(), righeDeiNodi.crend(),
+        [row](const auto& printed) { return printed.first == row; });
+    return found == righeDeiNodi.crend() ? -1 : found->second;
 }
 
 const TipoRiga* ReportTabDati::primaSezione(KDTabDati& table)
