@@ -9,7 +9,6 @@
 #pragma once
 
 #include "report/document/inode.h"
-#include "report/document/nodestorage.h"
 
 #include <QMap>
 
@@ -27,16 +26,6 @@ public:
     BaseNode(const BaseNode&) = delete;
     BaseNode& operator=(const BaseNode&) = delete;
     ~BaseNode() override;
-
-    // Nodes come from NodeStorage rather than one by one from the heap.
-    static void* operator new(std::size_t size) { return NodeStorage::Allocate(size); }
-    static void operator delete(void* memory, std::size_t size)
-    {
-        NodeStorage::Release(memory, size);
-    }
-    // Kept for holders that make a node in memory of their own.
-    static void* operator new(std::size_t, void* place) noexcept { return place; }
-    static void operator delete(void*, void*) noexcept {}
 
     const QString* GetId() const override;
     const QStringList& GetClasses() const override { return classes; }
