@@ -318,7 +318,10 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
                 negato = CStringNumero::ImportoInvertiSegno(importoRiga);
                 importo = &negato;
             }
-            if (multi) {
+            // Where the amount in the account's currency is the amount
+            // itself (an account in the base currency), so is its credit
+            // text: one text for both columns.
+            if (multi && importoDivisaRiga != importoRiga) {
                 negatoDivisa = CStringNumero::ImportoInvertiSegno(importoDivisaRiga);
                 importoDivisa = &negatoDivisa;
             } else {
