@@ -281,8 +281,10 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
     // A whole line names the amount itself: no copy.
+    // The same text as the amount, checked already, is mostly what an
+    // account in the base currency posts.
     if (multi)
-        amountCurrency = validAmount(amountCurrency);
+        amountCurrency = amountCurrency == amount ? amount : validAmount(amountCurrency);
     else if (soloSerie)
         amountCurrency = amount;
     const QString& importoDivisaRiga = multi || soloSerie ? amountCurrency : amount;
