@@ -24,6 +24,16 @@ const TipoRiga* lineOf(const JournalTransactions& j, const QString& conto, const
     return nullptr;
 }
 
+// A multi-currency file with the base currency CHF; false where it could
+// not be made.
+bool inFrancs(JournalBooks& b)
+{
+    if (!b.valido() || !b.motore->datiBaseConta.ConMultidivisa)
+        return false;
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    return true;
+}
+
 int countWith(const JournalTransactions& j, const QString& descr)
 {
     int n = 0;
@@ -125,9 +135,7 @@ void JournalAmountsTest::previousColumnAtOpeningRate()
     QFETCH(QString, multiplier);
     QFETCH(QString, rateOpening);
     JournalBooks b(JournalBooks::opzioniMultidivisa());
-    QVERIFY(b.valido());
-    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
-    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    QVERIFY(inFrancs(b));
     b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
     b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
     KDTabDati* cambi = b.motore->tabCambi;
@@ -352,9 +360,7 @@ void JournalAmountsTest::creditColumnsInAccountCurrency()
     QFETCH(QString, inCurrency);
     QFETCH(QString, amount);
     JournalBooks b(JournalBooks::opzioniMultidivisa());
-    QVERIFY(b.valido());
-    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
-    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    QVERIFY(inFrancs(b));
     b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1050, "CHF" } });
     b.conto({ { 1011, "1100" }, { 1013, "1" }, { 1050, "USD" } });
     b.conto({ { 1011, "3000" }, { 1013, "4" }, { 1050, "CHF" } });
