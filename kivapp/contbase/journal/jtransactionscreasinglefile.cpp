@@ -280,9 +280,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
     const QString& importoRiga = amount;
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    // A whole line names the amount itself: no copy.
-    // The same text as the amount, checked already, is mostly what an
-    // account in the base currency posts.
+    // A whole line names the amount itself: no copy. An account in the base
+    // currency mostly posts the amount's own text, checked already.
     if (multi)
         amountCurrency = amountCurrency == amount ? amount : validAmount(amountCurrency);
     else if (soloSerie)
