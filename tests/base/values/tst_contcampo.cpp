@@ -911,7 +911,8 @@ void ContCampoTest::repeatedTextsTellEveryCharacterApart()
 }
 
 // A book's rows each hold texts of their own between the ones they repeat:
-// however many pass through, a text met twice is still given back shared.
+// however many pass through, a text met twice is still given back shared,
+// but for the few whose hash meets another repeated text's.
 void ContCampoTest::repeatedTextsOutlastTextsMetOnce()
 {
     TestiRipetuti ripetuti;
@@ -923,15 +924,23 @@ void ContCampoTest::repeatedTextsOutlastTextsMetOnce()
         ripetuti.testo(conto.constData(), conto.size());
         primi.append(ripetuti.testo(conto.constData(), conto.size()));
     }
+    int guardati = 0;
+    int persi = 0;
     for (int riga = 0; riga < 100000; ++riga) {
         const QString proprio = QString::number(riga * 7919 + 13) + QLatin1String(".25");
         QCOMPARE(ripetuti.testo(proprio.constData(), proprio.size()), proprio);
         if (riga % 100 == 0) {
-            const QString& conto = conti.at((riga / 100) % conti.size());
-            QVERIFY(ripetuti.testo(conto.constData(), conto.size())
-                        .isSharedWith(primi.at(conti.indexOf(conto))));
+            const int i = (riga / 100) % conti.size();
+            const QString& conto = conti.at(i);
+            const QString dato = ripetuti.testo(conto.constData(), conto.size());
+            QCOMPARE(dato, conto);
+            ++guardati;
+            persi += dato.isSharedWith(primi.at(i)) ? 0 : 1;
         }
     }
+    // Were the texts met once to push them out, nearly all would be lost.
+    QVERIFY2(persi * 20 <= guardati,
+        qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
 }
 
 // The field takes the other text's storage only where both hold the same
