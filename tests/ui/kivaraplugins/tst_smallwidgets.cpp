@@ -36,6 +36,19 @@ public:
     }
 };
 
+// Counts the moves of a widget to another parent.
+class ParentChangeCounter : public QObject
+{
+public:
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            ++moves;
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Cells)
@@ -53,6 +66,7 @@ private slots:
     void progressShowsFullBarAndRepaintsOnChange();
     void escapeCancelsOnce();
     void tabsCloseAndStretch();
+    void pagesMadeInPlaceStayAndShowOneAtATime();
     void comboFindsByKeyAndByText();
     void labelEmitsClickInEveryState();
     void waitOverlayBuildsOnce();
@@ -203,6 +217,29 @@ void SmallWidgetsTest::tabsCloseAndStretch()
         tabs.resize(width, 200);
     QCOMPARE(tabs.styleSheet().count(QStringLiteral("QTabBar::tab")), 1);
     QVERIFY(tabs.styleSheet().contains(QStringLiteral("width: 100px;")));
+}
+
+// A page made under the page parent is added without a move, and the tabs
+// still show one page at a time.
+void SmallWidgetsTest::pagesMadeInPlaceStayAndShowOneAtATime()
+{
+    KivTabWidget tabs;
+    tabs.resize(300, 200);
+    tabs.show();
+    QWidget* place = tabs.pageParent();
+    QVERIFY(place && place != &tabs && tabs.isAncestorOf(place));
+    auto* first = new QWidget(place);
+    auto* second = new QWidget(place);
+    ParentChangeCounter counter;
+    first->installEventFilter(&counter);
+    second->installEventFilter(&counter);
+    tabs.addTab(first, QStringLiteral("one"));
+    tabs.addTab(second, QStringLiteral("two"));
+    QCOMPARE(counter.moves, 0);
+    QCOMPARE(tabs.indexOf(second), 1);
+    QVERIFY(first->isVisible() && !second->isVisible());
+    tabs.setCurrentWidget(second);
+    QVERIFY(!first->isVisible() && second->isVisible());
 }
 
 void SmallWidgetsTest::comboFindsByKeyAndByText()
