@@ -74,6 +74,8 @@ public:
     virtual void SetStyleAttribute(const QString& name, const QString& value);
     virtual void SetStyleAttributes(const QString& text);
     virtual void DeleteChilds();
+    // Room for `count` children, for a builder that knows how many come.
+    void ReserveChilds(int count) { childs.reserve(count); }
 
 protected:
     // Makes `part` a part that `holder` keeps by pointer: from now on it

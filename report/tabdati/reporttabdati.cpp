@@ -45,6 +45,12 @@ bool isSectionHeader(const TipoRiga& row)
     return kind && *kind == sectionHeader();
 }
 
+const QString& noKind()
+{
+    static const QString text;
+    return text;
+}
+
 const QString& noPrint()
 {
     static const QString text = QStringLiteral("NOPRINT");
@@ -55,6 +61,12 @@ const QString& noColumnHeader()
 {
     static const QString text = QStringLiteral("NO_INTCOLSEZ");
     return text;
+}
+
+const QStringList& classiNumeroRiga()
+{
+    static const QStringList classes { ReportTabDati::CLASS_COL_ROW_NR() };
+    return classes;
 }
 
 // A section of the page header: the first line whenever either text is
@@ -223,7 +235,8 @@ bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
     const int count = rows ? rows->count() : 0;
     for (int i = from; i < count; ++i) {
         const TipoRiga& row = *rows->at(i);
-        const QString kind = row.CampoDatiGetString(NcdTipoRiga);
+        const QString* stored = row.contDati.find(NcdTipoRiga);
+        const QString& kind = stored ? *stored : noKind();
         // Whatever the range, so that a range starting inside a section
         // still gets that section's caption.
         if (kind == sectionHeader()) {
@@ -289,6 +302,9 @@ const std::vector<ReportTabDati::PrintedColumn>& ReportTabDati::printedColumns()
             && !printed.colonna.GetFormato().isEmpty();
         if (printed.formatted)
             printed.format.SetFormat(printed.colonna.GetFormato());
+        printed.classi = QStringList { printed.colonna.GetNomeCampoXML() };
+        printed.classiNegativo
+            = QStringList { CLASS_NEG_AMOUNT(), printed.colonna.GetNomeCampoXML() };
         colonneStampate.push_back(printed);
     }
     colonneStampateValide = true;
@@ -329,7 +345,7 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     auto* report = new TableRowNode();
     tabella->AddChild(report);
     if (parteA >= parteDa)
-        righeDeiNodi.insert(report, rowIndex);
+        righeDeiNodi.emplace_back(report, rowIndex);
     const int styleMark = row.GetStileMarkID();
     if (styleMark != 0)
         report->AddClass(QStringLiteral("rs") + QString::number(styleMark));
@@ -338,7 +354,11 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
     if (row.nuovaPagina)
         report->AddClass(CLASS_PAGE_BREAK());
-    report->AddCell(QString::number(qint64(rowIndex) + numeroPrimaRiga), CLASS_COL_ROW_NR(), 1);
+    const std::vector<PrintedColumn>& columns = printedColumns();
+    report->ReserveChilds(1 + int(columns.size()));
+    auto* number = new TableCellNode(QString::number(qint64(rowIndex) + numeroPrimaRiga), 1);
+    number->AddClass(classiNumeroRiga());
+    report->AddChild(number);
     if (primaColonnaAttiva > ultimaColonnaAttiva) {
         if (!empty)
             report->AddClass(CssDefaultStyles::CLASS_EMPTY());
@@ -346,12 +366,15 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     }
 
     bool content = false;
-    for (const PrintedColumn& printed : printedColumns()) {
+    for (const PrintedColumn& printed : columns) {
         const TipoColonna& colonna = printed.colonna;
         auto* cell = new TableCellNode(1);
         report->AddChild(cell);
-        const QString value = row.CampoDatiGetString(colonna.GetNrCampoDati());
-        if (!value.isEmpty()) {
+        bool negative = false;
+        // Read in place: each cell of a long table would copy its text.
+        const QString* stored = row.contDati.find(colonna.GetNrCampoDati());
+        if (stored && !stored->isEmpty()) {
+            const QString& value = *stored;
             if (printed.formatted) {
                 TextNode* text = cell->SetText(printed.format.Format(value));
                 if (printed.format.IsLink()) {
@@ -363,15 +386,22 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
                     colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), language));
             }
             const TipoValoreCampo type = colonna.GetDefCampo().tipo;
-            if ((type == TVC_NUMERO || type == TVC_IMPORTO)
-                && CStringNumero::ImportoGetSign(value) < 0)
-                cell->AddClass(CLASS_NEG_AMOUNT());
+            negative = (type == TVC_NUMERO || type == TVC_IMPORTO)
+                && CStringNumero::ImportoGetSign(value) < 0;
             content = true;
         }
-        cell->AddClass(colonna.GetNomeCampoXML());
+        cell->AddClass(negative ? printed.classiNegativo : printed.classi);
     }
     if (!content && !empty)
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+}
+
+int ReportTabDati::RigaDelNodo(const INode* row) const
+{
+    // From the end: the row asked for is the last one a page took.
+    const auto found = std::find_if(righeDeiNodi.crbegin(), righeDeiNodi.crend(),
+        [row](const auto& printed) { return printed.first == row; });
+    return found == righeDeiNodi.crend() ? -1 : found->second;
 }
 
 const TipoRiga* ReportTabDati::primaSezione(KDTabDati& table)

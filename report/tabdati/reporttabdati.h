@@ -17,10 +17,11 @@
 #include "base/tables/tipocolonna.h"
 #include "report/tabdati/textformat.h"
 
-#include <QHash>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class KDTabDati;
@@ -118,7 +119,7 @@ public:
     static std::vector<int> RigheSezione(KDTabDati& table);
     // The table row printed as `row` in the document of a part; -1 for
     // another node.
-    int RigaDelNodo(const INode* row) const { return righeDeiNodi.value(row, -1); }
+    int RigaDelNodo(const INode* row) const;
 
     void SetRangeRighe(int first, int last);
     void SetRangeColonne(int first, int last);
@@ -129,12 +130,15 @@ public:
     QString GetUrlLinkNumber(const QString& url);
 
 private:
-    // A column of the active range, with its cell text format parsed once.
+    // A column of the active range, with its cell text format parsed once
+    // and the class lists its cells share instead of each making its own.
     struct PrintedColumn
     {
         TipoColonna colonna;
         bool formatted = false;
         TextFormat format;
+        QStringList classi;
+        QStringList classiNegativo;
     };
 
     const std::vector<PrintedColumn>& printedColumns();
@@ -168,8 +172,9 @@ private:
     int numeroPrimaRiga = 1;
     std::vector<PrintedColumn> colonneStampate;
     bool colonneStampateValide = false;
-    // Of a part only: a whole table needs no way back to its rows.
-    QHash<const INode*, int> righeDeiNodi;
+    // Of a part only: a whole table needs no way back to its rows. In the
+    // order printed, each node with its table row.
+    std::vector<std::pair<const INode*, int>> righeDeiNodi;
 };
 
 } // namespace Report

@@ -2,8 +2,10 @@
 #include "report/css/cssdefaultstyles.h"
 #include "report/document/documentfields.h"
 #include "report/document/fieldnode.h"
+#include "report/document/tablenode.h"
 #include "report/document/tablerownode.h"
 #include "report/document/textnode.h"
+#include "report/outputs/qtmarginsf.h"
 #include "report/outputs/reportexportertool.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
@@ -157,6 +159,8 @@ private slots:
     void noPrintRowKeepsItsIndex();
     void textCellsFollowTheirFormat();
     void negativeOnlyOnNumbersAndAmounts();
+    void cellClassesAreEachCellsOwn();
+    void partRowsLeadBackToTheirTableRows();
     void rowClassesShowStyleMarkEmptinessAndBreak();
     void pageHeaderSectionsFollowTheSettings();
     void pageFooterHoldsDateTimeAndPageNumber();
@@ -431,6 +435,69 @@ void ReportTabDatiTest::negativeOnlyOnNumbersAndAmounts()
     // Every cell carries its column's name, with or without a value.
     QVERIFY(hasClass(rows.at(1)->GetChilds().at(1), QStringLiteral("Date")));
     QVERIFY(hasClass(first->GetChilds().at(3), QStringLiteral("Amount")));
+}
+
+void ReportTabDatiTest::cellClassesAreEachCellsOwn()
+{
+    PrintBook book;
+    book.addRow({ { ColAmount, QStringLiteral("-12.50") }, { ColDescription, QStringLiteral("a") } });
+    book.addRow({ { ColAmount, QStringLiteral("3.00") } });
+    book.addRow({ { ColAmount, QStringLiteral("-1.00") } });
+    Printout out(book, book.whole(), false);
+    QVERIFY(out.built);
+    QList<Report::INode*> rows;
+    for (Report::INode* child : out.document.GetChilds())
+        if (dynamic_cast<Report::TableNode*>(child))
+            rows = child->GetChilds();
+    QCOMPARE(rows.size(), 3);
+    // The negative mark comes before the column's name, which every cell
+    // carries, as the style rules and the HTML class attribute read them.
+    const QList<QStringList> expected = { { "rownr" }, { "Date" }, { "Description" },
+        { "negative", "Amount" }, { "Number" }, { "Note" } };
+    for (int c = 0; c < expected.size(); ++c)
+        QCOMPARE(rows.at(0)->GetChilds().at(c)->GetClasses(), expected.at(c));
+    QCOMPARE(rows.at(1)->GetChilds().at(3)->GetClasses(), QStringList({ "Amount" }));
+
+    // A class added to one cell stays on that cell, although the cells of a
+    // column start from the same list.
+    rows.at(0)->GetChilds().at(3)->AddClass(QStringLiteral("marked"));
+    rows.at(1)->GetChilds().at(0)->AddClass(QStringLiteral("marked"));
+    QCOMPARE(rows.at(2)->GetChilds().at(3)->GetClasses(), QStringList({ "negative", "Amount" }));
+    QCOMPARE(rows.at(1)->GetChilds().at(3)->GetClasses(), QStringList({ "Amount" }));
+    QCOMPARE(rows.at(2)->GetChilds().at(0)->GetClasses(), QStringList({ "rownr" }));
+    QCOMPARE(rows.at(0)->GetChilds().at(0)->GetClasses(), QStringList({ "rownr" }));
+}
+
+void ReportTabDatiTest::partRowsLeadBackToTheirTableRows()
+{
+    PrintBook book;
+    for (const char* text : { "a", "b", "c", "d", "e", "f" })
+        book.addDataRow(QLatin1String(text));
+    const auto printedRows = [&book](bool part, QList<int>& found, int& forTable) {
+        ReportTabDati builder(*book.table, book.whole(), QString(), QString(), nullptr);
+        builder.SetParametri(book.settings);
+        if (part)
+            builder.SetParte(2, 4, true, -1);
+        Report::DocumentNode document;
+        Report::CssStyleSheet sheet;
+        QVERIFY(builder.CreaDocumento(&document, &sheet, QSizeF(595.28, 841.89), QtMarginsF()));
+        for (const Report::INode* child : document.GetChilds()) {
+            if (!dynamic_cast<const Report::TableNode*>(child))
+                continue;
+            forTable = builder.RigaDelNodo(child);
+            for (const Report::INode* row : child->GetChilds())
+                found << builder.RigaDelNodo(row);
+        }
+    };
+    QList<int> found;
+    int forTable = 0;
+    printedRows(true, found, forTable);
+    QCOMPARE(found, QList<int>({ 2, 3, 4 }));
+    QCOMPARE(forTable, -1);
+    // A whole table keeps no way back.
+    found.clear();
+    printedRows(false, found, forTable);
+    QCOMPARE(found, QList<int>({ -1, -1, -1, -1, -1, -1 }));
 }
 
 void ReportTabDatiTest::rowClassesShowStyleMarkEmptinessAndBreak()
