@@ -84,17 +84,12 @@ QSizeF BoxView::GetSize(const QSizeF& content) const
 
 double BoxView::horizontal(const CssLength& length) const
 {
-    // Most sides are given in points: nothing to resolve.
-    if (length.Absolute())
-        return length.Value();
     const CssLength resolved = ComputeAbsoluteWidth(length);
     return resolved.Auto() ? 0 : resolved.Value();
 }
 
 double BoxView::vertical(const CssLength& length) const
 {
-    if (length.Absolute())
-        return length.Value();
     const CssLength resolved = ComputeAbsoluteHeight(length);
     return resolved.Auto() ? 0 : resolved.Value();
 }
