@@ -30,46 +30,22 @@ QSizeF BoxView::GetContentSize() const
 BoxView::Sides BoxView::sides() const
 {
     const ICssStyle* style = GetStyle();
-    const bool hasParent = GetParentView() != nullptr;
-    if (style == sidesStyle && boxFlags == sidesFlags && hasParent == sidesParent)
-        return knownSides;
-    bool relative = false;
-    const Sides read = readSides(style, relative);
-    if (!relative) {
-        knownSides = read;
-        sidesStyle = style;
-        sidesFlags = boxFlags;
-        sidesParent = hasParent;
-    }
-    return read;
-}
-
-BoxView::Sides BoxView::readSides(const ICssStyle* style, bool& relative) const
-{
     const bool margins = !(boxFlags & NO_MARGINS);
     const bool borders = !(boxFlags & NO_BORDERS);
     const bool paddings = !(boxFlags & NO_PADDINGS);
-    const auto width = [&relative, this](bool used, const CssLength& length) {
-        if (!used)
-            return 0.0;
-        relative = relative || length.Percentage();
-        return horizontal(length);
-    };
-    const auto height = [&relative, this](bool used, const CssLength& length) {
-        if (!used)
-            return 0.0;
-        relative = relative || length.Percentage();
-        return vertical(length);
-    };
     return {
-        { width(margins, style->GetMarginLeft()), height(margins, style->GetMarginTop()),
-            width(margins, style->GetMarginRight()), height(margins, style->GetMarginBottom()) },
-        { width(borders, style->GetBorderWidthLeft()), height(borders, style->GetBorderWidthTop()),
-            width(borders, style->GetBorderWidthRight()),
-            height(borders, style->GetBorderWidthBottom()) },
-        { width(paddings, style->GetPaddingLeft()), height(paddings, style->GetPaddingTop()),
-            width(paddings, style->GetPaddingRight()),
-            height(paddings, style->GetPaddingBottom()) },
+        { margins ? horizontal(style->GetMarginLeft()) : 0,
+            margins ? vertical(style->GetMarginTop()) : 0,
+            margins ? horizontal(style->GetMarginRight()) : 0,
+            margins ? vertical(style->GetMarginBottom()) : 0 },
+        { borders ? horizontal(style->GetBorderWidthLeft()) : 0,
+            borders ? vertical(style->GetBorderWidthTop()) : 0,
+            borders ? horizontal(style->GetBorderWidthRight()) : 0,
+            borders ? vertical(style->GetBorderWidthBottom()) : 0 },
+        { paddings ? horizontal(style->GetPaddingLeft()) : 0,
+            paddings ? vertical(style->GetPaddingTop()) : 0,
+            paddings ? horizontal(style->GetPaddingRight()) : 0,
+            paddings ? vertical(style->GetPaddingBottom()) : 0 },
     };
 }
 

@@ -59,20 +59,12 @@ private:
         double padding[4];
     };
     Sides sides() const;
-    Sides readSides(const ICssStyle* style, bool& relative) const;
     double horizontal(const CssLength& length) const;
     double vertical(const CssLength& length) const;
     QRectF insetRect(
         const QSizeF& size, double left, double top, double right, double bottom) const;
 
     int boxFlags = 0;
-    // Computed styles are shared and never change, so the sides read from
-    // one hold while the view keeps it; percentages follow the parent's
-    // size and are read each time.
-    mutable Sides knownSides {};
-    mutable const ICssStyle* sidesStyle = nullptr;
-    mutable int sidesFlags = 0;
-    mutable bool sidesParent = false;
 };
 
 } // namespace Report
