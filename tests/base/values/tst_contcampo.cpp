@@ -67,6 +67,7 @@ private slots:
     void utf16LongTextAndRoundTrip();
     void utf16RepeatedTextsShared();
     void repeatedTextsTellEveryCharacterApart();
+    void repeatedTextsOutlastTextsMetOnce();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -905,6 +906,39 @@ void ContCampoTest::repeatedTextsTellEveryCharacterApart()
             }
         }
     }
+}
+
+// A book's rows each hold texts of their own between the ones they repeat:
+// however many pass through, a text met twice is still given back shared,
+// but for the few whose hash meets another repeated text's.
+void ContCampoTest::repeatedTextsOutlastTextsMetOnce()
+{
+    TestiRipetuti ripetuti;
+    QStringList conti;
+    for (int i = 0; i < 200; ++i)
+        conti.append(QString::number(1000 + i));
+    QList<QString> primi;
+    for (const QString& conto : conti) {
+        ripetuti.testo(conto.constData(), conto.size());
+        primi.append(ripetuti.testo(conto.constData(), conto.size()));
+    }
+    int guardati = 0;
+    int persi = 0;
+    for (int riga = 0; riga < 100000; ++riga) {
+        const QString proprio = QString::number(riga * 7919 + 13) + QLatin1String(".25");
+        QCOMPARE(ripetuti.testo(proprio.constData(), proprio.size()), proprio);
+        if (riga % 100 == 0) {
+            const int i = (riga / 100) % conti.size();
+            const QString& conto = conti.at(i);
+            const QString dato = ripetuti.testo(conto.constData(), conto.size());
+            QCOMPARE(dato, conto);
+            ++guardati;
+            persi += dato.isSharedWith(primi.at(i)) ? 0 : 1;
+        }
+    }
+    // Were the texts met once to push them out, nearly all would be lost.
+    QVERIFY2(persi * 20 <= guardati,
+        qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
 }
 
 void ContCampoTest::utf16LongTextAndRoundTrip()
