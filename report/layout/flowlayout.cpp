@@ -149,6 +149,7 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
         bool newLinePending = false;
         bool first = true;
         LineViews line;
+        LineViews lefts;
         LineViews centred;
         LineViews rights;
 
@@ -281,6 +282,7 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
                 shift(line, -w * 0.5, 0);
             } else {
                 current->ShiftPos(x, 0);
+                lefts.append(current);
             }
             x += w;
             if (x > widest) {
