@@ -15,6 +15,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -73,6 +74,17 @@ public:
     int childPos = 0;
 };
 
+// A line's views, kept on the stack: a table lays out a flow for every cell
+// of every row, most with one view.
+using LineViews = QVarLengthArray<IView*, 4>;
+
+template <typename Views>
+void shift(Views& views, double dx, double dy)
+{
+    for (IView* child : views)
+        child->ShiftPos(dx, dy);
+}
+
 double textIndent(const IView* block, double availableWidth)
 {
     const ICssStyle* style = block->GetStyle();
@@ -98,8 +110,7 @@ FlowLayout::FlowLayout(IView* view, const ICssStyleSheet* sheet, const QSizeF& s
 
 void FlowLayout::ShiftChilds(QList<IView*>& views, double dx, double dy)
 {
-    for (IView* child : views)
-        child->ShiftPos(dx, dy);
+    shift(views, dx, dy);
 }
 
 QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, int& state)
@@ -137,10 +148,10 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
         bool stop = false;
         bool newLinePending = false;
         bool first = true;
-        QList<IView*> line;
-        QList<IView*> lefts;
-        QList<IView*> centred;
-        QList<IView*> rights;
+        LineViews line;
+        LineViews lefts;
+        LineViews centred;
+        LineViews rights;
 
         const auto startLine = [&](double startX) {
             line.clear();
@@ -264,23 +275,23 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
             if (align.Right()) {
                 rights.append(current);
                 current->ShiftPos(widest, 0);
-                ShiftChilds(line, -w, 0);
+                shift(line, -w, 0);
             } else if (align.Center()) {
                 centred.append(current);
                 current->ShiftPos((widest + x) * 0.5, 0);
-                ShiftChilds(line, -w * 0.5, 0);
+                shift(line, -w * 0.5, 0);
             } else {
                 current->ShiftPos(x, 0);
                 lefts.append(current);
             }
             x += w;
             if (x > widest) {
-                ShiftChilds(rights, x - widest, 0);
-                ShiftChilds(centred, (x - widest) * 0.5, 0);
+                shift(rights, x - widest, 0);
+                shift(centred, (x - widest) * 0.5, 0);
                 widest = x;
             }
             if (b > lineBaseline) {
-                ShiftChilds(line, 0, b - lineBaseline);
+                shift(line, 0, b - lineBaseline);
                 lineBaseline = b;
             }
             if (!existing)
@@ -302,8 +313,8 @@ QList<IView*> FlowLayout::Layout(IBaseDevice& device, LayoutContext& context, in
 
         if (!(flags & (IView::LAYOUT_MIN_WIDTH | IView::LAYOUT_SHRINK_WIDTH))
             && size.width() > widest) {
-            ShiftChilds(rights, size.width() - widest, 0);
-            ShiftChilds(centred, (size.width() - widest) * 0.5, 0);
+            shift(rights, size.width() - widest, 0);
+            shift(centred, (size.width() - widest) * 0.5, 0);
         }
     }
 

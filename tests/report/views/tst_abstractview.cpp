@@ -47,6 +47,7 @@ private slots:
     void bookmarksAndLinks();
     void borderRectangleKeepsAxesWithoutRoom();
     void boxFlagsSwitchPartsOff();
+    void boxSidesFollowStyleParentAndFlags();
     void backgroundAndBorderLines();
     void bordersKeepTheWidthTheirStyleGives_data();
     void bordersKeepTheWidthTheirStyleGives();
@@ -311,6 +312,38 @@ void AbstractViewTest::boxFlagsSwitchPartsOff()
     MockDevice device;
     fixture.block->DrawBorder(device);
     QVERIFY(device.GetLog().isEmpty());
+}
+
+// A box is measured many times with the same style; what it measures must
+// still follow a new style, a parent of another width (percentages) and new
+// box flags, each asked after the box was measured once.
+void AbstractViewTest::boxSidesFollowStyleParentAndFlags()
+{
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral("* { border-width: 0 } div.box { padding: 2pt }"
+                               " div.box:following-view { padding: 5pt }"
+                               " div.wide { padding-left: 10%; margin: 0 }"));
+    VirtualNodeView root(QStringLiteral("body"), &sheet, nullptr);
+    VirtualNode boxNode(QStringLiteral("div"), QStringLiteral("box"));
+    BlockView box(boxNode, &sheet, &root);
+    box.SetSize(QSizeF(100, 50));
+    QCOMPARE(box.GetContentRect(), QRectF(2, 2, 96, 46));
+    QCOMPARE(box.GetSize(QSizeF(10, 10)), QSizeF(14, 14));
+    box.AddPseudoClass(QStringLiteral("following-view"));
+    QCOMPARE(box.GetContentRect(), QRectF(5, 5, 90, 40));
+    QCOMPARE(box.GetSize(QSizeF(10, 10)), QSizeF(20, 20));
+    box.SetBoxFlags(BoxView::NO_PADDINGS);
+    QCOMPARE(box.GetContentRect(), QRectF(0, 0, 100, 50));
+
+    VirtualNode parentNode(QStringLiteral("div"));
+    BlockView parent(parentNode, &sheet, &root);
+    parent.SetSize(QSizeF(200, 50));
+    VirtualNode wideNode(QStringLiteral("div"), QStringLiteral("wide"));
+    BlockView wide(wideNode, &sheet, &parent);
+    wide.SetSize(QSizeF(100, 50));
+    QCOMPARE(wide.GetContentRect(), QRectF(20, 0, 80, 50));
+    parent.SetSize(QSizeF(400, 50));
+    QCOMPARE(wide.GetContentRect(), QRectF(40, 0, 60, 50));
 }
 
 void AbstractViewTest::backgroundAndBorderLines()
