@@ -436,8 +436,11 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
     if (!withVat())
         return;
     WaitToolAccess attesa(righe.count());
-    for (auto& riga : righe.listaRighe) {
+    for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
+        // The rows lie apart in memory: each would wait for its fields.
+        prefetchAhead(righe.listaRighe, i, { int(JT::JVatIsVatOperation) });
         attesa.Step();
+        TipoRiga* riga = righe.listaRighe[i].get();
         if (!fieldOf(*riga, JT::JVatIsVatOperation).isEmpty())
             continue;
         for (ContCampo* campi : { &riga->contDati, &riga->contFormule })
@@ -471,6 +474,8 @@ void SingleEntryJournal::aggiornaSaldo(
     WaitToolAccess attesa(righe.count());
     CDecimal saldo;
     for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
+        // The balance written replaces the line's own.
+        prefetchAhead(righe.listaRighe, i, { int(JT::JBalance) });
         attesa.Step();
         TipoRiga& riga = *righe.listaRighe[i];
         if (riga.stileNr == StileRiga::BitBold && fieldOf(riga, JT::JAccount).isEmpty()) {
