@@ -280,10 +280,10 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
         // The texts readLine reads are asked for too: they lie apart from the
-        // line, and most lines are read for their types and dates only.
-        prefetchAhead(lista, size_t(i),
-            { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
-                int(JT::JCreditAmount) });
+        // line. The types are the few shared texts of small numbers, at hand
+        // already: asking for them costs a search each and gains nothing.
+        prefetchAhead(
+            lista, size_t(i), { ncdDate, int(JT::JDebitAmount), int(JT::JCreditAmount) });
         const TipoRiga& riga = *lista[size_t(i)];
         LineRead letta = readLine(riga);
         numerata[size_t(i)] = letta.operazione == JT::OPERATIONTYPE_TRANSACTION
