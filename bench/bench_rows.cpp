@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     view.show();
 
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = Date;
+    criterio.nrCampo[0] = Date;
     criterio.ascendente[0] = false;
     const Timing sort = timed([&]() { books.cartella->TabDatiRigheSortConUndo(mov, criterio); });
     std::printf(
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
     data.tipoConfronto = StruRigheEstrai::nonVuoto;
     data.tipoOperatore = EstraiRighe_Condizione::operatoreAnd;
     parametri.AppendCondizione(data);
-    parametri.struSort.campoChiave[0] = Date;
+    parametri.struSort.nrCampo[0] = Date;
     parametri.aggiungiRigaTotale = true;
     KDTabDati* estratte = nullptr;
     const Timing extract = timed([&]() { estratte = EstraiRighe(parametri).Estrai(mov); });

@@ -135,9 +135,9 @@ bool KivDataWindow::OrdinaRigheVisualizza(
 
     EstraiRighe_Parametri parametri;
     preferiti.GetParametriPreferito(nomePreferito, parametri);
-    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.struSort.campoChiave[1] <= 0
-        && parametri.struSort.campoChiave[2] <= 0) {
-        parametri.struSort.campoChiave[0] = vista->currentColumn().GetNrCampoDati();
+    if (nomePreferito == preferiti.GetPreferitoDiSistema() && parametri.struSort.nrCampo[1] <= 0
+        && parametri.struSort.nrCampo[2] <= 0) {
+        parametri.struSort.nrCampo[0] = vista->currentColumn().GetNrCampoDati();
         preferiti.SetParametriPreferito(nomePreferito, parametri);
     }
 

@@ -278,10 +278,10 @@ void TabDatiView::RigheSort(StruCampiChiaviSort& scs)
         postMessage(AppMsg::ERR_SELEZIONENONCONTIGUA, nullptr);
         return;
     }
-    if (scs.sortParziale && !selection.isEmpty() && selection.rowCount() > 1
+    if (scs.usaIntervallo && !selection.isEmpty() && selection.rowCount() > 1
         && !selection.isColumnSelection()) {
-        scs.daRigaCompresa = selection.topLeftIndex().row();
-        scs.aRigaCompresa = selection.bottomRightIndex().row();
+        scs.primaRiga = selection.topLeftIndex().row();
+        scs.ultimaRiga = selection.bottomRightIndex().row();
     }
     KivCartella* cartella = table->GetCartella();
     table->NotifyViewBeginResetTable();

@@ -106,8 +106,8 @@ KDTabDati* EstraiRighe::Estrai(KDTabDati* sorgente)
         Filtra(risultato);
     // The extraction sorts all its rows whatever range the keys carry.
     StruCampiChiaviSort criterio = parametri.struSort;
-    criterio.sortParziale = false;
-    if (criterio.campoChiave[0] > 0)
+    criterio.usaIntervallo = false;
+    if (criterio.nrCampo[0] > 0)
         risultato->RigheSort(criterio);
     RigaTotale(risultato);
     return risultato;

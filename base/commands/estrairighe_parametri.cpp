@@ -253,13 +253,13 @@ void EstraiRighe_Parametri::writeLists(QDomElement& parent) const
     parent.appendChild(mappa);
 
     QDomElement sort = doc.createElement(QStringLiteral("struSort"));
-    writeList(sort, CampoChiaveList, texts(struSort.campoChiave));
+    writeList(sort, CampoChiaveList, texts(struSort.nrCampo));
     writeList(sort, AscendenteList, texts(struSort.ascendente));
-    writeList(sort, StringNumericList, texts(struSort.stringNumeric));
-    writeList(sort, TipoValoreCampoList, texts(struSort.tipoValoreCampo));
-    writeScalar(sort, "sortParziale", struSort.sortParziale ? QStringLiteral("1") : QString());
-    writeScalar(sort, "daRigaCompresa", QString::number(struSort.daRigaCompresa));
-    writeScalar(sort, "aRigaCompresa", QString::number(struSort.aRigaCompresa));
+    writeList(sort, StringNumericList, texts(struSort.alfanumerico));
+    writeList(sort, TipoValoreCampoList, texts(struSort.tipoValore));
+    writeScalar(sort, "sortParziale", struSort.usaIntervallo ? QStringLiteral("1") : QString());
+    writeScalar(sort, "daRigaCompresa", QString::number(struSort.primaRiga));
+    writeScalar(sort, "aRigaCompresa", QString::number(struSort.ultimaRiga));
     parent.appendChild(sort);
 }
 
@@ -278,11 +278,11 @@ void EstraiRighe_Parametri::readLists(const QDomElement& element)
     const QDomElement sort = element.firstChildElement(QStringLiteral("struSort"));
     if (sort.isNull())
         return;
-    readList(sort, CampoChiaveList, struSort.campoChiave);
+    readList(sort, CampoChiaveList, struSort.nrCampo);
     readList(sort, AscendenteList, struSort.ascendente);
-    readList(sort, StringNumericList, struSort.stringNumeric);
-    readList(sort, TipoValoreCampoList, struSort.tipoValoreCampo);
-    readScalar(sort, "sortParziale", struSort.sortParziale);
-    readScalar(sort, "daRigaCompresa", struSort.daRigaCompresa);
-    readScalar(sort, "aRigaCompresa", struSort.aRigaCompresa);
+    readList(sort, StringNumericList, struSort.alfanumerico);
+    readList(sort, TipoValoreCampoList, struSort.tipoValore);
+    readScalar(sort, "sortParziale", struSort.usaIntervallo);
+    readScalar(sort, "daRigaCompresa", struSort.primaRiga);
+    readScalar(sort, "aRigaCompresa", struSort.ultimaRiga);
 }

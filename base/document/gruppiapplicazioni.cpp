@@ -552,7 +552,7 @@ void GruppiApplicazioni::GetEsempi_EstraiListNazioni(
         nazioni.AddContCampo(nazione);
     }
     StruCampiChiaviSort perNome;
-    perNome.campoChiave[0] = 3;
+    perNome.nrCampo[0] = 3;
     nazioni.Sort(perNome);
 }
 

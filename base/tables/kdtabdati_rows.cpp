@@ -186,9 +186,9 @@ void KDTabDati::RigheSort(StruCampiChiaviSort& criterio)
 {
     checkThread();
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
-        const int ncd = criterio.campoChiave[i];
+        const int ncd = criterio.nrCampo[i];
         if (ExistColonna(ncd))
-            criterio.tipoValoreCampo[i] = GetColonna(ncd).GetDefCampo().tipo;
+            criterio.tipoValore[i] = GetColonna(ncd).GetDefCampo().tipo;
     }
     righe->RigheSort(criterio);
     NotifyViewAllDataChanged();

@@ -37,9 +37,9 @@ void RigaList::RigheSort(const StruCampiChiaviSort& criterio)
     NumeraSequenza();
     int first = 0;
     int last = count() - 1;
-    if (criterio.sortParziale) {
-        first = qBound(0, criterio.daRigaCompresa, count() - 1);
-        last = qBound(0, criterio.aRigaCompresa, count() - 1);
+    if (criterio.usaIntervallo) {
+        first = qBound(0, criterio.primaRiga, count() - 1);
+        last = qBound(0, criterio.ultimaRiga, count() - 1);
     }
     if (first > last)
         return;

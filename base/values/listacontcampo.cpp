@@ -296,7 +296,7 @@ void ListaContCampo::Sort(const StruCampiChiaviSort& criterio)
 void ListaContCampo::Sort_ncdSortValue(bool ascending)
 {
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = NcdSortValue;
+    criterio.nrCampo[0] = NcdSortValue;
     criterio.ascendente[0] = ascending;
     Sort(criterio);
 }

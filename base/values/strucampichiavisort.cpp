@@ -11,24 +11,24 @@
 StruCampiChiaviSort::StruCampiChiaviSort()
 {
     for (int i = 0; i < MaxChiavi; ++i) {
-        campoChiave[i] = 0;
+        nrCampo[i] = 0;
         ascendente[i] = true;
-        stringNumeric[i] = true;
-        tipoValoreCampo[i] = 0;
+        alfanumerico[i] = true;
+        tipoValore[i] = 0;
     }
 }
 
 int StruCampiChiaviSort::usedKeys() const
 {
     int n = 0;
-    while (n < MaxChiavi && campoChiave[n] >= 1)
+    while (n < MaxChiavi && nrCampo[n] >= 1)
         ++n;
     return n;
 }
 
 bool StruCampiChiaviSort::isNumeric(int i) const
 {
-    return tipoValoreCampo[i] >= 1 && tipoValoreCampo[i] <= 5;
+    return tipoValore[i] >= 1 && tipoValore[i] <= 5;
 }
 
 namespace {
@@ -50,7 +50,7 @@ int StruCampiChiaviSort::compareKey(int i, const QString& textA, const QString& 
 {
     if (isNumeric(i))
         return numberA < numberB ? -1 : (numberB < numberA ? 1 : 0);
-    if (tipoValoreCampo[i] != 0 || !stringNumeric[i])
+    if (tipoValore[i] != 0 || !alfanumerico[i])
         return textA < textB ? -1 : (textB < textA ? 1 : 0);
     return CStringTesto::compareStringAlphaNumeric(textA, textB, true);
 }
@@ -59,8 +59,8 @@ bool StruCampiChiaviSort::IsLess(const ContCampo& a, const ContCampo& b) const
 {
     const int n = usedKeys();
     for (int i = 0; i < n; ++i) {
-        const QString textA = a.CampoDatiGetString(campoChiave[i]);
-        const QString textB = b.CampoDatiGetString(campoChiave[i]);
+        const QString textA = a.CampoDatiGetString(nrCampo[i]);
+        const QString textB = b.CampoDatiGetString(nrCampo[i]);
         const bool numeri = isNumeric(i);
         const int c = compareKey(i, textA, textB, numeri ? sortNumber(textA) : CDecimal(),
             numeri ? sortNumber(textB) : CDecimal());
@@ -115,7 +115,7 @@ StruCampiChiaviSort::Raccolta::Raccolta(const StruCampiChiaviSort& criterio, siz
     mappe.reserve(righe);
     for (int i = 0; i < n; ++i) {
         interiValidi[size_t(i)]
-            = criterio.isNumeric(i) || (criterio.tipoValoreCampo[i] == 0 && criterio.stringNumeric[i]);
+            = criterio.isNumeric(i) || (criterio.tipoValore[i] == 0 && criterio.alfanumerico[i]);
         if (interiValidi[size_t(i)])
             interi[size_t(i)].reserve(righe);
     }
@@ -129,7 +129,7 @@ void StruCampiChiaviSort::Raccolta::Aggiungi(const ContCampo& mappa)
         const size_t k = size_t(i);
         if (!interiValidi[k])
             continue;
-        const QString* letto = mappa.find(criterio.campoChiave[i]);
+        const QString* letto = mappa.find(criterio.nrCampo[i]);
         const QString& testo = letto ? *letto : vuoto;
         qint64 valore = 0;
         const bool naturale = !criterio.isNumeric(i);
@@ -155,12 +155,12 @@ std::vector<int> StruCampiChiaviSort::Raccolta::Ordine()
         if (!criterio.isNumeric(i)) {
             testi[k].reserve(righe);
             for (const ContCampo* mappa : mappe)
-                testi[k].push_back(mappa->CampoDatiGetString(criterio.campoChiave[i]));
+                testi[k].push_back(mappa->CampoDatiGetString(criterio.nrCampo[i]));
             continue;
         }
         numeri[k].reserve(righe);
         for (const ContCampo* mappa : mappe)
-            numeri[k].push_back(sortNumber(mappa->CampoDatiGetString(criterio.campoChiave[i])));
+            numeri[k].push_back(sortNumber(mappa->CampoDatiGetString(criterio.nrCampo[i])));
     }
     const bool* ascendente = criterio.ascendente;
     std::vector<int> ordine(righe);

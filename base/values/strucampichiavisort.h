@@ -50,15 +50,15 @@ public:
         std::vector<std::vector<qint64>> interi;
     };
 
-    int campoChiave[MaxChiavi];
+    int nrCampo[MaxChiavi];
     bool ascendente[MaxChiavi];
     // Natural order (digit runs by value) for Text keys.
-    bool stringNumeric[MaxChiavi];
+    bool alfanumerico[MaxChiavi];
     // Value types 1 to 5 compare as numbers, 0 as text, others as plain text.
-    int tipoValoreCampo[MaxChiavi];
-    bool sortParziale = false;
-    int daRigaCompresa = -1;
-    int aRigaCompresa = -1;
+    int tipoValore[MaxChiavi];
+    bool usaIntervallo = false;
+    int primaRiga = -1;
+    int ultimaRiga = -1;
 
 private:
     int usedKeys() const;

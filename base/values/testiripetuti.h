@@ -5,11 +5,17 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 // Short texts a reader of many rows meets over and over (dates, accounts,
-// codes) made once: for the same characters it gives the text it made last
-// time, which the rows then share. A fixed table where a new text takes the
-// slot of its hash: nothing grows, texts met once just pass through.
+// codes) made once: for the same characters it gives the text it made
+// before, which the rows then share. A fixed table: nothing grows, texts met
+// once just pass through.
+//
+// Each hash has two slots. A new text takes the second; met again there it
+// moves to the first. Most rows hold texts of their own (amounts, numbers),
+// which so only ever take one another's slot and leave the texts that do
+// repeat where they are.
 class TestiRipetuti
 {
 public:
@@ -18,20 +24,25 @@ public:
         if (n <= 0 || n > MaxLunghezza)
             return QString(data, n);
         const Chiave chiave = chiaveDi(data, n);
-        Posto& posto = posti[indice(chiave)];
+        Insieme& insieme = insiemi[indice(chiave)];
         // The characters kept in the slot settle a look-up without reading
         // the text, a cache miss each in a large book.
-        if (!uguali(posto.chiave, chiave)) {
-            congeda(posto.testo);
-            posto.testo = QString(data, n);
-            posto.chiave = chiave;
+        if (uguali(insieme.ripetuto.chiave, chiave))
+            return insieme.ripetuto.testo;
+        Posto& nuovo = insieme.nuovo;
+        if (uguali(nuovo.chiave, chiave)) {
+            std::swap(insieme.ripetuto, nuovo);
+            return insieme.ripetuto.testo;
         }
-        return posto.testo;
+        congeda(nuovo.testo);
+        nuovo.testo = QString(data, n);
+        nuovo.chiave = chiave;
+        return nuovo.testo;
     }
 
 private:
     static constexpr int MaxLunghezza = 16;
-    static constexpr unsigned Posti = 4096;
+    static constexpr unsigned Insiemi = 4096;
     static constexpr unsigned Congedati = 16;
 
     // Up to 16 characters as their count and four words that between them
@@ -78,7 +89,7 @@ private:
         const quint64 h = (c.parole[0] * 0x9E3779B97F4A7C15ULL)
             ^ (c.parole[1] * 0xC2B2AE3D27D4EB4FULL) ^ (c.parole[2] * 0x165667B19E3779F9ULL)
             ^ (c.parole[3] * 0xD6E8FEB86659FD93ULL) ^ c.lunghezza;
-        return unsigned((h * 0x9E3779B97F4A7C15ULL) >> 52) & (Posti - 1);
+        return unsigned((h * 0x9E3779B97F4A7C15ULL) >> 52) & (Insiemi - 1);
     }
     // A text leaves its slot through a short queue: the slot's text is
     // usually one made long before and no longer in the cache, so it is
@@ -94,7 +105,12 @@ private:
         Chiave chiave {};
         QString testo;
     };
-    std::array<Posto, Posti> posti;
+    struct Insieme
+    {
+        Posto ripetuto;
+        Posto nuovo;
+    };
+    std::array<Insieme, Insiemi> insiemi;
     std::array<QString, Congedati> congedati;
     unsigned prossimo = 0;
 };

@@ -78,9 +78,9 @@ GContacts_XmlParser::GContacts_XmlParser(KDTabDati* contacts, KDTabDati* groups,
     , tabGroups(groups)
     , idIndex(*contacts->GetRigheMap(RigaList::ListaBase), Conv::NcdGoogleId, 0)
 {
-    sortKeys.campoChiave[0] = Conv::NcdFamilyName;
-    sortKeys.campoChiave[1] = Conv::NcdFirstName;
-    sortKeys.campoChiave[2] = Conv::NcdMiddleName;
+    sortKeys.nrCampo[0] = Conv::NcdFamilyName;
+    sortKeys.nrCampo[1] = Conv::NcdFirstName;
+    sortKeys.nrCampo[2] = Conv::NcdMiddleName;
     idIndex.Aggiorna();
     QString stored;
     if (KivCartella* c = tabContacts->GetCartella())

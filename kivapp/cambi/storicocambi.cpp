@@ -175,7 +175,7 @@ void StoricoCambi::sortRates(const QList<int>& chiavi)
         return;
     StruCampiChiaviSort criterio;
     for (int i = 0; i < chiavi.size(); ++i)
-        criterio.campoChiave[i] = chiavi.at(i);
+        criterio.nrCampo[i] = chiavi.at(i);
     cartella->TabDatiRigheSortConUndo(tabCambi, criterio);
 }
 

@@ -181,7 +181,7 @@ bool ContBase::VisualizzaScadenze()
     if (righe->count() == 0)
         tabella->RigaAppend();
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 1016;
+    criterio.nrCampo[0] = 1016;
     tabella->RigheSort(criterio);
     return true;
 }

@@ -40,8 +40,8 @@ bool cancelled(const WaitToolAccess& attesa)
 void sortByColumn(const RigaList& righe, std::vector<int>& numeri, int ncd)
 {
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = ncd;
-    criterio.stringNumeric[0] = false;
+    criterio.nrCampo[0] = ncd;
+    criterio.alfanumerico[0] = false;
     // The order of the numbers given decides among equal keys, not the
     // sequence numbers an earlier sort left in the rows.
     StruCampiChiaviSort::Raccolta chiavi(criterio, numeri.size());
@@ -165,8 +165,8 @@ void ContBase::OrdinaMovimentiPerData()
         storia.AggiungiRilasciaOperazioneUndo(comando.release());
     }
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 1010;
-    criterio.stringNumeric[0] = false;
+    criterio.nrCampo[0] = 1010;
+    criterio.alfanumerico[0] = false;
     tabMov->RigheSort(criterio);
 
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);

@@ -128,7 +128,7 @@ bool FBiblio::ListItemsDue()
     if (righe->count() == 0)
         righe->AddRiga(TipoRiga(), true);
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = DateExpiration;
+    criterio.nrCampo[0] = DateExpiration;
     dovuti->RigheSort(criterio);
     dovuti->NotifyViewEndResetTable(true);
     return true;

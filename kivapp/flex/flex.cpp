@@ -116,7 +116,7 @@ void Flex::SortContattiPerCognomeNome(KDTabDati* tabella)
     StruCampiChiaviSort criterio;
     const int chiavi[] = { 3103, 3101, 3102, 3155, 3254 };
     for (int i = 0; i < 5; ++i)
-        criterio.campoChiave[i] = chiavi[i];
+        criterio.nrCampo[i] = chiavi[i];
     tabella->RigheSort(criterio);
 }
 

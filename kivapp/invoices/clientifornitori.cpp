@@ -410,10 +410,10 @@ void ClientiFornitori::GetTabAgingDetail_AddFormattedRows(
     completeInvoiceTotals(lavoro, [](int livello) { return livello != 1; });
 
     StruCampiChiaviSort ordine;
-    ordine.campoChiave[0] = JT::JInvoiceDuePeriod;
-    ordine.campoChiave[1] = JT::JInvoiceDaysPastDue;
+    ordine.nrCampo[0] = JT::JInvoiceDuePeriod;
+    ordine.nrCampo[1] = JT::JInvoiceDaysPastDue;
     ordine.ascendente[1] = false;
-    ordine.campoChiave[2] = JT::JInvoiceDueDate;
+    ordine.nrCampo[2] = JT::JInvoiceDueDate;
     lavoro.RigheSort(ordine);
 
     QString fasciaPrecedente;
@@ -551,7 +551,7 @@ RigaList ClientiFornitori::GetTabCustomerBalanceDetail_SortRowsByIssueDate(const
     risultato.tipoLista = righe.tipoLista;
     RigaList inAttesa;
     StruCampiChiaviSort perData;
-    perData.campoChiave[0] = JT::JInvoiceIssueDate;
+    perData.nrCampo[0] = JT::JInvoiceIssueDate;
     const auto scarica = [&] {
         if (inAttesa.count() == 0)
             return;
@@ -584,7 +584,7 @@ void ClientiFornitori::RemoveGroupByAccount(KDTabDati* tabella)
         if (!isJournalRow(*riga) && GetLivelloTotale(*riga) != 1)
             fatture.AddRiga(*riga, false);
     StruCampiChiaviSort perFattura;
-    perFattura.campoChiave[0] = ncdFattura;
+    perFattura.nrCampo[0] = ncdFattura;
     fatture.RigheSort(perFattura);
     fatture.AddRiga(ultima, false);
     tabella->NotifyViewBeginResetTable();

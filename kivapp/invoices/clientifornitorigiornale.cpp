@@ -481,8 +481,8 @@ void ClientiFornitoriGiornale::SettlementToOpening(const ClientiFornitori_Parame
     const CArrotonda arrotonda = amountRounding(contBase);
     RigaList& righe = journal->lines;
     StruCampiChiaviSort perData;
-    perData.campoChiave[0] = JT::JDate;
-    perData.stringNumeric[0] = false;
+    perData.nrCampo[0] = JT::JDate;
+    perData.alfanumerico[0] = false;
     righe.RigheSort(perData);
 
     std::map<QString, int> aperture;

@@ -132,9 +132,9 @@ RigaList JournalInvoices::load(bool suppliers, const QString& account, const QSt
     CheckInvoiceDuplicated();
 
     StruCampiChiaviSort order;
-    order.campoChiave[0] = IC::CD_REFCOUNTERPARTY;
-    order.campoChiave[1] = IC::CD_REFINVOICE;
-    order.campoChiave[2] = IC::CD_OBJECTTYPE;
+    order.nrCampo[0] = IC::CD_REFCOUNTERPARTY;
+    order.nrCampo[1] = IC::CD_REFINVOICE;
+    order.nrCampo[2] = IC::CD_OBJECTTYPE;
     rows.RigheSort(order);
     rowIndex.clear();
     rowGroups.clear();

@@ -201,8 +201,8 @@ void fillRelations(XbrlTemplate& xbrl, const RelationKind& kind)
     xbrl.SetInternalSort(locale, NcdGroup, f.path, f.order, f.sort);
     xbrl.SetGroupHasChildren(locale, NcdGroup, NcdGr, f.children);
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = f.sort;
-    criterio.stringNumeric[0] = true;
+    criterio.nrCampo[0] = f.sort;
+    criterio.alfanumerico[0] = true;
     locale.RigheSort(criterio);
     for (const auto& riga : locale.listaRighe) {
         if (!riga->IsRigaVuota())
@@ -340,6 +340,6 @@ void XbrlTemplate::Test()
     SetGrPath(*righe, NcdGroup, NcdGr, 1570, -1);
     SetInternalSort(*righe, NcdGroup, 1570, 1540, 1580);
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 1580;
+    criterio.nrCampo[0] = 1580;
     tabella->RigheSort(criterio);
 }

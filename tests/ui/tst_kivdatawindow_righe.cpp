@@ -254,7 +254,7 @@ void KivDataWindowRigheTest::sortingWithTheSystemFavouriteTakesTheCurrentColumnA
         column10(w.documento->GetTabDati(Items)), (QStringList { "apple", "fig", "pear", "pear" }));
     EstraiRighe_Parametri salvati;
     w.documento->GetKivAction()->OrdinaRighe_Preferiti(id).GetParametriPreferito(sistema, salvati);
-    QCOMPARE(salvati.struSort.campoChiave[0], 10);
+    QCOMPARE(salvati.struSort.nrCampo[0], 10);
     // Undo and redo from the window's menu entries, which name the step.
     QString text;
     QVERIFY(w.window->UndoEnabled(text));
@@ -280,7 +280,7 @@ void KivDataWindowRigheTest::sortingGoesThroughTheViewsRules()
     Window w(f);
     QVERIFY(w.vista);
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 10;
+    criterio.nrCampo[0] = 10;
 
     // A protected table keeps its order and says why.
     KDTabDati* items = w.documento->GetTabDati(Items);
@@ -293,11 +293,11 @@ void KivDataWindowRigheTest::sortingGoesThroughTheViewsRules()
 
     // A range criterion with several rows selected sorts those rows alone.
     w.select(1, 3);
-    criterio.sortParziale = true;
+    criterio.usaIntervallo = true;
     w.vista->RigheSort(criterio);
     QCOMPARE(column10(items), (QStringList { "pear", "apple", "fig", "pear" }));
-    QCOMPARE(criterio.daRigaCompresa, 1);
-    QCOMPARE(criterio.aRigaCompresa, 3);
+    QCOMPARE(criterio.primaRiga, 1);
+    QCOMPARE(criterio.ultimaRiga, 3);
 }
 
 void KivDataWindowRigheTest::withoutASourceTableNothingRuns_data()
@@ -388,7 +388,7 @@ void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
     condizione.testoConfronto = QStringLiteral("a <b> & \"c\"");
     parametri.AppendCondizione(condizione);
     parametri.AppendCondizione(condizione);
-    parametri.struSort.campoChiave[0] = 12;
+    parametri.struSort.nrCampo[0] = 12;
     parametri.struSort.ascendente[0] = false;
     EstraiRighe_Parametri letti;
     letti.FromXml(parametri.ToXml());
@@ -396,11 +396,11 @@ void KivDataWindowRigheTest::extractionParametersSurviveTheirXml()
     QVERIFY(letti.copiaSelezione);
     QCOMPARE(letti.mapCondizioni.keys(), (QList<int> { 0, 1 }));
     QCOMPARE(letti.mapCondizioni.value(1).testoConfronto, condizione.testoConfronto);
-    QCOMPARE(letti.struSort.campoChiave[0], 12);
+    QCOMPARE(letti.struSort.nrCampo[0], 12);
     QVERIFY(!letti.struSort.ascendente[0]);
     letti.InitValues();
     QVERIFY(letti.mapCondizioni.isEmpty());
-    QCOMPARE(letti.struSort.campoChiave[0], 0);
+    QCOMPARE(letti.struSort.nrCampo[0], 0);
 }
 
 void KivDataWindowRigheTest::addRowGoesToTheCurrentView()

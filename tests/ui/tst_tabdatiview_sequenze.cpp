@@ -243,7 +243,7 @@ void TabDatiViewSequenzeTest::randomCommandsMatchTheListAndUndoCompletely()
         case 6: {
             command = QStringLiteral("sort on amounts");
             StruCampiChiaviSort criterio;
-            criterio.campoChiave[0] = 1352;
+            criterio.nrCampo[0] = 1352;
             books->TabDatiRigheSortConUndo(mov, criterio);
             QList<TipoRiga> before;
             for (const Row& row : qAsConst(expected)) {

@@ -117,24 +117,24 @@ void TabEstraiOrdina::AggiornaDatiDialog()
         campo[k]->setModel(campi);
         campo[k]->setModelColumn(ColonnaTesto);
         campo[k]->setCurrentIndex(
-            qMax(0, campi->kivFindRowFromKey(QString::number(sort.campoChiave[k]))));
+            qMax(0, campi->kivFindRowFromKey(QString::number(sort.nrCampo[k]))));
         aggiornaNumeric(k);
     }
     AggiornaAscendingRadioButtons();
     selezione->setChecked(parametri.copiaSelezione);
-    sort.sortParziale = parametri.copiaSelezione;
+    sort.usaIntervallo = parametri.copiaSelezione;
 }
 
 bool TabEstraiOrdina::LeggiDatiDialog()
 {
     auto& sort = parametri.struSort;
     for (int k = 0; k < NrChiavi; ++k) {
-        sort.campoChiave[k] = campi->kivGetKey(campo[k]->currentIndex()).toInt();
-        sort.stringNumeric[k] = numerico[k]->isEnabled() && numerico[k]->isChecked();
+        sort.nrCampo[k] = campi->kivGetKey(campo[k]->currentIndex()).toInt();
+        sort.alfanumerico[k] = numerico[k]->isEnabled() && numerico[k]->isChecked();
     }
     if (!selezione->isHidden()) {
         parametri.copiaSelezione = selezione->isChecked();
-        sort.sortParziale = parametri.copiaSelezione;
+        sort.usaIntervallo = parametri.copiaSelezione;
     }
     return true;
 }
@@ -185,6 +185,6 @@ void TabEstraiOrdina::LeggiAscendingRadioButtons(int idSelectedRadioButton)
 void TabEstraiOrdina::CancellaTuttiCampiChiave()
 {
     for (int k = 0; k < NrChiavi; ++k)
-        parametri.struSort.campoChiave[k] = 0;
+        parametri.struSort.nrCampo[k] = 0;
     AggiornaDatiDialog();
 }

@@ -320,7 +320,7 @@ void DlgImpostazioniBase::RiempiLingua(ListaContCampo& list, const QString& defa
         addLanguage(found, currentLocale, text);
     }
     StruCampiChiaviSort byName;
-    byName.campoChiave[0] = 3;
+    byName.nrCampo[0] = 3;
     found.Sort(byName);
 
     if (!defaultLocale.isEmpty()) {

@@ -45,7 +45,7 @@ void sortBy(RigaList& rows, std::initializer_list<int> fields)
     StruCampiChiaviSort criterio;
     int i = 0;
     for (const int ncd : fields)
-        criterio.campoChiave[i++] = ncd;
+        criterio.nrCampo[i++] = ncd;
     rows.RigheSort(criterio);
 }
 

@@ -258,7 +258,7 @@ void ClasseListaConti::SortPerNumeroConto()
 void ClasseListaConti::SortPerPosizioneNellaTabConti()
 {
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = NcdPosizione;
+    criterio.nrCampo[0] = NcdPosizione;
     entries.Sort(criterio);
 }
 

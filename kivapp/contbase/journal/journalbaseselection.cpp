@@ -197,8 +197,8 @@ void JournalBaseSelection::SetSelection(
 void JournalBaseSelection::SetSort(int column1, int column2)
 {
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = column1;
-    criterio.campoChiave[1] = column2;
+    criterio.nrCampo[0] = column1;
+    criterio.nrCampo[1] = column2;
     selection.RigheSort(criterio);
 }
 

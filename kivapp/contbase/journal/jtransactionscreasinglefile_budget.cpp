@@ -171,8 +171,8 @@ void JTransactionsCreaSingleFile::BudgetRepetition(RigaList& rows)
         }
     }
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = ncdData;
-    criterio.campoChiave[1] = JT::JRowOrigin;
+    criterio.nrCampo[0] = ncdData;
+    criterio.nrCampo[1] = JT::JRowOrigin;
     budgetLines.RigheSort(criterio);
 }
 

@@ -274,7 +274,7 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     std::vector<LineRead> contate;
     contate.reserve(size_t(n));
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = param.periodo.ncdCampoPerSort;
+    criterio.nrCampo[0] = param.periodo.ncdCampoPerSort;
     const bool ordinate = param.periodo.ncdCampoPerSort > 0;
     StruCampiChiaviSort::Raccolta chiavi(criterio, ordinate ? size_t(n) : 0);
     const auto& lista = righeJournal.listaRighe;

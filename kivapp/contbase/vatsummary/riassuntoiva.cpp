@@ -491,7 +491,7 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
     // The sort keys are taken while each row is at hand: a large book's rows
     // do not stay in the processor's caches until the sort.
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = parametri.periodo.ncdCampoPerSort;
+    criterio.nrCampo[0] = parametri.periodo.ncdCampoPerSort;
     std::optional<StruCampiChiaviSort::Raccolta> chiavi;
     if (parametri.periodo.ncdCampoPerSort > 0)
         chiavi.emplace(criterio, size_t(righe.count()));

@@ -170,7 +170,7 @@ void EstraiRigheTest::totalRowSumsTheAmountsLast()
     auto doc = document(fruit());
     EstraiRighe_Parametri parametri;
     parametri.aggiungiRigaTotale = true;
-    parametri.struSort.campoChiave[0] = Number;
+    parametri.struSort.nrCampo[0] = Number;
     parametri.struSort.ascendente[0] = false;
     KDTabDati* result = EstraiRighe(parametri).Estrai(doc->GetTabDati(Source));
     QVERIFY(result);
@@ -217,14 +217,14 @@ void EstraiRigheTest::partialSortStillSortsEveryRow()
 {
     auto doc = document(fruit());
     EstraiRighe_Parametri parametri;
-    parametri.struSort.campoChiave[0] = Number;
-    parametri.struSort.sortParziale = true;
-    parametri.struSort.daRigaCompresa = 0;
-    parametri.struSort.aRigaCompresa = 1;
+    parametri.struSort.nrCampo[0] = Number;
+    parametri.struSort.usaIntervallo = true;
+    parametri.struSort.primaRiga = 0;
+    parametri.struSort.ultimaRiga = 1;
     KDTabDati* result = EstraiRighe(parametri).Estrai(doc->GetTabDati(Source));
     QCOMPARE(column(result, Number), QStringList({ "1", "2", "3", "4", "5", "7", "8", "9" }));
-    QVERIFY(parametri.struSort.sortParziale);
-    QCOMPARE(parametri.struSort.aRigaCompresa, 1);
+    QVERIFY(parametri.struSort.usaIntervallo);
+    QCOMPARE(parametri.struSort.ultimaRiga, 1);
 }
 
 void EstraiRigheTest::selectedRowsOnly()
@@ -337,7 +337,7 @@ void EstraiRigheTest::matchesAPlainFilterOfTheSource()
             }
             const bool sorted = random.bounded(2);
             if (sorted) {
-                parametri.struSort.campoChiave[0] = Number;
+                parametri.struSort.nrCampo[0] = Number;
                 parametri.struSort.ascendente[0] = random.bounded(2);
             }
             parametri.aggiungiRigaTotale = random.bounded(2);

@@ -154,11 +154,11 @@ void EstraiRighe_ParametriTest::conditionsByNumber()
 
     parametri.tabDatiId = 7;
     parametri.aggiungiRigaTotale = true;
-    parametri.struSort.campoChiave[0] = 3;
+    parametri.struSort.nrCampo[0] = 3;
     parametri.csDescrizioneParametri = QStringLiteral("mine");
     parametri.InitValues();
     QVERIFY(parametri.mapCondizioni.isEmpty());
-    QCOMPARE(parametri.struSort.campoChiave[0], 0);
+    QCOMPARE(parametri.struSort.nrCampo[0], 0);
     QCOMPARE(parametri.tabDatiId, 7);
     QVERIFY(parametri.copiaSelezione && parametri.aggiungiRigaTotale);
     QCOMPARE(parametri.csDescrizioneParametri, QStringLiteral("mine"));
@@ -189,14 +189,14 @@ void EstraiRighe_ParametriTest::roundTripRenumbersAndKeepsTenSortSlots()
         parametri.SetCondizione(n, c);
     }
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
-        parametri.struSort.campoChiave[i] = 1000 + i;
+        parametri.struSort.nrCampo[i] = 1000 + i;
         parametri.struSort.ascendente[i] = i % 2;
-        parametri.struSort.stringNumeric[i] = i % 3;
-        parametri.struSort.tipoValoreCampo[i] = i % 5;
+        parametri.struSort.alfanumerico[i] = i % 3;
+        parametri.struSort.tipoValore[i] = i % 5;
     }
-    parametri.struSort.sortParziale = true;
-    parametri.struSort.daRigaCompresa = 4;
-    parametri.struSort.aRigaCompresa = 9;
+    parametri.struSort.usaIntervallo = true;
+    parametri.struSort.primaRiga = 4;
+    parametri.struSort.ultimaRiga = 9;
 
     EstraiRighe_Parametri letti;
     letti.FromXml(parametri.ToXml());
@@ -218,20 +218,20 @@ void EstraiRighe_ParametriTest::roundTripRenumbersAndKeepsTenSortSlots()
         QCOMPARE(b.confrontoNumerico, a.confrontoNumerico);
     }
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i) {
-        QCOMPARE(letti.struSort.campoChiave[i], 1000 + i);
+        QCOMPARE(letti.struSort.nrCampo[i], 1000 + i);
         QCOMPARE(letti.struSort.ascendente[i], bool(i % 2));
-        QCOMPARE(letti.struSort.stringNumeric[i], bool(i % 3));
-        QCOMPARE(letti.struSort.tipoValoreCampo[i], i % 5);
+        QCOMPARE(letti.struSort.alfanumerico[i], bool(i % 3));
+        QCOMPARE(letti.struSort.tipoValore[i], i % 5);
     }
-    QVERIFY(letti.struSort.sortParziale);
-    QCOMPARE(letti.struSort.daRigaCompresa, 4);
-    QCOMPARE(letti.struSort.aRigaCompresa, 9);
+    QVERIFY(letti.struSort.usaIntervallo);
+    QCOMPARE(letti.struSort.primaRiga, 4);
+    QCOMPARE(letti.struSort.ultimaRiga, 9);
 
     // Reading again replaces the conditions and keys, never adds to them.
     letti.FromXml(EstraiRighe_Parametri().ToXml());
     QVERIFY(letti.mapCondizioni.isEmpty());
-    QCOMPARE(letti.struSort.campoChiave[0], 0);
-    QVERIFY(!letti.struSort.sortParziale);
+    QCOMPARE(letti.struSort.nrCampo[0], 0);
+    QVERIFY(!letti.struSort.usaIntervallo);
 }
 
 void EstraiRighe_ParametriTest::storedElementsInTheirOrder()
@@ -240,7 +240,7 @@ void EstraiRighe_ParametriTest::storedElementsInTheirOrder()
     EstraiRighe_Condizione c;
     parametri.AppendCondizione(c);
     parametri.struSort.ascendente[1] = false;
-    parametri.struSort.stringNumeric[2] = false;
+    parametri.struSort.alfanumerico[2] = false;
     const QDomNode record = parametri.ToXml();
     QCOMPARE(record.toElement().tagName(), QStringLiteral("EstraiRigheParametri"));
     QCOMPARE(childNames(record),
@@ -278,7 +278,7 @@ void EstraiRighe_ParametriTest::storedElementsInTheirOrder()
     EstraiRighe_Parametri letti;
     letti.FromXml(record);
     QVERIFY(letti.struSort.ascendente[0] && !letti.struSort.ascendente[1]);
-    QVERIFY(letti.struSort.stringNumeric[1] && !letti.struSort.stringNumeric[2]);
+    QVERIFY(letti.struSort.alfanumerico[1] && !letti.struSort.alfanumerico[2]);
 }
 
 void EstraiRighe_ParametriTest::storedRecordReadsFieldByField()
@@ -330,17 +330,17 @@ void EstraiRighe_ParametriTest::storedRecordReadsFieldByField()
     QCOMPARE(b.tipoOperatore, 2);
     QCOMPARE(b.testoConfronto, QStringLiteral("pear"));
     QVERIFY(b.invertResult && !b.findCaseInsenstive && b.findWord && b.confrontoNumerico);
-    QCOMPARE(letti.struSort.campoChiave[0], 1010);
-    QCOMPARE(letti.struSort.campoChiave[1], 1012);
-    QCOMPARE(letti.struSort.campoChiave[2], 0);
+    QCOMPARE(letti.struSort.nrCampo[0], 1010);
+    QCOMPARE(letti.struSort.nrCampo[1], 1012);
+    QCOMPARE(letti.struSort.nrCampo[2], 0);
     QVERIFY(!letti.struSort.ascendente[0]);
     QVERIFY(letti.struSort.ascendente[1]);
     QVERIFY(!letti.struSort.ascendente[2]);
     // Missing lists and fields keep the defaults.
-    QVERIFY(letti.struSort.stringNumeric[0]);
-    QVERIFY(letti.struSort.sortParziale);
-    QCOMPARE(letti.struSort.daRigaCompresa, 2);
-    QCOMPARE(letti.struSort.aRigaCompresa, -1);
+    QVERIFY(letti.struSort.alfanumerico[0]);
+    QVERIFY(letti.struSort.usaIntervallo);
+    QCOMPARE(letti.struSort.primaRiga, 2);
+    QCOMPARE(letti.struSort.ultimaRiga, -1);
 
     // The record's own element given directly reads the same.
     EstraiRighe_Parametri diretti;
@@ -379,8 +379,8 @@ void EstraiRighe_ParametriTest::badStoredValuesReadSafely()
     QCOMPARE(riletti.mapCondizioni.value(0).tipoConfronto, 77);
     QCOMPARE(riletti.mapCondizioni.value(0).tipoOperatore, -4);
     for (int i = 0; i < StruCampiChiaviSort::MaxChiavi; ++i)
-        QCOMPARE(letti.struSort.campoChiave[i], i + 1);
-    QCOMPARE(letti.struSort.daRigaCompresa, 0);
+        QCOMPARE(letti.struSort.nrCampo[i], i + 1);
+    QCOMPARE(letti.struSort.primaRiga, 0);
 
     // A null node changes nothing.
     letti.tabDatiId = 9;

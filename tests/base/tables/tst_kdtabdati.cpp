@@ -705,15 +705,15 @@ void KDTabDatiTest::sortUsesColumnValueTypes()
     for (int i = 0; i < values.size(); ++i)
         rows->CampoDatiSet(i, TableFixture::Numero, values.at(i));
     StruCampiChiaviSort sort;
-    sort.campoChiave[0] = TableFixture::Numero;
+    sort.nrCampo[0] = TableFixture::Numero;
     sort.ascendente[0] = true;
-    sort.tipoValoreCampo[0] = TVC_TESTO;
+    sort.tipoValore[0] = TVC_TESTO;
     ViewLog log(f.table);
 
     f.table->RigheSort(sort);
     // Numbers compare as numbers, whatever the criterion said.
     QCOMPARE(f.column(TableFixture::Numero), (QStringList { "9", "10", "100" }));
-    QCOMPARE(sort.tipoValoreCampo[0], int(TVC_NUMERO));
+    QCOMPARE(sort.tipoValore[0], int(TVC_NUMERO));
     QCOMPARE(
         log.take(), (QStringList { QStringLiteral("AllData"), QStringLiteral("DataModified") }));
 }

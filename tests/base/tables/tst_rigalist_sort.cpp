@@ -100,10 +100,10 @@ void RigaListSortTest::sort()
     RigaList lista = listaDi(keys);
     StruCampiChiaviSort criterio;
     if (tipoValore >= 0) {
-        criterio.campoChiave[0] = 2;
-        criterio.tipoValoreCampo[0] = tipoValore;
+        criterio.nrCampo[0] = 2;
+        criterio.tipoValore[0] = tipoValore;
         criterio.ascendente[0] = ascending;
-        criterio.stringNumeric[0] = natural;
+        criterio.alfanumerico[0] = natural;
     }
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), expected);
@@ -116,10 +116,10 @@ void RigaListSortTest::twoKeys()
     for (int i = 0; i < numbers.size(); ++i)
         lista.CampoDatiSet(i, 3, numbers.at(i));
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 3;
-    criterio.tipoValoreCampo[0] = 1;
+    criterio.nrCampo[0] = 3;
+    criterio.tipoValore[0] = 1;
     criterio.ascendente[0] = false;
-    criterio.campoChiave[1] = 2;
+    criterio.nrCampo[1] = 2;
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), QStringLiteral("1230"));
 }
@@ -153,14 +153,14 @@ void RigaListSortTest::agreesWithPairwiseComparison()
         StruCampiChiaviSort criterio;
         const int keys[] = { 2, 3, 4 };
         for (int k = 0; k < 3; ++k) {
-            criterio.campoChiave[k] = keys[(k + round) % 3];
+            criterio.nrCampo[k] = keys[(k + round) % 3];
             // Digits compared as text too, in natural order.
-            criterio.tipoValoreCampo[k]
-                = criterio.campoChiave[k] == 2 ? int(rng.bounded(2)) * 7 : int(rng.bounded(2)) * 3;
-            criterio.stringNumeric[k] = rng.bounded(2) == 0;
+            criterio.tipoValore[k]
+                = criterio.nrCampo[k] == 2 ? int(rng.bounded(2)) * 7 : int(rng.bounded(2)) * 3;
+            criterio.alfanumerico[k] = rng.bounded(2) == 0;
             criterio.ascendente[k] = rng.bounded(2) == 0;
         }
-        criterio.campoChiave[int(rng.bounded(1, 4))] = 0;
+        criterio.nrCampo[int(rng.bounded(1, 4))] = 0;
 
         // Numbered as the sort numbers them, then compared pair by pair.
         std::vector<TipoRiga> attese;
@@ -189,8 +189,8 @@ void RigaListSortTest::textsThatAreNoNumbersKeepTheOrderTransitive()
         }
         RigaList lista = listaDi(keys);
         StruCampiChiaviSort criterio;
-        criterio.campoChiave[0] = 2;
-        criterio.tipoValoreCampo[0] = 2;
+        criterio.nrCampo[0] = 2;
+        criterio.tipoValore[0] = 2;
         std::vector<TipoRiga> pairwise;
         for (int i = 0; i < lista.count(); ++i)
             pairwise.push_back(*lista.at(i));
@@ -234,7 +234,7 @@ void RigaListSortTest::sequenceNumbersBreakTies()
     QFETCH(QString, expected);
     StruCampiChiaviSort criterio;
     if (!keys.isEmpty()) {
-        criterio.campoChiave[0] = 2;
+        criterio.nrCampo[0] = 2;
         criterio.ascendente[0] = ascending;
     }
     std::vector<ContCampo> mappe;
@@ -263,10 +263,10 @@ void RigaListSortTest::sortNumbersEveryRow()
     for (int i = 0; i < lista.count(); ++i)
         lista.listaRighe[size_t(i)]->contDati.SetNrSequenza(10 - i);
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 2;
-    criterio.sortParziale = true;
-    criterio.daRigaCompresa = 0;
-    criterio.aRigaCompresa = 3;
+    criterio.nrCampo[0] = 2;
+    criterio.usaIntervallo = true;
+    criterio.primaRiga = 0;
+    criterio.ultimaRiga = 3;
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), QStringLiteral("31204"));
     QVector<int> numeri;
@@ -293,10 +293,10 @@ void RigaListSortTest::range()
     QFETCH(QString, expected);
     RigaList lista = listaDi({ "e", "d", "c", "b", "a" });
     StruCampiChiaviSort criterio;
-    criterio.campoChiave[0] = 2;
-    criterio.sortParziale = true;
-    criterio.daRigaCompresa = first;
-    criterio.aRigaCompresa = last;
+    criterio.nrCampo[0] = 2;
+    criterio.usaIntervallo = true;
+    criterio.primaRiga = first;
+    criterio.ultimaRiga = last;
     lista.RigheSort(criterio);
     QCOMPARE(tags(lista), expected);
 }

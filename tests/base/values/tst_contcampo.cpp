@@ -67,6 +67,9 @@ private slots:
     void utf16LongTextAndRoundTrip();
     void utf16RepeatedTextsShared();
     void repeatedTextsTellEveryCharacterApart();
+    void repeatedTextsOutlastTextsMetOnce();
+    void shareTakesAnEqualTextKeptElsewhere_data();
+    void shareTakesAnEqualTextKeptElsewhere();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -905,6 +908,85 @@ void ContCampoTest::repeatedTextsTellEveryCharacterApart()
             }
         }
     }
+}
+
+// A book's rows each hold texts of their own between the ones they repeat:
+// however many pass through, a text met twice is still given back shared,
+// but for the few whose hash meets another repeated text's.
+void ContCampoTest::repeatedTextsOutlastTextsMetOnce()
+{
+    TestiRipetuti ripetuti;
+    QStringList conti;
+    for (int i = 0; i < 200; ++i)
+        conti.append(QString::number(1000 + i));
+    QList<QString> primi;
+    for (const QString& conto : conti) {
+        ripetuti.testo(conto.constData(), conto.size());
+        primi.append(ripetuti.testo(conto.constData(), conto.size()));
+    }
+    int guardati = 0;
+    int persi = 0;
+    for (int riga = 0; riga < 100000; ++riga) {
+        const QString proprio = QString::number(riga * 7919 + 13) + QLatin1String(".25");
+        QCOMPARE(ripetuti.testo(proprio.constData(), proprio.size()), proprio);
+        if (riga % 100 == 0) {
+            const int i = (riga / 100) % conti.size();
+            const QString& conto = conti.at(i);
+            const QString dato = ripetuti.testo(conto.constData(), conto.size());
+            QCOMPARE(dato, conto);
+            ++guardati;
+            persi += dato.isSharedWith(primi.at(i)) ? 0 : 1;
+        }
+    }
+    // Were the texts met once to push them out, nearly all would be lost.
+    QVERIFY2(persi * 20 <= guardati,
+        qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
+}
+
+// The field takes the other text's storage only where both hold the same
+// characters, the field is there, and the map is not shared with a copy.
+void ContCampoTest::shareTakesAnEqualTextKeptElsewhere_data()
+{
+    QTest::addColumn<QString>("tenuto");
+    QTest::addColumn<QString>("altrove");
+    QTest::addColumn<bool>("copiata");
+    QTest::addColumn<bool>("condivisa");
+    QTest::newRow("equal") << QStringLiteral("1000") << QStringLiteral("1000") << false << true;
+    QTest::newRow("other characters")
+        << QStringLiteral("1000") << QStringLiteral("1001") << false << false;
+    QTest::newRow("other case") << QStringLiteral("abc") << QStringLiteral("ABC") << false << false;
+    QTest::newRow("empty elsewhere") << QStringLiteral("1000") << QString() << false << false;
+    QTest::newRow("field absent") << QString() << QStringLiteral("1000") << false << false;
+    QTest::newRow("map shared") << QStringLiteral("1000") << QStringLiteral("1000") << true
+                                << false;
+}
+
+void ContCampoTest::shareTakesAnEqualTextKeptElsewhere()
+{
+    QFETCH(QString, tenuto);
+    QFETCH(QString, altrove);
+    QFETCH(bool, copiata);
+    QFETCH(bool, condivisa);
+    // Texts of their own, as a reader makes them.
+    const auto proprio = [](const QString& t) { return QString(t.constData(), t.size()); };
+    ContCampo campi;
+    campi.CampoDatiSet(1, QStringLiteral("7"));
+    campi.CampoDatiSet(2, proprio(tenuto));
+    campi.CampoDatiSet(3, QStringLiteral("9"));
+    const QString altroveProprio = proprio(altrove);
+    ContCampo copia;
+    if (copiata)
+        copia = campi;
+    QCOMPARE(campi.CampoDatiCondividi(2, altroveProprio), condivisa);
+    QCOMPARE(campi.find(2) && campi.find(2)->isSharedWith(altroveProprio), condivisa);
+    QCOMPARE(campi.CampoDatiGetString(2), tenuto);
+    QCOMPARE(campi.count(), tenuto.isEmpty() ? 2 : 3);
+    QCOMPARE(campi.CampoDatiGetString(1), QStringLiteral("7"));
+    QCOMPARE(campi.CampoDatiGetString(3), QStringLiteral("9"));
+    if (copiata)
+        QVERIFY(copia.ContentIsSame(campi));
+    // Once shared there is nothing more to take.
+    QVERIFY(!campi.CampoDatiCondividi(2, altroveProprio));
 }
 
 void ContCampoTest::utf16LongTextAndRoundTrip()

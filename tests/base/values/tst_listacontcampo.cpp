@@ -385,10 +385,10 @@ void ListaContCampoTest::sort()
     ListaContCampo lista = fromLines(rows);
     StruCampiChiaviSort criterio;
     for (int i = 0; i < keys.size(); ++i) {
-        criterio.campoChiave[i] = keys.at(i).ncd;
+        criterio.nrCampo[i] = keys.at(i).ncd;
         criterio.ascendente[i] = keys.at(i).ascending;
-        criterio.stringNumeric[i] = keys.at(i).natural;
-        criterio.tipoValoreCampo[i] = keys.at(i).tipo;
+        criterio.alfanumerico[i] = keys.at(i).natural;
+        criterio.tipoValore[i] = keys.at(i).tipo;
     }
     lista.Sort(criterio);
     if (expected.isEmpty()) {

@@ -321,7 +321,7 @@ void ContCassaRecalculationTest::balanceAfterEditsInTheMiddle()
         } else {
             // Sorting moves rows without telling the engine row by row.
             StruCampiChiaviSort criterio;
-            criterio.campoChiave[0] = rng.bounded(2) ? 1010 : 1351;
+            criterio.nrCampo[0] = rng.bounded(2) ? 1010 : 1351;
             criterio.ascendente[0] = rng.bounded(2) == 0;
             file->TabDatiRigheSortConUndo(mov, criterio);
         }

@@ -285,7 +285,7 @@ void ContBaseServicesTest::journalOfPeriodAfterATableSort()
     Movimenti libro({ { "20200110", "B" }, { "20200305", "C" }, { "20200110", "A" } });
     QVERIFY(libro.valido());
     StruCampiChiaviSort perDescrizione;
-    perDescrizione.campoChiave[0] = 1012;
+    perDescrizione.nrCampo[0] = 1012;
     libro.motore->tabMov->RigheSort(perDescrizione);
     DatiSelezionaPeriodo periodo = periodOf(QString(), QString());
     periodo.ncdCampoPerSort = 1010;

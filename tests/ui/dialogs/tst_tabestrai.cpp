@@ -414,29 +414,29 @@ void TabEstraiTest::theSortPageKeysAndNumberRule()
     key2->setCurrentIndex(key2->findText(QStringLiteral("Amount")));
     QVERIFY(!number2->isEnabled() && number2->isChecked());
     QVERIFY(page.LeggiDatiDialog());
-    QCOMPARE(parametri.struSort.campoChiave[0], int(Name));
-    QVERIFY(parametri.struSort.stringNumeric[0]);
-    QCOMPARE(parametri.struSort.campoChiave[1], int(Amount));
-    QVERIFY(!parametri.struSort.stringNumeric[1]);
-    QCOMPARE(parametri.struSort.campoChiave[2], 0);
+    QCOMPARE(parametri.struSort.nrCampo[0], int(Name));
+    QVERIFY(parametri.struSort.alfanumerico[0]);
+    QCOMPARE(parametri.struSort.nrCampo[1], int(Amount));
+    QVERIFY(!parametri.struSort.alfanumerico[1]);
+    QCOMPARE(parametri.struSort.nrCampo[2], 0);
 
     // A key outside the view reads back as none; a nameless key as itself.
-    parametri.struSort.campoChiave[0] = 999;
-    parametri.struSort.campoChiave[1] = Nameless;
+    parametri.struSort.nrCampo[0] = 999;
+    parametri.struSort.nrCampo[1] = Nameless;
     page.AggiornaDatiDialog();
     QCOMPARE(key1->currentIndex(), 0);
     QCOMPARE(key2->currentText(), QStringLiteral(" "));
     QVERIFY(page.LeggiDatiDialog());
-    QCOMPARE(parametri.struSort.campoChiave[0], 0);
-    QCOMPARE(parametri.struSort.campoChiave[1], int(Nameless));
+    QCOMPARE(parametri.struSort.nrCampo[0], 0);
+    QCOMPARE(parametri.struSort.nrCampo[1], int(Nameless));
 }
 
 void TabEstraiTest::directionClicksAndClearAllWriteAtOnce()
 {
     auto libro = itemsBook();
     EstraiRighe_Parametri parametri = forItems();
-    parametri.struSort.campoChiave[0] = Name;
-    parametri.struSort.campoChiave[1] = Qty;
+    parametri.struSort.nrCampo[0] = Name;
+    parametri.struSort.nrCampo[1] = Qty;
     DlgOrdinaRighe dialog(libro.get(), parametri, nullptr);
     auto* down2 = dialog.findChild<QRadioButton*>(QStringLiteral("descending2RadioButton"));
     auto* up2 = dialog.findChild<QRadioButton*>(QStringLiteral("ascending2RadioButton"));
@@ -448,8 +448,8 @@ void TabEstraiTest::directionClicksAndClearAllWriteAtOnce()
     QVERIFY(down2->isChecked() && !up2->isChecked());
     QVERIFY(!parametri.struSort.ascendente[1]);
     dialog.findChild<QPushButton*>(QStringLiteral("clearAllPushButton"))->click();
-    QCOMPARE(parametri.struSort.campoChiave[0], 0);
-    QCOMPARE(parametri.struSort.campoChiave[1], 0);
+    QCOMPARE(parametri.struSort.nrCampo[0], 0);
+    QCOMPARE(parametri.struSort.nrCampo[1], 0);
     dialog.reject();
     QVERIFY(!parametri.struSort.ascendente[1]);
 }
@@ -484,13 +484,13 @@ void TabEstraiTest::theSelectedRowsOptionOfEachDialog()
         auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("ordinaSelezione"));
         QVERIFY(!box->isHidden());
         QVERIFY(!box->isEnabled());
-        QVERIFY(parametri.struSort.sortParziale);
+        QVERIFY(parametri.struSort.usaIntervallo);
         dialog.AbilitaSelezione(true);
         QVERIFY(box->isEnabled());
         box->setChecked(false);
         dialog.accept();
         QVERIFY(!parametri.copiaSelezione);
-        QVERIFY(!parametri.struSort.sortParziale);
+        QVERIFY(!parametri.struSort.usaIntervallo);
     }
 }
 
@@ -594,7 +594,7 @@ void TabEstraiTest::randomParametersRoundTripThroughThePages()
                 parametri.AppendCondizione(c);
             }
             for (int k = 0; k < 3; ++k) {
-                parametri.struSort.campoChiave[k] = colonne[rng.bounded(5)];
+                parametri.struSort.nrCampo[k] = colonne[rng.bounded(5)];
                 parametri.struSort.ascendente[k] = rng.bounded(2) == 0;
             }
             const EstraiRighe_Parametri prima = parametri;
@@ -604,7 +604,7 @@ void TabEstraiTest::randomParametersRoundTripThroughThePages()
             QVERIFY2(sameConditions(prima, parametri, why),
                 qPrintable(QStringLiteral("%1, round %2: %3").arg(locale).arg(round).arg(why)));
             for (int k = 0; k < 3; ++k) {
-                QCOMPARE(parametri.struSort.campoChiave[k], prima.struSort.campoChiave[k]);
+                QCOMPARE(parametri.struSort.nrCampo[k], prima.struSort.nrCampo[k]);
                 QCOMPARE(parametri.struSort.ascendente[k], prima.struSort.ascendente[k]);
             }
         }
@@ -622,7 +622,7 @@ void TabEstraiTest::cancellingTheEditorKeepsTheCallersParameters()
     EstraiRighe_Parametri& parametri = editor.GetParametri();
     parametri = forItems();
     parametri.AppendCondizione(condition(Name, StruRigheEstrai::uguale, 1, QStringLiteral("fig")));
-    parametri.struSort.campoChiave[0] = Qty;
+    parametri.struSort.nrCampo[0] = Qty;
     const EstraiRighe_Parametri prima = parametri;
     answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
         auto* dialog = qobject_cast<DlgEstrai*>(modal);
@@ -638,7 +638,7 @@ void TabEstraiTest::cancellingTheEditorKeepsTheCallersParameters()
     QString why;
     QVERIFY2(sameConditions(prima, parametri, why), qPrintable(why));
     QVERIFY(parametri.struSort.ascendente[0]);
-    QCOMPARE(parametri.struSort.campoChiave[0], int(Qty));
+    QCOMPARE(parametri.struSort.nrCampo[0], int(Qty));
 }
 
 void TabEstraiTest::editingAFavouriteTakesTheNameAsTheIdAndKeepsIt()
@@ -727,9 +727,9 @@ void TabEstraiTest::theWindowsDialogExtractsAsTheParametersDo()
     parametri.AppendCondizione(condition(Qty, StruRigheEstrai::maggiore, 1, QStringLiteral("5")));
     parametri.mapCondizioni[0].confrontoNumerico = true;
     parametri.AppendCondizione(condition(Name, StruRigheEstrai::uguale, 2, QStringLiteral("plum")));
-    parametri.struSort.campoChiave[0] = Done;
+    parametri.struSort.nrCampo[0] = Done;
     parametri.struSort.ascendente[0] = false;
-    parametri.struSort.campoChiave[1] = Amount;
+    parametri.struSort.nrCampo[1] = Amount;
     EstraiRighe direct(parametri);
     KDTabDati* atteso = direct.Estrai(libro->GetTabDati(Items));
     QVERIFY(atteso);
