@@ -253,6 +253,9 @@ int main(int argc, char** argv)
     // be compared on the same books.
     const int asked = option("--transactions").toInt();
     const QString kept = option("--keep");
+    // "--window" times the window's operations alone, without the batch
+    // runs and ledger, for a profile of the window.
+    const bool windowOnly = arguments.contains(QStringLiteral("--window"));
     const int accounts = smoke ? 20 : 200;
     const int transactions = asked > 0 ? asked : smoke ? 500 : 100000;
     const int times = smoke ? 1 : 5;
@@ -281,8 +284,9 @@ int main(int argc, char** argv)
     QElapsedTimer writing;
     writing.start();
     const bool written = writeBooks(path, ledgerBooks, accounts, transactions)
-        && writePlainBooks(plainPath, plainLedgerBooks, accounts, transactions)
-        && writeCompanyBooks(companyPath, companyLedgerBooks, accounts, transactions);
+        && (windowOnly
+            || (writePlainBooks(plainPath, plainLedgerBooks, accounts, transactions)
+                && writeCompanyBooks(companyPath, companyLedgerBooks, accounts, transactions)));
     const double writeMs = writing.nsecsElapsed() / 1e6;
     if (!written) {
         std::fprintf(stderr, "the books could not be written\n");
@@ -308,36 +312,37 @@ int main(int argc, char** argv)
             transactions, accounts, QFileInfo(path).size() / 1048576.0);
         std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        const ProgramRun opened = medianRun(QStringLiteral(KIVARA_PROGRAM),
-            { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
-                QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
-            times);
-        printRun("program started to open the book and end", opened, "target under 200 ms");
-        if (!opened.ok) {
-            std::fprintf(stderr, "the batch open failed\n");
-            result = 1;
+        if (!windowOnly) {
+            const ProgramRun opened = medianRun(QStringLiteral(KIVARA_PROGRAM),
+                { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
+                    QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
+                times);
+            printRun("program started to open the book and end", opened, "target under 200 ms");
+            if (!opened.ok) {
+                std::fprintf(stderr, "the batch open failed\n");
+                result = 1;
+            }
+            if (!balanceSheetRun("this book", path, pdf, ledger, ledgerBooks, times, 3))
+                result = 1;
+            if (!balanceSheetRun("the plain benchmark book (no VAT)", plainPath, plainPdf, ledger,
+                    plainLedgerBooks, times, 4))
+                result = 1;
+            if (!balanceSheetRun("a small company's book (Doc and a description on every "
+                                 "transaction, CHF, no VAT)",
+                    companyPath, companyPdf, ledger, companyLedgerBooks, times, 3))
+                result = 1;
         }
-        if (!balanceSheetRun("this book", path, pdf, ledger, ledgerBooks, times, 3))
-            result = 1;
-        if (!balanceSheetRun("the plain benchmark book (no VAT)", plainPath, plainPdf, ledger,
-                plainLedgerBooks, times, 4))
-            result = 1;
-        if (!balanceSheetRun("a small company's book (Doc and a description on every "
-                             "transaction, CHF, no VAT)",
-                companyPath, companyPdf, ledger, companyLedgerBooks, times, 3))
-            result = 1;
 
-        QElapsedTimer timer;
-        timer.start();
-        KivCartella* books = ToolMgr::cartMgr->LeggiDaFile(path, QString(), false);
-        const double readMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        window.open(path);
-        QCoreApplication::processEvents();
-        const double windowMs = timer.nsecsElapsed() / 1e6;
-        std::printf("window with the book and first paint: %.1f ms, after the file read of %.1f "
-                    "ms (target under 300 ms)\n",
-            windowMs, readMs);
+        KivCartella* books = nullptr;
+        const Timing read
+            = timed([&]() { books = ToolMgr::cartMgr->LeggiDaFile(path, QString(), false); });
+        const Timing opening = timed([&]() {
+            window.open(path);
+            QCoreApplication::processEvents();
+        });
+        std::printf("window with the book and first paint: %.1f ms (processor %.1f ms), after the "
+                    "file read of %.1f ms (target under 300 ms)\n",
+            opening.wall, opening.cpu, read.wall);
         auto* motore = books ? qobject_cast<ContBase*>(books->GetKivAction()) : nullptr;
         QAction* vat = window.findChild<QAction*>(QStringLiteral("riassuntoIvaAction"));
         if (!motore || !vat || window.windowManager()->listKivWindows().size() != 1) {
@@ -349,13 +354,14 @@ int main(int argc, char** argv)
                 if (auto* dialog = qobject_cast<DlgTabBase*>(QApplication::activeModalWidget()))
                     dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
             });
-            timer.restart();
-            vat->trigger();
-            QCoreApplication::processEvents();
-            const double vatMs = timer.nsecsElapsed() / 1e6;
+            const Timing shown = timed([&]() {
+                vat->trigger();
+                QCoreApplication::processEvents();
+            });
             const int rows = motore->tabRiassuntoIva ? motore->tabRiassuntoIva->GetNrRighe() : 0;
-            std::printf("VAT summary of the year shown: %.1f ms, %d rows (target under %.0f ms)\n",
-                vatMs, rows, WindowTargetMs);
+            std::printf("VAT summary of the year shown: %.1f ms (processor %.1f ms), %d rows "
+                        "(target under %.0f ms)\n",
+                shown.wall, shown.cpu, rows, WindowTargetMs);
             // Half the transactions carry VAT.
             if (rows < transactions / 2) {
                 std::fprintf(stderr, "the VAT summary is incomplete\n");

@@ -236,6 +236,9 @@ private:
     KivTabWidget* m_tabWidget = nullptr;
     QWidget* m_tabInfo = nullptr;
     QTextBrowser* m_infoWidget = nullptr;
+    // What the info pane was last given: the same text is not laid out again
+    // at each of the many updates an operation sends.
+    QString m_infoHtml;
     QToolBar* m_mainToolBar = nullptr;
     QToolBar* m_cellEditBar = nullptr;
 

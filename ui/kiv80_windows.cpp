@@ -102,15 +102,19 @@ void kiv80::updateCaption()
 void kiv80::updateInfoWindow()
 {
     KivDataWindow* window = currentKivWindow();
+    InfoMessages info;
+    if (window)
+        window->RecuperaInfo(info);
+    const QString html = window ? info.ToHtml() : QString();
+    if (html != m_infoHtml) {
+        m_infoHtml = html;
+        m_infoWidget->setHtml(html);
+    }
     if (!window) {
         statusBar()->clearMessage();
-        m_infoWidget->setHtml(QString());
         m_infoLabel->clear();
         return;
     }
-    InfoMessages info;
-    window->RecuperaInfo(info);
-    m_infoWidget->setHtml(info.ToHtml());
     const bool running = ToolMgr::waitTool && ToolMgr::waitTool->Running();
     if (!running && !m_infoTimer.isActive()) {
         if (info.statusBarText.isEmpty())

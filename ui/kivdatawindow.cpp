@@ -183,7 +183,7 @@ TabDatiView* KivDataWindow::AggiungiTabDatiView(KDTabDati* tabDati, int position
     connect(tabDati, &KivDataUnit::AboutToDelete, this,
         static_cast<void (KivDataWindow::*)()>(&KivDataWindow::RimuoviKivDataUnit),
         Qt::UniqueConnection);
-    auto* vista = new TabDatiView(tabDati, tabs);
+    auto* vista = new TabDatiView(tabDati, tabs->pageParent());
     if (position < 0 || position >= tabs->count())
         tabs->addTab(vista, vista->GetHeader());
     else

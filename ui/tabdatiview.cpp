@@ -136,6 +136,9 @@ void TabDatiView::SetKivTableModel(KDTabDati* table)
         return;
     model = new KivTableModel(table, tbvVista);
     delegate = new KivDelegate(tbvVista);
+    // The rows come in at their height: a new default height would resize
+    // each of them with a signal of its own.
+    tbvVista->verticalHeader()->setDefaultSectionSize(tbvVista->defaultRowHeight());
     tbvVista->setModel(model);
     tbvVista->setItemDelegate(delegate);
     tbvVista->setNoSingleClickEditOnMultiSelection(true);

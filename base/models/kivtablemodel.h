@@ -124,6 +124,14 @@ public:
     bool isNewPageStart(int row) const;
     void setNewPageStart(int row, bool flag);
     bool isRigaProtetta(int row) const;
+    // What sets a row's height, the header roles' answers read without a
+    // variant: a grid's pass over a large table's every row.
+    struct RowLook
+    {
+        int styleNumber = 0;
+        bool fitsContent = false;
+    };
+    RowLook rowLook(int row) const;
     // The sum in internal number form and the number of values added.
     QPair<QString, int> sumSelection(const QList<QModelIndex>& cells) const;
     void copyValues(const QModelIndex& from, const QModelIndex& to);

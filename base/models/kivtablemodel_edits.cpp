@@ -347,6 +347,12 @@ bool KivTableModel::isRigaProtetta(int row) const
     return riga && riga->protezione != TipoRiga::NonProtetta;
 }
 
+KivTableModel::RowLook KivTableModel::rowLook(int row) const
+{
+    const TipoRiga* riga = rowAt(row);
+    return riga ? RowLook { riga->stileNr, riga->altezzaDaContenuto } : RowLook();
+}
+
 QPair<QString, int> KivTableModel::sumSelection(const QList<QModelIndex>& cells) const
 {
     if (!table || cells.size() < 2)

@@ -4,6 +4,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
@@ -54,14 +55,19 @@ RigaList* righe(KDTabDati* tabella)
 }
 
 // One pass for both dates, read in place: a period lookup asks for both at
-// each year of a journal build. Rows without user data never count; with
-// includeEmpty a data row without a date leaves no earliest date.
+// each year of a journal build, and a report's dialog for the book's period.
+// The pass waits on memory, so the rows are asked for ahead. Rows without
+// user data never count; with includeEmpty a data row without a date leaves
+// no earliest date.
 void dateMinMax(const RigaList& rows, int ncd, bool includeEmpty, QString& minima, QString& massima)
 {
     AppExtention::DateMinMax date(includeEmpty);
-    for (const auto& riga : rows.listaRighe)
-        if (riga)
+    const auto& lista = rows.listaRighe;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        prefetchAhead(lista, i, { ncd });
+        if (const TipoRiga* riga = lista[i].get())
             date.Take(*riga, riga->contDati.find(ncd));
+    }
     minima = date.minima;
     massima = date.massima;
 }

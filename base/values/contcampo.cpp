@@ -465,20 +465,6 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
     return true;
 }
 
-bool ContCampo::CampoDatiCondividi(int ncd, const QString& altrove)
-{
-    if (!d || d->ref.loadRelaxed() != 1)
-        return false;
-    const int at = posizione(ncd);
-    if (at >= count() || numeri(d)[at] != ncd)
-        return false;
-    QString& tenuto = testi(d)[at];
-    if (tenuto.isSharedWith(altrove) || tenuto != altrove)
-        return false;
-    tenuto = altrove;
-    return true;
-}
-
 void ContCampo::CampoDatiSetCopy(int ncd, const ContCampo& other)
 {
     CampoDatiSet(ncd, other.CampoDatiGetString(ncd));

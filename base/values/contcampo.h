@@ -250,12 +250,6 @@ public:
     // named (the same shared text) is left as it is.
     void SetCampiCopia(const Rif* first, const Rif* last, int spare = 0);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
-    // Where the field holds the same characters as `altrove`, a text kept
-    // elsewhere (another row's field), in a storage of its own, takes
-    // `altrove`'s storage: the value stays and one text fewer is held. A
-    // shared map is left as it is, as copying it would cost more than the
-    // text. True when the storage was taken.
-    bool CampoDatiCondividi(int ncd, const QString& altrove);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
     void CampoDatiSetBool(int ncd, bool value);
     void CampoDatiSetInt(int ncd, int value);

@@ -56,26 +56,6 @@ void makeRoomForPostedColumns(TipoRiga& riga)
         campi.reserve(campi.count() + mancanti);
 }
 
-// A row's accounts as typed or imported are texts of their own; where one
-// reads as the id of the account it names, it takes the accounts table's
-// text, which every row of that account then shares.
-void shareAccountIds(TipoRiga& riga, const TipoMovDoppia& movimento, KDTabDati* conti)
-{
-    const RigaList* righe = conti ? conti->GetRigheMap(KDTabDati::ListaBase) : nullptr;
-    if (!righe)
-        return;
-    const struct
-    {
-        const TipoMovBaseConto& parte;
-        int ncd;
-    } lati[] = { { movimento.contoDare, 1350 }, { movimento.contoAvere, 1351 } };
-    for (const auto& lato : lati) {
-        if (const TipoRiga* conto
-            = lato.parte.nrRigaConto >= 0 ? righe->at(lato.parte.nrRigaConto) : nullptr)
-            riga.contDati.CampoDatiCondividi(lato.ncd, fieldInPlace(*conto, 1011));
-    }
-}
-
 } // namespace
 
 bool ContDoppia::ChangeNotifyCampoAfter(const TabDatiPosition& posizione)
@@ -231,7 +211,6 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         if (completa) {
             cambiata |= ChangeNotifyMov_RiempiCampiExtra_Doppia(riga, movimento);
             cambiata |= fillDescriptions(riga, movimento);
-            shareAccountIds(riga, movimento, tabConti);
         }
     }
     if (cambiata) {

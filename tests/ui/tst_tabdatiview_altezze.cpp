@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 constexpr int NotesId = 100;
@@ -85,6 +87,7 @@ private slots:
     void currentRowFitsItsTextInOneUndoStep();
     void allRowsFitThoughAStopIsAsked();
     void allRowsThenResetKeepTheFlagInTheRows();
+    void rowsOpenAtTheHeightOfTheirStyleAndText();
 };
 
 void TabDatiViewAltezzeTest::currentRowFitsItsTextInOneUndoStep()
@@ -140,6 +143,29 @@ void TabDatiViewAltezzeTest::allRowsThenResetKeepTheFlagInTheRows()
     QCOMPARE(d.flags(), (QList<bool> { false, false, false }));
     QCOMPARE(d.height(1), plain);
     QCOMPARE(d.doc->GetStoriaUndo().GetUndoCount(), steps + 1);
+}
+
+// A view opens with each row at the height the grid measures for it: a
+// row of a larger style above a plain one, a row fitted to its text taller.
+void TabDatiViewAltezzeTest::rowsOpenAtTheHeightOfTheirStyleAndText()
+{
+    NotesDoc d;
+    const auto change = [&d](int row, const std::function<void(TipoRiga&)>& set) {
+        TipoRiga riga;
+        d.table->RigaGet(row, riga);
+        set(riga);
+        d.table->RigaSet(row, riga);
+    };
+    change(0, [](TipoRiga& riga) { riga.stileNr = 140; });
+    change(1, [](TipoRiga& riga) { riga.altezzaDaContenuto = true; });
+    TabDatiView opened(d.table, nullptr);
+    const KivTableView* grid = opened.GetTableView();
+    const QHeaderView* rows = grid->verticalHeader();
+    QCOMPARE(rows->sectionSize(2), grid->defaultRowHeight());
+    QCOMPARE(rows->sectionSize(0), grid->sizeHintForRow(0));
+    QVERIFY(rows->sectionSize(0) > rows->sectionSize(2));
+    QCOMPARE(rows->sectionSize(1), grid->sizeHintForRow(1));
+    QVERIFY(rows->sectionSize(1) > 2 * rows->sectionSize(2));
 }
 
 KIVARA_REGISTER_TEST(TabDatiViewAltezzeTest)

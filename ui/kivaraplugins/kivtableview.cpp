@@ -1,5 +1,6 @@
 #include "ui/kivaraplugins/kivtableview.h"
 
+#include "base/models/kivtablemodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/stileriga.h"
@@ -379,6 +380,12 @@ int KivTableView::sizeHintForRow(int row) const
     return h + 2 * margin;
 }
 
+int KivTableView::defaultRowHeight() const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return QFontMetrics(rowFont(0)).height() + 2 * margin;
+}
+
 void KivTableView::updateAllRowHeigths()
 {
     QHeaderView* header = verticalHeader();
@@ -386,20 +393,22 @@ void KivTableView::updateAllRowHeigths()
         header->setDefaultSectionSize(20);
         return;
     }
-    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    header->setDefaultSectionSize(QFontMetrics(rowFont(0)).height() + 2 * margin);
+    header->setDefaultSectionSize(defaultRowHeight());
     // Each style is measured once per pass; only rows that wrap are measured
     // one by one, and a section is resized only when its size differs.
     QHash<int, int> styleHeights;
+    const auto* table = qobject_cast<const KivTableModel*>(model());
     const int rows = model()->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (rowWraps(row)) {
+        const KivTableModel::RowLook look
+            = table ? table->rowLook(row) : KivTableModel::RowLook { rowStyle(row), rowWraps(row) };
+        if (look.fitsContent) {
             const int h = sizeHintForRow(row);
             if (header->sectionSize(row) != h)
                 header->resizeSection(row, h);
             continue;
         }
-        const int styleNumber = rowStyle(row);
+        const int styleNumber = look.styleNumber;
         if (styleNumber == 0)
             continue;
         auto it = styleHeights.find(styleNumber);

@@ -77,6 +77,8 @@ public:
     bool isIndexVisible(const QModelIndex& index) const;
     bool isMouseOver() const;
     void updateAllRowHeigths();
+    // The height of a row of the plain style at the view's zoom.
+    int defaultRowHeight() const;
     void updateHorizontalHeaderHeight();
     int sizeHintForRow(int row) const override;
 

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QSignalMapper>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 
@@ -50,6 +51,13 @@ void KivTabWidget::TabCloseRequested(QWidget* page)
         return;
     removeTab(index);
     page->deleteLater();
+}
+
+QWidget* KivTabWidget::pageParent()
+{
+    // The pages' stack is the tab widget's only direct child of its kind.
+    auto* pages = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return pages ? static_cast<QWidget*>(pages) : this;
 }
 
 void KivTabWidget::setStretchedTabs(bool value)

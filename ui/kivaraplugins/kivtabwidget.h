@@ -15,6 +15,9 @@ public:
 
     void SetTabClosable(int index, bool closable);
     void setStretchedTabs(bool stretched);
+    // The parent to make a page under: a page made there is not moved, and
+    // so not styled again with all its children, when its tab is added.
+    QWidget* pageParent();
     bool stretchedTabs() const { return stretched; }
 
 public slots:

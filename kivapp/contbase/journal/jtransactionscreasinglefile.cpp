@@ -280,9 +280,10 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
     const QString& importoRiga = amount;
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    // A whole line names the amount itself: no copy.
+    // A whole line names the amount itself: no copy. An account in the base
+    // currency mostly posts the amount's own text, checked already.
     if (multi)
-        amountCurrency = validAmount(amountCurrency);
+        amountCurrency = amountCurrency == amount ? amount : validAmount(amountCurrency);
     else if (soloSerie)
         amountCurrency = amount;
     const QString& importoDivisaRiga = multi || soloSerie ? amountCurrency : amount;
@@ -318,7 +319,10 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
                 negato = CStringNumero::ImportoInvertiSegno(importoRiga);
                 importo = &negato;
             }
-            if (multi) {
+            // Where the amount in the account's currency is the amount
+            // itself (an account in the base currency), so is its credit
+            // text: one text for both columns.
+            if (multi && importoDivisaRiga != importoRiga) {
                 negatoDivisa = CStringNumero::ImportoInvertiSegno(importoDivisaRiga);
                 importoDivisa = &negatoDivisa;
             } else {

@@ -68,8 +68,6 @@ private slots:
     void utf16RepeatedTextsShared();
     void repeatedTextsTellEveryCharacterApart();
     void repeatedTextsOutlastTextsMetOnce();
-    void shareTakesAnEqualTextKeptElsewhere_data();
-    void shareTakesAnEqualTextKeptElsewhere();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -941,52 +939,6 @@ void ContCampoTest::repeatedTextsOutlastTextsMetOnce()
     // Were the texts met once to push them out, nearly all would be lost.
     QVERIFY2(persi * 20 <= guardati,
         qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
-}
-
-// The field takes the other text's storage only where both hold the same
-// characters, the field is there, and the map is not shared with a copy.
-void ContCampoTest::shareTakesAnEqualTextKeptElsewhere_data()
-{
-    QTest::addColumn<QString>("tenuto");
-    QTest::addColumn<QString>("altrove");
-    QTest::addColumn<bool>("copiata");
-    QTest::addColumn<bool>("condivisa");
-    QTest::newRow("equal") << QStringLiteral("1000") << QStringLiteral("1000") << false << true;
-    QTest::newRow("other characters")
-        << QStringLiteral("1000") << QStringLiteral("1001") << false << false;
-    QTest::newRow("other case") << QStringLiteral("abc") << QStringLiteral("ABC") << false << false;
-    QTest::newRow("empty elsewhere") << QStringLiteral("1000") << QString() << false << false;
-    QTest::newRow("field absent") << QString() << QStringLiteral("1000") << false << false;
-    QTest::newRow("map shared") << QStringLiteral("1000") << QStringLiteral("1000") << true
-                                << false;
-}
-
-void ContCampoTest::shareTakesAnEqualTextKeptElsewhere()
-{
-    QFETCH(QString, tenuto);
-    QFETCH(QString, altrove);
-    QFETCH(bool, copiata);
-    QFETCH(bool, condivisa);
-    // Texts of their own, as a reader makes them.
-    const auto proprio = [](const QString& t) { return QString(t.constData(), t.size()); };
-    ContCampo campi;
-    campi.CampoDatiSet(1, QStringLiteral("7"));
-    campi.CampoDatiSet(2, proprio(tenuto));
-    campi.CampoDatiSet(3, QStringLiteral("9"));
-    const QString altroveProprio = proprio(altrove);
-    ContCampo copia;
-    if (copiata)
-        copia = campi;
-    QCOMPARE(campi.CampoDatiCondividi(2, altroveProprio), condivisa);
-    QCOMPARE(campi.find(2) && campi.find(2)->isSharedWith(altroveProprio), condivisa);
-    QCOMPARE(campi.CampoDatiGetString(2), tenuto);
-    QCOMPARE(campi.count(), tenuto.isEmpty() ? 2 : 3);
-    QCOMPARE(campi.CampoDatiGetString(1), QStringLiteral("7"));
-    QCOMPARE(campi.CampoDatiGetString(3), QStringLiteral("9"));
-    if (copiata)
-        QVERIFY(copia.ContentIsSame(campi));
-    // Once shared there is nothing more to take.
-    QVERIFY(!campi.CampoDatiCondividi(2, altroveProprio));
 }
 
 void ContCampoTest::utf16LongTextAndRoundTrip()

@@ -52,8 +52,6 @@ private slots:
     void accountMessagesInTheirOrder();
     void invoiceOfATransactionFromTheInvoiceMap();
     void invoiceLineIsTranslatedAsTheEnginesText();
-    void transactionsShareTheirAccountsIdText_data();
-    void transactionsShareTheirAccountsIdText();
 };
 
 void ContDoppiaRowsTest::budgetRowsPostOnlyTheirDifference()
@@ -497,62 +495,6 @@ void ContDoppiaRowsTest::invoiceLineIsTranslatedAsTheEnginesText()
     QCOMPARE(info.at(0).descr,
         QStringLiteral("Rechnungsdatum ")
             + CStringNumero::ConvSNumToIntDate(QStringLiteral("20260105")));
-}
-
-void ContDoppiaRowsTest::transactionsShareTheirAccountsIdText_data()
-{
-    QTest::addColumn<int>("tipoIva");
-    QTest::newRow("without VAT") << 100;
-    QTest::newRow("with VAT") << 110;
-}
-
-// Rows added as an import adds them, each with texts of its own: once the
-// books are computed, an account named as the accounts table names it is
-// held once, and every figure is what it was.
-void ContDoppiaRowsTest::transactionsShareTheirAccountsIdText()
-{
-    QFETCH(int, tipoIva);
-    auto cartella = newBooksWith(tipoIva, false, false);
-    ContDoppia* motore = engineOf(cartella);
-    QVERIFY(motore);
-    account(motore->tabConti, 0, QString::number(1000), QStringLiteral("1"));
-    account(motore->tabConti, 1, QString::number(3000), QStringLiteral("4"));
-    const struct
-    {
-        int dare;
-        int avere;
-        const char* importo;
-    } righe[] = { { 1000, 3000, "120.50" }, { 3000, 1000, "20.25" }, { 1000, 9999, "5" } };
-    RigaList* mov = motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
-    for (const auto& r : righe) {
-        auto riga = std::make_unique<TipoRiga>();
-        riga->CampoDatiSet(1010, QString::number(20260110));
-        riga->CampoDatiSet(1350, QString::number(r.dare));
-        riga->CampoDatiSet(1351, QString::number(r.avere));
-        riga->CampoDatiSet(1352, QString::fromLatin1(r.importo));
-        mov->listaRighe.push_back(std::move(riga));
-    }
-    motore->RicalcolaTutto();
-    const RigaList* conti = motore->tabConti->GetRigheMap(KDTabDati::ListaBase);
-    const auto idDi = [&](int id) -> const QString* {
-        for (int r = 0; r < conti->count(); ++r)
-            if (const QString* t = conti->at(r)->contDati.find(1011);
-                t && *t == QString::number(id))
-                return t;
-        return nullptr;
-    };
-    for (int i = 0; i < int(std::size(righe)); ++i) {
-        const ContCampo& campi = mov->at(i)->contDati;
-        for (const auto& [ncd, id] :
-            { std::pair(1350, righe[i].dare), std::pair(1351, righe[i].avere) }) {
-            QCOMPARE(campi.CampoDatiGetString(ncd), QString::number(id));
-            const QString* conto = idDi(id);
-            QCOMPARE(conto && campi.find(ncd)->isSharedWith(*conto), id != 9999);
-        }
-    }
-    QCOMPARE(cell(motore->tabConti, 0, 1025), QStringLiteral("105.25"));
-    QCOMPARE(cell(motore->tabConti, 1, 1025), QStringLiteral("-100.25"));
-    QCOMPARE(cell(motore->tabMov, 2, 1353), QStringLiteral("5.00"));
 }
 
 KIVARA_REGISTER_TEST(ContDoppiaRowsTest)

@@ -23,17 +23,24 @@ namespace {
 
 using Cells = QList<QPair<int, int>>;
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
+// Counts the events of one type a widget receives.
+class EventCounter : public QObject
 {
 public:
-    int paints = 0;
+    explicit EventCounter(QEvent::Type type)
+        : type(type)
+    {
+    }
+    int count = 0;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() == type)
+            ++count;
         return false;
     }
+
+private:
+    QEvent::Type type;
 };
 
 } // namespace
@@ -53,6 +60,7 @@ private slots:
     void progressShowsFullBarAndRepaintsOnChange();
     void escapeCancelsOnce();
     void tabsCloseAndStretch();
+    void pagesMadeInPlaceStayAndShowOneAtATime();
     void comboFindsByKeyAndByText();
     void labelEmitsClickInEveryState();
     void waitOverlayBuildsOnce();
@@ -157,16 +165,16 @@ void SmallWidgetsTest::progressShowsFullBarAndRepaintsOnChange()
     WdgProgress progress;
     progress.show();
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     progress.statusText()->installEventFilter(&counter);
     progress.SetProgress(QStringLiteral("Reading"), -5);
     QCOMPARE(progress.progressBar()->value(), 1000);
     QCoreApplication::processEvents();
-    const int afterFirst = counter.paints;
+    const int afterFirst = counter.count;
     QVERIFY(afterFirst >= 1);
     progress.SetProgress(QStringLiteral("Reading"), 10);
     QCoreApplication::processEvents();
-    QCOMPARE(counter.paints, afterFirst);
+    QCOMPARE(counter.count, afterFirst);
     QCOMPARE(progress.progressBar()->value(), 10);
     progress.Reset();
     QVERIFY(progress.statusText()->text().isEmpty());
@@ -203,6 +211,29 @@ void SmallWidgetsTest::tabsCloseAndStretch()
         tabs.resize(width, 200);
     QCOMPARE(tabs.styleSheet().count(QStringLiteral("QTabBar::tab")), 1);
     QVERIFY(tabs.styleSheet().contains(QStringLiteral("width: 100px;")));
+}
+
+// A page made under the page parent is added without a move, and the tabs
+// still show one page at a time.
+void SmallWidgetsTest::pagesMadeInPlaceStayAndShowOneAtATime()
+{
+    KivTabWidget tabs;
+    tabs.resize(300, 200);
+    tabs.show();
+    QWidget* place = tabs.pageParent();
+    QVERIFY(place && place != &tabs && tabs.isAncestorOf(place));
+    auto* first = new QWidget(place);
+    auto* second = new QWidget(place);
+    EventCounter counter(QEvent::ParentChange);
+    first->installEventFilter(&counter);
+    second->installEventFilter(&counter);
+    tabs.addTab(first, QStringLiteral("one"));
+    tabs.addTab(second, QStringLiteral("two"));
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(tabs.indexOf(second), 1);
+    QVERIFY(first->isVisible() && !second->isVisible());
+    tabs.setCurrentWidget(second);
+    QVERIFY(!first->isVisible() && second->isVisible());
 }
 
 void SmallWidgetsTest::comboFindsByKeyAndByText()

@@ -24,6 +24,16 @@ const TipoRiga* lineOf(const JournalTransactions& j, const QString& conto, const
     return nullptr;
 }
 
+// A multi-currency file with the base currency CHF; false where it could
+// not be made.
+bool inFrancs(JournalBooks& b)
+{
+    if (!b.valido() || !b.motore->datiBaseConta.ConMultidivisa)
+        return false;
+    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    return true;
+}
+
 int countWith(const JournalTransactions& j, const QString& descr)
 {
     int n = 0;
@@ -50,6 +60,8 @@ private slots:
     void incomeExpenseClasses();
     void wildcardsAndKindsOfBClasse();
     void malformedAmountsGiveEmptyAmounts();
+    void creditColumnsInAccountCurrency_data();
+    void creditColumnsInAccountCurrency();
 };
 
 void JournalAmountsTest::openingLines()
@@ -123,9 +135,7 @@ void JournalAmountsTest::previousColumnAtOpeningRate()
     QFETCH(QString, multiplier);
     QFETCH(QString, rateOpening);
     JournalBooks b(JournalBooks::opzioniMultidivisa());
-    QVERIFY(b.valido());
-    QVERIFY(b.motore->datiBaseConta.ConMultidivisa);
-    b.motore->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    QVERIFY(inFrancs(b));
     b.motore->datiBaseConta.DataInizio = QStringLiteral("20260101");
     b.motore->datiBaseConta.DataFine = QStringLiteral("20261231");
     KDTabDati* cambi = b.motore->tabCambi;
@@ -319,6 +329,56 @@ void JournalAmountsTest::malformedAmountsGiveEmptyAmounts()
     QVERIFY(f(*precedente, JT::JAmount).isEmpty());
     QCOMPARE(f(*lineOf(*j, QStringLiteral("1100"), QStringLiteral("Initial balance")), JT::JAmount),
         QStringLiteral("7"));
+}
+
+void JournalAmountsTest::creditColumnsInAccountCurrency_data()
+{
+    QTest::addColumn<QString>("credited");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("inCurrency");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("creditInCurrency");
+
+    QTest::newRow("base currency: the amount itself") << "3000"
+                                                      << "CHF"
+                                                      << "100"
+                                                      << "100"
+                                                      << "100.00";
+    QTest::newRow("foreign currency: its own amount") << "1100"
+                                                      << "USD"
+                                                      << "100"
+                                                      << "140"
+                                                      << "100";
+}
+
+// A credit line's credit columns are its amounts negated, each in its own
+// currency, whether the two amounts are one text or two.
+void JournalAmountsTest::creditColumnsInAccountCurrency()
+{
+    QFETCH(QString, credited);
+    QFETCH(QString, currency);
+    QFETCH(QString, inCurrency);
+    QFETCH(QString, amount);
+    JournalBooks b(JournalBooks::opzioniMultidivisa());
+    QVERIFY(inFrancs(b));
+    b.conto({ { 1011, "1000" }, { 1013, "1" }, { 1050, "CHF" } });
+    b.conto({ { 1011, "1100" }, { 1013, "1" }, { 1050, "USD" } });
+    b.conto({ { 1011, "3000" }, { 1013, "4" }, { 1050, "CHF" } });
+    b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, credited }, { 1370, currency },
+        { 1371, inCurrency }, { 1352, amount } });
+    JournalTransactionsParam p;
+    p.addTransactions = true;
+    const auto j = b.journal(p);
+    const QList<TipoRiga> righe = b.righeDi(*j, 0);
+    QCOMPARE(righe.size(), 2);
+    const TipoRiga& avere = righe.at(1);
+    QCOMPARE(f(avere, JT::JAccount), credited);
+    QCOMPARE(f(avere, JT::JCreditAmount), amount + QStringLiteral(".00"));
+    QTEST(f(avere, JT::JCreditAmountAccountCurrency), "creditInCurrency");
+    QCOMPARE(f(avere, JT::JAmountAccountCurrency),
+        QLatin1Char('-') + f(avere, JT::JCreditAmountAccountCurrency));
+    QVERIFY(f(avere, JT::JDebitAmount).isEmpty());
+    QVERIFY(f(avere, JT::JDebitAmountAccountCurrency).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(JournalAmountsTest)
