@@ -9,9 +9,9 @@
 // times only the journal book, once built and five times computed, for a
 // profile of that step alone; "--summary" times only the two summaries, five
 // times each in turn, for a profile of them. "--dump FILE" (after the size option, if any)
-// writes every field, formula and row attribute of both summaries to FILE,
-// so that a change to the summary can be shown to leave every figure as it
-// was.
+// writes every field, formula and row attribute of both summaries to FILE
+// (with "--journal", of the journal book), so that a change to either can be
+// shown to leave every figure as it was.
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -29,24 +29,6 @@
 #include <cstring>
 
 namespace {
-
-int journalOnly(ContDoppia& motore)
-{
-    SingleEntryJournal_Param param;
-    param.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
-    KDTabDati* libro = nullptr;
-    const Timing costruito = timed([&] { libro = SingleEntryJournal(&motore, param).Calcola(); });
-    std::printf("single-entry journal of a quarter, journal built: %.1f ms (processor %.1f ms), "
-                "%d rows\n",
-        costruito.wall, costruito.cpu, libro ? libro->GetNrRighe() : 0);
-    for (int i = 0; i < 5; ++i) {
-        const Timing t = timed([&] { libro = SingleEntryJournal(&motore, param).Calcola(); });
-        std::printf("single-entry journal of a quarter, journal computed: %.1f ms (processor "
-                    "%.1f ms)\n",
-            t.wall, t.cpu);
-    }
-    return libro ? 0 : 1;
-}
 
 int summariesOnly(
     ContDoppia& motore, const RiassuntoIva_Parametri& anno, const RiassuntoIva_Parametri& trimestre)
@@ -77,6 +59,38 @@ void dumpRows(QTextStream& out, KDTabDati& tabella)
     }
 }
 
+int journalOnly(ContDoppia& motore, const QString& dump)
+{
+    QFile fileDump(dump);
+    QTextStream out(&fileDump);
+    if (!dump.isEmpty() && !fileDump.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "%s cannot be written\n", qPrintable(dump));
+        return 1;
+    }
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260401"), QStringLiteral("20260630"));
+    KDTabDati* libro = nullptr;
+    const Timing costruito = timed([&] { libro = SingleEntryJournal(&motore, param).Calcola(); });
+    std::printf("single-entry journal of a quarter, journal built: %.1f ms (processor %.1f ms), "
+                "%d rows\n",
+        costruito.wall, costruito.cpu, libro ? libro->GetNrRighe() : 0);
+    // Both runs are written: the built one and the last one on the computed
+    // journal must give the same rows.
+    if (!dump.isEmpty() && libro)
+        dumpRows(out, *libro);
+    for (int i = 0; i < 5; ++i) {
+        const Timing t = timed([&] { libro = SingleEntryJournal(&motore, param).Calcola(); });
+        std::printf("single-entry journal of a quarter, journal computed: %.1f ms (processor "
+                    "%.1f ms)\n",
+            t.wall, t.cpu);
+    }
+    if (!dump.isEmpty() && libro) {
+        out << "computed\n";
+        dumpRows(out, *libro);
+    }
+    return libro ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,7 +115,7 @@ int main(int argc, char** argv)
     ContDoppia* motore = books.motore;
     motore->RicalcolaTutto();
     if (soloLibro)
-        return journalOnly(*motore);
+        return journalOnly(*motore, dump);
 
     RiassuntoIva_Parametri anno;
     RiassuntoIva_Parametri trimestre;

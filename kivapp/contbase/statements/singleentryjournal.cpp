@@ -280,10 +280,10 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     const auto& lista = righeJournal.listaRighe;
     for (int i = 0; i < n; ++i) {
         // The texts readLine reads are asked for too: they lie apart from the
-        // line, and most lines are read for their types and dates only.
-        prefetchAhead(lista, size_t(i),
-            { ncdDate, int(JT::JAccountType), int(JT::JOperationType), int(JT::JDebitAmount),
-                int(JT::JCreditAmount) });
+        // line. The types are the few shared texts of small numbers, at hand
+        // already: asking for them costs a search each and gains nothing.
+        prefetchAhead(
+            lista, size_t(i), { ncdDate, int(JT::JDebitAmount), int(JT::JCreditAmount) });
         const TipoRiga& riga = *lista[size_t(i)];
         LineRead letta = readLine(riga);
         numerata[size_t(i)] = letta.operazione == JT::OPERATIONTYPE_TRANSACTION
@@ -436,8 +436,11 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
     if (!withVat())
         return;
     WaitToolAccess attesa(righe.count());
-    for (auto& riga : righe.listaRighe) {
+    for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
+        // The rows lie apart in memory: each would wait for its fields.
+        prefetchAhead(righe.listaRighe, i, { int(JT::JVatIsVatOperation) });
         attesa.Step();
+        TipoRiga* riga = righe.listaRighe[i].get();
         if (!fieldOf(*riga, JT::JVatIsVatOperation).isEmpty())
             continue;
         for (ContCampo* campi : { &riga->contDati, &riga->contFormule })
@@ -471,6 +474,8 @@ void SingleEntryJournal::aggiornaSaldo(
     WaitToolAccess attesa(righe.count());
     CDecimal saldo;
     for (size_t i = 0; i < righe.listaRighe.size(); ++i) {
+        // The balance written replaces the line's own.
+        prefetchAhead(righe.listaRighe, i, { int(JT::JBalance) });
         attesa.Step();
         TipoRiga& riga = *righe.listaRighe[i];
         if (riga.stileNr == StileRiga::BitBold && fieldOf(riga, JT::JAccount).isEmpty()) {

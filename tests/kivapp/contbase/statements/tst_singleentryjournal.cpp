@@ -145,6 +145,7 @@ private slots:
     void withoutPeriodListsEveryLineInDateOrder();
     void periodAfterFirstLinesCarriesForward();
     void oneEarlierSideIsEnoughForTheCarryForward();
+    void linesBeyondThePeriodSortedEarlierConsumeNumbers();
     void openingLinesOnlyWhenAsked();
     void onlyAStartDateLeavesTheGrandTotalUndated();
     void viewsFollowTheFile();
@@ -240,6 +241,25 @@ void SingleEntryJournalTest::oneEarlierSideIsEnoughForTheCarryForward()
     QVERIFY(righe.first().credit.isEmpty());
     QCOMPARE(righe.last().label, QStringLiteral("Totale complessivo"));
     QCOMPARE(righe.last().debit, QStringLiteral("47.00"));
+}
+
+void SingleEntryJournalTest::linesBeyondThePeriodSortedEarlierConsumeNumbers()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    books(b);
+    // By description: "Cash in", then the March fee's three lines and the
+    // late sale's two, all beyond the period, then the January sale.
+    SingleEntryJournal_Param param;
+    param.periodo.SetPeriodo(QStringLiteral("20260101"), QStringLiteral("20260228"));
+    param.periodo.ncdCampoPerSort = 1012;
+    KDTabDati* tabella = SingleEntryJournal(b.motore, param).Calcola();
+    QVERIFY(tabella);
+    QCOMPARE(dump(rowsOf(tabella)),
+        QStringLiteral("1000|1|5.00||5.00\n"
+                       "1000|7|100.00||105.00\n"
+                       "3000|8||100.00|5.00\n"
+                       "Totale||105.00|100.00|"));
 }
 
 void SingleEntryJournalTest::openingLinesOnlyWhenAsked()
