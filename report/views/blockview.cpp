@@ -282,10 +282,10 @@ void BlockView::CollectAttributes(int attribute, QStringList& list) const
 
 double BlockView::baselineOf(IBaseDevice& device, const IView* child) const
 {
-    const QRectF c = GetContentRect();
+    const double top = contentTop();
     if (!child)
-        return c.y() * GetScaling();
-    return (c.y() + child->GetPos().y() + child->GetBaseline(device)) * GetScaling();
+        return top * GetScaling();
+    return (top + child->GetPos().y() + child->GetBaseline(device)) * GetScaling();
 }
 
 double BlockView::GetBaseline(IBaseDevice& device) const
@@ -299,6 +299,10 @@ double BlockView::GetBaseline(IBaseDevice& device) const
 
 double BlockView::GetLowerBaseline(IBaseDevice& device) const
 {
+    // With one child or none the first line is the last: a cell of a table
+    // row is asked for both.
+    if (childs.size() <= 1)
+        return GetBaseline(device);
     if (!lowerBaselineKnown) {
         lowerBaseline = baselineOf(device, childs.isEmpty() ? nullptr : childs.last());
         lowerBaselineKnown = true;

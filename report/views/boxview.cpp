@@ -172,6 +172,21 @@ QRectF BoxView::GetContentRect(const QSizeF& outer) const
         s.margin[3] + s.border[3] + s.padding[3]);
 }
 
+double BoxView::contentTop() const
+{
+    const ICssStyle* style = GetStyle();
+    const bool margins = !(boxFlags & NO_MARGINS);
+    const bool borders = !(boxFlags & NO_BORDERS);
+    const bool paddings = !(boxFlags & NO_PADDINGS);
+    const double top = (margins ? vertical(style->GetMarginTop()) : 0)
+        + (borders ? vertical(style->GetBorderWidthTop()) : 0)
+        + (paddings ? vertical(style->GetPaddingTop()) : 0);
+    const double bottom = (margins ? vertical(style->GetMarginBottom()) : 0)
+        + (borders ? vertical(style->GetBorderWidthBottom()) : 0)
+        + (paddings ? vertical(style->GetPaddingBottom()) : 0);
+    return AbstractView::GetSize(QSizeF()).height() >= top + bottom ? top : 0;
+}
+
 bool BoxView::DrawBorder(IBaseDevice& device) const
 {
     const ICssStyle* style = GetStyle();

@@ -49,6 +49,11 @@ public:
     int GetBoxFlags() const { return boxFlags; }
     void SetBoxFlags(int flags) { boxFlags = flags; }
 
+protected:
+    // The top of the content rectangle for the own size: a baseline needs
+    // the vertical sides only, and every cell of a table row asks for one.
+    double contentTop() const;
+
 private:
     // Margin, border and padding of each side (left, top, right, bottom),
     // read with one look at the style: boxes are measured many times a row.
