@@ -116,7 +116,8 @@ IView* BlockView::Layout(
     else if (align.Left())
         flags &= ~LAYOUT_ALIGN_MASK;
 
-    FlowLayout flow(this, sheet, GetContentRect(own).size(), flags);
+    const Sides box = sides();
+    FlowLayout flow(this, sheet, contentRectOf(box, own).size(), flags);
     const QList<IView*> left = flow.Layout(device, context, state);
     IView* continuation = nullptr;
     if (!left.isEmpty()) {
@@ -131,7 +132,7 @@ IView* BlockView::Layout(
         }
     }
 
-    const QSizeF outer = BoxView::GetSize(GetChildsExtention());
+    const QSizeF outer = outerSizeOf(box, GetChildsExtention());
     QSizeF laid = AbstractView::GetSize(QSizeF());
     if (flags & (LAYOUT_MIN_WIDTH | LAYOUT_SHRINK_WIDTH))
         laid.setWidth(outer.width());
