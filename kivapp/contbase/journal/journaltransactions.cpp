@@ -22,7 +22,7 @@ JournalTransactions::JournalTransactions(ContBase* contBase)
 
 JournalTransactions::~JournalTransactions() = default;
 
-KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
+KDTabDati* JournalTransactions::CreateDataUnit(RigaList& rows)
 {
     if (!contBase || !contBase->GetCartella())
         return nullptr;
@@ -94,8 +94,7 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     viste.SetVista(completa);
     viste.SetDefaultNrVista(1);
 
-    // The copies are protected, never the journal's own lines: a finished
-    // journal is shared and must not change.
+    // The lines shown are marked protected, and their copies with them.
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
     const size_t n = rows.listaRighe.size();
     if (vecchie.size() > n)
@@ -116,7 +115,8 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
         }
         if (i + avantiCampi < n && i + avantiCampi >= righe->listaRighe.size())
             rows.listaRighe[i + avantiCampi]->prefetchShared();
-        const TipoRiga& sorgente = *rows.listaRighe[i];
+        TipoRiga& sorgente = *rows.listaRighe[i];
+        sorgente.protezione = TipoRiga::Protetta;
         if (i < righe->listaRighe.size()) {
             TipoRiga& vecchia = *righe->listaRighe[i];
             vecchia = sorgente;
@@ -125,9 +125,7 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
         } else {
             righe->listaRighe.push_back(std::make_unique<TipoRiga>(sorgente));
         }
-        TipoRiga& copia = *righe->listaRighe[i];
-        copia.protezione = TipoRiga::Protetta;
-        righe->SetNrUnico(copia);
+        righe->SetNrUnico(*righe->listaRighe[i]);
     }
     if (righe->count() == 0)
         righe->AddRiga(TipoRiga(), true);

@@ -158,8 +158,8 @@ public:
     virtual ~JournalTransactions();
 
     // The document's journal table (161), emptied or created, showing
-    // protected copies of the rows; the rows given stay as they are.
-    virtual KDTabDati* CreateDataUnit(const RigaList& rows);
+    // copies of the rows, which are marked protected first.
+    virtual KDTabDati* CreateDataUnit(RigaList& rows);
     virtual KDTabDati* CreateDataUnitFromJournal();
 
     // The account columns lines get from accountInfo, made once per

@@ -311,9 +311,9 @@ void JournalBuildTest::tableFormShowsProtectedCopies()
     RigaList* righe = t->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; i < righe->count(); ++i)
         QCOMPARE(int(righe->at(i)->protezione), int(TipoRiga::Protetta));
-    // The shared journal itself is left as it was.
+    // The lines shown carry the mark too.
     for (const auto& r : j->lines.listaRighe)
-        QCOMPARE(int(r->protezione), int(TipoRiga::NonProtetta));
+        QCOMPARE(int(r->protezione), int(TipoRiga::Protetta));
 
     const ColonneVisteContainer& viste = t->GetVisteList();
     const ColonnaList periodo = viste.GetVista(302);
@@ -373,7 +373,7 @@ void JournalBuildTest::tableRefilledWithFewerOrMoreRowsHoldsExactCopies()
     QCOMPARE(j->CreateDataUnit(altre), t);
     verifica(t, altre);
     for (const auto& r : altre.listaRighe)
-        QCOMPARE(int(r->protezione), int(TipoRiga::Bloccata));
+        QCOMPARE(int(r->protezione), int(TipoRiga::Protetta));
 }
 
 void JournalBuildTest::cancelledBuildIsMarkedAndNotCached()
