@@ -211,10 +211,10 @@ public:
     // is small or a text is not one account.
     QHash<QString, QSet<QString>> SchedaConto_GruppiConti(
         const SchedaConto_Parametri& parametri, const QStringList& conti);
-    // The same cut in groups of a piece's size (SchedaConto_Pezzi), however
-    // many the book takes: for a writer that writes each card as soon as it
-    // is made, and so holds only the journal of one group, whose memory
-    // then does not grow with the book.
+    // The same cut in groups of half a piece's size (SchedaConto_Pezzi),
+    // however many the book takes: for a writer that writes each card as
+    // soon as it is made, and so holds only the journal of one group, whose
+    // memory then does not grow with the book.
     QHash<QString, QSet<QString>> SchedaConto_GruppiPezzi(
         const SchedaConto_Parametri& parametri, const QStringList& conti);
 
