@@ -5,7 +5,9 @@
 // notices a benchmark that stopped working. "--card" instead times the
 // journal of a dozen accounts, as one piece of the whole book's account
 // cards asks for it after the recalculation's parse is used: the least
-// processor time of seven builds.
+// processor time of seven builds. "--dump FILE" (after the size option, if
+// any) writes every field, formula and attribute of every line to FILE, so
+// that a change to the build can be shown to leave each line as it was.
 #include "base/tables/kdtabdati.h"
 #include "bench/doppiabooks.h"
 #include "bench/peakmemory.h"
@@ -13,7 +15,9 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSharedPointer>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -47,6 +51,26 @@ int cardJournal(ContDoppia& motore)
     return 0;
 }
 
+bool dumpLines(const JournalTransactions& journal, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    out << "max segment level " << journal.maxSegmentLevel << '\n';
+    for (const auto& riga : journal.lines.listaRighe) {
+        out << "line " << riga->nrUnico << " kind " << riga->valore8 << " style " << riga->stileNr
+            << " origin " << riga->posizioneOrigine.nrTabella << '/'
+            << riga->posizioneOrigine.nrRiga << '/' << riga->nrUnicoOrigine << ' '
+            << riga->hashOrigine() << '\n';
+        for (const auto& campo : riga->contDati)
+            out << "  " << campo.ncd << '=' << campo.valore << '\n';
+        for (const auto& campo : riga->contFormule)
+            out << "  formula " << campo.ncd << '=' << campo.valore << '\n';
+    }
+    return out.status() == QTextStream::Ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +78,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const bool card = argc > 1 && std::strcmp(argv[1], "--card") == 0;
+    QString dump;
+    for (int a = 1; a + 1 < argc; ++a)
+        if (std::strcmp(argv[a], "--dump") == 0)
+            dump = QString::fromLocal8Bit(argv[a + 1]);
     const int accounts = smoke ? 20 : 200;
     const int transactions = smoke ? 500 : 100000;
 
@@ -82,6 +110,10 @@ int main(int argc, char** argv)
         peakMegabytes(), primaMb, PeakTargetMb);
     if (journal->IsInterrupted() || journal->lines.count() != 2 * transactions) {
         std::fprintf(stderr, "the journal does not hold two lines per transaction\n");
+        return 1;
+    }
+    if (!dump.isEmpty() && !dumpLines(*journal, dump)) {
+        std::fprintf(stderr, "%s cannot be written\n", qPrintable(dump));
         return 1;
     }
     return 0;

@@ -8,7 +8,10 @@
 
 void HugePageHeap::RestartWithHugePages(char** argv)
 {
-    static const char setting[] = "glibc.malloc.hugetlb=1";
+    // No fast bins: a freed small block joins its free neighbours at once.
+    // A printout frees millions of small blocks between larger requests,
+    // and each larger request first sorted the whole fast-bin backlog.
+    static const char setting[] = "glibc.malloc.hugetlb=1:glibc.malloc.mxfast=0";
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     if (!argv || !argv[0] || std::getenv("KIVARA_NO_HUGEPAGE_RESTART")
         || (tunables && std::strstr(tunables, "glibc.malloc.hugetlb")))

@@ -1,9 +1,10 @@
 // The program's heap backed by the kernel's transparent huge pages. A big
 // book is read into hundreds of thousands of small blocks; with 4 kB pages
 // each first touch of new heap memory is a page fault, and on a large book
-// those faults cost more than the reading itself. The C library takes this
-// setting only when a process starts, from its environment, so the program
-// starts itself once more with it before doing anything else.
+// those faults cost more than the reading itself. The same start turns the
+// heap's fast bins off (see the source). The C library takes these settings
+// only when a process starts, from its environment, so the program starts
+// itself once more with them before doing anything else.
 #pragma once
 
 class HugePageHeap

@@ -97,6 +97,15 @@ public:
     // The values; with a hash kind other than 0 also formats, formulas, notes.
     void HashAddData(HashCalcola& hash) const;
 
+    // Asks for the storage a copy of this row counts one more user of (its
+    // values and those of its origin), ahead of a pass that copies many
+    // rows: each count is a locked write that waits for its memory.
+    void prefetchShared() const
+    {
+        contDati.prefetchStart();
+        datiOrigine.prefetchStart();
+    }
+
     // The members are ordered so that no padding lies between them: a book
     // holds a row object per transaction.
     int valore8 = 0;

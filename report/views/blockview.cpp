@@ -116,7 +116,8 @@ IView* BlockView::Layout(
     else if (align.Left())
         flags &= ~LAYOUT_ALIGN_MASK;
 
-    FlowLayout flow(this, sheet, GetContentRect(own).size(), flags);
+    const Sides box = sides();
+    FlowLayout flow(this, sheet, contentRectOf(box, own).size(), flags);
     const QList<IView*> left = flow.Layout(device, context, state);
     IView* continuation = nullptr;
     if (!left.isEmpty()) {
@@ -131,7 +132,7 @@ IView* BlockView::Layout(
         }
     }
 
-    const QSizeF outer = BoxView::GetSize(GetChildsExtention());
+    const QSizeF outer = outerSizeOf(box, GetChildsExtention());
     QSizeF laid = AbstractView::GetSize(QSizeF());
     if (flags & (LAYOUT_MIN_WIDTH | LAYOUT_SHRINK_WIDTH))
         laid.setWidth(outer.width());
@@ -282,10 +283,10 @@ void BlockView::CollectAttributes(int attribute, QStringList& list) const
 
 double BlockView::baselineOf(IBaseDevice& device, const IView* child) const
 {
-    const QRectF c = GetContentRect();
+    const double top = contentTop();
     if (!child)
-        return c.y() * GetScaling();
-    return (c.y() + child->GetPos().y() + child->GetBaseline(device)) * GetScaling();
+        return top * GetScaling();
+    return (top + child->GetPos().y() + child->GetBaseline(device)) * GetScaling();
 }
 
 double BlockView::GetBaseline(IBaseDevice& device) const
@@ -299,6 +300,10 @@ double BlockView::GetBaseline(IBaseDevice& device) const
 
 double BlockView::GetLowerBaseline(IBaseDevice& device) const
 {
+    // With one child or none the first line is the last: a cell of a table
+    // row is asked for both.
+    if (childs.size() <= 1)
+        return GetBaseline(device);
     if (!lowerBaselineKnown) {
         lowerBaseline = baselineOf(device, childs.isEmpty() ? nullptr : childs.last());
         lowerBaselineKnown = true;

@@ -51,7 +51,11 @@ BoxView::Sides BoxView::sides() const
 
 QSizeF BoxView::GetSize(const QSizeF& content) const
 {
-    const Sides s = sides();
+    return outerSizeOf(sides(), content);
+}
+
+QSizeF BoxView::outerSizeOf(const Sides& s, const QSizeF& content)
+{
     return QSizeF(s.margin[0] + s.border[0] + s.padding[0] + content.width() + s.margin[2]
             + s.border[2] + s.padding[2],
         s.margin[1] + s.border[1] + s.padding[1] + content.height() + s.margin[3] + s.border[3]
@@ -131,7 +135,7 @@ double BoxView::GetCssPaddingBottom() const
 }
 
 QRectF BoxView::insetRect(
-    const QSizeF& outer, double left, double top, double right, double bottom) const
+    const QSizeF& outer, double left, double top, double right, double bottom)
 {
     double x = 0;
     double w = outer.width();
@@ -166,10 +170,29 @@ QRectF BoxView::GetContentRect() const
 
 QRectF BoxView::GetContentRect(const QSizeF& outer) const
 {
-    const Sides s = sides();
+    return contentRectOf(sides(), outer);
+}
+
+QRectF BoxView::contentRectOf(const Sides& s, const QSizeF& outer)
+{
     return insetRect(outer, s.margin[0] + s.border[0] + s.padding[0],
         s.margin[1] + s.border[1] + s.padding[1], s.margin[2] + s.border[2] + s.padding[2],
         s.margin[3] + s.border[3] + s.padding[3]);
+}
+
+double BoxView::contentTop() const
+{
+    const ICssStyle* style = GetStyle();
+    const bool margins = !(boxFlags & NO_MARGINS);
+    const bool borders = !(boxFlags & NO_BORDERS);
+    const bool paddings = !(boxFlags & NO_PADDINGS);
+    const double top = (margins ? vertical(style->GetMarginTop()) : 0)
+        + (borders ? vertical(style->GetBorderWidthTop()) : 0)
+        + (paddings ? vertical(style->GetPaddingTop()) : 0);
+    const double bottom = (margins ? vertical(style->GetMarginBottom()) : 0)
+        + (borders ? vertical(style->GetBorderWidthBottom()) : 0)
+        + (paddings ? vertical(style->GetPaddingBottom()) : 0);
+    return AbstractView::GetSize(QSizeF()).height() >= top + bottom ? top : 0;
 }
 
 bool BoxView::DrawBorder(IBaseDevice& device) const

@@ -49,7 +49,7 @@ public:
     int GetBoxFlags() const { return boxFlags; }
     void SetBoxFlags(int flags) { boxFlags = flags; }
 
-private:
+protected:
     // Margin, border and padding of each side (left, top, right, bottom),
     // read with one look at the style: boxes are measured many times a row.
     struct Sides
@@ -59,10 +59,19 @@ private:
         double padding[4];
     };
     Sides sides() const;
+    // The content rectangle within an outer size and the outer size around
+    // a content size, for sides read once: a block's layout needs both.
+    static QRectF contentRectOf(const Sides& s, const QSizeF& outer);
+    static QSizeF outerSizeOf(const Sides& s, const QSizeF& content);
+    // The top of the content rectangle for the own size: a baseline needs
+    // the vertical sides only, and every cell of a table row asks for one.
+    double contentTop() const;
+
+private:
     double horizontal(const CssLength& length) const;
     double vertical(const CssLength& length) const;
-    QRectF insetRect(
-        const QSizeF& size, double left, double top, double right, double bottom) const;
+    static QRectF insetRect(
+        const QSizeF& size, double left, double top, double right, double bottom);
 
     int boxFlags = 0;
 };

@@ -139,7 +139,7 @@ IView* TextView::Layout(
 double TextView::GetBaseline(IBaseDevice& device) const
 {
     const CssViewFont& font = viewFont(device);
-    return (GetContentRect().y() + device.GetTextBaseLine(&font)) * GetScaling();
+    return (contentTop() + device.GetTextBaseLine(&font)) * GetScaling();
 }
 
 double TextView::GetLowerBaseline(IBaseDevice& device) const

@@ -103,14 +103,19 @@ KDTabDati* JournalTransactions::CreateDataUnit(const RigaList& rows)
     righe->listaRighe = std::move(vecchie);
     righe->listaRighe.reserve(n);
     // The refill waits on memory: both rows some steps ahead are asked for
-    // early.
+    // early. A new row object counts one more user of the line's fields and
+    // origin, each a locked write that waits for that memory before
+    // anything after it starts: those are asked for a few steps nearer.
     constexpr size_t avanti = 16;
+    constexpr size_t avantiCampi = 8;
     for (size_t i = 0; i < n; ++i) {
         if (i + avanti < n) {
             __builtin_prefetch(rows.listaRighe[i + avanti].get());
             if (i + avanti < righe->listaRighe.size())
                 __builtin_prefetch(righe->listaRighe[i + avanti].get());
         }
+        if (i + avantiCampi < n && i + avantiCampi >= righe->listaRighe.size())
+            rows.listaRighe[i + avantiCampi]->prefetchShared();
         const TipoRiga& sorgente = *rows.listaRighe[i];
         if (i < righe->listaRighe.size()) {
             TipoRiga& vecchia = *righe->listaRighe[i];

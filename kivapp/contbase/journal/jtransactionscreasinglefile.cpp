@@ -184,11 +184,6 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
     // currency pass, and the account pass where the account columns are
     // not made here.
     int spare = param.addTransactionCurrency && !currencyInCopies ? 3 : 0;
-    using Rif = ContCampo::Rif;
-    Rif conti[JournalTransactions::AccountColumns::Max];
-    const Rif* conto = conti;
-    const Rif* contiFine = conti;
-    Campo sezione;
     if (accountColumns) {
         // The line's texts as the copy will hold them.
         const auto valore = [&](int ncd) -> const QString* {
@@ -196,17 +191,30 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
                 return colonna->isEmpty() ? nullptr : colonna;
             return line.find(ncd);
         };
-        contiFine = accountColumns->Get(valore(JT::JAccount), valore(JT::JAmount),
-            valore(JT::JContraAccount), sezione, conti);
-    } else if (param.addAccountInfo) {
-        spare += JournalTransactions::AccountColumns::Max;
+        ContCampo::Rif conti[JournalTransactions::AccountColumns::Max];
+        Campo sezione;
+        const ContCampo::Rif* contiFine = accountColumns->Get(valore(JT::JAccount),
+            valore(JT::JAmount), valore(JT::JContraAccount), sezione, conti);
+        // Over the posting's columns, none of which they name; the texts
+        // stay where they lie until the copy is made.
+        for (const ContCampo::Rif* conto = conti; conto != contiFine; ++conto)
+            posting.set(conto->ncd, *conto->valore);
+        appendCopy(line, spare);
+        return;
     }
-    // The copy's fields in one pass over the row's own, the columns over
-    // them and the account columns over both, an empty one hiding what is
-    // below it; only pointers move here, each text is copied once into the
-    // copy.
+    if (param.addAccountInfo)
+        spare += JournalTransactions::AccountColumns::Max;
+    appendCopy(line, spare);
+}
+
+void JTransactionsCreaSingleFile::appendCopy(const WorkingLine& line, int spare)
+{
+    using Rif = ContCampo::Rif;
+    // The copy's fields in one pass over the row's own and the columns over
+    // them, an empty one hiding what is below it; only pointers move here,
+    // each text is copied once into the copy.
     const ContCampo& own = line.row.contDati;
-    QVarLengthArray<Rif, 192> campi(own.count() + JournalColumns::Count + int(contiFine - conti));
+    QVarLengthArray<Rif, 192> campi(own.count() + JournalColumns::Count);
     Rif* fine = campi.data();
     auto r = own.begin();
     const auto rEnd = own.end();
@@ -214,35 +222,27 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         const ContCampo::Voce voce = *r++;
         *fine++ = { voce.ncd, &voce.valore };
     };
-    // A row's own fields mostly lie below the journal's numbers.
+    // A row's own fields mostly lie below the journal's numbers: then the
+    // columns follow them as they are.
     while (r != rEnd && r->ncd < JournalColumns::First)
         prendi();
-    const auto finoA = [&](int ncd) {
-        while (r != rEnd && r->ncd < ncd)
+    if (r == rEnd) {
+        JournalColumns::forEach(line.columns, posting, [&](int ncd, const QString& testo) {
+            if (!testo.isEmpty())
+                *fine++ = { ncd, &testo };
+        });
+    } else {
+        JournalColumns::forEach(line.columns, posting, [&](int ncd, const QString& testo) {
+            while (r != rEnd && r->ncd < ncd)
+                prendi();
+            if (r != rEnd && r->ncd == ncd)
+                ++r;
+            if (!testo.isEmpty())
+                *fine++ = { ncd, &testo };
+        });
+        while (r != rEnd)
             prendi();
-        if (r != rEnd && r->ncd == ncd)
-            ++r;
-    };
-    const auto prossimoConto = [&] { return conto != contiFine ? conto->ncd : INT_MAX; };
-    int ncdConto = prossimoConto();
-    const auto contiFinoA = [&](int ncd) {
-        for (; ncdConto < ncd; ++conto, ncdConto = prossimoConto()) {
-            finoA(ncdConto);
-            if (!conto->valore->isEmpty())
-                *fine++ = *conto;
-        }
-    };
-    JournalColumns::forEach(line.columns, posting, [&](int ncd, const QString& testo) {
-        contiFinoA(ncd);
-        if (ncdConto == ncd)
-            return;
-        finoA(ncd);
-        if (!testo.isEmpty())
-            *fine++ = { ncd, &testo };
-    });
-    contiFinoA(INT_MAX);
-    while (r != rEnd)
-        prendi();
+    }
     auto copia = std::make_unique<TipoRiga>(line.row);
     copia->contDati.SetCampiCopia(campi.data(), fine, spare);
     lines.SetNrUnico(*copia);

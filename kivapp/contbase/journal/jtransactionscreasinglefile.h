@@ -259,6 +259,9 @@ private:
     // the line's as the copy will hold them.
     void appendLine(const WorkingLine& line, const QString& amount, const QString& amountCurrency,
         const QString& accountCurrency);
+    // The copy itself: the line's fields with the columns of `posting` over
+    // them, with room for `spare` more.
+    void appendCopy(const WorkingLine& line, int spare);
     // The same as a series line, made in place from the columns the copy
     // would hold: the posting's account and amounts, the segments of its
     // complete id (empty where it has none) and the line's own texts.

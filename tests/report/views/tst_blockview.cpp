@@ -25,6 +25,9 @@ private slots:
     void breakQueriesFollowADeepNesting_data();
     void breakQueriesFollowADeepNesting();
     void baselinesOfFirstAndLastChild();
+    void baselineIsTheContentTopWhenTheSidesFit_data();
+    void baselineIsTheContentTopWhenTheSidesFit();
+    void aSingleChildGivesBothBaselines();
     void addingAChildTwiceIsRefused();
     void cancelledLayoutMakesNoContinuation();
 };
@@ -208,6 +211,38 @@ void BlockViewTest::baselinesOfFirstAndLastChild()
     QVERIFY(!fixture.Layout(QSizeF(30, 500)));
     QCOMPARE(fixture.block->GetBaseline(fixture.device), 4 + 6.7);
     QCOMPARE(fixture.block->GetLowerBaseline(fixture.device), 4 + 10 + 6.7);
+}
+
+void BlockViewTest::baselineIsTheContentTopWhenTheSidesFit_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<double>("baseline");
+    // Margin, border and padding take 9 points above the content and 9 below.
+    QTest::newRow("auto height") << QString() << 9.0;
+    QTest::newRow("sides just fit") << QStringLiteral("height: 18pt;") << 9.0;
+    QTest::newRow("sides do not fit") << QStringLiteral("height: 17pt;") << 0.0;
+}
+
+void BlockViewTest::baselineIsTheContentTopWhenTheSidesFit()
+{
+    QFETCH(QString, height);
+    QFETCH(double, baseline);
+    BlockFixture fixture(QStringLiteral(".box { margin: 3pt; padding: 5pt; border: 1pt solid red; ")
+        + height + QStringLiteral(" }"));
+    QVERIFY(!fixture.Layout(QSizeF(100, 500)));
+    QCOMPARE(fixture.block->GetBaseline(fixture.device), baseline);
+    QCOMPARE(fixture.block->GetLowerBaseline(fixture.device), baseline);
+}
+
+void BlockViewTest::aSingleChildGivesBothBaselines()
+{
+    // The child's two lines do not make its first baseline the block's last.
+    BlockFixture fixture(QStringLiteral(".box { padding-top: 4pt }"));
+    fixture.AddDivision(QString())->AddChild(new TextNode(QStringLiteral("two three")));
+    QVERIFY(!fixture.Layout(QSizeF(30, 500)));
+    QCOMPARE(fixture.block->GetSize().height(), 4 + 20.0);
+    QCOMPARE(fixture.block->GetBaseline(fixture.device), 4 + 6.7);
+    QCOMPARE(fixture.block->GetLowerBaseline(fixture.device), 4 + 6.7);
 }
 
 void BlockViewTest::addingAChildTwiceIsRefused()

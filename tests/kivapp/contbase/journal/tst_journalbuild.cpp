@@ -341,9 +341,11 @@ void JournalBuildTest::tableRefilledWithFewerOrMoreRowsHoldsExactCopies()
     const auto j
         = b->motore->GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true);
     QCOMPARE(j->lines.count(), 3);
-    // Rows unlike the journal's in every part a copy carries.
+    // Rows unlike the journal's in every part a copy carries; more of them
+    // than the copy asks for ahead, so that new row objects are made both
+    // before and past that distance, after refilled ones too.
     RigaList altre;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 20; ++i) {
         TipoRiga r;
         r.CampoDatiSet(JT::JDescription, QStringLiteral("other %1").arg(i));
         r.FormulaSet(JT::JAmount, QStringLiteral("1+%1").arg(i));
