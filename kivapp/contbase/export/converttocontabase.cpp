@@ -350,7 +350,7 @@ bool ConvertToContaBase::addJournal()
             return writer->Add_Tabella(out, giornale, GetVistaTabella(P::IdItemGiornale, giornale));
         });
     } else {
-        // A journal the XML alone reads goes in pieces: a large book's copy
+        // A journal made for the XML alone goes in pieces: a large book's copy
         // of every transaction is never held at once.
         std::vector<int> righe;
         giornale = motore->GiornalePrepara(periodo, false, righe);
