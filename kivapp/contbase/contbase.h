@@ -814,8 +814,9 @@ protected:
     bool previousYearAccess(KivCartella* precedente, const QString& percorso);
 
 private:
-    // GiornaleCalcola up to its rows: the table, emptied, and the numbers of
-    // the transactions it will hold, in order; null when cancelled.
+    // GiornaleCalcola up to its rows, for a document with a transactions
+    // table: the table, emptied, and the numbers of the transactions it will
+    // hold, in order; null when cancelled.
     KDTabDati* giornaleScegli(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa,
         const WaitToolAccess& attesa, std::vector<int>& righe);
     // GiornaleCalcola after its rows: its header, period and display order.

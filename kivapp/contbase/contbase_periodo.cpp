@@ -88,6 +88,8 @@ void ContBase::Scheda_SetInfoPeriodo(
 
 KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa)
 {
+    if (!GetCartella() || !tabMov)
+        return nullptr;
     WaitToolAccess attesa(3);
     std::vector<int> scelte;
     KDTabDati* tabella = giornaleScegli(periodo, ricalcolaCassa, attesa, scelte);
@@ -103,6 +105,8 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool r
 KDTabDati* ContBase::GiornalePrepara(
     const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa, std::vector<int>& righe)
 {
+    if (!GetCartella() || !tabMov)
+        return nullptr;
     WaitToolAccess attesa(3);
     KDTabDati* tabella = giornaleScegli(periodo, ricalcolaCassa, attesa, righe);
     if (!tabella || cancelled(attesa))
@@ -115,8 +119,6 @@ KDTabDati* ContBase::giornaleScegli(const DatiSelezionaPeriodo& periodo, bool ri
     const WaitToolAccess& attesa, std::vector<int>& scelte)
 {
     KivCartella* cartella = GetCartella();
-    if (!cartella || !tabMov)
-        return nullptr;
     if (ricalcolaCassa)
         recomputeRunningBalance();
     if (cancelled(attesa))
