@@ -15,9 +15,11 @@
 #include "system/cstringconversione.h"
 #include "system/csystem.h"
 
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -182,6 +184,48 @@ bool ConverterToXml::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista
         return true;
     tabella->Index_SetAll(GetNomeTabellaCompleto(tabella, param.usaNomiXML));
     fixRowRange(tabella);
+    addTableHead(out, tabella, vista);
+    const bool completo = Add_Row_All(out, tabella, vista);
+    out << "</Table>\n";
+    tabella->Index_RemoveAll();
+    return completo;
+}
+
+bool ConverterToXml::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
+    const std::function<bool(int)>& riempi)
+{
+    if (!tabella || pezzi <= 1)
+        return ConverterToBase::Add_TabellaAPezzi(out, tabella, vista, pezzi, riempi);
+    if (!riempi(0))
+        return false;
+    const QString nome = GetNomeTabellaCompleto(tabella, param.usaNomiXML);
+    // The range counts the rows of the whole table.
+    if (!param.selectionOnly) {
+        param.selFirstRow = 0;
+        param.selLastRow = std::numeric_limits<int>::max();
+    }
+    addTableHead(out, tabella, vista);
+    const QVector<TipoColonna> colonne = rowColumns(tabella, vista);
+    out << "<RowList>\n";
+    QSet<QString> nomi;
+    bool completo = true;
+    int primo = 0;
+    for (int pezzo = 0; completo && pezzo < pezzi; ++pezzo) {
+        if (pezzo > 0 && !riempi(pezzo))
+            return false;
+        tabella->Index_SetAll(nome, &nomi);
+        completo = addRows(out, tabella, colonne, primo);
+        tabella->Index_RemoveAll();
+        primo += tabella->GetNrRighe();
+    }
+    if (completo)
+        out << "</RowList>\n";
+    out << "</Table>\n";
+    return completo;
+}
+
+void ConverterToXml::addTableHead(QTextStream& out, KDTabDati* tabella, int vista)
+{
     out << "<Table";
     AppendAttribute(out, QStringLiteral("ID"), tabella->GetNameXML(), true);
     AppendAttribute(out, QStringLiteral("Unit"), tabella->GetAttribute(10), false);
@@ -200,10 +244,6 @@ bool ConverterToXml::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista
         if (!param.tabellaRipetuta)
             Add_ColonnaAndViewList(out, tabella, vista);
     }
-    const bool completo = Add_Row_All(out, tabella, vista);
-    out << "</Table>\n";
-    tabella->Index_RemoveAll();
-    return completo;
 }
 
 bool ConverterToXml::Add_ColonnaAndViewList(QTextStream& out, KDTabDati* tabella, int vista)
@@ -298,6 +338,16 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
 {
     if (!tabella)
         return false;
+    const QVector<TipoColonna> colonne = rowColumns(tabella, vista);
+    out << "<RowList>\n";
+    if (!addRows(out, tabella, colonne, 0))
+        return false;
+    out << "</RowList>\n";
+    return true;
+}
+
+QVector<TipoColonna> ConverterToXml::rowColumns(KDTabDati* tabella, int vista)
+{
     // A cell becomes an element named after its column: a stored name that
     // is no XML name would make the whole file unreadable.
     QVector<TipoColonna> colonne;
@@ -313,15 +363,23 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
                        .addArg(colonna.GetNomeCampoXML()),
                 tabella);
     }
+    return colonne;
+}
+
+bool ConverterToXml::addRows(
+    QTextStream& out, KDTabDati* tabella, const QVector<TipoColonna>& colonne, int primo)
+{
     const RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    out << "<RowList>\n";
     WaitToolAccess progresso(AppText(AppText::WAIT_OPERAZIONEINCORSO, -1), righe->count());
-    for (int r = param.selFirstRow; r >= 0 && r <= param.selLastRow && r < righe->count(); ++r) {
+    const int prima
+        = param.selFirstRow < 0 ? righe->count() : std::max(param.selFirstRow - primo, 0);
+    const int ultima = param.selLastRow - primo;
+    for (int r = prima; r <= ultima && r < righe->count(); ++r) {
         if (!progresso.Step())
             return false;
         const TipoRiga* riga = righe->at(r);
         out << "<Row";
-        AppendAttribute(out, QStringLiteral("ID"), QString::number(r + 1), true);
+        AppendAttribute(out, QStringLiteral("ID"), QString::number(primo + r + 1), true);
         out << ">\n";
         Add_Element(out, QStringLiteral("Unique"), riga->nrUnico, false);
         if (riga->posizioneOrigine.nrRiga >= 0)
@@ -332,7 +390,7 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
             out, QStringLiteral("Style"), StileRiga::StileGetTipoStile(riga->stileNr), false);
         if (riga->CampoDatiGetString(3) == QLatin1String("SECTION_HEADER"))
             Add_Element(out, QStringLiteral("SectionHeader"), 1, true);
-        for (const TipoColonna& colonna : qAsConst(colonne)) {
+        for (const TipoColonna& colonna : colonne) {
             const QString valore = riga->CampoDatiGetString(colonna.GetNrCampoDati());
             if (valore.isEmpty())
                 continue;
@@ -350,6 +408,5 @@ bool ConverterToXml::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vista
         }
         out << "</Row>\n";
     }
-    out << "</RowList>\n";
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include "base/export/convertertobase.h"
 
+#include <QVector>
+
 class ColonnaList;
+class TipoColonna;
 
 // Writes tables in the program's own XML ("AC2"): for each table its
 // description, optionally its column and view definitions, and its rows
@@ -18,6 +21,11 @@ public:
     bool Add_FileBegin(QTextStream& out, KivCartella* cartella) override;
     bool Add_FileEnd(QTextStream& out) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
+    // One table element whatever the pieces: the description and lists as
+    // the first piece gives them, then the rows of each piece numbered on,
+    // their Index names unique over the whole table.
+    bool Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
+        const std::function<bool(int)>& riempi) override;
 
     bool Add_FileInfo(QTextStream& out, KivCartella* cartella);
     bool Add_StyleList(QTextStream& out, KivCartella* cartella);
@@ -51,4 +59,16 @@ protected:
     // The formats with a row limit keep their cut and tell the user how many
     // rows of the range lie beyond the last row index they hold.
     void warnRowsBeyond(KDTabDati* tabella, int maxRowIndex);
+
+private:
+    // The table start tag and, unless written as data, its description and
+    // lists.
+    void addTableHead(QTextStream& out, KDTabDati* tabella, int vista);
+    // The columns whose XML names can name a cell's element; a warning for
+    // each other one.
+    QVector<TipoColonna> rowColumns(KDTabDati* tabella, int vista);
+    // The rows of the range among the table's, the first of them row
+    // `primo` of the whole; false when the user cancelled.
+    bool addRows(
+        QTextStream& out, KDTabDati* tabella, const QVector<TipoColonna>& colonne, int primo);
 };

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtCore/qcontainerfwd.h>
 
 #include <map>
 #include <memory>
@@ -173,8 +174,10 @@ public:
     TipoChiave GetChiaviContainer();
     TipoChiave GetChiaviContainer2();
     // Unique names in the Index column for the exporters, taken from the
-    // first key field or the application logic; in place, unrecorded.
-    void Index_SetAll(QString prefisso);
+    // first key field or the application logic; in place, unrecorded. With
+    // `nomi`, the names are also unique among those given there (the rows
+    // of a table's pieces before this one) and are added to them.
+    void Index_SetAll(QString prefisso, QSet<QString>* nomi = nullptr);
     void Index_RemoveAll();
 
     // Favourites of the table; each setter announces the change.

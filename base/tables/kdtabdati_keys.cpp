@@ -98,7 +98,7 @@ TipoChiave KDTabDati::GetChiaviContainer2()
     return chiavi2;
 }
 
-void KDTabDati::Index_SetAll(QString prefisso)
+void KDTabDati::Index_SetAll(QString prefisso, QSet<QString>* nomiPrima)
 {
     checkThread();
     // The Index column may itself be a key field.
@@ -112,7 +112,8 @@ void KDTabDati::Index_SetAll(QString prefisso)
     const WaitToolAccess attesa(righe->count());
     const QString separatore(CSystem::GetFieldSeparator());
     KivAction* action = GetKivAction();
-    QSet<QString> nomi;
+    QSet<QString> propri;
+    QSet<QString>& nomi = nomiPrima ? *nomiPrima : propri;
     // By index: the application logic is handed each row and might change the list.
     for (int i = 0; i < righe->count(); ++i) {
         if (WaitTool* tool = attesa.GetWaitTool())

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class AccountingReport;
 class CDecimal;
@@ -62,6 +63,7 @@ class JournalTransactionsParam;
 class KDTabDati;
 class TipoRiga;
 class StruCalcolaLivelli;
+class WaitToolAccess;
 
 // What the double-entry and the income-and-expense engines share: the
 // accounting base data, quick pointers to the document's standard tables, the
@@ -209,10 +211,10 @@ public:
     // is small or a text is not one account.
     QHash<QString, QSet<QString>> SchedaConto_GruppiConti(
         const SchedaConto_Parametri& parametri, const QStringList& conti);
-    // The same cut in groups of a piece's size (SchedaConto_Pezzi), however
-    // many the book takes: for a writer that writes each card as soon as it
-    // is made, and so holds only the journal of one group, whose memory
-    // then does not grow with the book.
+    // The same cut in groups of half a piece's size (SchedaConto_Pezzi),
+    // however many the book takes: for a writer that writes each card as
+    // soon as it is made, and so holds only the journal of one group, whose
+    // memory then does not grow with the book.
     QHash<QString, QSet<QString>> SchedaConto_GruppiPezzi(
         const SchedaConto_Parametri& parametri, const QStringList& conti);
 
@@ -270,6 +272,16 @@ public:
     // the table cannot be made. With ricalcolaCassa a cash book's running
     // balance is brought up to date first, as the user sees it.
     KDTabDati* GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa);
+    // The same journal for a writer that takes its rows piece by piece: the
+    // table as GiornaleCalcola leaves it, but without rows, and in `righe`
+    // the transactions' row numbers it holds, in order; then
+    // GiornaleRighe puts those from `da` to `a` (excluded) in place of the
+    // rows it held, their unique numbers following those of the rows
+    // before; a journal of no transactions holds one empty row. A large
+    // book's copy of every transaction is then never held at once.
+    KDTabDati* GiornalePrepara(
+        const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa, std::vector<int>& righe);
+    void GiornaleRighe(KDTabDati* tabella, const std::vector<int>& righe, size_t da, size_t a);
     static constexpr int IdGiornale = 160;
     // First and last date of a period of the accounting year given as an
     // abbreviation ("2Q", "M3" ...), counted from the accounting start; an
@@ -802,6 +814,13 @@ protected:
     bool previousYearAccess(KivCartella* precedente, const QString& percorso);
 
 private:
+    // GiornaleCalcola up to its rows, for a document with a transactions
+    // table: the table, emptied, and the numbers of the transactions it will
+    // hold, in order; null when cancelled.
+    KDTabDati* giornaleScegli(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa,
+        const WaitToolAccess& attesa, std::vector<int>& righe);
+    // GiornaleCalcola after its rows: its header, period and display order.
+    void giornaleFinisci(const DatiSelezionaPeriodo& periodo, KDTabDati* tabella);
     // The cards of `testi` one after another into the card table, each
     // reading the journal of its group; `altre` as SchedaConto_CreaPezzo.
     bool creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,

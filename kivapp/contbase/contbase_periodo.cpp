@@ -88,10 +88,37 @@ void ContBase::Scheda_SetInfoPeriodo(
 
 KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa)
 {
-    KivCartella* cartella = GetCartella();
-    if (!cartella || !tabMov)
+    if (!GetCartella() || !tabMov)
         return nullptr;
     WaitToolAccess attesa(3);
+    std::vector<int> scelte;
+    KDTabDati* tabella = giornaleScegli(periodo, ricalcolaCassa, attesa, scelte);
+    if (!tabella)
+        return nullptr;
+    GiornaleRighe(tabella, scelte, 0, scelte.size());
+    if (cancelled(attesa))
+        return nullptr;
+    giornaleFinisci(periodo, tabella);
+    return tabella;
+}
+
+KDTabDati* ContBase::GiornalePrepara(
+    const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa, std::vector<int>& righe)
+{
+    if (!GetCartella() || !tabMov)
+        return nullptr;
+    WaitToolAccess attesa(3);
+    KDTabDati* tabella = giornaleScegli(periodo, ricalcolaCassa, attesa, righe);
+    if (!tabella || cancelled(attesa))
+        return nullptr;
+    giornaleFinisci(periodo, tabella);
+    return tabella;
+}
+
+KDTabDati* ContBase::giornaleScegli(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa,
+    const WaitToolAccess& attesa, std::vector<int>& scelte)
+{
+    KivCartella* cartella = GetCartella();
     if (ricalcolaCassa)
         recomputeRunningBalance();
     if (cancelled(attesa))
@@ -107,7 +134,7 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool r
     // each is copied once into its place: a large book's rows are neither
     // copied whole nor listed twice.
     const RigaList& movimenti = *tabMov->GetRigheMap(KDTabDati::ListaBase);
-    std::vector<int> scelte;
+    scelte.clear();
     scelte.reserve(size_t(movimenti.count()));
     for (int i = 0; i < movimenti.count(); ++i)
         if (periodo.DataEntro_Periodo(movimenti.at(i)->CampoDatiGetString(1010)))
@@ -116,9 +143,19 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool r
         sortByColumn(movimenti, scelte, periodo.ncdCampoPerSort);
     if (cancelled(attesa))
         return nullptr;
+    return tabella;
+}
+
+void ContBase::GiornaleRighe(
+    KDTabDati* tabella, const std::vector<int>& scelte, size_t da, size_t a)
+{
+    const RigaList& movimenti = *tabMov->GetRigheMap(KDTabDati::ListaBase);
     RigaList* righe = tabella->GetRigheMap(KDTabDati::ListaBase);
-    righe->listaRighe.reserve(scelte.size());
-    for (const int i : scelte) {
+    // Cleared by hand: the list's last unique number stays.
+    righe->listaRighe.clear();
+    righe->listaRighe.reserve(a - da);
+    for (size_t n = da; n < a; ++n) {
+        const int i = scelte[n];
         auto riga = std::make_unique<TipoRiga>(*movimenti.at(i));
         riga->posizioneOrigine
             = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
@@ -127,15 +164,16 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool r
         righe->SetNrUnico(*riga);
         righe->listaRighe.push_back(std::move(riga));
     }
-    if (cancelled(attesa))
-        return nullptr;
-    if (righe->count() == 0)
+    if (scelte.empty())
         righe->AddRiga(TipoRiga(), true);
+}
+
+void ContBase::giornaleFinisci(const DatiSelezionaPeriodo& periodo, KDTabDati* tabella)
+{
     tabella->SetHeader(tabella->GetName());
     Scheda_SetInfoPeriodo(periodo, tabella, false);
     tabella->SetOrdineVisualizzazione(ordineGiornale);
     tabella->NotifyViewResetTable();
-    return tabella;
 }
 
 QString ContBase::StartPeriod(const QString& abbreviazione) const

@@ -55,6 +55,10 @@ constexpr int maxGroups = 8;
 // memory of a long export does not grow with the book.
 constexpr int transactionsPerPiece = transactionsPerGroup / 2;
 constexpr int maxPieces = std::numeric_limits<int>::max();
+// A writer of each card as soon as it is made holds one group's journal and
+// no pages: half a piece, so that its peak stays below that of the
+// whole-book XML's other parts.
+constexpr int transactionsPerWrittenGroup = transactionsPerPiece / 2;
 
 QString field(const TipoRiga& riga, int ncd)
 {
@@ -96,7 +100,7 @@ QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
 QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiPezzi(
     const SchedaConto_Parametri& parametri, const QStringList& conti)
 {
-    return gruppiConti(parametri, conti, transactionsPerPiece, maxPieces);
+    return gruppiConti(parametri, conti, transactionsPerWrittenGroup, maxPieces);
 }
 
 QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri& parametri,

@@ -361,7 +361,9 @@ void SchedaContoTest::piecesHoldAnEvenShareOfTheLines()
         (QList<QStringList> {
             { "1000" }, { "2000" }, { "3000" }, { "4000", "5000", "6000", "7000", "8000" } }));
     // A writer that writes each card as it is made reads the journals of
-    // groups of the same size, whether or not the cards start pages.
+    // groups of half a piece's size, whether or not the cards start pages:
+    // eight shares of at most 4 lines here, which cut the accounts as the
+    // pieces.
     const QHash<QString, QSet<QString>> perScheda = b.motore->SchedaConto_GruppiPezzi(p, conti);
     for (const QStringList& pezzo : pezzi)
         for (const QString& conto : pezzo)

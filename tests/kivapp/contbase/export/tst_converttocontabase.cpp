@@ -8,6 +8,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
+#include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
@@ -161,6 +162,7 @@ private slots:
     void incomeExpenseBookByPeriodAndCards();
     void xmlAndHtmlOfTheBook();
     void xmlCardsOfALargeBookReadTheJournalsOfTheirGroups();
+    void xmlJournalOfALargeBookInPiecesIsTheWholeJournal();
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
@@ -425,6 +427,45 @@ void ConvertToContaBaseTest::xmlCardsOfALargeBookReadTheJournalsOfTheirGroups()
     QVERIFY(libro.motore->SchedaConto_GruppiPezzi(p, conti).value("1000")
         != libro.motore->SchedaConto_GruppiPezzi(p, conti).value("4500"));
     QCOMPARE(cards(), intere);
+}
+
+// The XML's journal of a large book is written piece by piece, from copies
+// of some transactions at a time: the same table as the journal the
+// document holds, written whole.
+void ConvertToContaBaseTest::xmlJournalOfALargeBookInPiecesIsTheWholeJournal()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    // Rows of their own texts, posting nothing, make three pieces.
+    RigaList* righe = libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; righe->count() < 11000; ++i) {
+        TipoRiga riga;
+        riga.CampoDatiSet(1012, QStringLiteral("row %1").arg(i));
+        righe->AddRiga(riga, true);
+    }
+    libro.motore->RicalcolaTutto();
+    QTemporaryDir dir;
+    const auto journal = [&] {
+        const QString out = dir.filePath(QStringLiteral("journal.xml"));
+        CmdExecute_param p
+            = exportCommand({ "-cmd_p2=xml", "-cmd_p1=" + out, "-export_include=bdefghiln" });
+        QFile f(out);
+        if (!libro.motore->ArchiviaParam(p) || !f.open(QIODevice::ReadOnly))
+            return QString();
+        const QString xml = QString::fromUtf8(f.readAll());
+        const int start = xml.indexOf(QLatin1String("<Table ID=\"Journal\""));
+        const int end = xml.indexOf(QLatin1String("</Table>"), start);
+        return start < 0 || end < 0 ? QString() : xml.mid(start, end - start);
+    };
+    const QString aPezzi = journal();
+    QVERIFY(!libro.cartella->GetTabDati(ContBase::IdGiornale));
+    QCOMPARE(aPezzi.count(QLatin1String("<Row ")), 11000);
+    QVERIFY(aPezzi.contains(QLatin1String("<Row ID=\"11000\">")));
+    QVERIFY(aPezzi.contains(QLatin1String("<Description>row 5001</Description>")));
+
+    // The document's own journal is refreshed and written whole.
+    QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo(), false));
+    QCOMPARE(journal(), aPezzi);
 }
 
 void ConvertToContaBaseTest::pdfWithTheEnhancedReport()
