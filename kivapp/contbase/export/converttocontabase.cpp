@@ -567,7 +567,7 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
         for (int i = 0; i < voci.count(); ++i)
             conti.append(voci.GetReturnValueAtIndex(i));
         // Each card is written as soon as it is made: only its group's
-        // journal is held, in groups of a piece's size.
+        // journal is held, in groups of half a piece's size.
         const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiPezzi(schede, conti);
         WaitToolAccess attesa(voci.count());
         for (int i = 0; riuscito && i < conti.size(); ++i) {
