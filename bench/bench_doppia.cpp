@@ -5,6 +5,7 @@
 // journal, for a comparison with other accounting tools.
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
+#include "platform/hugepageheap.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,6 +29,8 @@ struct Size
 
 int main(int argc, char** argv)
 {
+    // The library runs here on the heap the program starts with.
+    HugePageHeap::RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     QString ledgerFile;

@@ -13,6 +13,7 @@
 #include "bench/peakmemory.h"
 #include "bench/timing.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "platform/hugepageheap.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -75,6 +76,8 @@ bool dumpLines(const JournalTransactions& journal, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // The library runs here on the heap the program starts with.
+    HugePageHeap::RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const bool card = argc > 1 && std::strcmp(argv[1], "--card") == 0;

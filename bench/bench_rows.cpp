@@ -15,6 +15,7 @@
 #include "base/values/strucampichiavisort.h"
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
+#include "platform/hugepageheap.h"
 #include "ui/kivaraplugins/kivcompleter.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
@@ -84,6 +85,8 @@ Timing timeTyping(KivAction* engine, const TabDatiPosition& cell, int& proposals
 
 int main(int argc, char** argv)
 {
+    // The library runs here on the heap the program starts with.
+    HugePageHeap::RestartWithHugePages(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));

@@ -20,6 +20,7 @@
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "kivapp/contbase/statements/singleentryjournal.h"
+#include "platform/hugepageheap.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -95,6 +96,8 @@ int journalOnly(ContDoppia& motore, const QString& dump)
 
 int main(int argc, char** argv)
 {
+    // The library runs here on the heap the program starts with.
+    HugePageHeap::RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const bool soloLibro = argc > 1 && std::strcmp(argv[1], "--journal") == 0;
