@@ -868,6 +868,8 @@ void RiassuntoIva::finishTotals(bool proteggi)
         bool conSaldo = false;
         bool tenuta = false;
         const CDecimal* letti = lette.importiDi(*r, conSaldo, tenuta);
+        // The totals give markers to group rows alone: a VAT row keeps the
+        // one the row pass left it.
         const bool via = letti ? !tenuta : fieldText(*r, ncdTieni).isEmpty();
         if (!letti && !totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
             totaleVisto = true;
