@@ -161,15 +161,19 @@ int StruCalcolaLivelli::rigaGruppo(const QString& gr, bool* sottrai) const
 
 void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
 {
-    // Amounts the caller read are taken once, by this call.
+    // Amounts and codes the caller read are taken once, by this call.
     static const std::vector<CDecimal> nessuno;
     const std::vector<CDecimal>& importiDati = importiLetti ? *importiLetti : nessuno;
     importiLetti = nullptr;
+    RowCodes codici;
+    std::swap(codici, codiciLetti);
     if (ncdGruppo == 0 || ncdGr == 0)
         return;
     // Each row is read once for its codes, the rows of a large table not
-    // staying in the processor's caches between passes.
-    RowCodes codici;
+    // staying in the processor's caches between passes; the caller's rows
+    // not at all.
+    if (!givenCodesStand(codici, size_t(righe.count())))
+        codici = RowCodes();
     readCodes(righe, codici, true);
     const int n = righe.count();
     // The first row carrying a code wins, as RicalcolaTotali_CreaMapGruppi.
@@ -382,15 +386,35 @@ void StruCalcolaLivelli::clearTotals(RigaList& righe, int riga) const
         righe.CampoDatiVuota(riga, it.key());
 }
 
+bool StruCalcolaLivelli::givenCodesStand(const RowCodes& codici, size_t n) const
+{
+    const size_t m = codici.gruppo.size();
+    if (m == 0 || m > n || codici.gr.size() != m || codici.chiave.size() != m
+        || (ncdFlagGruppo != 0 && codici.flag.size() != m))
+        return false;
+    // A code column among the totals would be emptied in a group row before
+    // its codes are read.
+    for (const int ncd : { ncdGruppo, ncdGr, ncdOrdineFratelli, ncdFlagGruppo }) {
+        if (campiTotale.contains(ncd))
+            return false;
+    }
+    return true;
+}
+
 void StruCalcolaLivelli::readCodes(RigaList& righe, RowCodes& codici, bool azzera) const
 {
     const size_t n = size_t(righe.count());
+    const size_t dati = codici.gruppo.size();
     codici.gruppo.resize(n);
     codici.gr.resize(n);
     codici.chiave.resize(n);
     const bool conFlag = azzera && ncdFlagGruppo != 0;
-    codici.flag.assign(conFlag ? n : 0, 0);
-    for (size_t i = 0; i < n; ++i) {
+    codici.flag.resize(conFlag ? n : 0, 0);
+    for (size_t i = 0; i < dati; ++i) {
+        if (azzera && !codici.gruppo[i].isEmpty())
+            clearTotals(righe, int(i));
+    }
+    for (size_t i = dati; i < n; ++i) {
         prefetchAhead(righe.listaRighe, i, { ncdGruppo, ncdGr, ncdOrdineFratelli });
         // A group row loses its totals before its codes are read, as
         // RicalcolaTotali_Azzera does before every read.

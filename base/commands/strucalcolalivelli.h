@@ -53,6 +53,21 @@ public:
     void SetImportiLetti(const std::vector<CDecimal>& importi) { importiLetti = &importi; }
     void SetImportiLetti(std::vector<CDecimal>&&) = delete;
 
+    // The texts of a row's group code, belongs-to code and sibling key, and
+    // its marker in ncdFlagGruppo read as an integer.
+    struct RowCodes
+    {
+        std::vector<QString> gruppo;
+        std::vector<QString> gr;
+        std::vector<QString> chiave;
+        std::vector<int> flag;
+    };
+    // The codes of the table's first rows as the caller wrote them while it
+    // had those rows at hand, one entry per row in each list; like the
+    // amounts, taken by the next RicalcolaTotali for those rows, and only
+    // while no code column is also a total column.
+    void SetCodiciLetti(RowCodes&& codici) { codiciLetti = std::move(codici); }
+
     // Nothing for a null table.
     void RicalcolaTotali(KDTabDati* tabella);
     void RicalcolaTotali(RigaList& righe, KDTabDati* tabella);
@@ -97,23 +112,17 @@ private:
     // normalised code carried a leading minus.
     int rigaGruppo(const QString& gr, bool* sottrai) const;
     QString normalizedGroup(const QString& gr, bool* sottrai) const;
-    // The texts of each row's group code, belongs-to code and sibling key.
-    struct RowCodes
-    {
-        std::vector<QString> gruppo;
-        std::vector<QString> gr;
-        std::vector<QString> chiave;
-        // Each row's marker in ncdFlagGruppo, when asked for.
-        std::vector<int> flag;
-    };
     // A row's tree key: the sibling keys of its groups from the top, its own
     // and ".ZZZZ", so that a group follows its members; empty for a row in no
     // group and no group. percorsi keeps the path of each belongs-to code
     // met, which the members of a group share.
     QString treeKey(RigaList& righe, const RowCodes& codici, TipoChiave& indice, int riga,
         QHash<QString, QString>& percorsi);
+    // Whether the caller's codes can stand for the first of n rows.
+    bool givenCodesStand(const RowCodes& codici, size_t n) const;
     // With azzera, each group row loses its totals before it is read, and
-    // each row's marker is read too.
+    // each row's marker is read too. The rows codici already holds are not
+    // read.
     void readCodes(RigaList& righe, RowCodes& codici, bool azzera) const;
     void clearTotals(RigaList& righe, int riga) const;
     // RiordinaLivelli on codes already read.
@@ -133,4 +142,5 @@ private:
     QMap<int, int> campiSiglaMonetaUguale;
     std::map<QString, int> mapGruppi;
     const std::vector<CDecimal>* importiLetti = nullptr;
+    RowCodes codiciLetti;
 };

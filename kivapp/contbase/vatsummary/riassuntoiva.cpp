@@ -106,16 +106,15 @@ public:
     {
     }
 
-    // letti: the row's amounts of the total columns as read before its
-    // group totals, with conSaldo telling whether it had a recoverable or due
-    // text; null to read its texts. A group row's are always read.
+    // letti: the amounts of the total columns of a row without a group code,
+    // as read before the group totals, with conSaldo telling whether it had
+    // a recoverable or due text; null to read the row's texts.
     void add(TipoRiga& riga, const CDecimal* letti = nullptr, bool conSaldo = false)
     {
-        const bool gruppo = !fieldText(riga, ncdGruppo).isEmpty();
+        const bool gruppo = !letti && !fieldText(riga, ncdGruppo).isEmpty();
         if (gruppo) {
             riporto = CDecimal();
             riportoDivisa2 = CDecimal();
-            letti = nullptr;
         }
         // Read before the row gets its balance.
         const auto importo = [&](int k, int ncd) {
@@ -178,6 +177,25 @@ QString vatCodeOf(const TipoRiga& riga, bool* meno = nullptr)
     if (meno)
         *meno = conMeno;
     return codice;
+}
+
+// The row's codes as the group totals read them: sibling key, keep marker,
+// group and belongs-to code, in the order of their field numbers.
+// Returns whether the row, without a group code, is kept; -1 for a row with
+// a group code.
+signed char readGroupCodes(const TipoRiga& riga, StruCalcolaLivelli::RowCodes& codici)
+{
+    static constexpr int ncds[] = { ncdSort, ncdTieni, ncdGruppo, ncdGr };
+    static const QString vuoto;
+    const QString* testi[4];
+    riga.contDati.find(std::cbegin(ncds), std::cend(ncds), testi, &vuoto);
+    codici.chiave.push_back(*testi[0]);
+    codici.flag.push_back(CStringNumero::ConvToi(*testi[1]));
+    codici.gruppo.push_back(*testi[2]);
+    codici.gr.push_back(*testi[3]);
+    if (!testi[2]->isEmpty())
+        return -1;
+    return testi[1]->isEmpty() ? 0 : 1;
 }
 
 } // namespace
@@ -587,6 +605,10 @@ void RiassuntoIva::prepareRowsInOnePass()
     lette.importi.reserve(size_t(righeIva.count()) * size_t(lette.colonne.size()));
     lette.righe.reserve(size_t(righeIva.count()));
     lette.conSaldo.reserve(size_t(righeIva.count()));
+    lette.tenuta.reserve(size_t(righeIva.count()));
+    for (auto* codici : { &lette.codici.gruppo, &lette.codici.gr, &lette.codici.chiave })
+        codici->reserve(size_t(righeIva.count()));
+    lette.codici.flag.reserve(size_t(righeIva.count()));
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), righeIva.count());
     for (int i = 0; i < righeIva.count(); ++i) {
         attesa.Step();
@@ -603,6 +625,7 @@ void RiassuntoIva::prepareRowsInOnePass()
         // Room for the balances the final totals give it.
         scritture.applyTo(*riga, passo.divisa2 ? 2 : 1);
         readAmounts(*riga, lette.colonne, lette.importi);
+        lette.tenuta.push_back(readGroupCodes(*riga, lette.codici));
         lette.conSaldo.push_back(
             !fieldText(*riga, ncdRecupero).isEmpty() || !fieldText(*riga, ncdDovuto).isEmpty());
         passo.append(riga);
@@ -621,12 +644,14 @@ qint64 RiassuntoIva::RigheLette::indexOf(const TipoRiga& riga) const
     return k < 0 || k >= qint64(righe.size()) || righe[size_t(k)] != &riga ? -1 : k;
 }
 
-const CDecimal* RiassuntoIva::RigheLette::importiDi(const TipoRiga& riga, bool& conSaldoDi) const
+const CDecimal* RiassuntoIva::RigheLette::importiDi(
+    const TipoRiga& riga, bool& conSaldoDi, bool& tenutaDi) const
 {
     const qint64 k = indexOf(riga);
-    if (k < 0)
+    if (k < 0 || tenuta[size_t(k)] < 0)
         return nullptr;
     conSaldoDi = conSaldo[size_t(k)];
+    tenutaDi = tenuta[size_t(k)] > 0;
     return importi.data() + size_t(k) * size_t(colonne.size());
 }
 
@@ -815,6 +840,7 @@ void RiassuntoIva::finishTotals(bool proteggi)
     if (!lettePrime || lette.colonne != calcolo.GetListaCampiTotale())
         lette = RigheLette();
     calcolo.SetImportiLetti(lette.importi);
+    calcolo.SetCodiciLetti(std::move(lette.codici));
     calcolo.RicalcolaTotali(tabella);
 
     // One pass finds the overall total's row, which shows no taxable
@@ -839,15 +865,18 @@ void RiassuntoIva::finishTotals(bool proteggi)
         if (i + 8 < lista.size())
             lette.prefetch(*lista[i + 8]);
         auto& r = lista[i];
-        const bool via = fieldText(*r, ncdTieni).isEmpty();
-        if (!totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
+        bool conSaldo = false;
+        bool tenuta = false;
+        const CDecimal* letti = lette.importiDi(*r, conSaldo, tenuta);
+        // The totals give markers to group rows alone: a VAT row keeps the
+        // one the row pass left it.
+        const bool via = letti ? !tenuta : fieldText(*r, ncdTieni).isEmpty();
+        if (!letti && !totaleVisto && fieldText(*r, ncdGruppo) == gruppoTotale) {
             totaleVisto = true;
             totale = via ? nullptr : r.get();
         }
         if (via)
             continue;
-        bool conSaldo = false;
-        const CDecimal* letti = lette.importiDi(*r, conSaldo);
         saldi.add(*r, letti, conSaldo);
         if (proteggi)
             r->protezione = TipoRiga::Protetta;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/commands/strucalcolalivelli.h"
 #include "base/tables/rigalist.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "system/carrotonda.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 class ContBase;
-class StruCalcolaLivelli;
 class TipoMovBase;
 
 // The VAT summary: fills the engine's VAT report table (111) with the VAT
@@ -145,9 +145,16 @@ private:
         // Whether row k had a recoverable or due text.
         std::vector<char> conSaldo;
         std::vector<const TipoRiga*> righe;
+        // Whether row k, without a group code, had a keep marker; -1 for a
+        // row with a group code.
+        std::vector<signed char> tenuta;
+        // Their codes as the group totals read them.
+        StruCalcolaLivelli::RowCodes codici;
         int primoNrUnico = 0;
-        // The amounts read of a row, null for a row not among them.
-        const CDecimal* importiDi(const TipoRiga& riga, bool& conSaldoDi) const;
+        // The amounts read of a row without a group code, with whether it is
+        // kept; null for a row not among them or with a group code, which
+        // the group totals may give other values.
+        const CDecimal* importiDi(const TipoRiga& riga, bool& conSaldoDi, bool& tenutaDi) const;
         // Asks for them ahead of importiDi.
         void prefetch(const TipoRiga& riga) const;
         // The row's place among the rows read, -1 for none.

@@ -84,6 +84,8 @@ private slots:
     void emptyMemberCellAndZeroSum();
     void totalColumnsAmongOtherFields();
     void amountsReadByTheCallerStandForTheirTexts();
+    void codesGivenByTheCallerStandForTheirTexts_data();
+    void codesGivenByTheCallerStandForTheirTexts();
     void loopsAreRejected_data();
     void loopsAreRejected();
     void deepestAcceptedChain_data();
@@ -254,6 +256,100 @@ void StruCalcolaLivelliTest::amountsReadByTheCallerStandForTheirTexts()
     c.RicalcolaTotali(lista, nullptr);
     QCOMPARE(colonna(lista, Importo), QStringList({ "1.00", "2.00", "2.00", "4.00", "7.00" }));
     QCOMPARE(colonna(lista, Importo2), QStringList({ "10.00", "20.00", "20.00", "", "30.00" }));
+}
+
+void StruCalcolaLivelliTest::codesGivenByTheCallerStandForTheirTexts_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QStringList>("importi");
+    QTest::addColumn<QStringList>("flag");
+    QTest::addColumn<QStringList>("ordine");
+
+    // The texts put both first rows in G; the given codes put them in K, and
+    // make the second row the group S that the third row adds into.
+    const QStringList dalleCodici { "1", "2.00", "2", "", "3.00" };
+    const QStringList daiTesti { "1", "2.00", "2", "3.00", "" };
+    // The given marker of the first row goes into K; the reordering follows
+    // the given codes too.
+    QTest::newRow("taken") << "taken" << dalleCodici << QStringList { "", "1", "", "", "5" }
+                           << QStringList { "3", "0", "2", "1", "4" };
+    // The given group in itself: the loop leaves every group row without
+    // totals, the given one too.
+    QTest::newRow("a loop in the given codes")
+        << "loop" << QStringList { "1", "", "2", "", "" } << QStringList { "", "", "", "", "" }
+        << QStringList { "0", "1", "2", "3", "4" };
+    // Refused, the rows' own texts are read.
+    const QStringList flagDaiTesti { "", "1", "", "1", "" };
+    const QStringList ordineDaiTesti { "0", "2", "1", "3", "4" };
+    QTest::newRow("a code column is a total column")
+        << "total" << daiTesti << flagDaiTesti << ordineDaiTesti;
+    QTest::newRow("a list is shorter") << "short" << daiTesti << flagDaiTesti << ordineDaiTesti;
+    QTest::newRow("more entries than rows") << "long" << daiTesti << flagDaiTesti << ordineDaiTesti;
+}
+
+void StruCalcolaLivelliTest::codesGivenByTheCallerStandForTheirTexts()
+{
+    QFETCH(QString, caso);
+    QFETCH(QStringList, importi);
+    QFETCH(QStringList, flag);
+    QFETCH(QStringList, ordine);
+    // The second row's amount is emptied as that of a group row, by the
+    // codes it is given.
+    RigaList lista = righe({ { "", "G", "1" }, { "S", "G", "5" }, { "", "S", "2" }, { "G", "", "" },
+        { "K", "", "" } });
+    // Row positions, to follow the rows through the reordering.
+    for (int i = 0; i < lista.count(); ++i)
+        lista.CampoDatiSet(i, 1000, QString::number(i));
+    StruCalcolaLivelli c = calcolatore();
+    c.ncdFlagGruppo = Flag;
+    c.riordinaRighe = true;
+    if (caso == QLatin1String("total"))
+        c.AddCampoTotale(902);
+    StruCalcolaLivelli::RowCodes codici;
+    codici.gruppo = { "", "S" };
+    codici.gr = { "K", "K" };
+    codici.chiave = { "", "" };
+    codici.flag = { 4, 0 };
+    if (caso == QLatin1String("loop"))
+        codici.gr = { "K", "S" };
+    if (caso == QLatin1String("short"))
+        codici.chiave.pop_back();
+    if (caso == QLatin1String("long")) {
+        for (auto* l : { &codici.gruppo, &codici.gr, &codici.chiave })
+            l->resize(6);
+        codici.flag.resize(6);
+    }
+    c.SetCodiciLetti(std::move(codici));
+    c.RicalcolaTotali(lista, nullptr);
+    QCOMPARE(colonna(lista, 1000), ordine);
+    // In the original order.
+    QStringList inOrdine;
+    QStringList flagInOrdine;
+    for (int i = 0; i < lista.count(); ++i) {
+        inOrdine << QString();
+        flagInOrdine << QString();
+    }
+    for (int i = 0; i < lista.count(); ++i) {
+        const int origine = lista.at(i)->CampoDatiGetInt(1000);
+        inOrdine[origine] = lista.at(i)->CampoDatiGetString(Importo);
+        flagInOrdine[origine] = lista.at(i)->CampoDatiGetString(Flag);
+    }
+    QCOMPARE(inOrdine, importi);
+    QCOMPARE(flagInOrdine, flag);
+
+    // Taken by one call only: the next reads the texts.
+    RigaList seconda = righe({ { "", "G", "1" }, { "G", "", "" }, { "K", "", "" } });
+    StruCalcolaLivelli::RowCodes altri;
+    altri.gruppo = { "" };
+    altri.gr = { "K" };
+    altri.chiave = { "" };
+    altri.flag = { 0 };
+    StruCalcolaLivelli d = calcolatore();
+    d.SetCodiciLetti(std::move(altri));
+    d.RicalcolaTotali(seconda, nullptr);
+    QCOMPARE(colonna(seconda, Importo), QStringList({ "1", "", "1.00" }));
+    d.RicalcolaTotali(seconda, nullptr);
+    QCOMPARE(colonna(seconda, Importo), QStringList({ "1", "1.00", "" }));
 }
 
 void StruCalcolaLivelliTest::loopsAreRejected_data()

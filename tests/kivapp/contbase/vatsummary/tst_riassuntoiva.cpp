@@ -109,6 +109,7 @@ private slots:
     void eachRowTotalsIntoItsOwnAccountsGroup();
     void secondCurrency();
     void balancesEqualThoseReadFromTheTexts();
+    void transactionsCarryingTheSummarysCodeFields();
     void vatNumbersOfTheAccounts();
     void badCodesAreLeftOut_data();
     void badCodesAreLeftOut();
@@ -673,6 +674,52 @@ void RiassuntoIvaTest::balancesEqualThoseReadFromTheTexts()
         RiassuntoIva(m, parametri, QString()).FaiTotaliFinali_CalcolaRiportoMov();
         QCOMPARE(celle(), fatte);
     }
+}
+
+// Transactions may carry fields of the summary's own numbers: a group code
+// makes the VAT row a group row, which loses its amounts, and a keep marker
+// of its own, even one reading as zero, keeps it without includiMov.
+void RiassuntoIvaTest::transactionsCarryingTheSummarysCodeFields()
+{
+    LibroIva libro;
+    QVERIFY(libro.valido());
+    ContBase* m = libro.motore;
+    KDTabDati* movimenti = m->tabMov;
+    RigaList* righe = movimenti->GetRigheMap(KDTabDati::ListaBase);
+    int acquisto = -1;
+    int vendita = -1;
+    QVERIFY(righe->GetNrRiga(1012, QStringLiteral("purchase"), acquisto) && acquisto >= 0);
+    QVERIFY(righe->GetNrRiga(1012, QStringLiteral("sale"), vendita) && vendita >= 0);
+    righe->CampoDatiSet(acquisto, 1135, QStringLiteral("X"));
+    righe->CampoDatiSet(vendita, 904, QStringLiteral("0"));
+    m->RicalcolaTutto();
+
+    RiassuntoIva_Parametri parametri;
+    QVERIFY(m->FaiRiassuntoIva(parametri));
+    const int gruppo = libro.rowOf(1012, QStringLiteral("purchase"));
+    QVERIFY(gruppo >= 0);
+    QCOMPARE(libro.at(gruppo, 1135), QStringLiteral("X"));
+    QCOMPARE(libro.at(gruppo, 1136), QStringLiteral("_c_V8"));
+    for (const int ncd : { 1100, 1117, 1132, 1134 })
+        QVERIFY2(libro.at(gruppo, ncd).isEmpty(), qPrintable(QString::number(ncd)));
+    // Its code total stays, marked by the group row's own marker, with
+    // nothing to total.
+    const int codice = libro.rowOf(1135, QStringLiteral("_c_V8"));
+    QVERIFY(codice > gruppo);
+    QVERIFY(libro.at(codice, 1132).isEmpty());
+    const int totale = libro.rowOf(1135, QStringLiteral("_tot_"));
+    QVERIFY(libro.at(totale, 1132).isEmpty());
+    QCOMPARE(libro.at(totale, 1133), QStringLiteral("16.00"));
+    QCOMPARE(libro.at(totale, 1134), QStringLiteral("-16.00"));
+
+    parametri.includiMov = false;
+    QVERIFY(m->FaiRiassuntoIva(parametri));
+    const int tenuta = libro.rowOf(1012, QStringLiteral("sale"));
+    QVERIFY(tenuta >= 0);
+    QCOMPARE(libro.at(tenuta, 904), QStringLiteral("0"));
+    QCOMPARE(libro.at(tenuta, 1134), QStringLiteral("-16.00"));
+    // The group row keeps no marker of its own without includiMov.
+    QCOMPARE(libro.rowOf(1012, QStringLiteral("purchase")), -1);
 }
 
 void RiassuntoIvaTest::rowStagesShowDataPreparation()
