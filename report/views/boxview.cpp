@@ -1,6 +1,7 @@
 #include "report/views/boxview.h"
 
 #include "report/css/cssattr.h"
+#include "report/css/cssbasevalue.h"
 #include "report/css/cssborder.h"
 #include "report/css/cssborderwidth.h"
 #include "report/css/csscolor.h"
@@ -11,6 +12,17 @@
 #include <QRectF>
 
 namespace Report {
+
+namespace {
+
+// A side whose style is unset or "none" draws nothing.
+bool styledSide(const ICssStyle* style, int attribute)
+{
+    const QString* word = style->GetAttribute(attribute);
+    return word && *word != CssBaseValue::STR_NONE();
+}
+
+} // namespace
 
 BoxView::BoxView(const INode& node, const ICssStyleSheet* sheet, IView* parent)
     : AbstractView(node, sheet, parent)
@@ -200,25 +212,33 @@ bool BoxView::DrawBorder(IBaseDevice& device) const
     const ICssStyle* style = GetStyle();
     if (!style)
         return false;
-    const QRectF r = GetBorderRect();
-    if (!(boxFlags & NO_BACKGROUND)) {
-        const CssColor& background = style->GetBackgroundColor();
-        if (background.Value() != CssColor::_TRANSPARENT())
+    const CssColor& background = style->GetBackgroundColor();
+    const bool fill = !(boxFlags & NO_BACKGROUND) && background.Value() != CssColor::_TRANSPARENT();
+    // Most views, every text of a table among them, have neither a styled
+    // side nor a background: their borders and margins stay unread.
+    const bool lines = !(boxFlags & NO_BORDERS)
+        && (styledSide(style, CssAttr::AttrBorderLeftStyle)
+            || styledSide(style, CssAttr::AttrBorderTopStyle)
+            || styledSide(style, CssAttr::AttrBorderRightStyle)
+            || styledSide(style, CssAttr::AttrBorderBottomStyle));
+    if (fill || lines) {
+        const QRectF r = GetBorderRect();
+        if (fill)
             device.DrawFill(background.Value(), r);
-    }
-    if (!(boxFlags & NO_BORDERS)) {
-        const double x = r.x();
-        const double y = r.y();
-        const double w = r.width();
-        const double h = r.height();
-        CssBorder(style, CssSide::Left)
-            .Draw(device, QPointF(x, y + h), QPointF(x, y), CssBorder::Inside);
-        CssBorder(style, CssSide::Top)
-            .Draw(device, QPointF(x, y), QPointF(x + w, y), CssBorder::Inside);
-        CssBorder(style, CssSide::Right)
-            .Draw(device, QPointF(x + w, y), QPointF(x + w, y + h), CssBorder::Inside);
-        CssBorder(style, CssSide::Bottom)
-            .Draw(device, QPointF(x + w, y + h), QPointF(x, y + h), CssBorder::Inside);
+        if (lines) {
+            const double x = r.x();
+            const double y = r.y();
+            const double w = r.width();
+            const double h = r.height();
+            CssBorder(style, CssSide::Left)
+                .Draw(device, QPointF(x, y + h), QPointF(x, y), CssBorder::Inside);
+            CssBorder(style, CssSide::Top)
+                .Draw(device, QPointF(x, y), QPointF(x + w, y), CssBorder::Inside);
+            CssBorder(style, CssSide::Right)
+                .Draw(device, QPointF(x + w, y), QPointF(x + w, y + h), CssBorder::Inside);
+            CssBorder(style, CssSide::Bottom)
+                .Draw(device, QPointF(x + w, y + h), QPointF(x, y + h), CssBorder::Inside);
+        }
     }
     return CssOverflow(style->GetAttribute(CssAttr::AttrOverflow)).Hidden();
 }

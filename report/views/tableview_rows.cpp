@@ -18,6 +18,7 @@
 
 #include <QRectF>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -297,6 +298,15 @@ void TableView::layoutRow(
     const double H = heightAuto ? -1 : height.Value();
     double hc = heightAuto ? 0 : H - pT - pB;
 
+    // What the placing of each cell needs from its measuring: read once.
+    struct Placed
+    {
+        double width;
+        CssVAlign valign;
+        double baseline;
+        double lowerBaseline;
+    };
+    QVarLengthArray<Placed, 16> placed;
     double A = 0;
     double Bd = 0;
     double Cb = 0;
@@ -344,20 +354,23 @@ void TableView::layoutRow(
         if (heightAuto)
             hc = std::max(hc, ch);
         const CssVAlign valign(cell->GetStyle()->GetAttribute(CssAttr::AttrVerticalAlign));
+        double bl = 0;
+        double lb = 0;
         if (valign.BaselineBottom()) {
-            const double bl = cell->GetBaseline(device);
-            const double lb = cell->GetLowerBaseline(device);
+            bl = cell->GetBaseline(device);
+            lb = cell->GetLowerBaseline(device);
             Dbb = std::max(Dbb, lb);
             Bd = std::max(Bd, lb - bl);
             Eb = std::max(Eb, ch - lb);
         } else if (!valign.Top() && !valign.Middle() && !valign.Bottom()) {
             // Placed on the baseline, so measured on it too.
-            const double bl = cell->GetBaseline(device);
-            const double lb = cell->GetLowerBaseline(device);
+            bl = cell->GetBaseline(device);
+            lb = cell->GetLowerBaseline(device);
             A = std::max(A, bl);
             Bd = std::max(Bd, lb - bl);
             Cb = std::max(Cb, ch - bl);
         }
+        placed.append({ sw, valign, bl, lb });
         context.IncrLayoutStep(1);
         column = advance(column, span);
     }
@@ -368,6 +381,7 @@ void TableView::layoutRow(
 
     const double yb = bw / 2 + pT;
     column = 0;
+    const Placed* next = placed.constData();
     for (IView* cell : row->GetChilds()) {
         if (context.IsLayoutingCancelled())
             return;
@@ -376,8 +390,9 @@ void TableView::layoutRow(
             column = advance(column, span);
             continue;
         }
+        const Placed& p = *next++;
         const QSizeF s = cell->GetSize();
-        const double sw = grid.SpanWidth(column, span, bw);
+        const double sw = p.width;
         const CssAlign align(cell->GetStyle()->GetAttribute(CssAttr::AttrTextAlign));
         double dx = bw / 2;
         if (align.Right())
@@ -385,7 +400,7 @@ void TableView::layoutRow(
         else if (align.Center())
             dx = (sw - s.width() - bw / 2) / 2;
         const double x = grid.lines[std::min(column, n)] + bw / 2 + dx;
-        const CssVAlign valign(cell->GetStyle()->GetAttribute(CssAttr::AttrVerticalAlign));
+        const CssVAlign& valign = p.valign;
         double y = 0;
         if (valign.Top())
             y = bw / 2 + pT + yb;
@@ -394,9 +409,9 @@ void TableView::layoutRow(
         else if (valign.Bottom())
             y = hc + pT - s.height() + yb;
         else if (valign.BaselineBottom())
-            y = A + Bd - cell->GetLowerBaseline(device) + pT + yb;
+            y = A + Bd - p.lowerBaseline + pT + yb;
         else
-            y = A - cell->GetBaseline(device) + pT + yb;
+            y = A - p.baseline + pT + yb;
         cell->SetPos(QPointF(x, y));
         column = advance(column, span);
     }

@@ -49,6 +49,7 @@ private slots:
     void boxFlagsSwitchPartsOff();
     void boxSidesFollowStyleParentAndFlags();
     void backgroundAndBorderLines();
+    void backgroundWithoutStyledSideIsFilledAlone();
     void bordersKeepTheWidthTheirStyleGives_data();
     void bordersKeepTheWidthTheirStyleGives();
     void fontFallsThroughSubstitutedFamilies();
@@ -366,6 +367,21 @@ void AbstractViewTest::backgroundAndBorderLines()
     MockDevice nothing;
     QVERIFY(!clear.DrawBorder(nothing));
     QVERIFY(nothing.GetLog().isEmpty());
+}
+
+void AbstractViewTest::backgroundWithoutStyledSideIsFilledAlone()
+{
+    BlockFixture fixture(
+        QStringLiteral(".box { margin: 5pt; border-width: 2pt; background-color: yellow }"));
+    fixture.block = std::make_unique<BlockView>(*fixture.box, &fixture.sheet, &fixture.root);
+    fixture.block->SetSize(QSizeF(100, 50));
+    RecordingDevice device;
+    QVERIFY(!fixture.block->DrawBorder(device));
+    QCOMPARE(device.GetLog().size(), 1);
+    QCOMPARE(
+        device.lastCall().value(QStringLiteral("function")).toString(), QStringLiteral("DrawFill"));
+    QCOMPARE(device.lastCall().value(QStringLiteral("rect")).toRectF(), QRectF(5, 5, 90, 40));
+    QVERIFY(device.lines.isEmpty());
 }
 
 void AbstractViewTest::bordersKeepTheWidthTheirStyleGives_data()

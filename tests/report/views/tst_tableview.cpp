@@ -41,6 +41,7 @@ private slots:
     void keptTogetherRowsMoveUnlessTooFewStay();
     void explicitRowHeightLeavesOutThePaddings();
     void baselineCellsShareOneBaseline();
+    void cellsAfterHiddenColumnsKeepTheirOwnAlignment();
     void cellsAreAlignedInTheirSpan();
     void backgroundsAreFilledTableColumnsRowsCells();
     void footShowsWhatTheRowsOfItsPartMoved();
@@ -484,6 +485,37 @@ void TableViewTest::baselineCellsShareOneBaseline()
     QCOMPARE(small, big);
     // The largest baseline, the row's top padding twice and half a grid line.
     QCOMPARE(big, cells.at(1)->GetBaseline(fixture.device) + 2 * 3 + 1);
+}
+
+// Each cell is placed with its own alignment and baselines, also when cells
+// of hidden columns lie between them in the row.
+void TableViewTest::cellsAfterHiddenColumnsKeepTheirOwnAlignment()
+{
+    ReportTableFixture fixture(
+        QStringLiteral(".gone { display: none } td { border: 1pt solid black }"
+                       " .big { font-size: 18pt } .huge { font-size: 30pt }"
+                       " .top { vertical-align: top } .low { vertical-align: baseline-lower }"));
+    for (const QString& classes :
+        { QStringLiteral("gone"), QString(), QStringLiteral("gone"), QString(), QString() })
+        fixture.table->AddColumn(classes);
+    TableRowNode* row = fixture.table->AddRow(QString());
+    row->AddCell(QStringLiteral("hidden"), QStringLiteral("huge"), 1);
+    row->AddCell(QStringLiteral("small"), QString(), 1);
+    row->AddCell(QStringLiteral("hidden"), QStringLiteral("huge top"), 1);
+    row->AddCell(QStringLiteral("big"), QStringLiteral("big low"), 1);
+    row->AddCell(QStringLiteral("up"), QStringLiteral("huge top"), 1);
+    fixture.Run(kWide);
+    const QList<IView*>& cells = fixture.First()->GetBodyView()->GetChilds().first()->GetChilds();
+    const IView* small = cells.at(1);
+    const IView* big = cells.at(3);
+    const IView* up = cells.at(4);
+    const double line = small->GetPos().y() + small->GetBaseline(fixture.device);
+    QVERIFY(small->GetBaseline(fixture.device) < big->GetBaseline(fixture.device));
+    QCOMPARE(big->GetPos().y() + big->GetBaseline(fixture.device), line);
+    // The lowest of those baselines, below half a grid line.
+    QCOMPARE(line, big->GetBaseline(fixture.device) + 0.5);
+    QCOMPARE(up->GetPos().y(), 1.0);
+    QVERIFY(up->GetSize().height() > big->GetSize().height());
 }
 
 void TableViewTest::cellsAreAlignedInTheirSpan()
