@@ -852,9 +852,7 @@ void RiassuntoIva::finishTotals(bool proteggi)
     RunningBalances saldi(*contBase, arrotonda, lette.colonne);
     auto& lista = righe->listaRighe;
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), int(lista.size()));
-    tabella->NotifyViewBeginResetTable();
     size_t tenute = 0;
-    int rigaTotale = -1;
     // The amounts' texts are read only of rows not read before.
     const std::vector<int> testiLetti = lette.righe.empty()
         ? std::vector<int> { ncdRecupero, ncdDovuto, ncdRecuperoDivisa2, ncdDovutoDivisa2,
@@ -880,29 +878,16 @@ void RiassuntoIva::finishTotals(bool proteggi)
         if (via)
             continue;
         saldi.add(*r, letti, conSaldo);
-        // The overall total is written below, before it is protected.
-        if (r.get() == totale)
-            rigaTotale = int(tenute);
-        else if (proteggi)
+        if (proteggi)
             r->protezione = TipoRiga::Protetta;
         lista[tenute++] = std::move(r);
     }
     lista.resize(tenute);
-    tabella->NotifyViewEndResetTable(false);
-    // Keeping rows is an extraction of the table's rows: the table, and so
-    // the book, changed.
-    tabella->SetModified(true);
     lette = RigheLette();
-    if (rigaTotale >= 0) {
-        // Through the table's validating setter, as a cell written.
-        QString vuoto;
-        tabella->CampoDatiSet(rigaTotale, 1100, vuoto);
-        if (contBase->datiBaseConta.ConMultidivisa) {
-            vuoto.clear();
-            tabella->CampoDatiSet(rigaTotale, ncdImponibileDivisa2, vuoto);
-        }
-        if (proteggi)
-            totale->protezione = TipoRiga::Protetta;
+    if (totale) {
+        totale->CampoDatiVuota(1100);
+        if (contBase->datiBaseConta.ConMultidivisa)
+            totale->CampoDatiVuota(ncdImponibileDivisa2);
     }
 }
 
