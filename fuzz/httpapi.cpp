@@ -89,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     HttpRequest copy = request;
     HttpResponse response;
+    document->SetModified(false);
     mapper.service(copy, response);
     check(response.collectBody(), QStringLiteral("a streamed body cut short"), target);
     const int status = response.status();
@@ -108,7 +109,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(error.error == QJsonParseError::NoError,
             QStringLiteral("json: ") + error.errorString(), target);
     }
-    check(!document->IsModified(), QStringLiteral("the book changed"), target);
+    // The VAT report route leaves its summary in the book's VAT report
+    // table (id 111), which marks the book changed; nothing else may change.
+    bool report = false;
+    for (int i = 0; i < document->GetKivDataUnitCount(); ++i) {
+        const KivDataUnit* unit = document->GetKivDataUnitAt(i);
+        check(!unit->IsModified() || unit->GetId() == 111, QStringLiteral("the book changed"),
+            target);
+        report = report || (unit->IsModified() && unit->GetId() == 111);
+    }
+    check(report || !document->IsModified(), QStringLiteral("the book changed"), target);
     const QByteArray bytes = response.toBytes(true);
     check(bytes.contains(
               "\r\nContent-Length: " + QByteArray::number(response.body().size()) + "\r\n"),

@@ -852,6 +852,7 @@ void RiassuntoIva::finishTotals(bool proteggi)
     RunningBalances saldi(*contBase, arrotonda, lette.colonne);
     auto& lista = righe->listaRighe;
     WaitToolAccess attesa(AppMsg(AppMsg::PREPARADATI, -1), int(lista.size()));
+    tabella->NotifyViewBeginResetTable();
     size_t tenute = 0;
     // The amounts' texts are read only of rows not read before.
     const std::vector<int> testiLetti = lette.righe.empty()
@@ -883,6 +884,12 @@ void RiassuntoIva::finishTotals(bool proteggi)
         lista[tenute++] = std::move(r);
     }
     lista.resize(tenute);
+    tabella->NotifyViewEndResetTable(false);
+    // Keeping rows is an extraction of the table's rows: the table, and so
+    // the book, changed. The overall total's taxable amount is emptied in
+    // place: a write through the table would make the engine drop its kept
+    // parse of the transactions, which a VAT report table leaves as it was.
+    tabella->SetModified(true);
     lette = RigheLette();
     if (totale) {
         totale->CampoDatiVuota(1100);

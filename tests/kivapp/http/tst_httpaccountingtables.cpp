@@ -25,6 +25,20 @@
 
 namespace {
 
+// What a VAT report request leaves behind: the summary in the book's VAT
+// report table (id 111), which marks the book changed; no other table.
+bool onlyTheVatReportChanged(const KivCartella* document)
+{
+    bool report = false;
+    for (int i = 0; i < document->GetKivDataUnitCount(); ++i) {
+        const KivDataUnit* unit = document->GetKivDataUnitAt(i);
+        if (unit->IsModified() && unit->GetId() != 111)
+            return false;
+        report = report || (unit->IsModified() && unit->GetId() == 111);
+    }
+    return report || !document->IsModified();
+}
+
 QJsonArray jsonArray(const QByteArray& body)
 {
     return QJsonDocument::fromJson(body).array();
@@ -364,6 +378,7 @@ void HttpAccountingTablesTest::vatReportIsMadeIntoTheBooksTable()
     RiassuntoIva_Parametri users;
     QVERIFY(books->motore->FaiRiassuntoIva(users));
     const int undoBefore = books->document->GetStoriaUndo().GetUndoCount();
+    books->document->SetModified(false);
 
     // Each request makes its summary into the book's own table, which keeps
     // the last one made.
@@ -380,7 +395,9 @@ void HttpAccountingTablesTest::vatReportIsMadeIntoTheBooksTable()
             expected[period]);
     }
     QCOMPARE(books->document->GetStoriaUndo().GetUndoCount(), undoBefore);
-    QVERIFY(!books->document->IsModified());
+    QVERIFY(report->IsModified());
+    QVERIFY(books->document->IsModified());
+    QVERIFY(onlyTheVatReportChanged(books->document));
     // The page always has its title; views come with navigation.
     const HttpAnswer page = client->get("/v1/doc/books.ac2/vatreport?navigation=true");
     QVERIFY(page.body.contains("<strong>Views: </strong>"));
@@ -594,7 +611,7 @@ void HttpAccountingTablesTest::pagesParseWhateverTheTextsHold()
     const QJsonArray rows = QJsonDocument::fromJson(json.body, &error).array();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     QVERIFY(!rows.isEmpty());
-    QVERIFY(!books->document->IsModified());
+    QVERIFY(onlyTheVatReportChanged(books->document));
 }
 
 void HttpAccountingTablesTest::titleKeepsThePercentSignsOfTheFileName()

@@ -127,9 +127,14 @@ void RiassuntoIvaTest::predefinedLayout()
 {
     LibroIva libro;
     QVERIFY(libro.valido());
+    KivCartella* cartella = libro.motore->GetCartella();
+    cartella->SetModified(false);
     RiassuntoIva_Parametri parametri;
     KDTabDati* tabella = libro.motore->FaiRiassuntoIva(parametri);
     QCOMPARE(tabella, libro.motore->tabRiassuntoIva);
+    // Its rows kept by an extraction, the table and the book have changed.
+    QVERIFY(tabella->IsModified());
+    QVERIFY(cartella->IsModified());
 
     const int acquisto = libro.rowOf(1012, QStringLiteral("purchase"));
     const int vendita = libro.rowOf(1012, QStringLiteral("sale"));
