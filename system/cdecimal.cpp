@@ -479,6 +479,32 @@ template <typename Ch> bool matchNaN(const Ch* s, qsizetype from, qsizetype n, c
     return true;
 }
 
+// A text of at most 19 digits, as amounts are: [sign] digits with at most
+// one point, at least one digit, added up in 64 bits. False for any other
+// text, which the full reading takes.
+template <typename Ch> bool readPlain(const Ch* s, qsizetype n, BID_UINT128& value)
+{
+    const bool negative = n > 0 && s[0] == '-';
+    const qsizetype i = n > 0 && (negative || s[0] == '+') ? 1 : 0;
+    if (n == i || n - i > 19)
+        return false;
+    quint64 c = 0;
+    qsizetype point = -1;
+    for (qsizetype j = i; j < n; ++j) {
+        const unsigned digit = unsigned(s[j]) - unsigned('0');
+        if (digit < 10)
+            c = c * 10 + digit;
+        else if (s[j] == '.' && point < 0)
+            point = j;
+        else
+            return false;
+    }
+    if (point >= 0 && n - i == 1)
+        return false;
+    value = encode(negative, c, point < 0 ? 0 : -(n - 1 - point));
+    return true;
+}
+
 struct ParseResult
 {
     BID_UINT128 value;
@@ -509,30 +535,6 @@ template <typename Ch> ParseResult parseNumber(const Ch* s, qsizetype n, _IDEC_r
         if (matchNaN(s, i, n, "snan"))
             return { special(sign | kSignalingNaN), true, 0 };
         return invalid;
-    }
-
-    // Texts of at most 19 digits, as amounts are, add them up in 64 bits;
-    // any other text takes the full reading below.
-    if (n - i <= 19) {
-        quint64 small = 0;
-        int decimals = 0;
-        bool digits = false;
-        bool dot = false;
-        qsizetype j = i;
-        for (; j < n; ++j) {
-            const Ch c = s[j];
-            if (c >= '0' && c <= '9') {
-                small = small * 10 + quint64(c - '0');
-                digits = true;
-                decimals += dot ? 1 : 0;
-            } else if (c == '.' && !dot) {
-                dot = true;
-            } else {
-                break;
-            }
-        }
-        if (j == n && digits)
-            return { encode(negative, small, -decimals), true, 0 };
     }
 
     u128 coefficient = 0;
@@ -677,7 +679,16 @@ template <typename Ch>
 void parseInto(CDecimal& d, const Ch* s, qsizetype n, const QString& shown)
 {
     DecFloatContext& context = CDecimal::Context();
-    context.Clear_Conversion_syntax_status();
+    // Written only when set: most reads find it clear, and the context is
+    // the thread's own, found anew for each access.
+    if (context.Conversion_syntax_status())
+        context.Clear_Conversion_syntax_status();
+    // Amounts, most of what is read, ask nothing more of the context.
+    BID_UINT128 plain;
+    if (readPlain(s, n, plain)) {
+        assign(d, plain);
+        return;
+    }
     const ParseResult r = parseNumber(s, n, libraryMode(context.get().round));
     context.addStatus(statusOf(r.flags));
     assign(d, r.value);
@@ -689,7 +700,7 @@ void parseInto(CDecimal& d, const Ch* s, qsizetype n, const QString& shown)
 
 void parseQString(CDecimal& d, const QString& text)
 {
-    parseInto(d, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), text);
+    parseInto(d, reinterpret_cast<const char16_t*>(text.constData()), text.size(), text);
 }
 
 // Runs one library operation with the rounding mode of the context and records
@@ -885,6 +896,49 @@ CDecimal CDecimal::ArrotondaComeCella(const CArrotonda& rule) const
 {
     const CDecimal rounded = Arrotonda(rule);
     return rounded.IsFinite() ? rounded : CDecimal();
+}
+
+CDecimal CDecimal::SommaComeCella(
+    const CDecimal& importo, const CArrotonda& rule, bool sottrai) const
+{
+    // Every step of a running total: two amounts of the rule's decimals with
+    // coefficients below 2^64 add up exactly, to a sum that is its own
+    // rounding (see Arrotonda). An exact zero, whose sign the context
+    // decides, and anything else take the sum and the rounding.
+    const int d = rule.decimals();
+    if (d >= 0 && d + 2 < kDigits) {
+        const quint64 forma = quint64(kExponentBias - d) << 49;
+        if ((m_hi & ~kSignBit) == forma && (importo.m_hi & ~kSignBit) == forma) {
+            const bool na = (m_hi & kSignBit) != 0;
+            const bool nb = ((importo.m_hi & kSignBit) != 0) != sottrai;
+            const quint64 ca = m_lo;
+            const quint64 cb = importo.m_lo;
+            quint64 c = 0;
+            bool negativo = na;
+            if (na == nb) {
+                c = ca + cb;
+                if (c < ca)
+                    c = 0;
+            } else if (ca > cb) {
+                c = ca - cb;
+            } else {
+                c = cb - ca;
+                negativo = nb;
+            }
+            if (c != 0) {
+                CDecimal risultato;
+                risultato.m_lo = c;
+                risultato.m_hi = forma | (negativo ? kSignBit : 0);
+                return risultato;
+            }
+        }
+    }
+    CDecimal somma = *this;
+    if (sottrai)
+        somma -= importo;
+    else
+        somma += importo;
+    return somma.ArrotondaComeCella(rule);
 }
 
 CDecimal CDecimal::ArrotondaNearest(CDecimal step, const CArrotonda& rule) const

@@ -57,6 +57,10 @@ public:
     // What the text stored by the rule reads back as: the rounded value, or
     // zero for a value that is no number (stored as an empty cell).
     CDecimal ArrotondaComeCella(const CArrotonda& rule) const;
+    // (value + importo), or (value - importo) with sottrai, as
+    // ArrotondaComeCella gives it: the step of a rounded running sum.
+    CDecimal SommaComeCella(
+        const CDecimal& importo, const CArrotonda& rule, bool sottrai = false) const;
     // The multiple of |step| nearest to the value, ties by the rule's round type.
     CDecimal ArrotondaNearest(CDecimal step, const CArrotonda& rule) const;
 

@@ -312,11 +312,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
                 const size_t base = size_t(slotDi[size_t(g)]) * colonne.size();
                 const auto aggiungi = [&](size_t c, const CDecimal& importo) {
                     CDecimal& somma = somme[base + c];
-                    if (sottraiDi[size_t(i)])
-                        somma -= importo;
-                    else
-                        somma += importo;
-                    somma = somma.ArrotondaComeCella(colonne[c].second);
+                    somma = somma.SommaComeCella(importo, colonne[c].second, sottraiDi[size_t(i)]);
                 };
                 if (size_t(i) < righeLette && codici.gruppo[size_t(i)].isEmpty()) {
                     // Adding a zero would change no rounded sum.

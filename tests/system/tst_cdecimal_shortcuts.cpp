@@ -16,7 +16,8 @@
 #include <bid_functions.h>
 
 // Readings of texts of up to 19 digits, sums of amounts with equal exponents
-// or with a zero of fewer decimals, exact products of amounts and rates,
+// or with a zero of fewer decimals, rounded sums of amounts of the rule's
+// decimals, exact products of amounts and rates,
 // roundings of values with up to 19 digits, and the rounded percentages and
 // VAT parts of amounts skip the decimal library; the encodings must be the
 // library's bit for bit, signs of zero in every rounding mode and the edges of 34 digits included.
@@ -27,6 +28,7 @@ class CDecimalShortcutsTest : public QObject
 private slots:
     void readingsEqualTheLibrary();
     void sumsEqualTheLibrary();
+    void roundedSumsEqualTheLibrary();
     void productsEqualTheLibrary();
     void roundingsEqualTheLibrary();
     void vatRatiosEqualTheLibrary();
@@ -168,6 +170,41 @@ void CDecimalShortcutsTest::sumsEqualTheLibrary()
             = bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
         QVERIFY2(
             sameBits(difference, expectedDifference), qPrintable(shown + QLatin1String(" - ") + b));
+    });
+}
+
+void CDecimalShortcutsTest::roundedSumsEqualTheLibrary()
+{
+    QRandomGenerator rng(7);
+    QStringList texts = operands(rng);
+    // Coefficients at 2^63 and 2^64 at two decimals, whose sums reach past
+    // 64 bits, and whole amounts for a rule of no decimals.
+    texts << QStringLiteral("92233720368547758.08") << QStringLiteral("-92233720368547758.08")
+          << QStringLiteral("184467440737095516.15") << QStringLiteral("184467440737095516.16")
+          << QStringLiteral("-184467440737095516.15") << QStringLiteral("12")
+          << QStringLiteral("-5");
+    eachModeAndPair(texts, [](const auto& mode, const QString& a, const QString& b) {
+        for (const int d : { 0, 2, 3 }) {
+            for (const int type : roundTypes) {
+                const CArrotonda rule(d, type);
+                for (const bool sottrai : { false, true }) {
+                    _IDEC_flags flags = 0;
+                    const BID_UINT128 exact = sottrai
+                        ? bid128_sub(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags)
+                        : bid128_add(bits(CDecimal(a)), bits(CDecimal(b)), mode.library, &flags);
+                    // What the stored text reads back as: no number reads as zero.
+                    BID_UINT128 expected = libraryRounding(exact, rule);
+                    if ((expected.w[1] & 0x7800000000000000ULL) == 0x7800000000000000ULL)
+                        expected = bits(CDecimal());
+                    QVERIFY2(
+                        sameBits(CDecimal(a).SommaComeCella(CDecimal(b), rule, sottrai), expected),
+                        qPrintable(QString::number(int(mode.context)) + QLatin1String(": ") + a
+                            + (sottrai ? QLatin1String(" - ") : QLatin1String(" + ")) + b
+                            + QLatin1String(" to ") + QString::number(d) + QLatin1Char(' ')
+                            + QString::number(type)));
+                }
+            }
+        }
     });
 }
 

@@ -489,7 +489,7 @@ void SingleEntryJournal::aggiornaSaldo(
             = letti ? (*listati)[listato].first : CDecimal(fieldOf(riga, JT::JDebitAmount));
         const CDecimal avere
             = letti ? (*listati)[listato].second : CDecimal(fieldOf(riga, JT::JCreditAmount));
-        const CDecimal risultato = (saldo + dare).ArrotondaComeCella(arrotonda) - avere;
+        const CDecimal risultato = saldo.SommaComeCella(dare, arrotonda) - avere;
         riga.FormulaVuota(JT::JBalance);
         riga.CampoDatiSet(
             JT::JBalance, risultato.IsZero() ? QString() : risultato.GetAsQString(arrotonda));

@@ -82,7 +82,7 @@ QString negative(const QString& importo)
 CDecimal writeBalance(TipoRiga& riga, int ncd, const CDecimal& riporto, const CDecimal& recupero,
     const CDecimal& dovuto, const CArrotonda& regola)
 {
-    const CDecimal saldo = (riporto + recupero).ArrotondaComeCella(regola) - dovuto;
+    const CDecimal saldo = riporto.SommaComeCella(recupero, regola) - dovuto;
     riga.FormulaVuota(ncd);
     riga.CampoDatiSet(ncd, saldo.IsZero() ? QString() : saldo.GetAsQString(regola));
     return saldo.ArrotondaComeCella(regola);
