@@ -2,6 +2,8 @@
 
 #include "report/css/icssvisitor.h"
 
+#include <algorithm>
+
 namespace Report {
 
 CssStyle::CssStyle() = default;
@@ -94,6 +96,7 @@ void CssStyle::SetAttribute(int id, const QString& value)
 
 void CssStyle::setSingleAttribute(int id, const QString& value)
 {
+    sidesState = SidesState::Unknown;
     if (value.isEmpty()) {
         texts[id] = QString();
         // Colours stay as a missing text reads.
@@ -166,6 +169,33 @@ void CssStyle::setSingleAttribute(int id, const QString& value)
     default:
         break;
     }
+}
+
+const ICssStyle::Sides* CssStyle::GetAbsoluteSides() const
+{
+    if (sidesState == SidesState::Unknown) {
+        // As a box with a parent reads each side: "em" against this style's
+        // font size, "auto" as no room; a percentage needs the parent's size.
+        const auto fixed = [this](const CssLength& length, double& points) {
+            if (length.Percentage()) {
+                sidesState = SidesState::Relative;
+                return false;
+            }
+            CssLength resolved(length);
+            if (resolved.RelativeToFont())
+                resolved.ToAbsolute(fontSize.Value());
+            points = resolved.Auto() ? 0 : resolved.Value();
+            return true;
+        };
+        sidesState = SidesState::Absolute;
+        for (int side : { Left, Top, Right, Bottom }) {
+            if (!fixed(margins[side], absoluteSides.margin[side])
+                || !fixed(borderWidths[side], absoluteSides.border[side])
+                || !fixed(paddings[side], absoluteSides.padding[side]))
+                break;
+        }
+    }
+    return sidesState == SidesState::Absolute ? &absoluteSides : nullptr;
 }
 
 void CssStyle::Parse(const QString* text)

@@ -54,6 +54,7 @@ public:
     const CssLength& GetPaddingBottom() const override { return paddings[Bottom]; }
     const CssColor& GetColor() const override { return color; }
     const CssColor& GetBackgroundColor() const override { return backgroundColor; }
+    const Sides* GetAbsoluteSides() const override;
 
     // An empty or unknown name does nothing (an unknown one is logged).
     void SetAttribute(const QString& name, const QString& value);
@@ -87,6 +88,10 @@ private:
     std::array<CssLength, 4> paddings;
     CssColor color;
     CssColor backgroundColor;
+    // Worked out on the first request after an attribute is set.
+    enum class SidesState : qint8 { Unknown, Absolute, Relative };
+    mutable SidesState sidesState = SidesState::Unknown;
+    mutable Sides absoluteSides {};
 };
 
 } // namespace Report

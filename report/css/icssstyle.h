@@ -61,6 +61,18 @@ public:
     virtual const CssColor& GetColor() const = 0;
     virtual const CssColor& GetBackgroundColor() const = 0;
 
+    // Margin, border and padding widths of the sides (left, top, right,
+    // bottom) in points.
+    struct Sides
+    {
+        double margin[4];
+        double border[4];
+        double padding[4];
+    };
+    // The sides as every box of this style that has a parent has them, worked
+    // out once per style; null when one of them depends on the containing box.
+    virtual const Sides* GetAbsoluteSides() const = 0;
+
 private:
     const quint64 serial;
 };

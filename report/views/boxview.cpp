@@ -11,6 +11,9 @@
 
 #include <QRectF>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Report {
 
 namespace {
@@ -45,6 +48,17 @@ BoxView::Sides BoxView::sides() const
     const bool margins = !(boxFlags & NO_MARGINS);
     const bool borders = !(boxFlags & NO_BORDERS);
     const bool paddings = !(boxFlags & NO_PADDINGS);
+    const Sides* fixed = GetParentView() ? style->GetAbsoluteSides() : nullptr;
+    if (fixed) {
+        Sides s = *fixed;
+        if (!margins)
+            std::fill(std::begin(s.margin), std::end(s.margin), 0.0);
+        if (!borders)
+            std::fill(std::begin(s.border), std::end(s.border), 0.0);
+        if (!paddings)
+            std::fill(std::begin(s.padding), std::end(s.padding), 0.0);
+        return s;
+    }
     return {
         { margins ? horizontal(style->GetMarginLeft()) : 0,
             margins ? vertical(style->GetMarginTop()) : 0,
@@ -198,6 +212,14 @@ double BoxView::contentTop() const
     const bool margins = !(boxFlags & NO_MARGINS);
     const bool borders = !(boxFlags & NO_BORDERS);
     const bool paddings = !(boxFlags & NO_PADDINGS);
+    const Sides* fixed = GetParentView() ? style->GetAbsoluteSides() : nullptr;
+    if (fixed) {
+        const double top = (margins ? fixed->margin[1] : 0) + (borders ? fixed->border[1] : 0)
+            + (paddings ? fixed->padding[1] : 0);
+        const double bottom = (margins ? fixed->margin[3] : 0) + (borders ? fixed->border[3] : 0)
+            + (paddings ? fixed->padding[3] : 0);
+        return AbstractView::GetSize(QSizeF()).height() >= top + bottom ? top : 0;
+    }
     const double top = (margins ? vertical(style->GetMarginTop()) : 0)
         + (borders ? vertical(style->GetBorderWidthTop()) : 0)
         + (paddings ? vertical(style->GetPaddingTop()) : 0);

@@ -1,10 +1,13 @@
 // A view as a CSS box: content inside padding, border and margin, each side
-// read from the computed style whenever it is asked for. Box flags switch
-// parts off for views whose borders and backgrounds a table draws. A box too
-// small for its own decorations shows its content over the full size,
-// axis by axis, rather than over a negative one.
+// read from the computed style whenever it is asked for; the style works out
+// once the sides that depend on neither the containing box nor, for a box
+// without parent, the font. Box flags switch parts off for views whose
+// borders and backgrounds a table draws. A box too small for its own
+// decorations shows its content over the full size, axis by axis, rather
+// than over a negative one.
 #pragma once
 
+#include "report/css/icssstyle.h"
 #include "report/views/abstractview.h"
 
 namespace Report {
@@ -35,8 +38,8 @@ public:
     virtual double GetCssMarginTop() const;
     virtual double GetCssMarginRight() const;
     virtual double GetCssMarginBottom() const;
-    // 0 on a side whose border style is absent, "none" or "hidden": such a
-    // border takes no room.
+    // The width the style gives, medium by default, even on a side whose
+    // border style draws no line; 0 only under the no-borders flag.
     virtual double GetCssBorderWidthLeft() const;
     virtual double GetCssBorderWidthTop() const;
     virtual double GetCssBorderWidthRight() const;
@@ -52,12 +55,7 @@ public:
 protected:
     // Margin, border and padding of each side (left, top, right, bottom),
     // read with one look at the style: boxes are measured many times a row.
-    struct Sides
-    {
-        double margin[4];
-        double border[4];
-        double padding[4];
-    };
+    using Sides = ICssStyle::Sides;
     Sides sides() const;
     // The content rectangle within an outer size and the outer size around
     // a content size, for sides read once: a block's layout needs both.

@@ -19,6 +19,7 @@ private slots:
     void shorthandStoresSingleAttributes();
     void typedValuesFollowTexts();
     void emptyValueKeepsTypedValue();
+    void absoluteSidesFollowEveryAttributeSet();
     void attributeIdsOutsideCatalogue();
     void constructors();
     void weightAndInlineStyle();
@@ -155,6 +156,39 @@ void CssStyleTest::emptyValueKeepsTypedValue()
     QVERIFY(!style.GetAttribute(CssAttr::AttrWidth));
     QVERIFY(style.GetAttributes().isEmpty());
     QCOMPARE(style.GetWidth().Value(), 50 * MM_TO_POINTS);
+}
+
+// The sides are worked out once for many boxes: a later attribute, the font
+// size included, must reach them.
+void CssStyleTest::absoluteSidesFollowEveryAttributeSet()
+{
+    CssStyle style;
+    style.SetAttribute(QStringLiteral("font-size"), QStringLiteral("10"));
+    style.SetAttribute(QStringLiteral("margin"), QStringLiteral("1pt 2pt auto 4pt"));
+    style.SetAttribute(QStringLiteral("padding"), QStringLiteral("1em"));
+    style.SetAttribute(QStringLiteral("border-width"), QStringLiteral("thin"));
+    const ICssStyle::Sides* sides = style.GetAbsoluteSides();
+    QVERIFY(sides);
+    QCOMPARE(sides->margin[0], 4.0);
+    QCOMPARE(sides->margin[1], 1.0);
+    QCOMPARE(sides->margin[2], 2.0);
+    QCOMPARE(sides->margin[3], 0.0);
+    QCOMPARE(sides->border[1], 0.25);
+    QCOMPARE(sides->padding[0], 10.0);
+
+    style.SetAttribute(QStringLiteral("font-size"), QStringLiteral("20"));
+    style.SetAttribute(QStringLiteral("margin-top"), QStringLiteral("3pt"));
+    sides = style.GetAbsoluteSides();
+    QVERIFY(sides);
+    QCOMPARE(sides->padding[3], 20.0);
+    QCOMPARE(sides->margin[1], 3.0);
+
+    // A percentage needs the containing box.
+    style.SetAttribute(QStringLiteral("padding-right"), QStringLiteral("10%"));
+    QVERIFY(!style.GetAbsoluteSides());
+    style.SetAttribute(QStringLiteral("padding-right"), QStringLiteral("5pt"));
+    QVERIFY(style.GetAbsoluteSides());
+    QCOMPARE(style.GetAbsoluteSides()->padding[2], 5.0);
 }
 
 void CssStyleTest::attributeIdsOutsideCatalogue()

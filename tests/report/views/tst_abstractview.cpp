@@ -48,6 +48,7 @@ private slots:
     void borderRectangleKeepsAxesWithoutRoom();
     void boxFlagsSwitchPartsOff();
     void boxSidesFollowStyleParentAndFlags();
+    void fontRelativeSidesUnderAParentOrNone();
     void backgroundAndBorderLines();
     void backgroundWithoutStyledSideIsFilledAlone();
     void bordersKeepTheWidthTheirStyleGives_data();
@@ -345,6 +346,26 @@ void AbstractViewTest::boxSidesFollowStyleParentAndFlags()
     QCOMPARE(wide.GetContentRect(), QRectF(20, 0, 80, 50));
     parent.SetSize(QSizeF(400, 50));
     QCOMPARE(wide.GetContentRect(), QRectF(40, 0, 60, 50));
+}
+
+// "em" is the box's own font size; without a parent a width keeps the bare
+// factor while a height still takes the font size.
+void AbstractViewTest::fontRelativeSidesUnderAParentOrNone()
+{
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral(
+        "div.em { font-size: 20; margin: 0; border-width: 0; padding: 0.5em 0.25em }"));
+    VirtualNodeView root(QStringLiteral("body"), &sheet, nullptr);
+    VirtualNode node(QStringLiteral("div"), QStringLiteral("em"));
+    BlockView placed(node, &sheet, &root);
+    placed.SetSize(QSizeF(100, 50));
+    QCOMPARE(placed.GetContentRect(), QRectF(5, 10, 90, 30));
+    QCOMPARE(placed.GetSize(QSizeF(10, 10)), QSizeF(20, 30));
+
+    BlockView alone(node, &sheet, nullptr);
+    alone.SetSize(QSizeF(100, 50));
+    QCOMPARE(alone.GetContentRect(), QRectF(0.25, 10, 99.5, 30));
+    QCOMPARE(alone.GetSize(QSizeF(10, 10)), QSizeF(10.5, 30));
 }
 
 void AbstractViewTest::backgroundAndBorderLines()
