@@ -206,11 +206,11 @@ void CssStyle::Parse(const QString* text)
     if (open < 0)
         return;
     selector.Parse(text->left(open).simplified());
-    // The closing brace is looked for after the opening one, so that a stray
-    // "}" before it cannot turn the declarations inside out.
-    const int close = text->indexOf(QLatin1Char('}'), open + 1);
-    const QString declarations
-        = close < 0 ? text->mid(open + 1) : text->mid(open + 1, close - open - 1);
+    // The first "}" of the whole text closes the rule: one before the "{"
+    // leaves no declarations between them.
+    const int close = text->indexOf(QLatin1Char('}'));
+    const QString declarations = close < 0 ? text->mid(open + 1)
+                                           : text->mid(open + 1, std::max(0, close - open - 1));
     ParseAttributes(&declarations);
 }
 

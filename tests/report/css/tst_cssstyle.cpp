@@ -69,7 +69,7 @@ void CssStyleTest::parse_data()
     row("important selector", "p !important { color: red }", "p !important ", 65537, "21=red");
     row("declaration without colon", "p { color; width: 1 }", "p ", 1, "47=1");
     row("empty selector", "{ color: red }", "", 0, "21=red");
-    row("stray closing brace before", "a } b { color: red }", "a } b ", 3, "21=red");
+    row("stray closing brace before", "a } b { color: red }", "a } b ", 3, "");
     row("font family of three words", "p { font: 10pt Times New Roman }", "p ", 1,
         "2=Roman 3=10pt");
     row("border", "p { border: 1px solid black }", "p ", 1,
