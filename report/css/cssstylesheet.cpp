@@ -120,6 +120,7 @@ void CssStyleSheet::CreateDefaultStyles()
 
 void CssStyleSheet::DisposeStyles()
 {
+    identityIndex.clear();
     levelIndex.clear();
     chainKeys.clear();
     currentStyles.clear();
@@ -275,6 +276,45 @@ void CssStyleSheet::appendOwnLevel(const ICssNode* node, QString& key) const
     appendKeyPart(key, node->GetTag());
 }
 
+bool CssStyleSheet::LevelIdentity::operator==(const LevelIdentity& other) const
+{
+    return parentStyle == other.parentStyle && pseudoClasses == other.pseudoClasses
+        && classes == other.classes && names == other.names;
+}
+
+uint qHash(const CssStyleSheet::LevelIdentity& identity, uint seed)
+{
+    quint64 h = seed ^ quintptr(identity.parentStyle);
+    h = (h ^ (quint64(identity.pseudoClasses) << 32 | quint32(identity.classes)))
+        * 0x9E3779B97F4A7C15ULL;
+    for (const QChar* name : identity.names)
+        h = (h ^ quintptr(name)) * 0x9E3779B97F4A7C15ULL;
+    return uint(h ^ (h >> 32));
+}
+
+bool CssStyleSheet::levelIdentity(
+    const ICssNode* node, const ICssStyle* parentStyle, LevelIdentity& identity)
+{
+    if (node->GetInlineStyle())
+        return false;
+    const QStringList& pseudoClasses = node->GetPseudoClasses();
+    const QStringList& classes = node->GetClasses();
+    if (2 + pseudoClasses.size() + classes.size() > LevelIdentity::MaxNames)
+        return false;
+    identity.parentStyle = parentStyle;
+    identity.pseudoClasses = pseudoClasses.size();
+    identity.classes = classes.size();
+    auto name = identity.names.begin();
+    *name++ = node->GetTag().constData();
+    const QString* id = node->GetId();
+    *name++ = id ? id->constData() : nullptr;
+    for (const QString& pseudoClass : pseudoClasses)
+        *name++ = pseudoClass.constData();
+    for (const QString& nodeClass : classes)
+        *name++ = nodeClass.constData();
+    return true;
+}
+
 const ICssStyle* CssStyleSheet::GetCurrentStyle(const ICssNode* node) const
 {
     if (!node)
@@ -286,6 +326,26 @@ const ICssStyle* CssStyleSheet::GetCurrentStyle(const ICssNode* node) const
         if (!parentStyle)
             parentStyle = GetCurrentStyle(parent);
     }
+    LevelIdentity identity;
+    const bool identified = levelIdentity(node, parentStyle, identity);
+    if (identified) {
+        const auto known = identityIndex.constFind(identity);
+        if (known != identityIndex.constEnd())
+            return known.value().style;
+    }
+    const ICssStyle* style = levelStyle(node, parentStyle);
+    if (identified) {
+        const QString* id = node->GetId();
+        identityIndex.insert(identity,
+            { style, node->GetTag(), id ? *id : QString(), node->GetPseudoClasses(),
+                node->GetClasses() });
+    }
+    return style;
+}
+
+const ICssStyle* CssStyleSheet::levelStyle(const ICssNode* node, const ICssStyle* parentStyle) const
+{
+    const ICssNode* parent = node->GetParent();
     keyBuffer.resize(0);
     appendOwnLevel(node, keyBuffer);
     const auto indexed = levelIndex.constFind(qMakePair(parentStyle, keyBuffer));

@@ -5,7 +5,13 @@
 // styles of a node and its ancestors, and stay until Clear() or destruction:
 // rules added later reach only chains not computed yet. A look-up that hits
 // costs the node's own level only, not the chain above it: the cache is also
-// indexed by the parent's computed style and the node's own level.
+// indexed by the parent's computed style and the node's own level, and
+// before that by the identity of the strings that make the level: a node's
+// tag, id, pseudo-classes and classes, compared by their shared text blocks.
+// An entry keeps a copy of each of those strings, so no block it names is
+// freed and reused while it lives, and a writer of a string it shares
+// detaches first: the same blocks always mean the same texts (a text made
+// over raw data, which nothing here makes, would not keep that).
 //
 // Not thread-safe: GetCurrentStyle fills the cache although it is const, so a
 // sheet and the document it styles are used by one thread at a time.
@@ -17,7 +23,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -66,10 +74,38 @@ public:
 private:
     using StyleList = std::vector<std::unique_ptr<const ICssStyle>>;
 
+    // A node's own level under its parent's computed style, by the text
+    // blocks of its tag, id, pseudo-classes and classes; levels with an
+    // inline style or more names than fit are left to the text key.
+    struct LevelIdentity
+    {
+        static constexpr int MaxNames = 8;
+        const ICssStyle* parentStyle = nullptr;
+        int pseudoClasses = 0;
+        int classes = 0;
+        std::array<const QChar*, MaxNames> names {};
+
+        bool operator==(const LevelIdentity& other) const;
+    };
+    friend uint qHash(const LevelIdentity& identity, uint seed);
+    // The strings whose blocks a LevelIdentity names, held so that they stay.
+    struct IdentityEntry
+    {
+        const ICssStyle* style;
+        QString tag;
+        QString id;
+        QStringList pseudoClasses;
+        QStringList classes;
+    };
+    static bool levelIdentity(
+        const ICssNode* node, const ICssStyle* parentStyle, LevelIdentity& identity);
+
     void CreateDefaultStyles();
     void DisposeStyles();
     void appendStyleId(const ICssNode* node, QString& key) const;
     void appendOwnLevel(const ICssNode* node, QString& key) const;
+    // The look-up by the text of the node's own level and then of its chain.
+    const ICssStyle* levelStyle(const ICssNode* node, const ICssStyle* parentStyle) const;
     const ICssStyle* computeStyle(const ICssNode* node, const ICssStyle* parentStyle) const;
     void sortAddedStyles();
     QString computeFontSize(const QString& text, const ICssStyle* parentStyle) const;
@@ -85,6 +121,7 @@ private:
     // Each computed style's key in currentStyles, so that a child's key is
     // its own level before its parent's key.
     mutable QHash<const ICssStyle*, const QString*> chainKeys;
+    mutable QHash<LevelIdentity, IdentityEntry> identityIndex;
     // Reused for every look-up, so that a cache hit allocates nothing.
     mutable QString keyBuffer;
 };

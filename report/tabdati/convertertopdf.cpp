@@ -206,8 +206,8 @@ ConverterToPdf::Part ConverterToPdf::partOf(
         dopo == sezioni.cbegin() ? -1 : *(dopo - 1), &sezioni };
 }
 
-bool ConverterToPdf::layOutPart(
-    const TablePrint& t, const Part& parte, Step passo, int* ultimaScritta)
+bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step passo,
+    std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta)
 {
     const KivCartella* cartella = t.tabella.GetCartella();
     Report::ReportTabDati builder(t.tabella, t.selezione, param.csIntestazione1,
@@ -219,18 +219,25 @@ bool ConverterToPdf::layOutPart(
         builder.SetParte(parte.da, parte.a, parte.seguente, parte.sezione);
     builder.SetRigheSezione(parte.sezioni);
     Report::DocumentNode document;
-    Report::CssStyleSheet styles;
-    if (!builder.CreaDocumento(&document, &styles, t.page, QtMarginsF()))
+    // The rules come from the page setup, the columns and the rows of the
+    // table, which no part changes: the styles computed for one part serve
+    // the next.
+    const bool primaParte = !styles;
+    if (primaParte)
+        styles = std::make_unique<Report::CssStyleSheet>();
+    if (!builder.CreaDocumento(
+            &document, primaParte ? styles.get() : nullptr, t.page, QtMarginsF()))
         return false;
-    Add_Tab_Styles(styles);
+    if (primaParte)
+        Add_Tab_Styles(*styles);
     if (passo == Step::Write)
-        return layOut(document, styles, t.page);
+        return layOut(document, *styles, t.page);
     engine->SetDefaultPageSize(t.page);
     if (passo == Step::Measure)
-        return engine->MeasureDoc(document, &styles);
+        return engine->MeasureDoc(document, styles.get());
     const Report::WaitToolReportOut progress(*engine);
     const Report::INode* riga = nullptr;
-    if (!engine->WriteDocButLastPage(document, &styles, riga))
+    if (!engine->WriteDocButLastPage(document, styles.get(), riga))
         return false;
     *ultimaScritta = riga ? builder.RigaDelNodo(riga) : parte.a;
     return *ultimaScritta >= parte.da;
@@ -245,8 +252,9 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     const int prima = t.prima();
     const int ultima = t.ultima();
     const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
+    std::unique_ptr<Report::CssStyleSheet> styles;
     if (parti.size() <= 1 && (ultima - prima + 1 <= MinimumPartRows || !sezioni.empty()))
-        return layOutPart(t, Part(), Step::Write, nullptr);
+        return layOutPart(t, Part(), Step::Write, styles, nullptr);
 
     // The parts' columns take the widths of the whole table, as one
     // document would give them: every part is measured before any is laid out.
@@ -255,7 +263,8 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     if (parti.size() > 1) {
         for (const Step passo : { Step::Measure, Step::Write })
             for (int p = 0; riuscito && p < parti.size(); ++p)
-                riuscito = layOutPart(t, partOf(parti.at(p), p > 0, 1, sezioni), passo, nullptr);
+                riuscito
+                    = layOutPart(t, partOf(parti.at(p), p > 0, 1, sezioni), passo, styles, nullptr);
     } else {
         // Without forced breaks a part ends where a page does: its last page
         // waits, laid out again by the next part from the row after the
@@ -264,16 +273,16 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
         for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
             riuscito = layOutPart(t,
                 { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1, &sezioni },
-                Step::Measure, nullptr);
+                Step::Measure, styles, nullptr);
         int ultimaScritta = -1;
         for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
             const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1,
                 &sezioni };
             if (parte.a == ultima) {
-                riuscito = layOutPart(t, parte, Step::Write, nullptr);
+                riuscito = layOutPart(t, parte, Step::Write, styles, nullptr);
                 break;
             }
-            riuscito = layOutPart(t, parte, Step::WriteButLastPage, &ultimaScritta);
+            riuscito = layOutPart(t, parte, Step::WriteButLastPage, styles, &ultimaScritta);
         }
     }
     engine->EndTableParts();
@@ -295,20 +304,24 @@ bool ConverterToPdf::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int
         bool primaParte = true;
         for (int pezzo = 0; riuscito && pezzo < pezzi; ++pezzo) {
             riuscito = riempi(pezzo);
+            // Each filling has rows and so row styles of its own.
+            std::unique_ptr<Report::CssStyleSheet> styles;
             QList<QPair<int, int>> parti = tableParts(t);
             if (parti.isEmpty() && t.ultima() >= t.prima())
                 parti.append({ t.prima(), t.ultima() });
             const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
             for (int p = 0; riuscito && p < parti.size(); ++p) {
                 riuscito = layOutPart(
-                    t, partOf(parti.at(p), !primaParte, numero, sezioni), passo, nullptr);
+                    t, partOf(parti.at(p), !primaParte, numero, sezioni), passo, styles, nullptr);
                 primaParte = false;
             }
             numero += tabella->GetNrRighe();
         }
         // No piece had a row: the table as the whole would print it.
-        if (riuscito && primaParte)
-            riuscito = layOutPart(t, Part(), passo, nullptr);
+        if (riuscito && primaParte) {
+            std::unique_ptr<Report::CssStyleSheet> styles;
+            riuscito = layOutPart(t, Part(), passo, styles, nullptr);
+        }
     }
     engine->EndTableParts();
     return riuscito;

@@ -76,7 +76,10 @@ private:
     static Part partOf(const QPair<int, int>& righe, bool seguente, int numeroPrimaRiga,
         const std::vector<int>& sezioni);
     // With WriteButLastPage, `ultimaScritta` gets the last row written.
-    bool layOutPart(const TablePrint& t, const Part& parte, Step passo, int* ultimaScritta);
+    // `styles` is the sheet of the parts of one filling of the table: the
+    // first part makes it, the others take it as it is.
+    bool layOutPart(const TablePrint& t, const Part& parte, Step passo,
+        std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta);
     // The row ranges laid out as documents of their own: none for a table
     // short enough or without rows that start a new page.
     QList<QPair<int, int>> tableParts(const TablePrint& t) const;

@@ -34,6 +34,11 @@ public:
         hasId = true;
         return this;
     }
+    TestCssNode* SetClasses(const QString& names)
+    {
+        classes = names.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return this;
+    }
     TestCssNode* SetPseudoClasses(const QStringList& names)
     {
         pseudoClasses = names;

@@ -31,6 +31,8 @@ private slots:
     void namesWithSeparatorsDoNotShareStyles();
     void chainsOfDifferentLengthDoNotShareStyles();
     void newInlineStyleIsNeverConfusedWithAFreedOne();
+    void namesCountByTheirTexts();
+    void freedNamesAreNeverConfusedWithNewOnes();
     void absurdFontSizesStayFinite();
     void nullNode();
 };
@@ -387,6 +389,43 @@ void CssStyleSheetTest::newInlineStyleIsNeverConfusedWithAFreedOne()
         const QString& colour = colours[round % colours.size()];
         cell->InlineStyle().SetAttribute(CssAttr::AttrColor, colour);
         QCOMPARE(*computed(sheet, cell, "color"), colour);
+    }
+}
+
+void CssStyleSheetTest::namesCountByTheirTexts()
+{
+    // Built apart, so that equal names do not share their texts.
+    const auto built = [](const char* text) { return QString::fromLatin1(text); };
+    TestCssNode body(QStringLiteral("body"));
+    TestCssNode* first = body.Add(built("td"), built("amount"));
+    TestCssNode* second = body.Add(built("td"), built("amount"));
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral("td.amount { color: red } td.total { color: green } "
+                               "td.amount:first-view { color: blue }"));
+    QCOMPARE(*computed(sheet, first, "color"), QStringLiteral("red"));
+    QCOMPARE(sheet.GetCurrentStyle(second), sheet.GetCurrentStyle(first));
+
+    // Names changed after a look-up give the style of the new names.
+    first->SetClasses(built("total"));
+    QCOMPARE(*computed(sheet, first, "color"), QStringLiteral("green"));
+    second->SetPseudoClasses({ built("first-view") });
+    QCOMPARE(*computed(sheet, second, "color"), QStringLiteral("blue"));
+    first->SetClasses(built("amount"));
+    QCOMPARE(*computed(sheet, first, "color"), QStringLiteral("red"));
+}
+
+void CssStyleSheetTest::freedNamesAreNeverConfusedWithNewOnes()
+{
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral(".c0 { color: red } .c1 { color: green } .c2 { color: blue }"));
+    const QStringList colours { QStringLiteral("red"), QStringLiteral("green"),
+        QStringLiteral("blue") };
+    TestCssNode cell(QStringLiteral("td"));
+    for (int round = 0; round < 30; ++round) {
+        // The last round's class is freed once this one's is made, and its
+        // memory is likely reused for the next round's.
+        cell.SetClasses(QLatin1Char('c') + QString::number(round % colours.size()));
+        QCOMPARE(*computed(sheet, &cell, "color"), colours[round % colours.size()]);
     }
 }
 

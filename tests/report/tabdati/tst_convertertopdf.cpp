@@ -6,6 +6,7 @@
 #include "base/tables/defstrutabstampa.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
+#include "base/tables/stileriga.h"
 #include "base/tables/tabdatiselection.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
@@ -67,6 +68,17 @@ struct Pdf
         QStringList operators;
         for (const QString& line : PdfTest::qdf(path).split(QLatin1Char('\n')))
             if (pathOperator.match(line).hasMatch())
+                operators << line;
+        return operators;
+    }
+
+    // The font and size every text of every page is set in.
+    QStringList fonts() const
+    {
+        static const QRegularExpression fontOperator(QStringLiteral("^/\\S+ [\\d.]+ Tf$"));
+        QStringList operators;
+        for (const QString& line : PdfTest::qdf(path).split(QLatin1Char('\n')))
+            if (fontOperator.match(line).hasMatch())
                 operators << line;
         return operators;
     }
@@ -330,7 +342,8 @@ void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()
 {
     // Sections of 80 rows, each starting a page, with a row that prints
     // nothing before each but the first, as the account cards come; the
-    // first piece is long enough for parts of its own.
+    // first piece is long enough for parts of its own. Only the last piece
+    // has a row of a style of its own, so its rules are not the first's.
     Book book;
     ColonnaList vista = book.transactions->GetVisteList().GetVista(0);
     DefStruTabStampa stampa = vista.GetDefStruTabStampa();
@@ -359,6 +372,8 @@ void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()
                         ? QStringLiteral("the longest description of the whole table by far")
                         : QStringLiteral("Row %1.%2").arg(s).arg(i));
                 line.CampoDatiSet(ColAmount, QString::number(s * 100 + i) + QStringLiteral(".50"));
+                if (s == Sections - 1 && i == 78)
+                    line.stileNr = StileRiga::StileNrCreate(140, true, false);
                 rows.AddRiga(line, true);
             }
         }
@@ -403,6 +418,9 @@ void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()
     // The row numbers go on over the pieces.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b3649\\b"))));
     QCOMPARE(text, whole.text());
+    const QStringList fonts = inPieces.fonts();
+    QVERIFY(!fonts.filter(QRegularExpression(QStringLiteral(" 14 Tf$"))).isEmpty());
+    QCOMPARE(fonts, whole.fonts());
 }
 
 KIVARA_REGISTER_TEST(ConverterToPdfTest)
