@@ -36,8 +36,6 @@ BaseNode::BaseNode(const QString& classes)
 
 BaseNode::~BaseNode()
 {
-    if (INode* old = std::exchange(parent, nullptr))
-        old->RemoveChild(this);
     BaseNode::DeleteChilds();
 }
 
@@ -231,7 +229,6 @@ void BaseNode::SetStyleAttributes(const QString& text)
 
 void BaseNode::DeleteChilds()
 {
-    // Taken out first: each child leaves its parent's list as it is deleted.
     const QList<INode*> old = std::exchange(childs, QList<INode*>());
     for (INode* child : old)
         delete child;

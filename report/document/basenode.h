@@ -1,7 +1,8 @@
 // The common implementation of report nodes; each node class adds its fixed
 // tag. A node owns its children and its inline style and belongs to at most
-// one parent: adding it elsewhere moves it, and deleting it takes it out of
-// its parent's list first. A node is never added inside itself or its own
+// one parent: adding it elsewhere moves it; one still in its parent's list is
+// taken out (RemoveChild) before it is deleted, since deleting it leaves the
+// list as it is. A node is never added inside itself or its own
 // subtree (refused with a warning), so every walk ends. The parts a document
 // or a table keeps by pointer (page header and footer, watermark, caption,
 // head, body and foot) stay where their holder put them and are deleted only

@@ -22,7 +22,7 @@ private slots:
     void addClass();
     void addChildMovesBetweenParents();
     void removeChildKeepsNodeAlive();
-    void deletingAChildTakesItOutOfItsParent();
+    void removedChildIsDeletedAloneAndTheRestWithDeleteChilds();
     void nodeIsNeverAddedInsideItself();
     void dataRefComesFromNearestAncestor();
     void urlLink_data();
@@ -166,25 +166,24 @@ void BaseNodeTest::removeChildKeepsNodeAlive()
     QCOMPARE(stranger.GetText(), QStringLiteral("x"));
 }
 
-void BaseNodeTest::deletingAChildTakesItOutOfItsParent()
+// A node in a list is taken out before it is deleted; DeleteChilds deletes
+// what stays, subtrees and all. The parent's destruction must then reach no
+// deleted node (the sanitizer checks that).
+void BaseNodeTest::removedChildIsDeletedAloneAndTheRestWithDeleteChilds()
 {
     VirtualNode parent(QStringLiteral("p"));
-    auto* a = new TextNode(QStringLiteral("a"));
     auto* b = new VirtualNode(QStringLiteral("b"));
     b->AddChild(new TextNode(QStringLiteral("b1")));
-    parent.AddChild(a);
+    parent.AddChild(new TextNode(QStringLiteral("a")));
     parent.AddChild(b);
     parent.AddChild(new TextNode(QStringLiteral("c")));
 
+    parent.RemoveChild(b);
     delete b;
     QCOMPARE(tagsOf(parent.GetChilds()), (QStringList { "span:a", "span:c" }));
-    delete a;
-    QCOMPARE(parent.GetText(), QStringLiteral("c"));
 
     parent.DeleteChilds();
     QVERIFY(parent.GetChilds().isEmpty());
-    // The parent's destruction must not reach the deleted nodes (the
-    // sanitizer checks that).
 }
 
 void BaseNodeTest::nodeIsNeverAddedInsideItself()

@@ -310,6 +310,9 @@ void Harness::deleteNode()
     lastStep = QStringLiteral("delete ") + node->GetTag();
     detach(node);
     forgetSubtree(node);
+    // A node in a list is taken out before it is deleted.
+    if (INode* parent = node->GetParent())
+        parent->RemoveChild(node);
     delete node;
 }
 

@@ -168,11 +168,6 @@ void TableNodeTest::columnDefinitions()
     QCOMPARE(other.GetColumn(0), first);
     QCOMPARE(first->GetParent(), &other);
 
-    // Deleted directly: it leaves the definitions.
-    delete second;
-    QVERIFY(table.GetColumn(0) == nullptr);
-    QCOMPARE(table.GetNrColumns(), 0);
-
     // Removed: the caller owns it.
     other.RemoveChild(first);
     QVERIFY(other.GetColumn(0) == nullptr);
