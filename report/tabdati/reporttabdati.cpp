@@ -347,10 +347,14 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     if (parteA >= parteDa)
         righeDeiNodi.emplace_back(report, rowIndex);
     const int styleMark = row.GetStileMarkID();
-    if (styleMark != 0)
-        report->AddClass(QStringLiteral("rs") + QString::number(styleMark));
-    bool empty = row.IsRigaVuota();
-    if (empty)
+    if (styleMark != 0) {
+        const QString name = QStringLiteral("rs") + QString::number(styleMark);
+        auto stored = classiStileRiga.constFind(name);
+        if (stored == classiStileRiga.cend())
+            stored = classiStileRiga.insert(name);
+        report->AddClass(*stored);
+    }
+    if (row.IsRigaVuota())
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
     if (row.nuovaPagina)
         report->AddClass(CLASS_PAGE_BREAK());
@@ -360,8 +364,7 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     number->AddClass(classiNumeroRiga());
     report->AddChild(number);
     if (primaColonnaAttiva > ultimaColonnaAttiva) {
-        if (!empty)
-            report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+        report->AddClass(CssDefaultStyles::CLASS_EMPTY());
         return;
     }
 
@@ -392,7 +395,8 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         }
         cell->AddClass(negative ? printed.classiNegativo : printed.classi);
     }
-    if (!content && !empty)
+    // An empty row takes the class here too, as each step gives it.
+    if (!content)
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
 }
 

@@ -18,6 +18,7 @@
 #include "report/tabdati/textformat.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -163,6 +164,9 @@ private:
     int ultimaColonnaAttiva = TabDatiSelection::Fine;
     int primaRigaAttiva = 0;
     int ultimaRigaAttiva = TabDatiSelection::Fine;
+    // The "rs" class names given to rows, each stored once: the rows of one
+    // style share its text, and the style sheet finds them by that text.
+    QSet<QString> classiStileRiga;
     QMap<QString, int> linkNumbers;
     int parteDa = 0;
     int parteA = -1;

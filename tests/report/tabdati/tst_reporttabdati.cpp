@@ -517,22 +517,32 @@ void ReportTabDatiTest::rowClassesShowStyleMarkEmptinessAndBreak()
     // Data only outside the printed columns.
     book.addRow({ { 4500, QStringLiteral("elsewhere") } });
     book.addDataRow(QStringLiteral("new page")).nuovaPagina = true;
+    book.addDataRow(QStringLiteral("styled again")).stileNr = 1024;
 
     Printout out(book, book.whole(), false);
     const auto& rows = out.tables().first()->GetChilds();
-    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.size(), 6);
     QCOMPARE(rows.at(0)->GetClasses(), QStringList({ "rs1024" }));
     QCOMPARE(
         rows.at(1)->GetClasses(), QStringList({ QStringLiteral("rs%1").arg((mark << 16) + 120) }));
-    QCOMPARE(rows.at(2)->GetClasses(), QStringList({ "empty" }));
+    // An empty row: the row classes and the row without a value each add it.
+    QCOMPARE(rows.at(2)->GetClasses(), QStringList({ "empty", "empty" }));
     QCOMPARE(rows.at(3)->GetClasses(), QStringList({ "empty" }));
     QCOMPARE(rows.at(4)->GetClasses(), QStringList({ "tablepagebreak" }));
+    // Rows of one style share its name's text, by which the style sheet
+    // finds their computed style without keeping a name per row.
+    QCOMPARE(rows.at(5)->GetClasses(), QStringList({ "rs1024" }));
+    QVERIFY(rows.at(5)->GetClasses().first().constData()
+        == rows.at(0)->GetClasses().first().constData());
 
-    // An empty column range leaves only the row number.
-    Printout none(book, TabDatiSelection(book.vista, 0, 0, 3, 2), true);
-    const Report::INode* row = none.tables().first()->GetChilds().first();
-    QCOMPARE(row->GetClasses(), QStringList({ "rs1024", "empty" }));
-    QCOMPARE(cellTexts(row), QStringList({ "1" }));
+    // An empty column range leaves only the row number; an empty row takes
+    // the class from the row classes too.
+    Printout none(book, TabDatiSelection(book.vista, 0, 2, 3, 2), true);
+    const auto& noColumns = none.tables().first()->GetChilds();
+    QCOMPARE(noColumns.size(), 3);
+    QCOMPARE(noColumns.at(0)->GetClasses(), QStringList({ "rs1024", "empty" }));
+    QCOMPARE(cellTexts(noColumns.at(0)), QStringList({ "1" }));
+    QCOMPARE(noColumns.at(2)->GetClasses(), QStringList({ "empty", "empty" }));
 }
 
 void ReportTabDatiTest::pageHeaderSectionsFollowTheSettings()
