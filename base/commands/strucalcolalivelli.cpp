@@ -17,6 +17,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
+#include "system/prefetch.h"
 
 #include <QHash>
 
@@ -278,7 +279,7 @@ void StruCalcolaLivelli::RicalcolaTotali(RigaList& righe, KDTabDati* tabella)
             if (righeLette == 0)
                 prefetchAhead(rigaDelTurno, turno.size(), k, letti);
             else if (k + 16 < turno.size())
-                __builtin_prefetch(rigaDelTurno(k + 16));
+                prefetchKept(rigaDelTurno(k + 16));
             const int i = turno[k];
             // In place: a loop was rejected above, so a group is never its
             // own member.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tables/tiporiga.h"
+#include "system/prefetch.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -24,8 +25,8 @@ void prefetchAhead(const RigaA& rigaA, size_t n, size_t i, const Letti& letti = 
     if (i + avantiRiga < n)
         if (const TipoRiga* riga = rigaA(i + avantiRiga)) {
             // The row's own members lie before its fields' handle.
-            __builtin_prefetch(riga);
-            __builtin_prefetch(&riga->contDati);
+            prefetchKept(riga);
+            prefetchKept(&riga->contDati);
         }
     if (i + avantiInizio < n)
         if (const TipoRiga* riga = rigaA(i + avantiInizio))

@@ -68,7 +68,7 @@ void ContCampo::rilascia(Blocco* b)
     if (!b || b->ref.deref())
         return;
     QString* t = testi(b);
-    for (int i = 0; i < b->size; ++i)
+    for (int i = 0, n = testiFatti(b); i < n; ++i)
         t[i].~QString();
     ::operator delete(b);
 }
@@ -112,7 +112,11 @@ void ContCampo::rifai(int capienza, int nrSequenza)
         std::copy_n(numeri(d), n, numeri(b));
         const QString* da = testi(d);
         QString* a = testi(b);
-        if (d->ref.loadRelaxed() == 1) {
+        if (condiviso(d)) {
+            for (int i = 0; i < n; ++i)
+                new (a + i) QString(*testoIn(d, i));
+            rilascia(d);
+        } else if (d->ref.loadRelaxed() == 1) {
             // A text moves by its bits alone: the old block goes without
             // touching them.
             std::memcpy(
@@ -157,7 +161,7 @@ void ContCampo::inserisci(int at, int ncd, QString valore)
     const int n = count();
     // Room in steps, as a list grows: a map written field by field does not
     // make a block per field.
-    if (!d || d->ref.loadRelaxed() != 1 || d->capienza == n)
+    if (!d || d->ref.loadRelaxed() != 1 || d->capienza <= n)
         proprio(n < 4 ? n + 1 : n + n / 2);
     quint16* numero = numeri(d);
     QString* t = testi(d);
@@ -195,7 +199,7 @@ void ContCampo::reserve(int size)
 
 void ContCampo::squeeze()
 {
-    if (!d || d->ref.loadRelaxed() != 1 || d->capienza == d->size)
+    if (!d || d->ref.loadRelaxed() != 1 || d->capienza <= d->size)
         return;
     if (d->size == 0)
         clear();
@@ -377,6 +381,47 @@ void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
     swap(fatti);
 }
 
+ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
+{
+    const int n = int(last - first);
+    Q_ASSERT(n <= maxCondivisi);
+    quint8 indice[maxCondivisi];
+    const QString* distinti[maxCondivisi];
+    // The texts met so far by where their storage lies: the place of each
+    // in `distinti`, plus 1, 0 for a free slot.
+    constexpr int posti = 128;
+    quint8 visti[posti] = {};
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString& testo = *first[i].valore;
+        const auto dati = quintptr(const_cast<QString&>(testo).data_ptr());
+        int slot = int(quint64(dati >> 4) * 0x9E3779B97F4A7C15ull >> 57);
+        while (visti[slot] && !distinti[visti[slot] - 1]->isSharedWith(testo))
+            slot = (slot + 1) % posti;
+        if (!visti[slot]) {
+            distinti[k] = &testo;
+            visti[slot] = quint8(++k);
+        }
+        indice[i] = quint8(visti[slot] - 1);
+    }
+    if (k == n)
+        return nullptr;
+    auto* b = static_cast<Blocco*>(
+        ::operator new(inizioTestiCondivisi(n) + sizeof(QString) * size_t(k)));
+    new (&b->ref) QAtomicInt(1);
+    b->size = quint16(n);
+    b->capienza = quint16(k);
+    b->conSequenza = false;
+    quint16* numero = numeri(b);
+    for (int i = 0; i < n; ++i)
+        numero[i] = quint16(first[i].ncd);
+    std::copy_n(indice, n, indici(b));
+    QString* t = testi(b);
+    for (int j = 0; j < k; ++j)
+        new (t + j) QString(*distinti[j]);
+    return b;
+}
+
 void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
 {
     Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
@@ -390,7 +435,7 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
         const std::less<const QString*> prima;
         return !prima(f.valore, testi(d)) && prima(f.valore, testi(d) + d->size);
     };
-    if (capienza > 0 && d && d->ref.loadRelaxed() == 1 && d->capienza >= capienza
+    if (capienza > 0 && d && d->ref.loadRelaxed() == 1 && !condiviso(d) && d->capienza >= capienza
         && std::none_of(first, last, proprioTesto)) {
         quint16* numero = numeri(d);
         QString* t = testi(d);
@@ -433,7 +478,9 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
         return;
     }
     ContCampo copie;
-    if (capienza > 0 || nrSequenza() != -1) {
+    if (spare == 0 && n <= maxCondivisi && nrSequenza() == -1)
+        copie.d = condivisi(first, last);
+    if (!copie.d && (capienza > 0 || nrSequenza() != -1)) {
         copie.d = nuovo(capienza, nrSequenza());
         quint16* numero = numeri(copie.d);
         QString* t = testi(copie.d);
@@ -454,7 +501,7 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
     // computed fields of every row this way.
     const int at = posizione(ncd);
     const bool presente = at < count() && numeri(d)[at] == ncd;
-    if (presente ? testi(d)[at] == valore : valore.isEmpty())
+    if (presente ? *testoIn(d, at) == valore : valore.isEmpty())
         return false;
     if (valore.isEmpty())
         togli(at, 1);
@@ -591,7 +638,8 @@ bool ContCampo::ContentIsSame(const ContCampo& other) const
         return true;
     // Both blocks are sorted by field number.
     return std::equal(numeri(d), numeri(d) + n, numeri(other.d))
-        && std::equal(testi(d), testi(d) + n, testi(other.d));
+        && std::equal(begin(), end(), other.begin(),
+            [](const Voce& a, const Voce& b) { return a.valore == b.valore; });
 }
 
 void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/cstringnumero.h"
+#include "system/prefetch.h"
 
 #include <QAtomicInt>
 #include <QChar>
@@ -73,13 +74,16 @@ public:
         using pointer = Freccia;
 
         const_iterator() = default;
-        Voce operator*() const { return { *numero, *testo }; }
+        Voce operator*() const
+        {
+            const std::ptrdiff_t at = numero - primo;
+            return { *numero, testi[indici ? indici[at] : at] };
+        }
         Freccia operator->() const { return { **this }; }
         Voce operator[](difference_type n) const { return *(*this + n); }
         const_iterator& operator++()
         {
             ++numero;
-            ++testo;
             return *this;
         }
         const_iterator operator++(int)
@@ -91,13 +95,11 @@ public:
         const_iterator& operator--()
         {
             --numero;
-            --testo;
             return *this;
         }
         const_iterator& operator+=(difference_type n)
         {
             numero += n;
-            testo += n;
             return *this;
         }
         const_iterator operator+(difference_type n) const { return const_iterator(*this) += n; }
@@ -109,13 +111,18 @@ public:
 
     private:
         friend class ContCampo;
-        const_iterator(const quint16* numero, const QString* testo)
+        const_iterator(const quint16* numero, const QString* testi, const quint8* indici)
             : numero(numero)
-            , testo(testo)
+            , primo(numero)
+            , testi(testi)
+            , indici(indici)
         {
         }
         const quint16* numero = nullptr;
-        const QString* testo = nullptr;
+        const quint16* primo = nullptr;
+        const QString* testi = nullptr;
+        // Null where each field holds a text of its own.
+        const quint8* indici = nullptr;
     };
 
     ContCampo() = default;
@@ -152,7 +159,11 @@ public:
     void squeeze();
     int count() const { return d ? d->size : 0; }
     // In ascending field order.
-    const_iterator begin() const { return d ? const_iterator(numeri(d), testi(d)) : const_iterator(); }
+    const_iterator begin() const
+    {
+        return d ? const_iterator(numeri(d), testi(d), condiviso(d) ? indici(d) : nullptr)
+                 : const_iterator();
+    }
     const_iterator end() const { return begin() + count(); }
     // The first field not below ncd. Every cell read and write starts here,
     // so it is inline rather than a call through the library's symbols.
@@ -162,7 +173,7 @@ public:
     const QString* find(int ncd) const
     {
         const int at = posizione(ncd);
-        return at < count() && numeri(d)[at] == ncd ? testi(d) + at : nullptr;
+        return at < count() && numeri(d)[at] == ncd ? testoIn(d, at) : nullptr;
     }
     // The stored texts of the field numbers from `first` to `last`, given in
     // ascending order, in one walk over the map: one text per number into
@@ -174,11 +185,18 @@ public:
         const quint16* const primo = d ? numeri(d) : nullptr;
         const quint16* const fine = primo + count();
         const quint16* numero = primo;
+        const QString* const testiBlocco = d ? testi(d) : nullptr;
+        const quint8* const indiciBlocco = d && condiviso(d) ? indici(d) : nullptr;
         for (; first != last; ++first, ++out) {
             const int ncd = *first;
             while (numero != fine && *numero < ncd)
                 ++numero;
-            *out = numero != fine && *numero == ncd ? testi(d) + (numero - primo) : assente;
+            if (numero == fine || *numero != ncd) {
+                *out = assente;
+                continue;
+            }
+            const std::ptrdiff_t at = numero - primo;
+            *out = testiBlocco + (indiciBlocco ? indiciBlocco[at] : at);
         }
     }
     // The same for the fields `primo` to `ultimo`: out[ncd - primo], null
@@ -191,15 +209,18 @@ public:
     }
     // Asks for the start of the map's storage, without reading it: a step
     // before prefetch, which reads how far the storage goes.
-    void prefetchStart() const { __builtin_prefetch(d); }
+    void prefetchStart() const { prefetchKept(d); }
     // Asks for the map's storage ahead of a pass that will read it.
     void prefetch() const
     {
         if (!d)
             return;
-        const char* fine = reinterpret_cast<const char*>(testi(d) + d->size);
-        for (const char* p = reinterpret_cast<const char*>(d); p < fine; p += 64)
-            __builtin_prefetch(p);
+        const size_t fine = condiviso(d)
+            ? inizioTestiCondivisi(d->size) + sizeof(QString) * size_t(d->capienza)
+            : inizioTesti(d->capienza) + sizeof(QString) * size_t(d->size);
+        const char* inizio = reinterpret_cast<const char*>(d);
+        for (size_t p = 0; p < fine; p += 64)
+            prefetchKept(inizio + p);
     }
     // Asks for the texts' own storage ahead of a copy or release of the map,
     // once the map's storage is there: each text's count is updated with a
@@ -210,14 +231,14 @@ public:
         if (!d)
             return;
         const QString* t = testi(d);
-        for (int i = 0; i < d->size; ++i)
-            __builtin_prefetch(const_cast<QString&>(t[i]).data_ptr());
+        for (int i = 0, n = testiFatti(d); i < n; ++i)
+            prefetchKept(const_cast<QString&>(t[i]).data_ptr());
     }
     // The same for one field's text.
     void prefetchText(int ncd) const
     {
         if (const QString* t = find(ncd))
-            __builtin_prefetch(const_cast<QString*>(t)->data_ptr());
+            prefetchKept(const_cast<QString*>(t)->data_ptr());
     }
     QList<int> Ncds() const;
 
@@ -247,7 +268,8 @@ public:
     // in strictly ascending field order, with room for `spare` more: at most
     // one allocation, each text copied once. A map that is not shared and has
     // the room keeps its storage, and a field already holding the very text
-    // named (the same shared text) is left as it is.
+    // named (the same shared text) is left as it is. Without room, fields
+    // naming one shared text hold it once.
     void SetCampiCopia(const Rif* first, const Rif* last, int spare = 0);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
@@ -316,6 +338,13 @@ private:
     // The block of a map with at least one field slot: the header, the
     // numbers of `capienza` slots, then their texts, of which the first
     // `size` are made.
+    //
+    // A block SetCampiCopia builds whole, with no room, may hold each text
+    // its fields share once: after the numbers one byte per field names its
+    // text, and `capienza`, then below `size`, counts the texts. A journal
+    // line names one amount in six fields and one account in three; each
+    // text held is a locked count update and eight bytes. Any write makes
+    // such a block an ordinary one first.
     struct Blocco
     {
         QAtomicInt ref;
@@ -326,22 +355,46 @@ private:
         quint16 conSequenza : 1;
     };
     static_assert(sizeof(Blocco) == 8, "the header of every map's block");
+    static size_t allinea(size_t bytes)
+    {
+        return (bytes + alignof(QString) - 1) & ~(alignof(QString) - 1);
+    }
     static size_t inizioTesti(int capienza)
     {
-        return (sizeof(Blocco) + sizeof(quint16) * size_t(capienza) + alignof(QString) - 1)
-            & ~(alignof(QString) - 1);
+        return allinea(sizeof(Blocco) + sizeof(quint16) * size_t(capienza));
     }
+    static size_t inizioTestiCondivisi(int size)
+    {
+        return allinea(sizeof(Blocco) + (sizeof(quint16) + sizeof(quint8)) * size_t(size));
+    }
+    static bool condiviso(const Blocco* b) { return b->capienza < b->size; }
+    // The texts made: one per field, or those shared.
+    static int testiFatti(const Blocco* b) { return condiviso(b) ? b->capienza : b->size; }
     static quint16* numeri(Blocco* b) { return reinterpret_cast<quint16*>(b + 1); }
     static const quint16* numeri(const Blocco* b) { return reinterpret_cast<const quint16*>(b + 1); }
+    static quint8* indici(Blocco* b) { return reinterpret_cast<quint8*>(numeri(b) + b->size); }
+    static const quint8* indici(const Blocco* b)
+    {
+        return reinterpret_cast<const quint8*>(numeri(b) + b->size);
+    }
     static QString* testi(Blocco* b)
     {
-        return reinterpret_cast<QString*>(reinterpret_cast<char*>(b) + inizioTesti(b->capienza));
+        return reinterpret_cast<QString*>(reinterpret_cast<char*>(b)
+            + (Q_LIKELY(!condiviso(b)) ? inizioTesti(b->capienza)
+                                       : inizioTestiCondivisi(b->size)));
     }
-    static const QString* testi(const Blocco* b)
+    static const QString* testi(const Blocco* b) { return testi(const_cast<Blocco*>(b)); }
+    // The text of field `at`, in either kind of block: one test on the way
+    // of every read.
+    static const QString* testoIn(const Blocco* b, int at)
     {
-        return reinterpret_cast<const QString*>(
-            reinterpret_cast<const char*>(b) + inizioTesti(b->capienza));
+        const char* inizio = reinterpret_cast<const char*>(b);
+        if (Q_LIKELY(!condiviso(b)))
+            return reinterpret_cast<const QString*>(inizio + inizioTesti(b->capienza)) + at;
+        return reinterpret_cast<const QString*>(inizio + inizioTestiCondivisi(b->size))
+            + indici(b)[at];
     }
+    // In ordinary blocks only.
     static qint32* sequenza(Blocco* b) { return reinterpret_cast<qint32*>(testi(b) + b->capienza); }
     static const qint32* sequenza(const Blocco* b)
     {
@@ -349,6 +402,10 @@ private:
     }
     // With room for the sequence number unless it is -1.
     static Blocco* nuovo(int capienza, int nrSequenza);
+    // A block of fields sharing their texts, of at most this many fields.
+    static constexpr int maxCondivisi = 64;
+    // Null where each field names a text of its own.
+    static Blocco* condivisi(const Rif* first, const Rif* last);
     static void rilascia(Blocco* b);
 
     int posizione(int ncd) const

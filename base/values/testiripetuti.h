@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/prefetch.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -96,7 +98,7 @@ private:
     // fetched now and released only when the queue comes round to it.
     void congeda(QString& uscente)
     {
-        __builtin_prefetch(uscente.data_ptr(), 1);
+        prefetchKeptForWrite(uscente.data_ptr());
         qSwap(congedati[prossimo++ % Congedati], uscente);
     }
 

@@ -10,6 +10,7 @@
 #include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
+#include "system/prefetch.h"
 
 #include <initializer_list>
 #include <memory>
@@ -109,9 +110,9 @@ KDTabDati* JournalTransactions::CreateDataUnit(RigaList& rows)
     constexpr size_t avantiCampi = 8;
     for (size_t i = 0; i < n; ++i) {
         if (i + avanti < n) {
-            __builtin_prefetch(rows.listaRighe[i + avanti].get());
+            prefetchKept(rows.listaRighe[i + avanti].get());
             if (i + avanti < righe->listaRighe.size())
-                __builtin_prefetch(righe->listaRighe[i + avanti].get());
+                prefetchKept(righe->listaRighe[i + avanti].get());
         }
         if (i + avantiCampi < n && i + avantiCampi >= righe->listaRighe.size())
             rows.listaRighe[i + avantiCampi]->prefetchShared();

@@ -17,6 +17,7 @@
 #include "kivapp/contbase/texts/doppiatext.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/prefetch.h"
 
 #include <QThread>
 
@@ -613,7 +614,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         if (i + avantiRiga < quanteRighe) {
             const char* riga = reinterpret_cast<const char*>(righe[size_t(i + avantiRiga)].get());
             for (int b = 0; b < byteRiga; b += 64)
-                __builtin_prefetch(riga + b);
+                prefetchKept(riga + b);
         }
         if (i + avantiTesti < quanteRighe) {
             const ContCampo& campi = righe[size_t(i + avantiTesti)]->contDati;
@@ -621,7 +622,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             for (int f = 0; f < 3; ++f)
                 // The text's data pointer, without reading the text.
                 if (const QString* testo = campoRiga(campi, letti[f], posizioniAvanti[f]))
-                    __builtin_prefetch(const_cast<QString*>(testo)->data_ptr());
+                    prefetchKept(const_cast<QString*>(testo)->data_ptr());
         }
     };
     for (int i = 0; i < quanteRighe; ++i) {

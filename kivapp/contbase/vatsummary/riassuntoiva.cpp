@@ -22,6 +22,7 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/prefetch.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -664,7 +665,7 @@ void RiassuntoIva::RigheLette::prefetch(const TipoRiga& riga) const
         = reinterpret_cast<const char*>(importi.data() + size_t(k) * size_t(colonne.size()));
     const char* fine = primo + sizeof(CDecimal) * size_t(colonne.size());
     for (const char* p = primo; p < fine; p += 64)
-        __builtin_prefetch(p);
+        prefetchKept(p);
 }
 
 RiassuntoIva::RowSteps::RowSteps(RiassuntoIva& riassunto)

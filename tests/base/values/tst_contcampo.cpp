@@ -288,9 +288,12 @@ void ContCampoTest::writesMatchAModel()
     for (int round = 0; round < 40; ++round) {
         ContCampo campi;
         std::map<int, QString> atteso;
+        // Texts several fields name at once, as a journal line's amount.
+        const QString comuni[] = { QStringLiteral("7480.68"), QStringLiteral("1121"),
+            QStringLiteral("Account 35") };
         for (int step = 0; step < 200; ++step) {
             const int ncd = 1 + int(rng.bounded(60));
-            switch (rng.bounded(8)) {
+            switch (rng.bounded(9)) {
             case 0: {
                 // A text of this very map, moved or freed as the map grows.
                 const QString* altro = campi.find(1 + int(rng.bounded(60)));
@@ -345,6 +348,25 @@ void ContCampoTest::writesMatchAModel()
                     atteso.erase(ncd);
                 else
                     atteso[ncd] = testo;
+                break;
+            }
+            case 6: {
+                // Refilled by copies without room: shared texts, this map's
+                // own texts and a copy that must keep what it shares.
+                std::vector<ContCampo::Rif> scelti;
+                std::map<int, QString> nuovo;
+                for (int n = 1 + int(rng.bounded(3)); n <= 60; n += 1 + int(rng.bounded(4))) {
+                    const QString* proprio = campi.find(n);
+                    const QString* testo
+                        = proprio && rng.bounded(3) == 0 ? proprio : &comuni[rng.bounded(3)];
+                    scelti.push_back({ n, testo });
+                    nuovo[n] = *testo;
+                }
+                const ContCampo copia(rng.bounded(2) ? campi : ContCampo());
+                const QStringList prima = entries(copia);
+                campi.SetCampiCopia(scelti.data(), scelti.data() + scelti.size());
+                atteso = nuovo;
+                QCOMPARE(entries(copia), prima);
                 break;
             }
             default:
@@ -492,6 +514,41 @@ void ContCampoTest::copiedFields()
     ContCampo empty;
     empty.SetCampiCopia(std::begin(scelti), std::begin(scelti));
     QVERIFY(empty.isEmpty());
+
+    // Fields naming one text hold it once, and every way of reading, comparing
+    // and writing them sees each field's own value.
+    const QString importo = QStringLiteral("7480.68");
+    const QString conto = QStringLiteral("1121");
+    const ContCampo::Rif condivisi[] = { { 1010, &conto }, { 2015, &conto }, { 2016, &conto },
+        { 2024, &importo }, { 2030, &importo }, { 2035, &importo } };
+    ContCampo riga;
+    riga.SetCampiCopia(std::begin(condivisi), std::end(condivisi));
+    QCOMPARE(&*riga.find(2015), &*riga.find(1010));
+    QCOMPARE(&*riga.find(2035), &*riga.find(2024));
+    const QStringList letti
+        = { "1010=1121", "2015=1121", "2016=1121", "2024=7480.68", "2030=7480.68", "2035=7480.68" };
+    QCOMPARE(entries(riga), letti);
+    const QString* tre[3];
+    const int ncds[] = { 2016, 2024, 2031 };
+    riga.find(std::begin(ncds), std::end(ncds), tre);
+    QCOMPARE(*tre[0], conto);
+    QCOMPARE(*tre[1], importo);
+    QVERIFY(!tre[2]);
+    ContCampo uguale;
+    for (const ContCampo::Rif& c : condivisi)
+        uguale.CampoDatiSet(c.ncd, *c.valore);
+    QVERIFY(riga.ContentIsSame(uguale));
+    QVERIFY(uguale.ContentIsSame(riga));
+    const ContCampo prima = riga;
+    riga.squeeze();
+    riga.CampoDatiSet(2030, QStringLiteral("-7480.68"));
+    riga.CampoDatiVuota(2015);
+    riga.SetNrSequenza(4);
+    const QStringList scritti
+        = { "1010=1121", "2016=1121", "2024=7480.68", "2030=-7480.68", "2035=7480.68" };
+    QCOMPARE(entries(riga), scritti);
+    QCOMPARE(riga.nrSequenza(), 4);
+    QCOMPARE(entries(prima), letti);
 }
 
 // A map refilled by copies keeps what a fresh copy would hold, whether it
