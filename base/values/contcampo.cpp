@@ -70,7 +70,60 @@ void ContCampo::rilascia(Blocco* b)
     QString* t = testi(b);
     for (int i = 0, n = testiFatti(b); i < n; ++i)
         t[i].~QString();
+    if (condiviso(b))
+        rilascia(schema(b));
     ::operator delete(b);
+}
+
+void ContCampo::rilascia(const Schema* s)
+{
+    if (s && !const_cast<Schema*>(s)->ref.deref())
+        ::operator delete(const_cast<Schema*>(s));
+}
+
+const ContCampo::Schema* ContCampo::schemaPer(
+    const quint16* numeri, const quint8* indici, int size)
+{
+    // The schemas last made on this thread, each holding a count of its
+    // own, with a digest of each to pass most of them over at once: a
+    // journal's lines come in a few dozen shapes.
+    constexpr int quanti = 64;
+    struct Recenti
+    {
+        const Schema* schemi[quanti] = {};
+        quint32 impronte[quanti] = {};
+        int prossimo = 0;
+        ~Recenti()
+        {
+            for (const Schema* s : schemi)
+                rilascia(s);
+        }
+    };
+    thread_local Recenti recenti;
+    quint32 impronta = 2166136261u ^ quint32(size);
+    for (int i = 0; i < size; ++i)
+        impronta = (impronta ^ (quint32(numeri[i]) << 8 | indici[i])) * 16777619u;
+    for (int j = 0; j < quanti; ++j) {
+        const Schema* s = recenti.schemi[j];
+        if (s && recenti.impronte[j] == impronta && s->size == size
+            && std::equal(numeri, numeri + size, numeriSchema(s))
+            && std::equal(indici, indici + size, indiciSchema(s))) {
+            const_cast<Schema*>(s)->ref.ref();
+            return s;
+        }
+    }
+    auto* s = static_cast<Schema*>(::operator new(
+        sizeof(Schema) + (sizeof(quint16) + sizeof(quint8)) * size_t(size)));
+    new (&s->ref) QAtomicInt(2);
+    s->size = quint16(size);
+    std::copy_n(numeri, size, const_cast<quint16*>(numeriSchema(s)));
+    std::copy_n(indici, size, const_cast<quint8*>(indiciSchema(s)));
+    const Schema*& posto = recenti.schemi[recenti.prossimo];
+    recenti.impronte[recenti.prossimo] = impronta;
+    recenti.prossimo = (recenti.prossimo + 1) % quanti;
+    rilascia(posto);
+    posto = s;
+    return s;
 }
 
 ContCampo::ContCampo(const ContCampo& other)
@@ -210,6 +263,7 @@ void ContCampo::squeeze()
 void ContCampo::store(int ncd, const QString& valore)
 {
     const int at = posizione(ncd);
+    const ContCampo tenuta = tieniCondiviso();
     if (at < count() && numeri(d)[at] == ncd)
         testo(at) = valore;
     else
@@ -325,6 +379,7 @@ void ContCampo::CampoDatiSetSorted(const Rif* first, const Rif* last, int spare)
     // A shared map is copied once here, with its final room; then the fields
     // merge in place backwards, so that each moves once. A slot at or above
     // `to` and not below `from` holds no text: its text has moved up.
+    const ContCampo tenuta = tieniCondiviso();
     proprio(size + spare);
     if (!d)
         return;
@@ -385,6 +440,7 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
 {
     const int n = int(last - first);
     Q_ASSERT(n <= maxCondivisi);
+    quint16 numero[maxCondivisi];
     quint8 indice[maxCondivisi];
     const QString* distinti[maxCondivisi];
     // The texts met so far by where their storage lies: the place of each
@@ -393,6 +449,7 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
     quint8 visti[posti] = {};
     int k = 0;
     for (int i = 0; i < n; ++i) {
+        numero[i] = quint16(first[i].ncd);
         const QString& testo = *first[i].valore;
         const auto dati = quintptr(const_cast<QString&>(testo).data_ptr());
         int slot = int(quint64(dati >> 4) * 0x9E3779B97F4A7C15ull >> 57);
@@ -407,15 +464,12 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
     if (k == n)
         return nullptr;
     auto* b = static_cast<Blocco*>(
-        ::operator new(inizioTestiCondivisi(n) + sizeof(QString) * size_t(k)));
+        ::operator new(inizioTestiCondivisi + sizeof(QString) * size_t(k)));
     new (&b->ref) QAtomicInt(1);
     b->size = quint16(n);
     b->capienza = quint16(k);
     b->conSequenza = false;
-    quint16* numero = numeri(b);
-    for (int i = 0; i < n; ++i)
-        numero[i] = quint16(first[i].ncd);
-    std::copy_n(indice, n, indici(b));
+    *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n);
     QString* t = testi(b);
     for (int j = 0; j < k; ++j)
         new (t + j) QString(*distinti[j]);
@@ -503,6 +557,7 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
     const bool presente = at < count() && numeri(d)[at] == ncd;
     if (presente ? *testoIn(d, at) == valore : valore.isEmpty())
         return false;
+    const ContCampo tenuta = tieniCondiviso();
     if (valore.isEmpty())
         togli(at, 1);
     else if (presente)

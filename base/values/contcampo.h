@@ -216,7 +216,7 @@ public:
         if (!d)
             return;
         const size_t fine = condiviso(d)
-            ? inizioTestiCondivisi(d->size) + sizeof(QString) * size_t(d->capienza)
+            ? inizioTestiCondivisi + sizeof(QString) * size_t(d->capienza)
             : inizioTesti(d->capienza) + sizeof(QString) * size_t(d->size);
         const char* inizio = reinterpret_cast<const char*>(d);
         for (size_t p = 0; p < fine; p += 64)
@@ -340,10 +340,12 @@ private:
     // `size` are made.
     //
     // A block SetCampiCopia builds whole, with no room, may hold each text
-    // its fields share once: after the numbers one byte per field names its
-    // text, and `capienza`, then below `size`, counts the texts. A journal
-    // line names one amount in six fields and one account in three; each
-    // text held is a locked count update and eight bytes. Any write makes
+    // its fields share once; `capienza`, then below `size`, counts the texts.
+    // Its field numbers, and for each field the place of its text, lie in a
+    // schema that blocks of the same shape share, whose address follows the
+    // header. A journal line names one amount in six fields and one account
+    // in three, and a journal's lines come in a few shapes: each text held is
+    // a locked count update and eight bytes, each number two. Any write makes
     // such a block an ordinary one first.
     struct Blocco
     {
@@ -355,6 +357,27 @@ private:
         quint16 conSequenza : 1;
     };
     static_assert(sizeof(Blocco) == 8, "the header of every map's block");
+    // The numbers of `size` fields follow, then one byte per field.
+    struct Schema
+    {
+        QAtomicInt ref;
+        quint16 size;
+    };
+    static const quint16* numeriSchema(const Schema* s)
+    {
+        return reinterpret_cast<const quint16*>(s + 1);
+    }
+    static const quint8* indiciSchema(const Schema* s)
+    {
+        return reinterpret_cast<const quint8*>(numeriSchema(s) + s->size);
+    }
+    static const Schema* schema(const Blocco* b)
+    {
+        return *reinterpret_cast<const Schema* const*>(b + 1);
+    }
+    // A schema like the one given, shared where a recent one is the same.
+    static const Schema* schemaPer(const quint16* numeri, const quint8* indici, int size);
+    static void rilascia(const Schema* s);
     static size_t allinea(size_t bytes)
     {
         return (bytes + alignof(QString) - 1) & ~(alignof(QString) - 1);
@@ -363,25 +386,25 @@ private:
     {
         return allinea(sizeof(Blocco) + sizeof(quint16) * size_t(capienza));
     }
-    static size_t inizioTestiCondivisi(int size)
-    {
-        return allinea(sizeof(Blocco) + (sizeof(quint16) + sizeof(quint8)) * size_t(size));
-    }
+    static constexpr size_t inizioTestiCondivisi = sizeof(Blocco) + sizeof(const Schema*);
     static bool condiviso(const Blocco* b) { return b->capienza < b->size; }
     // The texts made: one per field, or those shared.
     static int testiFatti(const Blocco* b) { return condiviso(b) ? b->capienza : b->size; }
-    static quint16* numeri(Blocco* b) { return reinterpret_cast<quint16*>(b + 1); }
-    static const quint16* numeri(const Blocco* b) { return reinterpret_cast<const quint16*>(b + 1); }
-    static quint8* indici(Blocco* b) { return reinterpret_cast<quint8*>(numeri(b) + b->size); }
-    static const quint8* indici(const Blocco* b)
+    // Written in ordinary blocks only.
+    static quint16* numeri(Blocco* b)
     {
-        return reinterpret_cast<const quint8*>(numeri(b) + b->size);
+        return const_cast<quint16*>(numeri(static_cast<const Blocco*>(b)));
     }
+    static const quint16* numeri(const Blocco* b)
+    {
+        return Q_LIKELY(!condiviso(b)) ? reinterpret_cast<const quint16*>(b + 1)
+                                       : numeriSchema(schema(b));
+    }
+    static const quint8* indici(const Blocco* b) { return indiciSchema(schema(b)); }
     static QString* testi(Blocco* b)
     {
         return reinterpret_cast<QString*>(reinterpret_cast<char*>(b)
-            + (Q_LIKELY(!condiviso(b)) ? inizioTesti(b->capienza)
-                                       : inizioTestiCondivisi(b->size)));
+            + (Q_LIKELY(!condiviso(b)) ? inizioTesti(b->capienza) : inizioTestiCondivisi));
     }
     static const QString* testi(const Blocco* b) { return testi(const_cast<Blocco*>(b)); }
     // The text of field `at`, in either kind of block: one test on the way
@@ -391,8 +414,7 @@ private:
         const char* inizio = reinterpret_cast<const char*>(b);
         if (Q_LIKELY(!condiviso(b)))
             return reinterpret_cast<const QString*>(inizio + inizioTesti(b->capienza)) + at;
-        return reinterpret_cast<const QString*>(inizio + inizioTestiCondivisi(b->size))
-            + indici(b)[at];
+        return reinterpret_cast<const QString*>(inizio + inizioTestiCondivisi) + indici(b)[at];
     }
     // In ordinary blocks only.
     static qint32* sequenza(Blocco* b) { return reinterpret_cast<qint32*>(testi(b) + b->capienza); }
@@ -427,6 +449,9 @@ private:
     void rifai(int capienza, int nrSequenza);
     // The text of field `at` for writing.
     QString& testo(int at);
+    // A block of shared texts is made anew by a write, and the text written
+    // may lie in it: a write holds it, as this copy, until it is done.
+    ContCampo tieniCondiviso() const { return d && condiviso(d) ? *this : ContCampo(); }
     // Takes its own copy of the text first: it may lie in this map.
     void inserisci(int at, int ncd, QString valore);
     void togli(int at, int n);

@@ -288,6 +288,8 @@ void ContCampoTest::writesMatchAModel()
     for (int round = 0; round < 40; ++round) {
         ContCampo campi;
         std::map<int, QString> atteso;
+        // Named, so that a text of the map itself is passed as it lies.
+        const QString vuoto;
         // Texts several fields name at once, as a journal line's amount.
         const QString comuni[] = { QStringLiteral("7480.68"), QStringLiteral("1121"),
             QStringLiteral("Account 35") };
@@ -298,7 +300,7 @@ void ContCampoTest::writesMatchAModel()
                 // A text of this very map, moved or freed as the map grows.
                 const QString* altro = campi.find(1 + int(rng.bounded(60)));
                 const QString valore = altro ? *altro : QString();
-                campi.CampoDatiSet(ncd, altro ? *altro : QString());
+                campi.CampoDatiSet(ncd, altro ? *altro : vuoto);
                 if (valore.isEmpty())
                     atteso.erase(ncd);
                 else
@@ -342,7 +344,7 @@ void ContCampoTest::writesMatchAModel()
                 const QString* valori[] = { &attuale, &nuovo, altro };
                 const QString* valore = valori[rng.bounded(3)];
                 const QString testo = valore ? *valore : QString();
-                QCOMPARE(campi.CampoDatiSetIfDifferent(ncd, valore ? *valore : QString()),
+                QCOMPARE(campi.CampoDatiSetIfDifferent(ncd, valore ? *valore : vuoto),
                     testo != attuale);
                 if (testo.isEmpty())
                     atteso.erase(ncd);
@@ -539,6 +541,24 @@ void ContCampoTest::copiedFields()
         uguale.CampoDatiSet(c.ncd, *c.valore);
     QVERIFY(riga.ContentIsSame(uguale));
     QVERIFY(uguale.ContentIsSame(riga));
+    // Writes naming texts of the map itself, each a block of shared texts
+    // made anew by the write.
+    for (int modo = 0; modo < 3; ++modo) {
+        ContCampo propria;
+        propria.SetCampiCopia(std::begin(condivisi), std::end(condivisi));
+        const QString* suo = propria.find(2024);
+        if (modo == 0) {
+            propria.CampoDatiSet(1010, *suo);
+        } else if (modo == 1) {
+            QVERIFY(propria.CampoDatiSetIfDifferent(1010, *suo));
+        } else {
+            const ContCampo::Rif scritto[] = { { 1010, suo }, { 2040, suo } };
+            propria.CampoDatiSetSorted(std::begin(scritto), std::end(scritto));
+        }
+        QCOMPARE(propria.CampoDatiGetString(1010), importo);
+        QCOMPARE(propria.CampoDatiGetString(2024), importo);
+        QCOMPARE(propria.CampoDatiGetString(2040), modo == 2 ? importo : QString());
+    }
     const ContCampo prima = riga;
     riga.squeeze();
     riga.CampoDatiSet(2030, QStringLiteral("-7480.68"));
@@ -549,6 +569,33 @@ void ContCampoTest::copiedFields()
     QCOMPARE(entries(riga), scritti);
     QCOMPARE(riga.nrSequenza(), 4);
     QCOMPARE(entries(prima), letti);
+
+    // Maps of a few shapes made in turn, as a journal's lines, each keep
+    // their own texts, whichever is written or freed first.
+    std::vector<ContCampo> righe;
+    std::vector<QStringList> attese;
+    for (int i = 0; i < 12; ++i) {
+        const QString conto = QString::number(1000 + i);
+        const QString importo = QString::number(i) + QStringLiteral(".50");
+        const int forma = i % 3;
+        std::vector<ContCampo::Rif> campi { { 1010, &conto }, { 2015, &conto },
+            { 2024, &importo }, { 2030 + forma, &importo } };
+        if (forma == 2)
+            campi.push_back({ 2100, &conto });
+        ContCampo m;
+        m.SetCampiCopia(campi.data(), campi.data() + campi.size());
+        QStringList e;
+        for (const ContCampo::Rif& c : campi)
+            e << QString::number(c.ncd) + QLatin1Char('=') + *c.valore;
+        righe.push_back(m);
+        attese.push_back(e);
+    }
+    righe[4].CampoDatiSet(2024, QStringLiteral("changed"));
+    attese[4][2] = QStringLiteral("2024=changed");
+    righe.erase(righe.begin() + 7);
+    attese.erase(attese.begin() + 7);
+    for (size_t i = 0; i < righe.size(); ++i)
+        QCOMPARE(entries(righe[i]), attese[i]);
 }
 
 // A map refilled by copies keeps what a fresh copy would hold, whether it
