@@ -351,6 +351,13 @@ int ContCampo::CampoDatiVuota(int ncd)
 void ContCampo::CampoDatiSetSorted(const Rif* first, const Rif* last, int spare)
 {
     Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
+    // Texts named that lie in this map stay where they lie until every
+    // write is made: the map is held, so the writes go to a copy.
+    const auto diQuesta = [this](const Rif& f) {
+        const std::less<const QString*> minore;
+        return !minore(f.valore, testi(d)) && minore(f.valore, testi(d) + testiFatti(d));
+    };
+    const ContCampo tenuta = d && std::any_of(first, last, diQuesta) ? *this : ContCampo();
     const int prima = count();
     int size = prima;
     bool removes = false;
@@ -379,7 +386,6 @@ void ContCampo::CampoDatiSetSorted(const Rif* first, const Rif* last, int spare)
     // A shared map is copied once here, with its final room; then the fields
     // merge in place backwards, so that each moves once. A slot at or above
     // `to` and not below `from` holds no text: its text has moved up.
-    const ContCampo tenuta = tieniCondiviso();
     proprio(size + spare);
     if (!d)
         return;
@@ -699,6 +705,8 @@ bool ContCampo::ContentIsSame(const ContCampo& other) const
 
 void ContCampo::ConvFromString(const QString& text, QChar separator, bool quotes)
 {
+    // The text may be one of this map's own.
+    const ContCampo tenuta = *this;
     clear();
     int ncd = 1;
     QString part;

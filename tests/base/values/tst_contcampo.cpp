@@ -543,22 +543,44 @@ void ContCampoTest::copiedFields()
     QVERIFY(uguale.ContentIsSame(riga));
     // Writes naming texts of the map itself, each a block of shared texts
     // made anew by the write.
-    for (int modo = 0; modo < 3; ++modo) {
+    const QString niente;
+    for (int modo = 0; modo < 5; ++modo) {
         ContCampo propria;
         propria.SetCampiCopia(std::begin(condivisi), std::end(condivisi));
         const QString* suo = propria.find(2024);
+        const QString* altro = propria.find(2015);
         if (modo == 0) {
             propria.CampoDatiSet(1010, *suo);
         } else if (modo == 1) {
             QVERIFY(propria.CampoDatiSetIfDifferent(1010, *suo));
-        } else {
+        } else if (modo == 2) {
             const ContCampo::Rif scritto[] = { { 1010, suo }, { 2040, suo } };
             propria.CampoDatiSetSorted(std::begin(scritto), std::end(scritto));
+        } else if (modo == 3) {
+            // A removal among them writes field by field.
+            const ContCampo::Rif scritto[]
+                = { { 1010, suo }, { 2016, &niente }, { 2040, suo }, { 2041, altro } };
+            propria.CampoDatiSetSorted(std::begin(scritto), std::end(scritto));
+            QCOMPARE(propria.CampoDatiGetString(2016), QString());
+            QCOMPARE(propria.CampoDatiGetString(2041), conto);
+        } else {
+            // An ordinary map with room merges in place, moving its texts.
+            propria.reserve(propria.count() + 4);
+            suo = propria.find(2024);
+            altro = propria.find(2015);
+            const ContCampo::Rif scritto[] = { { 1010, suo }, { 2020, altro }, { 2040, suo } };
+            propria.CampoDatiSetSorted(std::begin(scritto), std::end(scritto));
+            QCOMPARE(propria.CampoDatiGetString(2020), conto);
         }
         QCOMPARE(propria.CampoDatiGetString(1010), importo);
         QCOMPARE(propria.CampoDatiGetString(2024), importo);
-        QCOMPARE(propria.CampoDatiGetString(2040), modo == 2 ? importo : QString());
+        QCOMPARE(propria.CampoDatiGetString(2040), modo >= 2 ? importo : QString());
     }
+    // A separated line that is one of the map's own texts.
+    ContCampo riletta;
+    riletta.CampoDatiSet(1, QStringLiteral("a;b;c"));
+    riletta.ConvFromString(*riletta.find(1), QLatin1Char(';'), false);
+    QCOMPARE(entries(riletta), (QStringList { "1=a", "2=b", "3=c" }));
     const ContCampo prima = riga;
     riga.squeeze();
     riga.CampoDatiSet(2030, QStringLiteral("-7480.68"));
