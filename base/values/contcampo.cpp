@@ -353,11 +353,9 @@ void ContCampo::CampoDatiSetSorted(const Rif* first, const Rif* last, int spare)
     Q_ASSERT(std::is_sorted(first, last, [](const Rif& a, const Rif& b) { return a.ncd < b.ncd; }));
     // Texts named that lie in this map stay where they lie until every
     // write is made: the map is held, so the writes go to a copy.
-    const auto diQuesta = [this](const Rif& f) {
-        const std::less<const QString*> minore;
-        return !minore(f.valore, testi(d)) && minore(f.valore, testi(d) + testiFatti(d));
-    };
-    const ContCampo tenuta = d && std::any_of(first, last, diQuesta) ? *this : ContCampo();
+    const bool propri
+        = std::any_of(first, last, [this](const Rif& f) { return tieneTesto(f.valore); });
+    const ContCampo tenuta = propri ? *this : ContCampo();
     const int prima = count();
     int size = prima;
     bool removes = false;
@@ -442,6 +440,12 @@ void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
     swap(fatti);
 }
 
+bool ContCampo::tieneTesto(const QString* testo) const
+{
+    const std::less<const QString*> prima;
+    return d && !prima(testo, testi(d)) && prima(testo, testi(d) + testiFatti(d));
+}
+
 ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
 {
     const int n = int(last - first);
@@ -491,12 +495,8 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
     // recomputed from the same lines mostly gets the texts it holds, and
     // each text kept spares two locked count updates. Texts that lie in
     // this map would be overwritten before they are read.
-    const auto proprioTesto = [this](const Rif& f) {
-        const std::less<const QString*> prima;
-        return !prima(f.valore, testi(d)) && prima(f.valore, testi(d) + d->size);
-    };
     if (capienza > 0 && d && d->ref.loadRelaxed() == 1 && !condiviso(d) && d->capienza >= capienza
-        && std::none_of(first, last, proprioTesto)) {
+        && std::none_of(first, last, [this](const Rif& f) { return tieneTesto(f.valore); })) {
         quint16* numero = numeri(d);
         QString* t = testi(d);
         const auto muovi = [&](int da, int a) {

@@ -378,13 +378,10 @@ private:
     // A schema like the one given, shared where a recent one is the same.
     static const Schema* schemaPer(const quint16* numeri, const quint8* indici, int size);
     static void rilascia(const Schema* s);
-    static size_t allinea(size_t bytes)
-    {
-        return (bytes + alignof(QString) - 1) & ~(alignof(QString) - 1);
-    }
     static size_t inizioTesti(int capienza)
     {
-        return allinea(sizeof(Blocco) + sizeof(quint16) * size_t(capienza));
+        return (sizeof(Blocco) + sizeof(quint16) * size_t(capienza) + alignof(QString) - 1)
+            & ~(alignof(QString) - 1);
     }
     static constexpr size_t inizioTestiCondivisi = sizeof(Blocco) + sizeof(const Schema*);
     static bool condiviso(const Blocco* b) { return b->capienza < b->size; }
@@ -452,6 +449,8 @@ private:
     // A block of shared texts is made anew by a write, and the text written
     // may lie in it: a write holds it, as this copy, until it is done.
     ContCampo tieniCondiviso() const { return d && condiviso(d) ? *this : ContCampo(); }
+    // Whether the text lies among this map's own.
+    bool tieneTesto(const QString* testo) const;
     // Takes its own copy of the text first: it may lie in this map.
     void inserisci(int at, int ncd, QString valore);
     void togli(int at, int n);
