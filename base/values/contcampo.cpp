@@ -263,7 +263,7 @@ void ContCampo::squeeze()
 void ContCampo::store(int ncd, const QString& valore)
 {
     const int at = posizione(ncd);
-    const ContCampo tenuta = tieniCondiviso();
+    const ContCampo tenuta = tieneTesto(&valore) ? *this : ContCampo();
     if (at < count() && numeri(d)[at] == ncd)
         testo(at) = valore;
     else
@@ -563,7 +563,7 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
     const bool presente = at < count() && numeri(d)[at] == ncd;
     if (presente ? *testoIn(d, at) == valore : valore.isEmpty())
         return false;
-    const ContCampo tenuta = tieniCondiviso();
+    const ContCampo tenuta = tieneTesto(&valore) ? *this : ContCampo();
     if (valore.isEmpty())
         togli(at, 1);
     else if (presente)

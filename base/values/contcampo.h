@@ -446,10 +446,9 @@ private:
     void rifai(int capienza, int nrSequenza);
     // The text of field `at` for writing.
     QString& testo(int at);
-    // A block of shared texts is made anew by a write, and the text written
-    // may lie in it: a write holds it, as this copy, until it is done.
-    ContCampo tieniCondiviso() const { return d && condiviso(d) ? *this : ContCampo(); }
-    // Whether the text lies among this map's own.
+    // Whether the text lies among this map's own. A write naming such a text
+    // holds the map, as a copy, until it is done: a block of shared texts is
+    // made anew by any write, and a merge moves the texts it holds.
     bool tieneTesto(const QString* testo) const;
     // Takes its own copy of the text first: it may lie in this map.
     void inserisci(int at, int ncd, QString valore);
