@@ -1,0 +1,108 @@
+#include "report/devices/pdfoperandtext.h"
+
+#include <hpdf.h>
+#include <hpdf_utils.h>
+
+#include <dlfcn.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using RealFormat = char* (*)(char*, HPDF_REAL, char*);
+
+// libHaru's own formatting: looked up in the library itself, past the
+// definition below that its calls reach.
+RealFormat libraryFormat()
+{
+    static const RealFormat format = [] {
+        Dl_info info {};
+        void* library = nullptr;
+        if (dladdr(reinterpret_cast<void*>(&HPDF_New), &info) && info.dli_fname)
+            library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+        auto* found = library ? reinterpret_cast<RealFormat>(dlsym(library, "HPDF_FToA")) : nullptr;
+        return found == &HPDF_FToA ? nullptr : found;
+    }();
+    return format;
+}
+
+// The room a formatting is learnt in: far more than the longest text of a
+// real (the library limits reals to five digits either side of the point).
+constexpr int Room = 32;
+
+struct Written
+{
+    std::uint32_t bits = 0;
+    // The bytes written from the start, 0 for an empty slot, and the offset
+    // of the returned end.
+    std::uint8_t size = 0;
+    std::uint8_t end = 0;
+    char bytes[26];
+};
+
+constexpr int Slots = 4096;
+
+using Memo = std::array<Written, Slots>;
+
+// What the library writes for `value`, learnt from two runs into buffers
+// of opposite fills: a byte is written when it differs from its fill in
+// either. False when the written bytes are no run from the start.
+bool learn(RealFormat format, float value, Written& slot)
+{
+    char zeros[Room + 1];
+    char ones[Room + 1];
+    std::memset(zeros, 0, sizeof(zeros));
+    std::memset(ones, 0xff, sizeof(ones));
+    const char* endZeros = format(zeros, value, zeros + Room - 1);
+    const char* endOnes = format(ones, value, ones + Room - 1);
+    if (endZeros - zeros != endOnes - ones || endZeros < zeros || endZeros - zeros > Room)
+        return false;
+    int size = Room + 1;
+    while (size > 0 && zeros[size - 1] == 0 && ones[size - 1] == char(0xff))
+        --size;
+    if (size == 0 || size > int(sizeof(slot.bytes)) || std::memcmp(zeros, ones, size_t(size)) != 0)
+        return false;
+    std::memcpy(&slot.bits, &value, sizeof(slot.bits));
+    slot.size = std::uint8_t(size);
+    slot.end = std::uint8_t(endZeros - zeros);
+    std::memcpy(slot.bytes, zeros, size_t(size));
+    return true;
+}
+
+} // namespace
+
+char* PdfOperandText::WriteReal(char* s, float value, char* end)
+{
+    const RealFormat format = libraryFormat();
+    if (!format)
+        return s;
+    if (end - s < Room - 1)
+        return format(s, value, end);
+    static thread_local std::unique_ptr<Memo> memo;
+    if (!memo)
+        memo = std::make_unique<Memo>();
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    Written& slot = (*memo)[(bits * 0x9E3779B1u) >> 20];
+    if ((slot.size == 0 || slot.bits != bits) && !learn(format, value, slot))
+        return format(s, value, end);
+    std::memcpy(s, slot.bytes, slot.size);
+    return s + slot.end;
+}
+
+extern "C" {
+
+char* HPDF_FToA(char* s, HPDF_REAL val, char* eptr)
+{
+    return PdfOperandText::WriteReal(s, val, eptr);
+}
+
+void* HPDF_MemSet(void* s, HPDF_BYTE c, HPDF_UINT n)
+{
+    std::memset(s, c, n);
+    return static_cast<char*>(s) + n;
+}
+}

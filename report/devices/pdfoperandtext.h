@@ -1,0 +1,20 @@
+// The text of the operands libHaru writes into a page. Every operator goes
+// through two helpers of the library: it clears a 512-byte buffer byte by
+// byte (HPDF_MemSet) and formats each real operand (HPDF_FToA). A whole-book
+// PDF writes tens of millions of operands, nearly all of a few hundred
+// values, and those two helpers were a fifth of its time. This library
+// defines both, so that libHaru's own calls reach them first: the buffer is
+// cleared by the C library, and each real is formatted by libHaru's own
+// function once and then written again from what it wrote. The bytes are
+// those libHaru alone writes.
+//
+// Each thread keeps its own remembered values.
+#pragma once
+
+class PdfOperandText
+{
+public:
+    // What libHaru's formatting of `value` leaves in `s`, given room up to
+    // `end`: the same bytes, the same returned end of the text.
+    static char* WriteReal(char* s, float value, char* end);
+};

@@ -1,0 +1,134 @@
+#include "devtools/testregistry.h"
+#include "report/devices/pdfoperandtext.h"
+#include "tests/report/devices/pdftestsupport.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <hpdf_utils.h>
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using RealFormat = char* (*)(char*, HPDF_REAL, char*);
+
+// The library's own formatting, found in the library itself.
+RealFormat libraryFormat()
+{
+    Dl_info info {};
+    if (!dladdr(reinterpret_cast<void*>(&HPDF_New), &info) || !info.dli_fname)
+        return nullptr;
+    void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<RealFormat>(dlsym(library, "HPDF_FToA")) : nullptr;
+}
+
+} // namespace
+
+class PdfOperandTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void realsAreWrittenAsTheLibraryWritesThem();
+    void pageOperatorsCarryTheLibrarysText_data();
+    void pageOperatorsCarryTheLibrarysText();
+    void clearingFillsAndReturnsTheEnd();
+};
+
+void PdfOperandTextTest::realsAreWrittenAsTheLibraryWritesThem()
+{
+    const RealFormat library = libraryFormat();
+    QVERIFY(library);
+    // libHaru's own calls reach this program's formatting.
+    QVERIFY(library != &HPDF_FToA);
+    QList<float> values { 0.f, -0.f, 1.f, -1.f, 0.5f, 0.1f, -0.00001f, 0.000004f, 123.456f,
+        595.2756f, -841.88977f, 12345.678f, 32767.f, 32767.5f, -32768.f, 1e10f, -1e10f, 1e-30f,
+        std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN() };
+    QRandomGenerator random(20270101);
+    for (int i = 0; i < 5000; ++i) {
+        values.append(float(random.bounded(80000.0) - 40000.0));
+        values.append(float(random.bounded(1.0)));
+        quint32 bits = random.generate();
+        float any;
+        std::memcpy(&any, &bits, sizeof(any));
+        values.append(any);
+    }
+    // The buffers hold what a caller left there.
+    char left[2048];
+    for (char& c : left)
+        c = char(random.bounded(256));
+    // Three rounds: learnt, remembered, and remembered after other values
+    // took the same slots.
+    for (int round = 0; round < 3; ++round) {
+        for (const float value : values) {
+            // Room as the caller gives it, little or much.
+            for (const int room : { 4, 31, 511 }) {
+                char own[520];
+                char theirs[520];
+                const char* before = left + random.bounded(int(sizeof(left) - sizeof(own)));
+                std::memcpy(own, before, sizeof(own));
+                std::memcpy(theirs, before, sizeof(theirs));
+                const char* ownEnd = PdfOperandText::WriteReal(own + 4, value, own + 4 + room);
+                const char* theirEnd = library(theirs + 4, value, theirs + 4 + room);
+                if (ownEnd - own != theirEnd - theirs || std::memcmp(own, theirs, sizeof(own)) != 0)
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1 in room %2 (round %3): \"%4\" for \"%5\"")
+                            .arg(double(value), 0, 'g', 9)
+                            .arg(room)
+                            .arg(round)
+                            .arg(QString::fromLatin1(own + 4, int(ownEnd - own - 4)))
+                            .arg(QString::fromLatin1(theirs + 4, int(theirEnd - theirs - 4)))));
+            }
+        }
+    }
+}
+
+void PdfOperandTextTest::pageOperatorsCarryTheLibrarysText_data()
+{
+    QTest::addColumn<QList<float>>("matrix");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a translation") << QList<float> { 1, 0, 0, 1, 123.25f, -7.125f }
+                                   << QByteArray("1 0 0 1 123.25 -7.125 cm\n");
+    QTest::newRow("trailing zeros dropped, shorter after longer") << QList<float> { 0.5f, 595.2756f,
+        0.5f, 2, 12345.678f, 0.5f } << QByteArray("0.5 595.27557 0.5 2 12345.67773 0.5 cm\n");
+    QTest::newRow("the library's limit")
+        << QList<float> { 1, 0, 0, 1, 1e10f, -1e10f } << QByteArray("1 0 0 1 32767 -32767 cm\n");
+}
+
+void PdfOperandTextTest::pageOperatorsCarryTheLibrarysText()
+{
+    QFETCH(QList<float>, matrix);
+    QFETCH(QByteArray, written);
+    // Twice, so that the second is written from what the first learnt.
+    PdfTest::Document document;
+    HPDF_Page page = HPDF_AddPage(document.doc);
+    QVERIFY(page);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(HPDF_Page_Concat(
+                     page, matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5]),
+            HPDF_STATUS(HPDF_OK));
+    const QByteArray file = document.Save();
+    QCOMPARE(file.count(written), 2);
+    QVERIFY(file.contains(written + written));
+}
+
+void PdfOperandTextTest::clearingFillsAndReturnsTheEnd()
+{
+    char buffer[600];
+    std::memset(buffer, 'x', sizeof(buffer));
+    QCOMPARE(HPDF_MemSet(buffer + 3, 0, 512), static_cast<void*>(buffer + 515));
+    QVERIFY(std::all_of(buffer + 3, buffer + 515, [](char c) { return c == 0; }));
+    QCOMPARE(buffer[2], 'x');
+    QCOMPARE(buffer[515], 'x');
+    QCOMPARE(HPDF_MemSet(buffer, 'y', 0), static_cast<void*>(buffer));
+    QCOMPARE(buffer[0], 'x');
+}
+
+KIVARA_REGISTER_TEST(PdfOperandTextTest)
+#include "tst_pdfoperandtext.moc"
