@@ -8,7 +8,9 @@
 // function once and then written again from what it wrote. The bytes are
 // those libHaru alone writes.
 //
-// Each thread keeps its own remembered values.
+// Each thread keeps its own remembered values. libHaru's text of a real
+// depends on the value alone as long as the rounding mode is the default,
+// which nothing in the program changes.
 #pragma once
 
 class PdfOperandText

@@ -44,7 +44,8 @@ void PdfOperandTextTest::realsAreWrittenAsTheLibraryWritesThem()
 {
     const RealFormat library = libraryFormat();
     QVERIFY(library);
-    // libHaru's own calls reach this program's formatting.
+    // libHaru's own calls reach this program's formatting: this runner and
+    // libHaru look their symbols up in the same order.
     QVERIFY(library != &HPDF_FToA);
     QList<float> values { 0.f, -0.f, 1.f, -1.f, 0.5f, 0.1f, -0.00001f, 0.000004f, 123.456f,
         595.2756f, -841.88977f, 12345.678f, 32767.f, 32767.5f, -32768.f, 1e10f, -1e10f, 1e-30f,
