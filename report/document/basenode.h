@@ -48,6 +48,7 @@ public:
     void ExcludeFromTest(bool exclude) override;
     const QString* GetAttribute(const QString& name) const override;
     QStringList GetAttributes() const override { return attributes.keys(); }
+    bool HasAttributes() const { return !attributes.isEmpty(); }
     const QString* GetLink() const override;
     const QString* GetUrlLink() const override;
     QString GetInternalId() const override;

@@ -60,7 +60,10 @@ public:
     double GetColumnWidth(unsigned short first, unsigned short count) const;
     unsigned short GetVisibleColCount(unsigned short first, unsigned short count) const;
 
-    void LayoutColumns(IBaseDevice& device, LayoutContext& context, const QSizeF& size);
+    // `measureOnly` for a layout whose views are thrown away once the
+    // columns are measured.
+    void LayoutColumns(IBaseDevice& device, LayoutContext& context, const QSizeF& size,
+        bool measureOnly = false);
     // Sets the scaling and the column widths for `size`; `changed` only ever
     // becomes true.
     void CalculateColumnWidth(const QSizeF& size, bool& changed);
@@ -82,6 +85,7 @@ public:
     SegmentConstraintLayout* GetColLayout() const { return colLayout; }
 
 private:
+    class CellMeasures;
     // Grid line centres V(0..n) and the number of visible columns before
     // each column, worked out once per use instead of once per query.
     struct Grid
@@ -103,8 +107,9 @@ private:
     // `again` lays every cell out anew, for content that changed.
     void layoutRow(IView* row, const Grid& grid, IBaseDevice& device, LayoutContext& context,
         bool again = false);
-    void measureCell(
-        IView* cell, int column, int span, IBaseDevice& device, LayoutContext& context);
+    // `known` (null for none) holds what other cells measured.
+    void measureCell(IView* cell, int column, int span, IBaseDevice& device,
+        LayoutContext& context, CellMeasures* known);
     void moveRowsBack();
     static void markFollowing(IView* view);
     static void flushRowContent(IView* row);

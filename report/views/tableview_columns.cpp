@@ -8,10 +8,13 @@
 #include "report/css/cssoverflow.h"
 #include "report/css/cssstringvalue.h"
 #include "report/css/icssstyle.h"
+#include "report/devices/ibasedevice.h"
 #include "report/document/inode.h"
+#include "report/document/textnode.h"
 #include "report/layout/layoutcontext.h"
 #include "report/layout/layoutmsg.h"
 #include "report/layout/segmentconstraintlayout.h"
+#include "report/views/cssviewfont.h"
 
 #include <QHash>
 #include <QSizeF>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 namespace Report {
 
@@ -72,6 +76,115 @@ private:
 };
 
 } // namespace
+
+// What measuring found for the cells of one table in the pass that only
+// measures: a cell whose content is one plain text gives the widths of any
+// other cell of its style, room and text. Where the text's font gives every
+// digit one width, which digits the text holds does not matter either, so
+// that the dates and amounts of a long table are measured a few times, not
+// once per row. The views of that pass are thrown away: only the widths
+// count.
+class TableView::CellMeasures
+{
+public:
+    struct Key
+    {
+        quint64 style = 0;
+        double room = 0;
+        int count = 0;
+        QSizeF parent;
+        QString text;
+        bool operator==(const Key& other) const
+        {
+            return style == other.style && room == other.room && count == other.count
+                && parent == other.parent && text == other.text;
+        }
+    };
+    struct Found
+    {
+        int state;
+        double minimum;
+        // The widest measure and its room, taken where the narrowest one
+        // did not show the whole text.
+        double wideRoom;
+        double desired;
+    };
+
+    // False for a cell whose content lays out in a way of its own.
+    bool KeyOf(const IView* cell, double room, int count, Key& key) const;
+    const Found* Find(const Key& key) const;
+    // Also learns from the cell's text view whether its digits share a width.
+    void Add(const Key& key, const Found& measured, IView* cell, IBaseDevice& device,
+        LayoutContext& context);
+
+private:
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const
+        {
+            return qHash(key.text, uint(key.style)) ^ qHash(key.room) ^ uint(key.count);
+        }
+    };
+    std::unordered_map<Key, Found, KeyHash> found;
+    // By the cell's style serial.
+    QHash<quint64, bool> sameDigits;
+};
+
+bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, Key& key) const
+{
+    const QList<INode*>& own = cell->GetDocNode().GetChilds();
+    const QList<INode*>* content = cell->GetContent();
+    const IView* parent = cell->GetParentView();
+    if (content != &own || own.size() > 1 || !parent)
+        return false;
+    key.style = cell->GetStyle()->GetSerial();
+    key.room = room;
+    key.count = count;
+    key.parent = parent->GetContentSize();
+    key.text.clear();
+    if (own.isEmpty())
+        return true;
+    // A plain text: no class, id, style or link of its own, which would give
+    // its view a style or content of its own.
+    const INode* text = own.first();
+    if (&text->GetTag() != &TextNode::tag() || !text->GetClasses().isEmpty()
+        || text->GetInlineStyle() || static_cast<const TextNode*>(text)->HasAttributes())
+        return false;
+    key.text = text->GetText();
+    const auto digits = sameDigits.constFind(key.style);
+    if (digits == sameDigits.cend() || !digits.value())
+        return true;
+    // Outside ASCII the text may be written in runs of other fonts.
+    QChar* c = key.text.data();
+    QChar* const end = c + key.text.size();
+    for (QChar* d = c; d != end; ++d)
+        if (d->unicode() > 0x7f)
+            return true;
+    for (; c != end; ++c)
+        if (*c >= QLatin1Char('1') && *c <= QLatin1Char('9'))
+            *c = QLatin1Char('0');
+    return true;
+}
+
+const TableView::CellMeasures::Found* TableView::CellMeasures::Find(const Key& key) const
+{
+    const auto it = found.find(key);
+    return it == found.end() ? nullptr : &it->second;
+}
+
+void TableView::CellMeasures::Add(const Key& key, const Found& measured, IView* cell,
+    IBaseDevice& device, LayoutContext& context)
+{
+    found.emplace(key, measured);
+    if (key.text.isEmpty() || sameDigits.contains(key.style) || cell->GetChilds().size() != 1)
+        return;
+    const CssViewFont& font = context.GetViewFont(device, cell->GetChilds().first());
+    const double width = device.GetTextMeasure(&font, QStringLiteral("0")).width();
+    bool same = true;
+    for (char digit = '1'; same && digit <= '9'; ++digit)
+        same = device.GetTextMeasure(&font, QString(QLatin1Char(digit))).width() == width;
+    sameDigits.insert(key.style, same);
+}
 
 int TableView::Grid::VisibleCount(int first, int count) const
 {
@@ -146,8 +259,8 @@ unsigned short TableView::GetVisibleColCount(unsigned short first, unsigned shor
     return static_cast<unsigned short>(buildGrid().VisibleCount(first, count));
 }
 
-void TableView::measureCell(
-    IView* cell, int column, int span, IBaseDevice& device, LayoutContext& context)
+void TableView::measureCell(IView* cell, int column, int span, IBaseDevice& device,
+    LayoutContext& context, CellMeasures* known)
 {
     const unsigned short first = static_cast<unsigned short>(column);
     const unsigned short count = static_cast<unsigned short>(std::min(span, colCount - column));
@@ -158,11 +271,31 @@ void TableView::measureCell(
     if (single && colLayout->HasFixLength(first))
         return;
 
-    const auto measure = [&](int extra, bool warn) {
+    const double room = colLayout->GetLength(first, count);
+    CellMeasures::Key key;
+    if (known && !known->KeyOf(cell, room, count, key))
+        known = nullptr;
+    const CellMeasures::Found* found = known ? known->Find(key) : nullptr;
+    if (found) {
+        colLayout->SetMinimumLength(first, count, found->minimum);
+        if (!(found->state & STATE_WIDER_THAN_MEASURED))
+            return;
+        // The widest measure takes the room the narrowest left; where that
+        // differs, the cell is measured as any other.
+        if (colLayout->GetLength(first, count) == found->wideRoom) {
+            colLayout->SetDesiredLength(first, count, found->desired);
+            return;
+        }
+    }
+    // A measure that wrapped or left a message is not one to stand for others.
+    const int messages = known ? context.GetMessages().size() : 0;
+    bool plain = true;
+    const auto measure = [&](double width, int extra, bool warn) {
         int state = 0;
-        const QSizeF room(colLayout->GetLength(first, count), single ? 0 : -1);
-        IView* rest = cell->Layout(device, context, room, state, flags | extra);
+        IView* rest
+            = cell->Layout(device, context, QSizeF(width, single ? 0 : -1), state, flags | extra);
         if (rest) {
+            plain = false;
             context.AddMessage(LayoutMsg(
                 LayoutMsg::TableCellExceedsSize, QString(), cell, cell->GetDocNode().GetDataRef()));
             if (warn)
@@ -173,17 +306,26 @@ void TableView::measureCell(
         return state;
     };
 
-    const int state = measure(LAYOUT_MIN_WIDTH, single);
-    colLayout->SetMinimumLength(first, count, cell->GetSize().width());
-    if (!(state & STATE_WIDER_THAN_MEASURED))
+    const int state = measure(room, LAYOUT_MIN_WIDTH, single);
+    const double minimum = cell->GetSize().width();
+    colLayout->SetMinimumLength(first, count, minimum);
+    if (!(state & STATE_WIDER_THAN_MEASURED)) {
+        if (known && !found && plain && context.GetMessages().size() == messages)
+            known->Add(key, { state, minimum, 0, 0 }, cell, device, context);
         return;
+    }
     if (single)
         context.RemoveMessages(cell);
-    measure(LAYOUT_MAX_WIDTH, true);
-    colLayout->SetDesiredLength(first, count, cell->GetSize().width());
+    const double wideRoom = colLayout->GetLength(first, count);
+    measure(wideRoom, LAYOUT_MAX_WIDTH, true);
+    const double desired = cell->GetSize().width();
+    colLayout->SetDesiredLength(first, count, desired);
+    if (known && !found && plain && context.GetMessages().size() == messages)
+        known->Add(key, { state, minimum, wideRoom, desired }, cell, device, context);
 }
 
-void TableView::LayoutColumns(IBaseDevice& device, LayoutContext& context, const QSizeF& size)
+void TableView::LayoutColumns(
+    IBaseDevice& device, LayoutContext& context, const QSizeF& size, bool measureOnly)
 {
     const ICssStyle* style = GetStyle();
     double available = size.width();
@@ -233,6 +375,11 @@ void TableView::LayoutColumns(IBaseDevice& device, LayoutContext& context, const
     }
 
     const Grid grid = buildGrid();
+    // Only the pass that measures can do without a cell's own layout: the
+    // layout of every other pass is the one its rows keep.
+    std::unique_ptr<CellMeasures> known;
+    if (measureOnly)
+        known = std::make_unique<CellMeasures>();
     QList<BlockView*> sections;
     if (headView)
         sections << headView;
@@ -255,7 +402,7 @@ void TableView::LayoutColumns(IBaseDevice& device, LayoutContext& context, const
                     return;
                 const int span = spanOf(cell);
                 if (grid.VisibleCount(column, span) != 0)
-                    measureCell(cell, column, span, device, context);
+                    measureCell(cell, column, span, device, context, known.get());
                 column = int(std::min<qint64>(qint64(column) + span, 1 << 30));
                 context.IncrLayoutStep(1);
             }

@@ -124,7 +124,7 @@ IView* TableView::Layout(
         borderWidth = ComputeBorderWidth(device, context, size);
         if (cancelled())
             return nullptr;
-        LayoutColumns(device, context, size);
+        LayoutColumns(device, context, size, flags & LAYOUT_COLUMNS_ONLY);
         if (cancelled())
             return nullptr;
         CalculateColumnWidth(size, columnsChanged);

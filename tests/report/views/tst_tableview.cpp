@@ -52,6 +52,8 @@ private slots:
     void unknownVerticalAlignSitsOnTheBaseline();
     void tableBackgroundEndsWithTheGrid();
     void hiddenSectionIsNeitherDrawnNorRuled();
+    void measuringPassGivesTheWidthsOfALayout_data();
+    void measuringPassGivesTheWidthsOfALayout();
 };
 
 namespace {
@@ -80,6 +82,29 @@ int linesAt(const CssViewBorderGrid& grid, double x)
         found += line.from.x() == x && line.to.x() == x;
     return found;
 }
+
+// Texts measured as the mock measures them, but where asked a "1" takes half
+// the width of any other digit; counts the texts it measures.
+class DigitsDevice : public RecordingDevice
+{
+public:
+    explicit DigitsDevice(bool narrowOne)
+        : narrowOne(narrowOne)
+    {
+    }
+
+    QSizeF GetTextMeasure(const IBaseFont* font, const QString& text) const override
+    {
+        ++measured;
+        QSizeF size = MockDevice::GetTextMeasure(font, text);
+        if (font && narrowOne)
+            size.rwidth() -= text.count(QLatin1Char('1')) * font->GetSize() * 0.3;
+        return size;
+    }
+
+    const bool narrowOne;
+    mutable int measured = 0;
+};
 
 } // namespace
 
@@ -741,6 +766,73 @@ void TableViewTest::hiddenSectionIsNeitherDrawnNorRuled()
     QVERIFY(!plain.device.lines.isEmpty());
     QCOMPARE(hidden.device.lines, plain.device.lines);
     QCOMPARE(hidden.First()->GetSize(), plain.First()->GetSize());
+}
+
+void TableViewTest::measuringPassGivesTheWidthsOfALayout_data()
+{
+    QTest::addColumn<bool>("narrowOne");
+    QTest::addColumn<QString>("lastClass");
+    // Digits of one width: the many rows are measured a few times only.
+    QTest::newRow("digits of one width") << false << QString();
+    // A "1" narrower than an "8": the last amount is the widest.
+    QTest::newRow("digits of their own widths") << true << QString();
+    // The last text has a class of its own, which makes it larger.
+    QTest::newRow("text of its own class") << false << QStringLiteral("big");
+}
+
+void TableViewTest::measuringPassGivesTheWidthsOfALayout()
+{
+    // The pass that only measures the columns gives the widths a layout of
+    // the whole table gives, which measures every cell in full.
+    QFETCH(bool, narrowOne);
+    QFETCH(QString, lastClass);
+    ReportTableFixture fixture(QStringLiteral(".big { font-size: 30pt }"));
+    constexpr int Rows = 400;
+    for (int r = 0; r < Rows; ++r) {
+        TableRowNode* row = fixture.table->AddRow(QString());
+        const bool last = r == Rows - 1;
+        row->AddCell(QStringLiteral("Doc %1 of %2").arg(last ? 8888 : 1000 + r).arg(r % 7),
+            QString(), 1);
+        if (last && !lastClass.isEmpty())
+            row->AddCell()->AddText(QStringLiteral("1111"), lastClass);
+        else
+            row->AddCell(last ? QStringLiteral("8888") : QStringLiteral("1111"), QString(), 1);
+    }
+    const auto widths = [&](DigitsDevice& device, int flags) {
+        LayoutContext context;
+        TableView view(*fixture.table, &fixture.sheet, &fixture.root);
+        int state = 0;
+        std::unique_ptr<IView> rest(view.Layout(device, context, kWide, state, flags));
+        QList<double> found;
+        for (const IView* column : view.GetColumns())
+            found << column->GetSize().width();
+        return found;
+    };
+    DigitsDevice full(narrowOne);
+    const QList<double> laidOut = widths(full, IView::LAYOUT_WHOLE_DOCUMENT);
+    DigitsDevice measuring(narrowOne);
+    const QList<double> measured
+        = widths(measuring, IView::LAYOUT_WHOLE_DOCUMENT | IView::LAYOUT_COLUMNS_ONLY);
+    QCOMPARE(laidOut.size(), 2);
+    QCOMPARE(measured, laidOut);
+    // The last row's cells are the widest of their columns.
+    DigitsDevice widest(narrowOne);
+    ReportTableFixture alone(QStringLiteral(".big { font-size: 30pt }"));
+    TableRowNode* row = alone.table->AddRow(QString());
+    row->AddCell(QStringLiteral("Doc 8888 of 0"), QString(), 1);
+    if (lastClass.isEmpty())
+        row->AddCell(QStringLiteral("8888"), QString(), 1);
+    else
+        row->AddCell()->AddText(QStringLiteral("1111"), lastClass);
+    LayoutContext context;
+    TableView view(*alone.table, &alone.sheet, &alone.root);
+    int state = 0;
+    std::unique_ptr<IView> rest(view.Layout(widest, context, kWide, state,
+        IView::LAYOUT_WHOLE_DOCUMENT | IView::LAYOUT_COLUMNS_ONLY));
+    QCOMPARE(view.GetColumns().at(1)->GetSize().width(), laidOut.at(1));
+    if (!narrowOne && lastClass.isEmpty())
+        QVERIFY2(measuring.measured < full.measured / 10,
+            qPrintable(QStringLiteral("%1 of %2").arg(measuring.measured).arg(full.measured)));
 }
 
 KIVARA_REGISTER_TEST(TableViewTest)
