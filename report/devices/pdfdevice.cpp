@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -117,6 +118,39 @@ bool drawsFill(const QColor& color)
 {
     return color.isValid() && color.alpha() != 0;
 }
+
+// A run's bytes in its font's set, ended by a NUL. The plain ASCII of most
+// report text, which every set keeps as it is, goes into room on the stack:
+// each cell is measured and drawn several times.
+class RunBytes
+{
+public:
+    RunBytes(const QString& text, QTextCodec* codec)
+    {
+        if (!codec || !PdfEncoding::IsAscii(text)) {
+            PdfEncoding::Encode(text, &encoded, codec);
+            begin = encoded.constData();
+            count = encoded.size();
+            return;
+        }
+        count = text.size();
+        ascii.resize(count + 1);
+        for (int i = 0; i < count; ++i)
+            ascii[i] = char(text.at(i).unicode());
+        ascii[count] = '\0';
+        begin = ascii.constData();
+    }
+
+    const char* data() const { return begin; }
+    const HPDF_BYTE* bytes() const { return reinterpret_cast<const HPDF_BYTE*>(begin); }
+    int size() const { return count; }
+
+private:
+    QVarLengthArray<char, 256> ascii;
+    QByteArray encoded;
+    const char* begin = nullptr;
+    int count = 0;
+};
 
 } // namespace
 
@@ -299,15 +333,14 @@ double PdfDevice::runWidth(const IBaseFont* requested, const TextRun& run) const
     const double size = drawableSize(run.font->GetSize());
     if (size == 0)
         return 0;
-    QByteArray bytes;
-    PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));
+    const RunBytes bytes(run.text, PdfEncoding::GetCodec(run.font->GetCharSet()));
     // Measured on the font rather than the page, so that measuring writes
     // nothing into the page; the spacing is the page's, as for drawing.
     HPDF_Page page = GetCurrentPage();
     const double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
     const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
-    const HPDF_TextWidth measured = HPDF_Font_TextWidth(HPDF_Font(run.font->GetHandle()),
-        reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+    const HPDF_TextWidth measured = HPDF_Font_TextWidth(
+        HPDF_Font(run.font->GetHandle()), bytes.bytes(), HPDF_UINT(bytes.size()));
     double width = measured.width * size / 1000 + charSpace * measured.numchars
         + wordSpace * measured.numspace;
     if (emulatedBold(requested, run.font))
@@ -346,14 +379,13 @@ void PdfDevice::refuseSize(const PdfFont& font) const
 int PdfDevice::runExtend(const IBaseFont* requested, const TextRun& run, double width) const
 {
     const double size = drawableSize(run.font->GetSize());
-    QByteArray bytes;
-    PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));
+    const RunBytes bytes(run.text, PdfEncoding::GetCodec(run.font->GetCharSet()));
     HPDF_Page page = GetCurrentPage();
     double charSpace = page ? HPDF_Page_GetCharSpace(page) : 0;
     const double wordSpace = page ? HPDF_Page_GetWordSpace(page) : 0;
     if (emulatedBold(requested, run.font))
         charSpace += EMULATED_BOLD_CHAR_SPACE_ADJ;
-    const auto* data = reinterpret_cast<const HPDF_BYTE*>(bytes.constData());
+    const HPDF_BYTE* data = bytes.bytes();
     const HPDF_Font handle = HPDF_Font(run.font->GetHandle());
     const HPDF_UINT fitting = HPDF_Font_MeasureText(handle, data, HPDF_UINT(bytes.size()),
         HPDF_REAL(std::clamp(width, -1e9, 1e9) + fitTolerance), HPDF_REAL(size),
@@ -430,8 +462,7 @@ void PdfDevice::DrawText(
         const double size = run.font->GetSize();
         if (!finite(size))
             return;
-        QByteArray bytes;
-        PdfEncoding::Encode(run.text, &bytes, PdfEncoding::GetCodec(run.font->GetCharSet()));
+        const RunBytes bytes(run.text, PdfEncoding::GetCodec(run.font->GetCharSet()));
         const HPDF_REAL savedCharSpace = HPDF_Page_GetCharSpace(page);
         const bool bold = emulatedBold(font, run.font);
         const bool italic = font->IsItalic() && !run.font->IsRawFontItalic();
@@ -448,9 +479,9 @@ void PdfDevice::DrawText(
             // The position goes into the slanted matrix itself: a move made
             // after it would be slanted too and shift the text sideways.
             HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, HPDF_REAL(x), y);
-            HPDF_Page_ShowText(page, bytes.constData());
+            HPDF_Page_ShowText(page, bytes.data());
         } else {
-            HPDF_Page_TextOut(page, HPDF_REAL(x), y, bytes.constData());
+            HPDF_Page_TextOut(page, HPDF_REAL(x), y, bytes.data());
         }
         if (bold) {
             HPDF_Page_SetCharSpace(page, savedCharSpace);
