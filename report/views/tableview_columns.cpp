@@ -137,7 +137,11 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
     const IView* parent = cell->GetParentView();
     if (content != &own || own.size() > 1 || !parent)
         return false;
-    key.style = cell->GetStyle()->GetSerial();
+    // Its layout hands named content to the row, where other cells show it.
+    const ICssStyle* style = cell->GetStyle();
+    if (style->GetAttribute(CssAttr::AttrCopyTo) || style->GetAttribute(CssAttr::AttrClearContent))
+        return false;
+    key.style = style->GetSerial();
     key.room = room;
     key.count = count;
     key.parent = parent->GetContentSize();
