@@ -147,7 +147,9 @@ void AbstractView::ApplyContent(bool)
     if (target && !target->isEmpty())
         SetContent(*target, &node.GetChilds());
     if (const QString* clear = StyleAttribute(CssAttr::AttrClearContent)) {
-        for (const QString& name : CssStringListValue(clear).Values())
+        // The names live in the value: it must outlive the loop.
+        const CssStringListValue names(clear);
+        for (const QString& name : names.Values())
             ClearContent(name);
     }
 }

@@ -39,6 +39,7 @@ private slots:
     void stringsLandOnTheRootAndAreFoundUpwards();
     void contentMovedToANameIsLaidOutElsewhere();
     void copiedContentStaysInPlace();
+    void clearedContentIsShownNoMore();
     void absoluteRectangles_data();
     void absoluteRectangles();
     void rotationAboutTheCentre();
@@ -143,6 +144,20 @@ void AbstractViewTest::copiedContentStaysInPlace()
     const QList<IView*>& childs = fixture.block->GetChilds();
     QCOMPARE(childs[0]->GetChilds().size(), 1);
     QCOMPARE(childs[1]->GetChilds().size(), 1);
+}
+
+void AbstractViewTest::clearedContentIsShownNoMore()
+{
+    BlockFixture fixture(QStringLiteral(
+        ".notes { copy-to: notes } .clear { clear-content: notes } .show { content: notes }"));
+    fixture.AddDivision(QStringLiteral("notes"))->AddChild(new TextNode(QStringLiteral("once")));
+    fixture.AddDivision(QStringLiteral("clear"));
+    fixture.AddDivision(QStringLiteral("show"));
+    QVERIFY(!fixture.Layout(QSizeF(300, 500)));
+    const QList<IView*>& childs = fixture.block->GetChilds();
+    QCOMPARE(childs.size(), 3);
+    QCOMPARE(childs[0]->GetChilds().size(), 1);
+    QVERIFY(childs[2]->GetChilds().isEmpty());
 }
 
 void AbstractViewTest::absoluteRectangles_data()
