@@ -119,9 +119,10 @@ bool drawsFill(const QColor& color)
     return color.isValid() && color.alpha() != 0;
 }
 
-// A run's bytes in its font's set, ended by a NUL. The plain ASCII of most
-// report text, which every set keeps as it is, goes into room on the stack:
-// each cell is measured and drawn several times.
+// A run's bytes in its font's set, ended by a NUL, as libHaru reads a text:
+// up to its first NUL. The plain ASCII of most report text, which every set
+// keeps as it is, goes into room on the stack: each cell is measured and
+// drawn several times.
 class RunBytes
 {
 public:
@@ -130,15 +131,16 @@ public:
         if (!codec || !PdfEncoding::IsAscii(text)) {
             PdfEncoding::Encode(text, &encoded, codec);
             begin = encoded.constData();
-            count = encoded.size();
+            count = int(qstrlen(begin));
             return;
         }
-        count = text.size();
-        ascii.resize(count + 1);
-        for (int i = 0; i < count; ++i)
+        const int n = text.size();
+        ascii.resize(n + 1);
+        for (int i = 0; i < n; ++i)
             ascii[i] = char(text.at(i).unicode());
-        ascii[count] = '\0';
+        ascii[n] = '\0';
         begin = ascii.constData();
+        count = int(qstrlen(begin));
     }
 
     const char* data() const { return begin; }

@@ -210,6 +210,10 @@ void PdfDeviceTest::textExtendCountsCharacters()
     QCOMPARE(fixture.device.GetTextExtend(font, text, 1), text.size());
     QCOMPARE(fixture.device.GetTextExtend(font, text, 1000), text.size());
     QCOMPARE(fixture.device.GetTextExtend(font, QStringLiteral("\u00e9\u00e9\u00e9\u00e9"), 13), 2);
+    // A text ends at its first NUL, for measuring as for drawing.
+    const QString stopped = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    QCOMPARE(fixture.device.GetTextMeasure(font, stopped).width(), 12.0);
+    QCOMPARE(fixture.device.GetTextExtend(font, stopped, 50), 2);
     // A text gets the whole width it measured, whatever the rounding.
     const IBaseFont* helvetica = fixture.device.GetFont(QString(), 9, false, false);
     for (int i = 0; i < 200; ++i) {
