@@ -42,6 +42,8 @@ public:
 
     // From position and maximum, 0 to 1000.
     int GetLayoutStepPos() const;
+    // The steps made so far.
+    int GetLayoutSteps() const { return stepPos; }
     // The solver stored under `key`; made with `width` when the key is new.
     SegmentConstraintLayout& GetTableColLayout(const QString& key, double width);
     using TableColLayouts = std::map<QString, std::unique_ptr<SegmentConstraintLayout>>;

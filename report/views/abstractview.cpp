@@ -172,6 +172,15 @@ void AbstractView::UpdateStyle() const
     }
 }
 
+void AbstractView::TakeGeometryOf(const AbstractView& other)
+{
+    SetSize(other.size);
+    SetScaling(other.scaling);
+    pos = other.pos;
+    minWidth = other.minWidth;
+    maxWidth = other.maxWidth;
+}
+
 const QString* AbstractView::StyleAttribute(int attribute) const
 {
     return GetStyle()->GetAttribute(attribute);

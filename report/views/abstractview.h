@@ -100,6 +100,8 @@ public:
 protected:
     // The attribute's text in the computed style, or null.
     const QString* StyleAttribute(int attribute) const;
+    // The size, position, scaling and measured widths a layout gave `other`.
+    void TakeGeometryOf(const AbstractView& other);
     void SetMinWidth(double width) { minWidth = width; }
     void SetMaxWidth(double width) { maxWidth = width; }
     bool IsContentChanged() const { return contentChanged; }

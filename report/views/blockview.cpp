@@ -11,6 +11,7 @@
 #include "report/document/inode.h"
 #include "report/layout/flowlayout.h"
 #include "report/layout/layoutcontext.h"
+#include "report/views/textview.h"
 
 #include <QRectF>
 #include <QTransform>
@@ -309,6 +310,16 @@ double BlockView::GetLowerBaseline(IBaseDevice& device) const
         lowerBaselineKnown = true;
     }
     return lowerBaseline;
+}
+
+void BlockView::TakeTextLayoutOf(const BlockView& twin)
+{
+    if (!twin.childs.isEmpty() && !node.GetChilds().isEmpty()) {
+        auto* text = static_cast<TextView*>(CreateView(*node.GetChilds().first(), this));
+        text->TakeLayoutOf(*static_cast<const TextView*>(twin.childs.first()));
+        AddChild(text);
+    }
+    TakeGeometryOf(twin);
 }
 
 void BlockView::SetSize(const QSizeF& size)

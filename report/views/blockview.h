@@ -45,6 +45,10 @@ public:
     // A view of the same kind for the same node, "following-view", holding
     // `views`; owned by the caller.
     virtual IView* CreateSiblingView(QList<IView*> views);
+    // For a view not laid out yet whose content is its node's one text (or
+    // none): the layout `twin` got for a text as wide in the same style and
+    // room, its text view placed as twin's but showing this node's text.
+    void TakeTextLayoutOf(const BlockView& twin);
 
 protected:
     // Draws the children, each in the content box's coordinates.

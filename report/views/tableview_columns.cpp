@@ -14,7 +14,9 @@
 #include "report/layout/layoutcontext.h"
 #include "report/layout/layoutmsg.h"
 #include "report/layout/segmentconstraintlayout.h"
+#include "report/views/cellview.h"
 #include "report/views/cssviewfont.h"
+#include "report/views/textview.h"
 
 #include <QHash>
 #include <QSizeF>
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace Report {
@@ -77,13 +80,12 @@ private:
 
 } // namespace
 
-// What measuring found for the cells of one table in the pass that only
-// measures: a cell whose content is one plain text gives the widths of any
-// other cell of its style, room and text. Where the text's font gives every
-// digit one width, which digits the text holds does not matter either, so
-// that the dates and amounts of a long table are measured a few times, not
-// once per row. The views of that pass are thrown away: only the widths
-// count.
+// What measuring found for the cells of one table: a cell whose content is
+// one plain text gives the widths of any other cell of its style, room and
+// text, and, where the cells' layouts are kept, the layout itself. Where
+// the text's font gives every digit one width, which digits the text holds
+// does not matter either, so that the dates and amounts of a long table are
+// laid out a few times, not once per row.
 class TableView::CellMeasures
 {
 public:
@@ -108,14 +110,28 @@ public:
         // did not show the whole text.
         double wideRoom;
         double desired;
+        // The cell measured, still laid out as it was; and the progress
+        // steps its layouts made.
+        const IView* twin;
+        int steps;
     };
 
+    // `keepsLayouts` where the cells' layouts are drawn later.
+    explicit CellMeasures(bool keepsLayouts)
+        : keepsLayouts(keepsLayouts)
+    {
+    }
     // False for a cell whose content lays out in a way of its own.
     bool KeyOf(const IView* cell, double room, int count, Key& key) const;
     const Found* Find(const Key& key) const;
     // Also learns from the cell's text view whether its digits share a width.
     void Add(const Key& key, const Found& measured, IView* cell, IBaseDevice& device,
         LayoutContext& context);
+    // Gives `cell` what measuring `found` gave: the widths alone where the
+    // layout is thrown away.
+    void Apply(const Found& found, IView* cell, LayoutContext& context) const;
+
+    const bool keepsLayouts;
 
 private:
     struct KeyHash
@@ -132,6 +148,9 @@ private:
 
 bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, Key& key) const
 {
+    // A layout is taken over only by a cell view of the same kind.
+    if (keepsLayouts && typeid(*cell) != typeid(CellView))
+        return false;
     const QList<INode*>& own = cell->GetDocNode().GetChilds();
     const QList<INode*>* content = cell->GetContent();
     const IView* parent = cell->GetParentView();
@@ -179,6 +198,12 @@ const TableView::CellMeasures::Found* TableView::CellMeasures::Find(const Key& k
 void TableView::CellMeasures::Add(const Key& key, const Found& measured, IView* cell,
     IBaseDevice& device, LayoutContext& context)
 {
+    // A layout to take over is one text view on the line, or none.
+    const QList<IView*>& views = cell->GetChilds();
+    if (keepsLayouts
+        && (views.size() != (key.text.isEmpty() && cell->GetDocNode().GetChilds().isEmpty() ? 0 : 1)
+            || (!views.isEmpty() && typeid(*views.first()) != typeid(TextView))))
+        return;
     found.emplace(key, measured);
     if (key.text.isEmpty() || sameDigits.contains(key.style) || cell->GetChilds().size() != 1)
         return;
@@ -188,6 +213,14 @@ void TableView::CellMeasures::Add(const Key& key, const Found& measured, IView* 
     for (char digit = '1'; same && digit <= '9'; ++digit)
         same = device.GetTextMeasure(&font, QString(QLatin1Char(digit))).width() == width;
     sameDigits.insert(key.style, same);
+}
+
+void TableView::CellMeasures::Apply(const Found& known, IView* cell, LayoutContext& context) const
+{
+    if (!keepsLayouts)
+        return;
+    static_cast<BlockView*>(cell)->TakeTextLayoutOf(*static_cast<const BlockView*>(known.twin));
+    context.IncrLayoutStep(known.steps);
 }
 
 int TableView::Grid::VisibleCount(int first, int count) const
@@ -282,17 +315,19 @@ void TableView::measureCell(IView* cell, int column, int span, IBaseDevice& devi
     const CellMeasures::Found* found = known ? known->Find(key) : nullptr;
     if (found) {
         colLayout->SetMinimumLength(first, count, found->minimum);
-        if (!(found->state & STATE_WIDER_THAN_MEASURED))
-            return;
         // The widest measure takes the room the narrowest left; where that
         // differs, the cell is measured as any other.
-        if (colLayout->GetLength(first, count) == found->wideRoom) {
-            colLayout->SetDesiredLength(first, count, found->desired);
+        const bool wide = found->state & STATE_WIDER_THAN_MEASURED;
+        if (!wide || colLayout->GetLength(first, count) == found->wideRoom) {
+            if (wide)
+                colLayout->SetDesiredLength(first, count, found->desired);
+            known->Apply(*found, cell, context);
             return;
         }
     }
     // A measure that wrapped or left a message is not one to stand for others.
     const int messages = known ? context.GetMessages().size() : 0;
+    const int steps = context.GetLayoutSteps();
     bool plain = true;
     const auto measure = [&](double width, int extra, bool warn) {
         int state = 0;
@@ -309,13 +344,19 @@ void TableView::measureCell(IView* cell, int column, int span, IBaseDevice& devi
         }
         return state;
     };
+    const auto learn = [&](int state, double minimum, double wideRoom, double desired) {
+        if (known && !found && plain && context.GetMessages().size() == messages)
+            known->Add(key,
+                { state, minimum, wideRoom, desired, cell,
+                    context.GetLayoutSteps() - steps },
+                cell, device, context);
+    };
 
     const int state = measure(room, LAYOUT_MIN_WIDTH, single);
     const double minimum = cell->GetSize().width();
     colLayout->SetMinimumLength(first, count, minimum);
     if (!(state & STATE_WIDER_THAN_MEASURED)) {
-        if (known && !found && plain && context.GetMessages().size() == messages)
-            known->Add(key, { state, minimum, 0, 0 }, cell, device, context);
+        learn(state, minimum, 0, 0);
         return;
     }
     if (single)
@@ -324,8 +365,7 @@ void TableView::measureCell(IView* cell, int column, int span, IBaseDevice& devi
     measure(wideRoom, LAYOUT_MAX_WIDTH, true);
     const double desired = cell->GetSize().width();
     colLayout->SetDesiredLength(first, count, desired);
-    if (known && !found && plain && context.GetMessages().size() == messages)
-        known->Add(key, { state, minimum, wideRoom, desired }, cell, device, context);
+    learn(state, minimum, wideRoom, desired);
 }
 
 void TableView::LayoutColumns(
@@ -379,11 +419,7 @@ void TableView::LayoutColumns(
     }
 
     const Grid grid = buildGrid();
-    // Only the pass that measures can do without a cell's own layout: the
-    // layout of every other pass is the one its rows keep.
-    std::unique_ptr<CellMeasures> known;
-    if (measureOnly)
-        known = std::make_unique<CellMeasures>();
+    CellMeasures known(!measureOnly);
     QList<BlockView*> sections;
     if (headView)
         sections << headView;
@@ -406,7 +442,7 @@ void TableView::LayoutColumns(
                     return;
                 const int span = spanOf(cell);
                 if (grid.VisibleCount(column, span) != 0)
-                    measureCell(cell, column, span, device, context, known.get());
+                    measureCell(cell, column, span, device, context, &known);
                 column = int(std::min<qint64>(qint64(column) + span, 1 << 30));
                 context.IncrLayoutStep(1);
             }

@@ -68,6 +68,16 @@ int TextView::WordBreak(const QString& text, int count)
     return text.size();
 }
 
+void TextView::TakeLayoutOf(const TextView& twin)
+{
+    for (const QString& name : twin.GetPseudoClasses())
+        AddPseudoClass(name);
+    TakeGeometryOf(twin);
+    start = twin.start;
+    length = twin.length;
+    ellipsis = twin.ellipsis;
+}
+
 const CssViewFont& TextView::viewFont(IBaseDevice& device, LayoutContext* context) const
 {
     const ICssStyle* style = GetStyle();

@@ -33,6 +33,9 @@ public:
 
     int GetStart() const { return start; }
     int GetLength() const { return length; }
+    // The line a layout gave `twin`, a first view of a text of the same
+    // style and width.
+    void TakeLayoutOf(const TextView& twin);
 
 protected:
     // The next line, of this view's own kind.

@@ -7,6 +7,7 @@
 #include "report/views/cellview.h"
 #include "report/views/pageview.h"
 #include "report/views/rowview.h"
+#include "report/views/textview.h"
 #include "tests/report/layout/layoutfixture.h"
 #include "tests/report/views/reporttablefixture.h"
 
@@ -54,6 +55,8 @@ private slots:
     void hiddenSectionIsNeitherDrawnNorRuled();
     void measuringPassGivesTheWidthsOfALayout_data();
     void measuringPassGivesTheWidthsOfALayout();
+    void cellsOfOneTextAreLaidOutAsEachAlone();
+    void measuringPassTakesContentCopiedByACell();
 };
 
 namespace {
@@ -199,6 +202,9 @@ void TableViewTest::tableIsScaledToItsWidth_data()
     QTest::newRow("min-width above total widens")
         << QStringLiteral("min-width: 550pt") << 1.0 << 550.0;
     QTest::newRow("no width") << QString() << 1.0 << 500.0;
+    // A width of nothing would scale the table away, a negative one mirror it.
+    QTest::newRow("width of zero") << QStringLiteral("width: 0pt") << 1.0 << 500.0;
+    QTest::newRow("negative max-width") << QStringLiteral("max-width: -10pt") << 1.0 << 500.0;
 }
 
 void TableViewTest::tableIsScaledToItsWidth()
@@ -831,8 +837,132 @@ void TableViewTest::measuringPassGivesTheWidthsOfALayout()
         IView::LAYOUT_WHOLE_DOCUMENT | IView::LAYOUT_COLUMNS_ONLY));
     QCOMPARE(view.GetColumns().at(1)->GetSize().width(), laidOut.at(1));
     if (!narrowOne && lastClass.isEmpty())
-        QVERIFY2(measuring.measured < full.measured / 10,
-            qPrintable(QStringLiteral("%1 of %2").arg(measuring.measured).arg(full.measured)));
+        QVERIFY2(measuring.measured < Rows / 10, qPrintable(QString::number(measuring.measured)));
+}
+
+void TableViewTest::cellsOfOneTextAreLaidOutAsEachAlone()
+{
+    // A cell of one plain text takes the layout an earlier cell of its
+    // style, width and text got; a table whose rows each have a class of
+    // their own (so no two cells share a style) lays every cell out itself.
+    // Both draw the same, with the rows' own texts.
+    const QString rules = QStringLiteral("td.amount { text-align: right; padding: 1pt 3pt }");
+    const auto fill = [](ReportTableFixture& fixture, bool ownClasses) {
+        for (int r = 0; r < 120; ++r) {
+            TableRowNode* row = fixture.table->AddRow(
+                ownClasses ? QStringLiteral("r%1").arg(r) : QString());
+            row->AddCell(QStringLiteral("%1 Feb 2026").arg(1 + r % 28), QString(), 1);
+            row->AddCell(r % 3 == 0 ? QString() : QStringLiteral("Doc %1").arg(r * 7), QString(), 1);
+            row->AddCell(QStringLiteral("%1.50").arg(r * 13 % 1000), QStringLiteral("amount"), 1);
+        }
+    };
+    // What each part draws, and where every cell and text view of its body
+    // lies, laid out as the document view does: the whole table, then part
+    // by part.
+    struct Drawn
+    {
+        QList<MockDevice::Call> calls;
+        int parts = 0;
+        int measured = 0;
+        QList<QSizeF> columns;
+    };
+    const auto drawn = [](ReportTableFixture& fixture) {
+        Drawn result;
+        DigitsDevice device(false);
+        LayoutContext context;
+        std::vector<std::unique_ptr<IView>> parts;
+        parts.emplace_back(new TableView(*fixture.table, &fixture.sheet, &fixture.root));
+        int state = 0;
+        const QSizeF page(400, 300);
+        std::unique_ptr<IView> whole(
+            parts.front()->Layout(device, context, page, state, IView::LAYOUT_WHOLE_DOCUMENT));
+        IView* rest = parts.front()->Layout(device, context, page, state, 0);
+        while (rest && parts.size() < 100) {
+            parts.emplace_back(rest);
+            rest = rest->Layout(device, context, page, state, 0);
+        }
+        delete rest;
+        result.measured = device.measured;
+        for (const auto& part : parts) {
+            device.ResetLog();
+            part->Draw(device);
+            result.calls += device.GetLog();
+            for (IView* row : static_cast<TableView*>(part.get())->GetBodyView()->GetChilds()) {
+                for (IView* cell : row->GetChilds()) {
+                    result.calls.append({ { QStringLiteral("cell"), cell->GetPos() },
+                        { QStringLiteral("size"), cell->GetSize() },
+                        { QStringLiteral("widest"), cell->GetMaxWidth() } });
+                    for (IView* view : cell->GetChilds()) {
+                        const auto* text = dynamic_cast<const TextView*>(view);
+                        result.calls.append({ { QStringLiteral("view"), view->GetPos() },
+                            { QStringLiteral("size"), view->GetSize() },
+                            { QStringLiteral("pseudo"), view->GetPseudoClasses() },
+                            { QStringLiteral("length"), text ? text->GetLength() : -1 } });
+                    }
+                }
+            }
+        }
+        for (const IView* column : static_cast<TableView*>(parts.front().get())->GetColumns())
+            result.columns << column->GetSize();
+        result.parts = int(parts.size());
+        // The later parts go first, as the document deletes them.
+        while (!parts.empty())
+            parts.pop_back();
+        return result;
+    };
+    ReportTableFixture shared(rules);
+    fill(shared, false);
+    ReportTableFixture alone(rules);
+    fill(alone, true);
+    const Drawn one = drawn(shared);
+    const Drawn other = drawn(alone);
+    QVERIFY(one.parts > 2);
+    QCOMPARE(one.parts, other.parts);
+    QCOMPARE(one.columns, other.columns);
+    QCOMPARE(one.calls.size(), other.calls.size());
+    int texts = 0;
+    for (int i = 0; i < one.calls.size(); ++i) {
+        QCOMPARE(one.calls.at(i), other.calls.at(i));
+        texts += one.calls.at(i).value(QStringLiteral("function")) == QLatin1String("DrawText");
+    }
+    QCOMPARE(texts, 120 * 3 - 40);
+    // The shared layouts are measured a few times only.
+    QVERIFY2(one.measured < other.measured / 3,
+        qPrintable(QStringLiteral("%1 of %2").arg(one.measured).arg(other.measured)));
+}
+
+void TableViewTest::measuringPassTakesContentCopiedByACell()
+{
+    // Two cells of a row copy their text to the same name, which the third
+    // shows: the second copy wins. A second cell measured once for all rows
+    // would leave the first cell's longer text in the third.
+    ReportTableFixture fixture(QStringLiteral("td.first { copy-to: shown } "
+                                              "td.second { copy-to: shown } "
+                                              "td.shows { content: shown }"));
+    for (int r = 0; r < 20; ++r) {
+        TableRowNode* row = fixture.table->AddRow(QString());
+        row->AddCell(QStringLiteral("a much longer text ") + QChar(u'a' + r),
+            QStringLiteral("first"), 1);
+        row->AddCell(QStringLiteral("short"), QStringLiteral("second"), 1);
+        row->AddCell(QString(), QStringLiteral("shows"), 1);
+    }
+    const auto minimum = [&](ReportTableFixture& table, int flags) {
+        DigitsDevice device(false);
+        LayoutContext context;
+        TableView view(*table.table, &table.sheet, &table.root);
+        int state = 0;
+        std::unique_ptr<IView> rest(view.Layout(device, context, kWide, state, flags));
+        return view.GetColLayout()->GetMinimumLength(2, 1);
+    };
+    // The third cell shows the second's text.
+    ReportTableFixture plain;
+    TableRowNode* row = plain.table->AddRow(QString());
+    row->AddCell(QStringLiteral("a"), QString(), 1);
+    row->AddCell(QStringLiteral("b"), QString(), 1);
+    row->AddCell(QStringLiteral("short"), QString(), 1);
+    const double laidOut = minimum(fixture, IView::LAYOUT_WHOLE_DOCUMENT);
+    QCOMPARE(laidOut, minimum(plain, IView::LAYOUT_WHOLE_DOCUMENT));
+    QCOMPARE(minimum(fixture, IView::LAYOUT_WHOLE_DOCUMENT | IView::LAYOUT_COLUMNS_ONLY), laidOut);
 }
 
 KIVARA_REGISTER_TEST(TableViewTest)
