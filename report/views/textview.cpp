@@ -76,6 +76,10 @@ void TextView::TakeLayoutOf(const TextView& twin)
     start = twin.start;
     length = twin.length;
     ellipsis = twin.ellipsis;
+    // The font goes with the style: it serves while the style is twin's.
+    lineFont = twin.lineFont;
+    fontDevice = twin.fontDevice;
+    fontStyle = twin.fontStyle;
 }
 
 const CssViewFont& TextView::viewFont(IBaseDevice& device, LayoutContext* context) const
