@@ -95,11 +95,15 @@ public:
         double room = 0;
         int count = 0;
         QSizeF parent;
+        // A cell without a text node lays out as none; one with an empty
+        // text is as high as its font.
+        bool textNode = false;
         QString text;
         bool operator==(const Key& other) const
         {
             return style == other.style && room == other.room && count == other.count
-                && parent == other.parent && text == other.text;
+                && parent == other.parent && textNode == other.textNode
+                && text == other.text;
         }
     };
     struct Found
@@ -165,6 +169,7 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
     key.count = count;
     key.parent = parent->GetContentSize();
     key.text.clear();
+    key.textNode = !own.isEmpty();
     if (own.isEmpty())
         return true;
     // A plain text: no class, id, style or link of its own, which would give
@@ -201,7 +206,7 @@ void TableView::CellMeasures::Add(const Key& key, const Found& measured, IView* 
     // A layout to take over is one text view on the line, or none.
     const QList<IView*>& views = cell->GetChilds();
     if (keepsLayouts
-        && (views.size() != (key.text.isEmpty() && cell->GetDocNode().GetChilds().isEmpty() ? 0 : 1)
+        && (views.size() != (key.textNode ? 1 : 0)
             || (!views.isEmpty() && typeid(*views.first()) != typeid(TextView))))
         return;
     found.emplace(key, measured);

@@ -846,7 +846,8 @@ void TableViewTest::cellsOfOneTextAreLaidOutAsEachAlone()
     // style, width and text got; a table whose rows each have a class of
     // their own (so no two cells share a style) lays every cell out itself.
     // Both draw the same, with the rows' own texts.
-    const QString rules = QStringLiteral("td.amount { text-align: right; padding: 1pt 3pt }");
+    const QString rules = QStringLiteral(
+        "td.amount { text-align: right; padding: 1pt 3pt } td.blank { font-size: 20pt }");
     const auto fill = [](ReportTableFixture& fixture, bool ownClasses) {
         for (int r = 0; r < 120; ++r) {
             TableRowNode* row = fixture.table->AddRow(
@@ -854,6 +855,12 @@ void TableViewTest::cellsOfOneTextAreLaidOutAsEachAlone()
             row->AddCell(QStringLiteral("%1 Feb 2026").arg(1 + r % 28), QString(), 1);
             row->AddCell(r % 3 == 0 ? QString() : QStringLiteral("Doc %1").arg(r * 7), QString(), 1);
             row->AddCell(QStringLiteral("%1.50").arg(r * 13 % 1000), QStringLiteral("amount"), 1);
+            // A cell with an empty text is as high as its font, one with
+            // no text is not.
+            if (r % 2 == 0)
+                row->AddCell()->AddClass(QStringLiteral("blank"));
+            else
+                row->AddCell(QString(), QStringLiteral("blank"), 1);
         }
     };
     // What each part draws, and where every cell and text view of its body
