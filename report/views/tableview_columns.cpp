@@ -135,9 +135,8 @@ public:
     // layout is thrown away.
     void Apply(const Found& found, IView* cell, LayoutContext& context) const;
 
-    const bool keepsLayouts;
-
 private:
+    const bool keepsLayouts;
     struct KeyHash
     {
         size_t operator()(const Key& key) const
