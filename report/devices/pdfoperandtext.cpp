@@ -105,4 +105,41 @@ void* HPDF_MemSet(void* s, HPDF_BYTE c, HPDF_UINT n)
     std::memset(s, c, n);
     return static_cast<char*>(s) + n;
 }
+
+HPDF_BYTE* HPDF_MemCpy(HPDF_BYTE* out, const HPDF_BYTE* in, HPDF_UINT n)
+{
+    // A copy forwards onto itself repeats its first bytes, as libHaru's
+    // loop of one byte at a time does.
+    if (out > in && out < in + n) {
+        for (; n > 0; --n)
+            *out++ = *in++;
+        return out;
+    }
+    if (n > 0)
+        std::memmove(out, in, n);
+    return out + n;
+}
+
+HPDF_BYTE* HPDF_StrCpy(char* out, const char* in, char* eptr)
+{
+    const size_t n = in && eptr > out ? strnlen(in, size_t(eptr - out)) : 0;
+    // As above: a copy forwards onto its own text reads what it wrote.
+    if (n > 0 && out > in && out <= in + n) {
+        while (eptr > out && *in != 0)
+            *out++ = *in++;
+        *out = 0;
+        return reinterpret_cast<HPDF_BYTE*>(out);
+    }
+    if (n > 0)
+        std::memmove(out, in, n);
+    out[n] = 0;
+    return reinterpret_cast<HPDF_BYTE*>(out + n);
+}
+
+HPDF_UINT HPDF_StrLen(const char* s, HPDF_INT maxlen)
+{
+    if (!s)
+        return 0;
+    return HPDF_UINT(maxlen < 0 ? std::strlen(s) : strnlen(s, size_t(maxlen)));
+}
 }

@@ -16,16 +16,40 @@
 namespace {
 
 using RealFormat = char* (*)(char*, HPDF_REAL, char*);
+using Copy = HPDF_BYTE* (*)(HPDF_BYTE*, const HPDF_BYTE*, HPDF_UINT);
+using StringCopy = HPDF_BYTE* (*)(char*, const char*, char*);
+using Length = HPDF_UINT (*)(const char*, HPDF_INT);
 
-// The library's own formatting, found in the library itself.
-RealFormat libraryFormat()
+// The library's own helper of that name, found in the library itself.
+template <typename Function>
+Function libraryOwn(const char* name)
 {
     Dl_info info {};
     if (!dladdr(reinterpret_cast<void*>(&HPDF_New), &info) || !info.dli_fname)
         return nullptr;
     void* library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-    return library ? reinterpret_cast<RealFormat>(dlsym(library, "HPDF_FToA")) : nullptr;
+    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
+
+RealFormat libraryFormat()
+{
+    return libraryOwn<RealFormat>("HPDF_FToA");
+}
+
+// Two copies of one buffer of every byte value, for a helper and the
+// library's own to work on side by side.
+struct Buffers
+{
+    static constexpr int Size = 96;
+    char own[Size];
+    char theirs[Size];
+    Buffers()
+    {
+        for (int i = 0; i < Size; ++i)
+            own[i] = theirs[i] = char(i % 7 == 6 ? 0 : 'a' + i % 26);
+    }
+    bool same() const { return std::memcmp(own, theirs, Size) == 0; }
+};
 
 } // namespace
 
@@ -38,6 +62,7 @@ private slots:
     void pageOperatorsCarryTheLibrarysText_data();
     void pageOperatorsCarryTheLibrarysText();
     void clearingFillsAndReturnsTheEnd();
+    void copiesAndLengthsAreTheLibrarys();
 };
 
 void PdfOperandTextTest::realsAreWrittenAsTheLibraryWritesThem()
@@ -129,6 +154,65 @@ void PdfOperandTextTest::clearingFillsAndReturnsTheEnd()
     QCOMPARE(buffer[515], 'x');
     QCOMPARE(HPDF_MemSet(buffer, 'y', 0), static_cast<void*>(buffer));
     QCOMPARE(buffer[0], 'x');
+}
+
+void PdfOperandTextTest::copiesAndLengthsAreTheLibrarys()
+{
+    const auto copy = libraryOwn<Copy>("HPDF_MemCpy");
+    const auto stringCopy = libraryOwn<StringCopy>("HPDF_StrCpy");
+    const auto length = libraryOwn<Length>("HPDF_StrLen");
+    QVERIFY(copy && stringCopy && length);
+    QVERIFY(copy != &HPDF_MemCpy && stringCopy != &HPDF_StrCpy && length != &HPDF_StrLen);
+    // Offsets of the target and the source in one buffer, and a count: apart,
+    // overlapping either way, touching and empty. The buffer holds a NUL every
+    // seventh byte, so the texts end short of, at and beyond the room.
+    const struct
+    {
+        int out;
+        int in;
+        int n;
+    } cases[] = { { 0, 40, 20 }, { 40, 0, 20 }, { 10, 4, 20 }, { 4, 10, 20 }, { 20, 10, 10 },
+        { 10, 20, 10 }, { 30, 30, 8 }, { 5, 50, 0 }, { 50, 5, 1 }, { 0, 13, 40 }, { 13, 0, 40 } };
+    for (const auto& c : cases) {
+        const auto at = [&](const char* what, int room = 0) -> QByteArray {
+            return QByteArray(what) + ' ' + QByteArray::number(c.out) + '/'
+                + QByteArray::number(c.in) + '/' + QByteArray::number(c.n) + " in "
+                + QByteArray::number(room);
+        };
+        Buffers b;
+        const auto* ownEnd = HPDF_MemCpy(reinterpret_cast<HPDF_BYTE*>(b.own + c.out),
+            reinterpret_cast<const HPDF_BYTE*>(b.own + c.in), HPDF_UINT(c.n));
+        const auto* theirEnd = copy(reinterpret_cast<HPDF_BYTE*>(b.theirs + c.out),
+            reinterpret_cast<const HPDF_BYTE*>(b.theirs + c.in), HPDF_UINT(c.n));
+        QVERIFY2(b.same(), at("copy").constData());
+        QVERIFY2(ownEnd - reinterpret_cast<HPDF_BYTE*>(b.own)
+                == theirEnd - reinterpret_cast<HPDF_BYTE*>(b.theirs),
+            at("copy end").constData());
+
+        Buffers s;
+        const auto* ownText = HPDF_StrCpy(s.own + c.out, s.own + c.in, s.own + c.out + c.n);
+        const auto* theirText
+            = stringCopy(s.theirs + c.out, s.theirs + c.in, s.theirs + c.out + c.n);
+        QVERIFY2(s.same(), at("text copy").constData());
+        QVERIFY2(ownText - reinterpret_cast<HPDF_BYTE*>(s.own)
+                == theirText - reinterpret_cast<HPDF_BYTE*>(s.theirs),
+            at("text copy end").constData());
+
+        for (const int room : { c.n, -1, 0 })
+            QVERIFY2(HPDF_StrLen(s.own + c.in, room) == length(s.theirs + c.in, room),
+                at("length", room).constData());
+    }
+    // No source, and an end at or before the target.
+    Buffers b;
+    QCOMPARE(HPDF_StrCpy(b.own + 3, nullptr, b.own + 20) - reinterpret_cast<HPDF_BYTE*>(b.own),
+        stringCopy(b.theirs + 3, nullptr, b.theirs + 20) - reinterpret_cast<HPDF_BYTE*>(b.theirs));
+    QCOMPARE(HPDF_StrCpy(b.own + 30, b.own, b.own + 30) - reinterpret_cast<HPDF_BYTE*>(b.own),
+        stringCopy(b.theirs + 30, b.theirs, b.theirs + 30) - reinterpret_cast<HPDF_BYTE*>(b.theirs));
+    QCOMPARE(HPDF_StrCpy(b.own + 40, b.own, b.own + 35) - reinterpret_cast<HPDF_BYTE*>(b.own),
+        stringCopy(b.theirs + 40, b.theirs, b.theirs + 35) - reinterpret_cast<HPDF_BYTE*>(b.theirs));
+    QVERIFY(b.same());
+    QCOMPARE(HPDF_StrLen(nullptr, 5), length(nullptr, 5));
+    QCOMPARE(HPDF_StrLen(nullptr, -1), length(nullptr, -1));
 }
 
 KIVARA_REGISTER_TEST(PdfOperandTextTest)
