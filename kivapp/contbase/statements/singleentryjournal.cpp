@@ -312,7 +312,9 @@ RigaList SingleEntryJournal::riprendi(const RigaList& righeJournal, std::vector<
     // The lines to copy with their numbers (0 for none), in sorted order;
     // the copies' pass then reaches no list at random.
     std::vector<std::pair<const TipoRiga*, int>> copie;
+    copie.reserve(contate.size());
     letti.clear();
+    letti.reserve(contate.size());
     int numero = 1;
     for (const int i : ordine) {
         if (const int c = contata[size_t(i)]; c >= 0) {
