@@ -42,15 +42,15 @@ bool finite(const QRectF& r)
 // the file as such: the page takes the fallback side instead.
 float pageSide(double side, double fallback)
 {
-    if (!finite(side))
+    if (std::isnan(side))
         return float(fallback);
     return float(side);
 }
 
+// Negative or no number: NaN fails both comparisons.
 bool invalidPageSize(const QSizeF& size)
 {
-    return !(size.width() >= 0) || !(size.height() >= 0) || !finite(size.width())
-        || !finite(size.height());
+    return !(size.width() >= 0) || !(size.height() >= 0);
 }
 
 // The size libHaru sets a font at; 0 for one that is no number, which
@@ -478,8 +478,8 @@ void PdfDevice::DrawText(
             HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
         }
         if (italic) {
-            // The position goes into the slanted matrix itself: a move made
-            // after it would be slanted too and shift the text sideways.
+            // The slanted matrix carries the position: one operator places
+            // and slants the run.
             HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, HPDF_REAL(x), y);
             HPDF_Page_ShowText(page, bytes.data());
         } else {

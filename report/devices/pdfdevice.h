@@ -82,8 +82,9 @@ public:
     void CreateLink(const QString& name, const QRectF& rect) override;
     void CreateUrlLink(const QString& url, const QRectF& rect) override;
 
-    // A new current page; a side that is not a number of 3 to 14400 points
-    // is brought into that range (with a warning when it is not positive).
+    // A new current page. A negative side or one that is no number is
+    // warned of; libHaru refuses a side outside 3 to 14400 points, and one
+    // that is no number takes the A4 side.
     virtual HPDF_Page AddPage(const QSizeF& size);
     // Recorded only: TrueType fonts are always embedded.
     virtual void SetEmbedExternalFonts(bool embed) { embedExternalFonts = embed; }

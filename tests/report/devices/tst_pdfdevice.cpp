@@ -379,6 +379,7 @@ void PdfDeviceTest::valuesOutsideTheLibraryLimitsFailTheFile_data()
     QTest::newRow("negative page width") << "page -10 400" << true << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("page above the limit") << "page 300 20000" << false << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("page side 0") << "page 0 400" << false << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("infinite page width") << "page inf 400" << false << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("page size set too small") << "size 2 400" << false << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("text of size 0") << "draw 0" << false << HPDF_PAGE_INVALID_FONT_SIZE;
     QTest::newRow("text above the largest size")

@@ -46,7 +46,7 @@ struct Buffers
     Buffers()
     {
         for (int i = 0; i < Size; ++i)
-            own[i] = theirs[i] = char(i % 7 == 6 ? 0 : 'a' + i % 26);
+            own[i] = theirs[i] = char(i % 23 == 22 ? 0 : 'a' + i % 26);
     }
     bool same() const { return std::memcmp(own, theirs, Size) == 0; }
 };
@@ -165,14 +165,16 @@ void PdfOperandTextTest::copiesAndLengthsAreTheLibrarys()
     QVERIFY(copy != &HPDF_MemCpy && stringCopy != &HPDF_StrCpy && length != &HPDF_StrLen);
     // Offsets of the target and the source in one buffer, and a count: apart,
     // overlapping either way, touching and empty. The buffer holds a NUL every
-    // seventh byte, so the texts end short of, at and beyond the room.
+    // 23rd byte, so the texts end short of the room or are cut by it, and a
+    // text copied a byte or more ahead onto itself reads what it wrote.
     const struct
     {
         int out;
         int in;
         int n;
     } cases[] = { { 0, 40, 20 }, { 40, 0, 20 }, { 10, 4, 20 }, { 4, 10, 20 }, { 20, 10, 10 },
-        { 10, 20, 10 }, { 30, 30, 8 }, { 5, 50, 0 }, { 50, 5, 1 }, { 0, 13, 40 }, { 13, 0, 40 } };
+        { 10, 20, 10 }, { 30, 30, 8 }, { 5, 50, 0 }, { 50, 5, 1 }, { 0, 13, 40 }, { 13, 0, 40 },
+        { 11, 10, 30 }, { 1, 0, 5 }, { 52, 50, 40 } };
     for (const auto& c : cases) {
         const auto at = [&](const char* what, int room = 0) -> QByteArray {
             return QByteArray(what) + ' ' + QByteArray::number(c.out) + '/'
