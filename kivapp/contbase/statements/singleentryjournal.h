@@ -32,11 +32,11 @@ public:
     KDTabDati* Calcola();
 
     // Copies of the journal's lines listed within the period, sorted by the
-    // period's sort column and numbered, without the VAT columns a line does
-    // not carry. Lines outside
-    // the period and of other accounts consume numbers too, without showing
-    // them; the debit and credit of the earlier lines are summed in sorted
-    // order into the carried-forward sums instead of being copied.
+    // period's sort column and numbered; the pass empties the VAT columns of
+    // lines that carry no VAT. Lines outside the period and of other
+    // accounts consume numbers too, without showing them; the debit and
+    // credit of the earlier lines are summed in sorted order into the
+    // carried-forward sums instead of being copied.
     RigaList RiprendiMovimenti(const RigaList& righeJournal);
     // Lists the lines of normal accounts within the period, moving them out
     // of `righe` with their VAT columns updated, adds those before it to the

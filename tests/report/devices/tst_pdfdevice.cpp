@@ -381,6 +381,8 @@ void PdfDeviceTest::valuesOutsideTheLibraryLimitsFailTheFile_data()
     QTest::newRow("page side 0") << "page 0 400" << false << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("infinite page width") << "page inf 400" << false << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("page size set too small") << "size 2 400" << false << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("negative page size set") << "size -10 400" << true << HPDF_PAGE_INVALID_SIZE;
+    QTest::newRow("infinite page height set") << "size 300 inf" << false << HPDF_PAGE_INVALID_SIZE;
     QTest::newRow("text of size 0") << "draw 0" << false << HPDF_PAGE_INVALID_FONT_SIZE;
     QTest::newRow("text above the largest size")
         << "draw 5000" << false << HPDF_PAGE_INVALID_FONT_SIZE;
@@ -435,6 +437,10 @@ void PdfDeviceTest::valuesThatAreNoNumberKeepTheFile()
     HPDF_Page page = device.GetCurrentPage();
     QVERIFY(HPDF_Page_GetWidth(page) > 500);
     QCOMPARE(HPDF_Page_GetHeight(page), HPDF_REAL(500));
+    QTest::ignoreMessage(QtWarningMsg, "Report layout: invalid page size");
+    device.SetPageSize(QSizeF(400, qQNaN()));
+    QCOMPARE(HPDF_Page_GetWidth(page), HPDF_REAL(400));
+    QVERIFY(HPDF_Page_GetHeight(page) > 800);
     const IBaseFont* noSize = device.GetFont(QString(), qQNaN(), false, false);
     device.DrawText(QStringLiteral("nothing"), QRectF(0, 0, 10, 10), noSize, Qt::black, false);
     QCOMPARE(device.GetTextMeasure(noSize, QStringLiteral("nothing")), QSizeF(0, 0));

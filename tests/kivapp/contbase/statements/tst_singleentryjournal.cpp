@@ -345,9 +345,18 @@ void SingleEntryJournalTest::viewsFollowTheFile()
     JournalBooks senzaIva(opzioni);
     QVERIFY(senzaIva.valido());
     books(senzaIva);
+    // Without VAT in the file, the lines keep the VAT columns they have.
+    senzaIva.mov({ { 1010, "20260320" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "10" },
+        { 1110, "extra" } });
+    senzaIva.motore->RicalcolaTutto();
     tabella = SingleEntryJournal(senzaIva.motore, param).Calcola();
     QVERIFY(tabella);
     QCOMPARE(tabella->GetVisteList().CountViste(), 1);
+    righe = tabella->GetRigheMap(KDTabDati::ListaBase);
+    int conColonnaIva = 0;
+    for (int i = 0; i < righe->count(); ++i)
+        conColonnaIva += righe->at(i)->CampoDatiGetString(1110) == QLatin1String("extra");
+    QCOMPARE(conColonnaIva, 2);
 }
 
 void SingleEntryJournalTest::vatColumnsStayOnTheVatLineOnly()
