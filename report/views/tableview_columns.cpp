@@ -209,9 +209,9 @@ void TableView::CellMeasures::Add(const Key& key, const Found& measured, IView* 
             || (!views.isEmpty() && typeid(*views.first()) != typeid(TextView))))
         return;
     found.emplace(key, measured);
-    if (key.text.isEmpty() || sameDigits.contains(key.style) || cell->GetChilds().size() != 1)
+    if (key.text.isEmpty() || sameDigits.contains(key.style) || views.size() != 1)
         return;
-    const CssViewFont& font = context.GetViewFont(device, cell->GetChilds().first());
+    const CssViewFont& font = context.GetViewFont(device, views.first());
     const double width = device.GetTextMeasure(&font, QStringLiteral("0")).width();
     bool same = true;
     for (char digit = '1'; same && digit <= '9'; ++digit)
