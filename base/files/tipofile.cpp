@@ -6,7 +6,6 @@
 #include "base/values/testiripetuti.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
@@ -22,11 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString trFile(const char* text)
-{
-    return QCoreApplication::translate("TipoFile", text);
-}
 
 // Decodes UTF-8 through the codec; a bad sequence makes the bytes Latin-1 up
 // to their first zero byte, so a file in an older single-byte encoding still
@@ -104,7 +98,6 @@ bool TipoFile::Open(OpenMode mode)
     writeBuffer.clear();
     writeBufferStart = 0;
     writeFailed = false;
-    replacedFile = false;
     DiskCalls& disco = DiskCalls::current();
     const QByteArray temporaneo = QFile::encodeName(writeName);
     // What a killed save left under the name goes first; a new file is then
@@ -163,16 +156,14 @@ bool TipoFile::Close()
         disco.removeFile(QFile::encodeName(writeName));
         return false;
     }
-    replacedFile = true;
     writeBuffer.clear();
+    // The new content is in place: a folder that refuses the sync (some
+    // network and FUSE file systems do) does not undo the save.
     QString motivo;
-    if (!SincronizzaCartella(QFileInfo(writeTarget).absolutePath(), &motivo)) {
-        SetError(QFileDevice::FatalError,
-            trFile("'%1' was written, but the save may not survive a power cut: its folder "
-                   "could not be synced (%2)")
-                .arg(fileName, motivo));
-        return false;
-    }
+    if (!SincronizzaCartella(QFileInfo(writeTarget).absolutePath(), &motivo))
+        qWarning("'%s' was written, but may not survive a power cut: its folder could not be "
+                 "synced (%s)",
+            qPrintable(fileName), qPrintable(motivo));
     return true;
 }
 

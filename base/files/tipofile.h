@@ -31,9 +31,9 @@ public:
     TipoFile& operator=(const TipoFile&) = delete;
 
     // Commits a write: the new content is synced and replaces the file in
-    // one step. A failed commit leaves the old file untouched, unless
-    // `HasReplacedFile` says the new content is in place but may not survive
-    // a power cut. The error text names the file and the system's reason.
+    // one step. A failed commit leaves the old file untouched; the error
+    // text names the file and the system's reason. Once the file is
+    // replaced the commit holds: a failed sync of its folder is only logged.
     virtual bool Close();
     // Takes the error of the open device into the error members and resets
     // the device's own error state.
@@ -47,9 +47,6 @@ public:
 
     bool IsOpenRead() const { return readDevice != nullptr; }
     bool IsOpenWrite() const { return writeFd >= 0; }
-    // True after a Close that put the new content in place, even when that
-    // Close failed afterwards; false again at the next Open.
-    bool HasReplacedFile() const { return replacedFile; }
     // -1 when nothing is open.
     qint64 GetFileOffset() const;
     bool SeekTo(qint64 pos);
@@ -152,8 +149,9 @@ public:
     // rather than writing into it), else a copy synced to disk.
     static QString CreaCopiaBackupStep1(const QString& file, QString* reason = nullptr);
     // After a successful save the copy becomes the file's backup. False,
-    // with the reason, when it could not: the copy is then removed, and the
-    // backup is the one before, or a new one that may not survive a power cut.
+    // with the reason, when it could not: the copy is then removed and the
+    // backup is the one before. A failed sync of the folder after the rename
+    // is only logged.
     static bool CreaCopiaBackupStep2(
         const QString& copy, const QString& file, QString* reason = nullptr);
     // The one name into which a save writes before it replaces the file; a
@@ -227,5 +225,4 @@ private:
     QByteArray writeBuffer;
     qint64 writeBufferStart = 0;
     bool writeFailed = false;
-    bool replacedFile = false;
 };

@@ -459,13 +459,10 @@ bool TipoFile::CreaCopiaBackupStep2(const QString& copy, const QString& file, QS
         return false;
     }
     QString motivo;
-    if (!SincronizzaCartella(QFileInfo(backup).absolutePath(), &motivo)) {
-        if (reason)
-            *reason = trPaths("the backup may not survive a power cut: its folder could not be "
-                              "synced (%1)")
-                          .arg(motivo);
-        return false;
-    }
+    if (!SincronizzaCartella(QFileInfo(backup).absolutePath(), &motivo))
+        qWarning("The backup '%s' may not survive a power cut: its folder could not be synced "
+                 "(%s)",
+            qPrintable(backup), qPrintable(motivo));
     return true;
 }
 

@@ -133,12 +133,8 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     }
 
     const bool salvato = file.Close();
-    // A commit whose rename was done but not made durable has put the new
-    // content in place all the same: the previous content becomes the
-    // backup, and the save is reported as failed, so the document stays
-    // modified and is saved again.
     bool backupFatto = true;
-    if (salvato || file.HasReplacedFile())
+    if (salvato)
         backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
     else
         removeCopy(copia);

@@ -87,11 +87,13 @@ QString standardErrorOf(const std::function<void()>& run)
 }
 
 // A failure the save must tell the user about: every call but the removal
-// of a stale name, the closing of a descriptor that wrote nothing and a
-// link, for which a copy stands in.
+// of a stale name, the closing of a descriptor that wrote nothing, a link,
+// for which a copy stands in, and the sync of the folder once a file was
+// renamed into it, which the log names.
 bool mustBeReported(const FaultyDisk::Call& call)
 {
     return call.op != QLatin1String("remove") && call.op != QLatin1String("link")
+        && call.op != QLatin1String("opendir") && call.op != QLatin1String("syncdir")
         && !(call.op == QLatin1String("close") && !call.writing);
 }
 
@@ -114,7 +116,8 @@ private slots:
     void everyFailingCallKeepsBookAndBackupWhole();
     void backupRenameFailureWarnsAndLeavesNoCopy_data();
     void backupRenameFailureWarnsAndLeavesNoCopy();
-    void unsyncedFolderAfterRenameIsReported();
+    void unsyncedFolderAfterRenameKeepsTheSave_data();
+    void unsyncedFolderAfterRenameKeepsTheSave();
     void failedSaveNamesFileAndReason_data();
     void failedSaveNamesFileAndReason();
     void copiedBackupIsSyncedBeforeItsRename();
@@ -356,42 +359,35 @@ void KivCartellaSalvaFaultsTest::backupRenameFailureWarnsAndLeavesNoCopy()
     QCOMPARE(list.first().valore, backup());
 }
 
-void KivCartellaSalvaFaultsTest::unsyncedFolderAfterRenameIsReported()
+// A folder that refuses its sync once a file was renamed into it, as some
+// network and FUSE file systems do, fails no save: the book and its backup
+// are in place, and the log says that they may not survive a power cut.
+void KivCartellaSalvaFaultsTest::unsyncedFolderAfterRenameKeepsTheSave_data()
 {
-    {
-        // After the book's rename: the new book is in place, but the save is
-        // not durable, and the user is told so.
-        FaultyDisk disk;
-        disk.failFirst(QStringLiteral("syncdir"), QString(), EIO);
-        QVERIFY(!cartella->Salva());
-        QVERIFY(disk.failed());
-        QCOMPARE(unsoundOutcome(disk, false, EIO), QString());
-        QCOMPARE(firstRowOf(book()), QStringLiteral("third"));
-        QCOMPARE(readFile(backup()), second);
-        QVERIFY(cartella->IsModified());
-        QCOMPARE(cartella->GetNomeFile(), book());
-        QVERIFY(cartella->GetTipoFile().IsLocked());
-        const QStringList lines = messageLines();
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().startsWith(saveFailed() + QStringLiteral(" | Error '")),
-            qPrintable(lines.first()));
-        QVERIFY2(lines.first().contains(QLatin1String("may not survive a power cut")),
-            qPrintable(lines.first()));
-        QVERIFY2(lines.first().contains(reason(EIO)), qPrintable(lines.first()));
-        QVERIFY2(lines.first().endsWith(QStringLiteral(" saving file: %1)").arg(book())),
-            qPrintable(lines.first()));
-    }
-    {
-        // After the backup's rename: the save holds, the backup may not.
-        resetFiles();
-        FaultyDisk disk;
-        disk.failFirst(QStringLiteral("syncdir"), QString(), EIO, 1);
-        QVERIFY(cartella->Salva());
-        QVERIFY(disk.failed());
-        QCOMPARE(unsoundOutcome(disk, true, EIO), QString());
-        QCOMPARE(readFile(backup()), second);
-        QCOMPARE(messageLines(), QStringList { backupFailed() + QStringLiteral(" | ") + backup() });
-    }
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("after the book's rename") << 0 << QStringLiteral("'.*/books\\.ac2' was written");
+    QTest::newRow("after the backup's rename")
+        << 1 << QStringLiteral("The backup '.*/books\\.ac2\\.bak'");
+}
+
+void KivCartellaSalvaFaultsTest::unsyncedFolderAfterRenameKeepsTheSave()
+{
+    QFETCH(int, skip);
+    QFETCH(QString, logged);
+    FaultyDisk disk;
+    disk.failFirst(QStringLiteral("syncdir"), QString(), EIO, skip);
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(logged + QStringLiteral(".*may not survive a power cut.*")
+            + QRegularExpression::escape(reason(EIO))));
+    QVERIFY(cartella->Salva());
+    QVERIFY(disk.failed());
+    QCOMPARE(unsoundOutcome(disk, true, EIO), QString());
+    QCOMPARE(firstRowOf(book()), QStringLiteral("third"));
+    QCOMPARE(readFile(backup()), second);
+    QVERIFY(!cartella->IsModified());
+    QVERIFY(cartella->GetTipoFile().IsLocked());
+    QCOMPARE(messageLines(), QStringList());
 }
 
 void KivCartellaSalvaFaultsTest::failedSaveNamesFileAndReason_data()
@@ -571,8 +567,7 @@ void KivCartellaSalvaFaultsTest::batchSaveExitStatusAndPrintedReason_data()
     QTest::newRow("nothing fails") << QString() << any << 0 << true << false << "";
     QTest::newRow("backup rename")
         << "rename" << copy << EIO << true << false << "Error: cannot create backup file";
-    QTest::newRow("folder sync after the rename")
-        << "syncdir" << any << EIO << true << true << "may not survive a power cut";
+    QTest::newRow("folder sync after the rename") << "syncdir" << any << EIO << true << false << "";
     QTest::newRow("write of the book")
         << "write" << QRegularExpression(QStringLiteral("^book\\.ac2\\.saving$")) << ENOSPC << true
         << true << "Error: saving to disk not possible";
