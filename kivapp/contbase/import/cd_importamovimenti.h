@@ -168,9 +168,19 @@ public:
     // false without an income-and-expense source or its transactions.
     bool Doppia_ImportaSempliceAC2_RiprendiInRigaList(ContBase* source);
 
+    // Names in the message list, for the book the rows go to, a value of the
+    // statement that a reader leaves out because it cannot read it whole (an
+    // amount, a side, a date); with showMessages the messages are shown too.
+    // Every reading names them, the window's import, the opening of a file
+    // as a book and a script's alike, unless namesLeftOut is off.
+    void NameLeftOut(const QString& text, const QString& value, bool showMessages) const;
+
     ImportaMov_Parametri params;
     bool takeVatAmountType = true;
     bool takeNonDeductible = true;
+    // Off only for a look at a file that may be no statement at all: it is
+    // read again, naming what it leaves out, once it is known to be one.
+    bool namesLeftOut = true;
 
 private:
     QString storedKey() const;

@@ -233,6 +233,17 @@ void CD_ImportaMovimenti::RigaListEntrateUscite_ConvertiPerDoppia()
     }
 }
 
+void CD_ImportaMovimenti::NameLeftOut(
+    const QString& text, const QString& value, bool showMessages) const
+{
+    MsgMgr* messages = ToolMgr::msgMgr;
+    if (!namesLeftOut || !messages)
+        return;
+    if (showMessages)
+        messages->SetMsgDisplay(true);
+    messages->Aggiungi(text, value, engine ? engine->GetCartella() : nullptr);
+}
+
 void CD_ImportaMovimenti::VerificaSaldoEstratto()
 {
     // Both sides come from sums of the same rounding, so their texts agree

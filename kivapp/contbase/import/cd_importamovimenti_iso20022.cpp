@@ -249,9 +249,7 @@ struct CamtReader
     }
     void warn(const QString& text, const QString& value) const
     {
-        if (showMessages && ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                text, value, import.engine ? import.engine->GetCartella() : nullptr);
+        import.NameLeftOut(text, value, showMessages);
     }
 };
 

@@ -204,10 +204,9 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
                 rest = rest.mid(4);
             }
             if (!datesRead)
-                report(showMessages,
-                    QCoreApplication::translate(
-                        "CD_ImportaMovimenti", "Movement date that is no day: left empty"),
-                    lineRef(i) + QStringLiteral(": ") + line);
+                NameLeftOut(QCoreApplication::translate(
+                                "CD_ImportaMovimenti", "Movement date that is no day: left empty"),
+                    lineRef(i) + QStringLiteral(": ") + line, showMessages);
             // The mark is C, D, RC or RD as written: any other mark would put
             // the amount on a side the bank never gave it.
             bool reversal = false;
@@ -249,10 +248,9 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             if (value.isEmpty()
                 && !(wellFormed && !amount.isEmpty()
                     && CDecimal(amount).Arrotonda(rounding).IsZero()))
-                report(showMessages,
-                    QCoreApplication::translate(
-                        "CD_ImportaMovimenti", "Movement amount not in the MT940 form: left empty"),
-                    lineRef(i) + QStringLiteral(": ") + line);
+                NameLeftOut(QCoreApplication::translate("CD_ImportaMovimenti",
+                                "Movement amount not in the MT940 form: left empty"),
+                    lineRef(i) + QStringLiteral(": ") + line, showMessages);
             row = ContCampo();
             row.CampoDatiSet(PosDate, date);
             row.CampoDatiSet(PosDateValue, valueDate);

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QSet>
 #include <QTextCodec>
 
 namespace {
@@ -96,13 +97,17 @@ KDTabDati* FileToKivara::createGeneralTables(KivCartella*& document)
 KivCartella* FileToKivara::FromIso20022Mt940(const QString& fileName)
 {
     // Every foreign file comes here first: a look without a document keeps
-    // the others from paying for a cash book they do not become.
+    // the others from paying for a cash book they do not become, and names
+    // nothing of a file that may be no statement.
+    bool camt = false;
     {
         QByteArray bytes;
         if (!TipoFileImporta::ReadBytes(fileName, bytes, false))
             return nullptr;
         CD_ImportaMovimenti probe(nullptr, fileName, false);
-        if (!probe.Iso20022_LeggiDati(bytes, false)) {
+        probe.namesLeftOut = false;
+        camt = probe.Iso20022_LeggiDati(bytes, false);
+        if (!camt) {
             // Read as the MT940 reader reads a file; a text without a
             // movement line is no statement it would take.
             QTextCodec* codec
@@ -123,8 +128,13 @@ KivCartella* FileToKivara::FromIso20022Mt940(const QString& fileName)
     if (!engine)
         return release();
 
+    // The statement is read by the reader that took it, so that the other
+    // one names nothing of it; what the reading leaves out is named as the
+    // import names it.
+    MsgMgr* messages = ToolMgr::msgMgr;
+    const qulonglong before = messages ? messages->LastMessageId() : 0;
     CD_ImportaMovimenti import(engine, fileName, false);
-    if (!import.Iso20022_LeggiDatiDaFile(false) && !import.MT940_LeggiDatiDaFile(false))
+    if (!(camt ? import.Iso20022_LeggiDatiDaFile(false) : import.MT940_LeggiDatiDaFile(false)))
         return release();
     import.RigaListEntrateUscite_ConvertiRegistra(false);
 
@@ -140,7 +150,26 @@ KivCartella* FileToKivara::FromIso20022Mt940(const QString& fileName)
     KDTabDati* accounts = document->GetTabDati(IdConti);
     if (!opening.isEmpty() && cashRow >= 0 && accounts)
         accounts->CampoDatiSet(cashRow, NcdSaldoApertura, opening);
+    // The recalculation clears the book's messages; those of the reading and
+    // of the opening stay, for they name what the statement held and the book
+    // lacks.
+    QVector<QPair<qulonglong, TipoMessaggio>> opened;
+    if (messages) {
+        for (const auto& entry : messages->GetListaMessaggiConId(document)) {
+            if (entry.first > before)
+                opened.append(entry);
+        }
+    }
     engine->RicalcolaTutto();
+    if (messages) {
+        QSet<qulonglong> listed;
+        for (const auto& entry : messages->GetListaMessaggiConId(document))
+            listed.insert(entry.first);
+        for (auto& entry : opened) {
+            if (!listed.contains(entry.first))
+                messages->Aggiungi(entry.second);
+        }
+    }
 
     if (KDTabDati* transactions = document->GetTabDati(CD_ImportaMovimenti::IdTransactions)) {
         ColonneVisteContainer& views = transactions->GetVisteList();

@@ -692,7 +692,8 @@ void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed_data()
 }
 
 // An entry the account cannot book as written (a currency of its own)
-// comes without amount, named; a reading without messages names nothing.
+// comes without amount, named; a reading without messages names it too,
+// and only a look with namesLeftOut off names nothing.
 void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
 {
     QFETCH(QByteArray, amount);
@@ -718,13 +719,16 @@ void StatementReadersTest::camtAmountsTheAccountCannotBookAreNamed()
                 && shown.at(0).contains(QLatin1String("=E7: ") + QLatin1String(amount)),
             qPrintable(shown.join(QLatin1Char('\n'))));
     }
+    const QByteArray alone = camt("053",
+        statement(entry(amount, false, "<NtryDtls><TxDtls/></NtryDtls>", "E7", currency)
+            + balance("CLBD", "1.00", "2023-01-31")));
     Reader quiet;
-    QVERIFY(quiet.import.Iso20022_LeggiDati(
-        camt("053",
-            statement(entry(amount, false, "<NtryDtls><TxDtls/></NtryDtls>", "E7", currency)
-                + balance("CLBD", "1.00", "2023-01-31"))),
-        false));
-    QCOMPARE(quiet.texts(), QStringList());
+    QVERIFY(quiet.import.Iso20022_LeggiDati(alone, false));
+    QCOMPARE(quiet.texts(), message.isEmpty() ? QStringList() : QStringList { shown.at(0) });
+    Reader look;
+    look.import.namesLeftOut = false;
+    QVERIFY(look.import.Iso20022_LeggiDati(alone, false));
+    QCOMPARE(look.texts(), QStringList());
 }
 
 // In a batch each detail is booked on the side its own indicator gives, and

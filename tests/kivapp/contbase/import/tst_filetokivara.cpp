@@ -2,6 +2,8 @@
 #include "base/export/convertertojcsv.h"
 #include "base/export/convertto_parametri.h"
 #include "base/import/tipofileimporta.h"
+#include "base/prompt/opzionicreacartella.h"
+#include "base/prompt/scriptedimportamovprompt.h"
 #include "base/services/kivaction.h"
 #include "base/services/tipomessaggio.h"
 #include "base/tables/colonnalist.h"
@@ -12,6 +14,7 @@
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/import/filetokivara.h"
 #include "system/cstringconversione.h"
 #include "tests/support/managerfixture.h"
@@ -145,6 +148,8 @@ private slots:
     void jsonArrayChoiceAndRefusals();
     void columnWidthRule();
     void statementWithAnySuffixBecomesCashBook();
+    void statementOpenedNamesWhatTheImportNames_data();
+    void statementOpenedNamesWhatTheImportNames();
     void jcsvTablesNamesAndRows();
     void jcsvTypesFromDescriptionsAndData();
     void jcsvRoundTripOfExportedTables();
@@ -367,6 +372,96 @@ void FileToKivaraTest::statementWithAnySuffixBecomesCashBook()
     QVERIFY(odd.doc && odd.doc->GetKivAction()->inherits("ContCassa"));
     QCOMPARE(odd.doc->GetTabDati(103)->GetNrRighe(), 2);
     QCOMPARE(f.messageTexts(), before);
+}
+
+void FileToKivaraTest::statementOpenedNamesWhatTheImportNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("named");
+    // Movements the reader cannot read whole: an amount with a point and a
+    // value date that is no day.
+    QTest::newRow("MT940") << "statement.sta"
+                           << QByteArray(":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C260101CHF1000,00\r\n"
+                                         ":61:260105C4.50NTRF\r\n:86:FIRST\r\n"
+                                         ":61:260106D10,00NTRF\r\n:86:SECOND\r\n"
+                                         ":61:260230C5,00NTRF\r\n:62F:C260131CHF995,00\r\n")
+                           << QStringList { "Movement amount not in the MT940 form",
+                                  "Movement date that is no day" };
+    // An amount in digit groups, an entry of no side and a booking date
+    // that is no day.
+    QByteArray camtFile = camt();
+    camtFile.replace("<Amt Ccy=\"EUR\">100.00</Amt>", "<Amt Ccy=\"EUR\">1,000.00</Amt>");
+    camtFile.replace("<CdtDbtInd>DBIT</CdtDbtInd>", "<CdtDbtInd>DBT</CdtDbtInd>");
+    camtFile.replace("<BookgDt><Dt>2023-01-20</Dt>", "<BookgDt><Dt>2023-02-30</Dt>");
+    QTest::newRow("camt") << "statement.xml" << camtFile
+                          << QStringList { "Entry with an amount that is no number",
+                                 "Entry that is neither a credit nor a debit",
+                                 "Entry with a date that is no date" };
+}
+
+// A statement opened as a book names in the message list, with the book,
+// what its import into a cash book names, and the messages outlast the
+// book's recalculation.
+void FileToKivaraTest::statementOpenedNamesWhatTheImportNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, named);
+    ManagerFixture f;
+    // The list as a user has it, where a recalculation clears the book's
+    // messages.
+    f.messages.SetTestMode(false);
+    f.messages.SetSuonoOn(false);
+    const QString path = f.doc(name);
+    QVERIFY(writeFile(path, bytes));
+    const auto since = [&](qulonglong id, KivCartella* document) {
+        QStringList out;
+        for (const auto& entry : f.messages.GetListaMessaggiConId(document)) {
+            if (entry.first > id)
+                out << entry.second.testo + QLatin1Char('=') + entry.second.valore;
+        }
+        return out;
+    };
+
+    const qulonglong beforeOpen = f.messages.LastMessageId();
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.doc && o.doc->GetKivAction()->inherits("ContCassa"));
+    const QStringList opened = since(beforeOpen, nullptr);
+    QCOMPARE(since(beforeOpen, o.doc), opened);
+
+    auto owned = std::make_unique<ScriptedImportaMovPrompt>();
+    owned->AggiungiAccetta();
+    IImportaMovPrompt::Set(std::move(owned));
+    Opened book(f,
+        f.mgr->CreaKivCartella_ConTabelle(
+            OpzioniCreaCartella(CartellaAppDes(130, 100, 100)), false));
+    auto* engine = book.doc ? qobject_cast<ContBase*>(book.doc->GetKivAction()) : nullptr;
+    QVERIFY(engine);
+    const qulonglong beforeImport = f.messages.LastMessageId();
+    CD_ImportaMovimenti import(engine, path, false);
+    const bool imported = import.EstrattoBancario_Importa();
+    IImportaMovPrompt::Set(nullptr);
+    QVERIFY(imported);
+    const QStringList importedMessages = since(beforeImport, nullptr);
+
+    QCOMPARE(opened, importedMessages);
+    QCOMPARE(opened.size(), named.size());
+    for (int i = 0; i < named.size(); ++i)
+        QVERIFY2(opened.at(i).startsWith(named.at(i)), qPrintable(opened.join(QLatin1Char('\n'))));
+    // Both books hold the same movements, those left out without amount.
+    KDTabDati* openedRows = o.doc->GetTabDati(103);
+    KDTabDati* importedRows = book.doc->GetTabDati(103);
+    QCOMPARE(openedRows->GetNrRighe(), importedRows->GetNrRighe());
+    QString a;
+    QString b;
+    for (int r = 0; r < openedRows->GetNrRighe(); ++r) {
+        for (const int ncd : { 1010, 1351, 1352 }) {
+            openedRows->CampoDatiGet(r, ncd, a);
+            importedRows->CampoDatiGet(r, ncd, b);
+            QCOMPARE(a, b);
+        }
+    }
 }
 
 void FileToKivaraTest::jcsvTablesNamesAndRows()
