@@ -146,11 +146,13 @@ void TabDatiView::storeEditBarText(const QModelIndex& cell)
         delegate->setModelData(editBar, model, cell);
 }
 
+// A hidden view leaves the edit as it is, but the edit is over for its
+// floating bar: shown again, the view offers the bar.
 void TabDatiView::editBarCellEditorClickOk(QEvent* e)
 {
+    editorOpen = false;
     if (!isVisible())
         return;
-    editorOpen = false;
     if (!model || !editBar)
         return;
     const QModelIndex cell = model->editBarIndex;
@@ -181,9 +183,9 @@ void TabDatiView::editBarCellEditorClickOk(QEvent* e)
 
 void TabDatiView::editBarCellEditorClickReset()
 {
+    editorOpen = false;
     if (!isVisible())
         return;
-    editorOpen = false;
     if (!model || !model->editBarIndex.isValid())
         return;
     editBarEditing = false;
@@ -201,9 +203,9 @@ void TabDatiView::editBarCellEditorEditingFinished()
 
 void TabDatiView::editBarCellEditorLeaveEdit()
 {
+    editorOpen = false;
     if (!isVisible())
         return;
-    editorOpen = false;
     editBarEditing = false;
     if (!model || !editBar)
         return;

@@ -7,6 +7,7 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/xvfbtest.h"
+#include "ui/kivaraplugins/kivdelegate.h"
 #include "ui/kivaraplugins/kivlineedit.h"
 #include "ui/kivaraplugins/kivtableview.h"
 #include "ui/kivkeysequence.h"
@@ -117,6 +118,8 @@ private slots:
     void closeAndCommitEditorStoresPendingText();
     void editBarListEntryOfAMacroEndsTheEditUnstored();
     void editBarKeepsTypedTextThroughADataChange();
+    void editBarEditEndedWhileHiddenGivesTheFloatingBarBack_data();
+    void editBarEditEndedWhileHiddenGivesTheFloatingBarBack();
 };
 
 void GridFocusTest::editorButtonsShowOnlyWithFocus()
@@ -482,6 +485,52 @@ void GridFocusTest::editBarKeepsTypedTextThroughADataChange()
     QTest::keyClick(w.bar, Qt::Key_Return);
     QCOMPARE(w.value(1, Testo), QStringLiteral("typed"));
     QCOMPARE(w.value(3, Testo), QStringLiteral("elsewhere"));
+}
+
+// The bar's edit of a tab may end while another tab is shown (OK, reset, or
+// leaving the bar); shown again, the tab offers its floating tool bar.
+void GridFocusTest::editBarEditEndedWhileHiddenGivesTheFloatingBarBack_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("ok") << "ok";
+    QTest::newRow("reset") << "reset";
+    QTest::newRow("leave") << "leave";
+}
+
+void GridFocusTest::editBarEditEndedWhileHiddenGivesTheFloatingBarBack()
+{
+    QFETCH(QString, end);
+    constexpr int Allegato = 12;
+    EditBarWindow w;
+    w.table->AppendColonna(
+        TipoColonna(QStringLiteral("Attachment"), Allegato, TipoDefCampo(TVC_MIME), 300));
+    w.table->NotifyViewResetTable();
+    QVERIFY(w.show());
+    auto* delegate = w.view->findChild<KivDelegate*>();
+    QVERIFY(delegate);
+    // An attachment cell offers its editor on the floating bar.
+    const auto offered = [&]() {
+        w.goTo(1, 2);
+        bool show = false;
+        emit delegate->paintedCurrentIndex(show);
+        return show;
+    };
+    QVERIFY(offered());
+    w.goTo(1, 0);
+    w.bar->setFocus();
+    QTRY_VERIFY(w.bar->hasFocus());
+    QVERIFY(w.model()->editBarIndex.isValid());
+    QVERIFY(!offered());
+
+    w.view->hide();
+    if (end == QLatin1String("ok"))
+        emit w.bar->clickOk(nullptr);
+    else if (end == QLatin1String("reset"))
+        emit w.bar->clickReset();
+    else
+        emit w.bar->editingFinished();
+    w.view->show();
+    QVERIFY(offered());
 }
 
 KIVARA_REGISTER_XVFB_TEST(GridFocusTest)
