@@ -94,16 +94,27 @@ bool Rss2Date::Parse(const QString& text)
         year = CDate::GetAnnoConSecolo(year);
     const QString clock = word();
     int hour = 0, minute = 0, second = 0;
-    // "hh:mm" is an RFC 822 time as well as "hh:mm:ss".
-    if ((clock.size() == 8 && clock.at(5) == QLatin1Char(':')) || clock.size() == 5) {
-        hour = clock.mid(0, 2).toInt();
-        minute = clock.mid(3, 2).toInt();
-        second = clock.size() == 8 ? clock.mid(6, 2).toInt() : 0;
+    bool timeRead = true;
+    // "hh:mm" is an RFC 822 time as well as "hh:mm:ss"; whatever separates
+    // them, the pairs are the figures. A pair that is no two digits is no
+    // time: read in part it would show another hour.
+    if (clock.size() == 8 || clock.size() == 5) {
+        const auto pair = [&clock, &timeRead](int from) {
+            const QStringRef digits = clock.midRef(from, 2);
+            for (const QChar c : digits) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                    timeRead = false;
+            }
+            return digits.toInt();
+        };
+        hour = pair(0);
+        minute = pair(3);
+        second = clock.size() == 8 ? pair(6) : 0;
     }
     const int shift = zoneShift(word());
 
     m_date = QDate(year, month, day);
-    m_time = QTime(hour, minute, second, 0);
+    m_time = timeRead ? QTime(hour, minute, second, 0) : QTime();
     if (shift != 0 && m_time.isValid()) {
         if (m_date.isValid()) {
             const QDateTime moved = QDateTime(m_date, m_time, Qt::UTC).addSecs(shift);

@@ -115,6 +115,17 @@ void Rss2FileTest::publicationDate_data()
     QTest::newRow("military zone unshifted")
         << "1 Jul 2010 10:00:00 Z" << QDate(2010, 7, 1) << QTime(10, 0);
     QTest::newRow("no seconds") << "07 Sep 2002 10:15 GMT" << QDate(2002, 9, 7) << QTime(10, 15);
+    // Eight characters: the pairs, whatever stands between them.
+    QTest::newRow("dots between") << "07 Sep 2002 10.15.00 GMT" << QDate(2002, 9, 7)
+                                  << QTime(10, 15);
+    QTest::newRow("dots between, shifted")
+        << "07 Sep 2002 10.15.30 +0200" << QDate(2002, 9, 7) << QTime(8, 15, 30);
+    // A pair that is no number is no time, never another hour.
+    QTest::newRow("letter in the minutes")
+        << "07 Sep 2002 10:1x:00 GMT" << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("sign in the hours") << "07 Sep 2002 +1:15:00 GMT" << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("other digits")
+        << QString::fromUtf8("07 Sep 2002 10:\u0661\u0665:00 GMT") << QDate(2002, 9, 7) << QTime();
     // Two-digit years, as RFC 822 writes them, in the program's century window.
     QTest::newRow("two-digit year")
         << "Fri, 3 Aug 07 11:32:54 GMT" << QDate(2007, 8, 3) << QTime(11, 32, 54);
