@@ -189,10 +189,10 @@ bool StampaFatture_Creator::ModificaPreferito(IPreferiti& preferiti, QString& id
         record.tipoSelezione = record.aggiornaColonnaStampato
             ? StampaFatture_Parametri::SelezioneNonStampate
             : StampaFatture_Parametri::SelezioneDate;
-        if (contBase && record.csFromDate.isEmpty() && record.csToDate.isEmpty()) {
-            record.csFromDate = contBase->datiBaseConta.DataInizio;
-            record.csToDate = contBase->datiBaseConta.DataFine;
-        }
+    }
+    if (contBase && record.csFromDate.isEmpty() && record.csToDate.isEmpty()) {
+        record.csFromDate = contBase->datiBaseConta.DataInizio;
+        record.csToDate = contBase->datiBaseConta.DataFine;
     }
     DlgStampaFatture dialogo(contBase, record, parent);
     return salvaPreferito(preferiti, id, dialogo.exec());

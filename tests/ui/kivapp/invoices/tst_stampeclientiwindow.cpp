@@ -525,7 +525,8 @@ void StampeClientiWindowTest::invoiceDialogRules()
 }
 
 // A favourite without numbers opens on the unprinted invoices when they are
-// marked, else on the book's period; a cancelled dialog stores nothing.
+// marked, else on the book's period; one with numbers keeps them. Empty dates
+// are the book's period either way; a cancelled dialog stores nothing.
 void StampeClientiWindowTest::invoiceFavouriteDefaults()
 {
     const CleanAddonFolders clean;
@@ -534,11 +535,13 @@ void StampeClientiWindowTest::invoiceFavouriteDefaults()
     struct
     {
         bool mark;
+        QStringList numbers;
         const char* radio;
-    } const cases[]
-        = { { true, "invoiceUnprintedRadioButton" }, { false, "invoiceDateRadioButton" } };
+    } const cases[] = { { true, {}, "invoiceUnprintedRadioButton" },
+        { false, {}, "invoiceDateRadioButton" },
+        { false, { QStringLiteral("7") }, "invoiceNoRadioButton" } };
     for (const auto& c : cases) {
-        StampaFatture_Creator creator(b.motore, {});
+        StampaFatture_Creator creator(b.motore, c.numbers);
         static_cast<StampaFatture_Parametri*>(creator.GetParametriDlg())->aggiornaColonnaStampato
             = c.mark;
         IPreferiti preferiti(b.cartella.get(), QStringLiteral("StampaFatture_Parametri"),
