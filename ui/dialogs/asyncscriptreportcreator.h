@@ -8,8 +8,9 @@
 class KivDataWindow;
 
 // Builds a script's report again by running the add-on at a path on the
-// document window that was current when the report was made. The window is
-// only followed: once it is closed, a refresh runs nothing. GUI thread only.
+// document window that was current when the report was made, or on none when
+// no window was current. The window is only followed: once it is closed, a
+// refresh runs nothing. GUI thread only.
 class AsyncScriptReportCreator : public IAsyncReportCreator
 {
     Q_OBJECT
@@ -25,4 +26,5 @@ public slots:
 private:
     QString path;
     QPointer<KivDataWindow> window;
+    bool hadWindow = false;
 };

@@ -1,7 +1,12 @@
+#include "base/services/msgmgr.h"
 #include "devtools/testregistry.h"
+#include "tests/support/addonfiles.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/asyncscriptreportcreator.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
@@ -30,7 +35,7 @@ class AsyncScriptReportCreatorTest : public QObject
 private slots:
     void refreshRunsTheAddonOnItsWindowOnce();
     void nothingRunsOnceTheWindowIsClosed();
-    void nothingRunsWithoutAWindow();
+    void withoutAWindowTheAddonRunsOnNone();
 };
 
 void AsyncScriptReportCreatorTest::refreshRunsTheAddonOnItsWindowOnce()
@@ -67,12 +72,44 @@ void AsyncScriptReportCreatorTest::nothingRunsOnceTheWindowIsClosed()
     creator.CreateDocumentAsync();
 }
 
-void AsyncScriptReportCreatorTest::nothingRunsWithoutAWindow()
+// An add-on run with no document open makes its report again on none, also
+// once a window has opened since.
+void AsyncScriptReportCreatorTest::withoutAWindowTheAddonRunsOnNone()
 {
-    AsyncScriptReportCreator creator(QStringLiteral("/apps/report.js"));
-    creator.CreateDocumentAsync();
+    using namespace addonfiles;
     WindowFixture f;
+    const CleanAddonFolders clean;
+    const QString path = QDir(userApps()).filePath(QStringLiteral("report.js"));
+    QVERIFY(writeScript(path, QStringLiteral("ch.test.report"), QStringLiteral("Report"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") },
+            { QStringLiteral("doctype"), QStringLiteral("nodocument") } },
+        QStringLiteral("function exec() {\n"
+                       "  Kivara.application.addMessage('report made ' + "
+                       "(Kivara.document ? 'on a document' : 'on none'));\n}\n")));
+    const QJsonArray apps { QJsonObject { { QStringLiteral("filterpath"), path },
+        { QStringLiteral("disabled"), false } } };
+    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+        QJsonDocument(QJsonObject { { QStringLiteral("apps"), apps } }).toJson()));
+    const auto made = [&f]() {
+        QStringList texts;
+        for (const TipoMessaggio& m : f.messages.GetListaMessaggi()) {
+            if (m.testo.startsWith(QLatin1String("report made")))
+                texts << m.testo;
+        }
+        return texts;
+    };
+
+    AsyncScriptReportCreator creator(path);
     creator.CreateDocumentAsync();
+    QCOMPARE(made(), QStringList { QStringLiteral("report made on none") });
+
+    KivCartella* documento = f.add(DocumentBuilder().systemKeys());
+    auto* window = new AddonWindow(documento, nullptr, {});
+    f.area->setActiveSubWindow(f.area->addSubWindow(window));
+    window->show();
+    creator.CreateDocumentAsync();
+    QVERIFY(window->runs.isEmpty());
+    QCOMPARE(made().size(), 2);
 }
 
 KIVARA_REGISTER_TEST(AsyncScriptReportCreatorTest)
