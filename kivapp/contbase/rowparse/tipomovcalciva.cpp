@@ -181,6 +181,8 @@ void TipoMovCalcIva::AzzeraValori(bool tutti)
     errCodiceIvaNonTrovato = false;
     errCodIvaDisabilitato = false;
     errIvaMaggioreImportoReg = false;
+    errImpossibileCalcolare = false;
+    csErrCalcoloInfo.clear();
     righeScritte = false;
     codIvaInverti = false;
     codIvaDovuta = false;

@@ -128,6 +128,9 @@ public:
     bool errCodiceIvaNonTrovato = false;
     bool errCodIvaDisabilitato = false;
     bool errIvaMaggioreImportoReg = false;
+    // A calculation that cannot be made, and why; no step here sets them.
+    bool errImpossibileCalcolare = false;
+    QString csErrCalcoloInfo;
     bool righeScritte = false;
     bool codIvaInverti = false;
     bool codIvaDovuta = false;

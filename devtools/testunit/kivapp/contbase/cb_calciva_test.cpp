@@ -116,6 +116,8 @@ void calculate(TipoMovCalcIva& calcResult, TipoMovCalcIva& calcConfronto, const 
     calcConfronto.csImportoRegContoSenzaIva = testo(c.regContoSenzaIva);
     calcConfronto.errIvaMaggioreImportoReg = false;
     calcConfronto.errCodiceIvaNonTrovato = false;
+    calcConfronto.errImpossibileCalcolare = false;
+    calcConfronto.csErrCalcoloInfo.clear();
 }
 
 } // namespace
@@ -131,6 +133,8 @@ void TestTipoCalcIva::ControllaRisultati(TipoMovCalcIva& calcResult, TipoMovCalc
     QCOMPARE(calcResult.csImportoRegContoSenzaIva, calcConfronto.csImportoRegContoSenzaIva);
     QCOMPARE(calcResult.errIvaMaggioreImportoReg, calcConfronto.errIvaMaggioreImportoReg);
     QCOMPARE(calcResult.errCodiceIvaNonTrovato, calcConfronto.errCodiceIvaNonTrovato);
+    QCOMPARE(calcResult.errImpossibileCalcolare, calcConfronto.errImpossibileCalcolare);
+    QCOMPARE(calcResult.csErrCalcoloInfo, calcConfronto.csErrCalcoloInfo);
 }
 
 void TestTipoCalcIva::CreaValori_case1(

@@ -346,6 +346,13 @@ void TipoMovCalcIvaTest::reusedRecordIsCleared()
     QVERIFY(calc.CalcolaImportiIva_Calcola(QStringLiteral("108")));
     QCOMPARE(calc.csImportoIva, QStringLiteral("8"));
     QCOMPARE(calc.csSegnoNegativoIva, QString());
+    // The error marks go with every clearing, the texts kept or not.
+    calc.errImpossibileCalcolare = true;
+    calc.csErrCalcoloInfo = QStringLiteral("no rate");
+    calc.AzzeraValori(false);
+    QVERIFY(!calc.errImpossibileCalcolare);
+    QCOMPARE(calc.csErrCalcoloInfo, QString());
+    QCOMPARE(calc.csPercIva, QStringLiteral("8.00"));
 }
 
 void TipoMovCalcIvaTest::valuesSetFromOutsideAreCompleted()
