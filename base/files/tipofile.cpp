@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,18 @@ QString decodeUtf16(const char* data, int size, bool bigEndian)
             = bigEndian ? QChar(ushort(first << 8 | second)) : QChar(ushort(second << 8 | first));
     }
     return text;
+}
+
+// Whether a save is writing into the file: a save keeps a lock on the file
+// it writes into until it put it in place. A link is never such a file.
+bool beingWritten(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return busy;
 }
 
 // The size of the pieces handed to the system while saving.
@@ -101,13 +114,23 @@ bool TipoFile::Open(OpenMode mode)
     DiskCalls& disco = DiskCalls::current();
     const QByteArray temporaneo = QFile::encodeName(writeName);
     // What a killed save left under the name goes first; a new file is then
-    // made, so a link planted under that name is never followed.
+    // made, so a link planted under that name is never followed. What a
+    // save of another instance is writing there stays.
+    if (beingWritten(temporaneo)) {
+        SetError(QFileDevice::OpenError, SystemReason(EBUSY));
+        return false;
+    }
     disco.removeFile(temporaneo);
     writeFd = disco.openFile(temporaneo, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (writeFd < 0) {
         SetError(QFileDevice::OpenError, SystemReason(errno));
         return false;
     }
+    // On a description of its own, so that closing the file after its last
+    // write keeps the lock until the rename.
+    writeLockFd = ::open(temporaneo.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (writeLockFd >= 0)
+        ::flock(writeLockFd, LOCK_EX | LOCK_NB);
     struct stat vecchio
     {
     };
@@ -149,13 +172,17 @@ bool TipoFile::Close()
     if (disco.closeFile(fd) != 0) {
         setWriteError(errno);
         disco.removeFile(QFile::encodeName(writeName));
+        releaseWriteLock();
         return false;
     }
     if (disco.renameFile(QFile::encodeName(writeName), QFile::encodeName(writeTarget)) != 0) {
         SetError(QFileDevice::RenameError, SystemReason(errno));
         disco.removeFile(QFile::encodeName(writeName));
+        releaseWriteLock();
         return false;
     }
+    // The lock now lies on the file put in place, which is not this save's.
+    releaseWriteLock();
     writeBuffer.clear();
     // The new content is in place: a folder that refuses the sync (some
     // network and FUSE file systems do) does not undo the save.
@@ -175,7 +202,16 @@ void TipoFile::CancelWrite()
     disco.closeFile(writeFd);
     writeFd = -1;
     disco.removeFile(QFile::encodeName(writeName));
+    releaseWriteLock();
     writeBuffer.clear();
+}
+
+void TipoFile::releaseWriteLock()
+{
+    if (writeLockFd < 0)
+        return;
+    ::close(writeLockFd);
+    writeLockFd = -1;
 }
 
 bool TipoFile::SincronizzaCartella(const QString& folder, QString* reason)

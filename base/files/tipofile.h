@@ -39,8 +39,8 @@ public:
     // the device's own error state.
     virtual void NotifyError();
     // Unlocks and closes first. Writing goes to a temporary file beside the
-    // target; when none can be made there the open fails, the target is
-    // never written in place.
+    // target; when none can be made there, or another save is writing it,
+    // the open fails: the target is never written in place.
     virtual bool Open(OpenMode mode);
     // Abandons a write: the temporary file is removed, the target untouched.
     void CancelWrite();
@@ -193,6 +193,7 @@ private:
     bool writeRaw(const char* data, qint64 n);
     bool flushWriteBuffer();
     bool writeAll(const char* data, qint64 n);
+    void releaseWriteLock();
     void setWriteError(int error);
 
     int errorCode = 0;
@@ -220,6 +221,9 @@ private:
     // file offset `writeBufferStart`. After a failed write nothing more is
     // written and the file is never committed.
     int writeFd = -1;
+    // Holds a lock on the file written into, so that another instance's save
+    // of the same name leaves it alone.
+    int writeLockFd = -1;
     QString writeName;
     QString writeTarget;
     QByteArray writeBuffer;

@@ -1,6 +1,7 @@
 #include "base/document/kivcartella.h"
 
 #include "base/document/gruppiapplicazioni.h"
+#include "base/files/tipolockfile.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <mutex>
@@ -42,6 +44,15 @@ QString backupName(const QString& nome)
 QString errorDetail(const char* testo, const TipoFile& file, const QString& nome)
 {
     return trSave(testo).arg(file.GetErrorText(), nome);
+}
+
+// Both names reach the same file, through links and relative names alike.
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    if (!ca.isEmpty())
+        return ca == QFileInfo(b).canonicalFilePath();
+    return TipoFile::GetNomeFileCompleto(a) == TipoFile::GetNomeFileCompleto(b);
 }
 
 bool backupEnabled()
@@ -78,25 +89,52 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
         return false;
     WaitToolAccess progresso(AppMsg(AppMsg::SALVAFILE, -1).addArg(nomeFile), 1);
 
+    // A book opened read-only is held by another instance, or was not to be
+    // changed: its file is never saved over, whoever asks.
+    const QString vecchioNome = GetNomeFile();
+    const bool stessoFile = !vecchioNome.isEmpty() && sameFile(vecchioNome, nomeFile);
+    if (readOnly && stessoFile) {
+        if (mostraMessaggi)
+            showError(AppMsg::ERR_FILEREADONLY, nomeFile);
+        return false;
+    }
+
     SalvaInFile_PreparaDati();
 
     file.ClearError();
+    // A save killed half-way left its files beside the book; they hold
+    // whole generations of it and would pile up. Only the holder of a
+    // book's lock removes them, or makes its backup: another instance may
+    // be saving it.
+    const bool libroTenuto = file.IsLocked();
+    if (libroTenuto)
+        TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
     file.UnLock();
-    const QString vecchioNome = GetNomeFile();
     file.SetNomeFile(nomeFile);
+
+    // The file saved over is locked for as long as it is written; one that
+    // another instance holds is not saved over.
+    TipoLockFile bersaglio(nomeFile);
     const auto ripristinaVecchioNome = [&] {
+        bersaglio.UnLock();
         file.SetNomeFile(vecchioNome);
         if (!readOnly)
             file.Lock();
     };
-
-    // A save killed half-way left its files beside the book; they hold
-    // whole generations of it and would pile up.
-    TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
-    TipoFile::RimuoviResiduiSalvataggio(nomeFile);
+    if (QFileInfo(nomeFile).isFile()) {
+        if (!bersaglio.Lock()) {
+            if (mostraMessaggi)
+                showError(AppMsg::ERR_FILEREADONLY, nomeFile);
+            ripristinaVecchioNome();
+            return false;
+        }
+        if (!(stessoFile && libroTenuto))
+            TipoFile::RimuoviResiduiSalvataggio(nomeFile);
+    }
 
     QString copia;
-    if (creaBackup && backupEnabled() && !TipoFile::IsProtected(vecchioNome)) {
+    if (creaBackup && backupEnabled() && (libroTenuto || (stessoFile && bersaglio.IsLocked()))
+        && !TipoFile::IsProtected(vecchioNome)) {
         copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)
@@ -154,6 +192,7 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     if (!backupFatto && mostraMessaggi)
         showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, backupName(vecchioNome));
 
+    bersaglio.UnLock();
     file.Lock();
     nomeFilePrecedente.clear();
     emit CartellaModified(modificato);

@@ -178,6 +178,8 @@ int KivCartMgr::RilasciaKivCartellaInUscita(KivCartella* cartella)
         return std::max(rimasti, 0);
     cartelle.removeAll(cartella);
     cartella->Chiudi();
+    // Closed, it holds its file no longer.
+    cartella->GetTipoFile().UnLock();
     // Held from a static, so that a leak checker at the end finds them
     // reachable: left on purpose, not lost.
     static auto* const lasciate = new std::vector<KivCartella*>();

@@ -1,6 +1,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
+#include "base/files/tipolockfile.h"
 #include "base/models/kivtablemodel.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
@@ -126,6 +127,7 @@ private slots:
     void addingFunctionalityOffersWhatTheDocumentLacks();
     void saveProposesANameInsideTheFolder_data();
     void saveProposesANameInsideTheFolder();
+    void savingABookAnotherInstanceHoldsUnderItsNameIsRefused();
     void mergingTheDocumentsOwnFileSaysSo();
     void mergeOffersBookFilesThenAllFiles();
     void aWholeBookExportLeavesTheBookAsItWas_data();
@@ -437,6 +439,34 @@ void KivDataWindowComandiTest::saveProposesANameInsideTheFolder()
     });
     QVERIFY(!window->SalvaFileConNome());
     QCOMPARE(proposed, QDir(root.filePath(expectedFolder)).filePath(expectedName));
+}
+
+// A book another instance holds opens read-only: Save asks for a name, and
+// its own name chosen there, replacing confirmed, saves nothing over it.
+void KivDataWindowComandiTest::savingABookAnotherInstanceHoldsUnderItsNameIsRefused()
+{
+    WindowFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+    QVERIFY(libro && writeDocumentFile(*libro, path));
+    const QByteArray before = cartmgrtest::readBytes(path);
+    TipoLockFile other(path);
+    QVERIFY(other.Lock());
+    KivCartella* documento = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY(documento && documento->IsReadOnly());
+    documento->SetModified(true);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    ToolMgr::msgMgr->ClearList(true);
+
+    answerFileDialogs(f.area.get(), { path }, 2);
+    QVERIFY(!window->SalvaFile());
+    QStringList testi;
+    for (const TipoMessaggio& messaggio : ToolMgr::msgMgr->GetListaMessaggi())
+        testi << messaggio.testo;
+    QCOMPARE(testi, QStringList { QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1)) });
+    QCOMPARE(cartmgrtest::readBytes(path), before);
+    QVERIFY(documento->IsModified());
 }
 
 void KivDataWindowComandiTest::mergingTheDocumentsOwnFileSaysSo()

@@ -1,3 +1,4 @@
+#include "base/files/tipolockfile.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/contbase/journal/budgetbooks.h"
 #include "tests/support/itemsbook.h"
@@ -86,6 +87,8 @@ private slots:
     void queryAnswersNothingOnTheCommandLine_data();
     void queryAnswersNothingOnTheCommandLine();
     void importNamesRefusedValuesAndRefusesAQuoteNeverClosed();
+    void bookAnotherProcessHoldsIsNeverSavedOver_data();
+    void bookAnotherProcessHoldsIsNeverSavedOver();
     void endlessBudgetFormulaOfADailyRowHoldsNoExport();
 };
 
@@ -432,6 +435,65 @@ void BatchRunTest::importNamesRefusedValuesAndRefusesAQuoteNeverClosed()
     QVERIFY2(quoted.exitCode != 0, qPrintable(fileText(log)));
     QVERIFY2(fileText(log).contains(QLatin1String("line 2")), qPrintable(fileText(log)));
     QCOMPARE(lineCount(), before);
+}
+
+void BatchRunTest::bookAnotherProcessHoldsIsNeverSavedOver_data()
+{
+    QTest::addColumn<QStringList>("command");
+    // The rows of the book once the run could save.
+    QTest::addColumn<int>("saved");
+    // "%book" is the book held, "%other" another book, "%rows" rows to import.
+    QTest::newRow("save") << QStringList { "-cmd=file_save", "-cmd_file=%book" } << 2;
+    QTest::newRow("import") << QStringList { "-cmd=import", "-cmd_file=%book",
+        "-cmd_table=Items", "-cmd_p1=%rows" } << 3;
+    // A script copying another book over it.
+    QTest::newRow("save as over it")
+        << QStringList { "-cmd=file_saveas", "-cmd_file=%other", "-cmd_p1=%book" } << 5;
+}
+
+// This process holds the book's lock, as the instance that has it open
+// does: the run saves nothing over it, says why and ends with an error.
+void BatchRunTest::bookAnotherProcessHoldsIsNeverSavedOver()
+{
+    QFETCH(QStringList, command);
+    QFETCH(int, saved);
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    const QString other = f.doc(QStringLiteral("other.ac2"));
+    const QString rows = f.doc(QStringLiteral("rows.txt"));
+    const QString log = f.doc(QStringLiteral("run.log"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    QVERIFY(itemsbook::writeItemsBook(other, 5));
+    QVERIFY(cartmgrtest::writeBytes(rows, "Account\tDate\n3000\t2026-02-01\n"));
+    QStringList args;
+    for (QString arg : command)
+        args << arg.replace(QLatin1String("%book"), book)
+                    .replace(QLatin1String("%other"), other)
+                    .replace(QLatin1String("%rows"), rows);
+    args << QStringLiteral("-log_file=") + log << QStringLiteral("-cmd_exit=1");
+    QVERIFY(cartmgrtest::writeBytes(log, QByteArray()));
+    const QByteArray before = cartmgrtest::readBytes(book);
+    const QStringList files = QDir(f.docs).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    {
+        TipoLockFile held(book);
+        QVERIFY(held.Lock());
+        const BatchRun run = runProgram(args);
+        QVERIFY2(run.finished, "the batch run did not end by itself");
+        const QString text = fileText(log);
+        QVERIFY2(run.exitCode == 1, qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("011: COMMAND ERROR:File not written: ") + book),
+            qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\"%1\" File is opened in read only mode").arg(book)),
+            qPrintable(text));
+        QCOMPARE(cartmgrtest::readBytes(book), before);
+        QCOMPARE(QDir(f.docs).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+        QCOMPARE(itemsbook::itemRows(other), 5);
+    }
+    // Let go, the book is saved over: the run reached the save.
+    const BatchRun run = runProgram(args);
+    QVERIFY2(run.exitCode == 0, qPrintable(fileText(log)));
+    QCOMPARE(itemsbook::itemRows(book), saved);
 }
 
 // An endless formula on a budget row repeated every day of the year held a

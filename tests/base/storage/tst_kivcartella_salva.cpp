@@ -101,6 +101,7 @@ private slots:
     void failedAutoSavesAreEachReportedButNotAnUnopenedCopy();
     void backupIsLinkedNotCopied();
     void killedSavesLeaveNothingOnceTheBookIsSavedAgain();
+    void saveAnotherSaveIsWritingLeavesItsFile();
     void secondSaveAndAutoSaveRefusedWhileSaving();
     void autoSaveWithoutFileNameDoesNothing();
     void autoSaveKeepsOneCopyUntilSaved();
@@ -399,6 +400,8 @@ void KivCartellaSalvaTest::killedSavesLeaveNothingOnceTheBookIsSavedAgain()
     const QByteArray saved = readFile(name);
     auto grande = newDocument(4000, QStringLiteral("a long row text that outgrows the limit"));
     grande->GetTipoFile().SetNomeFile(name);
+    // The killed saves stand for the book's own: its lock is theirs.
+    cartella->GetTipoFile().UnLock();
 
     // The child is killed by the file-size signal in the middle of writing,
     // as a save is when the program is killed.
@@ -420,6 +423,7 @@ void KivCartellaSalvaTest::killedSavesLeaveNothingOnceTheBookIsSavedAgain()
         QCOMPARE(WTERMSIG(status), SIGXFSZ);
     }
 
+    QVERIFY(cartella->GetTipoFile().Lock());
     QCOMPARE(readFile(name), saved);
     // A killed save leaves its copy of the book, whole, and the one
     // half-written file; each removed what the one before it left.
@@ -469,6 +473,31 @@ void KivCartellaSalvaTest::killedSavesLeaveNothingOnceTheBookIsSavedAgain()
     QVERIFY(cartella->Salva());
     QVERIFY(!QFileInfo(path(QStringLiteral("books.ac2.saving.Zz9Zz9"))).isSymLink());
     QCOMPARE(readFile(target), QByteArray("kept"));
+}
+
+// Two saves of a new book under one name at once, as two instances may
+// make them: the one that came second leaves the first one's file alone.
+void KivCartellaSalvaTest::saveAnotherSaveIsWritingLeavesItsFile()
+{
+    const QString name = path(QStringLiteral("books.ac2"));
+    TipoFile first(name);
+    QVERIFY(first.Open(TipoFile::OpenWrite));
+    QVERIFY(first.WriteQString(QStringLiteral("the first save"), true));
+    const QString writing = TipoFile::NomeFileInScrittura(name);
+    QVERIFY(QFileInfo::exists(writing));
+
+    auto cartella = newDocument(2, QStringLiteral("second"));
+    QVERIFY(!cartella->SalvaInFile(name, true, true));
+    QCOMPARE(messageDetails(),
+        QStringList { QString(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1)) + QStringLiteral(" | ") + name });
+    QVERIFY(cartella->IsModified());
+    QVERIFY(QFileInfo::exists(writing));
+
+    QVERIFY(first.Close());
+    QCOMPARE(readFile(name), QByteArray("the first save"));
+    // Its name is free again.
+    QVERIFY(cartella->SalvaInFile(name, true, true));
+    QCOMPARE(firstRowOf(name), QStringLiteral("second 0"));
 }
 
 void KivCartellaSalvaTest::secondSaveAndAutoSaveRefusedWhileSaving()

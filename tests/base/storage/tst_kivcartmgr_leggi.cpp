@@ -5,6 +5,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/managerfixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
@@ -68,6 +69,7 @@ private slots:
     void lockedFileOpensReadOnly_data();
     void lockedFileOpensReadOnly();
     void unwritableFileOpensReadOnly();
+    void bookAnotherInstanceHoldsIsNeverSavedOver();
     void temporaryFileOpensUnnamed_data();
     void temporaryFileOpensUnnamed();
     void openingLeavesRecentFilesAndClosingReturnsIt();
@@ -305,6 +307,58 @@ void KivCartMgrOpenTest::unwritableFileOpensReadOnly()
                 == QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1));
         },
         true));
+}
+
+// Another instance holds the book and is saving it: its save's files stay,
+// and no document saves over the book, under its name or from another book.
+void KivCartMgrOpenTest::bookAnotherInstanceHoldsIsNeverSavedOver()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("busy.sys"));
+    QVERIFY(writeDocument(path, QStringLiteral("theirs")));
+    const QByteArray before = readBytes(path);
+    TipoLockFile other(path);
+    QVERIFY(other.Lock());
+    const QStringList theirSave { QStringLiteral("busy.sys.saving"),
+        QStringLiteral("busy.sys.saving.Ab12Cd") };
+    for (const QString& name : theirSave)
+        QVERIFY(writeBytes(f.doc(name), name.toUtf8()));
+    const auto filesBeside = [&f] {
+        return QDir(f.docs).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const QStringList beside = filesBeside();
+    const QString refused = QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1));
+
+    KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
+    QVERIFY(doc && doc->IsReadOnly());
+    doc->SetModified(true);
+    QVERIFY(!doc->SalvaInFile(path, true, true));
+    QCOMPARE(f.messageTexts(), QStringList { refused });
+    QCOMPARE(f.messages.GetListaMessaggi().first().valore, path);
+    QVERIFY(doc->IsModified() && doc->IsReadOnly());
+    QCOMPARE(doc->GetNomeFile(), TipoFile::GetNomeFileCompleto(path));
+
+    // Saved elsewhere, it makes no backup of the book and leaves its files.
+    const QString copy = f.doc(QStringLiteral("copy.sys"));
+    QVERIFY(doc->SalvaInFile(copy, true, true));
+    QCOMPARE(filesBeside(), QStringList(beside) << QStringLiteral("copy.sys"));
+    for (const QString& name : theirSave)
+        QCOMPARE(readBytes(f.doc(name)), name.toUtf8());
+
+    // Another book saved under its name.
+    f.messages.ClearList(true);
+    QVERIFY(!doc->SalvaInFile(path, true, true));
+    QCOMPARE(f.messageTexts(), QStringList { refused });
+    QCOMPARE(doc->GetNomeFile(), TipoFile::GetNomeFileCompleto(copy));
+    QVERIFY(!lockIsFree(copy));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(filesBeside(), QStringList(beside) << QStringLiteral("copy.sys"));
+
+    // Once they let it go, it is saved over.
+    QVERIFY(other.UnLock());
+    QVERIFY(doc->SalvaInFile(path, true, true));
+    QVERIFY(readBytes(path) != before);
+    f.mgr->RilasciaKivCartella(doc, false);
 }
 
 void KivCartMgrOpenTest::temporaryFileOpensUnnamed_data()
