@@ -399,7 +399,15 @@ void CamtReader::read(const Node& node)
             warn(tr("Balance with an amount that is no number"), amount);
             amount.clear();
         }
-        if (node.textOf(QStringLiteral("CdtDbtInd")) == QLatin1String("DBIT"))
+        // Without its side a balance would be guessed a credit.
+        const QString indicator = node.textOf(QStringLiteral("CdtDbtInd"));
+        const bool debit = indicator == QLatin1String("DBIT");
+        if (!amount.isEmpty() && !debit && indicator != QLatin1String("CRDT")) {
+            warn(tr("Balance that is neither a credit nor a debit: its amount is left empty"),
+                code + QStringLiteral(": ") + indicator);
+            amount.clear();
+        }
+        if (debit)
             amount = CStringNumero::ImportoSetSegnoNegativo(amount);
         QString date;
         const bool dated = node.has(QStringLiteral("Dt/"));

@@ -94,6 +94,18 @@ bool transactionTypeFollows(const QString& rest, int end)
     return true;
 }
 
+// The amount of a balance line, digits with at most one decimal comma up to
+// the end of the line (blanks after it aside), with a decimal point; empty
+// for any other text.
+QString balanceAmount(const QString& text)
+{
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]+,?[0-9]*|,[0-9]+) *")));
+    const QRegularExpressionMatch match = form.match(text);
+    return match.hasMatch() ? match.captured(1).replace(QLatin1Char(','), QLatin1Char('.'))
+                            : QString();
+}
+
 void report(bool showMessages, const QString& text, const QString& value)
 {
     if (!showMessages || !ToolMgr::msgMgr)
@@ -271,13 +283,31 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
         } else if (firstOpening || closing) {
             if (params.currency.isEmpty())
                 params.currency = line.mid(12, 3);
+            const QString named = lineRef(i) + QStringLiteral(": ") + line;
             const QString balanceDate = dateOf(line.mid(6));
-            QString amount = line.mid(15);
-            const int comma = amount.indexOf(QLatin1Char(','));
-            if (comma >= 0)
-                amount[comma] = QLatin1Char('.');
-            QString value = CStringNumero::ConvFromQString(amount, statementRounding(), false);
-            if (line.size() > 5 && line.at(5) == QLatin1Char('D'))
+            if (balanceDate.isEmpty())
+                NameLeftOut(QCoreApplication::translate(
+                                "CD_ImportaMovimenti", "Balance date that is no day: left empty"),
+                    named, showMessages);
+            // Read whole as the movements are: a mark that is neither C nor D
+            // names no side, and an amount read up to a character it does not
+            // know would be another figure.
+            const QChar mark = line.size() > 5 ? line.at(5) : QChar();
+            const bool debit = mark == QLatin1Char('D');
+            const QString amount = balanceAmount(line.mid(15));
+            const CArrotonda rounding = statementRounding();
+            QString value;
+            bool read = false;
+            if ((debit || mark == QLatin1Char('C')) && !amount.isEmpty()) {
+                value = CStringNumero::ConvFromQString(amount, rounding, false);
+                // Zero is stored as an empty balance.
+                read = !value.isEmpty() || CDecimal(amount).Arrotonda(rounding).IsZero();
+            }
+            if (!read)
+                NameLeftOut(QCoreApplication::translate("CD_ImportaMovimenti",
+                                "Balance amount not in the MT940 form: left empty"),
+                    named, showMessages);
+            if (debit)
                 value = CStringNumero::ImportoInvertiSegno(value);
             if (firstOpening) {
                 params.initialBalance = value;

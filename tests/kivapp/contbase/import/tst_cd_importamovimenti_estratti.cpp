@@ -113,6 +113,8 @@ private slots:
     void mt940DecimalsFollowTheCurrency();
     void mt940DatesThatAreNoDayAreNamed_data();
     void mt940DatesThatAreNoDayAreNamed();
+    void mt940BalancesReadWholeOrNamed_data();
+    void mt940BalancesReadWholeOrNamed();
     void mt940EntryDateAcrossTheCenturyPivot_data();
     void mt940EntryDateAcrossTheCenturyPivot();
     void threeDecimalBalancesMatchTheirMovements();
@@ -133,6 +135,8 @@ private slots:
     void camtAmountsInWhiteSpace();
     void camtEntryWithoutDirectionIsNamed_data();
     void camtEntryWithoutDirectionIsNamed();
+    void camtBalanceWithoutDirectionIsNamed_data();
+    void camtBalanceWithoutDirectionIsNamed();
     void camtStatementWithoutAccountOrBalancesImportsItsEntries_data();
     void camtStatementWithoutAccountOrBalancesImportsItsEntries();
     void camtPartyNamedLikeTheOwnerStaysInTheDescription();
@@ -482,6 +486,112 @@ void StatementReadersTest::mt940DatesThatAreNoDayAreNamed()
     QVERIFY2(shown.size() == 1 && shown.at(0).contains(QLatin1String("no day"))
             && shown.at(0).endsWith(QStringLiteral("line 2: ") + line),
         qPrintable(shown.join(QLatin1Char('\n'))));
+}
+
+void StatementReadersTest::mt940BalancesReadWholeOrNamed_data()
+{
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("message");
+    const QString amountLeftOut = QStringLiteral("Balance amount not in the MT940 form");
+    const QString dateLeftOut = QStringLiteral("Balance date that is no day");
+    // The format's own form, read as written and without a message.
+    QTest::newRow("credit") << "C260101CHF1000,00"
+                            << "1000.00"
+                            << "20260101"
+                            << "";
+    QTest::newRow("debit") << "D260101CHF1000,00"
+                           << "-1000.00"
+                           << "20260101"
+                           << "";
+    QTest::newRow("no decimals after the comma") << "C260101CHF1000,"
+                                                 << "1000.00"
+                                                 << "20260101"
+                                                 << "";
+    QTest::newRow("blanks after the amount") << "C260101CHF1000,00  "
+                                             << "1000.00"
+                                             << "20260101"
+                                             << "";
+    // Zero is the empty amount, as for the movements.
+    QTest::newRow("zero") << "C260101CHF0,00"
+                          << ""
+                          << "20260101"
+                          << "";
+    // Read in part, each would be another figure (1.00, 1.00, 1000.00,
+    // none, 1.00): left empty and named.
+    QTest::newRow("apostrophe between groups") << "C260101CHF1'000,00"
+                                               << ""
+                                               << "20260101" << amountLeftOut;
+    QTest::newRow("blank between groups") << "C260101CHF1 000,00"
+                                          << ""
+                                          << "20260101" << amountLeftOut;
+    QTest::newRow("garbage after the amount") << "C260101CHF1000,00garbage"
+                                              << ""
+                                              << "20260101" << amountLeftOut;
+    QTest::newRow("full-width digits") << "C260101CHF１０００,00"
+                                       << ""
+                                       << "20260101" << amountLeftOut;
+    QTest::newRow("comma between groups") << "C260101CHF1,000,00"
+                                          << ""
+                                          << "20260101" << amountLeftOut;
+    QTest::newRow("decimal point") << "C260101CHF1000.00"
+                                   << ""
+                                   << "20260101" << amountLeftOut;
+    QTest::newRow("empty amount") << "C260101CHF"
+                                  << ""
+                                  << "20260101" << amountLeftOut;
+    // A mark other than C or D names no side: it was taken as a credit.
+    QTest::newRow("other mark") << "X260101CHF1000,00"
+                                << ""
+                                << "20260101" << amountLeftOut;
+    QTest::newRow("lower-case mark") << "d260101CHF1000,00"
+                                     << ""
+                                     << "20260101" << amountLeftOut;
+    // A date that is no day is left empty and named; the amount stands.
+    QTest::newRow("30 February") << "C260230CHF1000,00"
+                                 << "1000.00"
+                                 << "" << dateLeftOut;
+    QTest::newRow("month 13") << "C261301CHF1000,00"
+                              << "1000.00"
+                              << "" << dateLeftOut;
+    QTest::newRow("date not in digits") << "C26O101CHF1000,00"
+                                        << "1000.00"
+                                        << "" << dateLeftOut;
+}
+
+// The opening and the closing balance are read whole, as the movements
+// are, or left empty and named with their line; the movements stand.
+void StatementReadersTest::mt940BalancesReadWholeOrNamed()
+{
+    QFETCH(QString, balance);
+    QFETCH(QString, amount);
+    QFETCH(QString, date);
+    QFETCH(QString, message);
+    for (const bool opening : { true, false }) {
+        const QString line
+            = (opening ? QStringLiteral(":60F:") : QStringLiteral(":62F:")) + balance;
+        const QString text = opening
+            ? QString(line + QStringLiteral("\n:61:260105C5,00NTRF\n:62F:C260105CHF1005,00\n"))
+            : QString(QStringLiteral(":60F:C260101CHF1000,00\n:61:260105C5,00NTRF\n") + line
+                + QStringLiteral("\n"));
+        Reader r;
+        QVERIFY(r.import.MT940_LeggiDati(text, true));
+        const ImportaMov_Parametri& p = r.import.params;
+        QCOMPARE(opening ? p.initialBalance : p.finalBalance, amount);
+        QCOMPARE(opening ? p.initialBalanceDate : p.finalBalanceDate, date);
+        QCOMPARE(p.currency, QStringLiteral("CHF"));
+        QCOMPARE(r.field(0, 903), QStringLiteral("5.00"));
+        const QStringList shown = r.texts();
+        if (message.isEmpty()) {
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+            continue;
+        }
+        const QString where = QStringLiteral("line %1: ").arg(opening ? 1 : 3) + line;
+        QVERIFY2(
+            shown.size() == 1 && shown.at(0).startsWith(message) && shown.at(0).endsWith(where),
+            qPrintable(shown.join(QLatin1Char('\n'))));
+    }
 }
 
 // The two-digit years put in this century end at a pivot that moves with
@@ -1001,6 +1111,49 @@ void StatementReadersTest::camtEntryWithoutDirectionIsNamed()
     QCOMPARE(shown.size(), 2);
     QVERIFY2(shown.at(0).contains(QLatin1String("E8")), qPrintable(shown.at(0)));
     QVERIFY2(shown.at(1).contains(QLatin1String("E9")), qPrintable(shown.at(1)));
+}
+
+void StatementReadersTest::camtBalanceWithoutDirectionIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("indicator");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("credit") << QByteArray("CRDT") << "50.00";
+    QTest::newRow("debit") << QByteArray("DBIT") << "-50.00";
+    QTest::newRow("missing") << QByteArray() << "";
+    QTest::newRow("empty") << QByteArray("<CdtDbtInd></CdtDbtInd>") << "";
+    QTest::newRow("garbled") << QByteArray("DBT") << "";
+    QTest::newRow("lower case") << QByteArray("dbit") << "";
+}
+
+// A balance of no side is left empty and named, rather than guessed a
+// credit.
+void StatementReadersTest::camtBalanceWithoutDirectionIsNamed()
+{
+    QFETCH(QByteArray, indicator);
+    QFETCH(QString, opening);
+    QByteArray opened = balance("OPBD", "50.00", "2023-01-01");
+    opened.replace("<CdtDbtInd>CRDT</CdtDbtInd>",
+        indicator.startsWith('<') || indicator.isEmpty()
+            ? indicator
+            : "<CdtDbtInd>" + indicator + "</CdtDbtInd>");
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(
+        camt("053",
+            "<Stmt>" + account() + opened + entry("5.00", false, QByteArray())
+                + balance("CLBD", "55.00", "2023-01-31") + "</Stmt>"),
+        true));
+    QCOMPARE(r.import.params.initialBalance, opening);
+    QCOMPARE(r.import.params.initialBalanceDate, QStringLiteral("20230101"));
+    QCOMPARE(r.import.params.finalBalance, QStringLiteral("55.00"));
+    const QStringList shown = r.texts();
+    if (!opening.isEmpty()) {
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        return;
+    }
+    QVERIFY2(shown.size() == 1
+            && shown.at(0).startsWith(QLatin1String("Balance that is neither a credit nor a debit"))
+            && shown.at(0).contains(QLatin1String("=OPBD: ")),
+        qPrintable(shown.join(QLatin1Char('\n'))));
 }
 
 void StatementReadersTest::camtStatementWithoutAccountOrBalancesImportsItsEntries_data()

@@ -379,15 +379,18 @@ void FileToKivaraTest::statementOpenedNamesWhatTheImportNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("named");
-    // Movements the reader cannot read whole: an amount with a point and a
+    // Balances and movements the reader cannot read whole: an opening in
+    // digit groups, a closing of another mark, an amount with a point and a
     // value date that is no day.
     QTest::newRow("MT940") << "statement.sta"
-                           << QByteArray(":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C260101CHF1000,00\r\n"
+                           << QByteArray(":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C260101CHF1'000,00\r\n"
                                          ":61:260105C4.50NTRF\r\n:86:FIRST\r\n"
                                          ":61:260106D10,00NTRF\r\n:86:SECOND\r\n"
-                                         ":61:260230C5,00NTRF\r\n:62F:C260131CHF995,00\r\n")
-                           << QStringList { "Movement amount not in the MT940 form",
-                                  "Movement date that is no day" };
+                                         ":61:260230C5,00NTRF\r\n:62F:X260131CHF995,00\r\n")
+                           << QStringList { "Balance amount not in the MT940 form",
+                                  "Movement amount not in the MT940 form",
+                                  "Movement date that is no day",
+                                  "Balance amount not in the MT940 form" };
     // An amount in digit groups, an entry of no side and a booking date
     // that is no day.
     QByteArray camtFile = camt();
@@ -461,6 +464,14 @@ void FileToKivaraTest::statementOpenedNamesWhatTheImportNames()
             importedRows->CampoDatiGet(r, ncd, b);
             QCOMPARE(a, b);
         }
+    }
+    // An opening balance that was not read leaves the cash account's opening
+    // empty, named above.
+    if (name.endsWith(QLatin1String(".sta"))) {
+        auto* cashBook = qobject_cast<ContBase*>(o.doc->GetKivAction());
+        QString opening;
+        o.doc->GetTabDati(100)->CampoDatiGet(cashBook->GetContoCassa_Riga(), 1024, opening);
+        QCOMPARE(opening, QString());
     }
 }
 
