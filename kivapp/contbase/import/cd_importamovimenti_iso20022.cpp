@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTime>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -185,20 +186,6 @@ private:
     bool error = false;
 };
 
-// An ISO date or the date of a date-time as internal date; empty for an
-// empty text, false for one that is no date.
-bool isoDate(const QString& text, QString& date)
-{
-    date.clear();
-    if (text.isEmpty())
-        return true;
-    const QDate value = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!value.isValid())
-        return false;
-    date = CStringNumero::ConvFromQDate(value);
-    return true;
-}
-
 bool validAmount(const QString& text)
 {
     static const QRegularExpression form(
@@ -212,9 +199,9 @@ bool xmlSpace(QChar c)
         || c == QLatin1Char('\r');
 }
 
-// A number's text without the XML white space around it, which is no part
-// of it; any other character stays and makes it no number.
-QString xmlNumber(const QString& text)
+// A number's or a date's text without the XML white space around it, which
+// is no part of it; any other character stays and makes it no value.
+QString xmlToken(const QString& text)
 {
     int first = 0;
     int last = text.size();
@@ -223,6 +210,35 @@ QString xmlNumber(const QString& text)
     while (last > first && xmlSpace(text.at(last - 1)))
         --last;
     return text.mid(first, last - first);
+}
+
+// An ISO date, or a date-time whose time and offset are valid, read whole
+// as the internal date of the day written; empty for an empty text, false
+// for any other text.
+bool isoDate(const QString& source, QString& date)
+{
+    date.clear();
+    const QString text = xmlToken(source);
+    if (text.isEmpty())
+        return true;
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"
+                       "(?:T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\\.[0-9]+)?)?"
+                       "(?:Z|[+-]([0-9]{2}):([0-9]{2}))?")));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    const auto number = [&](int group) { return match.capturedRef(group).toInt(); };
+    const QDate day(number(1), number(2), number(3));
+    if (!day.isValid())
+        return false;
+    if (match.capturedLength(4) > 0 && !QTime(number(4), number(5), number(6)).isValid())
+        return false;
+    // Offsets run from -14:00 to +14:00.
+    if (match.capturedLength(7) > 0 && (number(7) * 60 + number(8) > 14 * 60 || number(8) > 59))
+        return false;
+    date = CStringNumero::ConvFromQDate(day);
+    return true;
 }
 
 // What the reading of one file gathers beside the rows.
@@ -344,10 +360,11 @@ bool CD_ImportaMovimenti::Iso20022_LeggiDati(const QByteArray& bytes, bool showM
                 Node header;
                 wrong = !stream.read(header);
                 params.statementId = header.textOf(QStringLiteral("MsgId"));
-                const QDate date = QDate::fromString(
-                    header.textOf(QStringLiteral("CreDtTm")).left(10), Qt::ISODate);
-                params.creationDateTime = date.isValid() ? CStringNumero::ConvFromQDate(date)
-                                                         : QStringLiteral("00000000");
+                const QString created = header.textOf(QStringLiteral("CreDtTm"));
+                QString date;
+                if (!isoDate(created, date))
+                    iso.warn(tr("Message with a creation date that is no date"), created);
+                params.creationDateTime = date.isEmpty() ? QStringLiteral("00000000") : date;
             } else if (stream.xml.name() == itemName) {
                 while (!wrong && stream.nextChild()) {
                     const QString name = stream.xml.name().toString();
@@ -394,7 +411,7 @@ void CamtReader::read(const Node& node)
     }
     if (node.name == QLatin1String("Bal")) {
         const QString code = node.textOf(QStringLiteral("Tp/CdOrPrtry/"));
-        QString amount = xmlNumber(node.textOf(QStringLiteral("Amt")));
+        QString amount = xmlToken(node.textOf(QStringLiteral("Amt")));
         if (!validAmount(amount)) {
             warn(tr("Balance with an amount that is no number"), amount);
             amount.clear();
@@ -436,7 +453,7 @@ void CamtReader::read(const Node& node)
     if (node.name != QLatin1String("Ntry"))
         return;
 
-    QString amount = xmlNumber(node.textOf(QStringLiteral("Amt")));
+    QString amount = xmlToken(node.textOf(QStringLiteral("Amt")));
     const QString indicator = node.textOf(QStringLiteral("CdtDbtInd"));
     const bool debit = indicator == QLatin1String("DBIT");
     const Node* amountNode = node.child(QStringLiteral("Amt"));
@@ -464,8 +481,12 @@ void CamtReader::read(const Node& node)
     QString valueDate;
     const bool booked = isoDate(node.textOf(QStringLiteral("BookgDt/")), date);
     const bool valued = isoDate(node.textOf(QStringLiteral("ValDt/")), valueDate);
-    if (!booked || !valued)
-        warn(tr("Entry with a date that is no date"), named);
+    if (!booked)
+        warn(tr("Entry with a date that is no date"),
+            named + QStringLiteral(": ") + node.textOf(QStringLiteral("BookgDt/")));
+    if (!valued)
+        warn(tr("Entry with a date that is no date"),
+            named + QStringLiteral(": ") + node.textOf(QStringLiteral("ValDt/")));
     QString information = node.textOf(QStringLiteral("AddtlNtryInf"));
     QString entryReference = reference;
     const Node* details = node.child(QStringLiteral("NtryDtls"));
@@ -488,7 +509,7 @@ void CamtReader::read(const Node& node)
         const Node* detailNode = tx->has(QStringLiteral("AmtDtls"))
             ? tx->child(QStringLiteral("AmtDtls/TxAmt/Amt"))
             : tx->child(QStringLiteral("Amt"));
-        QString detailAmount = detailNode ? xmlNumber(detailNode->text) : QString();
+        QString detailAmount = detailNode ? xmlToken(detailNode->text) : QString();
         const QString detailIndicator = tx->textOf(QStringLiteral("CdtDbtInd"));
         const bool detailDebit = n > 1
                 && (detailIndicator == QLatin1String("DBIT")

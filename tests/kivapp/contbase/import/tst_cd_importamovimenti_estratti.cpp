@@ -131,6 +131,8 @@ private slots:
     void camtOtherMessageKindIsReported();
     void camtEntriesWithoutDetailsOrPending();
     void camtMalformedValuesAreNamed();
+    void camtDatesReadWholeOrNamed_data();
+    void camtDatesReadWholeOrNamed();
     void camtAmountsInWhiteSpace_data();
     void camtAmountsInWhiteSpace();
     void camtEntryWithoutDirectionIsNamed_data();
@@ -1016,6 +1018,71 @@ void StatementReadersTest::camtMalformedValuesAreNamed()
     QCOMPARE(shown.size(), 2);
     for (const QString& text : shown)
         QVERIFY2(text.contains(QLatin1String("E7")), qPrintable(text));
+}
+
+void StatementReadersTest::camtDatesReadWholeOrNamed_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QString>("internal");
+    QTest::newRow("date") << QByteArray("2026-01-10") << "20260110";
+    QTest::newRow("date-time") << QByteArray("2026-01-10T08:30:00") << "20260110";
+    QTest::newRow("fraction and UTC") << QByteArray("2026-01-10T08:30:00.125Z") << "20260110";
+    // The day as written, whatever its offset.
+    QTest::newRow("date-time with an offset")
+        << QByteArray("2026-01-10T23:30:00+01:00") << "20260110";
+    QTest::newRow("date with an offset") << QByteArray("2026-01-10-05:00") << "20260110";
+    QTest::newRow("furthest offset") << QByteArray("2026-01-10T00:00:00-14:00") << "20260110";
+    QTest::newRow("white space around it") << QByteArray("\n  2026-01-10\n  ") << "20260110";
+    // Read from their first ten characters these would be other days, or
+    // a day with a time that is none: left empty and named.
+    QTest::newRow("day of three digits") << QByteArray("2026-01-100") << "";
+    QTest::newRow("digit after the day") << QByteArray("2026-01-012") << "";
+    QTest::newRow("closing day of three digits") << QByteArray("2026-01-310") << "";
+    QTest::newRow("garbage after the day") << QByteArray("2026-01-10garbage") << "";
+    QTest::newRow("time that is none") << QByteArray("2026-01-10T25:99:99") << "";
+    QTest::newRow("time without seconds") << QByteArray("2026-01-10T08:30") << "";
+    QTest::newRow("blank for the T") << QByteArray("2026-01-10 08:30:00") << "";
+    QTest::newRow("offset beyond 14 hours") << QByteArray("2026-01-10T08:30:00+14:30") << "";
+    QTest::newRow("offset minutes that are none") << QByteArray("2026-01-10T08:30:00+01:60") << "";
+    QTest::newRow("no day") << QByteArray("2026-02-30") << "";
+    QTest::newRow("month of one digit") << QByteArray("2026-1-10") << "";
+    QTest::newRow("full-width digits") << QByteArray("\xEF\xBC\x92"
+                                                     "026-01-10")
+                                       << "";
+}
+
+// Every date of the file, of the message, a balance or an entry, is read
+// whole, with its time and offset, or left empty and named with its text.
+void StatementReadersTest::camtDatesReadWholeOrNamed()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QString, internal);
+    QByteArray booked = entry("5.00", false, QByteArray(), "E1");
+    booked.replace("2023-01-10", date);
+    booked.replace("2023-01-11", date);
+    QByteArray file = camt("053",
+        "<Stmt>" + account() + balance("OPBD", "0.00", date) + booked
+            + balance("CLBD", "5.00", date) + "</Stmt>");
+    file.replace("2023-02-01T08:00:00", date);
+    Reader r;
+    QVERIFY(r.import.Iso20022_LeggiDati(file, true));
+    QCOMPARE(r.import.rows.count(), 1);
+    QCOMPARE(r.field(0, 903), QStringLiteral("5.00"));
+    const ImportaMov_Parametri& p = r.import.params;
+    QCOMPARE((QStringList { r.field(0, 1), r.field(0, 6), p.initialBalanceDate, p.finalBalanceDate,
+                 p.creationDateTime }),
+        (QStringList { internal, internal, internal, internal,
+            internal.isEmpty() ? QStringLiteral("00000000") : internal }));
+    const QStringList shown = r.texts();
+    if (!internal.isEmpty()) {
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        return;
+    }
+    // The creation date, the two balances and the two dates of the entry.
+    QVERIFY2(shown.size() == 5, qPrintable(shown.join(QLatin1Char('\n'))));
+    for (const QString& text : shown)
+        QVERIFY2(text.contains(QLatin1String("no date")) && text.endsWith(QString::fromUtf8(date)),
+            qPrintable(text));
 }
 
 void StatementReadersTest::camtAmountsInWhiteSpace_data()

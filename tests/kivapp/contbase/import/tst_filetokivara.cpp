@@ -391,14 +391,16 @@ void FileToKivaraTest::statementOpenedNamesWhatTheImportNames_data()
                                   "Movement amount not in the MT940 form",
                                   "Movement date that is no day",
                                   "Balance amount not in the MT940 form" };
-    // An amount in digit groups, an entry of no side and a booking date
-    // that is no day.
+    // An amount in digit groups, an entry of no side, a booking day and a
+    // closing day of three digits.
     QByteArray camtFile = camt();
     camtFile.replace("<Amt Ccy=\"EUR\">100.00</Amt>", "<Amt Ccy=\"EUR\">1,000.00</Amt>");
     camtFile.replace("<CdtDbtInd>DBIT</CdtDbtInd>", "<CdtDbtInd>DBT</CdtDbtInd>");
-    camtFile.replace("<BookgDt><Dt>2023-01-20</Dt>", "<BookgDt><Dt>2023-02-30</Dt>");
+    camtFile.replace("<BookgDt><Dt>2023-01-20</Dt>", "<BookgDt><Dt>2023-01-200</Dt>");
+    camtFile.replace("<Dt><Dt>2023-01-31</Dt></Dt>", "<Dt><Dt>2023-01-310</Dt></Dt>");
     QTest::newRow("camt") << "statement.xml" << camtFile
-                          << QStringList { "Entry with an amount that is no number",
+                          << QStringList { "Balance with a date that is no date",
+                                 "Entry with an amount that is no number",
                                  "Entry that is neither a credit nor a debit",
                                  "Entry with a date that is no date" };
 }
