@@ -438,6 +438,7 @@ void CamtReader::read(const Node& node)
         if (code == QLatin1String("OPBD")) {
             value = &params.initialBalance;
             valueDate = &params.initialBalanceDate;
+            params.initialBalanceGiven = true;
         } else if (code == QLatin1String("CLBD")
             || (code == QLatin1String("CLAV") && params.finalBalance.isEmpty())) {
             value = &params.finalBalance;

@@ -312,6 +312,7 @@ bool CD_ImportaMovimenti::MT940_LeggiMovimenti(
             if (firstOpening) {
                 params.initialBalance = value;
                 params.initialBalanceDate = balanceDate;
+                params.initialBalanceGiven = true;
             } else {
                 params.finalBalance = value;
                 params.finalBalanceDate = balanceDate;

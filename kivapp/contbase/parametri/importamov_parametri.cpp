@@ -25,6 +25,7 @@ void ImportaMov_Parametri::ClearImportValue()
     rowsRead = 0;
     statementKind = 0;
     importStatus = 0;
+    initialBalanceGiven = false;
     for (QString* testo :
         { &initialBalance, &initialBalanceDate, &finalBalance, &finalBalanceDate, &movementTotal,
             &currency, &accountId, &iban, &accountOwner, &creationDateTime, &statementId })
@@ -38,7 +39,7 @@ QString ImportaMov_Parametri::GetBalanceDifference(const CArrotonda& arrotonda) 
 
 QString ImportaMov_Parametri::GetInizialAmount(const CArrotonda& arrotonda) const
 {
-    if (!initialBalance.isEmpty() || !initialBalanceDate.isEmpty())
+    if (!initialBalance.isEmpty() || !initialBalanceDate.isEmpty() || initialBalanceGiven)
         return initialBalance;
     if (!finalBalance.isEmpty())
         return CStringNumero::ImportoSottrae(finalBalance, movementTotal, arrotonda);

@@ -22,8 +22,8 @@ public:
     // Closing minus opening balance, rounded.
     QString GetBalanceDifference(const CArrotonda& arrotonda) const;
     // The opening balance of the statement: the one read when it or its
-    // date was read (even empty), else the closing balance less the
-    // movements, else empty.
+    // date was read (even empty) or the statement gave one, else the closing
+    // balance less the movements, else empty.
     QString GetInizialAmount(const CArrotonda& arrotonda) const;
 
     QString fileName;
@@ -46,6 +46,9 @@ public:
     // Negative for a debit balance.
     QString initialBalance;
     QString initialBalanceDate;
+    // The statement gave an opening balance, read or left out and named: no
+    // figure derived from the closing balance stands in for it.
+    bool initialBalanceGiven = false;
     QString finalBalance;
     QString finalBalanceDate;
     // Income added, expenses subtracted.

@@ -380,14 +380,17 @@ void FileToKivaraTest::statementOpenedNamesWhatTheImportNames_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("named");
     // Balances and movements the reader cannot read whole: an opening in
-    // digit groups, a closing of another mark, an amount with a point and a
-    // value date that is no day.
+    // digit groups dated on no day, a closing of another mark, replaced by
+    // one that reads, an amount with a point and a value date that is no
+    // day.
     QTest::newRow("MT940") << "statement.sta"
-                           << QByteArray(":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C260101CHF1'000,00\r\n"
+                           << QByteArray(":20:REF\r\n:25:ACCOUNT-1\r\n:60F:C26O101CHF1'000,00\r\n"
                                          ":61:260105C4.50NTRF\r\n:86:FIRST\r\n"
                                          ":61:260106D10,00NTRF\r\n:86:SECOND\r\n"
-                                         ":61:260230C5,00NTRF\r\n:62F:X260131CHF995,00\r\n")
-                           << QStringList { "Balance amount not in the MT940 form",
+                                         ":61:260230C5,00NTRF\r\n:62F:X260131CHF995,00\r\n"
+                                         ":62F:C260131CHF1005,00\r\n")
+                           << QStringList { "Balance date that is no day",
+                                  "Balance amount not in the MT940 form",
                                   "Movement amount not in the MT940 form",
                                   "Movement date that is no day",
                                   "Balance amount not in the MT940 form" };
@@ -468,7 +471,8 @@ void FileToKivaraTest::statementOpenedNamesWhatTheImportNames()
         }
     }
     // An opening balance that was not read leaves the cash account's opening
-    // empty, named above.
+    // empty, named above: the closing less the movements read would be
+    // another figure than the one written.
     if (name.endsWith(QLatin1String(".sta"))) {
         auto* cashBook = qobject_cast<ContBase*>(o.doc->GetKivAction());
         QString opening;

@@ -20,6 +20,7 @@ private slots:
     void initValuesKeepsTheOptions();
     void initialAmount_data();
     void initialAmount();
+    void initialAmountOfAGivenOpeningIsNotDerived();
     void balanceDifference();
     void clearImportValueKeepsOptionsAndAccounts();
     void exportPeriodFromBase1100();
@@ -173,6 +174,19 @@ void ImportaParametriTest::initialAmount()
     QCOMPARE(p.GetInizialAmount(CArrotonda(2, CArrotonda::ARROT_HALF_UP)), atteso);
 }
 
+// An opening balance the statement gave but the reader left out is not
+// stood in for by the closing balance less the movements read.
+void ImportaParametriTest::initialAmountOfAGivenOpeningIsNotDerived()
+{
+    ImportaMov_Parametri p;
+    p.finalBalance = QStringLiteral("1000.00");
+    p.movementTotal = QStringLiteral("250.00");
+    const CArrotonda rounding(2, CArrotonda::ARROT_HALF_UP);
+    QCOMPARE(p.GetInizialAmount(rounding), QStringLiteral("750.00"));
+    p.initialBalanceGiven = true;
+    QCOMPARE(p.GetInizialAmount(rounding), QString());
+}
+
 void ImportaParametriTest::balanceDifference()
 {
     ImportaMov_Parametri p;
@@ -195,7 +209,9 @@ void ImportaParametriTest::clearImportValueKeepsOptionsAndAccounts()
     p.initialBalance = QStringLiteral("1.00");
     p.iban = QStringLiteral("CH93 0076 2011 6238 5295 7");
     p.statementId = QStringLiteral("MSG-1");
+    p.initialBalanceGiven = true;
     p.ClearImportValue();
+    QVERIFY(!p.initialBalanceGiven);
     QCOMPARE(p.rowsRead, 0);
     QCOMPARE(p.statementKind, 0);
     QVERIFY(p.initialBalance.isEmpty());
