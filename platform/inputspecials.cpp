@@ -19,9 +19,10 @@ bool InputSpecials::isImeLocale(const QLocale& locale)
     return language == QLocale::Chinese || language == QLocale::Japanese;
 }
 
+// The editor that the key opened has the keyboard focus: the input method
+// serves it.
 void InputSpecials::NotifyToIme(QWidget* widget, QKeyEvent* event)
 {
     Q_UNUSED(widget)
-    Q_UNUSED(event)
-    ObjCBridge::sendCurrentEvent();
+    ObjCBridge::sendCurrentEvent(event);
 }

@@ -1,8 +1,12 @@
 #include "platform/objcbridge.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
+#include <private/qinputmethod_p.h>
+#include <qpa/qplatforminputcontext.h>
 
 namespace {
 
@@ -48,7 +52,18 @@ int ObjCBridge::getSystemPatchVersion()
     return kernelVersionPart(2);
 }
 
-void ObjCBridge::sendCurrentEvent() { }
+void ObjCBridge::sendCurrentEvent(QKeyEvent* event)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!event || !focus)
+        return;
+    // The context the application's input method reads its language from.
+    QPlatformInputContext* context
+        = QInputMethodPrivate::get(QGuiApplication::inputMethod())->platformInputContext();
+    if (context && context->isValid() && context->filterEvent(event))
+        return;
+    QCoreApplication::sendEvent(focus, event);
+}
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QKeyEvent;
+
 // Facts of the running operating system and its desktop that Qt does not give
 // in the form the program needs. On Linux the version is the kernel's
 // (major.minor.patch), the one version every distribution shares.
@@ -23,10 +25,12 @@ public:
     static int getSystemMinorVersion();
     static int getSystemPatchVersion();
 
-    // Hands the event being processed to the application once more, for the
-    // input method. Qt's input context on Linux sees every key press before
-    // the widget does, so there is nothing to send again: a no-op.
-    static void sendCurrentEvent();
+    // Hands the key press being processed once more to the input method, for
+    // the object that has the keyboard focus now. Linux keeps no current
+    // native event, so the press itself is given: the platform's input
+    // context takes it (and composes for that object through input-method
+    // events), or the press reaches the object as typed.
+    static void sendCurrentEvent(QKeyEvent* event);
 
     // The desktop's beep, through the sound the user interface sets at start;
     // silent when none is set (no GUI application).
