@@ -10,8 +10,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -34,6 +32,14 @@ QString nameInFolder(const QUrl& url)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QStringLiteral("Download");
     return name;
+}
+
+// A name is taken by whatever the folder holds under it, a link that leads
+// nowhere included: an exclusive creation would fail there.
+bool taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -65,7 +71,7 @@ QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
 {
     const QString name = nameInFolder(url);
     const QDir dir(destDir);
-    if (!dir.exists(name))
+    if (!taken(dir.absoluteFilePath(name)))
         return dir.absoluteFilePath(name);
     const QFileInfo info(name);
     const QString base = info.baseName();
@@ -74,21 +80,22 @@ QString FileDownloader::freeFileName(const QString& destDir, const QUrl& url)
         QString candidate = base + QLatin1Char('_') + QString::number(n);
         if (!suffix.isEmpty())
             candidate += QLatin1Char('.') + suffix;
-        if (!dir.exists(candidate))
+        if (!taken(dir.absoluteFilePath(candidate)))
             return dir.absoluteFilePath(candidate);
     }
 }
 
-bool FileDownloader::startDownload(
-    const QString& destDir, const QUrl& url, bool showFailures, bool unpredictableName)
+quint64 FileDownloader::startDownload(const QString& destDir, const QUrl& url, bool showFailures)
 {
+    static quint64 lastDownload = 0;
+    const quint64 download = ++lastDownload;
     // Callers that fetch code (the add-on manager) ask for https themselves;
     // an address the network layer cannot fetch fails like any other download.
     QDir().mkpath(destDir);
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
     reply->setProperty("destDir", destDir);
     reply->setProperty("showFailures", showFailures);
-    reply->setProperty("unpredictableName", unpredictableName);
+    reply->setProperty("download", download);
     connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::downloadProgress);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > MaxBytes || total > MaxBytes)
@@ -96,7 +103,7 @@ bool FileDownloader::startDownload(
     });
     progress.insert(
         reply, std::make_shared<WaitToolAccess>(tr("Downloading file %1").arg(fileNameOf(url)), 1));
-    return true;
+    return download;
 }
 
 void FileDownloader::downloadProgress(qlonglong bytesReceived, qlonglong bytesTotal)
@@ -129,41 +136,40 @@ void FileDownloader::replyFinished(QNetworkReply* reply)
     }
     const QString destDir = reply->property("destDir").toString();
     QDir().mkpath(destDir);
-    if (reply->property("unpredictableName").toBool()) {
-        storeUnderUnpredictableName(reply, destDir, data);
-        return;
-    }
-    QSaveFile file(freeFileName(destDir, url));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        replyFailed(reply, file.errorString());
-        return;
-    }
-    emit FileDownloaded(file.fileName());
-}
-
-// The file is created exclusively, so a link planted in a shared folder is
-// never followed; a file that could not be written completely is removed.
-void FileDownloader::storeUnderUnpredictableName(
-    QNetworkReply* reply, const QString& destDir, const QByteArray& data)
-{
-    const QFileInfo named(nameInFolder(reply->request().url()));
-    QString pattern = named.baseName() + QStringLiteral("_XXXXXX");
-    if (!named.completeSuffix().isEmpty())
-        pattern += QLatin1Char('.') + named.completeSuffix();
-    QTemporaryFile file(QDir(destDir).absoluteFilePath(pattern));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        replyFailed(reply, file.errorString());
-        return;
-    }
-    if (file.write(data) != data.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.remove();
+    QString error;
+    const QString path = storeUnderFreeName(destDir, url, data, error);
+    if (path.isEmpty()) {
         replyFailed(reply, error);
         return;
     }
-    file.close();
-    emit FileDownloaded(QFileInfo(file.fileName()).absoluteFilePath());
+    emit FileDownloaded(path);
+    emit DownloadFinished(reply->property("download").toULongLong(), path);
+}
+
+// The file is created exclusively: a link planted under the name is never
+// followed, and a file that took the name since it was found free is passed
+// over for the next free one. A file not written completely is removed.
+QString FileDownloader::storeUnderFreeName(
+    const QString& destDir, const QUrl& url, const QByteArray& data, QString& error)
+{
+    // Bounded: names taken again and again by someone else end in a failure.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QFile file(freeFileName(destDir, url));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            error = file.errorString();
+            if (taken(file.fileName()))
+                continue;
+            return QString();
+        }
+        if (file.write(data) != data.size() || !file.flush()) {
+            error = file.errorString();
+            file.remove();
+            return QString();
+        }
+        file.close();
+        return QFileInfo(file.fileName()).absoluteFilePath();
+    }
+    return QString();
 }
 
 void FileDownloader::replyFailed(QNetworkReply* reply, const QString& error)
@@ -172,6 +178,7 @@ void FileDownloader::replyFailed(QNetworkReply* reply, const QString& error)
     if (reply->property("showFailures").toBool())
         reportFailure(url, error);
     emit DownloadFailed(reply->property("destDir").toString(), url, error);
+    emit DownloadFinished(reply->property("download").toULongLong(), QString());
 }
 
 void FileDownloader::reportFailure(const QUrl& url, const QString& error)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSemaphore>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 
@@ -336,7 +337,7 @@ private:
     QAction* m_zoomInAct = nullptr;
     QAction* m_zoomOutAct = nullptr;
 
-    // Downloads started by drops that have not arrived or failed yet.
-    int m_pendingDropDownloads = 0;
+    // The numbers of the downloads started by drops that have not ended yet.
+    QSet<quint64> m_dropDownloads;
     QPointer<QObject> m_listenedDownloader;
 };

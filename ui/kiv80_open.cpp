@@ -269,32 +269,22 @@ void kiv80::dropEvent(QDropEvent* event)
 }
 
 // The system's temporary folder is shared with other users: the downloader
-// creates each file new under a name nobody can guess in advance. The file
-// stays after the run, as any file put there does.
+// creates the file new under its free name, never through a link or over a
+// file someone put there. The file stays after the run, as any file put
+// there does.
 void kiv80::downloadAndOpen(const QUrl& url)
 {
     FileDownloader* downloader = FileDownloader::instance(nullptr);
     if (m_listenedDownloader != downloader) {
         m_listenedDownloader = downloader;
-        m_pendingDropDownloads = 0;
-        const auto inTempFolder = [](const QString& folder) {
-            return QDir(folder).absolutePath() == QDir(QDir::tempPath()).absolutePath();
-        };
-        connect(downloader, &FileDownloader::FileDownloaded, this,
-            [this, inTempFolder](const QString& path) {
-                if (m_pendingDropDownloads <= 0 || !inTempFolder(QFileInfo(path).absolutePath()))
-                    return;
-                --m_pendingDropDownloads;
-                open(path);
-            });
-        connect(downloader, &FileDownloader::DownloadFailed, this,
-            [this, inTempFolder](const QString& destDir, const QUrl&, const QString&) {
-                if (m_pendingDropDownloads > 0 && inTempFolder(destDir))
-                    --m_pendingDropDownloads;
+        m_dropDownloads.clear();
+        connect(downloader, &FileDownloader::DownloadFinished, this,
+            [this](quint64 download, const QString& path) {
+                if (m_dropDownloads.remove(download) && !path.isEmpty())
+                    open(path);
             });
     }
-    if (downloader->startDownload(QDir::tempPath(), url, true, true))
-        ++m_pendingDropDownloads;
+    m_dropDownloads.insert(downloader->startDownload(QDir::tempPath(), url));
 }
 
 bool kiv80::eventFilter(QObject* object, QEvent* event)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ private slots:
     void failuresAreReportedAndNothingIsStored_data();
     void failuresAreReportedAndNothingIsStored();
     void redirectIsStoredAsItComes();
+    void neverWritesThroughALink();
     void oneInstanceUntilDeleted();
 };
 
@@ -46,6 +48,8 @@ void FileDownloaderTest::freeNames_data()
                                        << "a_2.txt";
     QTest::newRow("a folder counts") << QStringList { "a.txt/" } << "https://h/a.txt"
                                      << "a_1.txt";
+    QTest::newRow("a link leading nowhere counts") << QStringList { "a.txt@" } << "https://h/a.txt"
+                                                   << "a_1.txt";
     QTest::newRow("whole suffix") << QStringList { "archive.tar.gz" } << "https://h/archive.tar.gz"
                                   << "archive_1.tar.gz";
     QTest::newRow("leading dot") << QStringList { ".config" } << "https://h/.config"
@@ -63,6 +67,8 @@ void FileDownloaderTest::freeNames()
     for (const QString& t : taken) {
         if (t.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir(dir.path()).mkdir(t.chopped(1)));
+        } else if (t.endsWith(QLatin1Char('@'))) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(t.chopped(1))));
         } else {
             QFile f(dir.filePath(t));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -168,8 +174,10 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     }
     FileDownloader* downloader = FileDownloader::instance(nullptr);
     QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
+    QSignalSpy finished(downloader, &FileDownloader::DownloadFinished);
     const QUrl url(QStringLiteral("%1://127.0.0.1:%2/a.txt").arg(scheme).arg(server.serverPort()));
-    QVERIFY(downloader->startDownload(dest, url));
+    const quint64 download = downloader->startDownload(dest, url);
+    QVERIFY(download != 0);
     QTRY_COMPARE(prompt->Domande().size(), 1);
     QCOMPARE(prompt->Domande().first().tipo, ScriptedUserPrompt::TipoCritical);
     const QStringList lines = prompt->Domande().first().messaggio.split(QLatin1Char('\n'));
@@ -179,6 +187,9 @@ void FileDownloaderTest::failuresAreReportedAndNothingIsStored()
     QVERIFY(!lines.last().isEmpty());
     QTest::qWait(20);
     QCOMPARE(stored.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toULongLong(), download);
+    QVERIFY(finished.first().at(1).toString().isEmpty());
     QVERIFY(!progress.Running());
     if (!blockedFolder)
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -215,6 +226,56 @@ void FileDownloaderTest::redirectIsStoredAsItComes()
     QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("a.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("moved"));
+}
+
+// Links planted in the folder under the names a download would take, one
+// to a file that does not exist yet and one to a file of someone else's:
+// neither is followed, the download takes the next free name.
+void FileDownloaderTest::neverWritesThroughALink()
+{
+    WaitTool progress;
+    ScopedManagers managers;
+    managers.set(&progress);
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.reply = LocalHttpsServer::httpReply("200 OK", "downloaded");
+    QTemporaryDir outside;
+    QTemporaryDir dir;
+    const QString missing = outside.filePath(QStringLiteral("created.txt"));
+    const QString theirs = outside.filePath(QStringLiteral("theirs.txt"));
+    {
+        QFile file(theirs);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("their text");
+    }
+    QVERIFY(QFile::link(missing, dir.filePath(QStringLiteral("report.txt"))));
+    QVERIFY(QFile::link(theirs, dir.filePath(QStringLiteral("notes.txt"))));
+    FileDownloader* downloader = FileDownloader::instance(nullptr);
+    QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
+    QSignalSpy finished(downloader, &FileDownloader::DownloadFinished);
+    const quint64 report = downloader->startDownload(
+        dir.path(), QUrl(QStringLiteral("https://127.0.0.1:%1/report.txt").arg(server.serverPort())));
+    const quint64 notes = downloader->startDownload(
+        dir.path(), QUrl(QStringLiteral("https://127.0.0.1:%1/notes.txt").arg(server.serverPort())));
+    QVERIFY(report != 0 && notes != 0 && report != notes);
+    QTRY_COMPARE(finished.count(), 2);
+    QMap<quint64, QString> paths;
+    for (const QList<QVariant>& signal : qAsConst(finished))
+        paths.insert(signal.at(0).toULongLong(), signal.at(1).toString());
+    QCOMPARE(paths.value(report), dir.filePath(QStringLiteral("report_1.txt")));
+    QCOMPARE(paths.value(notes), dir.filePath(QStringLiteral("notes_1.txt")));
+    QCOMPARE(stored.count(), 2);
+    QVERIFY(!QFileInfo::exists(missing));
+    QFile file(theirs);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("their text"));
+    for (const QString& path : paths) {
+        QFile download(path);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(download.open(QIODevice::ReadOnly));
+        QCOMPARE(download.readAll(), QByteArray("downloaded"));
+    }
 }
 
 void FileDownloaderTest::oneInstanceUntilDeleted()

@@ -73,6 +73,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QMap>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -210,6 +211,7 @@ private slots:
     void namesThatAreNoDocuments();
     void dropsThatOpenNothing();
     void droppedLinksGoThroughTheDownloader();
+    void aDropOpensItsOwnDownloadOnly();
     void anAppTheManagerRefusesLeavesItOpen();
     void desktopEntryAndFileType();
     void screenshotToolWritesPreviewOfActiveDocument();
@@ -1084,8 +1086,9 @@ void Kiv80Test::dropsThatOpenNothing()
 }
 
 // A dropped book link, https or plain http, is fetched by the program's
-// downloader into the system's temporary folder, under a name nobody can
-// guess, and opened once it has arrived, with no question. The file stays.
+// downloader into the system's temporary folder, under its free name
+// (ledger.ac2, then ledger_1.ac2), and opened once it has arrived, with no
+// question. The file stays.
 void Kiv80Test::droppedLinksGoThroughTheDownloader()
 {
     Program program;
@@ -1125,8 +1128,9 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
         }
     });
     watcher.start(20);
-    dropUrls(*window,
-        { QUrl(QStringLiteral("https://127.0.0.1:%1/files/ledger.ac2").arg(server.serverPort())) });
+    const QUrl link(QStringLiteral("https://127.0.0.1:%1/files/ledger.ac2").arg(server.serverPort()));
+    const QString firstName = FileDownloader::freeFileName(QDir::tempPath(), link);
+    dropUrls(*window, { link });
     QTRY_COMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
     QCOMPARE(window->windowManager()->listKivWindows().size(), 1);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
@@ -1136,6 +1140,7 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
     plain.plain = true;
     QVERIFY(plain.listen(QHostAddress::LocalHost));
     plain.reply = server.reply;
+    const QString secondName = FileDownloader::freeFileName(QDir::tempPath(), link);
     dropUrls(*window,
         { QUrl(QStringLiteral("http://127.0.0.1:%1/files/ledger.ac2").arg(plain.serverPort())) });
     QTRY_COMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 2);
@@ -1155,18 +1160,71 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(arrived.size(), 2);
-    const QString first = arrived.at(0).value(0).toString();
-    const QString second = arrived.at(1).value(0).toString();
-    QVERIFY(first != second);
-    for (const QString& path : { first, second }) {
-        const QFileInfo file(path);
-        QCOMPARE(file.absolutePath(), QDir(QDir::tempPath()).absolutePath());
-        QVERIFY2(file.fileName().startsWith(QLatin1String("ledger_"))
-                && file.fileName().endsWith(QLatin1String(".ac2"))
-                && file.fileName() != QLatin1String("ledger_1.ac2"),
-            qPrintable(path));
-        QVERIFY2(file.isFile(), qPrintable(path));
+    QCOMPARE(arrived.at(0).value(0).toString(), firstName);
+    QCOMPARE(arrived.at(1).value(0).toString(), secondName);
+    QVERIFY(firstName != secondName);
+    // Names left in the shared folder by earlier runs are passed over.
+    if (QFileInfo(firstName).fileName() == QLatin1String("ledger.ac2"))
+        QCOMPARE(QFileInfo(secondName).fileName(), QStringLiteral("ledger_1.ac2"));
+    for (const QString& path : { firstName, secondName })
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+}
+
+// A drop opens the file of its own download: another download into the
+// temporary folder that arrives first is left alone.
+void Kiv80Test::aDropOpensItsOwnDownloadOnly()
+{
+    Program program;
+    auto window = makeWindow();
+    ToolMgr::msgMgr->SetMsgDisplay(false);
+    const QString lastFolder = ToolMgr::impostazioniBase->OpenFileLastDirectory;
+    FileDownloader* downloader = FileDownloader::instance(window.get());
+    QSignalSpy arrived(downloader, &FileDownloader::FileDownloaded);
+    const auto forget = qScopeGuard([lastFolder, &arrived] {
+        FileDownloader::deleteInstance();
+        ToolMgr::impostazioniBase->OpenFileLastDirectory = lastFolder;
+        for (const QList<QVariant>& signal : qAsConst(arrived))
+            QFile::remove(signal.value(0).toString());
+    });
+    const OutsideTempFolder dir;
+    QVERIFY(dir.isValid());
+    QMap<QString, QByteArray> books;
+    for (const QString& header : { QStringLiteral("Dropped"), QStringLiteral("Other") }) {
+        const auto doc = DocumentBuilder().programEngine().build();
+        QVERIFY(doc);
+        doc->GetDatiBase().intestazione1 = header;
+        const QString path = dir.filePath(header + QStringLiteral(".ac2"));
+        QVERIFY(writeDocumentFile(*doc, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        books.insert(header, file.readAll());
     }
+    const LocalHttpsServer::TrustTestCertificate trust;
+    LocalHttpsServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.answer = [&books](const QString& path) {
+        return LocalHttpsServer::httpReply("200 OK",
+            books.value(path.startsWith(QLatin1String("/dropped")) ? QStringLiteral("Dropped")
+                                                                   : QStringLiteral("Other")));
+    };
+    // The dropped book comes late; the other one at once.
+    server.delay = [](const QString& path) {
+        return path.startsWith(QLatin1String("/dropped")) ? 500 : 0;
+    };
+    dropUrls(*window,
+        { QUrl(QStringLiteral("https://127.0.0.1:%1/dropped/ledger.ac2").arg(server.serverPort())) });
+    downloader->startDownload(QDir::tempPath(),
+        QUrl(QStringLiteral("https://127.0.0.1:%1/other/ledger.ac2").arg(server.serverPort())));
+    QTRY_COMPARE(arrived.size(), 2);
+    QTRY_COMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
+    QTest::qWait(50);
+    QCOMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
+    QCOMPARE(ToolMgr::cartMgr->GetListaCartelle().first()->GetDatiBase().intestazione1,
+        QStringLiteral("Dropped"));
+    window->windowManager()->closeAllKivWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Confirmed in the main window, an app address goes to the installed-apps
