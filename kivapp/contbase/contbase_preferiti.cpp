@@ -17,12 +17,15 @@ IPreferiti ContBase::PreferitiGetParam(const QString& id)
         return FaiRiassuntoIva_Preferiti();
     if (id == QLatin1String("SchedaConto"))
         return FaiSchedaConto_Preferiti();
-    // "ArchiviaJCsv" is not among them: it goes to the base engine.
+    // Every export the window offers, so that the favourites saved for each
+    // are listed; the base engine has none of them.
     static const QList<QPair<QLatin1String, int>> esportazioni {
         { QLatin1String("ArchiviaExcel"), ConvertTo_Parametri::Excel },
         { QLatin1String("ArchiviaHtml"), ConvertTo_Parametri::Html },
         { QLatin1String("ArchiviaPdf"), ConvertTo_Parametri::Pdf },
         { QLatin1String("ArchiviaXml"), ConvertTo_Parametri::Xml },
+        { QLatin1String("ArchiviaJCsv"), ConvertTo_Parametri::JCsv },
+        { QLatin1String("ArchiviaOds"), ConvertTo_Parametri::Ods },
     };
     for (const auto& esportazione : esportazioni) {
         if (id == esportazione.first)

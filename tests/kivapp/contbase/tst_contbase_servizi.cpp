@@ -1,5 +1,6 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
+#include "base/document/parametridlgxml.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/waittool.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -619,10 +620,12 @@ void ContBaseServicesTest::favourites_data()
     QTest::newRow("XML export") << "ArchiviaXml"
                                 << "ArchiviaXml"
                                 << "ExportXml";
-    // Not the engine's: the base engine has no favourites under it.
-    QTest::newRow("JCsv export, the base's") << "ArchiviaJCsv"
-                                             << ""
-                                             << "";
+    QTest::newRow("JCsv export") << "ArchiviaJCsv"
+                                 << "ArchiviaJCsv"
+                                 << "ExportJCsv";
+    QTest::newRow("OpenDocument export") << "ArchiviaOds"
+                                         << "ArchiviaOds"
+                                         << "ExportOds";
     QTest::newRow("unknown") << "Nothing"
                              << ""
                              << "";
@@ -640,6 +643,15 @@ void ContBaseServicesTest::favourites()
     QCOMPARE(preferiti.Id(), id);
     if (!titolo.isEmpty())
         QCOMPARE(preferiti.Descrizione(), titolo);
+    if (id.isEmpty())
+        return;
+    // A favourite saved under the key is the one the look-up lists.
+    IPreferiti salvati(libro.cartella.get(), id, titolo);
+    ParametriDlgXML record;
+    QVERIFY(salvati.SetParametriPreferito(QStringLiteral("Mine"), record));
+    QVERIFY(salvati.Salva(false));
+    QVERIFY(libro.motore->PreferitiGetParam(chiave).GetNomiPreferiti().contains(
+        QStringLiteral("Mine")));
 }
 
 void ContBaseServicesTest::busyJournalIsMarkedIncomplete()
