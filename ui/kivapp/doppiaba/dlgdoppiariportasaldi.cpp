@@ -138,6 +138,8 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri const& pa
         ClasseListaConti::ParamAddConti scelta;
         scelta.SetContiNormale();
         scelta.SetClassiBilancio();
+        // A tab would push the name past the end of the list's one column.
+        scelta.insertTab = false;
         if (engine->datiBaseConta.ConMultidivisa)
             scelta.currencies.insert(engine->datiBaseConta.DivisaBase);
         conti.AddConti(engine->tabConti, scelta);

@@ -7,6 +7,7 @@
 #include "tests/support/regionalsetup.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -73,6 +74,7 @@ class DlgDoppiaRiportaSaldiTest : public QObject
 
 private slots:
     void defaultsOfferTheWholeTotal();
+    void theListShowsTheAccountsWhole();
     void carryingTheStatementDisablesTheAllocation();
     void allocationsLeaveTheRemainder();
     void rememberedTotalFollowsTheResult();
@@ -110,6 +112,29 @@ void DlgDoppiaRiportaSaldiTest::defaultsOfferTheWholeTotal()
     for (int r = 0; r < model->rowCount(); ++r)
         keys << model->kivGetKey(r);
     QCOMPARE(keys, QStringList({ "", "1000", "1001", "2000" }));
+}
+
+// The list shows each account with its whole name: the text of an entry
+// fits the width of the open list.
+void DlgDoppiaRiportaSaldiTest::theListShowsTheAccountsWhole()
+{
+    BilancioBooks b;
+    QVERIFY(b.valido());
+    const QString name = QStringLiteral("Profit brought forward / loss carried forward");
+    b.conto({ { 1011, QStringLiteral("2970") }, { 1012, name }, { 1013, QStringLiteral("2") } });
+    CD_RiportaSaldi_Parametri p;
+    DlgDoppiaRiportaSaldi dialog(p, QStringLiteral("1000.00"), b.motore->GetContDoppia(), nullptr);
+    dialog.show();
+    auto* combo = child<QComboBox>(dialog, "accountToAllocate1Combobox");
+    combo->setCurrentIndex(combo->findText(name, Qt::MatchEndsWith));
+    QCOMPARE(combo->currentText(), QStringLiteral("2970 ") + name);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    const QModelIndex entry = list->model()->index(combo->currentIndex(), combo->modelColumn());
+    const int needed = list->fontMetrics().horizontalAdvance(combo->currentText());
+    QVERIFY2(list->visualRect(entry).width() >= needed,
+        qPrintable(QStringLiteral("%1 < %2").arg(list->visualRect(entry).width()).arg(needed)));
+    combo->hidePopup();
 }
 
 void DlgDoppiaRiportaSaldiTest::carryingTheStatementDisablesTheAllocation()
