@@ -124,7 +124,7 @@ int main(int argc, char** argv)
             });
             cancel.start(100);
         }
-        // What the class's CTest run asks for: a stand-in service, a person.
+        // What the class's CTest run asks for: a stand-in service, the translations.
         const SelfTestSetup setup(qEnvironmentVariable("KIVARA_SELFTEST_WITH"));
         if (setup.isKnown()) {
             result = setup.finish(QTest::qExec(test.get(), args + setup.arguments()));

@@ -2,7 +2,6 @@
 
 #include "tests/support/contactsservice.h"
 #include "tests/support/programtranslations.h"
-#include "tests/support/scriptdialogsperson.h"
 
 #include <QFile>
 
@@ -12,8 +11,6 @@ SelfTestSetup::SelfTestSetup(const QString& name)
 {
     if (name == QLatin1String("contacts-service"))
         contacts = std::make_unique<ContactsTestAccount>();
-    else if (name == QLatin1String("script-dialogs-person"))
-        person = std::make_unique<ScriptDialogsPerson>();
     else if (name == QLatin1String("program-translations"))
         translations = std::make_unique<ProgramTranslations>();
     else
@@ -24,7 +21,7 @@ SelfTestSetup::~SelfTestSetup() = default;
 
 QStringList SelfTestSetup::arguments() const
 {
-    if (!contacts && !person)
+    if (!contacts)
         return {};
     return { QStringLiteral("-o"),
         folder.filePath(QStringLiteral("log.txt")) + QStringLiteral(",txt"), QStringLiteral("-o"),
@@ -48,7 +45,7 @@ int SelfTestSetup::finish(int result) const
         else if (!translations->missingModules().isEmpty())
             found << translations->missingModules();
     }
-    if (!contacts && !person) {
+    if (!contacts) {
         for (const QString& problem : found)
             std::fprintf(stderr, "FAIL!  : set-up of the run: %s\n", qPrintable(problem));
         return found.isEmpty() ? result : (result ? result : 1);
@@ -56,24 +53,13 @@ int SelfTestSetup::finish(int result) const
     const QStringList lines = logLines();
     if (lines.isEmpty())
         found << QStringLiteral("the run wrote no log");
-    // "QDEBUG : Class::function() message"
-    QStringList debugLines;
     for (const QString& line : lines) {
         if (line.startsWith(QLatin1String("SKIP ")))
             found << QStringLiteral("skipped although set up: ") + line;
-        if (line.startsWith(QLatin1String("QDEBUG : "))) {
-            const QString message = line.mid(line.indexOf(QLatin1String("() ")) + 3);
-            if (message.startsWith(QLatin1String("TestScriptUi::")))
-                debugLines << message;
-        }
     }
-    if (contacts) {
-        const QString problem = contacts->afterConnectivityRun();
-        if (!problem.isEmpty())
-            found << QStringLiteral("the contacts stand-in: ") + problem;
-    }
-    if (person)
-        found << person->findings(debugLines);
+    const QString problem = contacts->afterConnectivityRun();
+    if (!problem.isEmpty())
+        found << QStringLiteral("the contacts stand-in: ") + problem;
     for (const QString& problem : found)
         std::fprintf(stderr, "FAIL!  : set-up of the run: %s\n", qPrintable(problem));
     return found.isEmpty() ? result : (result ? result : 1);

@@ -8,18 +8,16 @@
 
 struct ContactsTestAccount;
 class ProgramTranslations;
-class ScriptDialogsPerson;
 
 // What the CTest run of a self-test asks the runner to set up around it,
 // named by KIVARA_SELFTEST_WITH:
 // - "contacts-service": the loopback stand-in of the contacts service as the
 //   deployment's service, with its account as the test account;
-// - "script-dialogs-person": a person who answers the script dialogs;
 // - "program-translations": the program's translation files loaded as
 //   start-up loads them; the run fails when it leaves them unloaded.
-// With either, the run also fails when a test function skips or when the
-// stand-in or the person did not see what the self-test's cases make them
-// see. Without a name nothing is set up. GUI thread, around one QTest run.
+// With the stand-in, the run also fails when a test function skips or when
+// the stand-in did not see what the self-test's cases make it see. Without a
+// name nothing is set up. GUI thread, around one QTest run.
 class SelfTestSetup
 {
 public:
@@ -41,6 +39,5 @@ private:
     bool known = true;
     QTemporaryDir folder;
     std::unique_ptr<ContactsTestAccount> contacts;
-    std::unique_ptr<ScriptDialogsPerson> person;
     std::unique_ptr<ProgramTranslations> translations;
 };

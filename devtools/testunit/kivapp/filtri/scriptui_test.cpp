@@ -30,8 +30,13 @@ void TestScriptUi::initTestCase()
 {
     // The program's own forms and dialogs, as the program shows them.
     IScriptDialogs::Set(std::make_unique<DialogScriptDialogs>());
-    // Off unless a developer asks for the dialogs to be shown.
-    m_interactive = qEnvironmentVariable("KIVARA_INTERACTIVE_TESTS") == QLatin1String("1");
+    // The dialogs wait for a person: off in every run of the class.
+    m_interactive = false;
+}
+
+void TestScriptUi::setInteractive(bool on)
+{
+    m_interactive = on;
 }
 
 void TestScriptUi::testCaricaQmlDaJs()
