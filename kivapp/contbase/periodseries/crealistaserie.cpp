@@ -159,8 +159,6 @@ void CreaListaSerie::CreaLista_Segmenti(
     lista.GetAsLista(segmenti, QStringLiteral(":"));
     QStringList tutti;
     for (const QString& segmento : segmenti) {
-        if (tutti.contains(segmento))
-            continue;
         ParametriCalcoloSerie uno = s;
         uno.listaSegmenti = QStringList({ segmento });
         motore.AggiungiSerie(uno);

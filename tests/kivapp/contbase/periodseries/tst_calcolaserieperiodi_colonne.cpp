@@ -159,7 +159,7 @@ private slots:
     void tableHeaders();
     void seriesListsByPeriod();
     void seriesListsBySegment();
-    void segmentsOfBothTablesGiveOneSeriesEach();
+    void segmentsOfBothTablesGiveASeriesEach();
     void badBreakdownsEnd();
     void unknownAccountsAreReported();
     void randomJournalAgainstOracle();
@@ -756,10 +756,11 @@ void CalcolaSeriePeriodiColonneTest::seriesListsBySegment()
     QCOMPARE(cella(t, ":A", 25001), QString());
 }
 
-// A cash book may list segments among its categories as well: every segment,
-// the empty one included, gives one series, so that the segment columns add
-// up to the total and none is printed twice.
-void CalcolaSeriePeriodiColonneTest::segmentsOfBothTablesGiveOneSeriesEach()
+// A cash book may list segments among its accounts and its categories: the
+// list of segments names an id once, but each table adds its own entry for
+// the empty segment; every entry gives a series, and the total over all of
+// them posts each line once, however often its segment is listed.
+void CalcolaSeriePeriodiColonneTest::segmentsOfBothTablesGiveASeriesEach()
 {
     JournalBooks b(JournalBooks::opzioniEntrateUscite());
     QVERIFY(b.valido());
@@ -768,12 +769,30 @@ void CalcolaSeriePeriodiColonneTest::segmentsOfBothTablesGiveOneSeriesEach()
     b.conto({ { 1011, "1000" }, { 1012, "Cash" } });
     b.conto({ { 1011, ":A" }, { 1012, "Shop A" } });
     b.categoria({ { 1011, "4000" }, { 1012, "Sales" } });
+    b.categoria({ { 1011, ":A" }, { 1012, "Shop A" } });
     b.categoria({ { 1011, ":B" }, { 1012, "Shop B" } });
     JournalTransactionsParam jp;
     jp.addTransactions = true;
     jp.addSegmenti = true;
     const QSharedPointer<JournalTransactions> j = b.journal(jp);
     QVERIFY(j);
+    j->maxSegmentLevel = 1;
+    const auto linea = [&](const QString& conto, const QString& importo, const QString& seg) {
+        TipoRiga r;
+        r.CampoDatiSetInt(JT::JOriginType, 1);
+        r.CampoDatiSet(JT::JOriginFile, QStringLiteral("C"));
+        r.CampoDatiSetInt(JT::JOperationType, 3);
+        r.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
+        r.CampoDatiSet(JT::JDate, QStringLiteral("20260310"));
+        r.CampoDatiSet(JT::JAccount, conto);
+        r.CampoDatiSet(JT::JAmount, importo);
+        r.CampoDatiSet(JT::JSegment1, seg);
+        j->lines.AddRiga(r, true);
+    };
+    linea(QStringLiteral("1000"), QStringLiteral("300"), QStringLiteral("A"));
+    linea(QStringLiteral("4000"), QStringLiteral("-300"), QStringLiteral("A"));
+    linea(QStringLiteral("1000"), QStringLiteral("20"), QStringLiteral("B"));
+    linea(QStringLiteral("4000"), QStringLiteral("-20"), QStringLiteral("B"));
     CSP motore(b.motore);
     motore.journal = j;
     motore.Esegui();
@@ -785,10 +804,20 @@ void CalcolaSeriePeriodiColonneTest::segmentsOfBothTablesGiveOneSeriesEach()
     CreaListaSerie lista(motore);
     lista.CreaLista(p);
     QStringList segmenti;
-    for (const auto& [n, s] : motore.GetSerie())
-        if (s.origin == JT::ORIGINTYPE_CURRENT)
-            segmenti << s.listaSegmenti.join(QLatin1Char(','));
-    QCOMPARE(segmenti, QStringList({ "{}", "A", "B", "{},A,B" }));
+    int totale = -1;
+    for (const auto& [n, s] : motore.GetSerie()) {
+        if (s.origin != JT::ORIGINTYPE_CURRENT)
+            continue;
+        segmenti << s.listaSegmenti.join(QLatin1Char(','));
+        if (s.listaSegmenti.size() > 1)
+            totale = s.primaColonna;
+    }
+    QCOMPARE(segmenti, QStringList({ "{}", "{}", "A", "B", "{},{},A,B" }));
+    QVERIFY(totale > 0);
+    motore.Esegui();
+    // The total posts each line once: the cash account's 320, not 620.
+    QCOMPARE(cella(motore.GetTabConti(), "1000", totale + 3), QStringLiteral("320.00"));
+    QCOMPARE(cella(motore.GetTabCategorie(), "4000", totale + 3), QStringLiteral("-320.00"));
 }
 
 void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
