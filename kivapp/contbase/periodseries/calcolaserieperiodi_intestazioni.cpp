@@ -5,10 +5,11 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/parametri/crealistaserie_parametri.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/tipocontibase.h"
+#include "system/cstringtesto.h"
 
 namespace {
 
@@ -31,6 +32,14 @@ QString descrizioneIn(KDTabDati* tabella, const QString& id)
     if (riga >= 0)
         tabella->CampoDatiGet(riga, ncdDescrizione, out);
     return out;
+}
+
+// The catalogue's name of a segment level: only its first "%1" is the level.
+QString segmentLevelName(const LangModule* lingua, const QString& livello)
+{
+    return CStringTesto::replaceFirstOccurence(
+        ContaText(ContaText::LIVELLO_SEGMENTO, -1).translate(lingua), QStringLiteral("%1"),
+        livello);
 }
 
 } // namespace
@@ -77,9 +86,7 @@ QString CalcolaSeriePeriodi::TabellaGetDescrizione(
         if (rigaDi(tabConti, livello) < 0)
             descrizione = descrizioneIn(tabCategorie, livello);
         if (rigaDi(tabConti, livello) < 0 && rigaDi(tabCategorie, livello) < 0)
-            descrizione = ContaText(ContaText::LIVELLO_SEGMENTO, -1)
-                              .translate(lingua)
-                              .replace(QLatin1String("%1"), livello);
+            descrizione = segmentLevelName(lingua, livello);
         parti << (corta ? ContaText(ContaText::TXT_SUDDIVSIONE_PER_CORTO, -1).translate(lingua)
                         : colonne)
                 + QLatin1Char(' ') + descrizione;
@@ -115,9 +122,7 @@ void CalcolaSeriePeriodi::TabellaSetAttributi(
         tabella->SetAttribute(2, numero(param.nrLivelloSegmento));
         QString descrizione = descrizioneIn(tabella, livello);
         if (descrizione.isEmpty())
-            descrizione = ContaText(ContaText::LIVELLO_SEGMENTO, -1)
-                              .translate(lingua)
-                              .replace(QLatin1String("%1"), livello);
+            descrizione = segmentLevelName(lingua, livello);
         tabella->SetAttribute(7, descrizione);
     } else if (param.tipoSuddivisione == 1) {
         tabella->SetAttribute(9, QStringLiteral("1"));

@@ -2,12 +2,14 @@
 
 #include "base/document/kivcartella.h"
 #include "base/services/appcommonfiletypes.h"
+#include "base/services/cprogrversion.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/import/cd_importacodiva.h"
 #include "kivapp/contbase/import/cd_importaconti.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
@@ -27,6 +29,14 @@ bool isText(int tipo)
     return tipo == DlgImportaInContabilita::ContiTxt
         || tipo == DlgImportaInContabilita::CategorieTxt
         || tipo == DlgImportaInContabilita::CambiTxt || tipo == DlgImportaInContabilita::CodIvaTxt;
+}
+
+// An import format of the accounting catalogue, translated, with the
+// document file extension in place of its "%1".
+QString importFormat(ContaText::TextId id)
+{
+    return ContaText(id, -1).translate(nullptr).replace(
+        QLatin1String("%1"), CProgrVersion::GetFileExtention());
 }
 
 } // namespace
@@ -55,11 +65,10 @@ void ContaBaseWindow::addImportKinds(DlgImportaInContabilita& scelta) const
         scelta.AggiungiTipo(D::CodIvaTxt, tr("VAT codes (text file with column headers)"));
     }
     if (motore->IsDoppia())
-        scelta.AggiungiTipo(D::MovDoppiaAC2, tr("Double-entry accounting transactions (*.ac2)"));
+        scelta.AggiungiTipo(D::MovDoppiaAC2, importFormat(ContaText::CDIMPORTA_MOV_CDAC2));
     if (motore->IsDoppia() || motore->IsSemplice()) {
-        scelta.AggiungiTipo(
-            D::MovSempliceAC2, tr("Income & Expense accounting transactions (*.ac2)"));
-        scelta.AggiungiTipo(D::MovCassaAC2, tr("Cash book transactions (*.ac2)"));
+        scelta.AggiungiTipo(D::MovSempliceAC2, importFormat(ContaText::CDIMPORTA_MOV_SEMPLICEAC2));
+        scelta.AggiungiTipo(D::MovCassaAC2, importFormat(ContaText::CDIMPORTA_MOV_CASSAAC2));
     }
     scelta.AggiungiTipo(D::TuttoAC2, tr("All data of an accounting file of the same type (*.ac2)"));
 }

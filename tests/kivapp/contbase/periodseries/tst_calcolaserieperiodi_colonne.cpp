@@ -9,9 +9,13 @@
 #include "system/cdecimal.h"
 #include "system/cperiod.h"
 #include "system/cstringnumero.h"
+#include "system/languagedll.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
+#include "tests/support/translationfiles.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <climits>
@@ -157,6 +161,7 @@ private slots:
     void publication();
     void controlColumnsAndViews();
     void tableHeaders();
+    void segmentLevelNameTakesTheLevelInItsFirstMarker();
     void seriesListsByPeriod();
     void seriesListsBySegment();
     void segmentsOfBothTablesGiveASeriesEach();
@@ -627,6 +632,38 @@ void CalcolaSeriePeriodiColonneTest::tableHeaders()
     QCOMPARE(motore.GetListaSegmenti(p, lista), QList<QString>({ "B" }));
     p.nrLivelloSegmento = 0;
     QVERIFY(motore.GetListaSegmenti(p, lista).isEmpty());
+}
+
+// A translation may name the marker twice: only the first is the level.
+void CalcolaSeriePeriodiColonneTest::segmentLevelNameTakesTheLevelInItsFirstMarker()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    de.append({ QStringLiteral("ContaText"), QStringLiteral("Segment %1"), QString(),
+        { QStringLiteral("Segment %1 (Ebene %1)") } });
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
+    QVERIFY(!qm.isEmpty());
+    const auto release = qScopeGuard([]() { LanguageDll::ReleaseInstance(); });
+    QVERIFY(LanguageDll::GetInstance()->LoadTranslator(qm));
+    Libro l;
+    QVERIFY(l.valido());
+    l.b.cartella->GetDatiBase().SetLangCurrent(QLocale(QLocale::German, QLocale::Germany));
+    CSP motore(l.b.motore);
+    motore.journal = l.j;
+    ParametriCalcoloSerie s;
+    s.siglaFile = "C";
+    motore.AggiungiSerie(s);
+    motore.Esegui();
+    CreaListaSerie_Parametri p;
+    p.tipoSuddivisione = 2;
+    p.nrLivelloSegmento = 2;
+    QVERIFY2(motore.TabellaGetDescrizione(p, false).endsWith(
+                 QStringLiteral(" Segment :: (Ebene %1);")),
+        qPrintable(motore.TabellaGetDescrizione(p, false)));
+    motore.TabellaSetAttributi(motore.GetTabConti(), p);
+    QCOMPARE(motore.GetTabConti()->GetAttribute(7), QStringLiteral("Segment :: (Ebene %1)"));
 }
 
 void CalcolaSeriePeriodiColonneTest::seriesListsByPeriod()

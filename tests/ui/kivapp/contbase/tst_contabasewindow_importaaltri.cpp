@@ -3,6 +3,7 @@
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/import/importbook.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/translationfiles.h"
 #include "devtools/outsidetempfolder.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/dlgimportacambi.h"
@@ -21,7 +22,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -77,6 +81,7 @@ private slots:
     void init() { IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>()); }
     void cleanup() { IImportaMovPrompt::Set(nullptr); }
     void kindsOfferedFollowTheBook();
+    void transactionFormatsAreTheCataloguesInTheProgramsLanguage();
     void accountsFromAnAccountingFile();
     void exchangeRatesFromText();
     void vatCodesFromAnAccountingFile();
@@ -115,6 +120,49 @@ void ContaBaseWindowImportaAltriTest::kindsOfferedFollowTheBook()
         window->findChild<QAction*>(QStringLiteral("importaAction"))->trigger();
         QCOMPARE(offered, b.kinds);
     }
+}
+
+// The formats of another book's transactions are the accounting catalogue's,
+// translated, with the document extension in place of their marker.
+void ContaBaseWindowImportaAltriTest::transactionFormatsAreTheCataloguesInTheProgramsLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
+    const auto text = [&de](const char* source, const char* translation) {
+        de.append({ QStringLiteral("ContaText"), QLatin1String(source), QString(),
+            { QLatin1String(translation) } });
+    };
+    text("Double-entry accounting transactions (*.%1)", "Buchungen doppelte Buchhaltung (*.%1)");
+    text("Income & Expense accounting transactions (*.%1)", "Buchungen Einnahmen/Ausgaben (*.%1)");
+    text("Cash book transactions (*.%1)", "Buchungen Kassenbuch (*.%1)");
+    const QString qm
+        = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
+    QVERIFY(!qm.isEmpty());
+    QTranslator traduzione;
+    QVERIFY(traduzione.load(qm));
+    QVERIFY(QCoreApplication::installTranslator(&traduzione));
+    const auto rimuovi = qScopeGuard([&]() { QCoreApplication::removeTranslator(&traduzione); });
+
+    ImportBook book(CartellaAppDes(100, 100, 100));
+    QVERIFY(book.valido());
+    DoppiaBaseWindow window(book.cartella.get(), nullptr);
+    QMap<int, QString> offered;
+    answerEachModal(&window, 1, [&](QWidget* modal, int) {
+        if (auto* tipo = modal->findChild<QComboBox*>(QStringLiteral("tipo"))) {
+            for (int i = 0; i < tipo->count(); ++i)
+                offered.insert(tipo->itemData(i).toInt(), tipo->itemText(i));
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    window.findChild<QAction*>(QStringLiteral("importaAction"))->trigger();
+    QCOMPARE(offered.value(DlgImportaInContabilita::MovDoppiaAC2),
+        QStringLiteral("Buchungen doppelte Buchhaltung (*.ac2)"));
+    QCOMPARE(offered.value(DlgImportaInContabilita::MovSempliceAC2),
+        QStringLiteral("Buchungen Einnahmen/Ausgaben (*.ac2)"));
+    QCOMPARE(offered.value(DlgImportaInContabilita::MovCassaAC2),
+        QStringLiteral("Buchungen Kassenbuch (*.ac2)"));
 }
 
 void ContaBaseWindowImportaAltriTest::accountsFromAnAccountingFile()
