@@ -269,12 +269,14 @@ void ContBase::CambiaValoriPerNuovoAnno()
     datiBaseConta.DataFine = nextYear(datiBaseConta.DataFine);
     // Without a known year there is no year text to move on: replacing a
     // "0" by "1" would only spoil the texts.
-    if (anno > 0 && !datiBaseConta.DataFine.isEmpty()) {
+    if (anno > 0) {
         const QString vecchio = QString::number(anno);
         const QString nuovo = QString::number(anno + 1);
-        DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
-        replaceFirst(datiBase.intestazione1, vecchio, nuovo);
-        replaceFirst(datiBase.intestazione2, vecchio, nuovo);
+        if (!datiBaseConta.DataFine.isEmpty()) {
+            DatiBaseCartella& datiBase = GetCartella()->GetDatiBase();
+            replaceFirst(datiBase.intestazione1, vecchio, nuovo);
+            replaceFirst(datiBase.intestazione2, vecchio, nuovo);
+        }
         const int ultimo = report1Variabili.QueryMaxNcdUsed();
         for (int ncd = 1; ncd <= ultimo; ++ncd) {
             QString testo = report1Variabili.CampoDatiGetString(ncd);

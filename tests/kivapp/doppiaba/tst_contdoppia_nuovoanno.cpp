@@ -149,6 +149,7 @@ private slots:
     void clearingLeavesOneEmptyTransactionAndNoLock();
     void newYearValuesMoveDatesAndFirstYearText();
     void newYearValuesOfAFileWithoutEndDateKeepTexts();
+    void newYearValuesOfAnEndDateThatDoesNotMoveOnKeepTheHeaders();
     void budgetRowsFollowTheirNewYearChoice();
     void copyingBaseDataBetweenKinds();
     void copyingBaseDataTakesSecondCurrencyAndExchangeAccounts();
@@ -698,6 +699,23 @@ void ContDoppiaNewYearTest::newYearValuesOfAFileWithoutEndDateKeepTexts()
     QVERIFY(ClasseListaPreferiti(cartella.get(), QStringLiteral("ReportEnhancedGruppiJC"))
                 .ImpostaFavorito(QStringLiteral("groups"), salvateGruppi));
     QCOMPARE(salvateGruppi.csIntestazione1, QStringLiteral("Groups 2020"));
+}
+
+// An end date whose year reads but that has no day a year on: the headers
+// keep their year, the report variables move on to the next one.
+void ContDoppiaNewYearTest::newYearValuesOfAnEndDateThatDoesNotMoveOnKeepTheHeaders()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    cartella->SysKey_CreateUnit();
+    motore->datiBaseConta.DataFine = QStringLiteral("20231340");
+    cartella->GetDatiBase().intestazione1 = QStringLiteral("Books 2023");
+    motore->report1Variabili.CampoDatiSet(2, QStringLiteral("Year 2023, 2023"));
+    motore->CambiaValoriPerNuovoAnno();
+    QVERIFY(motore->datiBaseConta.DataFine.isEmpty());
+    QCOMPARE(cartella->GetDatiBase().intestazione1, QStringLiteral("Books 2023"));
+    QCOMPARE(motore->report1Variabili.CampoDatiGetString(2), QStringLiteral("Year 2024, 2023"));
 }
 
 void ContDoppiaNewYearTest::budgetRowsFollowTheirNewYearChoice()
