@@ -25,6 +25,7 @@ constexpr int ncdGroup = 1010;
 constexpr int ncdAccount = 1011;
 constexpr int ncdDescription = 1012;
 constexpr int ncdGr = 1014;
+constexpr int ncdLevel = 1019;
 constexpr int accountsTable = 100;
 
 // Offsets in a series' block of columns, in the order they are appended.
@@ -257,6 +258,7 @@ void CashFlow::CalcolaTotali()
     StruCalcolaLivelli calcolo(contBase->GetCartella()->GetDatiBase().GetArrotondaImporto());
     calcolo.ncdGruppo = ncdGroup;
     calcolo.ncdGr = ncdGr;
+    calcolo.ncdFlagGruppo = ncdLevel;
     calcolo.riordinaRighe = true;
     for (auto it = colonneTotali.cbegin(); it != colonneTotali.cend(); ++it)
         calcolo.AddCampoTotale(it.key(), it.value());

@@ -74,6 +74,19 @@ void CashFlowTest::movementsThroughCashAccounts()
     QCOMPARE(valuesOf(tabella, "2000"), QStringLiteral("-"));
     QCOMPARE(valuesOf(tabella, "1", 1010), QStringLiteral("100.00|240.00|90.00|250.00|150.00"));
     QCOMPARE(valuesOf(tabella, "2", 1010), QStringLiteral("|210.00|60.00||150.00"));
+    // The group rows carry their members' mark in the level column; the
+    // accounts none of their own.
+    const auto marca = [tabella](const QString& chiave, int ncdChiave) {
+        int indice = -1;
+        tabella->GetRigheMap(KDTabDati::ListaBase)->GetNrRiga(ncdChiave, chiave, indice);
+        return indice < 0 ? QStringLiteral("-")
+                          : tabella->GetRigheMap(KDTabDati::ListaBase)
+                                ->at(indice)
+                                ->CampoDatiGetString(1019);
+    };
+    QCOMPARE(marca(QStringLiteral("1"), 1010), QStringLiteral("1"));
+    QCOMPARE(marca(QStringLiteral("2"), 1010), QStringLiteral("1"));
+    QCOMPARE(marca(QStringLiteral("1000"), 1011), QString());
 
     const ColonneVisteContainer& viste = tabella->GetVisteList();
     QCOMPARE(viste.CountViste(), 3);
