@@ -209,8 +209,8 @@ bool Rinomina_Parametri::Rinomina_Gruppo(KDTabDati* tabella, int ncdAppartiene)
 
 bool Rinomina_Parametri::askWhenGroupCodeExists(KDTabDati* tabella)
 {
-    // Asked only when exactly one row holds the code already.
-    if (tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive) != 1)
+    const int righe = tabella->ContaRighe(ncd, nuovoValore, Qt::CaseSensitive);
+    if (righe == 0 || (righe != 1 && !askWhenAnyRowHoldsGroupCode))
         return true;
     if (!IUserPrompt::Get()->Continue(AppText(AppText::RINOMINA_VALOREESISTENTE, -1), false))
         return false;

@@ -71,6 +71,9 @@ public:
     int erroreRiga = -1;
     // A pass met a cell that already held the value to write.
     bool nuovoValoreTrovato = false;
+    // A group rename asks about a new code that any row holds already, not
+    // only about one that exactly one row holds.
+    bool askWhenAnyRowHoldsGroupCode = false;
     TipoCampoConParti campoConParti { QLatin1Char(':') };
     std::unique_ptr<ContenitoreUndo> undo;
 

@@ -249,6 +249,7 @@ bool ContBase::Rinomina_Gruppo(Rinomina_Parametri& parametri)
     if (!tabella)
         return false;
     const int appartiene = parametri.nrTabella == 110 ? 1013 : 1014;
+    parametri.askWhenAnyRowHoldsGroupCode = true;
     if (!parametri.RenameGroupChecked(tabella, appartiene))
         return false;
     if (parametri.nuovoValoreTrovato)

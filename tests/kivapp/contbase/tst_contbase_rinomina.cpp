@@ -392,31 +392,47 @@ void ContBaseRenameTest::confirmedExistingValueMarksARecheckEvenIfRefused()
 void ContBaseRenameTest::existingGroupCodeAsksFirst_data()
 {
     QTest::addColumn<int>("righe");
+    QTest::addColumn<bool>("motore");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("held by one row") << 1 << true;
-    QTest::newRow("held by two rows") << 2 << false;
+    QTest::newRow("held by one row") << 1 << true << true;
+    QTest::newRow("held by two rows") << 2 << true << true;
+    QTest::newRow("record alone, one row") << 1 << false << true;
+    QTest::newRow("record alone, two rows") << 2 << false << false;
 }
 
-// A group code that exactly one row holds already is asked about; one that
-// several rows hold is not. A confirmed rename asks for a recheck.
+// The accounting engine asks about a group code that any row holds already,
+// and a confirmed rename asks for a recheck; the rename record on its own
+// asks only when exactly one row holds it.
 void ContBaseRenameTest::existingGroupCodeAsksFirst()
 {
     QFETCH(int, righe);
+    QFETCH(bool, motore);
     QFETCH(bool, asked);
     auto cartella = renameBooks();
-    ContDoppia* motore = engineOf(cartella);
-    QVERIFY(motore);
-    KDTabDati* conti = motore->tabConti;
+    ContDoppia* conta = engineOf(cartella);
+    QVERIFY(conta);
+    KDTabDati* conti = conta->tabConti;
     const int base = conti->GetNrRighe();
     for (int i = 0; i < righe; ++i)
         set(conti, base + i, 1010, QStringLiteral("30"));
-    motore->datiBaseConta.DeveRicalcolareTutto = false;
+    conta->datiBaseConta.DeveRicalcolareTutto = false;
+    bool trovato = false;
+    const auto rinomina = [&]() {
+        if (motore)
+            return rename(conta, 100, 2, 1010, QStringLiteral("30"));
+        Rinomina_Parametri parametri(cartella.get(), 100, 2, 1010);
+        parametri.valoreIntero = true;
+        parametri.nuovoValore = QStringLiteral("30");
+        const bool fatto = parametri.Rinomina_Gruppo(conti, 1014);
+        trovato = parametri.nuovoValoreTrovato;
+        return fatto;
+    };
 
     if (asked) {
         // Nobody answers: the question is declined and nothing changes.
-        QVERIFY(!rename(motore, 100, 2, 1010, QStringLiteral("30")));
+        QVERIFY(!rinomina());
         QCOMPARE(cell(conti, 2, 1010), QStringLiteral("10"));
-        QVERIFY(!motore->datiBaseConta.DeveRicalcolareTutto);
+        QVERIFY(!conta->datiBaseConta.DeveRicalcolareTutto);
     }
     auto prompt = std::make_unique<ScriptedUserPrompt>();
     ScriptedUserPrompt::Risposta ok;
@@ -424,12 +440,15 @@ void ContBaseRenameTest::existingGroupCodeAsksFirst()
     prompt->Aggiungi(ok);
     ScriptedUserPrompt* domande = prompt.get();
     IUserPrompt::Set(std::move(prompt));
-    QVERIFY(rename(motore, 100, 2, 1010, QStringLiteral("30")));
+    QVERIFY(rinomina());
     QCOMPARE(domande->Domande().size(), asked ? 1 : 0);
     QCOMPARE(cell(conti, 2, 1010), QStringLiteral("30"));
     QCOMPARE(cell(conti, 1, 1014), QStringLiteral("30"));
     // Only the confirmed question marks the value as met already.
-    QCOMPARE(motore->datiBaseConta.DeveRicalcolareTutto, asked);
+    if (motore)
+        QCOMPARE(conta->datiBaseConta.DeveRicalcolareTutto, asked);
+    else
+        QCOMPARE(trovato, asked);
 }
 
 // The group's own cell goes through the same replacement as the rows: a
