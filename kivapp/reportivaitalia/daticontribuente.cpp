@@ -10,18 +10,6 @@ namespace {
 
 const QString elementName = QStringLiteral("ReportIvaItaliaDatiContribuente");
 
-// A stored percentage that is no number reads as zero, as an empty one does:
-// the settlement would otherwise print empty amounts.
-void readPercent(QDomNode node, const QString& name, CDecimal& value)
-{
-    const QDomElement e = node.firstChildElement(name);
-    if (e.isNull())
-        return;
-    CDecimal letto;
-    XmlSerialiser::XmlToDecimal(node, name, letto);
-    value = letto.IsFinite() ? letto : CDecimal();
-}
-
 bool matches(const QString& text, const char* pattern)
 {
     const QRegularExpression re(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
@@ -74,9 +62,9 @@ void DatiContribuente::FromXml(QDomNode node)
     s("telefono", telefono);
     s("fax", fax);
     s("email", email);
-    readPercent(r, QStringLiteral("liqPercInteressi"), liqPercInteressi);
+    XmlSerialiser::XmlToDecimal(r, QStringLiteral("liqPercInteressi"), liqPercInteressi);
     s("liqTipoVersamento", liqTipoVersamento);
-    readPercent(r, QStringLiteral("liqPercProrata"), liqPercProrata);
+    XmlSerialiser::XmlToDecimal(r, QStringLiteral("liqPercProrata"), liqPercProrata);
     s("contoFattureNormali", contoFattureNormali);
     s("contoFattureFiscali", contoFattureFiscali);
     s("contoFattureScontrini", contoFattureScontrini);

@@ -1,5 +1,8 @@
 #include "kivapp/reportivaitalia/registriivaitalia.h"
 
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
@@ -35,6 +38,16 @@ QString campo(const TipoRiga& riga, int ncd)
 CDecimal decimale(const QString& testo)
 {
     return CStringNumero::ConvToDecimal(testo);
+}
+
+// A stored percentage that is no number takes no part in the settlement:
+// the message names the taxpayer setting to correct, by its dialog label.
+void nominaSeNonNumero(const CDecimal& percentuale, const char* etichetta, ContBase* contabilita)
+{
+    if (percentuale.IsFinite() || !ToolMgr::msgMgr)
+        return;
+    ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_VALNUMERICO, -1), QString::fromUtf8(etichetta),
+        contabilita ? contabilita->GetCartella() : nullptr);
 }
 
 Report::TableNode* nuovaTabella(const QString& classi, int colonne)
@@ -394,6 +407,7 @@ bool RegistriIvaItalia::StampaRegistroLiquidazione(Report::DocumentNode& documen
     detraibile += acquistiRev;
     QString prorata;
     const CDecimal& percProrata = datiContribuente->liqPercProrata;
+    nominaSeNonNumero(percProrata, "Gestione IVA Pro-rata %", contabilita);
     if (CDecimal() < percProrata) {
         detraibile *= percProrata;
         detraibile /= CDecimal(100);
@@ -520,6 +534,7 @@ bool RegistriIvaItalia::StampaRegistroLiquidazione(Report::DocumentNode& documen
     base -= acconto;
     CDecimal interessi;
     const CDecimal& percInteressi = datiContribuente->liqPercInteressi;
+    nominaSeNonNumero(percInteressi, "% interessi", contabilita);
     if (zero < percInteressi && zero < base) {
         interessi = base;
         interessi *= percInteressi;

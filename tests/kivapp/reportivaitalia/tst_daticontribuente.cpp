@@ -52,7 +52,7 @@ class DatiContribuenteTest : public QObject
 private slots:
     void freshRecordAndItsXml();
     void roundTripFromElementOrParent();
-    void damagedValuesReadAsDefaults();
+    void damagedValuesReadAsTheirParsersGiveThem();
     void headingLines_data();
     void headingLines();
     void receiptsColumns();
@@ -122,7 +122,7 @@ void DatiContribuenteTest::roundTripFromElementOrParent()
     QCOMPARE(nullo.nome, QStringLiteral("resta"));
 }
 
-void DatiContribuenteTest::damagedValuesReadAsDefaults()
+void DatiContribuenteTest::damagedValuesReadAsTheirParsersGiveThem()
 {
     QDomDocument doc;
     QVERIFY(doc.setContent(QStringLiteral(
@@ -132,8 +132,8 @@ void DatiContribuenteTest::damagedValuesReadAsDefaults()
     DatiContribuente d;
     d.FromXml(doc.documentElement());
     QCOMPARE(d.tipoContribuente, 0);
-    QVERIFY(d.liqPercProrata.IsZero());
-    QVERIFY(d.liqPercProrata.IsFinite());
+    // A percentage that is no number stays no number, not a zero.
+    QVERIFY(!d.liqPercProrata.IsFinite());
     QCOMPARE(d.liqPercInteressi.GetAsQString(), QStringLiteral("2"));
     QCOMPARE(d.GetIntestazione(),
         QStringList {

@@ -1,4 +1,6 @@
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -111,6 +113,7 @@ private slots:
     void settlementGroupsAndAdjustments();
     void proRataAndInterest_data();
     void proRataAndInterest();
+    void aPercentageThatIsNoNumberIsNamed();
     void documentBlocks();
     void marginsAndPeriodRestored();
 };
@@ -343,6 +346,32 @@ void LiquidazioneIvaItaliaTest::proRataAndInterest()
         QCOMPARE(l.valore("IVA DETRAIBILE SU ACQUISTI" + l.registri.GetStringaPeriodo()),
             QStringLiteral("100.00"));
     }
+}
+
+// A stored percentage that is no number takes no part in the settlement,
+// as a zero would not, and the settlement names it.
+void LiquidazioneIvaItaliaTest::aPercentageThatIsNoNumberIsNamed()
+{
+    IvaItaliaBook b;
+    QVERIFY(b.valido());
+    b.dati->liqPercProrata = CDecimal(QStringLiteral("ottanta"));
+    b.dati->liqPercInteressi = CDecimal(QStringLiteral("uno"));
+    QVERIFY(!b.dati->liqPercProrata.IsFinite() && !b.dati->liqPercInteressi.IsFinite());
+    Liquidazione l(b);
+    l.riga("Vendite", "V-IM", "V25", "25", "-4000.00", "-1000.00");
+    l.riga("Acquisti", "A-IM", "A22", "22", "454.55", "100.00");
+    b.messaggi.ClearList();
+    QVERIFY(l.registri.StampaRegistroLiquidazione(l.documento, false));
+    const QString periodo = l.registri.GetStringaPeriodo();
+    QCOMPARE(l.valore("IVA CHE SI DETRAE PER IL PERIODO COLONNA CREDITO" + periodo),
+        QStringLiteral("100.00"));
+    QCOMPARE(l.valore("INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA DEBITO" + periodo),
+        QStringLiteral("0.00"));
+    QStringList nominati;
+    for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi())
+        if (m.helpId == AppMsg(AppMsg::ERR_VALNUMERICO, -1).helpId())
+            nominati << m.valore;
+    QCOMPARE(nominati, QStringList({ "Gestione IVA Pro-rata %", "% interessi" }));
 }
 
 void LiquidazioneIvaItaliaTest::documentBlocks()
