@@ -18,11 +18,6 @@ namespace {
 // The document's file-information table, made by its statistics.
 constexpr int IdTabellaFileInfo = 1000;
 
-KDTabDati* fileInformationTable(KivCartella* cartella)
-{
-    return cartella->GetTabDati(IdTabellaFileInfo);
-}
-
 void opzione(const QMap<QString, QString>& valori, const char* chiave, QChar lettera, bool& flag)
 {
     CmdExecute_param::SetBoolFromOptions(valori.value(QLatin1String(chiave)), lettera, flag);
@@ -253,10 +248,13 @@ void ConvertTo_Parametri::InitValues()
             continue;
         AddIncludeItem(t, t->GetId() != 60);
     }
-    // The file information the user has open keeps its rows: only its header
-    // and views are read here.
-    if (!tabella)
-        tabella = fileInformationTable(cartella);
+    // A file information the user has open in a tab stays as it is: the
+    // export leaves the open report tabs as they were.
+    if (!tabella) {
+        KDTabDati* aperta = cartella->GetTabDati(IdTabellaFileInfo);
+        if (aperta && aperta->IsVisibile())
+            tabella = aperta;
+    }
     if (!tabella) {
         StructFaiStatistica info(cartella);
         info.mostraTabella = false;

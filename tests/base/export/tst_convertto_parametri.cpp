@@ -1,6 +1,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
+#include "base/document/structfaistatistica.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
 #include "base/export/converttosingolatabella.h"
@@ -54,6 +55,7 @@ private slots:
     void optionLetters();
     void initValuesWithoutDocument();
     void initValuesListsTablesAndFileInfo();
+    void anExistingFileInformationIsEmptiedUnlessItIsOpen();
     void xmlRoundTripAndItems();
     void favouritesItemOffersTheDefaultComposition();
     void driverStoresItsDefaultFavourite();
@@ -178,6 +180,30 @@ void ConvertToParametriTest::initValuesListsTablesAndFileInfo()
     QCOMPARE(param.GetIncludeItem(ids.at(1)), param.GetInlcudeItemByIndex(1));
     QVERIFY(!param.GetInlcudeItemByIndex(-1));
     QVERIFY(!param.GetInlcudeItemByIndex(count));
+}
+
+// The file information made for an earlier look is emptied and hidden
+// again; one the user has open in a tab is left as it is.
+void ConvertToParametriTest::anExistingFileInformationIsEmptiedUnlessItIsOpen()
+{
+    for (const bool aperta : { false, true }) {
+        KivCartella doc(options());
+        addTable(doc, 100, 1);
+        StructFaiStatistica info(&doc);
+        info.mostraTabella = aperta;
+        doc.FaiStatistica(info);
+        KDTabDati* tabella = doc.GetTabDati(1000);
+        QVERIFY(tabella);
+        QCOMPARE(tabella->IsVisibile(), aperta);
+        const int righe = tabella->GetNrRighe();
+        QVERIFY(righe > 0);
+        ConvertTo_Parametri param(ConvertTo_Parametri::Html, &doc, nullptr);
+        param.InitValues();
+        QCOMPARE(param.tabella, tabella);
+        QCOMPARE(tabella->IsVisibile(), aperta);
+        QCOMPARE(tabella->GetNrRighe(), aperta ? righe : 0);
+        QVERIFY(param.IncludeItemToPrint(ConvertTo_Parametri::IdItemStatistica));
+    }
 }
 
 void ConvertToParametriTest::xmlRoundTripAndItems()
