@@ -13,6 +13,7 @@
 #include "kivapp/filtri/jsscripts/jsscript.h"
 #include "kivapp/filtri/jsscripts/jsscripttest.h"
 #include "kivapp/filtri/jsscripts/jssdecimal.h"
+#include "kivapp/filtri/jsscripts/jsthrow.h"
 #include "kivapp/filtri/jsscripts/jsxml.h"
 
 #include <QFile>
@@ -140,9 +141,9 @@ void JsKivaraObject::setArguments(const QString& text)
 
 void JsKivaraObject::reportToScript(const QString& text)
 {
-    // Raised as an error object: a text holding quotes never runs as code.
+    // The script's catch gets the text itself.
     if (m_engine && m_scriptCalls > 0)
-        m_engine->throwError(text);
+        JsThrow::Text(*m_engine, text);
 }
 
 void JsKivaraObject::include(const QString& jsFile)

@@ -101,9 +101,10 @@ void JsKivaraObjectTest::documentBinding()
 void JsKivaraObjectTest::includesWithoutProvider()
 {
     RootEngine r;
+    // The catch gets the text itself, not an Error object.
     QCOMPARE(r.text(QStringLiteral("try { Kivara.include('a.js'); 'no error' }"
-                                   " catch (e) { e.message }")),
-        QStringLiteral("fileProvider undefined"));
+                                   " catch (e) { typeof e + ': ' + e }")),
+        QStringLiteral("string: fileProvider undefined"));
 }
 
 void JsKivaraObjectTest::includesResolveInTheirFolder()
@@ -118,11 +119,20 @@ void JsKivaraObjectTest::includesResolveInTheirFolder()
     // The folder is gone again after the include.
     r.run(QStringLiteral("Kivara.include('b.js');"));
     QCOMPARE(r.text(QStringLiteral("whichB")), QStringLiteral("top"));
-    // A missing file is an error for the script, whatever its name holds.
-    const QString message = r.text(QStringLiteral(
-        "try { Kivara.include('it\\'s \"gone\".js'); 'no error' } catch (e) { e.message }"));
-    QVERIFY(!message.isEmpty());
-    QVERIFY(message != QLatin1String("no error"));
+    // A missing file is the provider's text for the script, which names the
+    // file: quotes and backslashes in the name never run as code.
+    const QStringList names = { r.dir.filePath(QStringLiteral("it's \"gone\".js")),
+        r.dir.filePath(QStringLiteral("x\" + (ran = 1) + \".js")),
+        r.dir.filePath(QStringLiteral("y' + (ran = 2) + '.js")),
+        r.dir.filePath(QStringLiteral("z\\\" + (ran = 3) + \".js")) };
+    for (const QString& name : names) {
+        r.engine.globalObject().setProperty(QStringLiteral("name"), name);
+        const QString caught = r.text(QStringLiteral(
+            "try { Kivara.include(name); 'no error' } catch (e) { typeof e + ': ' + e }"));
+        QCOMPARE(caught, QStringLiteral("string: ") + r.provider->ErrorString());
+        QVERIFY2(caught.contains(name), qPrintable(caught));
+        QCOMPARE(r.text(QStringLiteral("typeof ran")), QStringLiteral("undefined"));
+    }
     QCOMPARE(r.text(QStringLiteral("typeof gone")), QStringLiteral("undefined"));
 }
 
