@@ -146,8 +146,9 @@ void Kivara::include(const QString& jsFile)
     // The included file sees the caller's this. Its declarations land in
     // the global scope, where the caller finds them also inside a function:
     // given the caller's activation, a function compiled to look its free
-    // names up globally (as under a time limit's statement check) would not
-    // find them.
+    // names up globally (as under a time limit's statement check, so in
+    // every add-on run) would not find them, or would compute with a global
+    // of the same name.
     QScriptContext* caller
         = m_engine->currentContext() ? m_engine->currentContext()->parentContext() : nullptr;
     const QScriptValue callerThis = caller ? caller->thisObject() : m_engine->globalObject();

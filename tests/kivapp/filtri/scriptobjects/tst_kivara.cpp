@@ -209,34 +209,54 @@ void KivaraRootTest::colonReferencesPassUnchanged()
 void KivaraRootTest::includedFunctionsReachTheCaller_data()
 {
     QTest::addColumn<bool>("timeLimit");
-    QTest::newRow("plain") << false;
-    // Add-ons always run with the time limit's statement check, which
-    // compiles a function to look the names it does not declare up globally.
-    QTest::newRow("under a time limit") << true;
+    QTest::addColumn<QByteArray>("included");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("result");
+    const QByteArray triple = "function triple(n) { return 3 * n; }";
+    const struct
+    {
+        const char* name;
+        QByteArray included;
+        const char* code;
+        const char* result;
+    } cases[] = {
+        { "function from a function", triple,
+            "function run() { Kivara.include('f.js'); return triple(2); } run()", "6" },
+        // What the file declares is what the function computes with, not a
+        // figure of a global of the same name that was there before.
+        { "variable over a global", "var rate = 0.9;",
+            "var rate = 1; function price() { Kivara.include('f.js'); return 100 * rate; }"
+            " price()",
+            "90" },
+        { "method sees its this", "var seen = this.name;",
+            "var obj = { name: 'o', load: function () { Kivara.include('f.js'); return seen; } };"
+            " obj.load()",
+            "o" },
+        { "top level", triple, "Kivara.include('f.js'); triple(5)", "15" },
+    };
+    for (const auto& c : cases) {
+        QTest::addRow("%s", c.name) << false << c.included << c.code << c.result;
+        // Add-ons always run with the time limit's statement check, under
+        // which a function finds no name an included file gave its own
+        // activation: the file's declarations go to the global scope.
+        QTest::addRow("%s, under a time limit", c.name)
+            << true << c.included << c.code << c.result;
+    }
 }
 
 void KivaraRootTest::includedFunctionsReachTheCaller()
 {
     QFETCH(bool, timeLimit);
+    QFETCH(QByteArray, included);
+    QFETCH(QString, code);
+    QFETCH(QString, result);
     RootEngine r;
     r.withProvider();
     std::unique_ptr<InterrompiScriptEngine> guard;
     if (timeLimit)
         guard = std::make_unique<InterrompiScriptEngine>(r.engine, 60000);
-    r.provider->files.insert(QStringLiteral("f.js"), "function triple(n) { return 3 * n; }");
-    QCOMPARE(r.text(QStringLiteral("function run() { Kivara.include('f.js'); return triple(2); }"
-                                   " run()")),
-        QStringLiteral("6"));
-    // A file included from a method sees the method's this and scope.
-    r.provider->files.insert(QStringLiteral("t.js"), "var seen = this.name;");
-    QCOMPARE(r.text(QStringLiteral("var obj = { name: 'o', load: function () {"
-                                   " Kivara.include('t.js'); return seen; } }; obj.load()")),
-        QStringLiteral("o"));
-    // At top level the declarations become global.
-    RootEngine top;
-    top.withProvider();
-    top.provider->files.insert(QStringLiteral("f.js"), "function triple(n) { return 3 * n; }");
-    QCOMPARE(top.text(QStringLiteral("Kivara.include('f.js'); triple(5)")), QStringLiteral("15"));
+    r.provider->files.insert(QStringLiteral("f.js"), included);
+    QCOMPARE(r.text(code), result);
 }
 
 void KivaraRootTest::sameTextRunsOnce()
