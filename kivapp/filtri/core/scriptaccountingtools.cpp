@@ -16,7 +16,7 @@
 
 #include "system/scriptwatchdogpause.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QSet>
 
 namespace {
@@ -42,15 +42,15 @@ KivCartella* previousOf(KivCartella* document)
     const QString& nome = engine->datiBaseConta.NomeFileAnnoPrecedente;
     if (nome.isEmpty())
         return nullptr;
-    // Resolved as the engine resolves it: against the file's folder, never
-    // by a loose match of base names that could pick another company.
-    QString percorso = document->absoluteFilePath(nome);
-    if (!QFileInfo::exists(percorso))
-        percorso = document->PathCartella_Cambia(percorso);
-    if (!QFileInfo::exists(percorso))
-        return nullptr;
-    // The user opened it, so it is theirs to read, password or not.
-    if (KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, false)) {
+    // Looked for under the name the engine opens: a relative name taken
+    // against this file's folder. Bare, the exact look-up would resolve it
+    // against the program's working folder, and the looser one, which also
+    // finds a name in another letter case, would take another company's book
+    // of the same name in another folder.
+    const QString percorso = QDir::cleanPath(document->absoluteFilePath(nome));
+    // By the complete name, then by the looser match. The user opened it, so
+    // it is theirs to read, password or not.
+    if (KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, true)) {
         if (aperto != document && GruppiApplicazioni::IsSameTypeForMerge(document, aperto))
             return aperto;
         ScriptDocumentAccess::releaseReference(aperto);

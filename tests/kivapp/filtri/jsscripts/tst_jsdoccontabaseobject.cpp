@@ -14,6 +14,7 @@
 #include "tests/support/managerfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QTest>
 
@@ -64,6 +65,7 @@ private slots:
     void reportsAsTables();
     void periodsAndVat();
     void previousYears();
+    void previousYearIsTheBookOfItsOwnFolder();
     void exchangeRatesOfAMultiCurrencyFile();
     void accountingDocumentsGetTheAccountingObject();
     void scriptAnswersEqualTheQueryEngineOnABenchmarkBook();
@@ -428,7 +430,6 @@ void JsDocContBaseObjectTest::previousYears()
     QVERIFY(write(QStringLiteral("2025.ac2"), QStringLiteral("2024.ac2"), QString()));
     // 2024 points back at 2026: a loop.
     QVERIFY(write(QStringLiteral("2024.ac2"), QStringLiteral("2026.ac2"), QString()));
-    QVERIFY(write(QStringLiteral("Company2023.ac2"), QString(), QString()));
     QVERIFY(write(QStringLiteral("locked.ac2"), QString(), QStringLiteral("pw")));
 
     KivCartella* current = f.mgr->LeggiDaFile(
@@ -459,14 +460,6 @@ void JsDocContBaseObjectTest::previousYears()
         QVERIFY(eval("doc.previousYear(3)").isUndefined());
         QVERIFY(eval("doc.previousYear(100000)").isUndefined());
 
-        // A base name like another company's is no match.
-        engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("2023.ac2");
-        KivCartella* company = f.mgr->LeggiDaFile(docs.filePath(QStringLiteral("Company2023.ac2")),
-            QString(), false, false, false, true, true);
-        QVERIFY(company);
-        QVERIFY(eval("doc.previousYear()").isUndefined());
-        f.mgr->RilasciaKivCartella(company, false);
-
         // A protected file asks for its password: refused when nobody
         // answers, read when it is typed.
         engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("locked.ac2");
@@ -484,6 +477,61 @@ void JsDocContBaseObjectTest::previousYears()
         QVERIFY(eval("doc.previousYear()").isUndefined());
     }
     f.mgr->RilasciaKivCartella(current, false);
+}
+
+// Named as a file of its own folder, the previous year is looked for there,
+// among the open books as on disk: never another company's book of the same
+// name open from another folder.
+void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
+{
+    cartmgrtest::ManagerFixture f;
+    const QDir docs(f.docs);
+    QVERIFY(docs.mkpath(QStringLiteral("acme")) && docs.mkpath(QStringLiteral("beta")));
+    const auto write = [&](const QString& name, const QString& previous, const QString& header) {
+        ScriptBook book;
+        if (!book.valido())
+            return false;
+        book.motore->datiBaseConta.NomeFileAnnoPrecedente = previous;
+        DatiBaseCartella dati = book.cartella->GetDatiBase();
+        dati.intestazione1 = header;
+        book.cartella->SetDatiBase(dati, nullptr);
+        book.cartella->SysKey_SetSysKeyConValoriVariabili();
+        return writeDocumentFile(*book.cartella, docs.filePath(name));
+    };
+    QVERIFY(write(
+        QStringLiteral("acme/2024.ac2"), QStringLiteral("2023.ac2"), QStringLiteral("Acme 2024")));
+    QVERIFY(write(QStringLiteral("acme/2023.ac2"), QString(), QStringLiteral("Acme 2023")));
+    QVERIFY(write(QStringLiteral("beta/2023.ac2"), QString(), QStringLiteral("Beta 2023")));
+    const auto open = [&](const char* name) {
+        return f.mgr->LeggiDaFile(
+            docs.filePath(QLatin1String(name)), QString(), false, false, false, true, true);
+    };
+    KivCartella* other = open("beta/2023.ac2");
+    KivCartella* current = open("acme/2024.ac2");
+    QVERIFY(other && current);
+    auto* engine = qobject_cast<ContBase*>(current->GetKivAction());
+    QVERIFY(engine);
+    {
+        QJSEngine js;
+        auto* object = new JsDocContBaseObject(current, QStringLiteral("ch.test"), &js);
+        js.globalObject().setProperty(QStringLiteral("doc"), js.newQObject(object));
+        const auto header = [&]() {
+            return js.evaluate(QStringLiteral("doc.previousYear().info('Base', 'HeaderLeft')"))
+                .toString();
+        };
+        // Opened from this book's folder while the other company's is open.
+        QCOMPARE(header(), QStringLiteral("Acme 2023"));
+        // Now open, it is found also under its name in another letter case,
+        // which names no file on disk.
+        engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("2023.AC2");
+        QVERIFY(!QFileInfo::exists(docs.filePath(QStringLiteral("acme/2023.AC2"))));
+        QCOMPARE(header(), QStringLiteral("Acme 2023"));
+        // A name in another folder is that folder's book.
+        engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("../beta/2023.ac2");
+        QCOMPARE(header(), QStringLiteral("Beta 2023"));
+    }
+    f.mgr->RilasciaKivCartella(current, false);
+    f.mgr->RilasciaKivCartella(other, false);
 }
 
 void JsDocContBaseObjectTest::exchangeRatesOfAMultiCurrencyFile()

@@ -404,10 +404,16 @@ void DocContaBaseTest::previousYears()
         QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear(2)")),
             QStringLiteral("undefined"));
         QCOMPARE(f.prompt->Domande().size(), 0);
-        // A protected file asks for its password: refused when nobody
-        // answers, read when it is typed.
         auto* engine = qobject_cast<ContBase*>(current->GetKivAction());
         QVERIFY(engine);
+        // Open, the year is found under its name in another letter case too,
+        // which names no file on disk.
+        engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("2025.AC2");
+        QCOMPARE(
+            engines.onLegacy(QStringLiteral("doc.previousYear().currentBalance('1000').debit")),
+            QStringLiteral("200.00"));
+        // A protected file asks for its password: refused when nobody
+        // answers, read when it is typed.
         engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("locked.ac2");
         QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear()")),
             QStringLiteral("undefined"));
