@@ -1,6 +1,5 @@
 #include "kivapp/filtri/core/scriptaccountingtools.h"
 
-#include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
 #include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
@@ -49,9 +48,10 @@ KivCartella* previousOf(KivCartella* document)
     // of the same name in another folder.
     const QString percorso = QDir::cleanPath(document->absoluteFilePath(nome));
     // By the complete name, then by the looser match. The user opened it, so
-    // it is theirs to read, password or not.
+    // it is theirs to read, password or not. A book is not its own previous
+    // year: its figures would pass for last year's.
     if (KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, true)) {
-        if (aperto != document && GruppiApplicazioni::IsSameTypeForMerge(document, aperto))
+        if (aperto != document)
             return aperto;
         ScriptDocumentAccess::releaseReference(aperto);
         return nullptr;

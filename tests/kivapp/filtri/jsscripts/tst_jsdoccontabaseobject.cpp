@@ -1,4 +1,5 @@
 #include "base/document/datibasecartella.h"
+#include "base/document/gruppiapplicazioni.h"
 #include "base/storage/kivcartmgr.h"
 #include "bench/doppiabooks.h"
 #include "devtools/testregistry.h"
@@ -506,9 +507,21 @@ void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
         return f.mgr->LeggiDaFile(
             docs.filePath(QLatin1String(name)), QString(), false, false, false, true, true);
     };
+    {
+        BudgetBooks book(BudgetBooks::conBudget(BudgetBooks::opzioniEntrateUscite()));
+        QVERIFY(book.valido());
+        DatiBaseCartella dati = book.cartella->GetDatiBase();
+        dati.intestazione1 = QStringLiteral("Cash 2023");
+        book.cartella->SetDatiBase(dati, nullptr);
+        book.cartella->SysKey_SetSysKeyConValoriVariabili();
+        QVERIFY(
+            writeDocumentFile(*book.cartella, docs.filePath(QStringLiteral("acme/cash2023.ac2"))));
+    }
     KivCartella* other = open("beta/2023.ac2");
+    KivCartella* cash = open("acme/cash2023.ac2");
     KivCartella* current = open("acme/2024.ac2");
-    QVERIFY(other && current);
+    QVERIFY(other && cash && current);
+    QVERIFY(!GruppiApplicazioni::IsSameTypeForMerge(current, cash));
     auto* engine = qobject_cast<ContBase*>(current->GetKivAction());
     QVERIFY(engine);
     {
@@ -529,9 +542,14 @@ void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
         // A name in another folder is that folder's book.
         engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("../beta/2023.ac2");
         QCOMPARE(header(), QStringLiteral("Beta 2023"));
+        // Open, a book of another kind of accounting is the year its name
+        // gives too; from disk the engine would refuse it.
+        engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("cash2023.ac2");
+        QCOMPARE(header(), QStringLiteral("Cash 2023"));
     }
     f.mgr->RilasciaKivCartella(current, false);
     f.mgr->RilasciaKivCartella(other, false);
+    f.mgr->RilasciaKivCartella(cash, false);
 }
 
 void JsDocContBaseObjectTest::exchangeRatesOfAMultiCurrencyFile()
