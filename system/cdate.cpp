@@ -279,12 +279,10 @@ bool CDate::TestaData(QString& date)
 
 bool CDate::TestaData_ConvIntDateToSNum(const QString& text, QString& date)
 {
-    if (text.isEmpty()) {
-        date.clear();
-        return true;
-    }
-    QString read = CStringNumero::ConvIntDateToSNum(text, QString());
-    if (!TestaData(read))
+    // Read whole: the plain conversion would complete "31x12x2023" or
+    // "2023-12-31" to another day.
+    QString read;
+    if (!CStringNumero::ReadTypedDate(text, read) || !TestaData(read))
         return false;
     date = read;
     return true;

@@ -24,8 +24,9 @@ public:
     static QString FromQDate(const QDate& date);
     static QString CreaData(int year, int month, int day);
     static bool TestaData(QString& date);
-    // Reads a typed date in the regional short format and, when it is a real
-    // date (or the text is empty), stores it in the output and returns true.
+    // Reads a typed date in the regional short format, whole
+    // (CStringNumero::ReadTypedDate), and, when it is a real date (or the
+    // text is empty), stores it in the output and returns true.
     static bool TestaData_ConvIntDateToSNum(const QString& text, QString& date);
 
     static int GetAnno(const QString& date);

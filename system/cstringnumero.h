@@ -97,12 +97,14 @@ public:
     static QString ConvIntDateYMDToSNum(const QString& text);
     // A typed date read whole: as ConvIntDateToSNum reads it, when that names
     // the day, month and year written. Any character that is neither digit
-    // nor letter separates parts, and what follows a third part (a time) is
-    // not read. False for a part mixing digits and letters or read as another
-    // ("31122023x", "2023-01-31" where the day comes first), and with
+    // nor letter separates parts; after a third part only a time of the day
+    // or a mark without digits may follow, and is not read. False for a part
+    // mixing digits and letters or read as another ("31122023x", "2023-01-31"
+    // where the day comes first, "3.1.12.2023", "31.12.2x.023"), and with
     // `everyPart` for a text that leaves a part out; the parts a user leaves
     // out otherwise take the defaults. An empty text reads as no date. The
-    // calendar is not checked (CDate::TestaData).
+    // calendar is not checked (CDate::TestaData). Every date a person, a file
+    // or a script gives is read here.
     static bool ReadTypedDate(const QString& text, QString& date, const QString& format = QString(),
         bool everyPart = false);
     // Reads a time as a user types it; letters are kept, no range is checked.

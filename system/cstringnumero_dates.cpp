@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 const QString& internalTimeEndOfDay()
@@ -166,11 +168,36 @@ QString dateOrder(const QString& format)
     return order.size() == 3 ? order : QString();
 }
 
+// Whether what follows the third part of a typed date leaves the date whole:
+// nothing, a mark without digits after a separator ("2023." or "23 г."),
+// or a time of the day after a blank or the ISO "T" (10:15, 10:15:30.5 PM,
+// 10:15Z, 10:15+01:00). Anything else could be the date's own: a fourth
+// part ("3.1.12.2023"), the rest of a cut year ("2x.023"), letters joined
+// to it ("2023x").
+bool restLeavesDateWhole(const QString& rest)
+{
+    if (rest.isEmpty())
+        return true;
+    if (std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); }))
+        return !rest.at(0).isLetter();
+    static const QRegularExpression time(
+        QStringLiteral("^(?:T|\\s+)([0-9]{1,2})[:.]([0-9]{2})(?:[:.]([0-9]{2})(?:[.,][0-9]+)?)?"
+                       "\\s*(?:[AaPp]\\.?[Mm]\\.?)?\\s*(?:Z|[+-][0-9]{2}(?::?[0-9]{2})?)?\\s*$"));
+    const QRegularExpressionMatch match = time.match(rest);
+    if (!match.hasMatch())
+        return false;
+    const int hours = match.captured(1).toInt();
+    const int minutes = match.captured(2).toInt();
+    const int seconds = match.captured(3).toInt();
+    return minutes < 60 && seconds < 60
+        && (hours < 24 || (hours == 24 && minutes == 0 && seconds == 0));
+}
+
 // The parts of a typed date in the order of the format, as the conversion
 // cuts them; false for a text the conversion would read otherwise: a part
-// mixing digits and letters, a letter or digit where a separator should be.
-// Any character that is neither digit nor letter separates; what follows a
-// third part is not read, as a time after the date.
+// mixing digits and letters, a letter or digit where a separator should be,
+// or digits after the third part that are no time.
+// Any character that is neither digit nor letter separates.
 bool typedDateParts(const QString& typed, const QString& order, QStringList& parts)
 {
     static const QRegularExpression compact(QStringLiteral("^[0-9]{4}(?:[0-9]{2}){0,2}$"));
@@ -189,32 +216,26 @@ bool typedDateParts(const QString& typed, const QString& order, QStringList& par
     }
     QString read[3];
     int current = 0;
+    int end = typed.size();
     for (int i = 0; i < typed.size(); ++i) {
         const QChar c = typed.at(i);
         QString& part = read[current];
         if (!c.isDigit() && !c.isLetter()) {
-            if (!part.isEmpty() && ++current == 3)
+            if (!part.isEmpty() && ++current == 3) {
+                end = i;
                 break;
+            }
             continue;
         }
         if (!part.isEmpty() && part.back().isDigit() != c.isDigit()) {
             if (current < 2)
                 return false;
-            // Digits after letters in the last part ("2x023") are part of
-            // what was written, which the conversion would cut to another
-            // year or day; a time after the ISO "T" is not.
-            int next = i;
-            while (next < typed.size() && typed.at(next).isLetter())
-                ++next;
-            const bool timeMark = next == i + 1 && c.toUpper() == QLatin1Char('T');
-            if (part.back().isDigit() && next < typed.size() && typed.at(next).isDigit()
-                && !timeMark)
-                return false;
+            end = i;
             break;
         }
         part += c;
     }
-    if (read[0].isEmpty())
+    if (read[0].isEmpty() || !restLeavesDateWhole(typed.mid(end)))
         return false;
     parts = QStringList { read[0], read[1], read[2] };
     // Year first, one or two short groups are a day or a month and a day.

@@ -110,10 +110,19 @@ bool readsAsNumber(const QString& value, QChar decimal, QChar group)
     return digit;
 }
 
+// A date of the file as its internal text, read whole with every part
+// written; empty for a text that is none.
+QString fileDate(const QString& value, const QString& format)
+{
+    QString date;
+    if (!CStringNumero::ReadTypedDate(value, date, format, true) || !CDate::TestaData(date))
+        return QString();
+    return date;
+}
+
 bool readsAsDate(const QString& value, const QString& format)
 {
-    QString date = CStringNumero::ConvIntDateToSNum(value, format);
-    return !date.isEmpty() && CDate::TestaData(date);
+    return !fileDate(value, format).isEmpty();
 }
 
 bool readsAsTime(const QString& value)
@@ -554,7 +563,7 @@ void FileCSV::ConvertValuesToInternalFormat(RigaList& rows, ColonnaList& columns
                 continue;
             QString internal;
             if (type == TVC_DATA) {
-                internal = CStringNumero::ConvIntDateToSNum(v, params.dateFormat);
+                internal = fileDate(v, params.dateFormat);
             } else if (type == TVC_ORA) {
                 internal = CStringNumero::ConvIntTimeToSNum(v);
             } else {

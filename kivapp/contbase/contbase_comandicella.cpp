@@ -4,6 +4,7 @@
 #include "base/commands/smartfillbase.h"
 #include "base/commands/strueseguimacro.h"
 #include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -154,9 +155,16 @@ bool ContBase::EseguiMacroMov_SuCampoData(const TabDatiPosition& p, const QStrin
     TipoRiga riga;
     if (!tabella || !tabella->RigaGet(p.nrRiga, riga))
         return false;
-    QString data = testo.isEmpty() ? nearestAbove(*tabella, p.nrRiga, p.nrColonna, 20)
-                                   : CStringNumero::ConvIntDateToSNum(testo);
-    // A text that is no date gives no next day.
+    QString data;
+    if (testo.isEmpty()) {
+        data = nearestAbove(*tabella, p.nrRiga, p.nrColonna, 20);
+    } else if (!CStringNumero::ReadTypedDate(testo, data) || !CDate::TestaData(data)) {
+        // A text that is no date gives no next day, and is named.
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(
+                AppMsg(AppMsg::ERR_DATAINESATTA, -1), testo, tabella, p.nrRiga, p.nrColonna);
+        return false;
+    }
     if (data.isEmpty() || !CDate::TestaData(data))
         return false;
     riga.CampoDatiSet(p.nrColonna, CDate::AggiungiGiorni(data, 1));

@@ -54,6 +54,10 @@ private slots:
     void twoDigitYearCentury();
     void typedDateRegionalFormat();
     void typedDateFromUserValidates();
+    void typedDateReadWholeOrRefused_data();
+    void typedDateReadWholeOrRefused();
+    void lockDialogDatesReadWholeOrRefused_data();
+    void lockDialogDatesReadWholeOrRefused();
     void typedTime_data();
     void typedTime();
     void displayDate_data();
@@ -239,6 +243,96 @@ void CStringNumeroDatesTest::typedDateFromUserValidates()
     QCOMPARE(date, QStringLiteral("20110301"));
     QVERIFY(CDate::TestaData_ConvIntDateToSNum(QString(), date));
     QCOMPARE(date, QString());
+}
+
+void CStringNumeroDatesTest::typedDateReadWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("everyPart");
+    // Empty: refused.
+    QTest::addColumn<QString>("stored");
+    const QString dmy = QStringLiteral("dd.mm.yy");
+    const QString ymd = QStringLiteral("yyyy-mm-dd");
+    const QString refused;
+
+    QTest::newRow("whole") << "31.12.2023" << dmy << false << "20231231";
+    QTest::newRow("parts left out take the defaults") << "31.12." << dmy << false << "20261231";
+    QTest::newRow("every part asked for") << "31.12." << dmy << true << refused;
+    QTest::newRow("mark after the year") << "31.12.2023." << dmy << true << "20231231";
+    QTest::newRow("word after the year")
+        << QString::fromUtf8("31.12.23 г.") << dmy << true << "20231231";
+    QTest::newRow("time after the date") << "31.12.2023 12:00" << dmy << true << "20231231";
+    QTest::newRow("time with a fraction and a mark")
+        << "12.31.2023 10:15:30.5 PM" << QStringLiteral("mm.dd.yyyy") << true << "20231231";
+    QTest::newRow("ISO time") << "2023-12-31T10:15" << ymd << true << "20231231";
+    QTest::newRow("ISO time with offset")
+        << "2023-12-31T10:15:00.250+01:00" << ymd << true << "20231231";
+    QTest::newRow("end of the day") << "31.12.2023 24:00" << dmy << true << "20231231";
+
+    // Refused, never read as another day or completed.
+    QTest::newRow("letters as separators") << "31x12x2023" << dmy << false << refused;
+    QTest::newRow("letter after the digits") << "31122023x" << dmy << false << refused;
+    QTest::newRow("year first in a day-first region") << "2023-12-31" << dmy << false << refused;
+    QTest::newRow("letter inside the year, then a part")
+        << "31.12.2x.023" << dmy << false << refused;
+    QTest::newRow("letter inside the year") << "31.12.2x023" << dmy << false << refused;
+    QTest::newRow("letters joined to the year") << "31.12.2023x" << dmy << false << refused;
+    QTest::newRow("fourth part") << "3.1.12.2023" << dmy << false << refused;
+    QTest::newRow("fourth part after a blank") << "3.1.12 2023" << dmy << false << refused;
+    QTest::newRow("no time after a blank") << "31.12.2023 12:00:00:00" << dmy << false << refused;
+    QTest::newRow("hour 25") << "31.12.2023 25:00" << dmy << false << refused;
+    QTest::newRow("minute 61") << "31.12.2023 12:61" << dmy << false << refused;
+    QTest::newRow("ISO time out of range") << "2023-12-31T25:99:99" << ymd << false << refused;
+    QTest::newRow("ISO time and more") << "2023-12-31T10:15garbage" << ymd << false << refused;
+    QTest::newRow("ISO day joined to letters") << "2023-12-31garbage" << ymd << false << refused;
+    QTest::newRow("ISO day cut") << "2023-12-310" << ymd << false << refused;
+}
+
+// Every date a person, a file or a script gives is read here: as the day
+// written, or refused.
+void CStringNumeroDatesTest::typedDateReadWholeOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, format);
+    QFETCH(bool, everyPart);
+    QFETCH(QString, stored);
+    const FixedToday today(QDate(2026, 12, 16));
+    QString date = QStringLiteral("unchanged");
+    const bool read = CStringNumero::ReadTypedDate(typed, date, format, everyPart);
+    QCOMPARE(read, !stored.isEmpty());
+    QCOMPARE(date, read ? stored : QStringLiteral("unchanged"));
+}
+
+void CStringNumeroDatesTest::lockDialogDatesReadWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Swiss short form") << "31.12.23"
+                                      << "20231231";
+    QTest::newRow("four-digit year") << "31.12.2023"
+                                     << "20231231";
+    QTest::newRow("letters as separators") << "31x12x2023"
+                                           << "";
+    QTest::newRow("year first") << "2023-12-31"
+                                << "";
+    QTest::newRow("letter after the digits") << "31122023x"
+                                             << "";
+    QTest::newRow("no such day") << "31.02.2023"
+                                 << "";
+}
+
+// The Lock and Unlock dialogs and the settings dialog read their dates with
+// TestaData_ConvIntDateToSNum.
+void CStringNumeroDatesTest::lockDialogDatesReadWholeOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const FixedToday today(QDate(2026, 12, 16));
+    const RegionalSetup swiss(QLocale(QLocale::German, QLocale::Switzerland));
+    QString date = QStringLiteral("20200101");
+    QCOMPARE(CDate::TestaData_ConvIntDateToSNum(typed, date), !stored.isEmpty());
+    QCOMPARE(date, stored.isEmpty() ? QStringLiteral("20200101") : stored);
 }
 
 void CStringNumeroDatesTest::typedTime_data()

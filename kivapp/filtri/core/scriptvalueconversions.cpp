@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,12 +24,36 @@ QString scriptLocalDate(const ScriptValueConversions::Value& value)
     return value.dateTime.toLocalTime().date().toString(QStringLiteral("yyyyMMdd"));
 }
 
+// A date a script gives that is not read is left out and named.
+void nameInvalidDate(const QString& text)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(
+            AppMsg(AppMsg::ERR_DATAINESATTA, -1), text, static_cast<KivCartella*>(nullptr));
+}
+
+// An ISO date, or date-time, written whole: "2024-01-1x0" or
+// "2024-01-10T25:99" is none, though its digits would make one.
+bool wholeIsoDate(const QString& text)
+{
+    static const QRegularExpression iso(
+        QStringLiteral("^(?:[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{8})"
+                       "(?:T(?:[01][0-9]|2[0-3]):[0-5][0-9](?::[0-5][0-9](?:[.,][0-9]+)?)?"
+                       "(?:Z|[+-](?:[01][0-9]|2[0-3])(?::?[0-5][0-9])?)?)?$"));
+    return iso.match(text).hasMatch();
+}
+
 QString scriptIsoDate(const QString& text, ScriptValueConversions::IsoDates isoDates)
 {
-    const QString date = CDate::FromIsoDate(text);
-    if (isoDates == ScriptValueConversions::IsoDates::AsWritten)
-        return date;
-    return QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid() ? date : QString();
+    if (text.isEmpty())
+        return QString();
+    QString date = wholeIsoDate(text) ? CDate::FromIsoDate(text) : QString();
+    if (isoDates == ScriptValueConversions::IsoDates::CalendarDays
+        && !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+        date.clear();
+    if (date.isEmpty())
+        nameInvalidDate(text);
+    return date;
 }
 
 } // namespace
@@ -90,8 +115,12 @@ QString ScriptValueConversions::toInternalDateFormat(const Value& date, const QS
     QString internal;
     if (date.kind == Kind::Date)
         internal = scriptLocalDate(date);
-    else if (date.kind == Kind::String && !date.text.isEmpty())
-        internal = CStringNumero::ConvIntDateToSNum(date.text, inputFormat);
+    else if (date.kind == Kind::String && !date.text.isEmpty()
+        && (!CStringNumero::ReadTypedDate(date.text, internal, inputFormat)
+            || !CDate::TestaData(internal))) {
+        internal.clear();
+        nameInvalidDate(date.text);
+    }
     return CDate::ToIsoDate(internal);
 }
 

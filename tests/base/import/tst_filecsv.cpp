@@ -266,6 +266,15 @@ void FileCSVTest::misguessedColumnKeepsItsTexts_data()
                                              << "Date";
     QTest::newRow("a word past the sample") << QStringLiteral("5/").repeated(FileCSV::RigheCampione)
             + QStringLiteral("n.a.") << "Number";
+    // A date is read whole with every part written, or the column stays text.
+    const QString dates = QStringLiteral("01.02.2020/").repeated(FileCSV::RigheCampione);
+    QTest::newRow("a fourth date part past the sample")
+        << dates + QStringLiteral("3.1.12.2023") << "Date";
+    QTest::newRow("a cut year past the sample") << dates + QStringLiteral("31.12.2x.023") << "Date";
+    QTest::newRow("letters as separators past the sample")
+        << dates + QStringLiteral("31x12x2023") << "Date";
+    QTest::newRow("a date without its year past the sample")
+        << dates + QStringLiteral("31.12") << "Date";
     QTest::newRow("a time past the sample")
         << QStringLiteral("12:30/").repeated(FileCSV::RigheCampione) + QStringLiteral("12:3x")
         << "Time";

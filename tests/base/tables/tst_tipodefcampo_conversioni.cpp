@@ -207,7 +207,10 @@ void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused_data()
     QTest::newRow("year cut") << "31.12.20234" << 6 << "31.12.20234";
     QTest::newRow("letter inside the year") << "31.12.2x023" << 6 << "31.12.2x023";
     QTest::newRow("letter inside the year, later") << "31.12.20x23" << 6 << "31.12.20x23";
-    QTest::newRow("letters after the year") << "31.12.2023x" << 0 << "20231231";
+    QTest::newRow("letters after the year") << "31.12.2023x" << 6 << "31.12.2023x";
+    QTest::newRow("mark after the year") << "31.12.2023." << 0 << "20231231";
+    QTest::newRow("fourth part") << "3.1.12.2023" << 6 << "3.1.12.2023";
+    QTest::newRow("letter inside the year, then a part") << "31.12.2x.023" << 6 << "31.12.2x.023";
     QTest::newRow("separators alone") << "..:" << 6 << "..:";
     QTest::newRow("year first in a day-first region") << "2023-12-31" << 6 << "2023-12-31";
     QTest::newRow("exponent") << "1e3" << 6 << "1e3";

@@ -1,8 +1,10 @@
 #include "base/commands/strueseguimacro.h"
+#include "base/services/tipomessaggio.h"
 #include "base/undo/storiaundo.h"
 #include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/contbase/librocontabile.h"
+#include "tests/support/regionalsetup.h"
 
 #include <QTest>
 
@@ -82,8 +84,23 @@ void ContBaseComandiCellaTest::nextDay()
     QCOMPARE(libro.mov(1, 1010), QStringLiteral("20240101"));
     QVERIFY(libro.undo());
     QCOMPARE(libro.mov(1, 1010), QString());
-    // A text that is no date, and no date above: nothing happens.
-    QVERIFY(!libro.run(103, 1, 1010, QStringLiteral("99.99.99")));
+    // A text that is not the day written gives no next day, and is named.
+    const RegionalSetup swiss(QStringLiteral("de_CH"));
+    libro.messaggi.ClearList(libro.cartella.get(), true);
+    const QStringList noDays { "99.99.99", "31x12x2023", "2023-12-31", "31122023x", "31.12.2x.023",
+        "3.1.12.2023" };
+    for (const QString& typed : noDays) {
+        QVERIFY2(!libro.run(103, 1, 1010, typed), qPrintable(typed));
+        QCOMPARE(libro.mov(1, 1010), QString());
+        const QList<TipoMessaggio> named = libro.messaggiDi(mov, 1);
+        QVERIFY2(!named.isEmpty(), qPrintable(typed));
+        QCOMPARE(named.last().testo, QStringLiteral("Invalid date"));
+        QCOMPARE(named.last().valore, typed);
+    }
+    QVERIFY(libro.run(103, 1, 1010, QStringLiteral("30.12.2023")));
+    QCOMPARE(libro.mov(1, 1010), QStringLiteral("20231231"));
+    QVERIFY(libro.undo());
+    // No date above: nothing happens.
     QVERIFY(!libro.run(103, 0, 1016));
     QVERIFY(libro.run(103, 1, 1015));
     QCOMPARE(libro.mov(1, 1015), QString());

@@ -1,4 +1,5 @@
 #include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertionfunctions.h"
 #include "kivapp/filtri/jsscripts/jsdataconvertiontools.h"
@@ -7,6 +8,8 @@
 
 #include <QJSEngine>
 #include <QTest>
+
+#include <memory>
 
 using JsScripts::JsDataConvertionFunctions;
 using JsScripts::JsDataConvertionTools;
@@ -55,6 +58,8 @@ class JsDataConvertionFunctionsTest : public QObject
 private slots:
     void conversions_data();
     void conversions();
+    void valuesReadWholeOrNamed_data();
+    void valuesReadWholeOrNamed();
     void toolsForTheOtherObjects();
     void mt940StatementAsArrays();
 };
@@ -140,6 +145,68 @@ void JsDataConvertionFunctionsTest::conversions()
     SwissSetup swiss;
     ConverterEngine c;
     QCOMPARE(c.text(code), expected);
+}
+
+void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    // The message that names the value left out; empty when it was read.
+    QTest::addColumn<QString>("named");
+    const QString swiss = QStringLiteral("swiss");
+    const QString date = QStringLiteral("Invalid date");
+    const QString c = QStringLiteral("Converter.");
+
+    QTest::newRow("typed date") << swiss << c + "toInternalDateFormat('31.12.23')"
+                                << "2023-12-31"
+                                << "";
+    QTest::newRow("typed date and time") << swiss << c + "toInternalDateFormat('31.12.2023 10:15')"
+                                         << "2023-12-31"
+                                         << "";
+    QTest::newRow("typed date in a given format")
+        << swiss << c + "toInternalDateFormat('2023-12-31', 'yyyy-mm-dd')"
+        << "2023-12-31"
+        << "";
+    for (const char* typed : { "31x12x2023", "2023-12-31", "31122023x", "31.12.2x.023",
+             "3.1.12.2023", "31.02.24", "soon" })
+        QTest::addRow("typed date %s", typed)
+            << swiss << c + QStringLiteral("toInternalDateFormat('%1')").arg(typed) << "" << date;
+    QTest::newRow("ISO date-time") << swiss << c + "toLocaleDateFormat('2024-01-10T10:15:00Z')"
+                                   << "10.01.2024"
+                                   << "";
+    QTest::newRow("ISO date with a letter") << swiss << c + "toLocaleDateFormat('2024-01-1x0')"
+                                            << "" << date;
+    QTest::newRow("ISO time out of range") << swiss << c + "toLocaleDateFormat('2024-01-10T25:99')"
+                                           << "" << date;
+}
+
+// A value a script gives is read whole, or left out and named in a message.
+void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QFETCH(QString, named);
+    MsgMgr messages;
+    messages.SetMsgDisplay(false);
+    ScopedManagers managers;
+    managers.set(&messages);
+    std::unique_ptr<SwissSetup> swiss;
+    std::unique_ptr<RegionalSetup> other;
+    if (locale == QLatin1String("swiss"))
+        swiss = std::make_unique<SwissSetup>();
+    else
+        other = std::make_unique<RegionalSetup>(locale);
+    ConverterEngine c;
+    QCOMPARE(c.text(code), expected);
+    const QList<TipoMessaggio> listed = messages.GetListaMessaggi();
+    if (named.isEmpty()) {
+        QVERIFY2(listed.isEmpty(), qPrintable(listed.value(0).testo));
+    } else {
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().testo, named);
+    }
 }
 
 void JsDataConvertionFunctionsTest::toolsForTheOtherObjects()

@@ -209,6 +209,11 @@ void LegacyScriptObjectsTest::converters_data()
                                            << "12345.67";
     QTest::newRow("internal comma") << c + "toInternalNumberFormat('1.234,50', ',')"
                                     << "1234.50";
+    // Texts read whole, or left out.
+    QTest::newRow("internal date typed") << c + "toInternalDateFormat('12/31/23')"
+                                         << "2023-12-31";
+    QTest::newRow("internal date fourth part") << c + "toInternalDateFormat('1/3/12/2023')"
+                                               << "";
     QTest::newRow("internal date") << c + "toInternalDateFormat(new Date(2014, 1, 14))"
                                    << "2014-02-14";
     QTest::newRow("internal date empty") << c + "toInternalDateFormat('')"

@@ -10,11 +10,13 @@
 #include "kivapp/contbase/datibaseconta.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/modalanswer.h"
+#include "tests/support/regionalsetup.h"
 #include "ui/kivapp/contbase/dlgbloccoconta.h"
 #include "ui/kivapp/contbase/dlgsbloccoconta.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMap>
 #include <QTest>
 
@@ -99,6 +101,8 @@ private slots:
     void unlockAsksForThePassword();
     void infoShowsTheLockAndReportsABrokenOne();
     void infoMarksTransactionsInError();
+    void typedDatesAreReadWholeOrRefused_data();
+    void typedDatesAreReadWholeOrRefused();
 };
 
 void ContaBaseWindowLockTest::lockNumbersAndProtectsUpToTheDate()
@@ -270,6 +274,52 @@ void ContaBaseWindowLockTest::infoMarksTransactionsInError()
     const QMap<QString, QString> righe
         = shownRows(qobject_cast<KDTabDati*>(b.cartella->GetTabDati(1000)));
     QVERIFY(righe.contains(QStringLiteral("TransactionLockUsed")));
+}
+
+void ContaBaseWindowLockTest::typedDatesAreReadWholeOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Empty: refused with "Invalid date".
+    QTest::addColumn<QString>("read");
+    QTest::newRow("regional form") << "31.01.26"
+                                   << "20260131";
+    QTest::newRow("four-digit year") << "31.01.2026"
+                                     << "20260131";
+    QTest::newRow("letters as separators") << "31x12x2023"
+                                           << "";
+    QTest::newRow("year first") << "2023-12-31"
+                                << "";
+    QTest::newRow("letter after the digits") << "31122023x"
+                                             << "";
+    QTest::newRow("a fourth part") << "3.1.12.2023"
+                                   << "";
+    QTest::newRow("no such day") << "31.02.2026"
+                                 << "";
+}
+
+// The dates typed in the Lock and Unlock dialogs are the days written, or
+// refused: never a day the text was completed to.
+void ContaBaseWindowLockTest::typedDatesAreReadWholeOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    const RegionalSetup swiss(QStringLiteral("de_CH"));
+    DlgBloccoConta lock(QStringLiteral("20261231"), nullptr);
+    DlgSbloccoConta unlock(QStringLiteral("20261231"), false, {}, nullptr);
+    for (QDialog* dialog : { static_cast<QDialog*>(&lock), static_cast<QDialog*>(&unlock) }) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("data"));
+        QVERIFY(edit);
+        edit->setText(typed);
+        dialog->show();
+        dialog->accept();
+        QCOMPARE(
+            dialog->result(), read.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    }
+    QCOMPARE(lock.Data(), read);
+    QCOMPARE(unlock.Data(), read);
+    const QString error = read.isEmpty() ? QStringLiteral("Invalid date") : QString();
+    QCOMPARE(lock.Errore(), error);
+    QCOMPARE(unlock.Errore(), error);
 }
 
 KIVARA_REGISTER_TEST(ContaBaseWindowLockTest)

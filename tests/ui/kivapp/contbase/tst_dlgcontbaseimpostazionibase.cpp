@@ -133,6 +133,12 @@ void DlgContBaseImpostazioniBaseTest::datesAreReadOrRefused_data()
                               << "20250701";
     QTest::newRow("no such month") << "2026-13-01"
                                    << "20250701";
+    QTest::newRow("letters as separators") << "31x12x2026"
+                                           << "20250701";
+    QTest::newRow("a fourth part") << "3.1.12.2026"
+                                   << "20250701";
+    QTest::newRow("letter after the digits") << "31122026x"
+                                             << "20250701";
 }
 
 void DlgContBaseImpostazioniBaseTest::datesAreReadOrRefused()
