@@ -49,6 +49,13 @@ public:
     // as its internal text; null for a text that is no such number, so that
     // a reader refuses it instead of storing a figure cut out of it.
     static QString readTypedNumber(const QString& typed);
+    // A number a script or a file gives as text, read whole as its internal
+    // text: with the regional marks, or with `decimal` as the decimal mark
+    // and any group mark other than it (apostrophe, blank, point, comma), in
+    // plain or exponent form, never computed. A currency sign, or a word set
+    // apart by a blank, around the figure is left out ("CHF 1'000.50").
+    // Null for any other text ("1e-7x", "0,0000001" where the comma groups).
+    static QString readWrittenNumber(const QString& text, QChar decimal = QChar());
 
     // Checks and normalises the value in place.
     ErrCDSet TestaValore(QString& value) const;

@@ -33,8 +33,8 @@ bool isApostrophe(QChar c)
 
 // A typed number in the user's form: a sign, digits grouped in threes by the
 // regional group mark, and one decimal mark, the regional one or, where it is
-// no group mark, the comma or the point.
-bool inUserForm(const QString& text, QChar decimal, QChar group)
+// no group mark and `otherMarks`, the comma or the point.
+bool inUserForm(const QString& text, QChar decimal, QChar group, bool otherMarks = true)
 {
     const auto isGroup = [decimal, group](QChar c) {
         return c != decimal
@@ -56,7 +56,8 @@ bool inUserForm(const QString& text, QChar decimal, QChar group)
                 return false;
             grouped = true;
             run = 0;
-        } else if (c == decimal || c == QLatin1Char('.') || c == QLatin1Char(',')) {
+        } else if (c == decimal
+            || (otherMarks && (c == QLatin1Char('.') || c == QLatin1Char(',')))) {
             break;
         } else {
             return false;
@@ -91,18 +92,34 @@ QString readWhole(const QString& typed, QChar decimal, QChar group)
     return QString();
 }
 
+// A number with its decimal mark given, read whole: grouped in threes by any
+// one group mark other than it, or not grouped. Null for any other text.
+QString readWithDecimal(const QString& typed, QChar decimal)
+{
+    const QString text = CStringNumero::LocalNumberToAnsiNumber(typed, decimal);
+    for (const QChar group : { QChar(QLatin1Char('\'')), QChar(QLatin1Char(' ')),
+             QChar(QLatin1Char('.')), QChar(QLatin1Char(',')) }) {
+        // Only digits, the sign and the decimal mark are kept from a text in
+        // this form, whichever blank or apostrophe groups it.
+        if (group != decimal && inUserForm(text, decimal, group, false))
+            return CStringNumero::ConvIntImportoToSNum(text, decimal);
+    }
+    return QString();
+}
+
 // A number typed or pasted in exponent form ("1.2E-7", as spreadsheets show
-// small values) is read whole: the mantissa in the regional form, then the
-// exponent applied; cut at the letter it would be another number. Null when
-// the text has no such form.
-QString daNotazioneEsponenziale(const QString& typed, QChar decimal, QChar group)
+// small values) is read whole: the mantissa as `readMantissa` reads it, then
+// the exponent applied; cut at the letter it would be another number. Null
+// when the text has no such form.
+template <class MantissaReader>
+QString withExponent(const QString& typed, const MantissaReader& readMantissa)
 {
     static const QRegularExpression forma(
         QStringLiteral("^([^eE]*[0-9])\\s*[eE]\\s*([-+]?[0-9]{1,3})$"));
     const QRegularExpressionMatch parti = forma.match(typed);
     if (!parti.hasMatch())
         return QString();
-    const QString mantissa = readWhole(parti.captured(1), decimal, group);
+    const QString mantissa = readMantissa(parti.captured(1));
     if (mantissa.isEmpty() || !CDecimal::IsStringNumberValid(mantissa))
         return QString();
     const int esponente = parti.captured(2).toInt();
@@ -112,6 +129,33 @@ QString daNotazioneEsponenziale(const QString& typed, QChar decimal, QChar group
     const int decimali = qBound(0, decimaliMantissa - esponente, 33);
     const CDecimal valore(mantissa + QLatin1Char('E') + QString::number(esponente));
     return valore.GetAsQString(CArrotonda(decimali, CArrotonda::ARROT_HALF_EVEN), false);
+}
+
+QString daNotazioneEsponenziale(const QString& typed, QChar decimal, QChar group)
+{
+    return withExponent(
+        typed, [decimal, group](const QString& m) { return readWhole(m, decimal, group); });
+}
+
+// The figure of a text without the currency around it: a currency sign, or
+// a word set apart by a blank ("CHF 1'000.50", "12 €"). Null where letters
+// touch the figure ("12abc", "USD12"): they are part of what was written.
+QString withoutCurrency(const QString& text)
+{
+    const auto around = [](QChar c) {
+        return c.isLetter() || c.isSpace() || c.category() == QChar::Symbol_Currency;
+    };
+    int first = 0;
+    int last = text.size();
+    while (first < last && around(text.at(first)))
+        ++first;
+    while (last > first && around(text.at(last - 1)))
+        --last;
+    const auto letterAt
+        = [&text](int i) { return i >= 0 && i < text.size() && text.at(i).isLetter(); };
+    if (first == last || letterAt(first - 1) || letterAt(last))
+        return QString();
+    return text.mid(first, last - first);
 }
 
 // A typed number read whole: in exponent form, as a computation or in the
@@ -289,6 +333,22 @@ QString TipoDefCampo::readTypedNumber(const QString& value)
     if (number.isEmpty())
         return QStringLiteral("0");
     return CDecimal::IsStringNumberValid(number) ? number : QString();
+}
+
+QString TipoDefCampo::readWrittenNumber(const QString& text, QChar decimal)
+{
+    const QString figure = withoutCurrency(text.trimmed());
+    if (figure.isNull())
+        return QString();
+    if (!decimal.isNull()) {
+        const QString number = withExponent(
+            figure, [decimal](const QString& m) { return readWithDecimal(m, decimal); });
+        return number.isNull() ? readWithDecimal(figure, decimal) : number;
+    }
+    const QChar regional = regionalDecimalPoint();
+    const QChar group = regionalGroupSeparator();
+    const QString number = daNotazioneEsponenziale(figure, regional, group);
+    return number.isNull() ? readWhole(figure, regional, group) : number;
 }
 
 QString TipoDefCampo::ConvertiFromInputDatiNumero(const QString& value, const LangModule*) const

@@ -3,6 +3,7 @@
 #include "base/services/appmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/tables/tipodefcampo.h"
 #include "base/values/contcampo.h"
 #include "base/values/listacontcampo.h"
 #include "kivapp/contbase/import/cd_importamovimenti.h"
@@ -30,6 +31,15 @@ void nameInvalidDate(const QString& text)
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(
             AppMsg(AppMsg::ERR_DATAINESATTA, -1), text, static_cast<KivCartella*>(nullptr));
+}
+
+// A number a script gives that is not read is left out and named: the empty
+// text it gets instead is a zero amount.
+void nameInvalidNumber(const QString& text)
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(
+            AppMsg(AppMsg::ERR_VALNUMERICO, -1), text, static_cast<KivCartella*>(nullptr));
 }
 
 // An ISO date, or date-time, written whole: "2024-01-1x0" or
@@ -64,15 +74,23 @@ QString ScriptValueConversions::toKivaraNumberFormat(
     if (value.kind == Kind::Number) {
         // The engine's shortest digits, never in exponent form (1e-7, 1e+21),
         // which tables do not read as a number.
-        if (!qIsFinite(value.number) || value.number == 0)
+        if (value.number == 0)
             return QString();
+        if (!qIsFinite(value.number)) {
+            nameInvalidNumber(value.text);
+            return QString();
+        }
         return QString::number(value.number, 'f', QLocale::FloatingPointShortest);
     }
-    if (value.kind != Kind::String)
+    if (value.kind != Kind::String || value.text.trimmed().isEmpty())
         return QString();
-    if (!decimalSeparator.isEmpty())
-        return CStringNumero::ConvIntImportoToSNum(value.text, decimalSeparator.at(0));
-    return CStringNumero::ConvIntImportoToSNum(value.text);
+    // Read whole: a reading that stops at a mark it does not know stores
+    // another figure ("1e-7" as 1).
+    const QString number = TipoDefCampo::readWrittenNumber(
+        value.text, decimalSeparator.isEmpty() ? QChar() : decimalSeparator.at(0));
+    if (number.isNull())
+        nameInvalidNumber(value.text);
+    return number;
 }
 
 QString ScriptValueConversions::toKivaraDateFormat(const Value& value, IsoDates isoDates)

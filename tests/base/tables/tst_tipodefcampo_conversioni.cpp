@@ -54,6 +54,8 @@ private slots:
     void typedDateIsReadWholeOrRefused();
     void numberCellKeepsItsValueThroughShowAndTypeBack_data();
     void numberCellKeepsItsValueThroughShowAndTypeBack();
+    void writtenNumberIsReadWholeOrNull_data();
+    void writtenNumberIsReadWholeOrNull();
     void typedExponentIsRead_data();
     void typedExponentIsRead();
     void smallNumberKeepsItsValueThroughXmlAndCopies();
@@ -276,6 +278,58 @@ void TipoDefCampoConversioniTest::numberCellKeepsItsValueThroughShowAndTypeBack(
             }
         }
     }
+}
+
+void TipoDefCampoConversioniTest::writtenNumberIsReadWholeOrNull_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    // Null: the regional marks.
+    QTest::addColumn<QChar>("decimal");
+    // "null": not read.
+    QTest::addColumn<QString>("read");
+    const QString english = QStringLiteral("en_US");
+    const QString swiss = QStringLiteral("de_CH");
+    const QChar regional;
+    const QChar comma = QLatin1Char(',');
+    const QChar point = QLatin1Char('.');
+    const QString null = QStringLiteral("null");
+    QTest::newRow("exponent") << english << "1e-7" << regional << "0.0000001";
+    QTest::newRow("exponent, decimal given") << english << "2,5E-3" << comma << "0.0025";
+    QTest::newRow("grouped") << english << "-1,234.50" << regional << "-1234.50";
+    QTest::newRow("comma that groups, cut groups") << english << "0,0000001" << regional << null;
+    QTest::newRow("apostrophe where it does not group")
+        << english << "1'000.50" << regional << null;
+    QTest::newRow("Swiss typed apostrophe") << swiss << "1'000.50" << regional << "1000.50";
+    QTest::newRow("currency before") << swiss << "CHF 1'000.50" << regional << "1000.50";
+    QTest::newRow("currency sign after")
+        << english << QString::fromUtf8("12 €") << regional << "12";
+    QTest::newRow("letters joined") << english << "12abc" << regional << null;
+    QTest::newRow("code joined") << english << "USD12" << regional << null;
+    QTest::newRow("no computation") << english << "1+2" << regional << null;
+    QTest::newRow("sign after") << english << "5.00-" << regional << null;
+    QTest::newRow("blank groups, decimal given")
+        << english << QString::fromUtf8("1\u00a0234,50") << comma << "1234.50";
+    QTest::newRow("apostrophe groups, decimal given")
+        << english << QString::fromUtf8("1\u2019234.5") << point << "1234.5";
+    QTest::newRow("point where the comma is the decimal") << english << "12.50" << comma << null;
+    QTest::newRow("two group marks") << english << "1.234'567,5" << comma << null;
+    QTest::newRow("word") << english << "soon" << regional << null;
+}
+
+// Numbers a script or a file gives as text: the figure written, or nothing.
+void TipoDefCampoConversioniTest::writtenNumberIsReadWholeOrNull()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QChar, decimal);
+    QFETCH(QString, read);
+    RegionalSetup setup(locale);
+    const QString number = TipoDefCampo::readWrittenNumber(text, decimal);
+    if (read == QLatin1String("null"))
+        QVERIFY2(number.isNull(), qPrintable(number));
+    else
+        QCOMPARE(number, read);
 }
 
 void TipoDefCampoConversioniTest::typedExponentIsRead_data()

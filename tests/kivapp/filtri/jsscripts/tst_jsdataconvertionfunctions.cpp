@@ -155,8 +155,49 @@ void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed_data()
     // The message that names the value left out; empty when it was read.
     QTest::addColumn<QString>("named");
     const QString swiss = QStringLiteral("swiss");
+    const QString english = QStringLiteral("en_US");
+    const QString number = QStringLiteral("Must be a numeric value");
     const QString date = QStringLiteral("Invalid date");
     const QString c = QStringLiteral("Converter.");
+
+    QTest::newRow("exponent text") << swiss << c + "toInternalNumberFormat('1e-7')"
+                                   << "0.0000001"
+                                   << "";
+    QTest::newRow("exponent text, English") << english << c + "toInternalNumberFormat('1e-7')"
+                                            << "0.0000001"
+                                            << "";
+    QTest::newRow("exponent text, decimal given")
+        << swiss << c + "toInternalNumberFormat('2.5E-3', '.')"
+        << "0.0025"
+        << "";
+    QTest::newRow("decimal comma where the comma groups")
+        << english << c + "toInternalNumberFormat('0,0000001')"
+        << "" << number;
+    QTest::newRow("English grouping") << english << c + "toInternalNumberFormat('1,234.50')"
+                                      << "1234.50"
+                                      << "";
+    QTest::newRow("apostrophe where it does not group")
+        << english << c + "toInternalNumberFormat(\"1'000.50\")"
+        << "" << number;
+    QTest::newRow("currency around the figure")
+        << swiss << c + "toInternalNumberFormat(\"CHF 1'234.50\")"
+        << "1234.50"
+        << "";
+    QTest::newRow("letters joined to the figure") << swiss << c + "toInternalNumberFormat('12abc')"
+                                                  << "" << number;
+    QTest::newRow("no computation") << swiss << c + "toInternalNumberFormat('1+2')"
+                                    << "" << number;
+    QTest::newRow("blank groups, decimal given")
+        << swiss << c + "toInternalNumberFormat('1 234,50', ',')"
+        << "1234.50"
+        << "";
+    QTest::newRow("point where the comma is the decimal")
+        << swiss << c + "toInternalNumberFormat('12.50', ',')"
+        << "" << number;
+    QTest::newRow("sign after the figure") << swiss << c + "toInternalNumberFormat('5,00-', ',')"
+                                           << "" << number;
+    QTest::newRow("not a number") << swiss << c + "toInternalNumberFormat(NaN)"
+                                  << "" << number;
 
     QTest::newRow("typed date") << swiss << c + "toInternalDateFormat('31.12.23')"
                                 << "2023-12-31"

@@ -210,6 +210,10 @@ void LegacyScriptObjectsTest::converters_data()
     QTest::newRow("internal comma") << c + "toInternalNumberFormat('1.234,50', ',')"
                                     << "1234.50";
     // Texts read whole, or left out.
+    QTest::newRow("internal exponent text") << c + "toInternalNumberFormat('1e-7')"
+                                            << "0.0000001";
+    QTest::newRow("internal letters") << c + "toInternalNumberFormat('12abc')"
+                                      << "";
     QTest::newRow("internal date typed") << c + "toInternalDateFormat('12/31/23')"
                                          << "2023-12-31";
     QTest::newRow("internal date fourth part") << c + "toInternalDateFormat('1/3/12/2023')"
