@@ -636,18 +636,25 @@ void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
         "[\"12:30x\",\"b\"]\r\n"
         "[\"25:00\",\"c\"]\r\n"
         "[\"12:30:45+02:00\",\"d\"]\r\n"
-        "[\"-1:00\",\"e\"]\r\n"));
+        "[\"-1:00\",\"e\"]\r\n"
+        "[\"12:30:45.5\",\"f\"]\r\n"
+        "[\"12:30:45.25\",\"g\"]\r\n"
+        "[\"12:30:45.125\",\"h\"]\r\n"
+        "[\"12:30:45.1255\",\"i\"]\r\n"));
     const int before = f.messages.GetListaMessaggi().size();
     Opened o(f, openThroughManager(f, path));
     QVERIFY(o.table());
     // An hour past the day is the figure written: kept as written.
     // A sign or an offset would be read as other minutes or milliseconds.
-    QCOMPARE(cells(o.table()), QStringLiteral("123000000|a/|b/250000000|c/|d/|e"));
+    // A fraction of a second is its decimals; finer than the column keeps
+    // it would be cut to another figure.
+    QCOMPARE(cells(o.table()),
+        QStringLiteral("123000000|a/|b/250000000|c/|d/|e/123045500|f/123045250|g/123045125|h/|i"));
     QStringList named;
     const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
     for (int i = before; i < messages.size(); ++i)
         named << messages.at(i).valore;
-    QCOMPARE(named, (QStringList { "12:30x", "12:30:45+02:00", "-1:00" }));
+    QCOMPARE(named, (QStringList { "12:30x", "12:30:45+02:00", "-1:00", "12:30:45.1255" }));
 }
 
 void FileToKivaraTest::jcsvRoundTripOfExportedTables()
