@@ -83,9 +83,9 @@ bool LanguageDll::LoadTranslator(const QString& path)
         return false;
     auto module = std::make_unique<LangModule>(translator.release(), path);
 
-    // Only the file name is taken from the translation file: the Qt texts must
-    // lie beside it.
-    const QString qtFile = QFileInfo(module->QtTranslationFile()).fileName();
+    // The entry is a path in the folder of the loaded file, a folder part
+    // kept; the translation files are installed with the program.
+    const QString qtFile = module->QtTranslationFile();
     if (!qtFile.isEmpty()) {
         auto qtTranslator = std::make_unique<QTranslator>();
         if (qtTranslator->load(QFileInfo(path).dir().filePath(qtFile)))

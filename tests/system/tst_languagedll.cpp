@@ -4,6 +4,7 @@
 #include "tests/support/translationfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,22 @@ void LanguageDllTest::initTestCase()
     QVector<TsMessage> de = tsModuleInfo(QStringLiteral("de_DE"), QString());
     de.append({ ctx, QStringLiteral("Open"), {}, { QStringLiteral("Öffnen") } });
     QVERIFY(!compileTranslation(dir, QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de)
+                 .isEmpty());
+
+    // French names its Qt file in a folder below its own; a file of the same
+    // name beside it is another one.
+    QVERIFY(QDir(dir).mkpath(QStringLiteral("sub")));
+    QVERIFY(!compileTranslation(dir, QStringLiteral("kiv8000fr"), QStringLiteral("fr_FR"),
+        tsModuleInfo(QStringLiteral("fr_FR"), QStringLiteral("sub/qt_fr.qm")))
+                 .isEmpty());
+    QVERIFY(!compileTranslation(QDir(dir).filePath(QStringLiteral("sub")), QStringLiteral("qt_fr"),
+        QStringLiteral("fr_FR"),
+        { { QStringLiteral("QPlatformTheme"), QStringLiteral("Cancel"), {},
+            { QStringLiteral("Annuler (sub)") } } })
+                 .isEmpty());
+    QVERIFY(!compileTranslation(dir, QStringLiteral("qt_fr"), QStringLiteral("fr_FR"),
+        { { QStringLiteral("QPlatformTheme"), QStringLiteral("Cancel"), {},
+            { QStringLiteral("Annuler (beside)") } } })
                  .isEmpty());
 
     // A file that says nothing about its language.
@@ -305,6 +322,9 @@ void LanguageDllTest::translateQtText_data()
     QTest::newRow("main file lacks entry") << "kiv8000dech"
                                            << "Help"
                                            << "";
+    QTest::newRow("qt file in a folder below") << "kiv8000fr"
+                                               << "Cancel"
+                                               << "Annuler (sub)";
     QTest::newRow("source code module") << ""
                                         << "Cancel"
                                         << "Cancel";
