@@ -199,9 +199,6 @@ void kiv80::createUi()
     m_infoWidget->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_infoWidget->setOpenLinks(false);
-    m_infoWidget->document()->addResource(QTextDocument::ImageResource,
-        QUrl(QStringLiteral("mydata://help.png")),
-        Pr2App::GetActionIcons(QLatin1String("help")).pixmap(12, 12));
     connect(m_infoWidget, &QTextBrowser::anchorClicked, this, &kiv80::openTopicHelp);
     m_messageList->setMinimumHeight(h);
 

@@ -4,6 +4,7 @@
 
 #include "ui/kiv80.h"
 
+#include "base/app/pr2app.h"
 #include "base/document/kivcartella.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
@@ -108,6 +109,11 @@ void kiv80::updateInfoWindow()
     const QString html = window ? info.ToHtml() : QString();
     if (html != m_infoHtml) {
         m_infoHtml = html;
+        // Emptying the panel drops its images too: the help icon is given
+        // again before every text that may show it.
+        m_infoWidget->document()->addResource(QTextDocument::ImageResource,
+            QUrl(QStringLiteral("mydata://help.png")),
+            Pr2App::GetActionIcons(QLatin1String("help")).pixmap(12, 12));
         m_infoWidget->setHtml(html);
     }
     if (!window) {

@@ -16,6 +16,7 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "system/cstart.h"
+#include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/support/documentbuilder.h"
 #include "ui/kdwindowmangager.h"
 #include "ui/kiv80.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <memory>
@@ -95,6 +97,7 @@ private slots:
     void theProgramStaysOpenWhileAReplaceRuns();
     void theFindWindowGoesWhenTheUserTurnsToAnotherProgram();
     void messagesFiledWithoutAlertsBringTheirPanelForward();
+    void helpIconsShowAfterABookIsOpenedAgain();
 };
 
 void Kiv80PanelsTest::findResultsFollowTheActiveDocument()
@@ -233,6 +236,55 @@ void Kiv80PanelsTest::theFindWindowGoesWhenTheUserTurnsToAnotherProgram()
     QCoreApplication::sendEvent(qApp, &inactive);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!DlgFindAndReplace::instance());
+}
+
+// A row in error shows its message in the information panel with a help
+// icon; with every book closed the panel is empty, and a book opened again
+// shows the icon as before.
+void Kiv80PanelsTest::helpIconsShowAfterABookIsOpenedAgain()
+{
+    Program program;
+    kiv80 window;
+    window.createUi();
+    window.show();
+    auto* info = window.findChild<QTextBrowser*>(QStringLiteral("infoWidget"));
+    QVERIFY(info);
+    const QUrl icon(QStringLiteral("mydata://help.png"));
+    const auto openWithError = [&window]() {
+        auto* books = new JournalBooks;
+        books->conto({ { 1011, QStringLiteral("1000") }, { 1012, QStringLiteral("Cash") } });
+        books->mov({ { 1010, QStringLiteral("20260105") }, { 1350, QStringLiteral("9999") },
+            { 1351, QStringLiteral("1000") }, { 1352, QStringLiteral("10.00") } });
+        books->motore->RicalcolaTutto();
+        // Closed without a question.
+        books->cartella->SetModified(false);
+        const int transactions = books->motore->tabMov->GetId();
+        books->motore->tabMov->SetVisibile(true);
+        KivCartella* doc = books->cartella.release();
+        delete books;
+        ToolMgr::cartMgr->AddKivCartella(doc);
+        doc->ReferenceAdd();
+        KDWindowMangager* windows = window.windowManager();
+        KivDataWindow* shown = windows->showKivWindow(doc, transactions, 0, 1350);
+        ToolMgr::cartMgr->RilasciaKivCartella(doc, true);
+        return shown;
+    };
+    QVERIFY(openWithError());
+    QMetaObject::invokeMethod(&window, "updateInfoWindow");
+    QVERIFY(info->toHtml().contains(icon.toString()));
+    QVERIFY(!info->document()->resource(QTextDocument::ImageResource, icon).isNull());
+
+    window.windowManager()->closeAllKivWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMetaObject::invokeMethod(&window, "updateInfoWindow");
+    QVERIFY(info->toPlainText().isEmpty());
+
+    QVERIFY(openWithError());
+    QMetaObject::invokeMethod(&window, "updateInfoWindow");
+    QVERIFY(info->toHtml().contains(icon.toString()));
+    QVERIFY(!info->document()->resource(QTextDocument::ImageResource, icon).isNull());
+    window.windowManager()->closeAllKivWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KIVARA_REGISTER_TEST(Kiv80PanelsTest)
