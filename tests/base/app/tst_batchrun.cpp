@@ -444,8 +444,8 @@ void BatchRunTest::bookAnotherProcessHoldsIsNeverSavedOver_data()
     QTest::addColumn<int>("saved");
     // "%book" is the book held, "%other" another book, "%rows" rows to import.
     QTest::newRow("save") << QStringList { "-cmd=file_save", "-cmd_file=%book" } << 2;
-    QTest::newRow("import") << QStringList { "-cmd=import", "-cmd_file=%book",
-        "-cmd_table=Items", "-cmd_p1=%rows" } << 3;
+    QTest::newRow("import") << QStringList { "-cmd=import", "-cmd_file=%book", "-cmd_table=Items",
+        "-cmd_p1=%rows" } << 3;
     // A script copying another book over it.
     QTest::newRow("save as over it")
         << QStringList { "-cmd=file_saveas", "-cmd_file=%other", "-cmd_p1=%book" } << 5;

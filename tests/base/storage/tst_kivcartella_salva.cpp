@@ -489,7 +489,8 @@ void KivCartellaSalvaTest::saveAnotherSaveIsWritingLeavesItsFile()
     auto cartella = newDocument(2, QStringLiteral("second"));
     QVERIFY(!cartella->SalvaInFile(name, true, true));
     QCOMPARE(messageDetails(),
-        QStringList { QString(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1)) + QStringLiteral(" | ") + name });
+        QStringList {
+            QString(AppMsg(AppMsg::ERR_FILENONSCRIVE, -1)) + QStringLiteral(" | ") + name });
     QVERIFY(cartella->IsModified());
     QVERIFY(QFileInfo::exists(writing));
 

@@ -323,9 +323,8 @@ void KivCartMgrOpenTest::bookAnotherInstanceHoldsIsNeverSavedOver()
         QStringLiteral("busy.sys.saving.Ab12Cd") };
     for (const QString& name : theirSave)
         QVERIFY(writeBytes(f.doc(name), name.toUtf8()));
-    const auto filesBeside = [&f] {
-        return QDir(f.docs).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    };
+    const auto filesBeside
+        = [&f] { return QDir(f.docs).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
     const QStringList beside = filesBeside();
     const QString refused = QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1));
 
