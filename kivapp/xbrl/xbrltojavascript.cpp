@@ -23,7 +23,7 @@ namespace {
 class XbrlFilesQuestion : public TextDef
 {
 public:
-    enum Row { OutsideFiles, ReplaceFile };
+    enum Row { OutsideFiles, ReplaceFile, ReplaceGenerated };
     explicit XbrlFilesQuestion(Row row)
         : TextDef("XbrlToJavascript", -1)
     {
@@ -32,10 +32,15 @@ public:
                 "The statement names these files outside its folder. Copy them into the "
                 "script and its package?",
                 nullptr, true);
-        else
+        else if (row == ReplaceFile)
             setRow("XBRL_ASK_REPLACE_FILE",
                 "This file is already in the script's folder. Replace it with the interface "
                 "file the statement names?",
+                nullptr, true);
+        else
+            setRow("XBRL_ASK_REPLACE_GENERATED",
+                "This file is already in the script's folder. Replace it with the one the "
+                "script's package needs?",
                 nullptr, true);
     }
 };
@@ -328,10 +333,12 @@ bool XbrlToJavascript::mayRead(const QString& absolute)
     return agreedFiles.contains(real);
 }
 
-bool XbrlToJavascript::mayReplace(const QString& existing)
+bool XbrlToJavascript::mayReplace(const QString& existing, bool interfaceFile)
 {
     return IUserPrompt::Get()->Continue(QDir::toNativeSeparators(existing),
-        XbrlFilesQuestion(XbrlFilesQuestion::ReplaceFile), false);
+        XbrlFilesQuestion(
+            interfaceFile ? XbrlFilesQuestion::ReplaceFile : XbrlFilesQuestion::ReplaceGenerated),
+        false);
 }
 
 QString XbrlToJavascript::ScriptInclude(QString fileName)

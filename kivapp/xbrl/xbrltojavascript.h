@@ -3,6 +3,7 @@
 #include "base/services/tipomessaggio.h"
 #include "kivapp/xbrl/element.h"
 
+#include <QFileDevice>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -40,6 +41,10 @@ public:
     // The interface files copied beside the script, with the resource
     // collection and the batch that compiles it; always true.
     bool CopyUiFiles(QString& scriptPath);
+    // The script written under the name the user chose in a save dialog,
+    // whose question stands for the replacement of a file of that name. A
+    // failure becomes a message.
+    void SaveScript(const QString& path, const QString& script);
 
     QString ScriptIncludeLicenseText();
     QString ScriptHeader();
@@ -94,8 +99,16 @@ private:
     // user agreed to it by name; the first file outside asks for all the
     // document names that were not asked for yet.
     bool mayRead(const QString& absolute);
-    // Asks before a copy goes over a file of the script's folder.
-    bool mayReplace(const QString& existing);
+    // Asks before a copy of an interface file, or another file of the
+    // package, goes over a file of the script's folder.
+    bool mayReplace(const QString& existing, bool interfaceFile);
+    // Every file the generator writes goes through here: whole or not at
+    // all, and never through a link. A file or link under the name is
+    // replaced, the link itself, only once the user agreed (or `agreed`);
+    // the same bytes there are left alone. A copy gets no permission its
+    // original lacks. Null when done, else the message that says why not.
+    QString writeGenerated(const QString& path, const QByteArray& bytes, bool agreed,
+        const QFileDevice::Permissions* original = nullptr);
 
     // Canonical paths of the files outside asked for, and agreed to.
     QSet<QString> askedFiles;

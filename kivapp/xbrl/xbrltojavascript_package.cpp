@@ -5,7 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,21 +44,38 @@ QString xmlEscaped(const QString& text)
     return out;
 }
 
-// Replaces the file whole or leaves it as it was; null on success. A copy
-// gets no permission its original lacks: a private file stays private.
-QString saveWhole(const QString& path, const QByteArray& bytes,
-    const QFileDevice::Permissions* original = nullptr)
+// The Unix mode bits of Qt's permissions ("User" stands for the owner here).
+mode_t unixMode(QFileDevice::Permissions permissions)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // The new file starts with the user's default permissions, or those of
-    // the file it replaces.
-    if (original && !file.setPermissions(file.permissions() & *original))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = { { QFileDevice::ReadOwner, S_IRUSR },
+        { QFileDevice::WriteOwner, S_IWUSR }, { QFileDevice::ExeOwner, S_IXUSR },
+        { QFileDevice::ReadGroup, S_IRGRP }, { QFileDevice::WriteGroup, S_IWGRP },
+        { QFileDevice::ExeGroup, S_IXGRP }, { QFileDevice::ReadOther, S_IROTH },
+        { QFileDevice::WriteOther, S_IWOTH }, { QFileDevice::ExeOther, S_IXOTH } };
+    for (const auto& bit : bits)
+        if (permissions.testFlag(bit.first))
+            mode |= bit.second;
+    return mode;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 bool sameBytes(const QString& path, const QByteArray& bytes)
@@ -67,6 +91,75 @@ bool samePath(const QString& a, const QString& b)
 }
 
 } // namespace
+
+QString XbrlToJavascript::writeGenerated(const QString& path, const QByteArray& bytes, bool agreed,
+    const QFileDevice::Permissions* original)
+{
+    const QFileInfo target(path);
+    const bool link = target.isSymLink();
+    const bool occupied = link || (target.exists() && !target.isDir());
+    if (occupied && sameBytes(path, bytes))
+        return QString();
+    if (occupied && !agreed && !mayReplace(path, false))
+        return QStringLiteral("[") + path + QStringLiteral("] is already there and was kept.");
+    const auto failed = [&path](int error) -> QString {
+        return QStringLiteral("[") + path + QStringLiteral("] ") + qt_error_string(error);
+    };
+
+    // A new file beside the name, renamed over it: a rename replaces a link,
+    // never what the link names.
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString name = path + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        temporary = QFile::encodeName(name);
+        fd = ::open(
+            temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failed(errno);
+    // The user's default permissions, or those of the file replaced; a copy
+    // gets none its original lacks.
+    struct stat mode
+    {
+    };
+    struct stat replaced
+    {
+    };
+    int error = ::fstat(fd, &mode) == 0 ? 0 : errno;
+    if (!link && ::lstat(QFile::encodeName(path).constData(), &replaced) == 0
+        && S_ISREG(replaced.st_mode))
+        mode.st_mode = replaced.st_mode;
+    mode_t wanted = mode.st_mode & 0777;
+    if (original)
+        wanted &= unixMode(*original);
+    if (error == 0 && ::fchmod(fd, wanted) != 0)
+        error = errno;
+    if (error == 0 && !writeAll(fd, bytes))
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error == 0)
+        return QString();
+    ::unlink(temporary.constData());
+    return failed(error);
+}
+
+void XbrlToJavascript::SaveScript(const QString& path, const QString& script)
+{
+    const QString failure = writeGenerated(path, script.toUtf8(), true);
+    if (!failure.isNull())
+        addError(failure);
+}
 
 bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
 {
@@ -110,7 +203,7 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             const bool occupied = (target.exists() || target.isSymLink()) && !target.isDir();
             // The same bytes already there replace nothing.
             if (occupied && !(readable && sameBytes(copy, bytes))) {
-                if (!mayReplace(copy)) {
+                if (!mayReplace(copy, true)) {
                     addError(QStringLiteral("UI file [") + copy
                         + QStringLiteral("] is already in the script's folder and was kept; ")
                         + source + QStringLiteral(" was not copied."));
@@ -121,16 +214,18 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
                 QFile::remove(copy);
             }
             const QFileDevice::Permissions original = QFileInfo(source).permissions();
+            // A failed copy keeps its entry and says nothing, as the batch
+            // reports a file it cannot find.
             if (readable && !QFileInfo::exists(copy))
-                saveWhole(copy, bytes, &original);
+                writeGenerated(copy, bytes, true, &original);
         }
         qrc += Tab(1) + QStringLiteral("<file alias='") + xmlEscaped(fileName)
             + QStringLiteral("'>") + xmlEscaped(copy) + QStringLiteral("</file>\n");
     }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
-    QString failure = saveWhole(qrcPath, qrc.toUtf8());
+    QString failure = writeGenerated(qrcPath, qrc.toUtf8(), false);
     if (!failure.isNull())
-        addError(QStringLiteral("[") + qrcPath + QStringLiteral("] ") + failure);
+        addError(failure);
 
     // The paths are quoted for the command line; one that a quote or a line
     // break would break out of gets no batch at all.
@@ -145,8 +240,8 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
     }
     const QString batch = QStringLiteral("#batch for compiling qrc files\nrcc -binary \"") + qrcPath
         + QStringLiteral("\" -o \"") + output + QStringLiteral("\"\n");
-    failure = saveWhole(batchPath, batch.toUtf8());
+    failure = writeGenerated(batchPath, batch.toUtf8(), false);
     if (!failure.isNull())
-        addError(QStringLiteral("[") + batchPath + QStringLiteral("] ") + failure);
+        addError(failure);
     return true;
 }

@@ -122,6 +122,7 @@ private slots:
     void resourceBatchNamesItsFilesWhateverTheName();
     void failedCopyOfAnInterfaceFileKeepsItsEntry();
     void failedCopyLeavesNoEarlierCopy();
+    void noGeneratedFileIsWrittenThroughALink();
     void generatedScriptRunsOnLoadedTaxonomy();
 
 private:
@@ -271,7 +272,8 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
             param("UI_FILE", "", "notes.txt"), param("UI_FILE", "", "report.js") } });
     QVERIFY(doc);
     doc->PathCartella_SetDefault(received);
-    const auto generate = [&](Answers& answers, QString& script, QString& messages) {
+    const auto generate = [&](Answers& answers, QString& script, QString& messages,
+                              bool packageThere) {
         QVERIFY(XbrlFixtures::writeFile(notes, "my own notes\n"));
         XbrlToJavascript generator(engineOf(doc));
         generator.Run(script);
@@ -279,13 +281,17 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
         QString path = scriptPath;
         generator.CopyUiFiles(path);
         // One question names the key, once, whichever way it was named; one
-        // question names each file of the script's folder.
+        // question names each file of the script's folder, the resource list
+        // of an earlier run too.
         const QList<ScriptedUserPrompt::Domanda> asked = answers.prompt->Domande();
-        QCOMPARE(asked.size(), 3);
+        QCOMPARE(asked.size(), packageThere ? 4 : 3);
         QCOMPARE(
             asked.at(0).dettaglio, QDir::toNativeSeparators(QFileInfo(key).canonicalFilePath()));
         QCOMPARE(asked.at(1).dettaglio, QDir::toNativeSeparators(notes));
         QCOMPARE(asked.at(2).dettaglio, QDir::toNativeSeparators(scriptPath));
+        if (packageThere)
+            QCOMPARE(asked.at(3).dettaglio,
+                QDir::toNativeSeparators(documents + QStringLiteral("/report.qrc")));
         messages = texts(generator.GetErrors()).join(QLatin1Char('\n'));
     };
     {
@@ -293,7 +299,7 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
         Answers answers;
         QString script;
         QString messages;
-        generate(answers, script, messages);
+        generate(answers, script, messages, false);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(!script.contains(QStringLiteral("PRIVATE KEY")), qPrintable(script));
@@ -310,11 +316,11 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
     {
         // The user agrees to each: the key is read and copied, still private.
         Answers answers;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
         QString script;
         QString messages;
-        generate(answers, script, messages);
+        generate(answers, script, messages, true);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(!messages.contains(QStringLiteral("lies outside"))
@@ -720,9 +726,10 @@ void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
     QVERIFY(QDir().mkpath(out));
     QVERIFY(XbrlFixtures::writeFile(out + QStringLiteral("/e.ui"), "<ui>stale</ui>\n"));
     auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "e.ui") } });
-    // The earlier copy goes once the user agreed to replace it.
+    // The earlier copy goes once the user agreed to replace it, and so does
+    // the earlier resource list.
     Answers answers;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
     XbrlToJavascript generator(engineOf(doc));
     QString path = out + QStringLiteral("/s.js");
@@ -741,6 +748,77 @@ void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
     QVERIFY(!QFileInfo::exists(out + QStringLiteral("/f.ui")));
     QVERIFY(readAll(out + QStringLiteral("/s.qrc")).contains(QStringLiteral("<file alias='f.ui'>")));
     QCOMPARE(texts(folderGenerator.GetErrors()), QStringList());
+}
+
+// The statement's folder, where the script is saved, holds links named as
+// the script and its package files, to files of the user's home: none is
+// written through, each is replaced, itself, only once the user agreed.
+void XbrlToJavascriptTest::noGeneratedFileIsWrittenThroughALink()
+{
+    const QDir home(dir->path());
+    const QString folder = home.filePath(QStringLiteral("Downloads/statement"));
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList names { QStringLiteral("report.js"), QStringLiteral("report.qrc"),
+        QStringLiteral("qrc_compile.bat") };
+    const QStringList targets { home.filePath(QStringLiteral(".profile")),
+        home.filePath(QStringLiteral(".bashrc")), home.filePath(QStringLiteral("notes.txt")) };
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY(XbrlFixtures::writeFile(targets[i], "the user's own\n"));
+        QVERIFY(QFile::link(targets[i], folder + QLatin1Char('/') + names[i]));
+    }
+    QVERIFY(XbrlFixtures::writeFile(folder + QStringLiteral("/dialog.ui"), "<ui/>\n"));
+    auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "dialog.ui") } });
+    QVERIFY(doc);
+    doc->PathCartella_SetDefault(folder);
+    const QString scriptPath = folder + QStringLiteral("/report.js");
+    const QString qrc = folder + QStringLiteral("/report.qrc");
+    const QString batch = folder + QStringLiteral("/qrc_compile.bat");
+    const auto generate = [&](Answers& answers, QStringList& messages) {
+        XbrlToJavascript generator(engineOf(doc));
+        QString script;
+        generator.Run(script);
+        // As the window does, once the user chose the name in its dialog.
+        generator.SaveScript(scriptPath, script);
+        QString path = scriptPath;
+        generator.CopyUiFiles(path);
+        QStringList asked;
+        for (const ScriptedUserPrompt::Domanda& question : answers.prompt->Domande())
+            asked << question.dettaglio;
+        QCOMPARE(
+            asked, QStringList({ QDir::toNativeSeparators(qrc), QDir::toNativeSeparators(batch) }));
+        for (const QString& target : targets)
+            QCOMPARE(readAll(target), QStringLiteral("the user's own\n"));
+        QVERIFY(!QFileInfo(scriptPath).isSymLink());
+        QCOMPARE(readAll(scriptPath), script);
+        messages = texts(generator.GetErrors());
+    };
+    {
+        // Nobody answers: the links stay as they are, and each is named.
+        Answers answers;
+        QStringList messages;
+        generate(answers, messages);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFileInfo(qrc).isSymLink() && QFileInfo(batch).isSymLink());
+        for (const QString& kept : { qrc, batch })
+            QVERIFY2(messages.contains(QStringLiteral("[") + kept
+                         + QStringLiteral("] is already there and was kept.")),
+                qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+    {
+        Answers answers;
+        for (int i = 0; i < 2; ++i)
+            answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
+        QStringList messages;
+        generate(answers, messages);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!messages.join(QLatin1Char('\n')).contains(QStringLiteral("kept")),
+            qPrintable(messages.join(QLatin1Char('\n'))));
+        QVERIFY(!QFileInfo(qrc).isSymLink() && !QFileInfo(batch).isSymLink());
+        QVERIFY(readAll(qrc).contains(QStringLiteral("<file alias='dialog.ui'>")));
+        QVERIFY(readAll(batch).startsWith(QStringLiteral("#batch for compiling qrc files\n")));
+    }
 }
 
 void XbrlToJavascriptTest::generatedScriptRunsOnLoadedTaxonomy()

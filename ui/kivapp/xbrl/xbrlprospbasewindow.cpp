@@ -26,7 +26,6 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
-#include <QSaveFile>
 
 namespace {
 
@@ -164,15 +163,7 @@ void XbrlProspBaseWindow::GenerateJavaScriptCode()
     XbrlToJavascript generator(motore);
     QString script;
     generator.Run(script);
-    QSaveFile file(nomeFile);
-    const QByteArray bytes = script.toUtf8();
-    // The buffer is flushed first: a disk that fills there is not seen by
-    // commit(), which would put the truncated script under its name.
-    if ((!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-            || !file.commit())
-        && ToolMgr::msgMgr)
-        ToolMgr::msgMgr->Aggiungi(
-            QStringLiteral("[") + nomeFile + QStringLiteral("] ") + file.errorString(), cartella);
+    generator.SaveScript(nomeFile, script);
     // The package is written even when the script is not, so both are named.
     generator.CopyUiFiles(nomeFile);
     showMessages(generator.GetErrors(), cartella);
