@@ -67,15 +67,11 @@ bool StorageType::DatiReadVersion300_Start()
 
     OpzioniCreaCartella opzioni(letta->GetDatiBase().GetTipo());
     opzioni.tipoArrotondamento = 1;
-    if (interattivo && !INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni, true)) {
-        stream.SetFormatError(trStorage("The conversion of the file was cancelled"));
+    if (interattivo && !INuovaCartellaDlg::Get()->ImpostazioniNuova(opzioni, true))
         return false;
-    }
     std::unique_ptr<KivCartella> nuova(KivCartMgr::CreaKivCartella_SenzaTabelle(opzioni));
-    if (!nuova) {
-        stream.SetFormatError(trStorage("The file could not be converted to this version"));
+    if (!nuova)
         return false;
-    }
     nuova->SysKey_CreateUnit();
     // A failed step is not reported: the document is verified like any read.
     V3Converti(opzioni, nuova.get(), letta);

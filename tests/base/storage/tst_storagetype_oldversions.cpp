@@ -898,6 +898,25 @@ void StorageTypeOldVersionsTest::version300ConversionCancelledByUserFails()
     QVERIFY(!f.mgr->LeggiDaFile(path, QString(), false));
     QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
     QVERIFY(hasMessage(f, QStringLiteral("Invalid file format")));
+    {
+        // The read itself ends with false and the conversion's message: a
+        // cancel is no fault of the file.
+        TipoFileParsec file(path);
+        StruFileHeader header;
+        QVERIFY(file.Open(TipoFile::OpenRead) && StorageType::ReadStuctFileHeader(file, header));
+        QVERIFY(file.SeekTo(0));
+        std::unique_ptr<KivCartella> letta(KivCartMgr::CreaKivCartella_SenzaTabelle(
+            OpzioniCreaCartella(header.GetCartellaAppDes())));
+        QVERIFY(letta);
+        StorageType storage(file, letta.get());
+        storage.SetRichieste(true, QString());
+        f.messages.ClearList(true);
+        dialog->AggiungiAnnulla();
+        QVERIFY(!storage.StartRead());
+        QCOMPARE(file.GetErrorText(), QString());
+        QCOMPARE(
+            f.messageTexts(), QStringList { QStringLiteral("File conversion from version: 3.00") });
+    }
     // With the language confirmed it opens.
     dialog->AggiungiImpostazioni([](OpzioniCreaCartella& o) { o.nazioneNr = 41; });
     KivCartella* doc = f.mgr->LeggiDaFile(path, QString(), false);
