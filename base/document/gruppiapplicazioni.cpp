@@ -333,16 +333,16 @@ KivAction* GruppiApplicazioni::CreaKivAction(
     }
     case Motore::Sistema:
         return new AppSystem(cartella, opzioni);
-    case Motore::TabellaGenerale: {
-        datiBase.SetTipo(CartellaAppDes(400, 100, 100));
+    case Motore::TabellaGenerale:
         if (!generali) {
             reportUnavailable(tipo);
             return nullptr;
         }
-        OpzioniCreaCartella copia = opzioni;
-        copia.tipo = CartellaAppDes(400, 100, 100);
-        return generali(cartella, copia);
-    }
+        // The two older numbers of a general table become the current one;
+        // a general table keeps its own version.
+        if (tipo.numero != 100)
+            datiBase.SetTipo(CartellaAppDes(400, 100, 100));
+        return generali(cartella, opzioni);
     case Motore::Payroll:
     case Motore::Timesheet:
     case Motore::Cespiti:

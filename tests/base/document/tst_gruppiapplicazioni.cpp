@@ -118,6 +118,11 @@ void GruppiApplicazioniTest::factory_data()
     QTest::newRow("library") << t(400, 140) << "FBiblio" << t(400, 140) << 0;
     for (const int n : { 100, 110, 130 })
         QTest::addRow("400/%d", n) << t(400, n) << "FGeneral" << t(400, 100) << 0;
+    // A general table of another version keeps it; the older numbers do not.
+    QTest::newRow("400/100 of version 200")
+        << CartellaAppDes(400, 100, 200) << "FGeneral" << CartellaAppDes(400, 100, 200) << 0;
+    QTest::newRow("400/130 of version 200")
+        << CartellaAppDes(400, 130, 200) << "FGeneral" << t(400, 100) << 0;
     // Types without any logic are refused by the caller's own message.
     QTest::newRow("translations") << t(410, 100) << "QtTsFiles" << t(410, 100) << 0;
     QTest::newRow("unknown") << t(135, 110) << QString() << t(135, 110) << 0;
@@ -139,7 +144,7 @@ void GruppiApplicazioniTest::factory()
 
     QCOMPARE(action ? QString::fromLatin1(action->metaObject()->className()) : QString(), motore);
     QVERIFY(doc.GetDatiBase().GetTipo() == tipoDopo);
-    QCOMPARE(doc.GetDatiBase().GetTipo().versione, 100);
+    QCOMPARE(doc.GetDatiBase().GetTipo().versione, tipoDopo.versione);
     QCOMPARE(doc.GetAttribute(2000),
         tipo == CartellaAppDes(135, 100, 0) ? QStringLiteral("DICHIVA") : QString());
     QCOMPARE(lista.GetListaMessaggi().size(), messaggi);
