@@ -444,7 +444,8 @@ bool StorageType::DatiWriteVersion500(const KivDataUnit& unit)
     cc.CampoDatiSetInt(1, unit.GetId());
     cc.CampoDatiSet(2, unit.GetName());
     cc.CampoDatiSet(3, unit.GetNameXML());
-    cc.CampoDatiSet(4, unit.GetHeader());
+    // An empty header stays empty: the title follows the name.
+    cc.CampoDatiSet(4, unit.GetOwnHeader());
     cc.CampoDatiSet(5, unit.GetHeader2());
     cc.CampoDatiSetBool(10, unit.IsSalvaConRighe());
     cc.CampoDatiSetBool(11, unit.IsSalvaSenzaRighe());

@@ -69,6 +69,8 @@ public:
     const QString& GetNameXML() const { return nomeXml; }
     // The header, or the name when the header is empty.
     QString GetHeader() const;
+    // The header as set: empty while the name stands for it.
+    const QString& GetOwnHeader() const { return intestazione; }
     const QString& GetHeader2() const { return intestazione2; }
     void SetHeader2(const QString& testo) { intestazione2 = testo; }
 

@@ -286,6 +286,7 @@ private slots:
     void emptyBlockTakesTheRecordsAfterIt_data();
     void emptyBlockTakesTheRecordsAfterIt();
     void tableThatLostBothFlagsKeepsWhatItHolds();
+    void tableWithoutHeaderIsTitledByItsNameAfterReopening();
     void failedSaveKeepsOldFile();
 
 private:
@@ -796,6 +797,25 @@ void StorageTypeTest::tableThatLostBothFlagsKeepsWhatItHolds()
     QVERIFY(senzaRighe);
     QVERIFY(!senzaRighe->IsSalvaConRighe());
     QVERIFY(senzaRighe->IsSalvaSenzaRighe());
+}
+
+void StorageTypeTest::tableWithoutHeaderIsTitledByItsNameAfterReopening()
+{
+    auto cartella = sampleDocument();
+    auto* tabella = new KDTabDati(cartella.get(), 20000);
+    tabella->SetName(QStringLiteral("Items"));
+    tabella->SetSalvaConRighe(true);
+    cartella->AddKivDataUnit(tabella);
+    QVERIFY(writeDocumentFile(*cartella, path()));
+    QString errore;
+    auto letto = load(path(), &errore);
+    QVERIFY2(letto, qPrintable(errore));
+    KDTabDati* riletta = letto->GetTabDati(20000);
+    QVERIFY(riletta);
+    QCOMPARE(riletta->GetOwnHeader(), QString());
+    QCOMPARE(riletta->GetHeader(), QStringLiteral("Items"));
+    riletta->SetName(QStringLiteral("Stock"));
+    QCOMPARE(riletta->GetHeader(), QStringLiteral("Stock"));
 }
 
 void StorageTypeTest::failedSaveKeepsOldFile()
