@@ -1,8 +1,8 @@
 // Prints the figures a user waits for on a big book (a double-entry file with
 // VAT of 100,000 transactions over 200 accounts), each beside its target:
 // - the program started afresh to open the book (a batch run that opens it
-//   and ends), as one process from its start to its end, with its peak
-//   memory;
+//   and ends), and to open it, recalculate it all and end, each as one
+//   process from its start to its end, with its peak memory;
 // - the balance sheet by account classes into a PDF by the batch command
 //   (open, recalculate, lay out, write), as one process, with its peak, on
 //   this book, the benchmark's book of a round ago, the plain book of the
@@ -15,6 +15,8 @@
 // - where ledger is on the PATH, its plain balance of the same books written
 //   in its format, as one process, beside the batch balance sheet, for every
 //   book.
+// Without "--transactions", the batch runs follow on books of 1,000,000
+// transactions made the same way, against their own targets.
 // Every run has a home, settings and temporary folder of its own; the book
 // lies outside that temporary folder, so it opens as the named file it is.
 // Meant for a Release build (`make bench`); "--smoke" uses a small book so
@@ -184,16 +186,78 @@ ProgramRun medianRun(const QString& path, const QStringList& arguments, int time
 
 void printRun(const char* what, const ProgramRun& run, const char* target)
 {
-    std::printf("%s: %.1f ms, peak %.1f MB (%s)\n", what, run.ms, run.peakMb, target);
+    std::printf("%s: %.1f ms (processor at least %.1f ms), peak %.1f MB (%s)\n", what, run.ms,
+        run.processorMs, run.peakMb, target);
+}
+
+// What the figures of a book of one size are held to.
+struct Targets
+{
+    const char* open;
+    const char* recalculated;
+    const char* balanceSheet;
+    // The batch balance sheet this many times as fast as ledger's balance
+    // or faster, in this share of its memory or less.
+    double ratio;
+    double memoryShare;
+};
+
+// The book of this benchmark, the plain book of the others and the small
+// company's, each with its PDF and ledger's copy (empty without ledger).
+struct BookFiles
+{
+    const char* name;
+    QString path;
+    QString pdf;
+    QString ledgerBooks;
+};
+
+QList<BookFiles> bookFiles(const QDir& folder, bool withLedger)
+{
+    const auto files = [&](const char* name, const char* stem) {
+        const QString base = QLatin1String(stem);
+        return BookFiles { name, folder.filePath(base + QLatin1String(".ac2")),
+            folder.filePath(base + QLatin1String("-balance.pdf")),
+            withLedger ? folder.filePath(base + QLatin1String(".dat")) : QString() };
+    };
+    return { files("this book", "books"), files("the plain benchmark book (no VAT)", "plain"),
+        files("a small company's book (Doc and a description on every transaction, CHF, no "
+              "VAT)",
+            "company") };
+}
+
+// Writes the books of `files` (this benchmark's alone with `ownOnly`);
+// false, with the reason printed, when they could not be written or the
+// engine reports anything on them.
+bool writeAllBooks(const QList<BookFiles>& files, int accounts, int transactions, bool ownOnly)
+{
+    const int before = ToolMgr::msgMgr->GetListaMessaggi().size();
+    const bool written = writeBooks(files[0].path, files[0].ledgerBooks, accounts, transactions)
+        && (ownOnly
+            || (writePlainBooks(files[1].path, files[1].ledgerBooks, accounts, transactions)
+                && writeCompanyBooks(files[2].path, files[2].ledgerBooks, accounts, transactions)));
+    if (!written) {
+        std::fprintf(stderr, "the books could not be written\n");
+        return false;
+    }
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
+    if (messages.size() > before) {
+        std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
+            int(messages.size()) - before, qPrintable(messages.at(before).testo));
+        return false;
+    }
+    return true;
 }
 
 // The batch balance sheet by classes of `path` into `pdf`, and ledger's
-// balance of `ledgerBooks` beside it where ledger is installed, the balance
-// sheet `ratio` times as fast or faster in half ledger's memory; false when
+// balance of `ledgerBooks` beside it where ledger is installed; false when
 // a run failed or wrote no PDF.
-bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
-    const QString& ledger, const QString& ledgerBooks, int times, double ratio)
+bool balanceSheetRun(
+    const BookFiles& book, const QString& ledger, int times, const Targets& targets)
 {
+    const QString& path = book.path;
+    const QString& pdf = book.pdf;
+    const QString& ledgerBooks = book.ledgerBooks;
     // The letters switch off every part of the export but the balance
     // sheet by classes, and ask for the recalculation first.
     const ProgramRun balance = medianRun(QStringLiteral(KIVARA_PROGRAM),
@@ -202,11 +266,11 @@ bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
             QStringLiteral("-export_include=AbcdefghilnO"), QStringLiteral("-cmd_exit=1") },
         times);
     std::printf("batch balance sheet by classes into PDF, %s: %.1f ms (processor at least %.1f "
-                "ms), peak %.1f MB (target under 450 ms, peak under 200 MB)\n",
-        book, balance.ms, balance.processorMs, balance.peakMb);
+                "ms), peak %.1f MB (%s)\n",
+        book.name, balance.ms, balance.processorMs, balance.peakMb, targets.balanceSheet);
     bool ok = balance.ok && QFileInfo(pdf).size() > 0;
     if (!ok)
-        std::fprintf(stderr, "the batch balance sheet of %s failed or wrote no PDF\n", book);
+        std::fprintf(stderr, "the batch balance sheet of %s failed or wrote no PDF\n", book.name);
     if (!ledger.isEmpty()) {
         const ProgramRun plain = medianRun(ledger,
             { QStringLiteral("-f"), ledgerBooks, QStringLiteral("-o"), QStringLiteral("/dev/null"),
@@ -214,15 +278,43 @@ bool balanceSheetRun(const char* book, const QString& path, const QString& pdf,
             times);
         std::printf("ledger's balance of the same books: %.1f ms (processor at least %.1f ms), "
                     "peak %.1f MB; the batch balance sheet %.2f times as fast (target %.0f; "
-                    "%.2f by processor time), in %.2f of its memory (target under 0.5)\n",
+                    "%.2f by processor time), in %.2f of its memory (target under %.2f)\n",
             plain.ms, plain.processorMs, plain.peakMb, balance.ms > 0 ? plain.ms / balance.ms : 0.0,
-            ratio, balance.processorMs > 0 ? plain.processorMs / balance.processorMs : 0.0,
-            plain.peakMb > 0 ? balance.peakMb / plain.peakMb : 0.0);
+            targets.ratio, balance.processorMs > 0 ? plain.processorMs / balance.processorMs : 0.0,
+            plain.peakMb > 0 ? balance.peakMb / plain.peakMb : 0.0, targets.memoryShare);
         if (!plain.ok) {
             std::fprintf(stderr, "ledger could not read the books\n");
             ok = false;
         }
     }
+    return ok;
+}
+
+// The program's batch runs on the books of `files`: the open alone, the
+// open with a full recalculation, the balance sheet of each book against
+// ledger's balance; false when one failed.
+bool batchRuns(const QList<BookFiles>& files, const QString& ledger, int times,
+    const Targets& targets)
+{
+    const QString& path = files[0].path;
+    bool ok = true;
+    const ProgramRun opened = medianRun(QStringLiteral(KIVARA_PROGRAM),
+        { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
+            QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
+        times);
+    printRun("program started to open the book and end", opened, targets.open);
+    const ProgramRun recalculated = medianRun(QStringLiteral(KIVARA_PROGRAM),
+        { QStringLiteral("-cmd=calc_all"), QStringLiteral("-cmd_file=") + path,
+            QStringLiteral("-cmd_exit=1") },
+        times);
+    printRun("program started to open the book, recalculate it all and end", recalculated,
+        targets.recalculated);
+    if (!opened.ok || !recalculated.ok) {
+        std::fprintf(stderr, "the batch open or recalculation failed\n");
+        ok = false;
+    }
+    for (const BookFiles& book : files)
+        ok = balanceSheetRun(book, ledger, times, targets) && ok;
     return ok;
 }
 
@@ -262,20 +354,13 @@ int main(int argc, char** argv)
     const QDir folder(kept.isEmpty() ? QDir(root.path()).filePath(QStringLiteral("books"))
                                      : QDir(kept).absolutePath());
     QDir().mkpath(folder.path());
-    const QString path = folder.filePath(QStringLiteral("books.ac2"));
-    const QString pdf = folder.filePath(QStringLiteral("balance.pdf"));
     // Ledger is no part of the program: compared where it is installed.
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
-    const QString ledgerBooks
-        = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("books.dat"));
-    const QString plainPath = folder.filePath(QStringLiteral("plain.ac2"));
-    const QString plainPdf = folder.filePath(QStringLiteral("plain-balance.pdf"));
-    const QString plainLedgerBooks
-        = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("plain.dat"));
-    const QString companyPath = folder.filePath(QStringLiteral("company.ac2"));
-    const QString companyPdf = folder.filePath(QStringLiteral("company-balance.pdf"));
-    const QString companyLedgerBooks
-        = ledger.isEmpty() ? QString() : folder.filePath(QStringLiteral("company.dat"));
+    const QList<BookFiles> files = bookFiles(folder, !ledger.isEmpty());
+    const QString path = files[0].path;
+    // Without a size asked, a book ten times larger follows, in a folder of
+    // its own: the figures of its batch runs alone.
+    const int larger = smoke || asked > 0 || windowOnly ? 0 : 1000000;
 
     const CStart start;
     ToolMgr::Start();
@@ -283,20 +368,9 @@ int main(int argc, char** argv)
     // engine reports while computing it.
     QElapsedTimer writing;
     writing.start();
-    const bool written = writeBooks(path, ledgerBooks, accounts, transactions)
-        && (windowOnly
-            || (writePlainBooks(plainPath, plainLedgerBooks, accounts, transactions)
-                && writeCompanyBooks(companyPath, companyLedgerBooks, accounts, transactions)));
+    const bool written = writeAllBooks(files, accounts, transactions, windowOnly);
     const double writeMs = writing.nsecsElapsed() / 1e6;
     if (!written) {
-        std::fprintf(stderr, "the books could not be written\n");
-        ToolMgr::Stop();
-        return 1;
-    }
-    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
-    if (!messages.isEmpty()) {
-        std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
-            messages.size(), qPrintable(messages.first().testo));
         ToolMgr::Stop();
         return 1;
     }
@@ -312,26 +386,12 @@ int main(int argc, char** argv)
             transactions, accounts, QFileInfo(path).size() / 1048576.0);
         std::printf("start to main window painted: %.1f ms (target under 1000 ms)\n", startMs);
 
-        if (!windowOnly) {
-            const ProgramRun opened = medianRun(QStringLiteral(KIVARA_PROGRAM),
-                { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
-                    QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
-                times);
-            printRun("program started to open the book and end", opened, "target under 200 ms");
-            if (!opened.ok) {
-                std::fprintf(stderr, "the batch open failed\n");
-                result = 1;
-            }
-            if (!balanceSheetRun("this book", path, pdf, ledger, ledgerBooks, times, 3))
-                result = 1;
-            if (!balanceSheetRun("the plain benchmark book (no VAT)", plainPath, plainPdf, ledger,
-                    plainLedgerBooks, times, 4))
-                result = 1;
-            if (!balanceSheetRun("a small company's book (Doc and a description on every "
-                                 "transaction, CHF, no VAT)",
-                    companyPath, companyPdf, ledger, companyLedgerBooks, times, 3))
-                result = 1;
-        }
+        if (!windowOnly
+            && !batchRuns(files, ledger, times,
+                { "target under 200 ms",
+                    "target at 1,000,000 transactions: under 1000 ms, peak under 500 MB",
+                    "target under 450 ms, peak under 200 MB", 5, 0.5 }))
+            result = 1;
 
         KivCartella* books = nullptr;
         const Timing read
@@ -375,6 +435,22 @@ int main(int argc, char** argv)
         if (books)
             ToolMgr::cartMgr->RilasciaKivCartella(books, false);
         window.close();
+    }
+    if (larger > 0) {
+        const QDir largerFolder(folder.filePath(QStringLiteral("larger")));
+        QDir().mkpath(largerFolder.path());
+        const QList<BookFiles> largerFiles = bookFiles(largerFolder, !ledger.isEmpty());
+        if (!writeAllBooks(largerFiles, accounts, larger, false)) {
+            result = 1;
+        } else {
+            std::printf("double-entry file with VAT: %d transactions over %d accounts, %.1f MB\n",
+                larger, accounts, QFileInfo(largerFiles[0].path).size() / 1048576.0);
+            // Each run of a book ten times larger takes seconds: fewer runs.
+            if (!batchRuns(largerFiles, ledger, 3,
+                    { "no target of its own", "target under 1000 ms, peak under 500 MB",
+                        "no target of its own", 5, 0.25 }))
+                result = 1;
+        }
     }
     ToolMgr::Stop();
     return result;

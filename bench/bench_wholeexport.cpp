@@ -1,12 +1,14 @@
 // Prints what the whole-book exports of double-entry books cost as the user
-// runs them: the batch command "-cmd=export" in a fresh process. Three books,
+// runs them: the batch command "-cmd=export" in a fresh process. Four books,
 // today's benchmark book, a small company's (a document number and a
-// description of its own on every transaction) and a trading company's
+// description of its own on every transaction), a trading company's
 // (accounts named by class without groups, typical flows between them,
-// saved with its balances not yet computed), each at 50,000, 100,000 and
-// 200,000 transactions: the whole-book PDF's wall time and peak memory beside
+// saved with its balances not yet computed) and one where 40 of the 200
+// accounts take part in every transaction of 40 rows, each at 50,000, 100,000
+// and 200,000 transactions: the whole-book PDF's wall time and peak memory beside
 // the peak of the balance sheet alone, and what the PDF adds over it, which
-// should not grow with the book's pages. At 100,000 transactions the XML too,
+// should not grow with the book's pages. At 100,000 transactions the PDF's
+// time and peak stand beside their targets, the XML is written too,
 // and the PDF's text (pdftotext) must show each account's balance as the
 // engine computes it. Meant for a Release build (`make bench`); "--smoke"
 // uses 500 and 1,000 transactions so that the test run notices a benchmark
@@ -30,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -39,6 +42,7 @@ namespace {
 // saved take more than the XML.
 constexpr double PeakTargetMb = 100;
 constexpr double PdfPeakTargetMb = 150;
+constexpr double PdfTargetS = 5;
 // What the PDF adds over the balance sheet alone, from the smallest book to
 // the largest.
 constexpr double PdfGrowthTargetMb = 10;
@@ -112,7 +116,7 @@ int balanceMismatches(const QString& pdf, const QList<Balance>& balances)
     return mismatches;
 }
 
-enum class Shape { Benchmark, Company, Trading };
+enum class Shape { Benchmark, Company, Trading, Shared };
 
 const char* shapeName(Shape shape)
 {
@@ -121,6 +125,8 @@ const char* shapeName(Shape shape)
         return "company";
     case Shape::Trading:
         return "trading";
+    case Shape::Shared:
+        return "shared accounts";
     case Shape::Benchmark:
         break;
     }
@@ -138,6 +144,7 @@ bool writeBook(
     QRandomGenerator rng(134);
     const bool made = shape == Shape::Company ? makeCompanyBooks(books, accounts, transactions, rng)
         : shape == Shape::Trading             ? makeTradingBooks(books, accounts, transactions, rng)
+        : shape == Shape::Shared              ? makeSharedBooks(books, accounts, transactions, rng)
                                               : makeDoppiaBooks(books, accounts, transactions, rng);
     if (!made) {
         std::fprintf(stderr, "the books could not be made\n");
@@ -150,7 +157,9 @@ bool writeBook(
     if (!computedFirst)
         books.motore->RicalcolaTutto();
     balances = engineBalances(books);
-    if (balances.size() != accounts || !written) {
+    // The accounts that take part in no transaction have no balance.
+    const int balanced = shape == Shape::Shared ? std::min(SharedBooksAccounts, accounts) : accounts;
+    if (balances.size() != balanced || !written) {
         std::fprintf(stderr, "the books could not be written\n");
         return false;
     }
@@ -192,9 +201,10 @@ int main(int argc, char** argv)
     const bool smoke = args.contains(QStringLiteral("--smoke"));
     const Shape bookShape = args.contains(QStringLiteral("--company")) ? Shape::Company
         : args.contains(QStringLiteral("--trading"))                   ? Shape::Trading
+        : args.contains(QStringLiteral("--shared"))                    ? Shape::Shared
                                                                        : Shape::Benchmark;
     const int accounts = smoke ? 40 : 200;
-    // "--book FILE N [--company|--trading]" only writes a book of N transactions, for
+    // "--book FILE N [--company|--trading|--shared]" only writes a book of N transactions, for
     // comparing the exports of two builds.
     const int bookOnly = args.indexOf(QStringLiteral("--book"));
     const int other = args.indexOf(QStringLiteral("--program"));
@@ -233,7 +243,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         return true;
     };
-    for (const Shape bookShape : { Shape::Benchmark, Shape::Company, Shape::Trading }) {
+    for (const Shape bookShape :
+        { Shape::Benchmark, Shape::Company, Shape::Trading, Shape::Shared }) {
         const char* shape = shapeName(bookShape);
         QList<double> added;
         for (const int transactions : sizes) {
@@ -263,19 +274,23 @@ int main(int argc, char** argv)
                 continue;
             }
             added.append(whole.peakMb - alone.peakMb);
+            const bool targeted = transactions == checked;
             std::printf("%s book, %d transactions, %d accounts (%.1f MB): whole-book PDF "
-                        "%.2f s, peak %.1f MB%s, file %.1f MB; balance sheet alone %.2f s, "
+                        "%.2f s%s, peak %.1f MB%s, file %.1f MB; balance sheet alone %.2f s, "
                         "peak %.1f MB; the PDF adds %.1f MB\n",
-                shape, transactions, accounts, megabytes(book), whole.ms / 1000, whole.peakMb,
-                transactions == checked
-                    ? qPrintable(QStringLiteral(" (target under %1 MB)").arg(PdfPeakTargetMb))
-                    : "",
+                shape, transactions, accounts, megabytes(book), whole.ms / 1000,
+                targeted ? qPrintable(QStringLiteral(" (target under %1 s)").arg(PdfTargetS)) : "",
+                whole.peakMb,
+                targeted ? qPrintable(QStringLiteral(" (target under %1 MB)").arg(PdfPeakTargetMb))
+                         : "",
                 megabytes(pdf), alone.ms / 1000, alone.peakMb, added.last());
             std::fflush(stdout);
             if (transactions != checked)
                 continue;
-            checkedPeaks.append(
-                QStringLiteral("%1 %2 MB").arg(QLatin1String(shape)).arg(whole.peakMb, 0, 'f', 1));
+            checkedPeaks.append(QStringLiteral("%1 %2 s, %3 MB")
+                                    .arg(QLatin1String(shape))
+                                    .arg(whole.ms / 1000, 0, 'f', 2)
+                                    .arg(whole.peakMb, 0, 'f', 1));
             const int mismatches = balanceMismatches(pdf, balances);
             std::printf("  PDF balances equal to the engine's: %d of %d\n",
                 int(balances.size()) - mismatches, int(balances.size()));
@@ -291,9 +306,10 @@ int main(int argc, char** argv)
                 PdfGrowthTargetMb);
     }
     if (!xmlOnly)
-        std::printf(
-            "whole-book PDF peaks at %d transactions: %s (target under %.0f MB on each)\n",
-            checked, qPrintable(checkedPeaks.join(QStringLiteral(", "))), PdfPeakTargetMb);
+        std::printf("whole-book PDF at %d transactions: %s (target under %.0f s and %.0f MB on "
+                    "each)\n",
+            checked, qPrintable(checkedPeaks.join(QStringLiteral("; "))), PdfTargetS,
+            PdfPeakTargetMb);
     ToolMgr::Stop();
     return result;
 }

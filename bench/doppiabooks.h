@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <memory>
 
 struct DoppiaBooks
@@ -148,6 +149,44 @@ inline bool makeTradingBooks(
                 { 1350, dare->at(rng.bounded(int(dare->size()))) },
                 { 1351, avere->at(rng.bounded(int(avere->size()))) },
                 { 1352, benchAmountText(rng.bounded(1u, 500001u)) } });
+    }
+    return true;
+}
+
+constexpr int SharedBooksAccounts = 40;
+
+// Books in CHF over 2026 where the same 40 of the accounts take part in
+// every transaction: each transaction is 40 rows of one date and document
+// number, each row one of those accounts, in turn in debit and in credit of
+// the amount before, so that every one of them has a card line per
+// transaction and the other accounts none. `transactions` counts the rows.
+inline bool makeSharedBooks(
+    DoppiaBooks& books, int accounts, int transactions, QRandomGenerator& rng)
+{
+    if (!makeDoppiaBooks(books, accounts, 0, rng))
+        return false;
+    ContDoppia* m = books.motore;
+    m->datiBaseConta.DataInizio = QStringLiteral("20260101");
+    m->datiBaseConta.DataFine = QStringLiteral("20261231");
+    m->datiBaseConta.DivisaBase = QStringLiteral("CHF");
+    const int taking = std::min(SharedBooksAccounts, accounts);
+    const int groups = transactions / taking;
+    const QDate first(2026, 1, 1);
+    const qint64 days = first.daysTo(QDate(2026, 12, 31)) + 1;
+    for (int g = 0; g < groups; ++g) {
+        const QString data
+            = first.addDays(g * days / groups).toString(QStringLiteral("yyyyMMdd"));
+        const QString doc = QString::number(g + 1);
+        QString importo;
+        for (int a = 0; a < taking; ++a) {
+            const bool debit = a % 2 == 0;
+            if (debit)
+                importo = benchAmountText(rng.bounded(1u, 500001u));
+            appendBenchRow(m->tabMov,
+                { { 1010, data }, { 1011, doc },
+                    { 1012, QStringLiteral("Doc %1 line %2").arg(doc).arg(a + 1) },
+                    { debit ? 1350 : 1351, QString::number(1000 + a) }, { 1352, importo } });
+        }
     }
     return true;
 }
