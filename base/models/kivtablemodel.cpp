@@ -2,6 +2,7 @@
 
 #include "base/document/kivcartella.h"
 #include "base/models/kivsortfilterproxymodel.h"
+#include "base/services/waittooltypeahead.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/undo/contenitoreundo.h"
@@ -251,6 +252,8 @@ bool KivTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role == Qt::EditRole) {
         if (!table)
             return false;
+        // The user types on while the value is checked.
+        const WaitToolTypeAhead typing;
         const TipoColonna colonna = vista.GetColonnaAtPosition(index.column());
         QString text = value.toString();
         if (colonna.IsValid()) {

@@ -130,6 +130,8 @@ void WaitTool::Stop()
 
 void WaitTool::Pause()
 {
+    if (m_keepTypedKeysUsers > 0)
+        holdInputTypedAhead();
     if (m_steps.isEmpty())
         return;
     if (!m_steps.last().paused)
@@ -145,6 +147,9 @@ void WaitTool::Resume()
 {
     timerRestart();
     Stop();
+    // The keys typed before the dialog.
+    if (m_steps.isEmpty())
+        releaseHeldKeys();
 }
 
 bool WaitTool::Paused() const
@@ -261,6 +266,24 @@ bool passesInput(const QObject* watched)
 
 bool WaitTool::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_takingTypedAhead && event != m_releasing) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            holdKey(watched, *static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken as the focus object's own key, which is held: no command
+            // runs in the middle of what opens the dialog.
+            event->accept();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            CSystem::MessageBeep(0);
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
     const bool running = !m_steps.isEmpty() && !Paused();
     if (event->type() == QEvent::KeyPress && event != m_releasing) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -273,9 +296,13 @@ bool WaitTool::eventFilter(QObject* watched, QEvent* event)
         // operation is about to change, and be lost: it waits, and the keys
         // that come to a window after it wait behind it. A key on its way from
         // a widget to the widget's parents is one already let through, and a
-        // dialog shown during a pause gets its keys.
-        const bool behindHeld
-            = m_steps.isEmpty() && !m_heldKeys.isEmpty() && watched && watched->isWindowType();
+        // dialog shown during a pause gets its keys, as does a dialog that
+        // the held keys wait for.
+        const QWindow* modale = QGuiApplication::modalWindow();
+        const bool forDialogAhead = modale && watched == modale && !m_heldKeys.isEmpty()
+            && m_heldKeys.first().target != modale;
+        const bool behindHeld = m_steps.isEmpty() && !m_heldKeys.isEmpty() && watched
+            && watched->isWindowType() && !forDialogAhead;
         if ((running && !passesInput(watched)) || behindHeld) {
             holdKey(watched, *key);
             return true;
@@ -320,9 +347,10 @@ void WaitTool::releaseHeldKeys()
             if (m_heldKeys.isEmpty() || !m_steps.isEmpty())
                 return;
             // A window that a modal one blocks would drop them: they wait
-            // for it to close.
+            // for it to close, as they wait while the input that comes
+            // before a dialog is taken in.
             const QWindow* modale = QGuiApplication::modalWindow();
-            if (modale && m_heldKeys.first().target != modale) {
+            if (m_takingTypedAhead || (modale && m_heldKeys.first().target != modale)) {
                 m_releaseScheduled = true;
                 QTimer::singleShot(50, this, [this]() {
                     m_releaseScheduled = false;
@@ -360,10 +388,31 @@ void WaitTool::ProcessEventsFilteringInput()
     FilterInput(false);
 }
 
+void WaitTool::KeepTypedKeysFromDialogs(bool on)
+{
+    m_keepTypedKeysUsers = qMax(0, m_keepTypedKeysUsers + (on ? 1 : -1));
+}
+
+// The keys typed before a dialog opens are still on their way: the dialog
+// would take them, or they would be dropped at the window it blocks. They
+// come in now, with the rest of what is pending, as they would in the
+// dialog's own event loop; none of the user's input reaches a widget
+// meanwhile.
+void WaitTool::holdInputTypedAhead()
+{
+    if (m_takingTypedAhead || !hasGuiApplication())
+        return;
+    m_takingTypedAhead = true;
+    updateFilter();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_takingTypedAhead = false;
+    updateFilter();
+}
+
 void WaitTool::updateFilter()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    const bool wanted = app && (m_filterUsers > 0 || !m_heldKeys.isEmpty());
+    const bool wanted = app && (m_filterUsers > 0 || !m_heldKeys.isEmpty() || m_takingTypedAhead);
     if (wanted == m_filterInstalled)
         return;
     m_filterInstalled = wanted;

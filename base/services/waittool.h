@@ -76,6 +76,12 @@ public:
     // The pending events, in the middle of an operation, with the user's
     // input filtered: the display repaints and Cancel can be pressed.
     void ProcessEventsFilteringInput();
+    // While one or more holders ask (paired calls), a dialog that opens (a
+    // pause) takes only the keys pressed while it is shown: the keys typed
+    // before it, still on their way, are held first, and once it has closed
+    // they reach the window they were typed into, in the order typed. The
+    // clicks made before it are turned down with a beep.
+    void KeepTypedKeysFromDialogs(bool on);
 
 signals:
     void canceled();
@@ -122,6 +128,8 @@ private:
     void holdKey(QObject* target, const QKeyEvent& key);
     // The held keys, one per turn of the event loop, until an operation runs.
     void releaseHeldKeys();
+    // Takes in the input that has come so far, holding its keys.
+    void holdInputTypedAhead();
     void updateFilter();
 
     bool m_canceled = false;
@@ -139,5 +147,8 @@ private:
 
     bool m_releaseScheduled = false;
     int m_filterUsers = 0;
+    int m_keepTypedKeysUsers = 0;
+    // The input that came before a dialog is being taken in.
+    bool m_takingTypedAhead = false;
     bool m_filterInstalled = false;
 };

@@ -1,7 +1,9 @@
 // A new user types into the grid of a new book as a person does who does not
 // look at the screen: every key goes wherever the keyboard focus is at that
 // moment, so a message box that opens in between takes the keys meant for
-// the grid. The program's message boxes are on, as in the running program.
+// the grid; and as a fast typist does, whose keys wait in the window
+// system's queue. The program's message boxes are on, as in the running
+// program.
 #include "base/document/kivcartella.h"
 #include "base/files/cartellaappdes.h"
 #include "base/models/kivtablemodel.h"
@@ -37,6 +39,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -116,14 +120,16 @@ private:
     bool waiting = false;
 };
 
-// Records each message box that opens, with its text; with `close` it
-// closes it, so that a test that meets an unexpected box still ends.
+// Records each message box that opens, with its text, as it shows; with
+// `close` it closes it, so that a test that meets an unexpected box still
+// ends.
 class BoxWatcher : public QObject
 {
 public:
     explicit BoxWatcher(bool close)
         : closeBoxes(close)
     {
+        qApp->installEventFilter(this);
         connect(&timer, &QTimer::timeout, this, [this]() {
             auto* box = qobject_cast<DlgAvvisaMessaggi*>(QApplication::activeModalWidget());
             if (box && seen.contains(box) && open.elapsed() > 3000) {
@@ -136,14 +142,24 @@ public:
                 return;
             open.start();
             seen << box;
-            QStringList lines;
-            for (const QLabel* label : box->findChildren<QLabel*>())
-                lines << label->text();
-            texts << lines.join(QLatin1Char(' '));
             if (closeBoxes)
                 box->reject();
         });
         timer.start(5);
+    }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+    // A box may take the next key, and close, before the timer comes.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<DlgAvvisaMessaggi*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            QStringList lines;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                lines << label->text();
+            texts << lines.join(QLatin1Char(' '));
+        }
+        return false;
     }
 
     QStringList texts;
@@ -151,6 +167,59 @@ public:
 private:
     bool closeBoxes;
     QElapsedTimer open;
+    QList<QPointer<QWidget>> seen;
+    QTimer timer;
+};
+
+// Presses a key on the window through the window system's queue, as the
+// platform delivers what a person types.
+void queueKey(QWindow* window, int key, const QString& text)
+{
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, QEvent::KeyPress, key, Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+// Tab and Return are written '\t' and '\n'.
+void queueKeys(QWindow* window, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\t'))
+            queueKey(window, Qt::Key_Tab, QStringLiteral("\t"));
+        else if (c == QLatin1Char('\n'))
+            queueKey(window, Qt::Key_Return, QStringLiteral("\r"));
+        else if (c.isLetter())
+            queueKey(window, Qt::Key_A + (c.toUpper().unicode() - 'A'), c);
+        else
+            queueKey(window, c.unicode(), c);
+    }
+}
+
+// Notes each modal box that opens and answers it with Return, pressed on it
+// through the window system once it is shown.
+class BoxAnswerer : public QObject
+{
+public:
+    BoxAnswerer()
+    {
+        connect(&timer, &QTimer::timeout, this, [this]() {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || seen.contains(box) || !box->windowHandle() || !box->isVisible())
+                return;
+            seen << box;
+            QStringList lines;
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                lines << label->text();
+            texts << lines.join(QLatin1Char(' '));
+            queueKeys(box->windowHandle(), QStringLiteral("\n"));
+        });
+        timer.start(5);
+    }
+
+    QStringList texts;
+
+private:
     QList<QPointer<QWidget>> seen;
     QTimer timer;
 };
@@ -553,4 +622,73 @@ void ChartTypingTest::chartWithOpeningsAndTransactionsKeepsTheTotalsOfARecheck()
 }
 
 KIVARA_REGISTER_XVFB_TEST(ChartTypingTest)
+
+// A fast typist on the real window: the keys of a row wait in the window
+// system's queue while the grid commits each cell, and the checks of a
+// commit open a box in between. The keys typed before a box reach their
+// cells once it is closed; the box takes the Return pressed while it is
+// shown.
+class TypeAheadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysTypedBeforeACheckBoxReachTheirCells_data();
+    void keysTypedBeforeACheckBoxReachTheirCells();
+};
+
+void TypeAheadTest::keysTypedBeforeACheckBoxReachTheirCells_data()
+{
+    QTest::addColumn<int>("tableId");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QString>("box");
+
+    // "%1" is the date in the form the user types it.
+    QTest::newRow("chart") << Accounts << "1000\tCash\t1\t10\t500.00\t"
+                           << Cells { { "Account", "1000" }, { "Description", "Cash" },
+                                  { "BClass", "1" }, { "Gr", "10" }, { "Opening", "500.00" } }
+                           << "Group not found";
+    QTest::newRow("transaction") << Transactions << "%1\t7\tRent\t1000\t2000\t120.00\t"
+                                 << Cells { { "Date", "20260110" }, { "Doc", "7" },
+                                        { "Description", "Rent" }, { "AccountDebit", "1000" },
+                                        { "AccountCredit", "2000" }, { "Amount", "120.00" } }
+                                 << "Debit account not found";
+}
+
+void TypeAheadTest::keysTypedBeforeACheckBoxReachTheirCells()
+{
+    QFETCH(int, tableId);
+    QFETCH(QString, keys);
+    QFETCH(Cells, cells);
+    QFETCH(QString, box);
+    NewBook b;
+    QVERIFY(b.create());
+    KDTabDati* table = b.book->GetTabDati(tableId);
+    TabDatiView* view = b.show(tableId);
+    const int dateNcd = table->GetColonnaNcdByXmlName(QStringLiteral("Date"));
+    if (keys.contains(QLatin1String("%1")))
+        keys = keys.arg(table->GetColonna(dateNcd).GetDefCampo().ConvertiPerInputDati(
+            QStringLiteral("20260110"), LanguageDll::GetInstance()->GetActiveLanguageModule()));
+    BoxAnswerer boxes;
+    const int row = bottomRow(table);
+    b.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.window.get()));
+    b.click(tableId, row, cells.first().first);
+    QVERIFY(QTest::qWaitFor([view]() { return view->GetTableView()->hasFocus(); }));
+    queueKeys(b.window->windowHandle(), keys);
+    const auto last = cells.last();
+    QTest::qWaitFor(
+        [&]() {
+            return b.cell(tableId, row, last.first) == last.second
+                && !QApplication::activeModalWidget();
+        },
+        10000);
+    QVERIFY2(boxes.texts.join('\n').contains(box), qPrintable(boxes.texts.join('\n')));
+    for (const auto& cell : cells)
+        QCOMPARE(b.cell(tableId, row, cell.first), cell.second);
+    QCOMPARE(bottomRow(table), row + 1);
+}
+
+KIVARA_REGISTER_TEST(TypeAheadTest)
 #include "tst_charttyping.moc"

@@ -1,5 +1,7 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "base/services/waittoolpauser.h"
+#include "base/services/waittooltypeahead.h"
 #include "devtools/testregistry.h"
 
 #include <QCursor>
@@ -25,14 +27,16 @@ protected:
     qint64 clockMs() const override { return now; }
 };
 
-// A window that writes down the keys it gets.
+// A window that writes down the keys it gets, and counts its clicks.
 class TypedWindow : public QWindow
 {
 public:
     QString typed;
+    int clicks = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override { typed += event->text(); }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
 };
 
 // The shape of the application's override cursor; -1 when none is set.
@@ -66,6 +70,7 @@ private slots:
     void callsWithoutStep();
     void eventFilter();
     void keysTypedDuringAnOperationComeAfterIt();
+    void keysTypedBeforeADialogComeAfterIt();
 
 private:
     std::unique_ptr<ManualClockWaitTool> m_tool;
@@ -500,6 +505,52 @@ void WaitToolTest::keysTypedDuringAnOperationComeAfterIt()
     QVERIFY(!m_tool->eventFilter(&window, &a));
     m_tool->Resume();
     m_tool->Stop();
+}
+
+// While a typed value is stored, a dialog that its checks open (a pause)
+// takes only the keys pressed while it is shown: those typed before it, still
+// on their way, and those that come to a window after them, reach their
+// window once it has closed, in the order typed; a click made before it is
+// turned down. Without a typed value being stored a pause takes nothing in.
+void WaitToolTest::keysTypedBeforeADialogComeAfterIt()
+{
+    TypedWindow grid;
+    TypedWindow dialog;
+    dialog.setModality(Qt::ApplicationModal);
+    const auto type = [&grid](Qt::Key key, const QString& text) {
+        QCoreApplication::postEvent(
+            &grid, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    };
+    type(Qt::Key_5, QStringLiteral("5"));
+    type(Qt::Key_Tab, QStringLiteral("\t"));
+    QCoreApplication::postEvent(&grid,
+        new QMouseEvent(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier));
+    {
+        const WaitToolTypeAhead storing;
+        const WaitToolPauser asking;
+        QCOMPARE(grid.typed, QString());
+        dialog.show();
+        QKeyEvent answer(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QVERIFY(!m_tool->eventFilter(&dialog, &answer));
+        QKeyEvent later(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QVERIFY(m_tool->eventFilter(&grid, &later));
+        QTest::qWait(100);
+        QCOMPARE(grid.typed, QString());
+        dialog.hide();
+    }
+    QCOMPARE(grid.typed, QString());
+    QTRY_COMPARE(grid.typed, QStringLiteral("5\t0"));
+    QCOMPARE(grid.clicks, 0);
+
+    grid.typed.clear();
+    type(Qt::Key_7, QStringLiteral("7"));
+    {
+        const WaitToolPauser asking;
+        QCOMPARE(grid.typed, QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.typed, QStringLiteral("7"));
+    }
 }
 
 KIVARA_REGISTER_TEST(WaitToolTest)
