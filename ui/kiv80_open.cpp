@@ -13,6 +13,7 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/storage/kivcartmgr.h"
 #include "cloud/filedownloader.h"
@@ -86,8 +87,12 @@ void kiv80::openFile(const QString& fileName, bool readOnly)
     if (!manager)
         return;
     KivCartella* document = manager->LeggiDaFile(fileName, QString(), true);
-    if (!document)
+    if (!document) {
+        // The manager has said why; the status bar does not call it done.
+        if (wait.GetWaitTool())
+            wait->SetFailed();
         return;
+    }
     if (KivDataWindow* window = m_winMgr ? m_winMgr->showKivWindow(document) : nullptr)
         window->AggiornaTabelle();
     manager->RilasciaKivCartella(document, true);

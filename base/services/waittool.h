@@ -88,6 +88,9 @@ signals:
     void detailsEnabled(bool enabled);
     void started();
     void stateChanged(const QString& state, int progress);
+    // At the end of an operation, with its name: the text of its outermost
+    // step or, when that has none, the first text a step of it had. Also
+    // emitted with an empty name when the state is sent while idle.
     void finished(const QString& operation);
 
 public slots:
@@ -125,6 +128,8 @@ private:
         bool autoRepeat = false;
         ushort count = 1;
     };
+    // The first text of the operation names it when its outermost step has none.
+    void noteText(const QString& text);
     void holdKey(QObject* target, const QKeyEvent& key);
     // The held keys, one per turn of the event loop, until an operation runs.
     void releaseHeldKeys();
@@ -134,6 +139,7 @@ private:
 
     bool m_canceled = false;
     bool m_failed = false;
+    QString m_firstText;
     bool m_showDetails = false;
     QVector<WaitStep> m_steps;
     qint64 m_timerStart = 0;

@@ -43,6 +43,7 @@
 #include <QTextStream>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -57,44 +58,64 @@ QWidget* dialogParent(KivDataWindow* window)
     return active ? active : window;
 }
 
-// While the add-on runs, Escape and clicks go to the progress service,
-// which turns Escape into a cancel.
-class UserRun
+// One run of an add-on, from its script's start to the end of what the
+// program does with its result, questions and dialogs included: the status
+// bar reports it once it has ended, done, failed or canceled. While the
+// script runs, Escape and clicks go to the progress service, which turns
+// Escape into a cancel.
+class AddonRun
 {
 public:
-    UserRun()
+    explicit AddonRun(const IFilter* filter)
         : waitTool(ToolMgr::waitTool)
     {
         if (waitTool)
             waitTool->FilterInput(true);
+        operation = std::make_unique<WaitToolAccess>(nameOf(filter), 1);
     }
-    ~UserRun()
+    ~AddonRun()
     {
+        operation.reset();
         if (waitTool)
             waitTool->FilterInput(false);
     }
-    UserRun(const UserRun&) = delete;
-    UserRun& operator=(const UserRun&) = delete;
+    AddonRun(const AddonRun&) = delete;
+    AddonRun& operator=(const AddonRun&) = delete;
+
+    void failed()
+    {
+        if (WaitTool* tool = operation->GetWaitTool())
+            tool->SetFailed();
+    }
+    // The person declined what the run would have done.
+    void canceled()
+    {
+        if (WaitTool* tool = operation->GetWaitTool())
+            tool->Cancel();
+    }
 
 private:
+    // An add-on without a description is named by its id or its file.
+    static QString nameOf(const IFilter* filter)
+    {
+        if (!filter->GetDescrizione().trimmed().isEmpty())
+            return filter->GetDescrizione();
+        if (!filter->GetId().trimmed().isEmpty())
+            return filter->GetId();
+        return QFileInfo(filter->GetFilterPath()).fileName();
+    }
+
     WaitTool* waitTool;
+    std::unique_ptr<WaitToolAccess> operation;
 };
 
-bool runScript(IFilter* filter, FilterContext& context, KivDataWindow* window)
+bool runScript(IFilter* filter, FilterContext& context, KivDataWindow* window, AddonRun& run)
 {
-    bool ok = false;
-    {
-        const UserRun run;
-        // The run's own steps end inside this one, whose end the status bar
-        // reports: an add-on that failed did not get done.
-        WaitToolAccess operation(filter->GetDescrizione(), 1);
-        ok = filter->Esegui(context);
-        if (!ok && operation.GetWaitTool())
-            operation->SetFailed();
-    }
-    if (!ok)
-        KivMessageBox::Critical(filter->GetErrorMsg(), dialogParent(window));
-    return ok;
+    if (filter->Esegui(context))
+        return true;
+    run.failed();
+    KivMessageBox::Critical(filter->GetErrorMsg(), dialogParent(window));
+    return false;
 }
 
 QString readInput(IFilter* filter, const QString& fileName, bool& ok)
@@ -111,8 +132,8 @@ QString readInput(IFilter* filter, const QString& fileName, bool& ok)
     return filter->Decodifica(&bytes);
 }
 
-bool importRows(
-    IFilter*, const FilterContext& context, const QString& fileName, KivDataWindow* window)
+bool importRows(IFilter*, const FilterContext& context, const QString& fileName,
+    KivDataWindow* window, AddonRun& run)
 {
     KivCartella* document = context.cartella;
     KivDataUnit* table = document->GetKivDataUnitFromNameXml(context.cursorTable, true);
@@ -124,8 +145,10 @@ bool importRows(
     }
     const QString question = QCoreApplication::translate("FilterTools", "Import rows in table %1?")
                                  .arg(table->GetHeader());
-    if (KivMessageBox::Question(question, dialogParent(window)) != QMessageBox::Yes)
+    if (KivMessageBox::Question(question, dialogParent(window)) != QMessageBox::Yes) {
+        run.canceled();
         return true;
+    }
     if (table->IsTabProtetta())
         return true;
     DefStrutDatiExport text;
@@ -135,12 +158,12 @@ bool importRows(
     return CCmdExecute().Execute_CmdImport(parameters, text);
 }
 
-bool importByTask(
-    IFilter* filter, const FilterContext& context, const QString& fileName, KivDataWindow* window)
+bool importByTask(IFilter* filter, const FilterContext& context, const QString& fileName,
+    KivDataWindow* window, AddonRun& run)
 {
     const IFilter::Task task = filter->GetTask();
     if (task == IFilter::TASK_IMPORT_ROWS)
-        return importRows(filter, context, fileName, window);
+        return importRows(filter, context, fileName, window, run);
     auto* engine = qobject_cast<ContBase*>(context.cartella->GetKivAction());
     if (!engine)
         return true;
@@ -304,7 +327,8 @@ bool FilterTools::EseguiImporta(IFilter* filter, KivDataWindow* window)
         }
     }
 
-    if (!runScript(filter, context, window))
+    AddonRun run(filter);
+    if (!runScript(filter, context, window, run))
         return false;
     if (input.document) {
         ToolMgr::cartMgr->RilasciaKivCartella(input.document, false);
@@ -330,7 +354,9 @@ bool FilterTools::EseguiImporta(IFilter* filter, KivDataWindow* window)
     temporary.close();
     if (!document)
         return true;
-    const bool imported = importByTask(filter, context, temporary.fileName(), window);
+    const bool imported = importByTask(filter, context, temporary.fileName(), window, run);
+    if (!imported)
+        run.failed();
     document->ChangeNotifyAfterCommand(true);
     return imported;
 }
@@ -348,7 +374,8 @@ bool FilterTools::EseguiEsporta(IFilter* filter, FilterContext& context, KivData
 {
     if (!filter)
         return false;
-    if (!runScript(filter, context, window))
+    AddonRun run(filter);
+    if (!runScript(filter, context, window, run))
         return false;
     if (context.outData.isEmpty() || context.outData.startsWith(QLatin1String("@Cancel")))
         return false;
@@ -361,15 +388,19 @@ bool FilterTools::EseguiEsporta(IFilter* filter, FilterContext& context, KivData
     KivCartella* document = context.cartella;
     DlgSaveAndDisplay dialog(
         name, typeFilter, document ? document->PathCartella() : QString(), dialogParent(window));
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        run.canceled();
         return true;
+    }
     const QString fileName = dialog.FullFileName();
     const QByteArray bytes = filter->Codifica(context.outData);
     // A failed write leaves any previous file as it was, and ends the
     // export without a message.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        run.failed();
         return false;
+    }
     if (dialog.DisplayAfterSave()) {
         // Only files the settings call safe open in their application; the
         // add-on chose the extension.
@@ -388,10 +419,13 @@ bool FilterTools::EseguiCommand(IFilter* filter, KivDataWindow* window)
         return false;
     FilterContext context(nullptr, QString(), -1, QString());
     CompletaFilterContext(context, window);
-    return runScript(filter, context, window);
+    return EseguiCommand(filter, context, window);
 }
 
 bool FilterTools::EseguiCommand(IFilter* filter, FilterContext& context, KivDataWindow* window)
 {
-    return filter && runScript(filter, context, window);
+    if (!filter)
+        return false;
+    AddonRun run(filter);
+    return runScript(filter, context, window, run);
 }
