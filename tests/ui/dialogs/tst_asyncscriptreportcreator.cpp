@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTest>
 
+using addonfiles::CleanAddonFolders;
+
 namespace {
 
 // Records the add-ons it is asked to run.
@@ -25,6 +27,38 @@ public:
     }
     QStringList runs;
 };
+
+// An app of the user's that says where it made its report; its path, empty
+// when it could not be written.
+QString installReportApp()
+{
+    using namespace addonfiles;
+    const QString path = QDir(userApps()).filePath(QStringLiteral("report.js"));
+    const bool written = writeScript(path, QStringLiteral("ch.test.report"),
+        QStringLiteral("Report"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") },
+            { QStringLiteral("doctype"), QStringLiteral("nodocument") } },
+        QStringLiteral("function exec() {\n"
+                       "  Kivara.application.addMessage('report made ' + "
+                       "(Kivara.document ? 'on a document' : 'on none'));\n}\n"));
+    const QJsonArray apps { QJsonObject { { QStringLiteral("filterpath"), path },
+        { QStringLiteral("disabled"), false } } };
+    return written
+            && write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
+                QJsonDocument(QJsonObject { { QStringLiteral("apps"), apps } }).toJson())
+        ? path
+        : QString();
+}
+
+QStringList reportsMade(WindowFixture& f)
+{
+    QStringList texts;
+    for (const TipoMessaggio& m : f.messages.GetListaMessaggi()) {
+        if (m.testo.startsWith(QLatin1String("report made")))
+            texts << m.testo;
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -57,51 +91,42 @@ void AsyncScriptReportCreatorTest::refreshRunsTheAddonOnItsWindowOnce()
     QVERIFY(other->runs.isEmpty());
 }
 
+// The add-on ran on a window that is gone: a refresh runs it on no other
+// window and on none.
 void AsyncScriptReportCreatorTest::nothingRunsOnceTheWindowIsClosed()
 {
     WindowFixture f;
+    const CleanAddonFolders clean;
+    const QString path = installReportApp();
+    QVERIFY(!path.isEmpty());
     KivCartella* documento = f.add(DocumentBuilder().systemKeys());
     auto* window = new AddonWindow(documento, nullptr, {});
     QMdiSubWindow* frame = f.area->addSubWindow(window);
     f.area->setActiveSubWindow(frame);
     window->show();
-    AsyncScriptReportCreator creator(QStringLiteral("/apps/report.js"));
+    AsyncScriptReportCreator creator(path);
     QPointer<AddonWindow> gone(window);
     delete frame;
     QVERIFY(!gone);
+    auto* other = new AddonWindow(documento, nullptr, {});
+    f.area->setActiveSubWindow(f.area->addSubWindow(other));
+    other->show();
     creator.CreateDocumentAsync();
+    QVERIFY(other->runs.isEmpty());
+    QVERIFY(reportsMade(f).isEmpty());
 }
 
 // An add-on run with no document open makes its report again on none, also
 // once a window has opened since.
 void AsyncScriptReportCreatorTest::withoutAWindowTheAddonRunsOnNone()
 {
-    using namespace addonfiles;
     WindowFixture f;
     const CleanAddonFolders clean;
-    const QString path = QDir(userApps()).filePath(QStringLiteral("report.js"));
-    QVERIFY(writeScript(path, QStringLiteral("ch.test.report"), QStringLiteral("Report"),
-        { { QStringLiteral("task"), QStringLiteral("app.command") },
-            { QStringLiteral("doctype"), QStringLiteral("nodocument") } },
-        QStringLiteral("function exec() {\n"
-                       "  Kivara.application.addMessage('report made ' + "
-                       "(Kivara.document ? 'on a document' : 'on none'));\n}\n")));
-    const QJsonArray apps { QJsonObject { { QStringLiteral("filterpath"), path },
-        { QStringLiteral("disabled"), false } } };
-    QVERIFY(write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
-        QJsonDocument(QJsonObject { { QStringLiteral("apps"), apps } }).toJson()));
-    const auto made = [&f]() {
-        QStringList texts;
-        for (const TipoMessaggio& m : f.messages.GetListaMessaggi()) {
-            if (m.testo.startsWith(QLatin1String("report made")))
-                texts << m.testo;
-        }
-        return texts;
-    };
-
+    const QString path = installReportApp();
+    QVERIFY(!path.isEmpty());
     AsyncScriptReportCreator creator(path);
     creator.CreateDocumentAsync();
-    QCOMPARE(made(), QStringList { QStringLiteral("report made on none") });
+    QCOMPARE(reportsMade(f), QStringList { QStringLiteral("report made on none") });
 
     KivCartella* documento = f.add(DocumentBuilder().systemKeys());
     auto* window = new AddonWindow(documento, nullptr, {});
@@ -109,7 +134,7 @@ void AsyncScriptReportCreatorTest::withoutAWindowTheAddonRunsOnNone()
     window->show();
     creator.CreateDocumentAsync();
     QVERIFY(window->runs.isEmpty());
-    QCOMPARE(made().size(), 2);
+    QCOMPARE(reportsMade(f).size(), 2);
 }
 
 KIVARA_REGISTER_TEST(AsyncScriptReportCreatorTest)
