@@ -68,7 +68,8 @@ void FileDownloaderTest::freeNames()
         if (t.endsWith(QLatin1Char('/'))) {
             QVERIFY(QDir(dir.path()).mkdir(t.chopped(1)));
         } else if (t.endsWith(QLatin1Char('@'))) {
-            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(t.chopped(1))));
+            QVERIFY(
+                QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(t.chopped(1))));
         } else {
             QFile f(dir.filePath(t));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -254,10 +255,10 @@ void FileDownloaderTest::neverWritesThroughALink()
     FileDownloader* downloader = FileDownloader::instance(nullptr);
     QSignalSpy stored(downloader, &FileDownloader::FileDownloaded);
     QSignalSpy finished(downloader, &FileDownloader::DownloadFinished);
-    const quint64 report = downloader->startDownload(
-        dir.path(), QUrl(QStringLiteral("https://127.0.0.1:%1/report.txt").arg(server.serverPort())));
-    const quint64 notes = downloader->startDownload(
-        dir.path(), QUrl(QStringLiteral("https://127.0.0.1:%1/notes.txt").arg(server.serverPort())));
+    const quint64 report = downloader->startDownload(dir.path(),
+        QUrl(QStringLiteral("https://127.0.0.1:%1/report.txt").arg(server.serverPort())));
+    const quint64 notes = downloader->startDownload(dir.path(),
+        QUrl(QStringLiteral("https://127.0.0.1:%1/notes.txt").arg(server.serverPort())));
     QVERIFY(report != 0 && notes != 0 && report != notes);
     QTRY_COMPARE(finished.count(), 2);
     QMap<quint64, QString> paths;

@@ -123,9 +123,10 @@ void Rss2FileTest::publicationDate_data()
     // A pair that is no number is no time, never another hour.
     QTest::newRow("letter in the minutes")
         << "07 Sep 2002 10:1x:00 GMT" << QDate(2002, 9, 7) << QTime();
-    QTest::newRow("sign in the hours") << "07 Sep 2002 +1:15:00 GMT" << QDate(2002, 9, 7) << QTime();
-    QTest::newRow("other digits")
-        << QString::fromUtf8("07 Sep 2002 10:\u0661\u0665:00 GMT") << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("sign in the hours")
+        << "07 Sep 2002 +1:15:00 GMT" << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("other digits") << QString::fromUtf8("07 Sep 2002 10:\u0661\u0665:00 GMT")
+                                  << QDate(2002, 9, 7) << QTime();
     // Two-digit years, as RFC 822 writes them, in the program's century window.
     QTest::newRow("two-digit year")
         << "Fri, 3 Aug 07 11:32:54 GMT" << QDate(2007, 8, 3) << QTime(11, 32, 54);

@@ -58,6 +58,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,7 +74,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QMap>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -1126,7 +1126,8 @@ void Kiv80Test::droppedLinksGoThroughTheDownloader()
         }
     });
     watcher.start(20);
-    const QUrl link(QStringLiteral("https://127.0.0.1:%1/files/ledger.ac2").arg(server.serverPort()));
+    const QUrl link(
+        QStringLiteral("https://127.0.0.1:%1/files/ledger.ac2").arg(server.serverPort()));
     const QString firstName = FileDownloader::freeFileName(QDir::tempPath(), link);
     dropUrls(*window, { link });
     QTRY_COMPARE(ToolMgr::cartMgr->GetKivCartellaCount(), 1);
@@ -1206,11 +1207,11 @@ void Kiv80Test::aDropOpensItsOwnDownloadOnly()
                                                                    : QStringLiteral("Other")));
     };
     // The dropped book comes late; the other one at once.
-    server.delay = [](const QString& path) {
-        return path.startsWith(QLatin1String("/dropped")) ? 500 : 0;
-    };
+    server.delay
+        = [](const QString& path) { return path.startsWith(QLatin1String("/dropped")) ? 500 : 0; };
     dropUrls(*window,
-        { QUrl(QStringLiteral("https://127.0.0.1:%1/dropped/ledger.ac2").arg(server.serverPort())) });
+        { QUrl(
+            QStringLiteral("https://127.0.0.1:%1/dropped/ledger.ac2").arg(server.serverPort())) });
     downloader->startDownload(QDir::tempPath(),
         QUrl(QStringLiteral("https://127.0.0.1:%1/other/ledger.ac2").arg(server.serverPort())));
     QTRY_COMPARE(arrived.size(), 2);

@@ -32,8 +32,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 

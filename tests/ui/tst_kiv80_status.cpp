@@ -123,7 +123,8 @@ void Kiv80StatusTest::theProgramsOwnWorkNamesNothing()
     const QString before = status(*window);
     LibroContabile libro;
     QVERIFY(libro.valido());
-    QVERIFY(libro.motore->GetJournalTransactions(JournalTransactionsParam::GetParamSchedaConto(), true));
+    QVERIFY(libro.motore->GetJournalTransactions(
+        JournalTransactionsParam::GetParamSchedaConto(), true));
     QCOMPARE(status(*window), before);
 
     {

@@ -34,15 +34,15 @@ QString installReportApp()
 {
     using namespace addonfiles;
     const QString path = QDir(userApps()).filePath(QStringLiteral("report.js"));
-    const bool written = writeScript(path, QStringLiteral("ch.test.report"),
-        QStringLiteral("Report"),
-        { { QStringLiteral("task"), QStringLiteral("app.command") },
-            { QStringLiteral("doctype"), QStringLiteral("nodocument") } },
-        QStringLiteral("function exec() {\n"
-                       "  Kivara.application.addMessage('report made ' + "
-                       "(Kivara.document ? 'on a document' : 'on none'));\n}\n"));
-    const QJsonArray apps { QJsonObject { { QStringLiteral("filterpath"), path },
-        { QStringLiteral("disabled"), false } } };
+    const bool written
+        = writeScript(path, QStringLiteral("ch.test.report"), QStringLiteral("Report"),
+            { { QStringLiteral("task"), QStringLiteral("app.command") },
+                { QStringLiteral("doctype"), QStringLiteral("nodocument") } },
+            QStringLiteral("function exec() {\n"
+                           "  Kivara.application.addMessage('report made ' + "
+                           "(Kivara.document ? 'on a document' : 'on none'));\n}\n"));
+    const QJsonArray apps { QJsonObject {
+        { QStringLiteral("filterpath"), path }, { QStringLiteral("disabled"), false } } };
     return written
             && write(QDir(userApps()).filePath(QStringLiteral("apps.cfg")),
                 QJsonDocument(QJsonObject { { QStringLiteral("apps"), apps } }).toJson())

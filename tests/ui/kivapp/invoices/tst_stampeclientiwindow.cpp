@@ -537,9 +537,9 @@ void StampeClientiWindowTest::invoiceFavouriteDefaults()
         bool mark;
         QStringList numbers;
         const char* radio;
-    } const cases[] = { { true, {}, "invoiceUnprintedRadioButton" },
-        { false, {}, "invoiceDateRadioButton" },
-        { false, { QStringLiteral("7") }, "invoiceNoRadioButton" } };
+    } const cases[]
+        = { { true, {}, "invoiceUnprintedRadioButton" }, { false, {}, "invoiceDateRadioButton" },
+              { false, { QStringLiteral("7") }, "invoiceNoRadioButton" } };
     for (const auto& c : cases) {
         StampaFatture_Creator creator(b.motore, c.numbers);
         static_cast<StampaFatture_Parametri*>(creator.GetParametriDlg())->aggiornaColonnaStampato
