@@ -15,11 +15,9 @@
 #include "system/cstringconversione.h"
 #include "system/csystem.h"
 
-#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -188,39 +186,6 @@ bool ConverterToXml::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista
     const bool completo = Add_Row_All(out, tabella, vista);
     out << "</Table>\n";
     tabella->Index_RemoveAll();
-    return completo;
-}
-
-bool ConverterToXml::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
-    const std::function<bool(int)>& riempi)
-{
-    if (!tabella || pezzi <= 1)
-        return ConverterToBase::Add_TabellaAPezzi(out, tabella, vista, pezzi, riempi);
-    if (!riempi(0))
-        return false;
-    const QString nome = GetNomeTabellaCompleto(tabella, param.usaNomiXML);
-    // The range counts the rows of the whole table.
-    if (!param.selectionOnly) {
-        param.selFirstRow = 0;
-        param.selLastRow = std::numeric_limits<int>::max();
-    }
-    addTableHead(out, tabella, vista);
-    const QVector<TipoColonna> colonne = rowColumns(tabella, vista);
-    out << "<RowList>\n";
-    QSet<QString> nomi;
-    bool completo = true;
-    int primo = 0;
-    for (int pezzo = 0; completo && pezzo < pezzi; ++pezzo) {
-        if (pezzo > 0 && !riempi(pezzo))
-            return false;
-        tabella->Index_SetAll(nome, &nomi);
-        completo = addRows(out, tabella, colonne, primo);
-        tabella->Index_RemoveAll();
-        primo += tabella->GetNrRighe();
-    }
-    if (completo)
-        out << "</RowList>\n";
-    out << "</Table>\n";
     return completo;
 }
 

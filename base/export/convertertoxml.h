@@ -21,11 +21,6 @@ public:
     bool Add_FileBegin(QTextStream& out, KivCartella* cartella) override;
     bool Add_FileEnd(QTextStream& out) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
-    // One table element whatever the pieces: the description and lists as
-    // the first piece gives them, then the rows of each piece numbered on,
-    // their Index names unique over the whole table.
-    bool Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
-        const std::function<bool(int)>& riempi) override;
 
     bool Add_FileInfo(QTextStream& out, KivCartella* cartella);
     bool Add_StyleList(QTextStream& out, KivCartella* cartella);

@@ -272,15 +272,10 @@ public:
     // the table cannot be made. With ricalcolaCassa a cash book's running
     // balance is brought up to date first, as the user sees it.
     KDTabDati* GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa);
-    // The same journal for a writer that takes its rows piece by piece: the
-    // table as GiornaleCalcola leaves it, but without rows, and in `righe`
-    // the transactions' row numbers it holds, in order; then
-    // GiornaleRighe puts those from `da` to `a` (excluded) in place of the
-    // rows it held, their unique numbers following those of the rows
-    // before; a journal of no transactions holds one empty row. A large
-    // book's copy of every transaction is then never held at once.
-    KDTabDati* GiornalePrepara(
-        const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa, std::vector<int>& righe);
+    // Copies of the transactions numbered in `righe` from `da` to `a`
+    // (excluded) in place of the rows the journal table held, their unique
+    // numbers following those of the rows before; a journal of no
+    // transactions holds one empty row.
     void GiornaleRighe(KDTabDati* tabella, const std::vector<int>& righe, size_t da, size_t a);
     static constexpr int IdGiornale = 160;
     // First and last date of a period of the accounting year given as an

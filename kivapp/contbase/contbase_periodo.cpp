@@ -102,19 +102,6 @@ KDTabDati* ContBase::GiornaleCalcola(const DatiSelezionaPeriodo& periodo, bool r
     return tabella;
 }
 
-KDTabDati* ContBase::GiornalePrepara(
-    const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa, std::vector<int>& righe)
-{
-    if (!GetCartella() || !tabMov)
-        return nullptr;
-    WaitToolAccess attesa(3);
-    KDTabDati* tabella = giornaleScegli(periodo, ricalcolaCassa, attesa, righe);
-    if (!tabella || cancelled(attesa))
-        return nullptr;
-    giornaleFinisci(periodo, tabella);
-    return tabella;
-}
-
 KDTabDati* ContBase::giornaleScegli(const DatiSelezionaPeriodo& periodo, bool ricalcolaCassa,
     const WaitToolAccess& attesa, std::vector<int>& scelte)
 {

@@ -28,7 +28,6 @@
 #include <QPointer>
 #include <QTextStream>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -40,9 +39,6 @@ const QString xmlVatReportPeriods = QStringLiteral("VatReportPeriods");
 // The document's file-information table, made anew by each statistics run.
 constexpr int IdFileInformation = 1000;
 const QString xmlAccountsCards = QStringLiteral("AccountsCards");
-// The rows of a journal piece written to XML: a copy of this many
-// transactions is held at once (about 600 kB).
-constexpr size_t journalRowsPerPiece = 5000;
 
 // The first header of a catalogue text in the document's language.
 QString firstHeader(KivCartella* cartella, ContaText::TextId id)
@@ -327,7 +323,7 @@ void ConvertToContaBase::addEnhancedReport(int idItem)
         titolo = ReportBilancioText(motore->IsDoppia() ? ReportBilancioText::REP_DIALOG_CAPTION2
                                                        : ReportBilancioText::REP_DIALOG_CAPTION,
             -1)
-                     .translate(nullptr);
+                     .source();
     Report::DocumentNode documento(titolo);
     Report::CssStyleSheet stile;
     // The report shows its own errors; the export goes on with what it made.
@@ -337,46 +333,13 @@ void ConvertToContaBase::addEnhancedReport(int idItem)
 
 bool ConvertToContaBase::addJournal()
 {
-    const bool esistente = cartella->GetTabDati(ContBase::IdGiornale) != nullptr;
-    ContBase* motore = GetContBase();
-    const DatiSelezionaPeriodo& periodo = GetParametriCB()->periodo;
-    bool scritto = true;
-    KDTabDati* giornale = nullptr;
-    if (esistente || parametri->tipo != ConvertTo_Parametri::Xml) {
-        giornale = motore->GiornaleCalcola(periodo, false);
-        if (!giornale)
-            return true;
-        scritto = addPart([&](QTextStream& out) {
-            return writer->Add_Tabella(out, giornale, GetVistaTabella(P::IdItemGiornale, giornale));
-        });
-    } else {
-        // A journal made for the XML alone goes in pieces: a large book's copy
-        // of every transaction is never held at once.
-        std::vector<int> righe;
-        giornale = motore->GiornalePrepara(periodo, false, righe);
-        if (!giornale)
-            return true;
-        const size_t pezzi
-            = std::max<size_t>(1, (righe.size() + journalRowsPerPiece - 1) / journalRowsPerPiece);
-        const auto riempi = [&](int pezzo) {
-            const size_t da = size_t(pezzo) * journalRowsPerPiece;
-            motore->GiornaleRighe(
-                giornale, righe, da, std::min(righe.size(), da + journalRowsPerPiece));
-            return true;
-        };
-        scritto = addPart([&](QTextStream& out) {
-            return writer->Add_TabellaAPezzi(
-                out, giornale, GetVistaTabella(P::IdItemGiornale, giornale), int(pezzi), riempi);
-        });
-    }
-    // A journal table made for the export goes once written: the document
-    // stays as it was, and a large book's copy of every transaction is not
-    // held through the rest of the export.
-    if (!esistente) {
-        cartella->DeleteKivDataUnit(giornale, false);
-        releaseFreed();
-    }
-    return scritto;
+    // The journal table made here stays in the document after the export.
+    KDTabDati* giornale = GetContBase()->GiornaleCalcola(GetParametriCB()->periodo, false);
+    if (!giornale)
+        return true;
+    return addPart([&](QTextStream& out) {
+        return writer->Add_Tabella(out, giornale, GetVistaTabella(P::IdItemGiornale, giornale));
+    });
 }
 
 void ConvertToContaBase::computeVatReport()

@@ -135,8 +135,6 @@ private slots:
     void hostileTextsStayWellFormed();
     void columnWithoutXmlNameIsLeftOut();
     void everyTableOfABookReadsBack();
-    void tableInPiecesIsOneTable_data();
-    void tableInPiecesIsOneTable();
 };
 
 void ConverterToXmlTest::wholeBookReadsBack()
@@ -467,90 +465,6 @@ void ConverterToXmlTest::everyTableOfABookReadsBack()
         }
     }
     QVERIFY(compared > 100);
-}
-
-void ConverterToXmlTest::tableInPiecesIsOneTable_data()
-{
-    QTest::addColumn<bool>("selectionOnly");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::addColumn<QStringList>("ids");
-    QTest::newRow("whole") << false << 0 << 0 << QStringList({ "1", "2", "3", "4", "5" });
-    // The selection counts the rows of the whole table, across pieces.
-    QTest::newRow("selection") << true << 1 << 3 << QStringList({ "2", "3", "4" });
-    QTest::newRow("no first row") << true << -1 << 3 << QStringList();
-}
-
-// A table made in pieces is written as the one table it is: its head once,
-// its rows numbered on from piece to piece, each keeping its own unique
-// number, and names in the Index column unique over the whole table.
-void ConverterToXmlTest::tableInPiecesIsOneTable()
-{
-    QFETCH(bool, selectionOnly);
-    QFETCH(int, first);
-    QFETCH(int, last);
-    QFETCH(QStringList, ids);
-    Book book;
-    KDTabDati* table = book.transactions;
-    ColonnaList view = table->GetVisteList().GetVista(1);
-    view.append(column(1, QStringLiteral("Index"), TVC_TESTO));
-    table->GetVisteList().SetVista(view);
-    // Equal keys in different pieces: their names must still differ.
-    table->NrCampoChiaveSet(ColDescription);
-    const QStringList keys = { "a", "b", "a", "c", "a" };
-    RigaList* rows = table->GetRigheMap(KDTabDati::ListaBase);
-    rows->listaRighe.clear();
-    std::vector<std::unique_ptr<TipoRiga>> all;
-    for (int i = 0; i < keys.size(); ++i) {
-        auto row = std::make_unique<TipoRiga>();
-        row->CampoDatiSet(ColDescription, keys.at(i));
-        row->CampoDatiSet(ColAmount, QString::number(i + 1));
-        row->nrUnico = 100 + i;
-        all.push_back(std::move(row));
-    }
-    const auto fill = [&](int from, int to) {
-        rows->listaRighe.clear();
-        for (int i = from; i < to; ++i)
-            rows->listaRighe.push_back(std::make_unique<TipoRiga>(*all[size_t(i)]));
-    };
-    const auto write = [&](const std::function<bool(ConverterToXml&, QTextStream&)>& how) {
-        ConvertTo_Parametri param(ConvertTo_Parametri::Xml, &book.cartella, nullptr);
-        param.InitValues();
-        param.includiFieldList = true;
-        param.selectionOnly = selectionOnly;
-        param.selFirstRow = first;
-        param.selLastRow = last;
-        ConverterToXml writer(param);
-        QString text;
-        QTextStream out(&text);
-        const bool ok = how(writer, out);
-        out.flush();
-        return ok ? text : QStringLiteral("<failed>");
-    };
-
-    fill(0, keys.size());
-    const QString whole = write([&](ConverterToXml& writer, QTextStream& out) {
-        return writer.Add_Tabella(out, table, 1);
-    });
-    const Read read = parse(whole.toUtf8());
-    QCOMPARE(read.attributes.value(QStringLiteral("Table/RowList/Row@ID")), ids);
-    // Equal keys get even suffixes by their order in the whole table.
-    const QStringList names = { "Transactions_a", "Transactions_b", "Transactions_a_2",
-        "Transactions_c", "Transactions_a_4" };
-    QStringList expected;
-    for (const QString& id : ids)
-        expected << names.at(id.toInt() - 1);
-    QCOMPARE(read.texts.value(QStringLiteral("Table/RowList/Row/Index")), expected);
-    const int bounds[] = { 0, 2, 4, 5 };
-    const QString inPieces = write([&](ConverterToXml& writer, QTextStream& out) {
-        return writer.Add_TabellaAPezzi(out, table, 1, 3, [&](int piece) {
-            fill(bounds[piece], bounds[piece + 1]);
-            return true;
-        });
-    });
-    QCOMPARE(inPieces, whole);
-    // The Index names are the writer's while it writes, and gone after.
-    QVERIFY(rows->at(0)->CampoDatiGetString(1).isEmpty());
 }
 
 KIVARA_REGISTER_TEST(ConverterToXmlTest)

@@ -162,7 +162,7 @@ private slots:
     void incomeExpenseBookByPeriodAndCards();
     void xmlAndHtmlOfTheBook();
     void xmlCardsOfALargeBookReadTheJournalsOfTheirGroups();
-    void xmlJournalOfALargeBookInPiecesIsTheWholeJournal();
+    void xmlJournalOfALargeBookIsTheJournalTheDocumentKeeps();
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
@@ -235,12 +235,13 @@ void ConvertToContaBaseTest::doubleEntryBookWithItsComputedParts()
     QCOMPARE(tables[16].column("Description"), QStringList({ "Total transactions" }));
     QVERIFY(rowValues(tables[5], "Id", "FileTypeGroup", { "Value" }) == QStringList { "100" });
 
-    // The journal table made for the export is gone again; one the document
-    // had stays.
-    QVERIFY(!libro.cartella->GetTabDati(ContBase::IdGiornale));
-    QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo(), false));
+    // The journal table made for the export stays in the document, with the
+    // journal of the export period.
+    KDTabDati* giornale = libro.cartella->GetTabDati(ContBase::IdGiornale);
+    QVERIFY(giornale);
+    QCOMPARE(giornale->GetNrRighe(), 3);
     QCOMPARE(names(exportBook(libro, {})), names(tables));
-    QVERIFY(libro.cartella->GetTabDati(ContBase::IdGiornale));
+    QCOMPARE(libro.cartella->GetTabDati(ContBase::IdGiornale), giornale);
 }
 
 // The journal table of an export copies every transaction: the parse the
@@ -429,14 +430,12 @@ void ConvertToContaBaseTest::xmlCardsOfALargeBookReadTheJournalsOfTheirGroups()
     QCOMPARE(cards(), intere);
 }
 
-// The XML's journal of a large book is written piece by piece, from copies
-// of some transactions at a time: the same table as the journal the
-// document holds, written whole.
-void ConvertToContaBaseTest::xmlJournalOfALargeBookInPiecesIsTheWholeJournal()
+// The XML's journal of a large book is the whole journal, and the journal
+// table the export made keeps every row of it.
+void ConvertToContaBaseTest::xmlJournalOfALargeBookIsTheJournalTheDocumentKeeps()
 {
     DoubleEntryBook libro;
     QVERIFY(libro.valido());
-    // Rows of their own texts, posting nothing, make three pieces.
     RigaList* righe = libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
     for (int i = 0; righe->count() < 11000; ++i) {
         TipoRiga riga;
@@ -457,15 +456,14 @@ void ConvertToContaBaseTest::xmlJournalOfALargeBookInPiecesIsTheWholeJournal()
         const int end = xml.indexOf(QLatin1String("</Table>"), start);
         return start < 0 || end < 0 ? QString() : xml.mid(start, end - start);
     };
-    const QString aPezzi = journal();
-    QVERIFY(!libro.cartella->GetTabDati(ContBase::IdGiornale));
-    QCOMPARE(aPezzi.count(QLatin1String("<Row ")), 11000);
-    QVERIFY(aPezzi.contains(QLatin1String("<Row ID=\"11000\">")));
-    QVERIFY(aPezzi.contains(QLatin1String("<Description>row 5001</Description>")));
-
-    // The document's own journal is refreshed and written whole.
-    QVERIFY(libro.motore->GiornaleCalcola(DatiSelezionaPeriodo(), false));
-    QCOMPARE(journal(), aPezzi);
+    const QString scritto = journal();
+    QCOMPARE(scritto.count(QLatin1String("<Row ")), 11000);
+    QVERIFY(scritto.contains(QLatin1String("<Row ID=\"11000\">")));
+    QVERIFY(scritto.contains(QLatin1String("<Description>row 5001</Description>")));
+    KDTabDati* giornale = libro.cartella->GetTabDati(ContBase::IdGiornale);
+    QVERIFY(giornale);
+    QCOMPARE(giornale->GetNrRighe(), 11000);
+    QCOMPARE(journal(), scritto);
 }
 
 void ConvertToContaBaseTest::pdfWithTheEnhancedReport()
