@@ -300,7 +300,9 @@ void CCmdExecute::Execute_Cartella(CmdExecute_param& p)
         if (engine && c == QLatin1String("calc_simple"))
             engine->RicalcolaSemplice();
         else if (engine)
-            engine->RicalcolaTutto();
+            // The command ends with the recalculation: no report follows
+            // that would read the transactions' parse.
+            engine->RicalcolaTuttoSenzaParse();
         return;
     }
     if (c == QLatin1String("file_show")) {

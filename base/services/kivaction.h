@@ -96,6 +96,8 @@ public:
     virtual KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& param);
     virtual void RicalcolaSemplice();
     virtual void RicalcolaTutto();
+    // A full recalculation that keeps nothing for a report after it.
+    virtual void RicalcolaTuttoSenzaParse() { RicalcolaTutto(); }
     virtual bool RigheProtette(
         const TabDatiPosition& posizione, int primaRiga, int ultimaRiga, TextDef& messaggio);
     virtual bool Rinomina_IsAvailable(const TabDatiPosition& posizione);

@@ -225,8 +225,6 @@ public:
     // Lets go of what the last full recalculation kept for the next journal
     // build; the base keeps nothing.
     virtual void DropParsedTransactions() { }
-    // A full recalculation that keeps nothing for the next journal build.
-    virtual void RicalcolaTuttoSenzaParse() { RicalcolaTutto(); }
     // The second currency of a multi-currency double-entry file: its current
     // rate taken before amounts are turned into it, then an amount of a
     // currency (or, failing that, its base amount) in the second currency

@@ -157,6 +157,7 @@ class ConvertToContaBaseTest : public QObject
 private slots:
     void doubleEntryBookWithItsComputedParts();
     void journalTableHoldsNoKeptParseBesideIt();
+    void batchRecalculationKeepsNoParse();
     void exportPeriodAndSubPeriods_data();
     void exportPeriodAndSubPeriods();
     void incomeExpenseBookByPeriodAndCards();
@@ -275,6 +276,39 @@ void ConvertToContaBaseTest::journalTableHoldsNoKeptParseBesideIt()
     QCOMPARE(named(senza, QStringLiteral("AccountsReport")).first().rows, conti.first().rows);
     QCOMPARE(rowValues(conti.first(), "Account", "1000", { "Balance_1", "Balance_9" }),
         QStringList({ "-8", "158" }));
+}
+
+// The batch recalculation ends its command: no report follows it that
+// would read a parse of the transactions, so none is kept beside the book,
+// and the balances are those of any full recalculation.
+void ConvertToContaBaseTest::batchRecalculationKeepsNoParse()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    ContDoppia* doppia = libro.motore->GetContDoppia();
+    QVERIFY(doppia);
+    const RigaList& righe = *libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    const auto balances = [&libro] {
+        QStringList values;
+        const RigaList& conti = *libro.motore->tabConti->GetRigheMap(KDTabDati::ListaBase);
+        for (int r = 0; r < conti.count(); ++r)
+            for (const int ncd : { 1025, 1026, 1027 })
+                values << conti.at(r)->CampoDatiGetString(ncd);
+        return values;
+    };
+    libro.motore->RicalcolaTutto();
+    QVERIFY(doppia->ParsedTransactions(righe));
+    const QStringList computed = balances();
+    QVERIFY(!computed.join(QString()).isEmpty());
+
+    CmdExecute_param p;
+    p.ExtractParameters_FromRunArg({ "-cmd=calc_all" });
+    p.document = libro.cartella.get();
+    CCmdExecute().Execute(p);
+    QCOMPARE(p.errorCode, 0);
+    QVERIFY(p.handled);
+    QVERIFY(!doppia->ParsedTransactions(righe));
+    QCOMPARE(balances(), computed);
 }
 
 void ConvertToContaBaseTest::exportPeriodAndSubPeriods_data()
