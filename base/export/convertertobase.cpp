@@ -35,15 +35,6 @@ bool ConverterToBase::Add_Tabella(QTextStream&, KDTabDati*, int)
     return true;
 }
 
-bool ConverterToBase::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista,
-    int pezzi, const std::function<bool(int)>& riempi)
-{
-    for (int pezzo = 0; pezzo < pezzi; ++pezzo)
-        if (!riempi(pezzo) || !Add_Tabella(out, tabella, vista))
-            return false;
-    return true;
-}
-
 bool ConverterToBase::Open_Gruppo_Tabelle(const QString&)
 {
     return true;

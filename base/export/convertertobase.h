@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class ExportSpool;
@@ -37,12 +36,6 @@ public:
     virtual bool Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles);
     // One table as text; false stops the export before anything is written.
     virtual bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista);
-    // One table too long to hold at once, made in `pezzi` pieces, each
-    // starting a page: `riempi(i)` fills the table with piece i, as often
-    // as the writer asks, false when it cannot. Here each piece is taken as
-    // a table in turn.
-    virtual bool Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
-        const std::function<bool(int)>& riempi);
     // File begin, the collected tables and file end, in UTF-8.
     virtual bool WriteAll(QIODevice* device, KivCartella* cartella);
     // Groups of tables (the index of HTML, the bookmarks of PDF).

@@ -164,18 +164,6 @@ public:
     virtual bool Rinomina_Conto(Rinomina_Parametri& parametri);
     virtual bool SchedaConto_Calcola(SchedaConto_Parametri& parametri);
     virtual bool SchedaConto_CreaSchede(SchedaConto_Parametri& parametri);
-    // The run of cards SchedaConto_CreaSchede makes, cut for a writer that
-    // takes it piece by piece: the texts of each piece in order, each piece
-    // starting a page. A piece holds its cards and their pages besides its
-    // journal: the groups of SchedaConto_GruppiConti, but of half the size.
-    // One piece of all when the cards do not start pages or are not
-    // grouped.
-    QList<QStringList> SchedaConto_Pezzi(const SchedaConto_Parametri& parametri);
-    // Piece `pezzo` of those into the card table, its rows those the whole
-    // run has there; `altre`, false before the first piece, tells whether
-    // a card came before.
-    bool SchedaConto_CreaPezzo(
-        SchedaConto_Parametri& parametri, const QList<QStringList>& pezzi, int pezzo, bool& altre);
     // Replaces the document's and the engine's base data; with a command the
     // keys as they were are recorded in it.
     virtual void SetDatiBase(
@@ -211,10 +199,10 @@ public:
     // is small or a text is not one account.
     QHash<QString, QSet<QString>> SchedaConto_GruppiConti(
         const SchedaConto_Parametri& parametri, const QStringList& conti);
-    // The same cut in groups of half a piece's size (SchedaConto_Pezzi),
-    // however many the book takes: for a writer that writes each card as
-    // soon as it is made, and so holds only the journal of one group, whose
-    // memory then does not grow with the book.
+    // The same cut in groups of a quarter of a group's size, however many
+    // the book takes: for a writer that writes each card as soon as it is
+    // made, and so holds only the journal of one group, whose memory then
+    // does not grow with the book.
     QHash<QString, QSet<QString>> SchedaConto_GruppiPezzi(
         const SchedaConto_Parametri& parametri, const QStringList& conti);
 
@@ -815,7 +803,8 @@ private:
     // GiornaleCalcola after its rows: its header, period and display order.
     void giornaleFinisci(const DatiSelezionaPeriodo& periodo, KDTabDati* tabella);
     // The cards of `testi` one after another into the card table, each
-    // reading the journal of its group; `altre` as SchedaConto_CreaPezzo.
+    // reading the journal of its group; `altre`, false before the first
+    // card, tells whether a card came before.
     bool creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,
         const QHash<QString, QSet<QString>>& gruppi, bool& altre);
     // SchedaConto_GruppiConti with groups of about `perGruppo` transactions'

@@ -50,15 +50,11 @@ constexpr int opTotals = 6;
 // once, and the most groups (each a pass over every transaction).
 constexpr int transactionsPerGroup = 12500;
 constexpr int maxGroups = 8;
-// A piece of cards laid out at once holds its cards and their pages besides
-// its journal: half a group, however many pieces the book takes, so that the
-// memory of a long export does not grow with the book.
-constexpr int transactionsPerPiece = transactionsPerGroup / 2;
-constexpr int maxPieces = std::numeric_limits<int>::max();
 // A writer of each card as soon as it is made holds one group's journal and
-// no pages: half a piece, so that its peak stays below that of the
-// whole-book XML's other parts.
-constexpr int transactionsPerWrittenGroup = transactionsPerPiece / 2;
+// no pages: a quarter of a group, however many groups the book takes, so
+// that its peak stays below that of the whole-book XML's other parts.
+constexpr int transactionsPerWrittenGroup = transactionsPerGroup / 4;
+constexpr int maxWrittenGroups = std::numeric_limits<int>::max();
 
 QString field(const TipoRiga& riga, int ncd)
 {
@@ -100,7 +96,7 @@ QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiConti(
 QHash<QString, QSet<QString>> ContBase::SchedaConto_GruppiPezzi(
     const SchedaConto_Parametri& parametri, const QStringList& conti)
 {
-    return gruppiConti(parametri, conti, transactionsPerWrittenGroup, maxPieces);
+    return gruppiConti(parametri, conti, transactionsPerWrittenGroup, maxWrittenGroups);
 }
 
 QHash<QString, QSet<QString>> ContBase::gruppiConti(const SchedaConto_Parametri& parametri,
@@ -183,41 +179,6 @@ bool ContBase::SchedaConto_CreaSchede(SchedaConto_Parametri& richiesta)
     return creaSchede(parametri, testi, SchedaConto_GruppiConti(parametri, testi), altre);
 }
 
-QList<QStringList> ContBase::SchedaConto_Pezzi(const SchedaConto_Parametri& richiesta)
-{
-    SchedaConto_Parametri parametri = richiesta;
-    const QStringList testi = cardTexts(parametri);
-    const QHash<QString, QSet<QString>> gruppi
-        = gruppiConti(parametri, testi, transactionsPerPiece, maxPieces);
-    if (!parametri.conFinePagina || gruppi.isEmpty())
-        return { testi };
-    QList<QStringList> pezzi;
-    for (int i = 0; i < testi.size(); ++i) {
-        if (i == 0 || gruppi.value(testi.at(i)) != gruppi.value(testi.at(i - 1)))
-            pezzi.append(QStringList());
-        pezzi.last().append(testi.at(i));
-    }
-    return pezzi;
-}
-
-bool ContBase::SchedaConto_CreaPezzo(
-    SchedaConto_Parametri& richiesta, const QList<QStringList>& pezzi, int pezzo, bool& altre)
-{
-    SchedaConto_Parametri parametri = richiesta;
-    const QStringList& testi = pezzi.at(pezzo);
-    if (pezzi.size() == 1)
-        return creaSchede(parametri, testi, SchedaConto_GruppiConti(parametri, testi), altre);
-    QHash<QString, QSet<QString>> gruppi;
-    const QSet<QString> gruppo(testi.cbegin(), testi.cend());
-    for (const QString& testo : testi)
-        gruppi.insert(testo, gruppo);
-    const bool fatto = creaSchede(parametri, testi, gruppi, altre);
-    // The piece's journal serves no other piece: it goes before the piece's
-    // pages are laid out, not beside them.
-    journal.clear();
-    return fatto;
-}
-
 bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& testi,
     const QHash<QString, QSet<QString>>& gruppi, bool& altre)
 {
@@ -238,7 +199,7 @@ bool ContBase::creaSchede(SchedaConto_Parametri& parametri, const QStringList& t
     sezione.nuovaPagina = parametri.conFinePagina;
     sezione.protezione = TipoRiga::Protetta;
     sezione.valore8 = rigaAggiunta;
-    // Counted over the whole run, as the texts of a piece are only some.
+    // The accounts asked for, whatever texts the run takes.
     const int n = parametri.listaConti.entries.count();
 
     KDTabDati* temporanea = cartella->CreateTabDatiCopiaVuotaTemp(tabSchedaConto->GetId());

@@ -289,44 +289,6 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     return riuscito;
 }
 
-bool ConverterToPdf::Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista,
-    int pezzi, const std::function<bool(int)>& riempi)
-{
-    if (!tabella || pezzi <= 1)
-        return ConverterToBase::Add_TabellaAPezzi(out, tabella, vista, pezzi, riempi);
-    // As one table in parts: the pieces are made and measured, then made
-    // again and written, their rows numbered on.
-    const TablePrint t = tablePrint(*tabella, vista);
-    engine->BeginTableParts();
-    bool riuscito = true;
-    for (const Step passo : { Step::Measure, Step::Write }) {
-        int numero = 1;
-        bool primaParte = true;
-        for (int pezzo = 0; riuscito && pezzo < pezzi; ++pezzo) {
-            riuscito = riempi(pezzo);
-            // Each filling has rows and so row styles of its own.
-            std::unique_ptr<Report::CssStyleSheet> styles;
-            QList<QPair<int, int>> parti = tableParts(t);
-            if (parti.isEmpty() && t.ultima() >= t.prima())
-                parti.append({ t.prima(), t.ultima() });
-            const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
-            for (int p = 0; riuscito && p < parti.size(); ++p) {
-                riuscito = layOutPart(
-                    t, partOf(parti.at(p), !primaParte, numero, sezioni), passo, styles, nullptr);
-                primaParte = false;
-            }
-            numero += tabella->GetNrRighe();
-        }
-        // No piece had a row: the table as the whole would print it.
-        if (riuscito && primaParte) {
-            std::unique_ptr<Report::CssStyleSheet> styles;
-            riuscito = layOutPart(t, Part(), passo, styles, nullptr);
-        }
-    }
-    engine->EndTableParts();
-    return riuscito;
-}
-
 QList<QPair<int, int>> ConverterToPdf::tableParts(const TablePrint& t) const
 {
     KDTabDati& tabella = t.tabella;

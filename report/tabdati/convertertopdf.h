@@ -31,9 +31,6 @@ public:
 
     bool Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles) override;
     bool Add_Tabella(QTextStream& out, KDTabDati* tabella, int vista) override;
-    // The pieces as parts of one table: widths shared, pages numbered on.
-    bool Add_TabellaAPezzi(QTextStream& out, KDTabDati* tabella, int vista, int pezzi,
-        const std::function<bool(int)>& riempi) override;
     // Saves the PDF and reports the engine's layout messages.
     bool WriteAll(QIODevice* device, KivCartella* cartella) override;
     bool Open_Gruppo_Tabelle(const QString& nome) override;

@@ -510,27 +510,20 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
 
     bool riuscito = true;
     if (singola) {
-        // In pieces of a few accounts, so that a large book's cards are not
-        // all held at once.
+        // All cards in the card table, which keeps them after the export.
         schede.listaConti.Seleziona(0, true);
-        const QList<QStringList> pezzi = motore->SchedaConto_Pezzi(schede);
-        const QString intestazione = ContaText(idTitolo, -1).translate(cartella->LangCurrent());
-        bool altre = false;
-        riuscito = writer->Add_TabellaAPezzi(out, scheda, 0, pezzi.size(), [&](int pezzo) {
-            if (pezzo == 0)
-                altre = false;
-            if (!motore->SchedaConto_CreaPezzo(schede, pezzi, pezzo, altre))
-                return false;
-            scheda->SetHeader(intestazione);
-            return true;
-        });
+        riuscito = motore->SchedaConto_CreaSchede(schede);
+        if (riuscito) {
+            scheda->SetHeader(ContaText(idTitolo, -1).translate(cartella->LangCurrent()));
+            riuscito = writer->Add_Tabella(out, scheda, 0);
+        }
     } else {
         const ListaContCampo& voci = schede.listaConti.entries;
         QStringList conti;
         for (int i = 0; i < voci.count(); ++i)
             conti.append(voci.GetReturnValueAtIndex(i));
         // Each card is written as soon as it is made: only its group's
-        // journal is held, in groups of half a piece's size.
+        // journal is held, in groups of a quarter of a group's size.
         const QHash<QString, QSet<QString>> gruppi = motore->SchedaConto_GruppiPezzi(schede, conti);
         WaitToolAccess attesa(voci.count());
         for (int i = 0; riuscito && i < conti.size(); ++i) {

@@ -104,8 +104,7 @@ private slots:
     void severalAccountsEachGetACard();
     void cardsOfALargeBookReadTheJournalsOfTheirGroups();
     void groupsKeepRowsTypedInAnotherCase();
-    void piecesOfALargeBookMakeTheWholeRun();
-    void piecesHoldAnEvenShareOfTheLines();
+    void writtenGroupsHoldAnEvenShareOfTheLines();
     void accountWithoutMovementAlone();
     void balanceMismatchAsksForRecheck();
     void eachBalanceMismatchWarns_data();
@@ -303,40 +302,11 @@ void SchedaContoTest::groupsKeepRowsTypedInAnotherCase()
     QCOMPARE(descrizioni, b.column(1012));
 }
 
-void SchedaContoTest::piecesOfALargeBookMakeTheWholeRun()
-{
-    CardBook b;
-    QVERIFY(b.valido());
-    const QStringList conti { "1000", "2000", "3000", "4000" };
-    SchedaConto_Parametri p = b.largeBookAccounts(conti);
-    QVERIFY(b.otherJournalHeld);
-    QVERIFY(p.conFinePagina);
-    // A piece holds half the transactions a group does: two groups, four
-    // shares of the seven lines, the unused account with the one before.
-    QCOMPARE(b.motore->SchedaConto_GruppiConti(p, conti).value("1000"), QSet<QString>({ "1000" }));
-    const QList<QStringList> pezzi = b.motore->SchedaConto_Pezzi(p);
-    QCOMPARE(pezzi, (QList<QStringList> { { "1000" }, { "2000" }, { "3000", "4000" } }));
-
-    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
-    const QStringList intere[] = { b.column(3), b.column(1012), b.column(1362) };
-    QStringList aPezzi[3];
-    bool altre = false;
-    for (int pezzo = 0; pezzo < pezzi.size(); ++pezzo) {
-        QVERIFY(b.motore->SchedaConto_CreaPezzo(p, pezzi, pezzo, altre));
-        // Its journal is not held beside the piece's pages.
-        QVERIFY(!b.motore->journal);
-        aPezzi[0] += b.column(3);
-        aPezzi[1] += b.column(1012);
-        aPezzi[2] += b.column(1362);
-    }
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(aPezzi[i], intere[i]);
-    QVERIFY(intere[1].contains("Deposit"));
-}
-
-// Where a few accounts take most postings, pieces of as many accounts each
-// would hold most lines in a few pieces: they are cut by the lines instead.
-void SchedaContoTest::piecesHoldAnEvenShareOfTheLines()
+// Where a few accounts take most postings, groups of as many accounts each
+// would hold most lines in a few groups: a writer that writes each card as
+// it is made reads the journals of groups cut by the lines instead, whether
+// or not the cards start pages.
+void SchedaContoTest::writtenGroupsHoldAnEvenShareOfTheLines()
 {
     CardBook b;
     QVERIFY(b.valido());
@@ -355,32 +325,16 @@ void SchedaContoTest::piecesHoldAnEvenShareOfTheLines()
     const QStringList conti { "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000" };
     SchedaConto_Parametri p = b.largeBookAccounts(conti);
     QVERIFY(b.otherJournalHeld);
-    // Lines 13, 1, 12, 0, 1, 1, 1, 1: four shares of at most 8.
-    const QList<QStringList> pezzi = b.motore->SchedaConto_Pezzi(p);
-    QCOMPARE(pezzi,
-        (QList<QStringList> {
-            { "1000" }, { "2000" }, { "3000" }, { "4000", "5000", "6000", "7000", "8000" } }));
-    // A writer that writes each card as it is made reads the journals of
-    // groups of half a piece's size, whether or not the cards start pages:
-    // eight shares of at most 4 lines here, which cut the accounts as the
-    // pieces.
+    // Lines 13, 1, 12, 0, 1, 1, 1, 1: eight shares of at most 4.
+    const QList<QStringList> gruppi {
+        { "1000" }, { "2000" }, { "3000" }, { "4000", "5000", "6000", "7000", "8000" } };
     const QHash<QString, QSet<QString>> perScheda = b.motore->SchedaConto_GruppiPezzi(p, conti);
-    for (const QStringList& pezzo : pezzi)
-        for (const QString& conto : pezzo)
-            QCOMPARE(perScheda.value(conto), QSet<QString>(pezzo.cbegin(), pezzo.cend()));
+    for (const QStringList& gruppo : gruppi)
+        for (const QString& conto : gruppo)
+            QCOMPARE(perScheda.value(conto), QSet<QString>(gruppo.cbegin(), gruppo.cend()));
     SchedaConto_Parametri senzaPagine = p;
     senzaPagine.conFinePagina = false;
     QCOMPARE(b.motore->SchedaConto_GruppiPezzi(senzaPagine, conti), perScheda);
-
-    QVERIFY(b.motore->SchedaConto_CreaSchede(p));
-    const QStringList intere = b.column(1362);
-    QStringList aPezzi;
-    bool altre = false;
-    for (int pezzo = 0; pezzo < pezzi.size(); ++pezzo) {
-        QVERIFY(b.motore->SchedaConto_CreaPezzo(p, pezzi, pezzo, altre));
-        aPezzi += b.column(1362);
-    }
-    QCOMPARE(aPezzi, intere);
 }
 
 void SchedaContoTest::accountWithoutMovementAlone()

@@ -100,7 +100,6 @@ private slots:
     void landscapeViewGivesLandscapePages();
     void selectionPrintsOnlyItsCells();
     void selectionCountsTheColumnsTheViewShows();
-    void tableInPiecesPrintsAsTheWholeTable();
 };
 
 // A class of its own: its tables of thousands of rows take most of the time,
@@ -336,91 +335,6 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     const QStringList drawn = parts.drawing();
     QCOMPARE(drawn.isEmpty(), !grid);
     QCOMPARE(drawn, whole.drawing());
-}
-
-void ConverterToPdfTest::tableInPiecesPrintsAsTheWholeTable()
-{
-    // Sections of 80 rows, each starting a page, with a row that prints
-    // nothing before each but the first, as the account cards come; the
-    // first piece is long enough for parts of its own. Only the last piece
-    // has a row of a style of its own, so its rules are not the first's.
-    Book book;
-    ColonnaList vista = book.transactions->GetVisteList().GetVista(0);
-    DefStruTabStampa stampa = vista.GetDefStruTabStampa();
-    stampa.stNumRiga = true;
-    vista.SetDefStruTabStampa(stampa);
-    QVERIFY(book.transactions->GetVisteList().SetVista(vista));
-    constexpr int Sections = 45;
-    const auto sections = [](int first, int last) {
-        RigaList rows;
-        for (int s = first; s <= last; ++s) {
-            TipoRiga row;
-            if (s > 0) {
-                row.CampoDatiSet(3, QStringLiteral("NOPRINT"));
-                rows.AddRiga(row, true);
-            }
-            TipoRiga header;
-            header.CampoDatiSet(3, QStringLiteral("SECTION_HEADER"));
-            header.CampoDatiSet(903, QStringLiteral("Section %1").arg(s));
-            header.nuovaPagina = true;
-            rows.AddRiga(header, true);
-            for (int i = 0; i < 80; ++i) {
-                TipoRiga line;
-                line.CampoDatiSet(ColDate, QStringLiteral("20240105"));
-                line.CampoDatiSet(ColDescription,
-                    s == Sections - 1 && i == 79
-                        ? QStringLiteral("the longest description of the whole table by far")
-                        : QStringLiteral("Row %1.%2").arg(s).arg(i));
-                line.CampoDatiSet(ColAmount, QString::number(s * 100 + i) + QStringLiteral(".50"));
-                if (s == Sections - 1 && i == 78)
-                    line.stileNr = StileRiga::StileNrCreate(140, true, false);
-                rows.AddRiga(line, true);
-            }
-        }
-        rows.tipoLista = KDTabDati::ListaBase;
-        return rows;
-    };
-    const auto write = [&](const std::function<bool(ConverterToPdf&, QTextStream&)>& tables) {
-        ConvertTo_Parametri param(ConvertTo_Parametri::Pdf, &book.cartella, book.transactions);
-        param.coverPage = false;
-        ConverterToPdf writer(param);
-        QString unused;
-        QTextStream out(&unused);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!tables(writer, out) || !writer.WriteAll(&buffer, &book.cartella))
-            bytes.clear();
-        return bytes;
-    };
-    const Pdf whole(write([&](ConverterToPdf& writer, QTextStream& out) {
-        const RigaList rows = sections(0, Sections - 1);
-        book.transactions->SetRighe(&rows);
-        return writer.Add_Tabella(out, book.transactions, 0);
-    }));
-    const QList<QPair<int, int>> pieces { { 0, 29 }, { 30, 37 }, { 38, Sections - 1 } };
-    int filled = 0;
-    const Pdf inPieces(write([&](ConverterToPdf& writer, QTextStream& out) {
-        return writer.Add_TabellaAPezzi(out, book.transactions, 0, pieces.size(), [&](int p) {
-            const RigaList rows = sections(pieces.at(p).first, pieces.at(p).second);
-            book.transactions->SetRighe(&rows);
-            ++filled;
-            return true;
-        });
-    }));
-
-    // Made and measured, then made again and written.
-    QCOMPARE(filled, 2 * pieces.size());
-    QVERIFY(whole.pages() >= Sections);
-    QCOMPARE(inPieces.pages(), whole.pages());
-    const QString text = inPieces.text();
-    QVERIFY(text.contains(QLatin1String("Section 44")));
-    // The row numbers go on over the pieces.
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b3649\\b"))));
-    QCOMPARE(text, whole.text());
-    const QStringList fonts = inPieces.fonts();
-    QVERIFY(!fonts.filter(QRegularExpression(QStringLiteral(" 14 Tf$"))).isEmpty());
-    QCOMPARE(fonts, whole.fonts());
 }
 
 KIVARA_REGISTER_TEST(ConverterToPdfTest)

@@ -164,6 +164,7 @@ private slots:
     void xmlAndHtmlOfTheBook();
     void xmlCardsOfALargeBookReadTheJournalsOfTheirGroups();
     void xmlJournalOfALargeBookIsTheJournalTheDocumentKeeps();
+    void pdfCardsStayWholeInTheCardTable();
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
     void failuresLeaveNoOutput();
@@ -498,6 +499,38 @@ void ConvertToContaBaseTest::xmlJournalOfALargeBookIsTheJournalTheDocumentKeeps(
     QVERIFY(giornale);
     QCOMPARE(giornale->GetNrRighe(), 11000);
     QCOMPARE(journal(), scritto);
+}
+
+// The PDF writes all cards as one table, and the card table holds every
+// card afterwards, also of a book large enough to be cut into groups.
+void ConvertToContaBaseTest::pdfCardsStayWholeInTheCardTable()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    RigaList* righe = libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    while (righe->count() < 25000)
+        righe->AddRiga(TipoRiga(), true);
+    libro.motore->RicalcolaTutto();
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("cards.pdf"));
+    CmdExecute_param p
+        = exportCommand({ "-cmd_p2=pdf", "-cmd_p1=" + out, "-export_include=bcdefghilN" });
+    QVERIFY(libro.motore->ArchiviaParam(p));
+    const QString testo = PdfTest::pdfText(out);
+    KDTabDati* scheda = libro.motore->tabSchedaConto;
+    QStringList schede;
+    for (int r = 0; r < scheda->GetNrRighe(); ++r) {
+        TipoRiga riga;
+        scheda->RigaGet(r, riga);
+        if (riga.CampoDatiGetString(3) == QLatin1String("SECTION_HEADER"))
+            schede << riga.CampoDatiGetString(1012);
+    }
+    // The accounts that moved, each once, as the PDF shows them.
+    QCOMPARE(schede,
+        QStringList({ "1000 Cash", "1020 Bank", "2200 VAT", "3000 Sales", "4000 Purchases" }));
+    for (const QString& titolo : qAsConst(schede))
+        QVERIFY2(testo.contains(titolo), qPrintable(titolo));
+    QCOMPARE(scheda->GetHeader(), QStringLiteral("Account cards (in account number order)"));
 }
 
 void ConvertToContaBaseTest::pdfWithTheEnhancedReport()
