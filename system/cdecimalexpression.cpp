@@ -1,6 +1,7 @@
 #include "system/cdecimalexpression.h"
 
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ private:
             } else if (!point && isDecimalPoint(c)) {
                 digits += QLatin1Char('.');
                 point = true;
-            } else if (!point && anyDigit && c == m_groupSeparator && nextIsDigit()) {
+            } else if (!point && anyDigit && CStringNumero::IsGroupMark(c, m_groupSeparator)
+                && nextIsDigit()) {
                 // Grouping of the integer part: dropped.
             } else {
                 break;

@@ -99,28 +99,23 @@ QString removeLeadingMinus(const QString& text)
     return text.mid(i);
 }
 
-// Removes the regional group separator before an amount is read. Where that
-// separator is a character users do not type (a narrow or no-break space, a
-// typographic apostrophe), its typed look-alikes go too, so that "1 234,56"
-// or "1'234.50" is not cut to its first group.
+// Removes the regional group separator, and its look-alikes, before an
+// amount is read, so that "1 234,56" or "1'234.50" is not cut to its first
+// group.
 QString removeRegionalGrouping(const QString& text, QChar decimal, QChar group)
 {
     QString result;
     result.reserve(text.size());
-    const bool spaceGroup = group.isSpace();
-    const bool apostropheGroup
-        = group == QLatin1Char('\'') || group == QChar(0x2019) || group == QChar(0x02BC);
     for (const QChar c : text) {
-        if (c == decimal) {
-            result.append(c);
-            continue;
-        }
-        const bool drop = c == group || (spaceGroup && c.isSpace())
-            || (apostropheGroup && (c == QLatin1Char('\'') || c == QChar(0x2019)));
-        if (!drop)
+        if (c == decimal || !CStringNumero::IsGroupMark(c, group))
             result.append(c);
     }
     return result;
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
 }
 
 int patternDecimals(const QString& pattern, bool* found)
@@ -138,6 +133,14 @@ int patternDecimals(const QString& pattern, bool* found)
 }
 
 } // namespace
+
+bool CStringNumero::IsGroupMark(QChar c, QChar group)
+{
+    if (group.isNull())
+        return false;
+    return c == group || (group.isSpace() && c.isSpace())
+        || (isApostrophe(group) && isApostrophe(c));
+}
 
 bool CStringNumero::IsStringNumber(const QString& text)
 {

@@ -41,6 +41,12 @@ public:
     static QString ConvFromQString(
         const QString& text, const CArrotonda& rounding, bool zeroAsText = false);
 
+    // Whether a character typed in a number is the group mark `group`: the
+    // mark itself or, for a mark users do not type (a typographic apostrophe,
+    // a narrow or no-break space), one that looks alike (the plain
+    // apostrophe, a blank). Null `group` is no mark.
+    static bool IsGroupMark(QChar c, QChar group);
+
     // Digits of other scripts become ASCII digits, the full-width minus '-',
     // and, when decimal is not null, the local decimal marks become decimal.
     static QString LocalNumberToAnsiNumber(const QString& text, QChar decimal);

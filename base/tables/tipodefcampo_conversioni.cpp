@@ -26,20 +26,13 @@ QChar regionalGroupSeparator()
     return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
 }
 
-bool isApostrophe(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x02BC);
-}
-
 // A typed number in the user's form: a sign, digits grouped in threes by the
 // regional group mark, and one decimal mark, the regional one or, where it is
 // no group mark and `otherMarks`, the comma or the point.
 bool inUserForm(const QString& text, QChar decimal, QChar group, bool otherMarks = true)
 {
     const auto isGroup = [decimal, group](QChar c) {
-        return c != decimal
-            && (c == group || (group.isSpace() && c.isSpace())
-                || (isApostrophe(group) && isApostrophe(c)));
+        return c != decimal && CStringNumero::IsGroupMark(c, group);
     };
     const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     const int n = text.size();

@@ -125,6 +125,12 @@ void CStringNumeroTest::typedAmountRegional_data()
     QTest::newRow("no set-up, number") << QString() << QStringLiteral("-7") << QStringLiteral("-7");
     QTest::newRow("de_CH plain apostrophe")
         << QStringLiteral("de_CH") << QStringLiteral("1'234.50") << QStringLiteral("1234.50");
+    QTest::newRow("it_CH plain apostrophe")
+        << QStringLiteral("it_CH") << QStringLiteral("-1'234'567.5")
+        << QStringLiteral("-1234567.5");
+    QTest::newRow("de_CH modifier apostrophe")
+        << QStringLiteral("de_CH") << QString::fromUtf8("1\u02BC234.50")
+        << QStringLiteral("1234.50");
     QTest::newRow("de_CH typographic apostrophe")
         << QStringLiteral("de_CH") << QString::fromUtf8("1\u2019234.50")
         << QStringLiteral("1234.50");
@@ -196,8 +202,9 @@ void CStringNumeroTest::displayAmount_data()
     QTest::newRow("empty") << QString() << QString() << QString() << QString();
     QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("-1234567.5")
                            << QStringLiteral("-1.234.567,5") << QStringLiteral("-1234567,5");
+    // The Swiss locales' own mark, the typographic apostrophe.
     QTest::newRow("de_CH") << QStringLiteral("de_CH") << QStringLiteral("1000000000.545")
-                           << QStringLiteral("1'000'000'000.545")
+                           << QString::fromUtf8("1’000’000’000.545")
                            << QStringLiteral("1000000000.545");
     QTest::newRow("en_US many digits")
         << QStringLiteral("en_US") << QStringLiteral("1000000000000.545")

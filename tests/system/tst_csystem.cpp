@@ -77,11 +77,12 @@ void CSystemTest::setupFromLocale_data()
     QTest::addColumn<QChar>("decimalPoint");
     QTest::addColumn<QChar>("groupSeparator");
 
-    // The typographic apostrophe of the locale data is kept as the plain one.
+    // The locale's own group mark: the typographic apostrophe of the Swiss
+    // locale data.
     QTest::newRow("de_CH") << QStringLiteral("de_CH") << QStringLiteral("dd.MM.yy")
-                           << QChar(QLatin1Char('.')) << QChar(QLatin1Char('\''));
+                           << QChar(QLatin1Char('.')) << QChar(0x2019);
     QTest::newRow("it_CH") << QStringLiteral("it_CH") << QStringLiteral("dd.MM.yy")
-                           << QChar(QLatin1Char('.')) << QChar(QLatin1Char('\''));
+                           << QChar(QLatin1Char('.')) << QChar(0x2019);
     QTest::newRow("de_DE") << QStringLiteral("de_DE") << QStringLiteral("dd.MM.yy")
                            << QChar(QLatin1Char(',')) << QChar(QLatin1Char('.'));
     QTest::newRow("en_US") << QStringLiteral("en_US") << QStringLiteral("M/d/yy")

@@ -34,6 +34,7 @@ private slots:
     void ImportoSetSegnoPositivo();
     void importoTogliDecimaliZero();
     void CStringTestoGetToken();
+    void international_data();
     void international();
     void convToFromUTF8();
     void findChar();

@@ -84,6 +84,12 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                              << "abc";
     QTest::newRow("amount grouped") << 2 << none << " 1'234.50 "
                                     << "1234.50";
+    // The Swiss group mark is the typographic apostrophe; the plain one
+    // typed for it groups as well.
+    QTest::newRow("amount swiss, plain apostrophe") << 2 << swiss << "1'234'567.50"
+                                                    << "1234567.50";
+    QTest::newRow("amount swiss, as shown")
+        << 2 << swiss << QString::fromUtf8("1\u2019234.50") << "1234.50";
     QTest::newRow("amount german") << 2 << german << "1.234,5"
                                    << "1234.5";
     // No number in the user's form: kept as typed, for the check to refuse.

@@ -375,10 +375,10 @@ void FAssetsBaseWindowTest::itemsReportIsPrintedByPeriod()
     QCOMPARE(title, QStringLiteral("Journal by period"));
     QVERIFY(DlgPrintPreview2::getPreview());
     const QString text = previewText(dir.filePath(QStringLiteral("report.pdf")));
-    QVERIFY2(text.contains(QStringLiteral("8'000.00")), qPrintable(text.left(2000)));
-    QVERIFY(text.contains(QStringLiteral("-1'600.00")));
-    QVERIFY(text.contains(QStringLiteral("6'400.00")));
-    QVERIFY(text.contains(QStringLiteral("-3'600.00")));
+    QVERIFY2(text.contains(QString::fromUtf8("8’000.00")), qPrintable(text.left(2000)));
+    QVERIFY(text.contains(QString::fromUtf8("-1’600.00")));
+    QVERIFY(text.contains(QString::fromUtf8("6’400.00")));
+    QVERIFY(text.contains(QString::fromUtf8("-3’600.00")));
     QVERIFY(text.contains(QStringLiteral("Lathe")));
     // The header row on every page.
     QVERIFY(text.count(QStringLiteral("+/-Book Value period")) >= 2);
