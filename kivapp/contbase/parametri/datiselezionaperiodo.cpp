@@ -1,6 +1,10 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 
 #include "base/document/parametridlgfields.h"
+#include "base/services/appmsg.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
+#include "system/cdate.h"
 #include "system/cstringnumero.h"
 
 namespace {
@@ -33,8 +37,18 @@ void DatiSelezionaPeriodo::ConvertFrom_Map(const QMap<QString, QString>& valori)
         const auto it = valori.constFind(QLatin1String(chiave));
         if (it == valori.constEnd())
             return false;
-        if (!it.value().isEmpty())
-            campo = CStringNumero::ConvIntDateYMDToSNum(it.value());
+        if (it.value().isEmpty())
+            return true;
+        // Read whole, every part written: the plain conversion completes
+        // "2024-02" or "2024-02-30x" to another day. A date that is none is
+        // left out and named.
+        QString letta;
+        if (CStringNumero::ReadTypedDate(it.value(), letta, QStringLiteral("yyyy-mm-dd"), true)
+            && CDate::TestaData(letta))
+            campo = letta;
+        else if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_DATAINESATTA, -1), it.value(),
+                static_cast<KivCartella*>(nullptr));
         return true;
     };
     const bool inizio = data("period_begin", csPeriodo_DataInizio);

@@ -2,12 +2,15 @@
 #include "base/document/kivcartella.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/kivaction.h"
+#include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "tests/support/scopedmanagers.h"
 
 #include <QDomElement>
 #include <QTest>
@@ -71,21 +74,46 @@ void DatiSelezionaPeriodoTest::optionsFromMap_data()
     QTest::addColumn<bool>("specificato");
     QTest::addColumn<QString>("inizio");
     QTest::addColumn<QString>("fine");
+    // The value named in a message as no date; empty for none.
+    QTest::addColumn<QString>("nominato");
     // Before: chosen, 20230101 to 20231231.
     QTest::newRow("only period_all") << QStringList({ "period_all=" }) << false << "20230101"
-                                     << "20231231";
+                                     << "20231231"
+                                     << "";
     QTest::newRow("no keys") << QStringList() << true << "20230101"
-                             << "20231231";
+                             << "20231231"
+                             << "";
     QTest::newRow("empty begin keeps the dates")
         << QStringList({ "period_begin=" }) << true << "20230101"
-        << "20231231";
+        << "20231231"
+        << "";
     QTest::newRow("dates given") << QStringList(
         { "period_begin=2024-02-01", "period_end=2024-02-29" })
                                  << true << "20240201"
-                                 << "20240229";
+                                 << "20240229"
+                                 << "";
     QTest::newRow("a date wins over period_all")
         << QStringList({ "period_all=", "period_end=2024-06-30" }) << true << "20230101"
-        << "20240630";
+        << "20240630"
+        << "";
+    QTest::newRow("digits alone") << QStringList({ "period_begin=20240201" }) << true << "20240201"
+                                  << "20231231"
+                                  << "";
+    // A date that is none is left out and named, never completed.
+    QTest::newRow("no such day") << QStringList({ "period_end=2024-02-30" }) << true << "20230101"
+                                 << "20231231"
+                                 << "2024-02-30";
+    QTest::newRow("a part left out")
+        << QStringList({ "period_begin=2024-02" }) << true << "20230101"
+        << "20231231"
+        << "2024-02";
+    QTest::newRow("letters after the day")
+        << QStringList({ "period_end=2024-02-29x" }) << true << "20230101"
+        << "20231231"
+        << "2024-02-29x";
+    QTest::newRow("day first") << QStringList({ "period_begin=29.02.2024" }) << true << "20230101"
+                               << "20231231"
+                               << "29.02.2024";
 }
 
 void DatiSelezionaPeriodoTest::optionsFromMap()
@@ -94,6 +122,11 @@ void DatiSelezionaPeriodoTest::optionsFromMap()
     QFETCH(bool, specificato);
     QFETCH(QString, inizio);
     QFETCH(QString, fine);
+    QFETCH(QString, nominato);
+    MsgMgr messaggi;
+    messaggi.SetMsgDisplay(false);
+    ScopedManagers gestori;
+    gestori.set(&messaggi);
 
     QMap<QString, QString> valori;
     for (const QString& c : chiavi)
@@ -108,6 +141,12 @@ void DatiSelezionaPeriodoTest::optionsFromMap()
     QCOMPARE(p.csPeriodo_DataInizio, inizio);
     QCOMPARE(p.csPeriodo_DataFine, fine);
     QCOMPARE(p.csPeriodID, QStringLiteral("3"));
+    QStringList nominati;
+    for (const TipoMessaggio& m : messaggi.GetListaMessaggi())
+        nominati << m.testo + QLatin1Char(' ') + m.valore;
+    QCOMPARE(nominati,
+        nominato.isEmpty() ? QStringList()
+                           : QStringList { QStringLiteral("Invalid date ") + nominato });
 }
 
 void DatiSelezionaPeriodoTest::pieces_data()
