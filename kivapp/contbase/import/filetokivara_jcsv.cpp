@@ -26,6 +26,7 @@
 #include "system/systemmsg.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -116,6 +117,22 @@ QString limitText(double value)
     const int decimals = qBound(0, mantissaDecimals - exponent, 400);
     const CDecimal figure(mantissa + QLatin1Char('E') + QString::number(exponent));
     return figure.GetAsQString(CArrotonda(decimals, CArrotonda::ARROT_HALF_EVEN), true);
+}
+
+// A date value in internal form: an ISO date, or an ISO date-time whose time
+// is one ("2024-01-10T10:15:00Z"); empty, and named, for any other text,
+// which its first ten characters would make another value ("2024-01-10x").
+QString dateOf(const QString& value, KDTabDati* table, int row, int ncd)
+{
+    if (CDate::IsIsoDate(value)
+        || (CDate::IsIsoDate(value.left(10)) && value.size() > 10
+            && value.at(10) == QLatin1Char('T')
+            && QDateTime::fromString(value, Qt::ISODate).isValid()))
+        return CDate::FromIsoDate(value);
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(
+            TipoDefCampo::GetResourceMessErr(ERRCD_DATAINESATTA), value, table, row, ncd);
+    return QString();
 }
 
 // A time value in internal form, the figures as written ("25:00" too); empty,
@@ -486,7 +503,7 @@ void FileToKivara::FromJCsv_Finalize_ValuesToInternalFormat(KDTabDati* table)
             const TipoValoreCampo type = column.GetDefCampo().tipo;
             QString internal = value;
             if (type == TVC_DATA)
-                internal = CDate::IsIsoDate(value.left(10)) ? CDate::FromIsoDate(value) : QString();
+                internal = dateOf(value, table, r, ncd);
             else if (isNumeric(type))
                 internal = CDecimal(value).GetAsQString(column.GetDefCampo().arrotonda, false);
             else if (type == TVC_ORA)

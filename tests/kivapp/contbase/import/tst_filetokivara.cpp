@@ -156,6 +156,7 @@ private slots:
     void jcsvLimitsAreTheFiguresWritten_data();
     void jcsvLimitsAreTheFiguresWritten();
     void jcsvTimesReadWholeOrNamed();
+    void jcsvDatesReadWholeOrNamed();
     void columnsBeyondTheUserRange();
     void badInputLeavesNoDocument_data();
     void badInputLeavesNoDocument();
@@ -655,6 +656,33 @@ void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
     for (int i = before; i < messages.size(); ++i)
         named << messages.at(i).valore;
     QCOMPARE(named, (QStringList { "12:30x", "12:30:45+02:00", "-1:00", "12:30:45.1255" }));
+}
+
+// A date value is an ISO date, or an ISO date-time whose time is one; any
+// other text is left out and named, never cut to its first ten characters.
+void FileToKivaraTest::jcsvDatesReadWholeOrNamed()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("dates.jcsv"));
+    QVERIFY(writeFile(path,
+        "{\"column-names\":[\"On\",\"Note\"]}\r\n"
+        "{\"column-datatypes\":[\"date\",\"text\"]}\r\n"
+        "[\"2023-05-06\",\"a\"]\r\n"
+        "[\"2023-05-06T10:15:00.5+02:00\",\"b\"]\r\n"
+        "[\"2023-05-06garbage\",\"c\"]\r\n"
+        "[\"2023-05-06T25:99:99\",\"d\"]\r\n"
+        "[\"2023-05-100\",\"e\"]\r\n"
+        "[\"06.05.2023\",\"f\"]\r\n"));
+    const int before = f.messages.GetListaMessaggi().size();
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    QCOMPARE(cells(o.table()), QStringLiteral("20230506|a/20230506|b/|c/|d/|e/|f"));
+    QStringList named;
+    const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
+    for (int i = before; i < messages.size(); ++i)
+        named << messages.at(i).valore;
+    QCOMPARE(named,
+        (QStringList { "2023-05-06garbage", "2023-05-06T25:99:99", "2023-05-100", "06.05.2023" }));
 }
 
 void FileToKivaraTest::jcsvRoundTripOfExportedTables()
