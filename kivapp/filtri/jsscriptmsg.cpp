@@ -74,6 +74,14 @@ JsScriptMsg::JsScriptMsg(TextId id, int count)
             "This app belongs to the package %1. All apps included in this package will be "
             "removed. Continue?");
         break;
+    case SCRIPT_ABORTED_NO_RESPONSE:
+        row("SCRIPT_ABORTED_NO_RESPONSE", "Script aborted: no response");
+        break;
+    case SCRIPT_NOT_RUN_UNCHECKED:
+        row("SCRIPT_NOT_RUN_UNCHECKED",
+            "Script not run: its code is nested too deeply for the checks that let Escape "
+            "stop it");
+        break;
     }
 }
 

@@ -30,6 +30,8 @@ public:
         ERROR_FILTER_UNABLE_TO_IMPORT,
         ERROR_FILTER_UNABLE_TO_UPDATE,
         FILTER_REMOVE_PACKAGE,
+        SCRIPT_ABORTED_NO_RESPONSE,
+        SCRIPT_NOT_RUN_UNCHECKED,
     };
 
     // An id outside the catalogue gives an empty text.

@@ -12,6 +12,8 @@
 #if __has_include(<private/qv4debugging_p.h>)
 #include <private/qv4debugging_p.h>
 #include <private/qv4engine_p.h>
+#include <private/qv4globalobject_p.h>
+#include <private/qv4scopedvalue_p.h>
 #define KIVARA_JS_HOOK QT_CONFIG(qml_debug)
 #else
 #define KIVARA_JS_HOOK 0
@@ -128,6 +130,22 @@ CheckingHook* hookOf(QJSEngine& engine)
     return v4 ? dynamic_cast<CheckingHook*>(v4->debugger()) : nullptr;
 }
 
+// The engine's eval called other than directly, by any name or way (a
+// variable, call or apply, a bound copy): its text with the checks of its
+// loops. A direct call passes by this; its text is checked at the call.
+QV4::ReturnedValue checkedEval(const QV4::FunctionObject* function, const QV4::Value* thisObject,
+    const QV4::Value* argv, int argc)
+{
+    const auto* eval = static_cast<const QV4::EvalFunction*>(function);
+    QV4::ExecutionEngine* v4 = function->engine();
+    if (argc < 1 || !argv[0].isString() || !v4->jsEngine())
+        return eval->evalCall(thisObject, argv, argc, false);
+    QV4::Scope scope(v4);
+    QV4::ScopedValue text(scope,
+        v4->newString(JsEngineHook::WithLoopChecks(*v4->jsEngine(), argv[0].toQString())));
+    return eval->evalCall(thisObject, text, 1, false);
+}
+
 } // namespace
 
 bool JsEngineHook::Install(QJSEngine& engine)
@@ -137,6 +155,7 @@ bool JsEngineHook::Install(QJSEngine& engine)
         return hookOf(engine) != nullptr;
     // The engine owns its debugger and deletes it with itself.
     v4->setDebugger(new CheckingHook(*v4));
+    v4->evalFunction()->d()->jsCall = checkedEval;
     DefineChecks(engine);
     return true;
 }

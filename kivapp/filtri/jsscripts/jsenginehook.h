@@ -36,10 +36,13 @@ public:
     static bool IsInstalled(QJSEngine& engine);
     // The script text as the engine with the hook is to compile it: the
     // same, with a call that passes the check at the start of each loop's
-    // body, on the body's lines. The text as it is for an engine without
-    // the hook and for a text the parser refuses (the engine names its
-    // fault).
-    static QString WithLoopChecks(QJSEngine& engine, const QString& code);
+    // body, on the body's lines, and the texts of direct eval calls checked
+    // as they run. The text as it is for an engine without the hook and for
+    // a text the parser refuses (the engine names its fault). A text whose
+    // checks cannot be made (one nested deeper than the parser's walk takes)
+    // gives code that throws a SyntaxError saying it was not run. `inWith`
+    // for a text a direct eval runs inside a `with` statement.
+    static QString WithLoopChecks(QJSEngine& engine, const QString& code, bool inWith = false);
 
     // A script that passes no check for this long of its own time (time its
     // dialogs wait for the person does not count) is one that neither

@@ -1,8 +1,11 @@
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsruntimecode.h"
 
 #include <QJSEngine>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <utility>
@@ -31,18 +34,31 @@ namespace {
 // can hide (a variable of the same name, a `with` object), as a call found
 // by its name could be.
 const char kLoopCheck[] = "0..__kivaraLoopCheck;";
-// The text of a direct eval call, checked, and the engine's own eval for
-// that call, which alone runs it in the caller's scope.
+// The text of a direct eval call, checked. The engine runs a call of `eval`
+// by that name in the caller's scope, when the name finds its own eval,
+// with no call of its eval function that the hook could see; so the text
+// is checked at the call. The callee, read again, tells whether it is the
+// script's own function (which gets the text as written); inside a `with`
+// two reads of the name may find different functions, and the text is
+// always checked.
 const char kEvalText[] = "0..__kivaraEvalText(";
+const char kEvalCallee[] = ", eval)";
 
 using Insertion = std::pair<quint32, QString>;
 
 // Where each loop's body begins and ends, for a call of the check at each
-// turn. The texts go in on the body's own lines, so that the lines the
-// engine names in its errors stay the script's.
+// turn, and the texts of direct eval calls. The texts go in on the body's
+// own lines, so that the lines the engine names in its errors stay the
+// script's.
 class LoopBodies : public QQmlJS::AST::Visitor
 {
 public:
+    // A text a direct eval runs from inside a `with` is inside it too.
+    explicit LoopBodies(bool inWith)
+        : m_withDepth(inWith ? 1 : 0)
+    {
+    }
+
     std::vector<Insertion> insertions;
     bool tooDeep = false;
 
@@ -50,6 +66,12 @@ public:
     bool visit(QQmlJS::AST::DoWhileStatement* loop) override { return body(loop->statement); }
     bool visit(QQmlJS::AST::ForStatement* loop) override { return body(loop->statement); }
     bool visit(QQmlJS::AST::ForEachStatement* loop) override { return body(loop->statement); }
+    bool visit(QQmlJS::AST::WithStatement*) override
+    {
+        ++m_withDepth;
+        return true;
+    }
+    void endVisit(QQmlJS::AST::WithStatement*) override { --m_withDepth; }
     // The parser's own walk passes over the expressions of a template.
     bool visit(QQmlJS::AST::TemplateLiteral* literal) override
     {
@@ -59,21 +81,36 @@ public:
         }
         return false;
     }
-    // A direct eval of one argument, not spread; other forms run at global
-    // scope through the replacement.
+    // The engine with the hook calls `eval(...)`, `(eval)(...)` and
+    // `(0, eval)(...)` directly, with any number of arguments but none
+    // spread (a spread call is an ordinary one); it evaluates the first.
     bool visit(QQmlJS::AST::CallExpression* call) override
     {
-        auto* callee = QQmlJS::AST::cast<QQmlJS::AST::IdentifierExpression*>(call->base);
+        QQmlJS::AST::ExpressionNode* base = call->base;
+        for (;;) {
+            if (auto* nested = QQmlJS::AST::cast<QQmlJS::AST::NestedExpression*>(base))
+                base = nested->expression;
+            else if (auto* comma = QQmlJS::AST::cast<QQmlJS::AST::Expression*>(base))
+                base = comma->right;
+            else
+                break;
+        }
+        auto* callee = QQmlJS::AST::cast<QQmlJS::AST::IdentifierExpression*>(base);
         QQmlJS::AST::ArgumentList* arguments = call->arguments;
-        if (!callee || callee->name != QLatin1String("eval") || !arguments || arguments->next
-            || arguments->isSpreadElement || !arguments->expression)
+        if (!callee || callee->name != QLatin1String("eval") || !arguments
+            || !arguments->expression)
             return true;
+        for (QQmlJS::AST::ArgumentList* argument = arguments; argument; argument = argument->next) {
+            if (argument->isSpreadElement)
+                return true;
+        }
         const quint32 begin = arguments->expression->firstSourceLocation().begin();
         const quint32 end = arguments->expression->lastSourceLocation().end();
         if (end < begin)
             return true;
         insertions.emplace_back(begin, QLatin1String(kEvalText));
-        insertions.emplace_back(end, QStringLiteral(")"));
+        insertions.emplace_back(
+            end, m_withDepth > 0 ? QStringLiteral(")") : QLatin1String(kEvalCallee));
         return true;
     }
     void throwRecursionDepthError() override { tooDeep = true; }
@@ -96,60 +133,68 @@ private:
         insertions.emplace_back(end, QStringLiteral("}"));
         return true;
     }
+
+    int m_withDepth = 0;
 };
 
-// The insertions for `code`; false where the parser refuses it.
-bool loopBodiesOf(const QString& code, std::vector<Insertion>& insertions)
+enum class Reading { Refused, TooDeep, Read };
+
+// The insertions for `code`.
+Reading loopBodiesOf(const QString& code, bool inWith, std::vector<Insertion>& insertions)
 {
     QQmlJS::Engine engine;
     QQmlJS::Lexer lexer(&engine);
     lexer.setCode(code, 1, false);
     QQmlJS::Parser parser(&engine);
     if (!parser.parseProgram() || !parser.rootNode())
-        return false;
-    LoopBodies bodies;
+        return Reading::Refused;
+    LoopBodies bodies(inWith);
     parser.rootNode()->accept(&bodies);
     if (bodies.tooDeep)
-        return false;
+        return Reading::TooDeep;
     insertions = std::move(bodies.insertions);
-    return true;
+    return Reading::Read;
+}
+
+// What runs in place of a script whose checks cannot be made: it would run
+// with loops that neither Escape nor the limit reach.
+QString notRunText()
+{
+    const QString message = JsScriptMsg(JsScriptMsg::SCRIPT_NOT_RUN_UNCHECKED, -1);
+    const QByteArray quoted = QJsonDocument(QJsonArray { message }).toJson(QJsonDocument::Compact);
+    return QStringLiteral("throw new SyntaxError(%1[0]);").arg(QString::fromUtf8(quoted));
 }
 
 // The check, and code made at run time compiled with the checks of its
-// loops. The engine runs a call of `eval` by that name in the caller's
-// scope only when the name finds its own eval; so the global `eval` gives
-// the replacement, except to the call whose text was just checked. The
-// replacements can be replaced again, as the built-ins can; the engine's own
-// are out of reach.
+// loops. The engine's eval, called other than directly, checks its text
+// itself (JsEngineHook::Install); its direct calls check theirs at the call.
+// The function constructors are replaced, as the built-ins can be; the
+// engine's own are out of reach.
 const char kRuntimeCodeScript[] = R"js((function (global, code) {
     Object.defineProperty(Number.prototype, "__kivaraLoopCheck", { get: function () { "use strict"; },
         enumerable: false, configurable: false });
     var evaluate = global.eval;
     var describe = Object.getOwnPropertyDescriptor;
+    var hasOwn = Function.prototype.call.bind(Object.prototype.hasOwnProperty);
     function define(object, name, value) {
         Object.defineProperty(object, name, { value: value, writable: true, enumerable: false,
             configurable: true });
     }
-    function checked(text) {
-        return typeof text === "string" ? code.checked(text) : text;
+    // The function the script set as the global eval, read as a value.
+    function setByTheScript(callee) {
+        if (callee === evaluate || typeof callee !== "function")
+            return false;
+        var own = describe(global, "eval");
+        return own !== undefined && hasOwn(own, "value") && own.value === callee;
     }
-    var replacement = function eval(text) { return evaluate(checked(text)); };
-    var current = replacement;
-    var direct = false;
-    function read() {
-        var own = direct && current === replacement;
-        direct = false;
-        return own ? evaluate : current;
-    }
-    Object.defineProperty(global, "eval", { get: read, set: function (value) { current = value; },
-        enumerable: false, configurable: true });
-    // An eval the script set or declared gets the text as written.
-    Object.defineProperty(Number.prototype, "__kivaraEvalText", { value: function (text) {
-        var property = describe(global, "eval");
-        if (property === undefined || property.get !== read || current !== replacement)
+    // Giving the checked text grants nothing: whatever calls it, the text
+    // runs with its checks.
+    Object.defineProperty(Number.prototype, "__kivaraEvalText", { value: function (text, callee) {
+        if (typeof text !== "string")
             return text;
-        direct = true;
-        return checked(text);
+        if (arguments.length < 2)
+            return code.checked(text, true);
+        return setByTheScript(callee) ? text : code.checked(text, false);
     }, enumerable: false, configurable: false, writable: false });
     function maker(kind, own, name) {
         var made = function (args) {
@@ -157,8 +202,8 @@ const char kRuntimeCodeScript[] = R"js((function (global, code) {
             for (var i = 0; i + 1 < args.length; ++i)
                 parameters.push(String(args[i]));
             var body = args.length > 0 ? String(args[args.length - 1]) : "";
-            return evaluate(code.checked("(" + kind + " anonymous(" + parameters.join(",")
-                + "\n) {\n" + body + "\n})"));
+            return evaluate("(" + kind + " anonymous(" + parameters.join(",")
+                + "\n) {\n" + body + "\n})");
         };
         var constructor = function (body) { return made(arguments); };
         Object.defineProperty(constructor, "name", { value: name });
@@ -174,9 +219,11 @@ const char kRuntimeCodeScript[] = R"js((function (global, code) {
 // The engine's own sort calls the comparison to the end of the array, also
 // once the run is interrupted, and its sort without one (by the elements'
 // texts) took minutes for millions of numbers; its searches, walks and fills
-// go over every index of a long, sparse array without a stop. Long arrays and array-like
-// objects are sorted in runs by the engine and merged here, and searched in
-// pieces, where an interrupted run stops at once. The replacements stay
+// go over every index of a long, sparse array without a stop, and so do its
+// slice, splice, join and map. Long arrays and array-like objects are sorted
+// in runs by the engine and merged here, and searched, cut and joined in
+// pieces or over the elements they hold, where an interrupted run stops at
+// once and Escape is seen. The replacements stay
 // writable, as the built-ins are.
 const char kNativeStepsScript[] = R"js((function () {
     var proto = Array.prototype;
@@ -193,7 +240,13 @@ const char kNativeStepsScript[] = R"js((function () {
     var reduceRight = proto.reduceRight;
     var fill = proto.fill;
     var copyWithin = proto.copyWithin;
+    var splice = proto.splice;
+    var join = proto.join;
+    var map = proto.map;
+    var toLocaleString = proto.toLocaleString;
     var ownNames = Object.getOwnPropertyNames;
+    var prototypeOf = Object.getPrototypeOf;
+    var repeat = String.prototype.repeat;
     // Elements the engine sorts, or searches, in one step.
     var run = 32768;
     var textRun = 4096;
@@ -273,12 +326,12 @@ const char kNativeStepsScript[] = R"js((function () {
         }
         var count = values.length;
         for (i = 0; i < count; i += step) {
-            var part = own ? sort.call(values.slice(i, i + step))
-                           : sort.call(values.slice(i, i + step), compare);
+            var part = own ? sort.call(slice.call(values, i, i + step))
+                           : sort.call(slice.call(values, i, i + step), compare);
             for (var k = 0; k < part.length; ++k)
                 values[i + k] = part[k];
         }
-        var buffer = values.slice();
+        var buffer = slice.call(values);
         for (var width = step; width < count; width *= 2) {
             for (var left = 0; left < count; left += 2 * width) {
                 var a = left;
@@ -385,6 +438,163 @@ const char kNativeStepsScript[] = R"js((function () {
         }
         return this;
     });
+    // The indices from `from` to before `to` that the object holds or
+    // inherits, in order, where it holds far fewer than that; else null.
+    function heldIndices(object, from, to) {
+        var length = to - from;
+        if (length <= piece)
+            return null;
+        var probes = 64;
+        var held = 0;
+        for (var p = 0; p < probes; ++p) {
+            if (from + Math.floor(p * (length - 1) / (probes - 1)) in object)
+                ++held;
+        }
+        if (held * 4 > probes)
+            return null;
+        var indices = [];
+        for (var o = object; o !== null && o !== undefined; o = prototypeOf(o)) {
+            var names = ownNames(o);
+            for (var n = 0; n < names.length; ++n) {
+                var k = Number(names[n]);
+                if (k >= from && k < to && Number.isInteger(k) && String(k) === names[n])
+                    indices.push(k);
+            }
+            if (indices.length * 2 >= length)
+                return null;
+        }
+        sort.call(indices, function (a, b) { return a - b; });
+        var distinct = [];
+        for (var d = 0; d < indices.length; ++d) {
+            if (d === 0 || indices[d] !== indices[d - 1])
+                distinct.push(indices[d]);
+        }
+        return distinct;
+    }
+    // The indices of a long object from `from` to before `to` that it holds
+    // where it is sparse, else null: the engine's own steps walk every index
+    // of a sparse one, and quickly walk what is dense.
+    function sparseIndices(object, from, to) {
+        return isLongObject(object, piece) ? heldIndices(object, from, to) : null;
+    }
+    // An array of holes, held as the engine holds a sparse one: its concat
+    // reads the holes of an array only lengthened as undefined.
+    function holes(length) {
+        var array = [];
+        if (length > 0) {
+            array[length - 1] = undefined;
+            delete array[length - 1];
+        }
+        return array;
+    }
+    define("slice", function sliceInPieces(start, end) {
+        var object = this;
+        var length = isLongObject(object, piece) ? lengthOf(object) : 0;
+        var from = clamped(start, length);
+        var to = end === undefined ? length : clamped(end, length);
+        var held = to - from <= 4294967295 ? sparseIndices(object, from, to) : null;
+        if (!held)
+            return slice.apply(this, arguments);
+        // As long as its last element: the engine's own slice leaves the
+        // holes at the end out.
+        var result = holes(held.length > 0 ? held[held.length - 1] - from + 1 : 0);
+        for (var n = 0; n < held.length; ++n)
+            result[held[n] - from] = object[held[n]];
+        return result;
+    });
+    var filled = Function.prototype.call.bind(proto.fill);
+    define("splice", function spliceInPieces(start, deleteCount) {
+        "use strict";
+        var object = this;
+        var held = sparseIndices(object, 0, isLongObject(object, piece) ? lengthOf(object) : 0);
+        var length = held ? lengthOf(object) : 0;
+        var items = slice.call(arguments, 2);
+        if (!held || length + items.length > Number.MAX_SAFE_INTEGER)
+            return splice.apply(this, arguments);
+        var from = clamped(start, length);
+        var count = arguments.length === 0 ? 0
+            : arguments.length === 1 ? length - from
+                                     : Math.min(Math.max(Math.trunc(Number(deleteCount)) || 0, 0),
+                                         length - from);
+        // The engine's own gives the holes it removes before the last
+        // element as undefined.
+        var removed = holes(count);
+        var n;
+        for (n = held.length - 1; n >= 0 && held[n] >= from + count; --n) { }
+        if (n >= 0 && held[n] >= from)
+            filled(removed, undefined, 0, held[n] - from + 1);
+        for (n = 0; n < held.length; ++n) {
+            if (held[n] >= from && held[n] < from + count)
+                removed[held[n] - from] = object[held[n]];
+        }
+        var shift = items.length - count;
+        if (shift !== 0) {
+            // What follows the removed elements moves by the difference;
+            // where no element lands, a hole, as the engine's own leaves.
+            var places = [];
+            var values = [];
+            for (n = 0; n < held.length; ++n) {
+                if (held[n] >= from + count) {
+                    places.push(held[n] + shift);
+                    values.push(object[held[n]]);
+                }
+            }
+            for (n = 0; n < held.length; ++n) {
+                if (held[n] >= from)
+                    delete object[held[n]];
+            }
+            for (n = 0; n < places.length; ++n)
+                object[places[n]] = values[n];
+        }
+        for (n = 0; n < items.length; ++n)
+            object[from + n] = items[n];
+        object.length = length + shift;
+        return removed;
+    });
+    // The texts of a sparse object's elements between separators, as the
+    // engine's join and toLocaleString give them; null for another object.
+    function joined(object, separator, text) {
+        var held = sparseIndices(object, 0, isLongObject(object, piece) ? lengthOf(object) : 0);
+        if (!held)
+            return null;
+        var length = lengthOf(object);
+        // The texts a string can hold, which the repeat of the engine exceeds
+        // without a word.
+        if (separator.length * (length - 1) > 1073741823)
+            throw new RangeError("Invalid string length");
+        var parts = [];
+        var last = 0;
+        for (var n = 0; n < held.length; ++n) {
+            var value = object[held[n]];
+            if (value !== undefined && value !== null) {
+                parts.push(repeat.call(separator, held[n] - last), text(value));
+                last = held[n];
+            }
+        }
+        parts.push(repeat.call(separator, Math.max(length - 1 - last, 0)));
+        return join.call(parts, "");
+    }
+    define("join", function joinInPieces(separator) {
+        var text = joined(this, separator === undefined ? "," : `${separator}`,
+            function (value) { return `${value}`; });
+        return text === null ? join.apply(this, arguments) : text;
+    });
+    define("toLocaleString", function toLocaleStringInPieces() {
+        var text = joined(this, ",", function (value) { return `${value.toLocaleString()}`; });
+        return text === null ? toLocaleString.apply(this, arguments) : text;
+    });
+    define("map", function mapInPieces(callback, self) {
+        var object = this;
+        var length = isLongObject(object, piece) ? lengthOf(object) : 0;
+        var held = typeof callback === "function" && length <= 4294967295
+            ? sparseIndices(object, 0, length) : null;
+        if (!held)
+            return map.apply(this, arguments);
+        var result = holes(length);
+        for (var n = 0; n < held.length; ++n)
+            result[held[n]] = callback.call(self, object[held[n]], held[n], object);
+        return result;
+    });
     // Visits the indices the object has, from `first` to `last`, until
     // `visit` returns true; gives that index, else -1.
     function walk(object, first, last, visit) {
@@ -466,33 +676,42 @@ void JsEngineHook::DefineChecks(QJSEngine& engine)
         steps.call();
 }
 
-QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code)
+QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code, bool inWith)
 {
     if (!IsInstalled(engine))
         return code;
     std::vector<Insertion> insertions;
-    if (!loopBodiesOf(code, insertions) || insertions.empty())
+    switch (loopBodiesOf(code, inWith, insertions)) {
+    case Reading::Refused:
+        return code;
+    case Reading::TooDeep:
+        return notRunText();
+    case Reading::Read:
+        break;
+    }
+    if (insertions.empty())
         return code;
     // From the end, so that the offsets before stay true; at one offset the
-    // order does not matter, as only closing braces share one.
+    // order does not matter, as only closing texts share one.
     std::stable_sort(insertions.begin(), insertions.end(),
         [](const Insertion& a, const Insertion& b) { return a.first > b.first; });
     QString checked = code;
     for (const Insertion& insertion : insertions) {
         if (insertion.first > quint32(checked.size()))
-            return code;
+            return notRunText();
         checked.insert(int(insertion.first), insertion.second);
     }
-    // A form the insertions do not fit runs as written.
+    // A text the parser read, whose checks it cannot read (one nesting more
+    // than it takes), is not run: as written, its loops would pass no check.
     std::vector<Insertion> again;
-    return loopBodiesOf(checked, again) ? checked : code;
+    return loopBodiesOf(checked, inWith, again) == Reading::Read ? checked : notRunText();
 }
 
 #else
 
 void JsEngineHook::DefineChecks(QJSEngine&) { }
 
-QString JsEngineHook::WithLoopChecks(QJSEngine&, const QString& code)
+QString JsEngineHook::WithLoopChecks(QJSEngine&, const QString& code, bool)
 {
     return code;
 }

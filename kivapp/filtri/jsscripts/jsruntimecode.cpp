@@ -12,9 +12,9 @@ JsRuntimeCode::JsRuntimeCode(QJSEngine& engine)
 {
 }
 
-QString JsRuntimeCode::checked(const QString& code) const
+QString JsRuntimeCode::checked(const QString& code, bool inWith) const
 {
-    return JsEngineHook::WithLoopChecks(m_engine, code);
+    return JsEngineHook::WithLoopChecks(m_engine, code, inWith);
 }
 
 } // namespace JsScripts

@@ -18,9 +18,8 @@ class JsRuntimeCode : public QObject
 public:
     explicit JsRuntimeCode(QJSEngine& engine);
 
-    // The code with its loops' checks; the code as it is when it does not
-    // parse (the engine names its fault).
-    Q_INVOKABLE QString checked(const QString& code) const;
+    // The code with its loops' checks (JsEngineHook::WithLoopChecks).
+    Q_INVOKABLE QString checked(const QString& code, bool inWith) const;
 
 private:
     QJSEngine& m_engine;

@@ -35,6 +35,11 @@ void JsScriptMsgTest::catalogue_data()
     QTest::newRow("18") << 18 << "FILTER_REMOVE_PACKAGE"
                         << "This app belongs to the package %1. All apps included in this "
                            "package will be removed. Continue?";
+    QTest::newRow("19") << 19 << "SCRIPT_ABORTED_NO_RESPONSE"
+                        << "Script aborted: no response";
+    QTest::newRow("20") << 20 << "SCRIPT_NOT_RUN_UNCHECKED"
+                        << "Script not run: its code is nested too deeply for the checks that "
+                           "let Escape stop it";
 }
 
 void JsScriptMsgTest::catalogue()
@@ -46,7 +51,7 @@ void JsScriptMsgTest::catalogue()
     QCOMPARE(msg.source(), source);
     QCOMPARE(msg.helpId(), QStringLiteral("JsScriptMsg::") + key);
     // An id outside the catalogue has no text.
-    QVERIFY(JsScriptMsg(static_cast<JsScriptMsg::TextId>(19), -1).isEmpty());
+    QVERIFY(JsScriptMsg(static_cast<JsScriptMsg::TextId>(21), -1).isEmpty());
 
     JsScriptMsg download(JsScriptMsg::ERROR_FILTER_UNABLE_TO_DOWNLOAD, -1);
     download.addArg(QStringLiteral("app.js")).addArg(QStringLiteral("timeout"));

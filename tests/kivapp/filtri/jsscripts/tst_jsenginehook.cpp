@@ -1,4 +1,5 @@
 #include "devtools/testregistry.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 
 #include <QJSEngine>
@@ -37,6 +38,11 @@ private slots:
     void directEvalRunsInTheCallersScope_data();
     void directEvalRunsInTheCallersScope();
     void longStepsInPiecesGiveTheEnginesResults();
+    void noWayToTheEnginesEvalRunsUncheckedText_data();
+    void noWayToTheEnginesEvalRunsUncheckedText();
+    void aTextTooDeepForItsChecksIsNotRun_data();
+    void aTextTooDeepForItsChecksIsNotRun();
+    void sparseCutsAndJoinsGiveTheEnginesResults();
 };
 
 void JsEngineHookTest::everyLoopCallsTheCheckOnItsOwnLines_data()
@@ -264,6 +270,132 @@ void JsEngineHookTest::longStepsInPiecesGiveTheEnginesResults()
     QJSEngine engine;
     QVERIFY(JsEngineHook::Install(engine));
     QCOMPARE(engine.evaluate(code).toString(), expected);
+}
+
+void JsEngineHookTest::noWayToTheEnginesEvalRunsUncheckedText_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    const QString ran = QStringLiteral("50");
+    const QString loop = QStringLiteral("'var k = 0; while (k < 50) k++; k'");
+    QTest::newRow("the mark called by the script, then another name")
+        << "(0).__kivaraEvalText(''); var e = eval; e(" + loop + ")" << ran;
+    QTest::newRow("the mark with a callee, then call")
+        << "(0).__kivaraEvalText('', eval); eval.call(null, " + loop + ")" << ran;
+    QTest::newRow("in parentheses") << "(eval)(" + loop + ")" << ran;
+    QTest::newRow("after a comma") << "(0, eval)(" + loop + ")" << ran;
+    QTest::newRow("two arguments") << "function f() { return eval(" + loop + ", 1); } f()" << ran;
+    QTest::newRow("spread") << "eval(...[" + loop + "])" << ran;
+    QTest::newRow("bound") << "eval.bind(null)(" + loop + ")" << ran;
+    QTest::newRow("applied") << "Reflect.apply(eval, null, [" + loop + "])" << ran;
+    QTest::newRow("a parameter named eval")
+        << "function f(eval) { return eval(" + loop + "); } f(eval)" << ran;
+    QTest::newRow("a with object holding it") << "with ({ eval: eval }) { eval(" + loop + ") }" << ran;
+    // Two reads of the name find another function each time.
+    QTest::newRow("a with getter")
+        << "var own = eval, n = 0; with ({ get eval() { return n++ % 2 ? function (t) { "
+           "return t; } : own; } }) { eval(" + loop + ") }" << ran;
+    QTest::newRow("a global getter")
+        << "var own = eval, n = 0; Object.defineProperty(this, 'eval', { get: function () {"
+           " return n++ % 2 ? own : function (t) { return t; }; } }); eval(" + loop + ")" << ran;
+    // The inner call is inside the with too, where the script set its
+    // own eval as the global one.
+    QTest::newRow("a direct eval inside with")
+        << "var own = eval; function mine(t) { return t; } eval = mine; var n = 0;"
+           " with ({ get eval() { return n++ % 2 ? mine : own; } }) {"
+           " eval(\"eval(" + loop + ")\") }"
+        // The inner call finds the script's function, which gives the text
+        // it got: checked.
+        << "var k = 0; while (k < 50) {0..__kivaraLoopCheck;k++;} k";
+}
+
+// However a script reaches the engine's eval, the code it runs passes the
+// checks of its loops: calling the inserted mark itself gives only a
+// checked text.
+void JsEngineHookTest::noWayToTheEnginesEvalRunsUncheckedText()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    int count = 0;
+    QCOMPARE(withChecks(code, count, true), expected);
+    if (expected == QLatin1String("50"))
+        QVERIFY2(count >= 50, qPrintable(QString::number(count)));
+}
+
+void JsEngineHookTest::aTextTooDeepForItsChecksIsNotRun_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::newRow("1100") << 1100;
+    QTest::newRow("1363") << 1363;
+    QTest::newRow("2000") << 2000;
+}
+
+// A text the engine runs but whose checks are nested one level deeper than
+// the parser's walk reads is not run: it throws, naming why.
+void JsEngineHookTest::aTextTooDeepForItsChecksIsNotRun()
+{
+    QFETCH(int, depth);
+    const auto nested = [depth](const QString& inner) -> QString {
+        return QStringLiteral("eval(").repeated(depth) + inner + QString(depth, QLatin1Char(')'));
+    };
+    QJSEngine own;
+    QCOMPARE(own.evaluate(nested(QStringLiteral("'7'"))).toString(), QStringLiteral("7"));
+    const QString message = JsScriptMsg(JsScriptMsg::SCRIPT_NOT_RUN_UNCHECKED, -1);
+
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    const QJSValue thrown = engine.evaluate(
+        JsEngineHook::WithLoopChecks(engine, nested(QStringLiteral("'for (;;) {}'"))));
+    QVERIFY(thrown.isError());
+    QCOMPARE(thrown.property(QStringLiteral("name")).toString(), QStringLiteral("SyntaxError"));
+    QCOMPARE(thrown.property(QStringLiteral("message")).toString(), message);
+    // Nor is such a text made as the script runs.
+    const QJSValue made = engine.evaluate(JsEngineHook::WithLoopChecks(engine,
+        QStringLiteral("var t = 'eval('.repeat(%1) + \"'for (;;) {}'\" + ')'.repeat(%1);\n"
+                       "try { eval(t); } catch (e) { e.message }")
+            .arg(depth)));
+    QCOMPARE(made.toString(), message);
+}
+
+// A sparse object far longer than what it holds is cut, spliced, joined and
+// mapped over what it holds, with the engine's results.
+void JsEngineHookTest::sparseCutsAndJoinsGiveTheEnginesResults()
+{
+    const QString code = QStringLiteral(
+        "function show(o) { var out = [o.length]; Object.keys(o).forEach(function (k) {\n"
+        "  out.push(k + '=' + String(o[k])); }); return out.join(' '); }\n"
+        "function sparse() { var s = []; s.length = 2000000; s[3] = 'a'; s[70000] = undefined;\n"
+        "  s[1500000] = null; s[1999999] = 7; return s; }\n"
+        "var out = [];\n"
+        "out.push(show(sparse().slice(2)), show(sparse().slice(-600000, -2)), "
+        "show(sparse().slice(5, 4)));\n"
+        "function ends(t) { return t.length + ':' + t.slice(0, 9) + ':' + t.slice(-9); }\n"
+        "out.push(ends(sparse().join()), ends(sparse().join('')), ends(sparse().join(undefined)),\n"
+        "  ends(sparse().join('ab')), ends(sparse().toString()), "
+        "ends(sparse().toLocaleString()));\n"
+        "var s = sparse(); out.push(show(s.splice(2, 70000, 'x', 'y')), show(s));\n"
+        "s = sparse(); out.push(show(s.splice(1600000)), show(s));\n"
+        "s = sparse(); out.push(show(s.splice(4, 0, 'p', 'q', 'r')), show(s));\n"
+        "s = sparse(); out.push(show(s.splice()), show(s));\n"
+        "out.push(show(sparse().map(function (v, k, o) { return k + ':' + v + ':' + "
+        "(o.length > 0); })));\n"
+        "var heir = Object.create(sparse()); heir.length = 2000000; heir[9] = 'own';\n"
+        "out.push(Array.prototype.join.call(heir, '').length, "
+        "show(Array.prototype.slice.call(heir, 0, 10)));\n"
+        "var frozen = Object.freeze(sparse()); try { frozen.splice(1, 1); } catch (e) { "
+        "out.push(e.name); }\n"
+        "out.push([].concat(sparse().slice(4, 69999)).length);\n"
+        "try { [].concat(sparse().slice(4, 69999)).reduce(function (p, q) { return p + q; }); }\n"
+        "catch (e) { out.push(e.name); }\n"
+        "out.join(';');");
+    QJSEngine own;
+    const QString expected = own.evaluate(code).toString();
+    QVERIFY2(expected.contains(QStringLiteral("9=own;TypeError;0;TypeError")),
+        qPrintable(expected.right(120)));
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QCOMPARE(engine.evaluate(code).toString().split(QLatin1Char(';')),
+        expected.split(QLatin1Char(';')));
 }
 
 KIVARA_REGISTER_TEST(JsEngineHookTest)

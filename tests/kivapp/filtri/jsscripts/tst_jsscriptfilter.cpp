@@ -574,6 +574,20 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
            "});\n";
     QTest::newRow("a sort of millions of numbers without a comparison")
         << false << QString() << "var numbers = new Array(3000000).fill(7);\nnumbers.sort();\n";
+    // The mark that the checks put on a direct eval, called by the script,
+    // gave the engine's eval unchecked.
+    QTest::newRow("the eval mark called by the script")
+        << false << QString()
+        << "(0).__kivaraEvalText('');\nvar own = eval;\nown('for (;;) {}');\n";
+    // Each of these steps walked all of a long, sparse array's indices.
+    const QString holes = QStringLiteral("var holes = [];\nholes.length = 4294967295;\n"
+                                         "holes[7] = 1;\nfor (;;)\n  ");
+    QTest::newRow("splices of a sparse array") << false << QString()
+                                               << holes + "holes.splice(0, 1);\n";
+    QTest::newRow("slices of a sparse array") << false << QString() << holes + "holes.slice(1);\n";
+    QTest::newRow("joins of a sparse array") << false << QString() << holes + "holes.join('');\n";
+    QTest::newRow("maps of a sparse array")
+        << false << QString() << holes + "holes.map(function (v) { return v; });\n";
 }
 
 // Escape stops a script that would run for a minute, on either engine and
@@ -753,7 +767,7 @@ void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
     JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
     JsScriptFilter filter(header
             + QStringLiteral(
-                "function exec() { var s = []; s.length = 4294967295; return s.join(''); }"),
+                "function exec() { var s = []; s.length = 4294967295; return Array.from(s); }"),
         QString());
     FilterContext context(nullptr, QString(), -1, QString());
     const bool ran = filter.Esegui(context);
