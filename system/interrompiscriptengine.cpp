@@ -9,6 +9,7 @@
 #include <QScriptEngine>
 #include <QScriptEngineAgent>
 #include <QShortcutEvent>
+#include <QThread>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -108,6 +109,11 @@ void InterrompiScriptEngine::InstallaControllo(int processEventsInterval)
     installAgent();
 }
 
+void InterrompiScriptEngine::HoldPostedEvents(QObject* receiver)
+{
+    m_heldReceiver = receiver;
+}
+
 void InterrompiScriptEngine::SetBloccaInput(bool block)
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -173,7 +179,14 @@ void InterrompiScriptEngine::Controlla()
         && m_clock.elapsed() - m_lastEvents >= m_eventsInterval) {
         // A script started by an event handled here checks in again.
         m_inEvents = true;
+        // An object without a thread gets no events; its posted ones wait
+        // in their order and come back with it.
+        const QPointer<QObject> held = m_heldReceiver;
+        if (held)
+            held->moveToThread(nullptr);
         QCoreApplication::processEvents();
+        if (held)
+            held->moveToThread(QThread::currentThread());
         m_inEvents = false;
         m_lastEvents = m_clock.elapsed();
     }

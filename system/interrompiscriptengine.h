@@ -44,6 +44,11 @@ public:
     // and nothing typed is lost. A drop is refused (its data are gone after
     // the drag). For users without a progress display that filters them.
     void SetBloccaInput(bool block);
+    // The events posted to the receiver wait while the check lets events
+    // through, and are delivered in their order by a later pass of the
+    // event loop (the promise jobs of a JavaScript engine, which would
+    // otherwise run inside the check, where none of theirs runs).
+    void HoldPostedEvents(QObject* receiver);
     // From any thread: the evaluation stops at its next check (the memory
     // guard's thread asks so).
     void RichiediInterruzione() { m_richiesta = true; }
@@ -86,6 +91,7 @@ private:
     int m_eventsInterval = 0;
     qint64 m_lastEvents = 0;
     bool m_inEvents = false;
+    QPointer<QObject> m_heldReceiver;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
     std::atomic<bool> m_richiesta { false };
 };

@@ -23,6 +23,12 @@ struct PauseClock
     PauseClock() { clock.start(); }
 };
 
+std::atomic<int>& programSteps()
+{
+    static std::atomic<int> steps { 0 };
+    return steps;
+}
+
 PauseClock& pauseClock()
 {
     static PauseClock state;
@@ -87,4 +93,19 @@ void ScriptWatchdogPause::PauseWhileShown(QObject* window)
 {
     if (window)
         window->installEventFilter(new ShownPause(window));
+}
+
+void ScriptWatchdogPause::ProgramStepStarted()
+{
+    ++programSteps();
+}
+
+void ScriptWatchdogPause::ProgramStepEnded()
+{
+    --programSteps();
+}
+
+int ScriptWatchdogPause::ProgramSteps()
+{
+    return programSteps().load();
 }

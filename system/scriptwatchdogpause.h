@@ -24,4 +24,12 @@ public:
     // Pauses while the window (a script's form) is shown; the filter goes
     // with the window.
     static void PauseWhileShown(QObject* window);
+
+    // The program's own work under way in steps of its progress service (a
+    // journal, a report, an import a script asked for): the guard of a
+    // script's checks does not count it, as no check of the script can run
+    // there. Counted by the steps' scope guards, read from any thread.
+    static void ProgramStepStarted();
+    static void ProgramStepEnded();
+    static int ProgramSteps();
 };

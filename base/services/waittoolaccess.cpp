@@ -2,6 +2,7 @@
 
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "system/scriptwatchdogpause.h"
 
 WaitToolAccess::WaitToolAccess(long long max)
     : WaitToolAccess(QString(), max)
@@ -10,9 +11,12 @@ WaitToolAccess::WaitToolAccess(long long max)
 
 // The guard keeps the service it started the step on, so the step ends there
 // even if the service goes away first.
-WaitToolAccess::WaitToolAccess(const QString& text, long long max)
+WaitToolAccess::WaitToolAccess(const QString& text, long long max, Work work)
     : m_waitTool(ToolMgr::waitTool)
+    , m_program(work == Work::Program)
 {
+    if (m_program)
+        ScriptWatchdogPause::ProgramStepStarted();
     if (m_waitTool)
         m_waitTool->Start(text, max);
 }
@@ -24,9 +28,13 @@ WaitToolAccess::~WaitToolAccess()
 
 void WaitToolAccess::Stop()
 {
-    if (!m_stopped && m_waitTool)
+    if (m_stopped)
+        return;
+    if (m_waitTool)
         m_waitTool->Stop();
     m_stopped = true;
+    if (m_program)
+        ScriptWatchdogPause::ProgramStepEnded();
 }
 
 bool WaitToolAccess::Step() const

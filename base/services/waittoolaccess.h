@@ -11,8 +11,12 @@ class WaitTool;
 class WaitToolAccess
 {
 public:
+    // Whose work the step shows: the program's own steps are time no check
+    // of a running script can use (ScriptWatchdogPause::ProgramSteps).
+    enum class Work { Program, Script };
+
     explicit WaitToolAccess(long long max);
-    WaitToolAccess(const QString& text, long long max);
+    WaitToolAccess(const QString& text, long long max, Work work = Work::Program);
     ~WaitToolAccess();
 
     void Stop();
@@ -32,4 +36,5 @@ private:
 
     QPointer<WaitTool> m_waitTool;
     bool m_stopped = false;
+    bool m_program = true;
 };

@@ -22,7 +22,8 @@ void ScriptProgressSteps::start(int stepsMax)
     // The progress display belongs to the GUI thread; off it there are no steps.
     if (!onGuiThread())
         return;
-    m_steps.push_back(std::make_unique<WaitToolAccess>(stepsMax));
+    m_steps.push_back(
+        std::make_unique<WaitToolAccess>(QString(), stepsMax, WaitToolAccess::Work::Script));
 }
 
 bool ScriptProgressSteps::step(int steps)

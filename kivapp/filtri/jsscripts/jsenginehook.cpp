@@ -2,6 +2,7 @@
 
 #include "system/scriptwatchdogpause.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJSEngine>
 
@@ -13,6 +14,7 @@
 #include <private/qv4debugging_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4globalobject_p.h>
+#include <private/qv4promiseobject_p.h>
 #include <private/qv4scopedvalue_p.h>
 #define KIVARA_JS_HOOK QT_CONFIG(qml_debug)
 #else
@@ -157,6 +159,12 @@ bool JsEngineHook::Install(QJSEngine& engine)
     v4->setDebugger(new CheckingHook(*v4));
     v4->evalFunction()->d()->jsCall = checkedEval;
     DefineChecks(engine);
+    // The engine makes the object its promise jobs go to with its first job:
+    // made now, before any script, the stops can hold the jobs from the
+    // first; the job of nothing goes.
+    engine.evaluate(QStringLiteral("Promise.resolve().then(function () {});"));
+    if (QObject* jobs = v4->getPromiseReactionHandler())
+        QCoreApplication::removePostedEvents(jobs);
     return true;
 }
 
@@ -174,13 +182,22 @@ void JsEngineHook::SetCheck(QJSEngine& engine, std::function<void()> check)
     }
 }
 
+QObject* JsEngineHook::PromiseJobs(QJSEngine& engine)
+{
+    QV4::ExecutionEngine* v4 = engine.handle();
+    return v4 && hookOf(engine) ? v4->getPromiseReactionHandler() : nullptr;
+}
+
 JsEngineHook::UncheckedGuard::UncheckedGuard(QJSEngine& engine, int limitMs)
 {
     CheckingHook* hook = hookOf(engine);
     if (!hook || limitMs < 0)
         return;
     hook->lastCheckMs = nowMs();
-    m_thread = std::thread([this, hook, limitMs, engine = &engine]() {
+    // The steps under way now are the run's own, or those of the work that
+    // started it.
+    const int ownSteps = ScriptWatchdogPause::ProgramSteps();
+    m_thread = std::thread([this, hook, limitMs, ownSteps, engine = &engine]() {
         std::unique_lock<std::mutex> lock(m_mutex);
         const auto interval = std::chrono::milliseconds(qBound(10, limitMs / 10, 500));
         qint64 lastSeen = hook->lastCheckMs.load();
@@ -190,6 +207,13 @@ JsEngineHook::UncheckedGuard::UncheckedGuard(QJSEngine& engine, int limitMs)
             if (last != lastSeen) {
                 lastSeen = last;
                 pausedAtLast = ScriptWatchdogPause::PausedMs();
+            }
+            // The program works in a step of its own: the time is not the
+            // script's, seen each interval.
+            if (ScriptWatchdogPause::ProgramSteps() > ownSteps) {
+                lastSeen = nowMs();
+                pausedAtLast = ScriptWatchdogPause::PausedMs();
+                continue;
             }
             // The time since the last check, less what dialogs waited.
             const qint64 unchecked
@@ -212,6 +236,11 @@ bool JsEngineHook::Install(QJSEngine&)
 }
 
 void JsEngineHook::SetCheck(QJSEngine&, std::function<void()>) { }
+
+QObject* JsEngineHook::PromiseJobs(QJSEngine&)
+{
+    return nullptr;
+}
 
 bool JsEngineHook::IsInstalled(QJSEngine&)
 {

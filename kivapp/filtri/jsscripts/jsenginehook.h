@@ -7,6 +7,7 @@
 #include <thread>
 
 class QJSEngine;
+class QObject;
 class QString;
 
 namespace JsScripts {
@@ -32,6 +33,9 @@ public:
     // The check the hook calls from now on; an empty one for none. Either
     // lets the engine's functions start again after a stop.
     static void SetCheck(QJSEngine& engine, std::function<void()> check);
+    // The object the engine posts its promise jobs to, as events; null
+    // without the hook.
+    static QObject* PromiseJobs(QJSEngine& engine);
     // Whether the engine has the hook.
     static bool IsInstalled(QJSEngine& engine);
     // The script text as the engine with the hook is to compile it: the
@@ -45,9 +49,11 @@ public:
     static QString WithLoopChecks(QJSEngine& engine, const QString& code, bool inWith = false);
 
     // A script that passes no check for this long of its own time (time its
-    // dialogs wait for the person does not count) is one that neither
-    // Escape nor anything else reaches: the guard stops it.
-    static constexpr int DefaultUncheckedLimitMs = 30000;
+    // dialogs wait for the person, and the program's own work in steps of
+    // its progress service, do not count) is one that neither Escape nor
+    // anything else reaches: the guard stops it, whatever form kept the
+    // checks away.
+    static constexpr int DefaultUncheckedLimitMs = 5000;
     static int UncheckedLimitMs();
     // Tests shorten it; 0 or less gives the default.
     static void SetUncheckedLimitMs(int ms);

@@ -2,7 +2,10 @@
 
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJSEngine>
 
 #include <atomic>
@@ -17,10 +20,33 @@ std::atomic<int>& cancelGrace()
     return grace;
 }
 
+// The hook on the engine, before anything is compiled, and the object its
+// promise jobs go to.
+QObject* jobsOfHooked(QJSEngine& engine)
+{
+    JsEngineHook::Install(engine);
+    return JsEngineHook::PromiseJobs(engine);
+}
+
+// Counts the events delivered to the object it filters.
+class DeliveryCount : public QObject
+{
+public:
+    int delivered = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() >= QEvent::User)
+            ++delivered;
+        return false;
+    }
+};
+
 } // namespace
 
 JsRunStops::JsRunStops(QJSEngine& engine, const QString& description, int timeoutMs, bool debugging)
     : m_engine(engine)
+    , m_jobs(jobsOfHooked(engine))
     , m_watchdog(&engine, timeoutMs)
     , m_progress(description, 1)
     , m_waitTool(m_progress.GetWaitTool())
@@ -28,8 +54,9 @@ JsRunStops::JsRunStops(QJSEngine& engine, const QString& description, int timeou
     // cancel are served.
     , m_guard([&engine]() { engine.setInterrupted(true); }, -1)
 {
-    JsEngineHook::Install(engine);
     m_guard.InstallaControllo(500);
+    // Not inside a check, where the script's code stands still: after it.
+    m_guard.HoldPostedEvents(m_jobs);
     if (m_waitTool) {
         QObject::connect(m_waitTool, &WaitTool::canceled, &m_guard,
             [this]() { m_guard.InterrompiRitardato(CancelGraceMs()); });
@@ -46,6 +73,8 @@ JsRunStops::JsRunStops(QJSEngine& engine, const QString& description, int timeou
 
 JsRunStops::~JsRunStops()
 {
+    if (m_jobs)
+        QCoreApplication::removePostedEvents(m_jobs);
     m_unchecked.reset();
     JsEngineHook::SetCheck(m_engine, {});
     if (m_waitTool)
@@ -56,6 +85,36 @@ bool JsRunStops::Stopped() const
 {
     return m_guard.IsInterrotto() || m_watchdog.timedOut()
         || (m_unchecked && m_unchecked->Stopped());
+}
+
+bool JsRunStops::Unresponsive() const
+{
+    return m_unchecked && m_unchecked->Stopped() && !CancelPending();
+}
+
+QString JsRunStops::StopMessage() const
+{
+    return JsScriptMsg(CancelPending() ? JsScriptMsg::SCRIPT_ABORTED_BY_USER
+            : Unresponsive()           ? JsScriptMsg::SCRIPT_ABORTED_NO_RESPONSE
+                                       : JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT,
+        -1);
+}
+
+bool JsRunStops::RunPendingJobs()
+{
+    if (!m_jobs || Stopped())
+        return !Stopped();
+    DeliveryCount count;
+    m_jobs->installEventFilter(&count);
+    // A job run here may queue more: they are delivered by the next pass.
+    int before = -1;
+    while (count.delivered != before && !Stopped() && m_jobs) {
+        before = count.delivered;
+        QCoreApplication::sendPostedEvents(m_jobs, 0);
+    }
+    if (m_jobs)
+        m_jobs->removeEventFilter(&count);
+    return !Stopped();
 }
 
 bool JsRunStops::CancelPending()

@@ -21,8 +21,10 @@ namespace JsScripts {
 // a grace to end itself; the time limit; the guard of code that passes no
 // check; the checks of its loops, through the engine's hook. While it
 // lasts, the user's input waits, but for Escape and the dialogs the script
-// shows. Made on the GUI thread after the engine, around one evaluation or
-// call, and gone before the engine.
+// shows. The promise jobs the code queues run after it, under the same
+// stops (RunPendingJobs); those left when the stops end never run. Made on
+// the GUI thread after the engine, around one evaluation or call, and gone
+// before the engine.
 class JsRunStops
 {
 public:
@@ -36,6 +38,14 @@ public:
 
     // Whether Escape, the limit or the guard stopped the run.
     bool Stopped() const;
+    // Whether the guard stopped a run whose checks did not run.
+    bool Unresponsive() const;
+    // The message for a stopped run: the user's abort, no response, or the
+    // time limit.
+    QString StopMessage() const;
+    // Runs the promise jobs queued so far, and those they queue, until none
+    // is left or the run is stopped; false when it was stopped.
+    bool RunPendingJobs();
     // Whether the user asked to stop, now or before the run ended.
     static bool CancelPending();
 
@@ -47,6 +57,7 @@ public:
 
 private:
     QJSEngine& m_engine;
+    QPointer<QObject> m_jobs;
     JsWatchdog m_watchdog;
     WaitToolAccess m_progress;
     QPointer<WaitTool> m_waitTool;

@@ -4,6 +4,7 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolpauser.h"
 #include "kivapp/filtri/fileaccess/fileproviderkivara.h"
+#include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsdocumentobject.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 #include "kivapp/filtri/jsscripts/jsenginelimits.h"
@@ -86,7 +87,7 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
     }
     // Declared after the engine: they are stopped before the engine goes.
     const ScriptMemoryGuard memory([&engine]() { engine.setInterrupted(true); });
-    const JsScripts::JsRunStops stops(engine, GetDescrizione(), timeout, IsDebuggingEnabled());
+    JsScripts::JsRunStops stops(engine, GetDescrizione(), timeout, IsDebuggingEnabled());
     std::unique_ptr<WaitToolPauser> pauser;
     if (IsDebuggingEnabled())
         pauser = std::make_unique<WaitToolPauser>();
@@ -121,9 +122,12 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
             return true;
         }
         if (stops.Stopped()) {
-            SetError(ScriptMsg(JsScripts::JsRunStops::CancelPending()
-                    ? ScriptMsg::SCRIPT_ABORTED_BY_USER
-                    : ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
+            if (JsScripts::JsRunStops::CancelPending())
+                SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_USER));
+            else if (stops.Unresponsive())
+                SetError(JsScriptMsg(JsScriptMsg::SCRIPT_ABORTED_NO_RESPONSE, -1));
+            else
+                SetError(ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT));
             return true;
         }
         if (thrown.isError()) {
@@ -145,10 +149,13 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
 
     // Ending on a statement of its own, a script that ran through gives
     // undefined; anything else is what it threw.
-    if (failed(engine.evaluate(
-            JsScripts::JsEngineHook::WithLoopChecks(engine, GetScriptText())
-                + QStringLiteral("\n;void 0;"),
-            GetFilterPath(), 1)))
+    // The promise jobs the code queued run after it, under the stops.
+    const QJSValue top = engine.evaluate(
+        JsScripts::JsEngineHook::WithLoopChecks(engine, GetScriptText())
+            + QStringLiteral("\n;void 0;"),
+        GetFilterPath(), 1);
+    stops.RunPendingJobs();
+    if (failed(top))
         return false;
 
     QJSValue global = engine.globalObject();
@@ -171,6 +178,7 @@ bool JsScriptFilter::runOnOwnEngine(FilterContext& context)
         = engine.evaluate(QStringLiteral("(function () { try { return { value: exec(inData) }; } "
                                          "catch (e) { return { thrown: e }; } })()"),
             GetFilterPath(), 1);
+    stops.RunPendingJobs();
     // An error exec returns fails the run as one it throws.
     const QJSValue value = result.property(QStringLiteral("value"));
     if (failed(result.isError() ? result

@@ -27,27 +27,19 @@ namespace JsScripts {
 
 namespace {
 
-// The user reads why a stopped run ended.
-JsScriptMsg stopMessage()
-{
-    return JsScriptMsg(JsRunStops::CancelPending() ? JsScriptMsg::SCRIPT_ABORTED_BY_USER
-                                                   : JsScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT,
-        -1);
-}
-
 // Evaluates a text of the add-on under the stops of a run; false when they
 // ended it.
 bool evaluateStoppably(QJSEngine& engine, const QString& description, const QString& text,
     const QString& fileName, int timeoutMs, const std::function<void(const QString&)>& critical,
     bool* stopped)
 {
-    const JsRunStops stops(engine, description, timeoutMs);
+    JsRunStops stops(engine, description, timeoutMs);
     engine.evaluate(JsEngineHook::WithLoopChecks(engine, text), fileName);
-    if (!stops.Stopped())
+    if (stops.RunPendingJobs())
         return true;
     if (stopped)
         *stopped = true;
-    critical(stopMessage());
+    critical(stops.StopMessage());
     return false;
 }
 
@@ -157,14 +149,15 @@ QJSValue callJsFunction(QJSEngine& engine, const QString& scriptPath, const QStr
         return QJSValue(-1);
     }
     QJSValue result;
-    bool stopped = false;
+    QString stopped;
     {
-        const JsRunStops stops(engine, description, timeoutMs);
+        JsRunStops stops(engine, description, timeoutMs);
         result = function.call(args);
-        stopped = stops.Stopped();
+        if (!stops.RunPendingJobs())
+            stopped = stops.StopMessage();
     }
-    if (stopped) {
-        IUserPrompt::Get()->Critical(stopMessage());
+    if (!stopped.isEmpty()) {
+        IUserPrompt::Get()->Critical(stopped);
     } else if (result.isError()) {
         // The engine writes file names as URLs ("file:file:script/lib.js"):
         // the user reads the file's name.

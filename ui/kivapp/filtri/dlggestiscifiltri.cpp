@@ -11,6 +11,7 @@
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
+#include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
 #include "portal/addonsupdater.h"
 #include "portal/helpmgr.h"
@@ -318,10 +319,13 @@ bool DlgGestisciFiltri::hasSettingsFunction(
     if (stopped) {
         const IFilter* addon = m_library ? m_library->GetAddonByPath(path) : nullptr;
         const QString name = addon ? addon->GetDescrizione() : QFileInfo(path).fileName();
-        KivMessageBox::Information(tr("The app '%1' did not finish loading within %2 seconds: "
-                                      "its parameters cannot be set.")
-                                       .arg(name)
-                                       .arg(JsScripts::JsWatchdog::DefaultTimeoutMs / 1000),
+        // Escape stopped it, or the limit did.
+        KivMessageBox::Information(JsScripts::JsRunStops::CancelPending()
+                ? tr("Loading the app '%1' was stopped: its parameters cannot be set.").arg(name)
+                : tr("The app '%1' did not finish loading within %2 seconds: "
+                     "its parameters cannot be set.")
+                      .arg(name)
+                      .arg(JsScripts::JsWatchdog::DefaultTimeoutMs / 1000),
             this);
     }
     return exists && !stopped;

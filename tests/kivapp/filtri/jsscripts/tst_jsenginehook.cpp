@@ -2,8 +2,12 @@
 #include "kivapp/filtri/jsscriptmsg.h"
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 
+#include "base/services/waittoolaccess.h"
+#include "system/scriptwatchdogpause.h"
+
 #include <QJSEngine>
 #include <QTest>
+#include <QThread>
 
 using JsScripts::JsEngineHook;
 
@@ -22,6 +26,25 @@ QString withChecks(const QString& code, int& count, bool checked = false)
     JsEngineHook::SetCheck(engine, {});
     return result;
 }
+
+// A call of the program that takes its time: as the program's own work in
+// a step of its progress, waiting for the person's answer, or neither.
+class SlowHost : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void work(int ms, const QString& as)
+    {
+        std::unique_ptr<WaitToolAccess> step;
+        std::unique_ptr<ScriptWatchdogPause> answer;
+        if (as == QLatin1String("step"))
+            step = std::make_unique<WaitToolAccess>(1);
+        else if (as == QLatin1String("dialog"))
+            answer = std::make_unique<ScriptWatchdogPause>();
+        QThread::msleep(ms);
+    }
+};
 
 } // namespace
 
@@ -43,6 +66,8 @@ private slots:
     void aTextTooDeepForItsChecksIsNotRun_data();
     void aTextTooDeepForItsChecksIsNotRun();
     void sparseCutsAndJoinsGiveTheEnginesResults();
+    void theGuardCountsOnlyTheScriptsOwnTime_data();
+    void theGuardCountsOnlyTheScriptsOwnTime();
 };
 
 void JsEngineHookTest::everyLoopCallsTheCheckOnItsOwnLines_data()
@@ -396,6 +421,39 @@ void JsEngineHookTest::sparseCutsAndJoinsGiveTheEnginesResults()
     QVERIFY(JsEngineHook::Install(engine));
     QCOMPARE(engine.evaluate(code).toString().split(QLatin1Char(';')),
         expected.split(QLatin1Char(';')));
+}
+
+void JsEngineHookTest::theGuardCountsOnlyTheScriptsOwnTime_data()
+{
+    QTest::addColumn<QString>("as");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("the program's work") << "step" << false;
+    QTest::newRow("a dialog") << "dialog" << false;
+    QTest::newRow("a call that shows nothing") << "plain" << true;
+}
+
+// The guard of a script whose checks do not run leaves out the time the
+// program works in steps of its own and the time dialogs wait.
+void JsEngineHookTest::theGuardCountsOnlyTheScriptsOwnTime()
+{
+    QFETCH(QString, as);
+    QFETCH(bool, stopped);
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    SlowHost host;
+    engine.globalObject().setProperty(QStringLiteral("host"), engine.newQObject(&host));
+    JsEngineHook::SetCheck(engine, []() {});
+    QJSValue result;
+    bool guarded = false;
+    {
+        JsEngineHook::UncheckedGuard guard(engine, 200);
+        result = engine.evaluate(QStringLiteral("host.work(1000, '%1'); 'ended'").arg(as));
+        guarded = guard.Stopped();
+    }
+    JsEngineHook::SetCheck(engine, {});
+    engine.setInterrupted(false);
+    QCOMPARE(guarded, stopped);
+    QCOMPARE(result.toString() == QLatin1String("ended"), !stopped);
 }
 
 KIVARA_REGISTER_TEST(JsEngineHookTest)

@@ -172,7 +172,10 @@ private slots:
     void aStoppedRunEndsEveryLevelOfItsCallbacks();
     void onlyRunsNobodyWatchesHaveATimeLimit_data();
     void onlyRunsNobodyWatchesHaveATimeLimit();
+    void aLoopThatPassesNoCheckIsStopped_data();
     void aLoopThatPassesNoCheckIsStopped();
+    void promiseJobsRunAfterTheirCodeUnderTheStops_data();
+    void promiseJobsRunAfterTheirCodeUnderTheStops();
     void aScriptsMemoryIsBoundedAndGivenBack_data();
     void aScriptsMemoryIsBoundedAndGivenBack();
     void jsonParseRefusesArraysThatWouldEndTheProgram_data();
@@ -756,24 +759,100 @@ void JsScriptFilterTest::onlyRunsNobodyWatchesHaveATimeLimit()
     }
 }
 
+void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped_data()
+{
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("an array made from a sparse one") << 300 << "Array.from(s)";
+    QTest::newRow("a spread of a sparse array") << 300 << "[...s]";
+    QTest::newRow("the backstop in the window") << 0 << "Array.from(s)";
+}
+
 // A step of the engine's own over a long array passes none of its checks,
 // so Escape cannot reach it: without a time limit it would freeze the
-// window for good.
+// window for good. The guard stops it after some seconds of the script's
+// own time and says so.
 void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped()
 {
+    QFETCH(int, limitMs);
+    QFETCH(QString, step);
     WaitTool waitTool;
     ScopedManagers services;
     services.set(&waitTool);
-    JsScripts::JsEngineHook::SetUncheckedLimitMs(300);
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(limitMs);
     JsScriptFilter filter(header
             + QStringLiteral(
-                "function exec() { var s = []; s.length = 4294967295; return Array.from(s); }"),
+                "function exec() { var s = []; s.length = 4294967295; return %1; }")
+                  .arg(step),
         QString());
     FilterContext context(nullptr, QString(), -1, QString());
+    QElapsedTimer clock;
+    clock.start();
     const bool ran = filter.Esegui(context);
+    const qint64 ranMs = clock.elapsed();
     JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
     QVERIFY(!ran);
-    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script aborted by timeout"));
+    QCOMPARE(filter.GetErrorMsg(), QStringLiteral("Script aborted: no response"));
+    QVERIFY2(ranMs < 15000, qPrintable(QStringLiteral("%1 ms").arg(ranMs)));
+}
+
+void JsScriptFilterTest::promiseJobsRunAfterTheirCodeUnderTheStops_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("saved");
+    const QString endless = QStringLiteral("Promise.resolve().then(function () { for (;;) {} });\n");
+    QTest::newRow("an endless job") << "function exec() {\n" + endless + "return 'late';\n}\n"
+                                    << "Script aborted by user" << "";
+    QTest::newRow("an endless job of the top level")
+        << endless + "function exec() { return 'late'; }\n"
+        << "Script aborted by user" << "";
+    // The job ran inside a check of the loop, before the code's end.
+    QTest::newRow("a job after the code that queued it")
+        << "function exec() {\nvar order = [];\nPromise.resolve().then(function () {\n"
+           "  order.push('job');\n  Kivara.document.scriptSaveSettings(order.join());\n});\n"
+           "var end = Date.now() + 800;\nwhile (Date.now() < end) {\n}\n"
+           "order.push('code');\nreturn 'done';\n}\n"
+        << "" << "code,job";
+}
+
+// A promise job runs once the code that queued it has ended, with its loops
+// checked: Escape stops an endless one.
+void JsScriptFilterTest::promiseJobsRunAfterTheirCodeUnderTheStops()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    QFETCH(QString, saved);
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    std::unique_ptr<KivCartella> document = DocumentBuilder().systemKeys().build();
+    QVERIFY(document);
+    JsScriptFilter filter(header + script, QString());
+    FilterContext context(document.get(), QString(), -1, QString());
+    QObject target;
+    if (!error.isEmpty())
+        pressEscapeAfter(300, target);
+    // A run that passes no check is stopped by this limit, not by the user.
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(8000);
+    JsScripts::JsRunStops::SetCancelGraceMs(300);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ran = filter.Esegui(context);
+    const qint64 ranMs = clock.elapsed();
+    JsScripts::JsRunStops::SetCancelGraceMs(0);
+    JsScripts::JsEngineHook::SetUncheckedLimitMs(0);
+    if (!error.isEmpty()) {
+        QVERIFY(!ran);
+        QCOMPARE(filter.GetErrorMsg(), error);
+        checkStoppedEarly(ranMs, context, *document);
+        return;
+    }
+    QVERIFY2(ran, qPrintable(filter.GetErrorMsg()));
+    QString settings;
+    document->SysKey_GetValue(settings, QStringLiteral("PREFERITI"), QStringLiteral("Apps"),
+        QStringLiteral("ch.test.js"));
+    QCOMPARE(settings, saved);
 }
 
 void JsScriptFilterTest::aScriptsMemoryIsBoundedAndGivenBack_data()

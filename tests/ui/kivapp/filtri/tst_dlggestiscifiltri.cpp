@@ -125,6 +125,7 @@ private slots:
     void packagesCopiedIntoTheAppsFolderAreNoApps();
     void paramsOnlyForAppsSwitchedOn();
     void aSlowAppNeverFreezesItsSelection();
+    void escapeStopsTheLookUpOfAnApp();
     void escapeStopsTheSettingsOfAnAppWithoutLimit_data();
     void escapeStopsTheSettingsOfAnAppWithoutLimit();
     void aDownloadSwitchedOffDoesNotRunWhenSelected();
@@ -642,6 +643,44 @@ void DlgGestisciFiltriTest::aSlowAppNeverFreezesItsSelection()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(QStringLiteral("'Slow app'")),
         qPrintable(boxes.texts.first()));
+}
+
+// Escape stops the look-up of the settings function of an app whose code
+// runs long: the box says so, rather than that the app ran out of time.
+void DlgGestisciFiltriTest::escapeStopsTheLookUpOfAnApp()
+{
+    WindowFixture f;
+    WaitTool waitTool;
+    ScopedManagers services;
+    services.set(&waitTool);
+    const CleanAddonFolders clean;
+    const QString slow = QDir(userApps()).filePath(QStringLiteral("slow.js"));
+    QVERIFY(writeScript(slow, QStringLiteral("slow"), QStringLiteral("Slow app"),
+        { { QStringLiteral("task"), QStringLiteral("app.command") } },
+        QStringLiteral("var end = Date.now() + 8000;\nwhile (Date.now() < end) {\n}\n"
+                       "function settingsDialog() { return 1; }\nfunction exec() {}\n")));
+    {
+        SystemAddonsLibrary library;
+        library.EnableAddon(slow, true);
+        QVERIFY(library.SaveAddons());
+    }
+    KivCartella* document
+        = f.add(DocumentBuilder().systemKeys().table(1000, QStringLiteral("Items")));
+    DlgGestisciFiltri dialog(IFilter::TASK_APP_COMMAND, document, nullptr);
+    BoxAnswerer boxes;
+    QObject target;
+    QTimer::singleShot(300, &target, [&target]() {
+        QCoreApplication::postEvent(
+            &target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    JsScripts::JsRunStops::SetCancelGraceMs(100);
+    dialog.SetSelectedFilter(slow);
+    JsScripts::JsRunStops::SetCancelGraceMs(0);
+    QVERIFY(!dialog.settingsFilterButton->isEnabled());
+    QCOMPARE(boxes.texts,
+        QStringList { QStringLiteral(
+            "Loading the app 'Slow app' was stopped: its parameters cannot be set.") });
+    waitTool.Reset();
 }
 
 void DlgGestisciFiltriTest::escapeStopsTheSettingsOfAnAppWithoutLimit_data()
