@@ -16,6 +16,7 @@
 #include "system/scriptwatchdogpause.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -31,6 +32,24 @@ QString amountText(const QString& text)
     return text.isEmpty() || CDecimal(text).IsZero() ? QString() : text;
 }
 
+// The open book of that whole path in any letter case, with a reference for
+// the caller. The manager's looser pass would also take any book whose path
+// holds this one, such as a backup copy kept under a folder named after it.
+KivCartella* openInAnyCase(KivCartMgr* mgr, const QString& percorso)
+{
+    for (KivCartella* cartella : mgr->GetListaCartelle()) {
+        const QString nome = cartella->GetNomeFile();
+        if (!nome.isEmpty()
+            && QString::compare(QDir::cleanPath(QFileInfo(nome).absoluteFilePath()), percorso,
+                   Qt::CaseInsensitive)
+                == 0) {
+            cartella->ReferenceAdd();
+            return cartella;
+        }
+    }
+    return nullptr;
+}
+
 // The previous year of one file with a reference for the caller, or null.
 KivCartella* previousOf(KivCartella* document)
 {
@@ -43,14 +62,16 @@ KivCartella* previousOf(KivCartella* document)
         return nullptr;
     // Looked for under the name the engine opens: a relative name taken
     // against this file's folder. Bare, the exact look-up would resolve it
-    // against the program's working folder, and the looser one, which also
-    // finds a name in another letter case, would take another company's book
-    // of the same name in another folder.
+    // against the program's working folder, and a looser one would take
+    // another company's book of the same name in another folder.
     const QString percorso = QDir::cleanPath(document->absoluteFilePath(nome));
-    // By the complete name, then by the looser match. The user opened it, so
-    // it is theirs to read, password or not. A book is not its own previous
-    // year: its figures would pass for last year's.
-    if (KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, true)) {
+    // By the complete name, then by the same name in another letter case.
+    // The user opened it, so it is theirs to read, password or not. A book is
+    // not its own previous year: its figures would pass for last year's.
+    KivCartella* aperto = mgr->TrovaCartellaDaNomeFile(percorso, false);
+    if (!aperto)
+        aperto = openInAnyCase(mgr, percorso);
+    if (aperto) {
         if (aperto != document)
             return aperto;
         ScriptDocumentAccess::releaseReference(aperto);

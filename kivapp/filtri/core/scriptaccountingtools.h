@@ -20,9 +20,10 @@ public:
     static QString endPeriod(KivCartella* document, const QString& period);
     // The accounting file `years` years back along the previous-year names,
     // with one reference for the caller, or null. The names resolve against
-    // each file's folder; a file already open is reused, one that must be
-    // opened is read only when it needs no password, since nobody answers a
-    // password question here; a chain that comes back to a file stops.
+    // each file's folder; a file already open under that whole path, in any
+    // letter case, is reused, one that must be opened is opened by the
+    // engine, which asks for its password; a chain that comes back to a file
+    // stops.
     static KivCartella* previousYear(KivCartella* document, int years);
     // One unit of the currency in base currency at the date, 12 decimals;
     // false outside multi-currency double-entry files or without a rate.

@@ -503,6 +503,11 @@ void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
         QStringLiteral("acme/2024.ac2"), QStringLiteral("2023.ac2"), QStringLiteral("Acme 2024")));
     QVERIFY(write(QStringLiteral("acme/2023.ac2"), QString(), QStringLiteral("Acme 2023")));
     QVERIFY(write(QStringLiteral("beta/2023.ac2"), QString(), QStringLiteral("Beta 2023")));
+    // A copy kept under a folder whose path holds this book's whole path.
+    const QString backup
+        = QStringLiteral("backup") + docs.absoluteFilePath(QStringLiteral("acme/2023.ac2"));
+    QVERIFY(docs.mkpath(QFileInfo(backup).path()));
+    QVERIFY(write(backup, QString(), QStringLiteral("Backup 2023")));
     const auto open = [&](const char* name) {
         return f.mgr->LeggiDaFile(
             docs.filePath(QLatin1String(name)), QString(), false, false, false, true, true);
@@ -517,10 +522,12 @@ void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
         QVERIFY(
             writeDocumentFile(*book.cartella, docs.filePath(QStringLiteral("acme/cash2023.ac2"))));
     }
+    KivCartella* copy
+        = f.mgr->LeggiDaFile(docs.filePath(backup), QString(), false, false, false, true, true);
     KivCartella* other = open("beta/2023.ac2");
     KivCartella* cash = open("acme/cash2023.ac2");
     KivCartella* current = open("acme/2024.ac2");
-    QVERIFY(other && cash && current);
+    QVERIFY(copy && other && cash && current);
     QVERIFY(!GruppiApplicazioni::IsSameTypeForMerge(current, cash));
     auto* engine = qobject_cast<ContBase*>(current->GetKivAction());
     QVERIFY(engine);
@@ -532,10 +539,11 @@ void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
             return js.evaluate(QStringLiteral("doc.previousYear().info('Base', 'HeaderLeft')"))
                 .toString();
         };
-        // Opened from this book's folder while the other company's is open.
+        // Opened from this book's folder while the other company's book and
+        // a backup copy whose path holds this one are open.
         QCOMPARE(header(), QStringLiteral("Acme 2023"));
         // Now open, it is found also under its name in another letter case,
-        // which names no file on disk.
+        // which names no file on disk; the copy listed before it still is not.
         engine->datiBaseConta.NomeFileAnnoPrecedente = QStringLiteral("2023.AC2");
         QVERIFY(!QFileInfo::exists(docs.filePath(QStringLiteral("acme/2023.AC2"))));
         QCOMPARE(header(), QStringLiteral("Acme 2023"));
@@ -550,6 +558,7 @@ void JsDocContBaseObjectTest::previousYearIsTheBookOfItsOwnFolder()
     f.mgr->RilasciaKivCartella(current, false);
     f.mgr->RilasciaKivCartella(other, false);
     f.mgr->RilasciaKivCartella(cash, false);
+    f.mgr->RilasciaKivCartella(copy, false);
 }
 
 void JsDocContBaseObjectTest::exchangeRatesOfAMultiCurrencyFile()

@@ -368,30 +368,40 @@ void DocContaBaseTest::previousYears()
 {
     cartmgrtest::ManagerFixture f;
     const QDir docs(f.docs);
-    const auto write
-        = [&](const QString& name, const QString& previous, const QString& password = QString()) {
-              AccountingScriptBook book;
-              if (!book.valido())
-                  return false;
-              book.motore->datiBaseConta.NomeFileAnnoPrecedente = previous;
-              if (!password.isEmpty()) {
-                  DatiBaseCartella dati = book.cartella->GetDatiBase();
-                  dati.password = password;
-                  book.cartella->SetDatiBase(dati, nullptr);
-              }
-              book.cartella->SysKey_SetSysKeyConValoriVariabili();
-              return writeDocumentFile(*book.cartella, docs.filePath(name));
-          };
+    const auto write = [&](const QString& name, const QString& previous,
+                           const QString& password = QString(), const QString& header = QString()) {
+        AccountingScriptBook book;
+        if (!book.valido())
+            return false;
+        book.motore->datiBaseConta.NomeFileAnnoPrecedente = previous;
+        DatiBaseCartella dati = book.cartella->GetDatiBase();
+        dati.password = password;
+        dati.intestazione1 = header;
+        book.cartella->SetDatiBase(dati, nullptr);
+        book.cartella->SysKey_SetSysKeyConValoriVariabili();
+        return writeDocumentFile(*book.cartella, docs.filePath(name));
+    };
     QVERIFY(write(QStringLiteral("2026.ac2"), QStringLiteral("2025.ac2")));
-    QVERIFY(write(QStringLiteral("2025.ac2"), QStringLiteral("2026.ac2")));
+    QVERIFY(write(QStringLiteral("2025.ac2"), QStringLiteral("2026.ac2"), QString(),
+        QStringLiteral("Year 2025")));
     QVERIFY(write(QStringLiteral("locked.ac2"), QString(), QStringLiteral("pw")));
+    // A copy kept under a folder whose path holds the previous year's whole path.
+    const QString backup
+        = QStringLiteral("backup") + docs.absoluteFilePath(QStringLiteral("2025.ac2"));
+    QVERIFY(docs.mkpath(QFileInfo(backup).path()));
+    QVERIFY(write(backup, QString(), QString(), QStringLiteral("Backup of 2025")));
+    KivCartella* copy
+        = f.mgr->LeggiDaFile(docs.filePath(backup), QString(), false, false, false, true, true);
     KivCartella* current = f.mgr->LeggiDaFile(
         docs.filePath(QStringLiteral("2026.ac2")), QString(), false, false, false, true, true);
-    QVERIFY(current);
+    QVERIFY(copy && current);
     {
         TwoEngines engines(current);
         QCOMPARE(engines.onLegacy(QStringLiteral("typeof doc.previousYear(0)")),
             QStringLiteral("undefined"));
+        // The year of this book's folder is opened, not the open copy.
+        QCOMPARE(engines.onLegacy(QStringLiteral("doc.previousYear().info('Base', 'HeaderLeft')")),
+            QStringLiteral("Year 2025"));
         QCOMPARE(engines.onLegacy(QStringLiteral("var p = doc.previousYear(); p.startPeriod() +"
                                                  " p.currentBalance('1000').debit")),
             QStringLiteral("2026-01-01200.00"));
@@ -425,6 +435,7 @@ void DocContaBaseTest::previousYears()
         QCOMPARE(f.prompt->Domande().size(), 2);
     }
     f.mgr->RilasciaKivCartella(current, false);
+    f.mgr->RilasciaKivCartella(copy, false);
 }
 
 void DocContaBaseTest::exchangeRateDateIsAText_data()
