@@ -200,16 +200,24 @@ void FileToKivara::finishTable(KDTabDati* table, ColonnaList& columns, const QSt
     table->SetName(QFileInfo(fileName).fileName());
 }
 
-void FileToKivara::reportDroppedColumns(int count) const
+void FileToKivara::reportDroppedColumns(int count, QStringList names) const
 {
     if (count <= 0 || !ToolMgr::msgMgr)
         return;
-    ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
-                                  "Only the first %1 columns were read: %2 further columns "
-                                  "and their values were left out")
-                                  .arg(MaxColonne)
-                                  .arg(count),
-        currentFile, static_cast<KivCartella*>(nullptr));
+    QString text = QCoreApplication::translate("FileToKivara",
+        "Only the first %1 columns were read: %2 further columns "
+        "and their values were left out")
+                       .arg(MaxColonne)
+                       .arg(count);
+    if (!names.isEmpty()) {
+        constexpr int MaxNamed = 20;
+        const bool more = names.size() > MaxNamed;
+        names = names.mid(0, MaxNamed);
+        if (more)
+            names.append(QStringLiteral("\u2026"));
+        text += QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    }
+    ToolMgr::msgMgr->Aggiungi(text, currentFile, static_cast<KivCartella*>(nullptr));
 }
 
 int FileToKivara::CalcLarghezzaColonna(QFontMetrics& metrics, const QString& text)

@@ -63,13 +63,16 @@ private:
     KivCartella* createDocument(const CartellaAppDes& type, const char* engineClass);
     KDTabDati* createGeneralTables(KivCartella*& document);
     void finishTable(KDTabDati* table, ColonnaList& columns, const QString& fileName);
-    void reportDroppedColumns(int count) const;
+    // The count of columns left out, and the names of those that have one
+    // (the first few: a wide file has thousands).
+    void reportDroppedColumns(int count, QStringList names = QStringList()) const;
 
     QString currentFile;
     // JSON: the columns by XML name, and the names left without a field
-    // number.
+    // number, with their paths as the file writes them in file order.
     QHash<QString, int> jsonNcds;
     QSet<QString> droppedPaths;
+    QStringList droppedAsWritten;
     // JCsv: the field numbers of the current table's named columns.
     QList<int> columnNcds;
     int namesDropped = 0;

@@ -156,6 +156,7 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
 {
     currentFile = fileName;
     droppedPaths.clear();
+    droppedAsWritten.clear();
     if (!TipoFile::Exists(fileName))
         return nullptr;
     QFile file(fileName);
@@ -206,6 +207,7 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
         FromJSON_IterateObjectProperties(value, path, columns, row);
         rows.AddRiga(row, true);
     }
+    reportDroppedColumns(droppedAsWritten.size(), droppedAsWritten);
 
     table->SetRighe(&rows);
     finishTable(table, columns, fileName);
@@ -253,10 +255,11 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         ncd = 0;
     if (ncd <= 0) {
         ncd = columns.GetNuovoNcd();
-        // No field number left: the value is dropped without a word, and
-        // the path is not looked for again.
+        // No field number left: the value is left out, its path named in a
+        // message once the file is read, and not looked for again.
         if (ncd <= 0) {
             droppedPaths.insert(name);
+            droppedAsWritten.append(path.join(QLatin1Char('.')));
             return;
         }
         const TipoValoreCampo type = value.isBool() ? TVC_BOOL

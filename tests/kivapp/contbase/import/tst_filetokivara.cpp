@@ -794,10 +794,11 @@ void FileToKivaraTest::columnsBeyondTheUserRange()
     QCOMPARE(value, QString::number(FileToKivara::MaxColonne));
     QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 2 further")));
 
-    // JSON leaves without a free field number are dropped silently.
+    // JSON leaves without a free field number are left out and named once,
+    // the first twenty of them.
     const int shown = f.messageTexts().size();
     QByteArray object = "{";
-    for (int i = 0; i < FileToKivara::MaxColonne + 5; ++i)
+    for (int i = 0; i < FileToKivara::MaxColonne + 25; ++i)
         object += (i ? "," : "") + QByteArray("\"k") + QByteArray::number(10000 + i) + "\":1";
     object += "}";
     const QString json = f.doc(QStringLiteral("wide.json"));
@@ -806,7 +807,15 @@ void FileToKivaraTest::columnsBeyondTheUserRange()
     QVERIFY(w.table());
     QCOMPARE(w.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
     QCOMPARE(w.table()->GetNrRighe(), 2);
-    QCOMPARE(f.messageTexts().size(), shown);
+    QCOMPARE(f.messageTexts().size(), shown + 1);
+    QStringList named;
+    for (int i = 0; i < 20; ++i)
+        named << QStringLiteral("k%1").arg(10000 + FileToKivara::MaxColonne + i);
+    const QString message = f.messageTexts().constLast();
+    QVERIFY2(message.contains(QStringLiteral(": 25 further")), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral(": ") + named.join(QStringLiteral(", "))
+                 + QStringLiteral(", \u2026")),
+        qPrintable(message));
 }
 
 void FileToKivaraTest::badInputLeavesNoDocument_data()
