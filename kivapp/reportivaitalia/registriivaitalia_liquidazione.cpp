@@ -40,8 +40,9 @@ CDecimal decimale(const QString& testo)
     return CStringNumero::ConvToDecimal(testo);
 }
 
-// A stored percentage that is no number takes no part in the settlement:
-// the message names the taxpayer setting to correct, by its dialog label.
+// A stored percentage that is no finite number takes no part in the
+// settlement: the message names the taxpayer setting to correct, by its
+// dialog label.
 void nominaSeNonNumero(const CDecimal& percentuale, const char* etichetta, ContBase* contabilita)
 {
     if (percentuale.IsFinite() || !ToolMgr::msgMgr)
@@ -408,7 +409,7 @@ bool RegistriIvaItalia::StampaRegistroLiquidazione(Report::DocumentNode& documen
     QString prorata;
     const CDecimal& percProrata = datiContribuente->liqPercProrata;
     nominaSeNonNumero(percProrata, "Gestione IVA Pro-rata %", contabilita);
-    if (CDecimal() < percProrata) {
+    if (percProrata.IsFinite() && CDecimal() < percProrata) {
         detraibile *= percProrata;
         detraibile /= CDecimal(100);
         prorata = QStringLiteral("(Prorata: ") + percProrata.GetAsQString() + QStringLiteral("%)");
@@ -535,7 +536,7 @@ bool RegistriIvaItalia::StampaRegistroLiquidazione(Report::DocumentNode& documen
     CDecimal interessi;
     const CDecimal& percInteressi = datiContribuente->liqPercInteressi;
     nominaSeNonNumero(percInteressi, "% interessi", contabilita);
-    if (zero < percInteressi && zero < base) {
+    if (percInteressi.IsFinite() && zero < percInteressi && zero < base) {
         interessi = base;
         interessi *= percInteressi;
         interessi /= CDecimal(100);

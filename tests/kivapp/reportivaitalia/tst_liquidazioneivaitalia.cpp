@@ -113,6 +113,7 @@ private slots:
     void settlementGroupsAndAdjustments();
     void proRataAndInterest_data();
     void proRataAndInterest();
+    void aPercentageThatIsNoNumberIsNamed_data();
     void aPercentageThatIsNoNumberIsNamed();
     void documentBlocks();
     void marginsAndPeriodRestored();
@@ -348,14 +349,24 @@ void LiquidazioneIvaItaliaTest::proRataAndInterest()
     }
 }
 
-// A stored percentage that is no number takes no part in the settlement,
-// as a zero would not, and the settlement names it.
+void LiquidazioneIvaItaliaTest::aPercentageThatIsNoNumberIsNamed_data()
+{
+    QTest::addColumn<QString>("prorata");
+    QTest::addColumn<QString>("interessi");
+    QTest::newRow("no number") << "ottanta" << "uno";
+    QTest::newRow("infinite") << "Infinity" << "1E+9999";
+}
+
+// A stored percentage that is no number, or no finite one, takes no part
+// in the settlement, as a zero would not, and the settlement names it.
 void LiquidazioneIvaItaliaTest::aPercentageThatIsNoNumberIsNamed()
 {
+    QFETCH(QString, prorata);
+    QFETCH(QString, interessi);
     IvaItaliaBook b;
     QVERIFY(b.valido());
-    b.dati->liqPercProrata = CDecimal(QStringLiteral("ottanta"));
-    b.dati->liqPercInteressi = CDecimal(QStringLiteral("uno"));
+    b.dati->liqPercProrata = CDecimal(prorata);
+    b.dati->liqPercInteressi = CDecimal(interessi);
     QVERIFY(!b.dati->liqPercProrata.IsFinite() && !b.dati->liqPercInteressi.IsFinite());
     Liquidazione l(b);
     l.riga("Vendite", "V-IM", "V25", "25", "-4000.00", "-1000.00");
@@ -367,6 +378,8 @@ void LiquidazioneIvaItaliaTest::aPercentageThatIsNoNumberIsNamed()
         QStringLiteral("100.00"));
     QCOMPARE(l.valore("INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA DEBITO" + periodo),
         QStringLiteral("0.00"));
+    QCOMPARE(l.valore("IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA DEBITO" + periodo),
+        QStringLiteral("900.00"));
     QStringList nominati;
     for (const TipoMessaggio& m : b.messaggi.GetListaMessaggi())
         if (m.helpId == AppMsg(AppMsg::ERR_VALNUMERICO, -1).helpId())
