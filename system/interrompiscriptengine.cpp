@@ -35,10 +35,30 @@ public:
 
     void positionChange(qint64, int, int) override { m_guard.Controlla(); }
     // Recursion without statements passes here.
-    void functionEntry(qint64) override { m_guard.Controlla(); }
+    void functionEntry(qint64 scriptId) override
+    {
+        ++m_depth;
+        // A function of the script called from inside a pause (a handler of
+        // a signal of its form, shown) runs on the script's own time, under
+        // the limit and Escape.
+        if (scriptId != -1 && !m_resume && ScriptWatchdogPause::Paused()) {
+            m_resume = std::make_unique<ScriptWatchdogPause::Resume>();
+            m_resumedAt = m_depth;
+        }
+        m_guard.Controlla();
+    }
+    void functionExit(qint64, const QScriptValue&) override
+    {
+        if (m_resume && m_depth == m_resumedAt)
+            m_resume.reset();
+        --m_depth;
+    }
 
 private:
     InterrompiScriptEngine& m_guard;
+    int m_depth = 0;
+    int m_resumedAt = 0;
+    std::unique_ptr<ScriptWatchdogPause::Resume> m_resume;
 };
 
 InterrompiScriptEngine::InterrompiScriptEngine(QScriptEngine& engine, int timeOut)

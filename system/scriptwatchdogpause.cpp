@@ -95,6 +95,30 @@ void ScriptWatchdogPause::PauseWhileShown(QObject* window)
         window->installEventFilter(new ShownPause(window));
 }
 
+bool ScriptWatchdogPause::Paused()
+{
+    return pauseClock().depth.load() > 0;
+}
+
+ScriptWatchdogPause::Resume::Resume()
+{
+    PauseClock& state = pauseClock();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    m_depth = state.depth.load();
+    if (m_depth > 0)
+        state.total += state.clock.elapsed() - state.startedAt;
+    state.depth = 0;
+}
+
+ScriptWatchdogPause::Resume::~Resume()
+{
+    PauseClock& state = pauseClock();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    if (m_depth > 0)
+        state.startedAt = state.clock.elapsed();
+    state.depth = m_depth;
+}
+
 void ScriptWatchdogPause::ProgramStepStarted()
 {
     ++programSteps();

@@ -25,6 +25,24 @@ public:
     // with the window.
     static void PauseWhileShown(QObject* window);
 
+    // Whether a pause is under way.
+    static bool Paused();
+
+    // While one lives, no pause counts: the script's own code runs from
+    // inside one (a handler of its form's signal), on its own time. Made
+    // and destroyed on the GUI thread, inside the pauses it suspends.
+    class Resume
+    {
+    public:
+        Resume();
+        ~Resume();
+        Resume(const Resume&) = delete;
+        Resume& operator=(const Resume&) = delete;
+
+    private:
+        int m_depth = 0;
+    };
+
     // The program's own work under way in steps of its progress service (a
     // journal, a report, an import a script asked for): the guard of a
     // script's checks does not count it, as no check of the script can run

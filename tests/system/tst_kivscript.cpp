@@ -2,12 +2,14 @@
 #include "system/carrotonda.h"
 #include "system/interrompiscriptengine.h"
 #include "system/kivscript.h"
+#include "system/scriptwatchdogpause.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -23,6 +25,22 @@ QString stoppedMessage()
 {
     return QStringLiteral("Script stopped: it ran longer than its time limit");
 }
+
+// A form of the script, shown, whose signal the person fires.
+class ShownForm : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void exec()
+    {
+        const ScriptWatchdogPause shown;
+        emit clicked();
+    }
+
+signals:
+    void clicked();
+};
 } // namespace
 
 class KivScriptTest : public QObject
@@ -41,6 +59,7 @@ private slots:
     void guardAbortsWhenDue();
     void delayedAbortDefaultsToTwoSeconds();
     void agentStopsLoopsWithoutEvents();
+    void aHandlerOfAShownFormRunsOnTheScriptsTime();
     void formulasTakeNoUserInput();
     void heldInputKeepsItsOrder();
 };
@@ -191,6 +210,27 @@ void KivScriptTest::agentStopsLoopsWithoutEvents()
     QVERIFY(!engine.evaluate(QStringLiteral("for (;;) { var a = 1; }")).isValid());
     QVERIFY(guard.IsInterrotto());
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// While a form is shown the time limit stands still; a handler the script
+// connected to the form's signal runs on the script's own time, and the
+// limit stops an endless one.
+void KivScriptTest::aHandlerOfAShownFormRunsOnTheScriptsTime()
+{
+    QScriptEngine engine;
+    engine.setProcessEventsInterval(50);
+    ShownForm form;
+    engine.globalObject().setProperty(QStringLiteral("form"), engine.newQObject(&form));
+    InterrompiScriptEngine guard(engine, 300);
+    QTimer::singleShot(8000, &form, [&engine]() { engine.abortEvaluation(); });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    engine.evaluate(QStringLiteral(
+        "form.clicked.connect(function () { for (;;) { var a = 1; } });\nform.exec();\n"));
+    QVERIFY(guard.IsInterrotto());
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!ScriptWatchdogPause::Paused());
 }
 
 namespace {
