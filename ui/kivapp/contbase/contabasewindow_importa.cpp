@@ -47,30 +47,41 @@ void ContaBaseWindow::addImportKinds(DlgImportaInContabilita& scelta) const
     if (!motore)
         return;
     using D = DlgImportaInContabilita;
+    using T = ContaText;
+    scelta.AggiungiTipo(D::MovimentiConIntestazione,
+        importFormat(
+            motore->IsDoppia() ? T::CDIMPORTA_MOV_TXT_DOPPIA : T::CDIMPORTA_MOV_TXT_SEMPLICE));
+    scelta.AggiungiTipo(D::EntrateUscite, importFormat(T::CDIMPORTA_MOV_TXT_CONTO));
+    // One reader takes both kinds of statement.
+    scelta.AggiungiTipo(D::EstrattoBancario, importFormat(T::CDIMPORTA_MOV_MT940));
+    scelta.AggiungiTipo(D::EstrattoBancario, importFormat(T::CDIMPORTA_MOV_ISO20022));
+    // The tables share their formats: the table's name tells them apart.
+    const QString testo = importFormat(T::CDIMPORTA_TXT_COLHEADER);
+    const QString file = importFormat(T::CDIMPORTA_CONTI_CDAC2);
     if (motore->tabConti) {
-        scelta.AggiungiTipo(D::ContiAC2, tr("Accounts (accounting file *.ac2)"));
-        scelta.AggiungiTipo(D::ContiTxt, tr("Accounts (text file with column headers)"));
+        scelta.AggiungiTipo(D::ContiAC2, tr("Accounts: %1").arg(file));
+        scelta.AggiungiTipo(D::ContiTxt, tr("Accounts: %1").arg(testo));
     }
     if (motore->tabCategorie) {
-        scelta.AggiungiTipo(D::CategorieAC2, tr("Categories (accounting file *.ac2)"));
-        scelta.AggiungiTipo(D::CategorieTxt, tr("Categories (text file with column headers)"));
+        scelta.AggiungiTipo(D::CategorieAC2, tr("Categories: %1").arg(file));
+        scelta.AggiungiTipo(D::CategorieTxt, tr("Categories: %1").arg(testo));
     }
     if (motore->tabCambi) {
         scelta.AggiungiTipo(
-            D::CambiAC2, tr("Exchange rates (accounting or exchange rate history file *.ac2)"));
-        scelta.AggiungiTipo(D::CambiTxt, tr("Exchange rates (text file with column headers)"));
+            D::CambiAC2, tr("Exchange rates: %1").arg(importFormat(T::CDIMPORTA_CAMBI_AC2)));
+        scelta.AggiungiTipo(D::CambiTxt, tr("Exchange rates: %1").arg(testo));
     }
     if (motore->tabIvaCod) {
-        scelta.AggiungiTipo(D::CodIvaAC2, tr("VAT codes (accounting file *.ac2)"));
-        scelta.AggiungiTipo(D::CodIvaTxt, tr("VAT codes (text file with column headers)"));
+        scelta.AggiungiTipo(D::CodIvaAC2, tr("VAT codes: %1").arg(file));
+        scelta.AggiungiTipo(D::CodIvaTxt, tr("VAT codes: %1").arg(testo));
     }
     if (motore->IsDoppia())
-        scelta.AggiungiTipo(D::MovDoppiaAC2, importFormat(ContaText::CDIMPORTA_MOV_CDAC2));
+        scelta.AggiungiTipo(D::MovDoppiaAC2, importFormat(T::CDIMPORTA_MOV_CDAC2));
     if (motore->IsDoppia() || motore->IsSemplice()) {
-        scelta.AggiungiTipo(D::MovSempliceAC2, importFormat(ContaText::CDIMPORTA_MOV_SEMPLICEAC2));
-        scelta.AggiungiTipo(D::MovCassaAC2, importFormat(ContaText::CDIMPORTA_MOV_CASSAAC2));
+        scelta.AggiungiTipo(D::MovSempliceAC2, importFormat(T::CDIMPORTA_MOV_SEMPLICEAC2));
+        scelta.AggiungiTipo(D::MovCassaAC2, importFormat(T::CDIMPORTA_MOV_CASSAAC2));
     }
-    scelta.AggiungiTipo(D::TuttoAC2, tr("All data of an accounting file of the same type (*.ac2)"));
+    scelta.AggiungiTipo(D::TuttoAC2, importFormat(T::CDIMPORTA_FILE_AC2_CONVERTI_CONTI));
 }
 
 bool ContaBaseWindow::importOtherKind(int tipo)

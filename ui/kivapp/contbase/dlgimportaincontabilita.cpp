@@ -31,11 +31,6 @@ DlgImportaInContabilita::DlgImportaInContabilita(
     auto* form = new QFormLayout(this);
     tipo = new QComboBox(this);
     tipo->setObjectName(QStringLiteral("tipo"));
-    tipo->addItem(
-        tr("Transactions (text file with column headers)"), int(MovimentiConIntestazione));
-    tipo->addItem(tr("Income/Expenses (text file)"), int(EntrateUscite));
-    tipo->addItem(tr("Bank statement (MT940, ISO 20022 camt)"), int(EstrattoBancario));
-    tipo->setCurrentIndex(qMax(0, tipo->findData(scelto)));
     manageAppsButton = new QPushButton(tr("&Manage apps..."), this);
     manageAppsButton->setObjectName(QStringLiteral("manageAppsButton"));
     manageAppsButton->hide();
@@ -72,7 +67,7 @@ DlgImportaInContabilita::DlgImportaInContabilita(
 void DlgImportaInContabilita::AggiungiTipo(int valore, const QString& testo)
 {
     tipo->addItem(testo, valore);
-    if (valore == scelto)
+    if (valore == scelto && tipo->findData(valore) == tipo->count() - 1)
         tipo->setCurrentIndex(tipo->count() - 1);
 }
 

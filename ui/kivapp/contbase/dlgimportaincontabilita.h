@@ -12,8 +12,9 @@ class QPushButton;
 
 // The first question of the accounting window's import: what the text
 // holds, whether it comes from the clipboard instead of a file, and whether
-// a file without byte-order mark is UTF-8; after the built-in kinds, the
-// import apps installed for the book, with their manager. GUI thread only.
+// a file without byte-order mark is UTF-8; after the kinds the window
+// offers, the import apps installed for the book, with their manager. GUI
+// thread only.
 class DlgImportaInContabilita : public QDialog
 {
     Q_OBJECT
@@ -48,7 +49,8 @@ public:
 
     DlgImportaInContabilita(int tipo, bool daClipboard, bool utf8, QWidget* parent);
 
-    // A further kind; chosen when it is the one the dialog was opened with.
+    // A further kind; chosen when it is the one the dialog was opened with
+    // (the first of its entries, where a kind reads several formats).
     void AggiungiTipo(int tipo, const QString& testo);
     // The enabled import apps of these tasks that fit the document, after
     // the kinds, and the manager of the import apps; the app of `scelta`

@@ -81,7 +81,7 @@ private slots:
     void init() { IImportaMovPrompt::Set(std::make_unique<DialogImportaMovPrompt>()); }
     void cleanup() { IImportaMovPrompt::Set(nullptr); }
     void kindsOfferedFollowTheBook();
-    void transactionFormatsAreTheCataloguesInTheProgramsLanguage();
+    void importFormatsAreTheCataloguesInTheProgramsLanguage();
     void accountsFromAnAccountingFile();
     void exchangeRatesFromText();
     void vatCodesFromAnAccountingFile();
@@ -96,9 +96,9 @@ void ContaBaseWindowImportaAltriTest::kindsOfferedFollowTheBook()
         CartellaAppDes type;
         QList<int> kinds;
     } books[] = {
-        { CartellaAppDes(100, 100, 100), { 1, 2, 14, 3, 4, 11, 12, 13, 15 } },
-        { CartellaAppDes(100, 130, 100), { 1, 2, 14, 3, 4, 7, 8, 9, 10, 11, 12, 13, 15 } },
-        { CartellaAppDes(110, 110, 100), { 1, 2, 14, 3, 4, 5, 6, 9, 10, 12, 13, 15 } },
+        { CartellaAppDes(100, 100, 100), { 1, 2, 14, 14, 3, 4, 11, 12, 13, 15 } },
+        { CartellaAppDes(100, 130, 100), { 1, 2, 14, 14, 3, 4, 7, 8, 9, 10, 11, 12, 13, 15 } },
+        { CartellaAppDes(110, 110, 100), { 1, 2, 14, 14, 3, 4, 5, 6, 9, 10, 12, 13, 15 } },
     };
     for (const auto& b : books) {
         ImportBook book(b.type);
@@ -122,9 +122,10 @@ void ContaBaseWindowImportaAltriTest::kindsOfferedFollowTheBook()
     }
 }
 
-// The formats of another book's transactions are the accounting catalogue's,
-// translated, with the document extension in place of their marker.
-void ContaBaseWindowImportaAltriTest::transactionFormatsAreTheCataloguesInTheProgramsLanguage()
+// Every format offered is named by the accounting catalogue, translated,
+// with the document extension in place of its marker; the formats that
+// several tables share carry the table's name.
+void ContaBaseWindowImportaAltriTest::importFormatsAreTheCataloguesInTheProgramsLanguage()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -133,9 +134,21 @@ void ContaBaseWindowImportaAltriTest::transactionFormatsAreTheCataloguesInThePro
         de.append({ QStringLiteral("ContaText"), QLatin1String(source), QString(),
             { QLatin1String(translation) } });
     };
+    text("Text file with column headers (text file *.txt)", "Textdatei mit Spaltennamen (*.txt)");
     text("Double-entry accounting transactions (*.%1)", "Buchungen doppelte Buchhaltung (*.%1)");
     text("Income & Expense accounting transactions (*.%1)", "Buchungen Einnahmen/Ausgaben (*.%1)");
     text("Cash book transactions (*.%1)", "Buchungen Kassenbuch (*.%1)");
+    text("Double-entry accounting transactions (text file *.txt)",
+        "Buchungen doppelte Buchhaltung (*.txt)");
+    text("Income & Expense accounting transactions (text file *.txt)",
+        "Buchungen Einnahmen/Ausgaben (*.txt)");
+    text("Income/Expense transactions (text file *.txt)", "Einnahmen/Ausgaben (*.txt)");
+    text("Customers's bank statement (MT 940)", "Bankauszug (MT 940)");
+    text("Customer's xml bank statement (ISO 20022)", "XML-Bankauszug (ISO 20022)");
+    text("Accounting file (*.%1)", "Buchhaltungsdatei (*.%1)");
+    text("Accounting or exchange rate history file (*.%1)", "Buchhaltung oder Wechselkurse (*.%1)");
+    text("Accounting file ac2 with account numbers conversion",
+        "Buchhaltungsdatei ac2 mit Umwandlung der Kontonummern");
     const QString qm
         = compileTranslation(dir.path(), QStringLiteral("kiv8000de"), QStringLiteral("de_DE"), de);
     QVERIFY(!qm.isEmpty());
@@ -144,25 +157,59 @@ void ContaBaseWindowImportaAltriTest::transactionFormatsAreTheCataloguesInThePro
     QVERIFY(QCoreApplication::installTranslator(&traduzione));
     const auto rimuovi = qScopeGuard([&]() { QCoreApplication::removeTranslator(&traduzione); });
 
-    ImportBook book(CartellaAppDes(100, 100, 100));
-    QVERIFY(book.valido());
-    DoppiaBaseWindow window(book.cartella.get(), nullptr);
-    QMap<int, QString> offered;
-    answerEachModal(&window, 1, [&](QWidget* modal, int) {
-        if (auto* tipo = modal->findChild<QComboBox*>(QStringLiteral("tipo"))) {
-            for (int i = 0; i < tipo->count(); ++i)
-                offered.insert(tipo->itemData(i).toInt(), tipo->itemText(i));
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-    });
-    window.findChild<QAction*>(QStringLiteral("importaAction"))->trigger();
-    QCOMPARE(offered.value(DlgImportaInContabilita::MovDoppiaAC2),
-        QStringLiteral("Buchungen doppelte Buchhaltung (*.ac2)"));
-    QCOMPARE(offered.value(DlgImportaInContabilita::MovSempliceAC2),
-        QStringLiteral("Buchungen Einnahmen/Ausgaben (*.ac2)"));
-    QCOMPARE(offered.value(DlgImportaInContabilita::MovCassaAC2),
-        QStringLiteral("Buchungen Kassenbuch (*.ac2)"));
+    const QStringList statements { "14 Bankauszug (MT 940)", "14 XML-Bankauszug (ISO 20022)" };
+    const QStringList merge { "15 Buchhaltungsdatei ac2 mit Umwandlung der Kontonummern" };
+    const struct
+    {
+        CartellaAppDes type;
+        QStringList labels;
+    } books[] = {
+        { CartellaAppDes(100, 130, 100),
+            QStringList {
+                "1 Buchungen doppelte Buchhaltung (*.txt)", "2 Einnahmen/Ausgaben (*.txt)" }
+                + statements
+                + QStringList { "3 Accounts: Buchhaltungsdatei (*.ac2)",
+                    "4 Accounts: Textdatei mit Spaltennamen (*.txt)",
+                    "7 Exchange rates: Buchhaltung oder Wechselkurse (*.ac2)",
+                    "8 Exchange rates: Textdatei mit Spaltennamen (*.txt)",
+                    "9 VAT codes: Buchhaltungsdatei (*.ac2)",
+                    "10 VAT codes: Textdatei mit Spaltennamen (*.txt)",
+                    "11 Buchungen doppelte Buchhaltung (*.ac2)",
+                    "12 Buchungen Einnahmen/Ausgaben (*.ac2)", "13 Buchungen Kassenbuch (*.ac2)" }
+                + merge },
+        { CartellaAppDes(110, 110, 100),
+            QStringList { "1 Buchungen Einnahmen/Ausgaben (*.txt)", "2 Einnahmen/Ausgaben (*.txt)" }
+                + statements
+                + QStringList { "3 Accounts: Buchhaltungsdatei (*.ac2)",
+                    "4 Accounts: Textdatei mit Spaltennamen (*.txt)",
+                    "5 Categories: Buchhaltungsdatei (*.ac2)",
+                    "6 Categories: Textdatei mit Spaltennamen (*.txt)",
+                    "9 VAT codes: Buchhaltungsdatei (*.ac2)",
+                    "10 VAT codes: Textdatei mit Spaltennamen (*.txt)",
+                    "12 Buchungen Einnahmen/Ausgaben (*.ac2)", "13 Buchungen Kassenbuch (*.ac2)" }
+                + merge },
+    };
+    for (const auto& b : books) {
+        ImportBook book(b.type);
+        QVERIFY(book.valido());
+        std::unique_ptr<ContaBaseWindow> window;
+        if (book.motore->IsDoppia())
+            window = std::make_unique<DoppiaBaseWindow>(book.cartella.get(), nullptr);
+        else
+            window = std::make_unique<CassaBaseWindow>(book.cartella.get(), nullptr);
+        QStringList offered;
+        answerEachModal(window.get(), 1, [&](QWidget* modal, int) {
+            if (auto* tipo = modal->findChild<QComboBox*>(QStringLiteral("tipo"))) {
+                for (int i = 0; i < tipo->count(); ++i)
+                    offered << QString::number(tipo->itemData(i).toInt()) + QLatin1Char(' ')
+                            + tipo->itemText(i);
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        window->findChild<QAction*>(QStringLiteral("importaAction"))->trigger();
+        QCOMPARE(offered, b.labels);
+    }
 }
 
 void ContaBaseWindowImportaAltriTest::accountsFromAnAccountingFile()

@@ -301,6 +301,7 @@ void ContaBaseWindowImportaAppsTest::theAppsOfTheBooksTablesAreOffered()
     QVERIFY(book.valido());
     DlgImportaInContabilita dialog(DlgImportaInContabilita::MovimentiConIntestazione, false, true,
         nullptr);
+    dialog.AggiungiTipo(DlgImportaInContabilita::MovimentiConIntestazione, QStringLiteral("text"));
     dialog.AggiungiApps(IFilter::TASK_IMPORT_TRANSACTIONS | IFilter::TASK_IMPORT_ACCOUNTS
             | IFilter::TASK_IMPORT_VATCODES,
         book.cartella.get(), QString());
