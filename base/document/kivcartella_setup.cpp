@@ -93,7 +93,9 @@ bool KivCartella::SetupTabelle(int tableId, int viewNr, QWidget* parent)
         if (dati.visibile.has_value())
             tabella->SetVisibile(*dati.visibile);
         if (!dati.intestazione.isEmpty() && dati.intestazione != tabella->GetHeader()) {
-            operazione->headerSalvato = std::make_unique<QString>(tabella->GetHeader());
+            // Undo gives back the header as set: none, for a table that
+            // showed its name.
+            operazione->headerSalvato = std::make_unique<QString>(tabella->GetOwnHeader());
             tabella->SetHeader(dati.intestazione);
         }
         if (!dati.nome.isEmpty() && dati.nome != tabella->GetName())

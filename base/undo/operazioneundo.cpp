@@ -182,7 +182,7 @@ void OperazioneUndo::UndoOperazione_UnitHeader()
     if (!headerSalvato || !tabella)
         return;
     if (capturesExtras() && !redoOperation->headerSalvato)
-        redoOperation->headerSalvato = std::make_unique<QString>(tabella->GetHeader());
+        redoOperation->headerSalvato = std::make_unique<QString>(tabella->GetOwnHeader());
     tabella->SetHeader(*headerSalvato);
 }
 

@@ -62,6 +62,8 @@ public:
     // Optional state filled by the recording code after creating the
     // operation; each is restored by undo only when present.
     std::unique_ptr<ColonneVisteContainer> visteListSalvata;
+    // The header as set, empty while the name stands for it: kept as the
+    // name, the title would no longer follow a later rename.
     std::unique_ptr<QString> headerSalvato;
     // Rows of the document's system-key table as they were.
     std::unique_ptr<RigaList> sysKeySalvate;

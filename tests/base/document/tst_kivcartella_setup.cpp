@@ -235,10 +235,18 @@ void KivCartellaSetupTest::namesAndVisibilityStayAfterUndo()
     // An XML name already set is kept by a new name.
     QCOMPARE(f.user->GetNameXML(), QStringLiteral("Orders"));
 
-    QVERIFY(f.doc.GetStoriaUndo().UndoOperazione());
-    QCOMPARE(f.user->GetHeader(), QStringLiteral("Orders"));
+    StoriaUndo& storia = f.doc.GetStoriaUndo();
+    QVERIFY(storia.UndoOperazione());
+    // The table had no header of its own: its title follows its name again,
+    // the new one, and every later one.
+    QCOMPARE(f.user->GetOwnHeader(), QString());
+    QCOMPARE(f.user->GetHeader(), QStringLiteral("Purchase orders"));
     QCOMPARE(f.user->GetName(), QStringLiteral("Purchase orders"));
     QVERIFY(!f.user->IsVisibile());
+    f.user->SetName(QStringLiteral("Supplier orders"));
+    QCOMPARE(f.user->GetHeader(), QStringLiteral("Supplier orders"));
+    QVERIFY(storia.RedoOperazione());
+    QCOMPARE(f.user->GetHeader(), QStringLiteral("Purchases"));
 }
 
 void KivCartellaSetupTest::entriesThatCannotApplyAreSkipped()

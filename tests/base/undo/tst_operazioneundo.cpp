@@ -456,6 +456,19 @@ void OperazioneUndoTest::viewsHeaderAndModifiedFlag()
     QCOMPARE(f.tab->GetHeader(), QStringLiteral("After"));
     QCOMPARE(f.tab->GetVisteList().GetTestoRiservato(0), QStringLiteral("new views"));
     QVERIFY(f.tab->IsModified());
+
+    // Undone while the table shows its name, redo gives it no header of its
+    // own: a later rename still changes its title.
+    OperazioneUndo cleared(TipoOpUndo::Other, f.tab);
+    cleared.headerSalvato = std::make_unique<QString>(QStringLiteral("Before"));
+    f.tab->SetName(QStringLiteral("Orders"));
+    f.tab->SetHeader(QString());
+    QVERIFY(cleared.UndoOperazione());
+    QCOMPARE(f.tab->GetHeader(), QStringLiteral("Before"));
+    QVERIFY(cleared.GetOperazioneRedo()->UndoOperazione());
+    QCOMPARE(f.tab->GetOwnHeader(), QString());
+    f.tab->SetName(QStringLiteral("Renamed"));
+    QCOMPARE(f.tab->GetHeader(), QStringLiteral("Renamed"));
 }
 
 void OperazioneUndoTest::documentLevelSystemKeys()
