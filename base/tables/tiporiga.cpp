@@ -4,6 +4,10 @@
 #include "system/cdecimal.h"
 #include "system/hashcalcola.h"
 
+// A book holds one row object per transaction: its members leave no room
+// between them, and the object fits the allocator's next smaller size.
+static_assert(sizeof(void*) != 8 || sizeof(TipoRiga) <= 104, "a row object without padding");
+
 TipoRiga& TipoRiga::operator=(const TipoRiga& other)
 {
     if (this != &other) {

@@ -15,7 +15,9 @@ class HashCalcola;
 class TipoRiga
 {
 public:
-    enum TipoErroreRiga : int { ErroreNessuno = 0, ErroreAvviso = 1, ErroreErrore = 2 };
+    // One byte: it lies beside the row's flags, which a row object so
+    // holds without padding.
+    enum TipoErroreRiga : quint8 { ErroreNessuno = 0, ErroreAvviso = 1, ErroreErrore = 2 };
     // Any non-zero value counts as protected.
     enum TipoProtezione : int { NonProtetta = 0, Protetta = 1, Bloccata = 2 };
 
