@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class CD_RiportaSaldi_Parametri;
@@ -393,7 +394,9 @@ public:
         };
         Part debit;
         Part credit;
-        Part vat;
+        // The VAT part, held apart where the row posts VAT: most rows post
+        // none, and a large book keeps a record per row.
+        std::unique_ptr<Part> vatPart;
         CDecimal total;
         QString vatCode;
         // False where the journal parses the row itself: a row the pass
@@ -407,6 +410,8 @@ public:
         void Take(TipoMovDoppia&& mov);
         // A part that names an account in brackets, which posts nothing.
         static bool Commented(const TipoMovBaseConto& parte);
+        // The VAT part, empty where the row posts no VAT.
+        const Part& vat() const;
 
     private:
         template <class Record> void take(Record&& mov);

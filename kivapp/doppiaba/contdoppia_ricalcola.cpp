@@ -218,6 +218,7 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
         && mov.cc2.csConto.isEmpty() && mov.cc3.csConto.isEmpty();
     std::forward<Record>(mov).GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
     std::forward<Record>(mov).GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
+    Part vat;
     mov.GetImportoRegistraContoIva(vat.amount, vat.amountCurrency);
     total = mov.importo;
     const auto accountTexts = [](auto&& parte, Part& part) {
@@ -230,6 +231,19 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
     accountTexts(std::forward<Record>(mov).contoAvere, credit);
     accountTexts(std::forward<Record>(mov).contoIva, vat);
     vatCode = std::forward<Record>(mov).csCodIva;
+    const bool conIva = !vat.account.isEmpty() || !vat.currency.isEmpty()
+        || !vat.accountComplete.isEmpty() || !vat.amount.isEmpty() || !vat.amountCurrency.isEmpty();
+    // A record taken again and again keeps its VAT part's room.
+    if (conIva && !vatPart)
+        vatPart = std::make_unique<Part>();
+    if (vatPart)
+        *vatPart = std::move(vat);
+}
+
+const ContDoppia::TransactionPostings::Part& ContDoppia::TransactionPostings::vat() const
+{
+    static const Part nessuna;
+    return vatPart ? *vatPart : nessuna;
 }
 
 ContDoppia::ParsedPostings* ContDoppia::ParsedTransactions(const RigaList& rows)

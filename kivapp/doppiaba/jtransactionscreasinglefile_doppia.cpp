@@ -99,7 +99,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             || (!parti.credit.account.isEmpty()
                 && !dropped(parti.credit.account, parti.credit.accountComplete))
             || !commented(&TipoMovDoppia::contoAvere)
-            || (conIva && !dropped(parti.vat.account, parti.vat.accountComplete)))
+            || (conIva && !dropped(parti.vat().account, parti.vat().accountComplete)))
             return -1;
         if (intero && param.addSeparateLineForCostCenters) {
             for (const TipoMovBaseConto* cc : { &intero->cc1, &intero->cc2, &intero->cc3 })
@@ -183,7 +183,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         const bool conCodiceIva = param.addVatInfo && !parti->vatCode.isEmpty();
         const bool conDare = !dare.isEmpty();
         const bool conAvere = !avere.isEmpty();
-        const bool conIva = !parti->vat.account.isEmpty() || conCodiceIva;
+        const bool conIva = !parti->vat().account.isEmpty() || conCodiceIva;
         // The row's number names its origin and mostly its group: one text
         // for both.
         QString numeroRiga;
@@ -194,7 +194,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         };
         const auto raggruppa = [&] {
             const bool completa
-                = (conDare && conAvere) || (!parti->vat.account.isEmpty() && parti->total.IsZero());
+                = (conDare && conAvere) || (!parti->vat().account.isEmpty() && parti->total.IsZero());
             const QString& data = testo(ncdData);
             // A row that starts a group needs nothing of the one before.
             if (rinviata >= 0) {
@@ -297,10 +297,13 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             postingLine(parti->credit, dare);
         if (intero && ContDoppia::TransactionPostings::Commented(intero->contoAvere))
             commentedLine(intero->contoAvere);
-        if (conIva)
-            addVatLine(line, preso(parti->vat.account), parti->vat.currency,
-                parti->vat.accountComplete, preso(parti->vat.amount),
-                preso(parti->vat.amountCurrency), dare, avere, gruppo, descrizione, prefisso);
+        if (conIva) {
+            ContDoppia::TransactionPostings::Part nessuna;
+            ContDoppia::TransactionPostings::Part& iva = parti->vatPart ? *parti->vatPart : nessuna;
+            addVatLine(line, preso(iva.account), iva.currency, iva.accountComplete,
+                preso(iva.amount), preso(iva.amountCurrency), dare, avere, gruppo, descrizione,
+                prefisso);
+        }
         if (!soloSerie) {
             line.CampoDatiVuota(JT::JContraAccount);
             line.CampoDatiVuota(JT::JContraAccountType);
