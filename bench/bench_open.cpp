@@ -290,29 +290,30 @@ bool balanceSheetRun(
     return ok;
 }
 
-// The program's batch runs on the books of `files`: the open alone, the
-// open with a full recalculation, the balance sheet of each book against
-// ledger's balance; false when one failed.
+// The program's batch runs on the books of `files`: the open alone of the
+// first, the open with a full recalculation of each, the balance sheet of
+// each against ledger's balance; false when one failed.
 bool batchRuns(const QList<BookFiles>& files, const QString& ledger, int times,
     const Targets& targets)
 {
-    const QString& path = files[0].path;
-    bool ok = true;
     const ProgramRun opened = medianRun(QStringLiteral(KIVARA_PROGRAM),
-        { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + path,
+        { QStringLiteral("-cmd=file_open"), QStringLiteral("-cmd_file=") + files[0].path,
             QStringLiteral("-cmd_p1=noshow"), QStringLiteral("-cmd_exit=1") },
         times);
     printRun("program started to open the book and end", opened, targets.open);
-    const ProgramRun recalculated = medianRun(QStringLiteral(KIVARA_PROGRAM),
-        { QStringLiteral("-cmd=calc_all"), QStringLiteral("-cmd_file=") + path,
-            QStringLiteral("-cmd_exit=1") },
-        times);
-    printRun("program started to open the book, recalculate it all and end", recalculated,
-        targets.recalculated);
-    if (!opened.ok || !recalculated.ok) {
-        std::fprintf(stderr, "the batch open or recalculation failed\n");
-        ok = false;
+    bool ok = opened.ok;
+    for (const BookFiles& book : files) {
+        const ProgramRun recalculated = medianRun(QStringLiteral(KIVARA_PROGRAM),
+            { QStringLiteral("-cmd=calc_all"), QStringLiteral("-cmd_file=") + book.path,
+                QStringLiteral("-cmd_exit=1") },
+            times);
+        const QByteArray what
+            = QByteArray("program started to open ") + book.name + ", recalculate it all and end";
+        printRun(what.constData(), recalculated, targets.recalculated);
+        ok = ok && recalculated.ok;
     }
+    if (!ok)
+        std::fprintf(stderr, "a batch open or recalculation failed\n");
     for (const BookFiles& book : files)
         ok = balanceSheetRun(book, ledger, times, targets) && ok;
     return ok;
