@@ -547,7 +547,7 @@ bool CStringNumero::ReadTypedDate(
     return true;
 }
 
-QString CStringNumero::ConvIntTimeToSNum(const QString& text)
+bool CStringNumero::ReadTypedTime(const QString& text, QString& time)
 {
     QString parts[4];
     int part = 0;
@@ -567,11 +567,21 @@ QString CStringNumero::ConvIntTimeToSNum(const QString& text)
             taken = 0;
         }
     }
+    QString& fraction = parts[3];
+    while (fraction.size() > 3 && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (fraction.size() > 3)
+        return false;
     const QString result = padLeft(parts[0], 2) + padLeft(parts[1], 2) + padLeft(parts[2], 2)
-        + padLeft(parts[3], 3).left(3);
-    if (result == QLatin1String("000000000"))
-        return QString();
-    return result;
+        + fraction.leftJustified(3, QLatin1Char('0'));
+    time = result == QLatin1String("000000000") ? QString() : result;
+    return true;
+}
+
+QString CStringNumero::ConvIntTimeToSNum(const QString& text)
+{
+    QString time;
+    return ReadTypedTime(text, time) ? time : QString();
 }
 
 QString CStringNumero::ConvIsoDateToIntDate(

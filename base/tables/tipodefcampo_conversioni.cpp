@@ -291,7 +291,7 @@ QString TipoDefCampo::ConvertiFromXML(const QString& value) const
     case TVC_DATA:
         return CStringNumero::ConvSNumPulisciPerData(value);
     case TVC_ORA:
-        return CStringNumero::ConvIntTimeToSNum(value);
+        return ConvertiFromInputDatiOra(value, nullptr);
     case TVC_BOOL:
         return booleano(value);
     default:
@@ -378,7 +378,10 @@ QString TipoDefCampo::ConvertiFromInputDatiOra(const QString& value, const LangM
 {
     if (value.isEmpty())
         return QString();
-    return CStringNumero::ConvIntTimeToSNum(value);
+    // A time that does not read as the figure written is kept as typed: the
+    // check refuses it as no time and the cell keeps its value.
+    QString time;
+    return CStringNumero::ReadTypedTime(value, time) ? time : value;
 }
 
 QString TipoDefCampo::ConvertiPerInputDatiTesto(const QString& value, const LangModule*) const

@@ -193,11 +193,12 @@ void FTimesheet::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione
         negativo = true;
         testo.remove(0, 1);
     }
-    qint64 secondi = 0;
+    QString ora;
     if (!durata && testo == QLatin1String("."))
-        secondi = CTime::toSeconds(CTime::OraAdesso());
-    else
-        secondi = CTime::toSeconds(CStringNumero::ConvIntTimeToSNum(testo));
+        ora = CTime::OraAdesso();
+    else if (!CStringNumero::ReadTypedTime(testo, ora))
+        return; // kept as typed rather than as no time
+    qint64 secondi = CTime::toSeconds(ora);
     if (!durata) {
         secondi = std::llabs(secondi);
         if (secondi > secondiGiorno)

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The expected time of a typed time its reader refuses.
+constexpr char Refused[] = "refused";
+
 // Makes "today" a fixed date for the life of the guard.
 class FixedToday
 {
@@ -337,6 +340,7 @@ void CStringNumeroDatesTest::lockDialogDatesReadWholeOrRefused()
 
 void CStringNumeroDatesTest::typedTime_data()
 {
+    const QString refused = QLatin1String(Refused);
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
@@ -354,20 +358,39 @@ void CStringNumeroDatesTest::typedTime_data()
                                        << "000500000";
     QTest::newRow("double-separator") << "8::5"
                                       << "080005000";
-    QTest::newRow("millis-cut") << "1:2:3.45678"
-                                << "010203456";
     QTest::newRow("other-script-digits") << QString::fromUtf8("\u0661\u0662:\u0663\u0660")
                                          << QString::fromUtf8("\u0661\u0662\u0663\u0660"
                                                               "00000");
     QTest::newRow("letters-kept") << "12:ab"
                                   << "12ab00000";
+    // A fraction of a second is its decimals, however it is reached.
+    QTest::newRow("tenths") << "12:30:45.5"
+                            << "123045500";
+    QTest::newRow("hundredths") << "12:30:45.05"
+                                << "123045050";
+    QTest::newRow("thousandths") << "12:30:45.005"
+                                 << "123045005";
+    QTest::newRow("decimal comma") << "12:30:45,25"
+                                   << "123045250";
+    QTest::newRow("fraction without separators") << "1230455"
+                                                 << "123045500";
+    QTest::newRow("zeros beyond the milliseconds") << "12:30:45.5000"
+                                                   << "123045500";
+    // Finer than the milliseconds it would be cut to another figure.
+    QTest::newRow("finer than a millisecond") << "1:2:3.45678" << refused;
+    QTest::newRow("finer without separators") << "1230451255" << refused;
+    QTest::newRow("fraction of letters and digits") << "243:ab:05xx623874987" << refused;
 }
 
 void CStringNumeroDatesTest::typedTime()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QCOMPARE(CStringNumero::ConvIntTimeToSNum(typed), expected);
+    const bool refused = expected == QLatin1String(Refused);
+    QString time = QStringLiteral("untouched");
+    QCOMPARE(CStringNumero::ReadTypedTime(typed, time), !refused);
+    QCOMPARE(time, refused ? QStringLiteral("untouched") : expected);
+    QCOMPARE(CStringNumero::ConvIntTimeToSNum(typed), refused ? QString() : expected);
 }
 
 void CStringNumeroDatesTest::displayDate_data()

@@ -699,8 +699,9 @@ void TestCStringNumero::convToFromTime()
     QCOMPARE(cs1, QString("010000000"));
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "hh:mm:ss");
     QCOMPARE(cs1, QString("01:00:00"));
+    // A fraction of a second is its decimals: .5 is 500 ms, not 5 ms.
     cs1 = CStringNumero::ConvIntTimeToSNum("24:1:13.5");
-    QCOMPARE(cs1, QString("240113005"));
+    QCOMPARE(cs1, QString("240113500"));
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "hh:m:s");
     QCOMPARE(cs1, QString());
     cs1 = CStringNumero::ConvIntTimeToSNum("31");
@@ -723,12 +724,14 @@ void TestCStringNumero::convToFromTime()
     QCOMPARE(cs1, QString("24ab00000"));
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "hh:mm:ss");
     QCOMPARE(cs1, QString());
+    // .15 is 150 ms, not 15 ms.
     cs1 = CStringNumero::ConvIntTimeToSNum("19:3:30.15");
-    QCOMPARE(cs1, QString("190330015"));
+    QCOMPARE(cs1, QString("190330150"));
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "");
     QCOMPARE(cs1, QString("19:03"));
+    // A fraction longer than the milliseconds is refused, not cut to them.
     cs1 = CStringNumero::ConvIntTimeToSNum("243:ab:05xx623874987");
-    QCOMPARE(cs1, QString("2403ab05x"));
+    QCOMPARE(cs1, QString());
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "hh:mm:ss");
     QCOMPARE(cs1, QString());
     cs1 = "083328";

@@ -35,7 +35,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -137,31 +136,17 @@ QString dateOf(const QString& value, KDTabDati* table, int row, int ncd)
 
 // A time value in internal form, the figures as written ("25:00" too); empty,
 // and named, for a text that is no time: the conversion keeps letters in
-// their places ("12:30x" gives "12300x000").
+// their places ("12:30x" gives "12300x000"), and refuses a fraction of a
+// second finer than the column keeps ("12:30:45.1255").
 QString timeOf(const QString& value, KDTabDati* table, int row, int ncd)
 {
-    // The file's fraction of a second is decimals ("45.5" is 45.500 s), where
-    // the typed-time conversion pads it as milliseconds (45.005); finer than
-    // a millisecond the column cannot keep it.
-    static const QRegularExpression withFraction(
-        QStringLiteral("^([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})[.,]([0-9]+)$"));
-    const QRegularExpressionMatch parts = withFraction.match(value);
     QString time;
-    if (parts.hasMatch() && parts.capturedLength(4) <= 3) {
-        for (int i = 1; i <= 3; ++i)
-            time += parts.captured(i).rightJustified(2, QLatin1Char('0'));
-        time += parts.captured(4).leftJustified(3, QLatin1Char('0'));
-        if (time == QLatin1String("000000000"))
-            time.clear();
-    } else {
-        time = CStringNumero::ConvIntTimeToSNum(value);
-    }
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // A sign or an offset ("-1:00", "12:30+02:00") would be read as
     // other hours, minutes or milliseconds.
-    const bool written = !value.contains(QLatin1Char('+')) && !value.contains(QLatin1Char('-'))
-        && !(parts.hasMatch() && parts.capturedLength(4) > 3);
-    if (written && std::all_of(time.cbegin(), time.cend(), digit))
+    const bool written = !value.contains(QLatin1Char('+')) && !value.contains(QLatin1Char('-'));
+    if (written && CStringNumero::ReadTypedTime(value, time)
+        && std::all_of(time.cbegin(), time.cend(), digit))
         return time;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(

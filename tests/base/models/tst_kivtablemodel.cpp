@@ -3,6 +3,7 @@
 #include "base/services/appmsg.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
+#include "base/services/tipomessaggio.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
@@ -101,6 +102,7 @@ private slots:
     void refusedValueOnBottomLineLeavesNoRowAndNoStep();
     void writeWithoutUndoNeverAppends();
     void editorFormIsConvertedBeforeTheWrite();
+    void typedTimeKeepsItsFractionOrIsRefused();
     void tableSignalsReachTheViews();
     void horizontalHeaderChangeWithOtherColumnCountResets();
     void navigationAndAddressing();
@@ -220,6 +222,29 @@ void KivTableModelTest::editorFormIsConvertedBeforeTheWrite()
     QVERIFY(!d.model->data(amount, Qt::DisplayRole).toString().isEmpty());
     // An empty time column shows nothing, not a converted zero.
     QVERIFY(d.model->data(d.model->index(1, 2), Qt::DisplayRole).toString().isEmpty());
+}
+
+// A typed time's fraction of a second is its decimals; one finer than a
+// millisecond is refused with a message naming it, and the cell keeps its time.
+void KivTableModelTest::typedTimeKeepsItsFractionOrIsRefused()
+{
+    ModelDoc d(2);
+    constexpr int Ora = 14;
+    d.table->AppendColonna(TipoColonna(QStringLiteral("Time"), Ora, TipoDefCampo(TVC_ORA), 100));
+    d.table->NotifyViewHeaderDataChanged(Qt::Horizontal, Ora);
+    const QModelIndex time = d.model->index(0, 4);
+    QVERIFY(d.model->setData(time, QStringLiteral("12:30:45.5"), Qt::EditRole));
+    QCOMPARE(d.cell(0, Ora), QStringLiteral("123045500"));
+    QVERIFY(d.model->setData(time, QStringLiteral("8:05:00.05"), Qt::EditRole));
+    QCOMPARE(d.cell(0, Ora), QStringLiteral("080500050"));
+    QCOMPARE(d.messages.GetListaMessaggi().size(), 0);
+
+    QVERIFY(!d.model->setData(time, QStringLiteral("12:30:45.1255"), Qt::EditRole));
+    QCOMPARE(d.cell(0, Ora), QStringLiteral("080500050"));
+    const QList<TipoMessaggio> messages = d.messages.GetListaMessaggi();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).valore, QStringLiteral("12:30:45.1255"));
+    QCOMPARE(messages.at(0).testo, QStringLiteral("Invalid time"));
 }
 
 void KivTableModelTest::tableSignalsReachTheViews()

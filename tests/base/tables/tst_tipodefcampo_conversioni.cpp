@@ -52,6 +52,8 @@ private slots:
     void typedAmountIsStoredRounded();
     void typedDateIsReadWholeOrRefused_data();
     void typedDateIsReadWholeOrRefused();
+    void typedTimeIsReadAsWrittenOrRefused_data();
+    void typedTimeIsReadAsWrittenOrRefused();
     void numberCellKeepsItsValueThroughShowAndTypeBack_data();
     void numberCellKeepsItsValueThroughShowAndTypeBack();
     void writtenNumberIsReadWholeOrNull_data();
@@ -116,8 +118,9 @@ void TipoDefCampoConversioniTest::fromInput_data()
                                 << "20241231";
     QTest::newRow("date swiss short year") << 3 << swiss << "1.3.04"
                                            << "20040301";
+    // The fraction is its decimals: .5 is 500 ms, not 5.
     QTest::newRow("time parts") << 4 << none << "24:1:13.5"
-                                << "240113005";
+                                << "240113500";
     QTest::newRow("time of zeros") << 4 << none << "0"
                                    << "";
     QTest::newRow("bool zero") << 5 << none << "0"
@@ -237,6 +240,40 @@ void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused()
     const TipoDefCampo date = definition(TVC_DATA);
     QString value = date.ConvertiFromInputDati(typed, nullptr);
     QCOMPARE(int(date.TestaValore(value)), code);
+    QCOMPARE(value, stored);
+}
+
+void TipoDefCampoConversioniTest::typedTimeIsReadAsWrittenOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("tenths") << "12:30:45.5" << 0 << "123045500";
+    QTest::newRow("hundredths") << "12:30:45.05" << 0 << "123045050";
+    QTest::newRow("thousandths") << "12:30:45.005" << 0 << "123045005";
+    QTest::newRow("zeros beyond the milliseconds") << "12:30:45.1250" << 0 << "123045125";
+    QTest::newRow("end of the day") << "24:00" << 0 << "240000000";
+    // Refused as no time, never cut to the milliseconds or read by its
+    // leading digits.
+    QTest::newRow("finer than a millisecond") << "12:30:45.1255" << 8 << "12:30:45.1255";
+    QTest::newRow("finer, without separators") << "1230451255" << 8 << "1230451255";
+    QTest::newRow("finer, of zero hours") << "00:00:00.0001" << 8 << "00:00:00.0001";
+}
+
+// A typed time is stored as the figure written, or refused as no time and
+// the cell keeps its value.
+void TipoDefCampoConversioniTest::typedTimeIsReadAsWrittenOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, code);
+    QFETCH(QString, stored);
+    const TipoDefCampo time = definition(TVC_ORA);
+    QString value = time.ConvertiFromInputDati(typed, nullptr);
+    QCOMPARE(int(time.TestaValore(value)), code);
+    QCOMPARE(value, stored);
+    // A tab-separated file's time is read alike.
+    value = time.ConvertiFromXML(typed);
+    QCOMPARE(int(time.TestaValore(value)), code);
     QCOMPARE(value, stored);
 }
 

@@ -641,16 +641,19 @@ void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
         "[\"12:30:45.5\",\"f\"]\r\n"
         "[\"12:30:45.25\",\"g\"]\r\n"
         "[\"12:30:45.125\",\"h\"]\r\n"
-        "[\"12:30:45.1255\",\"i\"]\r\n"));
+        "[\"12:30:45.1255\",\"i\"]\r\n"
+        "[\"12:30:45.05\",\"j\"]\r\n"
+        "[\"12:30:45.5000\",\"k\"]\r\n"));
     const int before = f.messages.GetListaMessaggi().size();
     Opened o(f, openThroughManager(f, path));
     QVERIFY(o.table());
     // An hour past the day is the figure written: kept as written.
     // A sign or an offset would be read as other minutes or milliseconds.
     // A fraction of a second is its decimals; finer than the column keeps
-    // it would be cut to another figure.
+    // it would be cut to another figure (zeros beyond it change nothing).
     QCOMPARE(cells(o.table()),
-        QStringLiteral("123000000|a/|b/250000000|c/|d/|e/123045500|f/123045250|g/123045125|h/|i"));
+        QStringLiteral("123000000|a/|b/250000000|c/|d/|e/123045500|f/123045250|g/123045125|h/|i/"
+                       "123045050|j/123045500|k"));
     QStringList named;
     const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
     for (int i = before; i < messages.size(); ++i)

@@ -220,6 +220,22 @@ void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed_data()
                                             << "" << date;
     QTest::newRow("ISO time out of range") << swiss << c + "toLocaleDateFormat('2024-01-10T25:99')"
                                            << "" << date;
+
+    // A typed time's fraction of a second is its decimals; finer than a
+    // millisecond it is left out, not cut.
+    const QString time = QStringLiteral("Invalid time");
+    QTest::newRow("time in tenths") << swiss << c + "toInternalTimeFormat('12:30:45.5')"
+                                    << "12:30:45.500"
+                                    << "";
+    QTest::newRow("time in hundredths") << swiss << c + "toInternalTimeFormat('12:30:45.05')"
+                                        << "12:30:45.050"
+                                        << "";
+    QTest::newRow("time in thousandths") << swiss << c + "toInternalTimeFormat('12:30:45.005')"
+                                         << "12:30:45.005"
+                                         << "";
+    QTest::newRow("time finer than a millisecond")
+        << swiss << c + "toInternalTimeFormat('12:30:45.1255')"
+        << "" << time;
 }
 
 // A value a script gives is read whole, or left out and named in a message.

@@ -224,6 +224,11 @@ void LegacyScriptObjectsTest::converters_data()
                                          << "";
     QTest::newRow("internal time") << c + "toInternalTimeFormat('9:5:7')"
                                    << "09:05:07";
+    QTest::newRow("internal time in tenths") << c + "toInternalTimeFormat('9:5:7.5')"
+                                             << "09:05:07.500";
+    QTest::newRow("internal time finer than a millisecond")
+        << c + "toInternalTimeFormat('9:5:7.1255')"
+        << "";
     QTest::newRow("locale date") << c + "toLocaleDateFormat('2014-02-14', 'dd.MM.yyyy')"
                                  << "14.02.2014";
     QTest::newRow("compact json") << c + "xmlToJson('<a>1</a>', 0).indexOf('\\n') + '|' + " + c
