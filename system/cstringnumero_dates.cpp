@@ -198,17 +198,18 @@ bool restLeavesDateWhole(const QString& rest)
 // mixing digits and letters, a letter or digit where a separator should be,
 // or digits after the third part that are no time.
 // Any character that is neither digit nor letter separates.
-bool typedDateParts(const QString& typed, const QString& order, QStringList& parts)
+bool typedDateParts(
+    const QString& typed, const QString& order, const int (&widths)[3], QStringList& parts)
 {
     static const QRegularExpression compact(QStringLiteral("^[0-9]{4}(?:[0-9]{2}){0,2}$"));
     parts.clear();
     if (compact.match(typed).hasMatch()) {
-        // Without separators the conversion cuts two digits a part, four for
-        // a year first or last.
-        const int yearDigits = typed.size() == 8 ? 4 : 2;
+        // Without separators the conversion cuts the text by the layout's
+        // widths and leaves out what lies beyond them.
+        if (typed.size() > widths[0] + widths[1] + widths[2])
+            return false;
         int pos = 0;
-        for (const QChar part : order) {
-            const int width = part == QLatin1Char('y') ? yearDigits : 2;
+        for (const int width : widths) {
             parts << typed.mid(pos, width);
             pos += width;
         }
@@ -323,8 +324,17 @@ struct DateLayout
     int widths[3] = { 0, 0, 0 };
 };
 
-DateLayout layoutOf(const QString& reducedFormat)
+// The layout of a date format, the regional short format when it is empty:
+// only its letters d, m and y count.
+DateLayout layoutOf(QString format)
 {
+    if (format.isEmpty())
+        format = CSystem::GetFormatShortDateW(true);
+    QString reducedFormat;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
+            reducedFormat += c;
+    }
     DateLayout layout;
     auto fixed = [&layout](int day, int month, int year, int w0, int w1, int w2) {
         layout.dayGroup = day;
@@ -460,14 +470,7 @@ QString CStringNumero::ConvIntDateToSNum(
     const QString& text, QString format, int defaultYear, int defaultMonth, int defaultDay)
 {
     const QString typed = LocalNumberToAnsiNumber(text, QChar());
-    if (format.isEmpty())
-        format = CSystem::GetFormatShortDateW(true);
-    QString reduced;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('d') || c == QLatin1Char('m') || c == QLatin1Char('y'))
-            reduced += c;
-    }
-    const DateLayout layout = layoutOf(reduced);
+    const DateLayout layout = layoutOf(format);
 
     QString groups[3];
     int current = 0;
@@ -538,7 +541,7 @@ bool CStringNumero::ReadTypedDate(
     }
     const QString order = dateOrder(format.isEmpty() ? CSystem::GetFormatShortDateW(true) : format);
     QStringList parts;
-    if (order.isEmpty() || !typedDateParts(typed, order, parts))
+    if (order.isEmpty() || !typedDateParts(typed, order, layoutOf(format).widths, parts))
         return false;
     const QString read = ConvIntDateToSNum(typed, format);
     if (!partsNameDate(parts, order, read, everyPart))

@@ -2,6 +2,7 @@
 #include "system/cdate.h"
 #include "system/cstart.h"
 #include "system/cstringnumero.h"
+#include "system/csystem.h"
 #include "system/langmodule.h"
 #include "system/setupinternazionale.h"
 
@@ -61,6 +62,8 @@ private slots:
     void typedDateReadWholeOrRefused();
     void lockDialogDatesReadWholeOrRefused_data();
     void lockDialogDatesReadWholeOrRefused();
+    void yearFirstRegionsReadCompactDates_data();
+    void yearFirstRegionsReadCompactDates();
     void typedTime_data();
     void typedTime();
     void displayDate_data();
@@ -272,6 +275,24 @@ void CStringNumeroDatesTest::typedDateReadWholeOrRefused_data()
     QTest::newRow("ISO time with offset")
         << "2023-12-31T10:15:00.250+01:00" << ymd << true << "20231231";
     QTest::newRow("end of the day") << "31.12.2023 24:00" << dmy << true << "20231231";
+    QTest::newRow("compact, day first") << "311223" << dmy << false << "20231231";
+    QTest::newRow("compact, four-digit year last") << "31122023" << dmy << false << "20231231";
+    // Year first, a compact text is cut four digits for the year, two for
+    // the month and the day; one or two short groups are a day, or a month
+    // and a day, of this year.
+    const QString slashYmd = QStringLiteral("yyyy/mm/dd");
+    QTest::newRow("year alone") << "2015" << slashYmd << false << "20151216";
+    QTest::newRow("year and month") << "201503" << slashYmd << false << "20150316";
+    QTest::newRow("compact year first") << "20150312" << slashYmd << false << "20150312";
+    QTest::newRow("year and month apart") << "2015-03" << slashYmd << false << "20150316";
+    QTest::newRow("day alone") << "1" << slashYmd << false << "20261201";
+    QTest::newRow("day after a separator") << "/1" << slashYmd << false << "20261201";
+    QTest::newRow("day after two separators") << "//1" << slashYmd << false << "20261201";
+    QTest::newRow("month and day") << "2.1" << slashYmd << false << "20260201";
+    QTest::newRow("month and day after a separator") << ".2.1" << slashYmd << false << "20260201";
+    QTest::newRow("two-digit year, three-digit day")
+        << "10.3.001" << slashYmd << false << "20100301";
+    QTest::newRow("year alone, every part asked for") << "2015" << slashYmd << true << refused;
 
     // Refused, never read as another day or completed.
     QTest::newRow("letters as separators") << "31x12x2023" << dmy << false << refused;
@@ -290,6 +311,10 @@ void CStringNumeroDatesTest::typedDateReadWholeOrRefused_data()
     QTest::newRow("ISO time and more") << "2023-12-31T10:15garbage" << ymd << false << refused;
     QTest::newRow("ISO day joined to letters") << "2023-12-31garbage" << ymd << false << refused;
     QTest::newRow("ISO day cut") << "2023-12-310" << ymd << false << refused;
+    QTest::newRow("compact beyond its widths") << "15123101" << QStringLiteral("yymmdd") << false
+                                               << refused;
+    QTest::newRow("compact beyond its widths, year first")
+        << "2015031299" << slashYmd << false << refused;
 }
 
 // Every date a person, a file or a script gives is read here: as the day
@@ -336,6 +361,42 @@ void CStringNumeroDatesTest::lockDialogDatesReadWholeOrRefused()
     QString date = QStringLiteral("20200101");
     QCOMPARE(CDate::TestaData_ConvIntDateToSNum(typed, date), !stored.isEmpty());
     QCOMPARE(date, stored.isEmpty() ? QStringLiteral("20200101") : stored);
+}
+
+void CStringNumeroDatesTest::yearFirstRegionsReadCompactDates_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+    QTest::newRow("lt_LT") << QLocale(QLocale::Lithuanian, QLocale::Lithuania);
+    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary);
+    QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+}
+
+// A region that writes the year first reads a year, or a year and a month,
+// typed without separators, as with them.
+void CStringNumeroDatesTest::yearFirstRegionsReadCompactDates()
+{
+    QFETCH(QLocale, locale);
+    const FixedToday today(QDate(2026, 12, 16));
+    const RegionalSetup regional(locale);
+    QVERIFY2(CSystem::GetFormatShortDateW(true).startsWith(QLatin1Char('y')),
+        qPrintable(CSystem::GetFormatShortDateW(true)));
+    const std::pair<const char*, const char*> cases[] = {
+        { "2015", "20151216" },
+        { "201503", "20150316" },
+        { "20150312", "20150312" },
+        { "2015-03", "20150316" },
+        { "2015-03-12", "20150312" },
+    };
+    for (const auto& [typed, stored] : cases) {
+        QString date = QStringLiteral("20200101");
+        QVERIFY2(CDate::TestaData_ConvIntDateToSNum(QLatin1String(typed), date), typed);
+        QCOMPARE(date, QLatin1String(stored));
+    }
+    QString date = QStringLiteral("20200101");
+    QVERIFY(!CDate::TestaData_ConvIntDateToSNum(QStringLiteral("201513"), date));
+    QCOMPARE(date, QStringLiteral("20200101"));
 }
 
 void CStringNumeroDatesTest::typedTime_data()
