@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +79,15 @@ int DiskCalls::linkFile(const QByteArray& from, const QByteArray& to)
 int DiskCalls::removeFile(const QByteArray& path)
 {
     return ::unlink(path.constData());
+}
+
+int DiskCalls::lockFile(int fd, int operation)
+{
+    int result = -1;
+    do
+        result = ::flock(fd, operation);
+    while (result != 0 && errno == EINTR);
+    return result;
 }
 
 DiskCalls& DiskCalls::current()

@@ -59,7 +59,8 @@ bool beingWritten(const QByteArray& path)
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool busy
+        = DiskCalls::current().lockFile(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
     return busy;
 }
@@ -130,7 +131,7 @@ bool TipoFile::Open(OpenMode mode)
     // write keeps the lock until the rename.
     writeLockFd = ::open(temporaneo.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (writeLockFd >= 0)
-        ::flock(writeLockFd, LOCK_EX | LOCK_NB);
+        disco.lockFile(writeLockFd, LOCK_EX | LOCK_NB);
     struct stat vecchio
     {
     };

@@ -1,5 +1,7 @@
 #include "base/files/tipolockfile.h"
 
+#include "base/files/diskcalls.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +43,7 @@ bool TipoLockFile::Lock()
             return true;
         UnLock();
     }
+    heldElsewhere = false;
     if (fileName.isEmpty())
         return false;
     int fd;
@@ -49,11 +52,8 @@ bool TipoLockFile::Lock()
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
+    if (DiskCalls::current().lockFile(fd, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere = errno == EWOULDBLOCK;
         ::close(fd);
         return false;
     }
@@ -65,7 +65,7 @@ bool TipoLockFile::UnLock()
 {
     if (descriptor < 0)
         return true;
-    const bool released = ::flock(descriptor, LOCK_UN) == 0;
+    const bool released = DiskCalls::current().lockFile(descriptor, LOCK_UN) == 0;
     // Closing the only descriptor of the description releases the lock even
     // when the explicit unlock failed.
     ::close(descriptor);

@@ -16,14 +16,19 @@ public:
     TipoLockFile(const TipoLockFile&) = delete;
     TipoLockFile& operator=(const TipoLockFile&) = delete;
 
-    // Exclusive and without waiting; false when another holder has it or
-    // the file cannot be opened for reading and writing. Calling it again
+    // Exclusive and without waiting; false when another holder has it, the
+    // file's file system keeps no locks, or the file cannot be opened for
+    // reading and writing. Calling it again
     // while held keeps the lock, or moves it to the file now under the
     // name when the file was replaced (an atomic save commits a new file).
     bool Lock();
     // True also when nothing was held.
     bool UnLock();
     bool IsLocked() const { return descriptor >= 0; }
+    // Whether the last Lock failed because another holder has the lock (in
+    // another instance, or another object of this one), not for want of
+    // locks or of access to the file.
+    bool IsHeldElsewhere() const { return heldElsewhere; }
 
     // Whether the file cannot be written by this process, a missing file
     // included; advisory locks are not looked at.
@@ -34,4 +39,5 @@ private:
 
     QString fileName;
     int descriptor = -1;
+    bool heldElsewhere = false;
 };

@@ -55,6 +55,14 @@ bool sameFile(const QString& a, const QString& b)
     return TipoFile::GetNomeFileCompleto(a) == TipoFile::GetNomeFileCompleto(b);
 }
 
+// Whether another instance (or another document of this one) holds the
+// lock of the book under `nome`.
+bool heldElsewhere(const QString& nome)
+{
+    TipoLockFile prova(nome);
+    return !prova.Lock() && prova.IsHeldElsewhere();
+}
+
 bool backupEnabled()
 {
     const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
@@ -89,31 +97,25 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
         return false;
     WaitToolAccess progresso(AppMsg(AppMsg::SALVAFILE, -1).addArg(nomeFile), 1);
 
-    // A book opened read-only is held by another instance, or was not to be
-    // changed: its file is never saved over, whoever asks.
-    const QString vecchioNome = GetNomeFile();
-    const bool stessoFile = !vecchioNome.isEmpty() && sameFile(vecchioNome, nomeFile);
-    if (readOnly && stessoFile) {
-        if (mostraMessaggi)
-            showError(AppMsg::ERR_FILEREADONLY, nomeFile);
-        return false;
-    }
-
     SalvaInFile_PreparaDati();
 
     file.ClearError();
+    const QString vecchioNome = GetNomeFile();
+    const bool stessoFile = !vecchioNome.isEmpty() && sameFile(vecchioNome, nomeFile);
     // A save killed half-way left its files beside the book; they hold
-    // whole generations of it and would pile up. Only the holder of a
-    // book's lock removes them, or makes its backup: another instance may
-    // be saving it.
-    const bool libroTenuto = file.IsLocked();
+    // whole generations of it and would pile up. They stay, and the book is
+    // not backed up, while another instance holds the book: it may be
+    // saving it.
+    const bool libroTenuto
+        = !vecchioNome.isEmpty() && (file.IsLocked() || !heldElsewhere(vecchioNome));
     if (libroTenuto)
         TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
     file.UnLock();
     file.SetNomeFile(nomeFile);
 
     // The file saved over is locked for as long as it is written; one that
-    // another instance holds is not saved over.
+    // another instance holds is not saved over. Where the file system keeps
+    // no locks, nobody can hold it.
     TipoLockFile bersaglio(nomeFile);
     const auto ripristinaVecchioNome = [&] {
         bersaglio.UnLock();
@@ -122,9 +124,17 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
             file.Lock();
     };
     if (QFileInfo(nomeFile).isFile()) {
-        if (!bersaglio.Lock()) {
+        if (!bersaglio.Lock() && bersaglio.IsHeldElsewhere()) {
             if (mostraMessaggi)
                 showError(AppMsg::ERR_FILEREADONLY, nomeFile);
+            ripristinaVecchioNome();
+            return false;
+        }
+        // A file this process may not write is not opened for writing,
+        // though a rename over it would replace it.
+        if (!bersaglio.IsLocked() && TipoFile::IsProtected(nomeFile)) {
+            if (mostraMessaggi)
+                showError(AppMsg::ERR_FILENONSCRIVE, nomeFile);
             ripristinaVecchioNome();
             return false;
         }

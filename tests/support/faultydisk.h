@@ -12,13 +12,15 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 
 // A disk whose save calls fail on request, as a full, over-quota or broken
 // disk makes them fail, in place of the system's for the object's life. It
 // logs every call: the operation ("open", "opendir", "read", "write",
 // "sync", "syncdir", "close", "rename", "link", "remove"), the file name
 // without its folder (for calls on a descriptor, the name it was opened
-// under; for rename and link, the first name) and whether it failed.
+// under; for rename and link, the first name) and whether it failed. Locks
+// are not logged: they fail only as a file system without locks fails them.
 // Main thread.
 class FaultyDisk : public DiskCalls
 {
@@ -67,6 +69,9 @@ public:
     }
     // Every link fails, as on a file system without hard links.
     void withoutLinks() { linksFail = true; }
+    // Every lock asked for fails with `error`, as on a file system that
+    // keeps no locks (ENOLCK, EOPNOTSUPP); releasing one still works.
+    void withoutLocks(int error = ENOLCK) { lockError = error; }
 
     const QList<Call>& calls() const { return log; }
     // Whether the planned failure happened.
@@ -167,6 +172,14 @@ public:
             return -1;
         return DiskCalls::removeFile(path);
     }
+    int lockFile(int fd, int operation) override
+    {
+        if (lockError != 0 && (operation & LOCK_UN) == 0) {
+            errno = lockError;
+            return -1;
+        }
+        return DiskCalls::lockFile(fd, operation);
+    }
 
 private:
     struct Descriptor
@@ -235,4 +248,5 @@ private:
     bool pendingAfterShort = false;
     bool failureDone = false;
     bool linksFail = false;
+    int lockError = 0;
 };

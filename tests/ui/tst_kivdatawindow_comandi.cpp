@@ -128,6 +128,7 @@ private slots:
     void saveProposesANameInsideTheFolder_data();
     void saveProposesANameInsideTheFolder();
     void savingABookAnotherInstanceHoldsUnderItsNameIsRefused();
+    void aBookOpenedReadOnlySavesUnderItsNameOnceChosen();
     void mergingTheDocumentsOwnFileSaysSo();
     void mergeOffersBookFilesThenAllFiles();
     void aWholeBookExportLeavesTheBookAsItWas_data();
@@ -467,6 +468,31 @@ void KivDataWindowComandiTest::savingABookAnotherInstanceHoldsUnderItsNameIsRefu
     QCOMPARE(testi, QStringList { QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1)) });
     QCOMPARE(cartmgrtest::readBytes(path), before);
     QVERIFY(documento->IsModified());
+}
+
+// Opened with "Open read-only", the book keeps its own lock: Save asks for
+// a name, and its own name chosen there saves it.
+void KivDataWindowComandiTest::aBookOpenedReadOnlySavesUnderItsNameOnceChosen()
+{
+    WindowFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    std::unique_ptr<KivCartella> libro = DocumentBuilder().programEngine().build();
+    QVERIFY(libro && writeDocumentFile(*libro, path));
+    const QByteArray before = cartmgrtest::readBytes(path);
+    KivCartella* documento = f.mgr->LeggiDaFile(path, QString(), false);
+    QVERIFY(documento && !documento->IsReadOnly());
+    documento->SetReadOnly();
+    documento->SetModified(true);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+    QVERIFY(window);
+    ToolMgr::msgMgr->ClearList(true);
+
+    answerFileDialogs(f.area.get(), { path }, 2);
+    QVERIFY(window->SalvaFile());
+    QVERIFY(ToolMgr::msgMgr->GetListaMessaggi().isEmpty());
+    QVERIFY(cartmgrtest::readBytes(path) != before);
+    QVERIFY(!documento->IsModified() && !documento->IsReadOnly());
+    QVERIFY(documento->GetTipoFile().IsLocked());
 }
 
 void KivDataWindowComandiTest::mergingTheDocumentsOwnFileSaysSo()

@@ -2,6 +2,7 @@
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
 #include "base/files/tipofileparsec.h"
+#include "base/files/tipolockfile.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
@@ -16,6 +17,7 @@
 #include "tests/support/childprocess.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/faultydisk.h"
 #include "tests/support/savedbook.h"
 #include "tests/support/scopedmanagers.h"
 
@@ -30,8 +32,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -102,6 +106,8 @@ private slots:
     void backupIsLinkedNotCopied();
     void killedSavesLeaveNothingOnceTheBookIsSavedAgain();
     void saveAnotherSaveIsWritingLeavesItsFile();
+    void savedOverUnlessAnotherHoldsItOrItMayNotBeWritten_data();
+    void savedOverUnlessAnotherHoldsItOrItMayNotBeWritten();
     void secondSaveAndAutoSaveRefusedWhileSaving();
     void autoSaveWithoutFileNameDoesNothing();
     void autoSaveKeepsOneCopyUntilSaved();
@@ -499,6 +505,116 @@ void KivCartellaSalvaTest::saveAnotherSaveIsWritingLeavesItsFile()
     // Its name is free again.
     QVERIFY(cartella->SalvaInFile(name, true, true));
     QCOMPARE(firstRowOf(name), QStringLiteral("second 0"));
+}
+
+void KivCartellaSalvaTest::savedOverUnlessAnotherHoldsItOrItMayNotBeWritten_data()
+{
+    // 0: the file system keeps locks; else the error every lock fails with.
+    QTest::addColumn<int>("lockError");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("ownLock");
+    QTest::addColumn<bool>("otherHolds");
+    QTest::addColumn<bool>("writeProtected");
+    // The message of a refused save; -1 when it saves.
+    QTest::addColumn<int>("refusal");
+    const int saves = -1;
+    const int held = AppMsg::ERR_FILEREADONLY;
+    const int unwritable = AppMsg::ERR_FILENONSCRIVE;
+    QTest::newRow("no locks") << ENOLCK << false << false << false << false << saves;
+    QTest::newRow("locks not supported") << EOPNOTSUPP << false << false << false << false << saves;
+    // The open marks it so when its lock fails.
+    QTest::newRow("no locks, opened read-only")
+        << ENOLCK << true << false << false << false << saves;
+    // Opened with "Open read-only", or made so by a check of its data.
+    QTest::newRow("read-only, holding its lock") << 0 << true << true << false << false << saves;
+    QTest::newRow("held elsewhere") << 0 << false << false << true << false << held;
+    QTest::newRow("held elsewhere, opened read-only")
+        << 0 << true << false << true << false << held;
+    QTest::newRow("write-protected, opened read-only")
+        << 0 << true << false << false << true << unwritable;
+    QTest::newRow("write-protected while open")
+        << 0 << false << true << false << true << unwritable;
+    QTest::newRow("write-protected, no locks")
+        << ENOLCK << true << false << false << true << unwritable;
+}
+
+// A book saved over under its own name: only another holder of its lock
+// stops the save, and a file this process may not write is not replaced.
+void KivCartellaSalvaTest::savedOverUnlessAnotherHoldsItOrItMayNotBeWritten()
+{
+    QFETCH(int, lockError);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, ownLock);
+    QFETCH(bool, otherHolds);
+    QFETCH(bool, writeProtected);
+    QFETCH(int, refusal);
+    const QString name = path(QStringLiteral("books.ac2"));
+    std::optional<FaultyDisk> disk;
+    if (lockError != 0) {
+        disk.emplace();
+        disk->withoutLocks(lockError);
+    }
+    auto cartella = newDocument(2, QStringLiteral("first"));
+    QVERIFY(cartella->SalvaInFile(name, true, true));
+    QCOMPARE(cartella->GetTipoFile().IsLocked(), lockError == 0);
+    const QByteArray before = readFile(name);
+    setFirstRow(*cartella, QStringLiteral("second"));
+    cartella->SetModified(true);
+    if (readOnly)
+        cartella->SetReadOnly();
+    if (!ownLock)
+        cartella->GetTipoFile().UnLock();
+    TipoLockFile other(name);
+    if (otherHolds)
+        QVERIFY(other.Lock());
+    if (writeProtected) {
+        // The folder stays writable for the unprivileged child: only the
+        // file refuses.
+        QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::Permissions(0x7777)));
+        QVERIFY(QFile::setPermissions(name, QFileDevice::Permissions(0x4444)));
+    }
+    messages->ClearList(true);
+
+    const auto wrongOutcome = [&]() -> QString {
+        const bool saved = cartella->SalvaInFile(name, true, true);
+        const QString details = messageDetails().join(QLatin1Char('\n'));
+        if (refusal < 0) {
+            if (!saved || !details.isEmpty())
+                return QStringLiteral("not saved: ") + details;
+            if (firstRowOf(name) != QLatin1String("second"))
+                return QStringLiteral("the book is not the one saved");
+            if (readFile(name + QStringLiteral(".bak")) != before)
+                return QStringLiteral("the backup is not the previous book");
+            if (cartella->IsModified() || cartella->IsReadOnly())
+                return QStringLiteral("still modified or read-only");
+            return QString();
+        }
+        const QString expected
+            = QString(AppMsg(AppMsg::TextId(refusal), -1)) + QStringLiteral(" | ") + name;
+        if (saved || details != expected)
+            return QStringLiteral("not refused with \"%1\": %2").arg(expected, details);
+        if (readFile(name) != before || filesIn(dir->path()) != QStringList { "books.ac2" })
+            return QStringLiteral("the folder changed: ")
+                + filesIn(dir->path()).join(QLatin1Char(' '));
+        if (!cartella->IsModified() || cartella->IsReadOnly() != readOnly
+            || cartella->GetNomeFile() != name)
+            return QStringLiteral("the document changed");
+        return QString();
+    };
+    if (writeProtected) {
+        QVERIFY(runInChildProcess(
+            [&] {
+                const QString wrong = wrongOutcome();
+                if (!wrong.isEmpty())
+                    std::fprintf(stderr, "%s\n", qPrintable(wrong));
+                return wrong.isEmpty();
+            },
+            true));
+    } else {
+        QCOMPARE(wrongOutcome(), QString());
+    }
+    if (refusal >= 0)
+        QCOMPARE(readFile(name), before);
 }
 
 void KivCartellaSalvaTest::secondSaveAndAutoSaveRefusedWhileSaving()
