@@ -23,7 +23,7 @@ namespace {
 class XbrlFilesQuestion : public TextDef
 {
 public:
-    enum Row { OutsideFiles, ReplaceFile, ReplaceGenerated };
+    enum Row { OutsideFiles, ReplaceFile };
     explicit XbrlFilesQuestion(Row row)
         : TextDef("XbrlToJavascript", -1)
     {
@@ -32,15 +32,10 @@ public:
                 "The statement names these files outside its folder. Copy them into the "
                 "script and its package?",
                 nullptr, true);
-        else if (row == ReplaceFile)
+        else
             setRow("XBRL_ASK_REPLACE_FILE",
                 "This file is already in the script's folder. Replace it with the interface "
                 "file the statement names?",
-                nullptr, true);
-        else
-            setRow("XBRL_ASK_REPLACE_GENERATED",
-                "This file is already in the script's folder. Replace it with the one the "
-                "script's package needs?",
                 nullptr, true);
     }
 };
@@ -333,12 +328,10 @@ bool XbrlToJavascript::mayRead(const QString& absolute)
     return agreedFiles.contains(real);
 }
 
-bool XbrlToJavascript::mayReplace(const QString& existing, bool interfaceFile)
+bool XbrlToJavascript::mayReplace(const QString& existing)
 {
     return IUserPrompt::Get()->Continue(QDir::toNativeSeparators(existing),
-        XbrlFilesQuestion(
-            interfaceFile ? XbrlFilesQuestion::ReplaceFile : XbrlFilesQuestion::ReplaceGenerated),
-        false);
+        XbrlFilesQuestion(XbrlFilesQuestion::ReplaceFile), false);
 }
 
 QString XbrlToJavascript::ScriptInclude(QString fileName)

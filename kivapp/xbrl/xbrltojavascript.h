@@ -24,8 +24,9 @@ class KivCartella;
 // document holds reaches the script quoted, as a checked number or as a
 // checked name, so a document cannot make the add-on run code of its own.
 // A file it names outside its folder is read only once the user agreed to
-// that file, and a file already in the script's folder is replaced only
-// once the user agreed; nobody to answer means no. GUI thread.
+// that file, and a file already in the script's folder is replaced by a copy
+// of an interface file it names only once the user agreed; nobody to answer
+// means no. GUI thread.
 class XbrlToJavascript : public QObject
 {
     Q_OBJECT
@@ -39,7 +40,8 @@ public:
     bool Run(QString& out);
     QList<TipoMessaggio> GetErrors() const { return listErrors; }
     // The interface files copied beside the script, with the resource
-    // collection and the batch that compiles it; always true.
+    // collection and the batch that compiles it, which replace files of
+    // their names; always true.
     bool CopyUiFiles(QString& scriptPath);
     // The script written under the name the user chose in a save dialog,
     // whose question stands for the replacement of a file of that name. A
@@ -99,15 +101,15 @@ private:
     // user agreed to it by name; the first file outside asks for all the
     // document names that were not asked for yet.
     bool mayRead(const QString& absolute);
-    // Asks before a copy of an interface file, or another file of the
-    // package, goes over a file of the script's folder.
-    bool mayReplace(const QString& existing, bool interfaceFile);
+    // Asks before a copy of an interface file, named by the statement, goes
+    // over a file of the script's folder.
+    bool mayReplace(const QString& existing);
     // Every file the generator writes goes through here: whole or not at
     // all, and never through a link. A file or link under the name is
-    // replaced, the link itself, only once the user agreed (or `agreed`);
-    // the same bytes there are left alone. A copy gets no permission its
-    // original lacks. Null when done, else the message that says why not.
-    QString writeGenerated(const QString& path, const QByteArray& bytes, bool agreed,
+    // replaced, the link itself; the same bytes there are left alone. A copy
+    // gets no permission its original lacks. Null when done, else the
+    // message that says why not.
+    QString writeGenerated(const QString& path, const QByteArray& bytes,
         const QFileDevice::Permissions* original = nullptr);
 
     // Canonical paths of the files outside asked for, and agreed to.

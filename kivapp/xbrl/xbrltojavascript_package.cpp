@@ -92,16 +92,13 @@ bool samePath(const QString& a, const QString& b)
 
 } // namespace
 
-QString XbrlToJavascript::writeGenerated(const QString& path, const QByteArray& bytes, bool agreed,
-    const QFileDevice::Permissions* original)
+QString XbrlToJavascript::writeGenerated(
+    const QString& path, const QByteArray& bytes, const QFileDevice::Permissions* original)
 {
     const QFileInfo target(path);
     const bool link = target.isSymLink();
-    const bool occupied = link || (target.exists() && !target.isDir());
-    if (occupied && sameBytes(path, bytes))
+    if ((link || (target.exists() && !target.isDir())) && sameBytes(path, bytes))
         return QString();
-    if (occupied && !agreed && !mayReplace(path, false))
-        return QStringLiteral("[") + path + QStringLiteral("] is already there and was kept.");
     const auto failed = [&path](int error) -> QString {
         return QStringLiteral("[") + path + QStringLiteral("] ") + qt_error_string(error);
     };
@@ -156,7 +153,7 @@ QString XbrlToJavascript::writeGenerated(const QString& path, const QByteArray& 
 
 void XbrlToJavascript::SaveScript(const QString& path, const QString& script)
 {
-    const QString failure = writeGenerated(path, script.toUtf8(), true);
+    const QString failure = writeGenerated(path, script.toUtf8());
     if (!failure.isNull())
         addError(failure);
 }
@@ -203,7 +200,7 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             const bool occupied = (target.exists() || target.isSymLink()) && !target.isDir();
             // The same bytes already there replace nothing.
             if (occupied && !(readable && sameBytes(copy, bytes))) {
-                if (!mayReplace(copy, true)) {
+                if (!mayReplace(copy)) {
                     addError(QStringLiteral("UI file [") + copy
                         + QStringLiteral("] is already in the script's folder and was kept; ")
                         + source + QStringLiteral(" was not copied."));
@@ -217,13 +214,13 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             // A failed copy keeps its entry and says nothing, as the batch
             // reports a file it cannot find.
             if (readable && !QFileInfo::exists(copy))
-                writeGenerated(copy, bytes, true, &original);
+                writeGenerated(copy, bytes, &original);
         }
         qrc += Tab(1) + QStringLiteral("<file alias='") + xmlEscaped(fileName)
             + QStringLiteral("'>") + xmlEscaped(copy) + QStringLiteral("</file>\n");
     }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
-    QString failure = writeGenerated(qrcPath, qrc.toUtf8(), false);
+    QString failure = writeGenerated(qrcPath, qrc.toUtf8());
     if (!failure.isNull())
         addError(failure);
 
@@ -240,7 +237,7 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
     }
     const QString batch = QStringLiteral("#batch for compiling qrc files\nrcc -binary \"") + qrcPath
         + QStringLiteral("\" -o \"") + output + QStringLiteral("\"\n");
-    failure = writeGenerated(batchPath, batch.toUtf8(), false);
+    failure = writeGenerated(batchPath, batch.toUtf8());
     if (!failure.isNull())
         addError(failure);
     return true;

@@ -272,8 +272,7 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
             param("UI_FILE", "", "notes.txt"), param("UI_FILE", "", "report.js") } });
     QVERIFY(doc);
     doc->PathCartella_SetDefault(received);
-    const auto generate = [&](Answers& answers, QString& script, QString& messages,
-                              bool packageThere) {
+    const auto generate = [&](Answers& answers, QString& script, QString& messages) {
         QVERIFY(XbrlFixtures::writeFile(notes, "my own notes\n"));
         XbrlToJavascript generator(engineOf(doc));
         generator.Run(script);
@@ -281,17 +280,15 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
         QString path = scriptPath;
         generator.CopyUiFiles(path);
         // One question names the key, once, whichever way it was named; one
-        // question names each file of the script's folder, the resource list
-        // of an earlier run too.
+        // question names each file of the script's folder that a copy of an
+        // interface file would replace. The resource list of an earlier run
+        // is the package's own.
         const QList<ScriptedUserPrompt::Domanda> asked = answers.prompt->Domande();
-        QCOMPARE(asked.size(), packageThere ? 4 : 3);
+        QCOMPARE(asked.size(), 3);
         QCOMPARE(
             asked.at(0).dettaglio, QDir::toNativeSeparators(QFileInfo(key).canonicalFilePath()));
         QCOMPARE(asked.at(1).dettaglio, QDir::toNativeSeparators(notes));
         QCOMPARE(asked.at(2).dettaglio, QDir::toNativeSeparators(scriptPath));
-        if (packageThere)
-            QCOMPARE(asked.at(3).dettaglio,
-                QDir::toNativeSeparators(documents + QStringLiteral("/report.qrc")));
         messages = texts(generator.GetErrors()).join(QLatin1Char('\n'));
     };
     {
@@ -299,7 +296,7 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
         Answers answers;
         QString script;
         QString messages;
-        generate(answers, script, messages, false);
+        generate(answers, script, messages);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(!script.contains(QStringLiteral("PRIVATE KEY")), qPrintable(script));
@@ -316,11 +313,11 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
     {
         // The user agrees to each: the key is read and copied, still private.
         Answers answers;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 3; ++i)
             answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
         QString script;
         QString messages;
-        generate(answers, script, messages, true);
+        generate(answers, script, messages);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(!messages.contains(QStringLiteral("lies outside"))
@@ -332,6 +329,8 @@ void XbrlToJavascriptTest::receivedStatementReachesNoFileWithoutTheUsersWord()
             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readAll(notes), QStringLiteral("their notes\n"));
         QCOMPARE(readAll(scriptPath), QStringLiteral("their script\n"));
+        QVERIFY(
+            readAll(documents + QStringLiteral("/report.qrc")).contains(QStringLiteral("id_rsa")));
     }
 }
 
@@ -726,10 +725,10 @@ void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
     QVERIFY(QDir().mkpath(out));
     QVERIFY(XbrlFixtures::writeFile(out + QStringLiteral("/e.ui"), "<ui>stale</ui>\n"));
     auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "e.ui") } });
-    // The earlier copy goes once the user agreed to replace it, and so does
-    // the earlier resource list.
+    // Each earlier copy goes once the user agreed to replace it; the earlier
+    // resource list is replaced unasked.
     Answers answers;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
     XbrlToJavascript generator(engineOf(doc));
     QString path = out + QStringLiteral("/s.js");
@@ -748,11 +747,13 @@ void XbrlToJavascriptTest::failedCopyLeavesNoEarlierCopy()
     QVERIFY(!QFileInfo::exists(out + QStringLiteral("/f.ui")));
     QVERIFY(readAll(out + QStringLiteral("/s.qrc")).contains(QStringLiteral("<file alias='f.ui'>")));
     QCOMPARE(texts(folderGenerator.GetErrors()), QStringList());
+    QCOMPARE(answers.prompt->Domande().size(), 2);
 }
 
 // The statement's folder, where the script is saved, holds links named as
 // the script and its package files, to files of the user's home: none is
-// written through, each is replaced, itself, only once the user agreed.
+// written through; each link is replaced by the file of its name, also with
+// nobody to answer, as in a batch run.
 void XbrlToJavascriptTest::noGeneratedFileIsWrittenThroughALink()
 {
     const QDir home(dir->path());
@@ -766,59 +767,39 @@ void XbrlToJavascriptTest::noGeneratedFileIsWrittenThroughALink()
         QVERIFY(XbrlFixtures::writeFile(targets[i], "the user's own\n"));
         QVERIFY(QFile::link(targets[i], folder + QLatin1Char('/') + names[i]));
     }
-    QVERIFY(XbrlFixtures::writeFile(folder + QStringLiteral("/dialog.ui"), "<ui/>\n"));
+    const QString ui = folder + QStringLiteral("/dialog.ui");
+    QVERIFY(XbrlFixtures::writeFile(ui, "<ui/>\n"));
     auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "dialog.ui") } });
     QVERIFY(doc);
     doc->PathCartella_SetDefault(folder);
     const QString scriptPath = folder + QStringLiteral("/report.js");
     const QString qrc = folder + QStringLiteral("/report.qrc");
     const QString batch = folder + QStringLiteral("/qrc_compile.bat");
-    const auto generate = [&](Answers& answers, QStringList& messages) {
-        XbrlToJavascript generator(engineOf(doc));
-        QString script;
-        generator.Run(script);
-        // As the window does, once the user chose the name in its dialog.
-        generator.SaveScript(scriptPath, script);
-        QString path = scriptPath;
-        generator.CopyUiFiles(path);
-        QStringList asked;
-        for (const ScriptedUserPrompt::Domanda& question : answers.prompt->Domande())
-            asked << question.dettaglio;
-        QCOMPARE(
-            asked, QStringList({ QDir::toNativeSeparators(qrc), QDir::toNativeSeparators(batch) }));
-        for (const QString& target : targets)
-            QCOMPARE(readAll(target), QStringLiteral("the user's own\n"));
-        QVERIFY(!QFileInfo(scriptPath).isSymLink());
-        QCOMPARE(readAll(scriptPath), script);
-        messages = texts(generator.GetErrors());
-    };
-    {
-        // Nobody answers: the links stay as they are, and each is named.
-        Answers answers;
-        QStringList messages;
-        generate(answers, messages);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(QFileInfo(qrc).isSymLink() && QFileInfo(batch).isSymLink());
-        for (const QString& kept : { qrc, batch })
-            QVERIFY2(messages.contains(QStringLiteral("[") + kept
-                         + QStringLiteral("] is already there and was kept.")),
-                qPrintable(messages.join(QLatin1Char('\n'))));
-    }
-    {
-        Answers answers;
-        for (int i = 0; i < 2; ++i)
-            answers.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
-        QStringList messages;
-        generate(answers, messages);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(!messages.join(QLatin1Char('\n')).contains(QStringLiteral("kept")),
-            qPrintable(messages.join(QLatin1Char('\n'))));
-        QVERIFY(!QFileInfo(qrc).isSymLink() && !QFileInfo(batch).isSymLink());
-        QVERIFY(readAll(qrc).contains(QStringLiteral("<file alias='dialog.ui'>")));
-        QVERIFY(readAll(batch).startsWith(QStringLiteral("#batch for compiling qrc files\n")));
-    }
+
+    Answers answers;
+    XbrlToJavascript generator(engineOf(doc));
+    QString script;
+    generator.Run(script);
+    // The statement's own, not the files'.
+    const QStringList ofTheScript = texts(generator.GetErrors());
+    // As the window does, once the user chose the name in its dialog.
+    generator.SaveScript(scriptPath, script);
+    QString path = scriptPath;
+    generator.CopyUiFiles(path);
+
+    for (const QString& target : targets)
+        QCOMPARE(readAll(target), QStringLiteral("the user's own\n"));
+    for (const QString& name : { scriptPath, qrc, batch })
+        QVERIFY2(QFileInfo(name).isFile() && !QFileInfo(name).isSymLink(), qPrintable(name));
+    QCOMPARE(readAll(scriptPath), script);
+    QCOMPARE(readAll(qrc),
+        QStringLiteral("<!DOCTYPE RCC><RCC version='1.0'>\n<qresource>\n  <file alias='main.js'>")
+            + scriptPath + QStringLiteral("</file>\n  <file alias='dialog.ui'>") + ui
+            + QStringLiteral("</file>\n</qresource>\n</RCC>\n"));
+    QCOMPARE(readAll(batch),
+        QStringLiteral("#batch for compiling qrc files\nrcc -binary \"") + qrc
+            + QStringLiteral("\" -o \"report.rcc\"\n"));
+    QCOMPARE(texts(generator.GetErrors()), ofTheScript);
 }
 
 void XbrlToJavascriptTest::generatedScriptRunsOnLoadedTaxonomy()
