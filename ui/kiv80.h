@@ -251,9 +251,6 @@ private:
 
     QTimer m_progressDelayTimer;
     QTimer m_infoTimer;
-    // The status text of the information timer is the end of an operation,
-    // which the end of the next one replaces; a message stays its time.
-    bool m_statusShowsEnd = false;
     QSemaphore m_progressSemaphore;
 
     QMenu* m_dockMenu = nullptr;

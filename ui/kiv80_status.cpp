@@ -220,11 +220,7 @@ void kiv80::progressBarHide(const QString& operation)
         return;
     m_progressDelayTimer.stop();
     m_progress->hide();
-    // Only an end names an operation; the service's notices while idle, and
-    // the program's own untitled work, name nothing that could be reported.
-    if (operation.trimmed().isEmpty())
-        return;
-    if (m_infoTimer.isActive() && !m_statusShowsEnd)
+    if (m_infoTimer.isActive())
         return;
     const WaitTool* wait = ToolMgr::waitTool;
     const QString text = wait && wait->CancelPending()
@@ -232,7 +228,6 @@ void kiv80::progressBarHide(const QString& operation)
         : wait && wait->Failed() ? tr("'%1' failed.", "'Operation' failed.").arg(operation)
                                  : tr("'%1' done.", "'Operation' done.").arg(operation);
     statusBar()->showMessage(text, 0);
-    m_statusShowsEnd = true;
     m_infoTimer.start();
 }
 
@@ -247,7 +242,6 @@ void kiv80::showMessageInStatusBar(qulonglong msgId)
     if (text.isEmpty())
         return;
     statusBar()->showMessage(text, 0);
-    m_statusShowsEnd = false;
     m_infoTimer.start();
 }
 

@@ -100,21 +100,12 @@ void WaitTool::Start(const QString& text, long long max)
         m_totalTime = 0;
         m_canceled = false;
         m_failed = false;
-        m_firstText.clear();
-        noteText(text);
         setBusyCursor();
         emit started();
         EmitStateChanged();
     } else {
-        noteText(text);
         EmitTimedStateChanged();
     }
-}
-
-void WaitTool::noteText(const QString& text)
-{
-    if (m_firstText.trimmed().isEmpty())
-        m_firstText = text;
 }
 
 void WaitTool::Stop()
@@ -124,7 +115,10 @@ void WaitTool::Stop()
     const WaitStep removed = m_steps.takeLast();
     if (m_steps.isEmpty()) {
         restoreCursor();
-        emit finished(removed.text.trimmed().isEmpty() ? m_firstText : removed.text);
+        emit finished(removed.text);
+        // The mark is the ended operation's: a later notice while idle ends
+        // nothing that failed.
+        m_failed = false;
         releaseHeldKeys();
         return;
     }
@@ -453,10 +447,8 @@ void WaitTool::SetMaxCount(qlonglong _maxCount)
 
 void WaitTool::SetText(const QString& cs)
 {
-    if (!m_steps.isEmpty()) {
+    if (!m_steps.isEmpty())
         m_steps.last().text = cs;
-        noteText(cs);
-    }
     EmitTimedStateChanged();
 }
 
@@ -480,7 +472,6 @@ bool WaitTool::Step(const QString& cs, qlonglong incr)
     if (m_steps.isEmpty())
         return !m_canceled;
     m_steps.last().text = cs;
-    noteText(cs);
     return Step(incr);
 }
 

@@ -50,7 +50,7 @@ public:
     bool Running() const;
     bool CancelPending() const;
     // The operation running now ended in an error: its end is reported as a
-    // failure, not as done. Cleared when the next operation starts.
+    // failure, not as done. Cleared once that end is sent.
     void SetFailed();
     bool Failed() const;
 
@@ -88,9 +88,6 @@ signals:
     void detailsEnabled(bool enabled);
     void started();
     void stateChanged(const QString& state, int progress);
-    // At the end of an operation, with its name: the text of its outermost
-    // step or, when that has none, the first text a step of it had. Also
-    // emitted with an empty name when the state is sent while idle.
     void finished(const QString& operation);
 
 public slots:
@@ -128,8 +125,6 @@ private:
         bool autoRepeat = false;
         ushort count = 1;
     };
-    // The first text of the operation names it when its outermost step has none.
-    void noteText(const QString& text);
     void holdKey(QObject* target, const QKeyEvent& key);
     // The held keys, one per turn of the event loop, until an operation runs.
     void releaseHeldKeys();
@@ -139,7 +134,6 @@ private:
 
     bool m_canceled = false;
     bool m_failed = false;
-    QString m_firstText;
     bool m_showDetails = false;
     QVector<WaitStep> m_steps;
     qint64 m_timerStart = 0;

@@ -638,10 +638,10 @@ void Kiv80Test::progressDelay()
         QVERIFY(!progress->isVisibleTo(window.get()));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Counting' done."));
 
-        // A second operation within the four seconds names itself.
+        // A second operation within the four seconds leaves the first text.
         wait.Start(QStringLiteral("Again"), 1);
         wait.Stop();
-        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Again' done."));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Counting' done."));
     }
     ToolMgr::waitTool = previous;
 }
@@ -692,8 +692,8 @@ void Kiv80Test::anAddonThatFailsEndsAsFailed()
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'Command' done."));
 }
 
-// The status bar names a finished operation, the VAT report by the name part
-// of its table's texts; an untitled one with no text names nothing.
+// The status bar names every finished operation, an untitled one with its
+// empty name, and the VAT report by the name part of its table's texts.
 void Kiv80Test::finishedOperationNamesTheCommand()
 {
     Program program;
@@ -702,7 +702,9 @@ void Kiv80Test::finishedOperationNamesTheCommand()
     const QString before = window->statusBar()->currentMessage();
     ToolMgr::waitTool->Start(QString(), 2);
     ToolMgr::waitTool->Stop();
-    QCOMPARE(window->statusBar()->currentMessage(), before);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("'' done."));
+    // That message keeps its 4 seconds there; a second window shows the next.
+    window = makeWindow();
 
     OpzioniCreaCartella o;
     o.tipo = CartellaAppDes(100, 110, 100);
