@@ -17,14 +17,13 @@ IPreferiti ContBase::PreferitiGetParam(const QString& id)
         return FaiRiassuntoIva_Preferiti();
     if (id == QLatin1String("SchedaConto"))
         return FaiSchedaConto_Preferiti();
-    // Every export the window offers, so that the favourites saved for each
-    // are listed; the base engine has none of them.
+    // The OpenDocument export is offered in the window too, so its saved
+    // favourites are listed with the others.
     static const QList<QPair<QLatin1String, int>> esportazioni {
         { QLatin1String("ArchiviaExcel"), ConvertTo_Parametri::Excel },
         { QLatin1String("ArchiviaHtml"), ConvertTo_Parametri::Html },
         { QLatin1String("ArchiviaPdf"), ConvertTo_Parametri::Pdf },
         { QLatin1String("ArchiviaXml"), ConvertTo_Parametri::Xml },
-        { QLatin1String("ArchiviaJCsv"), ConvertTo_Parametri::JCsv },
         { QLatin1String("ArchiviaOds"), ConvertTo_Parametri::Ods },
     };
     for (const auto& esportazione : esportazioni) {

@@ -620,9 +620,10 @@ void ContBaseServicesTest::favourites_data()
     QTest::newRow("XML export") << "ArchiviaXml"
                                 << "ArchiviaXml"
                                 << "ExportXml";
-    QTest::newRow("JCsv export") << "ArchiviaJCsv"
-                                 << "ArchiviaJCsv"
-                                 << "ExportJCsv";
+    // Not the engine's: the base engine has no favourites under it.
+    QTest::newRow("JCsv export, the base's") << "ArchiviaJCsv"
+                                             << ""
+                                             << "";
     QTest::newRow("OpenDocument export") << "ArchiviaOds"
                                          << "ArchiviaOds"
                                          << "ExportOds";
