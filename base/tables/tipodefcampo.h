@@ -52,8 +52,9 @@ public:
     // A number a script or a file gives as text, read whole as its internal
     // text: with the regional marks, or with `decimal` as the decimal mark
     // and any group mark other than it (apostrophe, blank, point, comma), in
-    // plain or exponent form, never computed. A currency sign, or a word set
-    // apart by a blank, around the figure is left out ("CHF 1'000.50").
+    // plain or exponent form, never computed. A currency sign, a word set
+    // apart by a blank or a currency code joined to the figure, around it, is
+    // left out ("CHF 1'000.50", "USD12"), as is a leading plus.
     // Null for any other text ("1e-7x", "0,0000001" where the comma groups).
     static QString readWrittenNumber(const QString& text, QChar decimal = QChar());
 

@@ -26,6 +26,12 @@ QChar regionalGroupSeparator()
     return CStart::setupInt ? CStart::setupInt->groupSeparator : QLatin1Char('\'');
 }
 
+// The text without a leading plus, which the internal form leaves out.
+QString withoutPlus(const QString& text)
+{
+    return text.startsWith(QLatin1Char('+')) ? text.mid(1) : text;
+}
+
 // A typed number in the user's form: a sign, digits grouped in threes by the
 // regional group mark, and one decimal mark, the regional one or, where it is
 // no group mark and `otherMarks`, the comma or the point.
@@ -36,7 +42,7 @@ bool inUserForm(const QString& text, QChar decimal, QChar group, bool otherMarks
     };
     const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     const int n = text.size();
-    int i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int i = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
     const int first = i;
     int run = 0;
     bool grouped = false;
@@ -76,12 +82,12 @@ bool inUserForm(const QString& text, QChar decimal, QChar group, bool otherMarks
 QString readWhole(const QString& typed, QChar decimal, QChar group)
 {
     static const QRegularExpression ownForm(
-        QStringLiteral("^-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+        QStringLiteral("^[-+]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
     const QString text = CStringNumero::LocalNumberToAnsiNumber(typed, decimal);
     if (inUserForm(text, decimal, group))
-        return CStringNumero::ConvIntImportoToSNum(text);
+        return CStringNumero::ConvIntImportoToSNum(withoutPlus(text));
     if (ownForm.match(text).hasMatch())
-        return text;
+        return withoutPlus(text);
     return QString();
 }
 
@@ -130,9 +136,24 @@ QString daNotazioneEsponenziale(const QString& typed, QChar decimal, QChar group
         typed, [decimal, group](const QString& m) { return readWhole(m, decimal, group); });
 }
 
-// The figure of a text without the currency around it: a currency sign, or
-// a word set apart by a blank ("CHF 1'000.50", "12 €"). Null where letters
-// touch the figure ("12abc", "USD12"): they are part of what was written.
+// Whether the letters that end or begin at `edge` (going by `step`) are a
+// currency code joined to the figure ("USD12", "12.50EUR"): three capitals.
+bool currencyCodeAt(const QString& text, int edge, int step)
+{
+    int letters = 0;
+    for (int i = edge; i >= 0 && i < text.size() && text.at(i).isLetter(); i += step) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+            return false;
+        ++letters;
+    }
+    return letters == 3;
+}
+
+// The figure of a text without the currency around it: a currency sign, a
+// word set apart by a blank ("CHF 1'000.50", "12 €") or a currency code
+// joined to it ("USD12"). Null where other letters touch the figure
+// ("12abc", "12E"): they are part of what was written.
 QString withoutCurrency(const QString& text)
 {
     const auto around = [](QChar c) {
@@ -146,7 +167,8 @@ QString withoutCurrency(const QString& text)
         --last;
     const auto letterAt
         = [&text](int i) { return i >= 0 && i < text.size() && text.at(i).isLetter(); };
-    if (first == last || letterAt(first - 1) || letterAt(last))
+    if (first == last || (letterAt(first - 1) && !currencyCodeAt(text, first - 1, -1))
+        || (letterAt(last) && !currencyCodeAt(text, last, 1)))
         return QString();
     return text.mid(first, last - first);
 }

@@ -348,7 +348,19 @@ void TipoDefCampoConversioniTest::writtenNumberIsReadWholeOrNull_data()
     QTest::newRow("currency sign after")
         << english << QString::fromUtf8("12 €") << regional << "12";
     QTest::newRow("letters joined") << english << "12abc" << regional << null;
-    QTest::newRow("code joined") << english << "USD12" << regional << null;
+    QTest::newRow("code joined") << english << "USD12" << regional << "12";
+    QTest::newRow("code joined, decimal given") << english << "USD12" << point << "12";
+    QTest::newRow("code joined after") << swiss << "12.50EUR" << regional << "12.50";
+    QTest::newRow("lower-case letters joined") << english << "usd12" << regional << null;
+    QTest::newRow("capital joined") << english << "12E" << regional << null;
+    QTest::newRow("four capitals joined") << english << "USDX12" << regional << null;
+    QTest::newRow("plus") << english << "+1,234.50" << regional << "1234.50";
+    QTest::newRow("plus, own form") << swiss << "+12.5" << regional << "12.5";
+    QTest::newRow("plus, decimal given") << english << "+1'234.50" << point << "1234.50";
+    QTest::newRow("plus, figure alone, decimal given") << english << "+12.50" << point << "12.50";
+    QTest::newRow("plus and a code") << english << "USD +12" << point << "12";
+    QTest::newRow("plus and minus") << english << "+-5" << point << null;
+    QTest::newRow("plus after") << english << "5+" << regional << null;
     QTest::newRow("no computation") << english << "1+2" << regional << null;
     QTest::newRow("sign after") << english << "5.00-" << regional << null;
     QTest::newRow("blank groups, decimal given")

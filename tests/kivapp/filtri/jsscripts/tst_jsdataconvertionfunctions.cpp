@@ -185,6 +185,19 @@ void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed_data()
         << "";
     QTest::newRow("letters joined to the figure") << swiss << c + "toInternalNumberFormat('12abc')"
                                                   << "" << number;
+    QTest::newRow("plus, decimal given")
+        << swiss << c + "toInternalNumberFormat(\"+1'234.50\", '.')"
+        << "1234.50"
+        << "";
+    QTest::newRow("plus, figure alone") << swiss << c + "toInternalNumberFormat('+12.50', '.')"
+                                        << "12.50"
+                                        << "";
+    QTest::newRow("plus, regional marks") << english << c + "toInternalNumberFormat('+1,234.50')"
+                                          << "1234.50"
+                                          << "";
+    QTest::newRow("currency code joined") << swiss << c + "toInternalNumberFormat('USD12', '.')"
+                                          << "12"
+                                          << "";
     QTest::newRow("no computation") << swiss << c + "toInternalNumberFormat('1+2')"
                                     << "" << number;
     QTest::newRow("blank groups, decimal given")

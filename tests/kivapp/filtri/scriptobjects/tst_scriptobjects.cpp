@@ -214,6 +214,12 @@ void LegacyScriptObjectsTest::converters_data()
                                             << "0.0000001";
     QTest::newRow("internal letters") << c + "toInternalNumberFormat('12abc')"
                                       << "";
+    QTest::newRow("internal plus") << c + "toInternalNumberFormat(\"+1'234.50\", '.')"
+                                   << "1234.50";
+    QTest::newRow("internal plus alone") << c + "toInternalNumberFormat('+12.50', '.')"
+                                         << "12.50";
+    QTest::newRow("internal code joined") << c + "toInternalNumberFormat('USD12', '.')"
+                                          << "12";
     QTest::newRow("internal date typed") << c + "toInternalDateFormat('12/31/23')"
                                          << "2023-12-31";
     QTest::newRow("internal date fourth part") << c + "toInternalDateFormat('1/3/12/2023')"
