@@ -4,9 +4,12 @@
 #include <QEvent>
 #include <QObject>
 
+#include <algorithm>
+
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,8 @@ struct PauseClock
     std::atomic<int> depth { 0 };
     qint64 startedAt = 0;
     std::atomic<qint64> total { 0 };
+    // The depths the live Resumes suspended, innermost last.
+    std::vector<int> suspended;
 
     PauseClock() { clock.start(); }
 };
@@ -73,6 +78,16 @@ ScriptWatchdogPause::~ScriptWatchdogPause()
 {
     PauseClock& state = pauseClock();
     const std::lock_guard<std::mutex> lock(state.mutex);
+    // A pause a Resume suspended ends inside it (a handler hides its form):
+    // its time was added when the Resume began, and the Resume must not
+    // bring it back.
+    if (state.depth.load() == 0) {
+        const auto held = std::find_if(state.suspended.rbegin(), state.suspended.rend(),
+            [](int depth) { return depth > 0; });
+        if (held != state.suspended.rend())
+            --*held;
+        return;
+    }
     // The total first: a reader without the lock sees the pause either still
     // under way or added, never lost.
     if (state.depth.load() == 1)
@@ -104,8 +119,9 @@ ScriptWatchdogPause::Resume::Resume()
 {
     PauseClock& state = pauseClock();
     const std::lock_guard<std::mutex> lock(state.mutex);
-    m_depth = state.depth.load();
-    if (m_depth > 0)
+    const int depth = state.depth.load();
+    state.suspended.push_back(depth);
+    if (depth > 0)
         state.total += state.clock.elapsed() - state.startedAt;
     state.depth = 0;
 }
@@ -114,9 +130,11 @@ ScriptWatchdogPause::Resume::~Resume()
 {
     PauseClock& state = pauseClock();
     const std::lock_guard<std::mutex> lock(state.mutex);
-    if (m_depth > 0)
+    const int depth = state.suspended.back();
+    state.suspended.pop_back();
+    if (depth > 0)
         state.startedAt = state.clock.elapsed();
-    state.depth = m_depth;
+    state.depth = depth;
 }
 
 void ScriptWatchdogPause::ProgramStepStarted()

@@ -30,7 +30,8 @@ public:
 
     // While one lives, no pause counts: the script's own code runs from
     // inside one (a handler of its form's signal), on its own time. Made
-    // and destroyed on the GUI thread, inside the pauses it suspends.
+    // and destroyed on the GUI thread, inside the pauses it suspends; a
+    // pause that ends inside it stays ended.
     class Resume
     {
     public:
@@ -38,9 +39,6 @@ public:
         ~Resume();
         Resume(const Resume&) = delete;
         Resume& operator=(const Resume&) = delete;
-
-    private:
-        int m_depth = 0;
     };
 
     // The program's own work under way in steps of its progress service (a

@@ -41,6 +41,28 @@ public:
 signals:
     void clicked();
 };
+
+// A form shown and hidden by the script itself, paused while shown.
+class HidingForm : public QObject
+{
+    Q_OBJECT
+
+public:
+    HidingForm() { ScriptWatchdogPause::PauseWhileShown(this); }
+    Q_INVOKABLE void show() { send(QEvent::Show); }
+    Q_INVOKABLE void hide() { send(QEvent::Hide); }
+    Q_INVOKABLE void click() { emit clicked(); }
+
+signals:
+    void clicked();
+
+private:
+    void send(QEvent::Type type)
+    {
+        QEvent event(type);
+        QCoreApplication::sendEvent(this, &event);
+    }
+};
 } // namespace
 
 class KivScriptTest : public QObject
@@ -60,6 +82,7 @@ private slots:
     void delayedAbortDefaultsToTwoSeconds();
     void agentStopsLoopsWithoutEvents();
     void aHandlerOfAShownFormRunsOnTheScriptsTime();
+    void aHandlerThatHidesItsFormEndsThePause();
     void formulasTakeNoUserInput();
     void heldInputKeepsItsOrder();
 };
@@ -231,6 +254,35 @@ void KivScriptTest::aHandlerOfAShownFormRunsOnTheScriptsTime()
     QVERIFY(guard.IsInterrotto());
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!ScriptWatchdogPause::Paused());
+}
+
+// A handler that closes its own form (an OK button's) ends the form's pause:
+// nothing stays paused, and a later script is held to its limit.
+void KivScriptTest::aHandlerThatHidesItsFormEndsThePause()
+{
+    {
+        QScriptEngine engine;
+        HidingForm form;
+        engine.globalObject().setProperty(QStringLiteral("form"), engine.newQObject(&form));
+        InterrompiScriptEngine guard(engine, 5000);
+        QCOMPARE(engine
+                     .evaluate(QStringLiteral("form.clicked.connect(function () { form.hide(); });\n"
+                                              "form.show(); form.click(); 'ok'"))
+                     .toString(),
+            QStringLiteral("ok"));
+        QVERIFY(!ScriptWatchdogPause::Paused());
+    }
+    const qint64 pausedBefore = ScriptWatchdogPause::PausedMs();
+    QScriptEngine engine;
+    engine.setProcessEventsInterval(50);
+    InterrompiScriptEngine guard(engine, 300);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(stoppedMessage()));
+    engine.evaluate(QStringLiteral("var end = Date.now() + 3000; while (Date.now() < end) {}"));
+    QVERIFY(guard.IsInterrotto());
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ScriptWatchdogPause::PausedMs(), pausedBefore);
 }
 
 namespace {
