@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <iterator>
@@ -138,8 +139,6 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri const& pa
         ClasseListaConti::ParamAddConti scelta;
         scelta.SetContiNormale();
         scelta.SetClassiBilancio();
-        // A tab would push the name past the end of the list's one column.
-        scelta.insertTab = false;
         if (engine->datiBaseConta.ConMultidivisa)
             scelta.currencies.insert(engine->datiBaseConta.DivisaBase);
         conti.AddConti(engine->tabConti, scelta);
@@ -154,6 +153,9 @@ DlgDoppiaRiportaSaldi::DlgDoppiaRiportaSaldi(CD_RiportaSaldi_Parametri const& pa
     for (QComboBox* combo : accountCombo) {
         combo->setModel(modelloConti);
         combo->setModelColumn(1);
+        // The style's menu-like list would take the tab in an entry for the
+        // start of a shortcut column and show the name cut at its right end.
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
     }
 
     EnableControlGruppoConti();

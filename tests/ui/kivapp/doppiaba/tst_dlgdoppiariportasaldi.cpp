@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -114,8 +115,9 @@ void DlgDoppiaRiportaSaldiTest::defaultsOfferTheWholeTotal()
     QCOMPARE(keys, QStringList({ "", "1000", "1001", "2000" }));
 }
 
-// The list shows each account with its whole name: the text of an entry
-// fits the width of the open list.
+// The list shows each account with its whole name: an entry is its id, a
+// blank, a tab and the name, and the open list lays the whole of it out
+// within its visible width.
 void DlgDoppiaRiportaSaldiTest::theListShowsTheAccountsWhole()
 {
     BilancioBooks b;
@@ -125,16 +127,30 @@ void DlgDoppiaRiportaSaldiTest::theListShowsTheAccountsWhole()
     CD_RiportaSaldi_Parametri p;
     DlgDoppiaRiportaSaldi dialog(p, QStringLiteral("1000.00"), b.motore->GetContDoppia(), nullptr);
     dialog.show();
-    auto* combo = child<QComboBox>(dialog, "accountToAllocate1Combobox");
-    combo->setCurrentIndex(combo->findText(name, Qt::MatchEndsWith));
-    QCOMPARE(combo->currentText(), QStringLiteral("2970 ") + name);
-    combo->showPopup();
-    QAbstractItemView* list = combo->view();
-    const QModelIndex entry = list->model()->index(combo->currentIndex(), combo->modelColumn());
-    const int needed = list->fontMetrics().horizontalAdvance(combo->currentText());
-    QVERIFY2(list->visualRect(entry).width() >= needed,
-        qPrintable(QStringLiteral("%1 < %2").arg(list->visualRect(entry).width()).arg(needed)));
-    combo->hidePopup();
+    for (int n = 1; n <= 3; ++n) {
+        auto* combo = child<QComboBox>(
+            dialog, qPrintable(QStringLiteral("accountToAllocate%1Combobox").arg(n)));
+        combo->setCurrentIndex(combo->findText(name, Qt::MatchEndsWith));
+        QCOMPARE(combo->currentText(), QStringLiteral("2970 \t") + name);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QModelIndex entry = list->model()->index(combo->currentIndex(), combo->modelColumn());
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        const QSize needed = list->itemDelegate()->sizeHint(option, entry);
+        const QRect shown = list->visualRect(entry);
+        QVERIFY2(needed.width() > list->fontMetrics().horizontalAdvance(QStringLiteral("2970 ") + name),
+            qPrintable(QString::number(needed.width())));
+        QVERIFY2(shown.width() >= needed.width() && shown.left() >= 0
+                && shown.right() < list->viewport()->width(),
+            qPrintable(QStringLiteral("%1 needed, shown from %2 to %3 of %4")
+                           .arg(needed.width())
+                           .arg(shown.left())
+                           .arg(shown.right())
+                           .arg(list->viewport()->width())));
+        combo->hidePopup();
+    }
 }
 
 void DlgDoppiaRiportaSaldiTest::carryingTheStatementDisablesTheAllocation()
