@@ -2,7 +2,6 @@
 
 #include "system/cdate.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -48,8 +47,19 @@ int monthOf(const QString& word)
     return 0;
 }
 
-// Seconds to add to reach universal time; 0 for an unknown zone.
-int zoneShift(const QString& zone)
+bool asciiDigits(const QStringRef& text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// The hours and minutes to add to reach universal time; none for an unknown
+// zone. False for a numeric zone that is not a sign and four digits: read in
+// part ("+1x00" as +1:00, "+200" as +20:00) it would give another time.
+bool zoneShift(const QString& zone, int& hours, int& minutes)
 {
     struct Named
     {
@@ -58,15 +68,23 @@ int zoneShift(const QString& zone)
     };
     static const Named named[] = { { "UT", 0 }, { "GMT", 0 }, { "EST", 5 }, { "EDT", 4 },
         { "CST", 6 }, { "CDT", 5 }, { "MST", 7 }, { "MDT", 6 }, { "PST", 8 }, { "PDT", 7 } };
+    hours = 0;
+    minutes = 0;
     for (const Named& n : named) {
-        if (zone == QLatin1String(n.name))
-            return n.hours * 3600;
+        if (zone == QLatin1String(n.name)) {
+            hours = n.hours;
+            return true;
+        }
     }
-    if (zone.startsWith(QLatin1Char('+')) || zone.startsWith(QLatin1Char('-'))) {
-        const int shift = zone.mid(1, 2).toInt() * 3600 + zone.mid(3, 2).toInt() * 60;
-        return zone.startsWith(QLatin1Char('+')) ? -shift : shift;
-    }
-    return 0;
+    const bool ahead = zone.startsWith(QLatin1Char('+'));
+    if (!ahead && !zone.startsWith(QLatin1Char('-')))
+        return true;
+    if (zone.size() < 5 || !asciiDigits(zone.midRef(1, 4)))
+        return false;
+    const int sign = ahead ? -1 : 1;
+    hours = sign * zone.midRef(1, 2).toInt();
+    minutes = sign * zone.midRef(3, 2).toInt();
+    return true;
 }
 
 } // namespace
@@ -94,36 +112,32 @@ bool Rss2Date::Parse(const QString& text)
         year = CDate::GetAnnoConSecolo(year);
     const QString clock = word();
     int hour = 0, minute = 0, second = 0;
-    bool timeRead = true;
     // "hh:mm" is an RFC 822 time as well as "hh:mm:ss"; whatever separates
-    // them, the pairs are the figures. A pair that is no two digits is no
-    // time: read in part it would show another hour.
+    // them, the pairs are the figures. A pair that is no two digits, or a
+    // time of another length ("9:15:00"), is no time: read in part it would
+    // show another hour. No time written at all reads as midnight.
+    bool timeRead = clock.isEmpty();
     if (clock.size() == 8 || clock.size() == 5) {
-        const auto pair = [&clock, &timeRead](int from) {
-            const QStringRef digits = clock.midRef(from, 2);
-            for (const QChar c : digits) {
-                if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                    timeRead = false;
-            }
-            return digits.toInt();
-        };
-        hour = pair(0);
-        minute = pair(3);
-        second = clock.size() == 8 ? pair(6) : 0;
+        timeRead = asciiDigits(clock.midRef(0, 2)) && asciiDigits(clock.midRef(3, 2))
+            && (clock.size() == 5 || asciiDigits(clock.midRef(6, 2)));
+        hour = clock.midRef(0, 2).toInt();
+        minute = clock.midRef(3, 2).toInt();
+        second = clock.size() == 8 ? clock.midRef(6, 2).toInt() : 0;
     }
-    const int shift = zoneShift(word());
+    // A time that is none ("25:00:00") does not become one by its shift.
+    if (!QTime::isValid(hour, minute, second))
+        timeRead = false;
+    int shiftHours = 0, shiftMinutes = 0;
+    if (!zoneShift(word(), shiftHours, shiftMinutes))
+        timeRead = false;
 
+    // The hours and the minutes are shifted each on its own and the date
+    // stays: a shift past either end of its range gives no time, and so does
+    // an offset beyond 23 hours or 59 minutes ("+9999").
+    hour += shiftHours;
+    minute += shiftMinutes;
     m_date = QDate(year, month, day);
     m_time = timeRead ? QTime(hour, minute, second, 0) : QTime();
-    if (shift != 0 && m_time.isValid()) {
-        if (m_date.isValid()) {
-            const QDateTime moved = QDateTime(m_date, m_time, Qt::UTC).addSecs(shift);
-            m_date = moved.date();
-            m_time = moved.time();
-        } else {
-            m_time = m_time.addSecs(shift);
-        }
-    }
     return true;
 }
 

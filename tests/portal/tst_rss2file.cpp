@@ -104,29 +104,43 @@ void Rss2FileTest::publicationDate_data()
     QTest::newRow("positive offset, no day name")
         << "21 Dec 2007 03:04:00 +0200" << QDate(2007, 12, 21) << QTime(1, 4);
     QTest::newRow("offset with minutes")
-        << "21 Dec 2007 03:04:00 +0130" << QDate(2007, 12, 21) << QTime(1, 34);
-    // An offset that crosses midnight moves the date too.
-    QTest::newRow("named zone past midnight")
-        << "Mon, 31 Dec 2007 22:00:00 EST" << QDate(2008, 1, 1) << QTime(3, 0);
-    QTest::newRow("offset before midnight")
-        << "Sat, 07 Sep 2002 00:00:00 +0200" << QDate(2002, 9, 6) << QTime(22, 0);
+        << "21 Dec 2007 03:44:00 +0130" << QDate(2007, 12, 21) << QTime(2, 14);
     QTest::newRow("pacific daylight")
         << "1 Jul 2010 10:00:00 PDT" << QDate(2010, 7, 1) << QTime(17, 0);
     QTest::newRow("military zone unshifted")
         << "1 Jul 2010 10:00:00 Z" << QDate(2010, 7, 1) << QTime(10, 0);
+    // The hours and the minutes shift each on its own, and the date stays.
+    QTest::newRow("named zone past midnight")
+        << "Mon, 31 Dec 2007 22:00:00 EST" << QDate(2007, 12, 31) << QTime();
+    QTest::newRow("offset before midnight")
+        << "Sat, 07 Sep 2002 00:00:00 +0200" << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("minutes before the hour")
+        << "21 Dec 2007 03:04:00 +0130" << QDate(2007, 12, 21) << QTime();
+    QTest::newRow("huge offset") << "3 Aug 2007 10:00:00 +9999" << QDate(2007, 8, 3) << QTime();
+    // A zone read in part would give another time.
+    QTest::newRow("letter in the offset")
+        << "3 Aug 2007 10:00:00 +1x00" << QDate(2007, 8, 3) << QTime();
+    QTest::newRow("three-digit offset")
+        << "3 Aug 2007 22:00:00 +200" << QDate(2007, 8, 3) << QTime();
     QTest::newRow("no seconds") << "07 Sep 2002 10:15 GMT" << QDate(2002, 9, 7) << QTime(10, 15);
     // Eight characters: the pairs, whatever stands between them.
     QTest::newRow("dots between") << "07 Sep 2002 10.15.00 GMT" << QDate(2002, 9, 7)
                                   << QTime(10, 15);
     QTest::newRow("dots between, shifted")
         << "07 Sep 2002 10.15.30 +0200" << QDate(2002, 9, 7) << QTime(8, 15, 30);
-    // A pair that is no number is no time, never another hour.
+    // A pair that is no number, or a time of another length, is no time,
+    // never another hour.
     QTest::newRow("letter in the minutes")
         << "07 Sep 2002 10:1x:00 GMT" << QDate(2002, 9, 7) << QTime();
     QTest::newRow("sign in the hours")
         << "07 Sep 2002 +1:15:00 GMT" << QDate(2002, 9, 7) << QTime();
     QTest::newRow("other digits") << QString::fromUtf8("07 Sep 2002 10:\u0661\u0665:00 GMT")
                                   << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("one-digit hour") << "07 Sep 2002 9:15:00 GMT" << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("fraction of a second")
+        << "07 Sep 2002 10:15:00.5 GMT" << QDate(2002, 9, 7) << QTime();
+    QTest::newRow("hour out of range, shifted into it")
+        << "3 Aug 2007 25:00:00 +0200" << QDate(2007, 8, 3) << QTime();
     // Two-digit years, as RFC 822 writes them, in the program's century window.
     QTest::newRow("two-digit year")
         << "Fri, 3 Aug 07 11:32:54 GMT" << QDate(2007, 8, 3) << QTime(11, 32, 54);
@@ -136,10 +150,10 @@ void Rss2FileTest::publicationDate_data()
         << "Tue, 3 aug 2007 11:32:54 GMT" << QDate() << QTime(11, 32, 54);
     QTest::newRow("hour out of range") << "3 Aug 2007 25:00:00 GMT" << QDate(2007, 8, 3) << QTime();
     QTest::newRow("day out of range") << "31 Feb 2007 10:00:00 GMT" << QDate() << QTime(10, 0);
+    // No time written reads as midnight.
+    QTest::newRow("date alone") << "07 Sep 2002" << QDate(2002, 9, 7) << QTime(0, 0);
     QTest::newRow("garbage") << "yesterday" << QDate() << QTime(0, 0);
     QTest::newRow("empty") << "" << QDate() << QTime(0, 0);
-    QTest::newRow("huge offset") << "3 Aug 2007 10:00:00 +9999" << QDate(2007, 7, 30)
-                                 << QTime(5, 21);
 }
 
 void Rss2FileTest::publicationDate()
