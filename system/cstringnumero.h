@@ -115,12 +115,9 @@ public:
         bool everyPart = false);
     // A time as a user, a file or a script types it, in the internal form:
     // hours, minutes and seconds, then the fraction of a second as its
-    // decimals (".5" is 500 ms, ".05" 50 ms). Letters are kept, no range is
-    // checked. False, the time untouched, for a fraction finer than the
-    // millisecond the form keeps (zeros beyond it aside): cut, it would be
-    // another figure. Every typed time is read here.
-    static bool ReadTypedTime(const QString& text, QString& time);
-    // ReadTypedTime, the empty text for a time it refuses.
+    // decimals (".5" is 500 ms, ".05" 50 ms), kept to the millisecond the
+    // form holds. Letters are kept, no range is checked. Every typed time is
+    // read here.
     static QString ConvIntTimeToSNum(const QString& text);
     // An ISO 8601 date-time in a Qt date-time format (the locale's short
     // format when empty), in the module's locale or the default one.

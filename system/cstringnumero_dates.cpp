@@ -550,7 +550,7 @@ bool CStringNumero::ReadTypedDate(
     return true;
 }
 
-bool CStringNumero::ReadTypedTime(const QString& text, QString& time)
+QString CStringNumero::ConvIntTimeToSNum(const QString& text)
 {
     QString parts[4];
     int part = 0;
@@ -570,21 +570,10 @@ bool CStringNumero::ReadTypedTime(const QString& text, QString& time)
             taken = 0;
         }
     }
-    QString& fraction = parts[3];
-    while (fraction.size() > 3 && fraction.endsWith(QLatin1Char('0')))
-        fraction.chop(1);
-    if (fraction.size() > 3)
-        return false;
+    // The fraction is decimals of a second: ".5" is half a second, not 5 ms.
     const QString result = padLeft(parts[0], 2) + padLeft(parts[1], 2) + padLeft(parts[2], 2)
-        + fraction.leftJustified(3, QLatin1Char('0'));
-    time = result == QLatin1String("000000000") ? QString() : result;
-    return true;
-}
-
-QString CStringNumero::ConvIntTimeToSNum(const QString& text)
-{
-    QString time;
-    return ReadTypedTime(text, time) ? time : QString();
+        + parts[3].left(3).leftJustified(3, QLatin1Char('0'));
+    return result == QLatin1String("000000000") ? QString() : result;
 }
 
 QString CStringNumero::ConvIsoDateToIntDate(

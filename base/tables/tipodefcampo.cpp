@@ -219,11 +219,6 @@ ErrCDSet TipoDefCampo::TestaData(QString& value) const
 
 ErrCDSet TipoDefCampo::TestaOra(QString& value) const
 {
-    // A typed time the reader refused comes here as typed ("12:30:45.1255"):
-    // read by its leading digits it would be another time, or none.
-    if (value.size() > 9
-        || !std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
-        return ERRCD_ORAINESATTA;
     if (CStringNumero::ConvToli(value) == 0) {
         value.clear();
         return ERRCD_VALIDO;

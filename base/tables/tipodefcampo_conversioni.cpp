@@ -313,7 +313,7 @@ QString TipoDefCampo::ConvertiFromXML(const QString& value) const
     case TVC_DATA:
         return CStringNumero::ConvSNumPulisciPerData(value);
     case TVC_ORA:
-        return ConvertiFromInputDatiOra(value, nullptr);
+        return CStringNumero::ConvIntTimeToSNum(value);
     case TVC_BOOL:
         return booleano(value);
     default:
@@ -400,10 +400,7 @@ QString TipoDefCampo::ConvertiFromInputDatiOra(const QString& value, const LangM
 {
     if (value.isEmpty())
         return QString();
-    // A time that does not read as the figure written is kept as typed: the
-    // check refuses it as no time and the cell keeps its value.
-    QString time;
-    return CStringNumero::ReadTypedTime(value, time) ? time : value;
+    return CStringNumero::ConvIntTimeToSNum(value);
 }
 
 QString TipoDefCampo::ConvertiPerInputDatiTesto(const QString& value, const LangModule*) const

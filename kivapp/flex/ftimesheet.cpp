@@ -193,12 +193,11 @@ void FTimesheet::ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione
         negativo = true;
         testo.remove(0, 1);
     }
-    QString ora;
+    qint64 secondi = 0;
     if (!durata && testo == QLatin1String("."))
-        ora = CTime::OraAdesso();
-    else if (!CStringNumero::ReadTypedTime(testo, ora))
-        return; // kept as typed rather than as no time
-    qint64 secondi = CTime::toSeconds(ora);
+        secondi = CTime::toSeconds(CTime::OraAdesso());
+    else
+        secondi = CTime::toSeconds(CStringNumero::ConvIntTimeToSNum(testo));
     if (!durata) {
         secondi = std::llabs(secondi);
         if (secondi > secondiGiorno)

@@ -729,9 +729,8 @@ void TestCStringNumero::convToFromTime()
     QCOMPARE(cs1, QString("190330150"));
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "");
     QCOMPARE(cs1, QString("19:03"));
-    // A fraction longer than the milliseconds is refused, not cut to them.
     cs1 = CStringNumero::ConvIntTimeToSNum("243:ab:05xx623874987");
-    QCOMPARE(cs1, QString());
+    QCOMPARE(cs1, QString("2403ab05x"));
     cs1 = CStringNumero::ConvSNumToIntTime(cs1, "hh:mm:ss");
     QCOMPARE(cs1, QString());
     cs1 = "083328";

@@ -136,17 +136,15 @@ QString dateOf(const QString& value, KDTabDati* table, int row, int ncd)
 
 // A time value in internal form, the figures as written ("25:00" too); empty,
 // and named, for a text that is no time: the conversion keeps letters in
-// their places ("12:30x" gives "12300x000"), and refuses a fraction of a
-// second finer than the column keeps ("12:30:45.1255").
+// their places ("12:30x" gives "12300x000").
 QString timeOf(const QString& value, KDTabDati* table, int row, int ncd)
 {
-    QString time;
+    const QString time = CStringNumero::ConvIntTimeToSNum(value);
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // A sign or an offset ("-1:00", "12:30+02:00") would be read as
     // other hours, minutes or milliseconds.
     const bool written = !value.contains(QLatin1Char('+')) && !value.contains(QLatin1Char('-'));
-    if (written && CStringNumero::ReadTypedTime(value, time)
-        && std::all_of(time.cbegin(), time.cend(), digit))
+    if (written && std::all_of(time.cbegin(), time.cend(), digit))
         return time;
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->Aggiungi(

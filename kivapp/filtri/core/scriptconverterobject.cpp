@@ -1,8 +1,5 @@
 #include "kivapp/filtri/core/scriptconverterobject.h"
 
-#include "base/services/appmsg.h"
-#include "base/services/msgmgr.h"
-#include "base/services/toolmgr.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 #include "system/ctime.h"
@@ -31,15 +28,7 @@ int ScriptConverterObject::naturalCompare(const QString& a, const QString& b, bo
 
 QString ScriptConverterObject::toInternalTimeFormat(const QString& string)
 {
-    QString time;
-    if (!CStringNumero::ReadTypedTime(string, time)) {
-        // A fraction finer than a millisecond is left out and named.
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(
-                AppMsg(AppMsg::ERR_ORAINESATTA, -1), string, static_cast<KivCartella*>(nullptr));
-        return QString();
-    }
-    return CTime::ToIsoTime(time);
+    return CTime::ToIsoTime(CStringNumero::ConvIntTimeToSNum(string));
 }
 
 QString ScriptConverterObject::toLocaleTimeFormat(const QString& string, const QString& format)

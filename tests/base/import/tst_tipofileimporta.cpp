@@ -503,14 +503,13 @@ void TipoFileImportaTest::valuesTakeTheirFileTypesForm_data()
         << time << 0 << "123000000" << true << "123000000";
     QTest::newRow("short time, internal form") << time << 0 << "1230" << true << "";
     QTest::newRow("time with letters") << time << 3 << "12:30abc" << false << "";
-    // A fraction of a second is its decimals; finer than a millisecond it is
-    // refused, not cut.
+    // A fraction of a second is its decimals, kept to the millisecond.
     QTest::newRow("time in tenths, typed form") << time << 2 << "12:30:45.5" << true << "123045500";
     QTest::newRow("time in tenths, XML form") << time << 1 << "12:30:45.5" << true << "123045500";
     QTest::newRow("time finer than a millisecond, typed form")
-        << time << 3 << "12:30:45.1255" << false << "";
+        << time << 3 << "12:30:45.1255" << true << "123045125";
     QTest::newRow("time finer than a millisecond, XML form")
-        << time << 1 << "12:30:45.1255" << false << "";
+        << time << 1 << "12:30:45.1255" << true << "123045125";
     QTest::newRow("date and time, typed form")
         << int(TVC_DATAORA) << 2 << "2024-01-02T03:04" << true << "2024-01-02T03:04:00";
     QTest::newRow("date and time, XML form")

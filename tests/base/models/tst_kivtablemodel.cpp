@@ -102,7 +102,7 @@ private slots:
     void refusedValueOnBottomLineLeavesNoRowAndNoStep();
     void writeWithoutUndoNeverAppends();
     void editorFormIsConvertedBeforeTheWrite();
-    void typedTimeKeepsItsFractionOrIsRefused();
+    void typedTimeKeepsItsFractionToTheMillisecond();
     void tableSignalsReachTheViews();
     void horizontalHeaderChangeWithOtherColumnCountResets();
     void navigationAndAddressing();
@@ -224,9 +224,9 @@ void KivTableModelTest::editorFormIsConvertedBeforeTheWrite()
     QVERIFY(d.model->data(d.model->index(1, 2), Qt::DisplayRole).toString().isEmpty());
 }
 
-// A typed time's fraction of a second is its decimals; one finer than a
-// millisecond is refused with a message naming it, and the cell keeps its time.
-void KivTableModelTest::typedTimeKeepsItsFractionOrIsRefused()
+// A typed time's fraction of a second is its decimals, kept to the
+// millisecond a time cell holds.
+void KivTableModelTest::typedTimeKeepsItsFractionToTheMillisecond()
 {
     ModelDoc d(2);
     constexpr int Ora = 14;
@@ -237,14 +237,9 @@ void KivTableModelTest::typedTimeKeepsItsFractionOrIsRefused()
     QCOMPARE(d.cell(0, Ora), QStringLiteral("123045500"));
     QVERIFY(d.model->setData(time, QStringLiteral("8:05:00.05"), Qt::EditRole));
     QCOMPARE(d.cell(0, Ora), QStringLiteral("080500050"));
+    QVERIFY(d.model->setData(time, QStringLiteral("12:30:45.1255"), Qt::EditRole));
+    QCOMPARE(d.cell(0, Ora), QStringLiteral("123045125"));
     QCOMPARE(d.messages.GetListaMessaggi().size(), 0);
-
-    QVERIFY(!d.model->setData(time, QStringLiteral("12:30:45.1255"), Qt::EditRole));
-    QCOMPARE(d.cell(0, Ora), QStringLiteral("080500050"));
-    const QList<TipoMessaggio> messages = d.messages.GetListaMessaggi();
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.at(0).valore, QStringLiteral("12:30:45.1255"));
-    QCOMPARE(messages.at(0).testo, QStringLiteral("Invalid time"));
 }
 
 void KivTableModelTest::tableSignalsReachTheViews()

@@ -52,8 +52,8 @@ private slots:
     void typedAmountIsStoredRounded();
     void typedDateIsReadWholeOrRefused_data();
     void typedDateIsReadWholeOrRefused();
-    void typedTimeIsReadAsWrittenOrRefused_data();
-    void typedTimeIsReadAsWrittenOrRefused();
+    void typedTimeIsReadAsItsDecimals_data();
+    void typedTimeIsReadAsItsDecimals();
     void numberCellKeepsItsValueThroughShowAndTypeBack_data();
     void numberCellKeepsItsValueThroughShowAndTypeBack();
     void writtenNumberIsReadWholeOrNull_data();
@@ -243,7 +243,7 @@ void TipoDefCampoConversioniTest::typedDateIsReadWholeOrRefused()
     QCOMPARE(value, stored);
 }
 
-void TipoDefCampoConversioniTest::typedTimeIsReadAsWrittenOrRefused_data()
+void TipoDefCampoConversioniTest::typedTimeIsReadAsItsDecimals_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("code");
@@ -253,16 +253,15 @@ void TipoDefCampoConversioniTest::typedTimeIsReadAsWrittenOrRefused_data()
     QTest::newRow("thousandths") << "12:30:45.005" << 0 << "123045005";
     QTest::newRow("zeros beyond the milliseconds") << "12:30:45.1250" << 0 << "123045125";
     QTest::newRow("end of the day") << "24:00" << 0 << "240000000";
-    // Refused as no time, never cut to the milliseconds or read by its
-    // leading digits.
-    QTest::newRow("finer than a millisecond") << "12:30:45.1255" << 8 << "12:30:45.1255";
-    QTest::newRow("finer, without separators") << "1230451255" << 8 << "1230451255";
-    QTest::newRow("finer, of zero hours") << "00:00:00.0001" << 8 << "00:00:00.0001";
+    // Finer than a millisecond, kept to the millisecond the cell holds.
+    QTest::newRow("finer than a millisecond") << "12:30:45.1255" << 0 << "123045125";
+    QTest::newRow("finer, without separators") << "1230451255" << 0 << "123045125";
+    QTest::newRow("finer, of zero hours") << "00:00:00.0001" << 0 << "";
 }
 
 // A typed time is stored as the figure written, or refused as no time and
 // the cell keeps its value.
-void TipoDefCampoConversioniTest::typedTimeIsReadAsWrittenOrRefused()
+void TipoDefCampoConversioniTest::typedTimeIsReadAsItsDecimals()
 {
     QFETCH(QString, typed);
     QFETCH(int, code);

@@ -281,9 +281,9 @@ void FTimesheetTest::typedTimesAreNormalised_data()
     QTest::newRow("out of range clock") << int(T::ncdStart2) << s("99:99") << s("4:39");
     // Half a second is 500 ms, which rounds up to the next second.
     QTest::newRow("tenths of a second") << int(T::ncdStart1) << s("8:30:59.5") << s("8:31");
-    // Finer than a millisecond the reader refuses it: kept as typed, not as no time.
+    // Finer than a millisecond, read to the millisecond.
     QTest::newRow("fraction finer than a millisecond")
-        << int(T::ncdWork1) << s("1:30:00.1255") << s("1:30:00.1255");
+        << int(T::ncdStart1) << s("8:30:59.5005") << s("8:31");
     QTest::newRow("day type") << int(T::ncdDayType) << s("w0") << s("W0");
     QTest::newRow("due type") << int(T::ncdDueType) << s("gs") << s("GS");
     QTest::newRow("notes untouched") << int(T::ncdNotes) << s("8:30:45") << s("8:30:45");

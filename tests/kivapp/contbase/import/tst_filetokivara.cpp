@@ -649,16 +649,16 @@ void FileToKivaraTest::jcsvTimesReadWholeOrNamed()
     QVERIFY(o.table());
     // An hour past the day is the figure written: kept as written.
     // A sign or an offset would be read as other minutes or milliseconds.
-    // A fraction of a second is its decimals; finer than the column keeps
-    // it would be cut to another figure (zeros beyond it change nothing).
+    // A fraction of a second is its decimals, kept to the millisecond the
+    // column holds.
     QCOMPARE(cells(o.table()),
-        QStringLiteral("123000000|a/|b/250000000|c/|d/|e/123045500|f/123045250|g/123045125|h/|i/"
-                       "123045050|j/123045500|k"));
+        QStringLiteral("123000000|a/|b/250000000|c/|d/|e/123045500|f/123045250|g/123045125|h/"
+                       "123045125|i/123045050|j/123045500|k"));
     QStringList named;
     const QList<TipoMessaggio> messages = f.messages.GetListaMessaggi();
     for (int i = before; i < messages.size(); ++i)
         named << messages.at(i).valore;
-    QCOMPARE(named, (QStringList { "12:30x", "12:30:45+02:00", "-1:00", "12:30:45.1255" }));
+    QCOMPARE(named, (QStringList { "12:30x", "12:30:45+02:00", "-1:00" }));
 }
 
 // A date value is an ISO date, or an ISO date-time whose time is one; any

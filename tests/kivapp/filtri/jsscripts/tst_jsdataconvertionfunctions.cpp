@@ -234,9 +234,8 @@ void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed_data()
     QTest::newRow("ISO time out of range") << swiss << c + "toLocaleDateFormat('2024-01-10T25:99')"
                                            << "" << date;
 
-    // A typed time's fraction of a second is its decimals; finer than a
-    // millisecond it is left out, not cut.
-    const QString time = QStringLiteral("Invalid time");
+    // A typed time's fraction of a second is its decimals, kept to the
+    // millisecond.
     QTest::newRow("time in tenths") << swiss << c + "toInternalTimeFormat('12:30:45.5')"
                                     << "12:30:45.500"
                                     << "";
@@ -248,7 +247,8 @@ void JsDataConvertionFunctionsTest::valuesReadWholeOrNamed_data()
                                          << "";
     QTest::newRow("time finer than a millisecond")
         << swiss << c + "toInternalTimeFormat('12:30:45.1255')"
-        << "" << time;
+        << "12:30:45.125"
+        << "";
 }
 
 // A value a script gives is read whole, or left out and named in a message.

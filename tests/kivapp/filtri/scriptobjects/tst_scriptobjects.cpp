@@ -234,7 +234,7 @@ void LegacyScriptObjectsTest::converters_data()
                                              << "09:05:07.500";
     QTest::newRow("internal time finer than a millisecond")
         << c + "toInternalTimeFormat('9:5:7.1255')"
-        << "";
+        << "09:05:07.125";
     QTest::newRow("locale date") << c + "toLocaleDateFormat('2014-02-14', 'dd.MM.yyyy')"
                                  << "14.02.2014";
     QTest::newRow("compact json") << c + "xmlToJson('<a>1</a>', 0).indexOf('\\n') + '|' + " + c
