@@ -979,18 +979,9 @@ void TestCStringNumero::international_data()
                              << "12/07/2011" << false << "1,000.545" << QString() << QString();
 }
 
-// Where this platform's locale data give another form than the checks
-// require, the rest of the block is skipped, naming the data that differ;
-// the regional set-up goes back to the system locale first.
-#define SKIP_WHERE_LOCALE_DATA_DIFFER(differ, reason)                                              \
-    do {                                                                                           \
-        if (differ) {                                                                              \
-            const QByteArray why = QString(reason).toUtf8();                                       \
-            CStart::setupInt->AggiornaDati();                                                      \
-            QSKIP(why.constData());                                                                \
-        }                                                                                          \
-    } while (false)
-
+// Where this platform's locale data give another form than a check requires,
+// that check is left out and the others of the block still run; the block
+// then ends as skipped, naming the data that differ.
 void TestCStringNumero::international()
 {
     QFETCH(int, language);
@@ -1002,58 +993,64 @@ void TestCStringNumero::international()
     QFETCH(QString, large);
     QFETCH(QString, largeAmount);
     QString toTest;
+    QStringList differ;
 
     const QLocale locale { QLocale::Language(language), QLocale::Country(country) };
     CStart::setupInt->AggiornaDati(locale);
     toTest = date;
     toTest = CStringNumero::ConvIntDateToSNum(toTest, "");
     QCOMPARE(QString(toTest), QString("20110712"));
-    SKIP_WHERE_LOCALE_DATA_DIFFER(CStart::setupInt->shortDateFormat != shortFormat,
-        QStringLiteral(
-            "%1: this platform's locale data give the short date format \"%2\" where the checks "
-            "require \"%3\"")
-            .arg(locale.name(), CStart::setupInt->shortDateFormat, shortFormat));
-    toTest = CStringNumero::ConvSNumToIntDate(toTest, "");
-    QCOMPARE(QString(toTest), date);
-    if (monthName) {
-        toTest = QLocale::system().standaloneMonthName(3, QLocale::LongFormat);
-        toTest.insert(0, "14.");
-        toTest.append(".2010");
-        toTest = CStringNumero::ConvIntDateToSNum(toTest, "");
-        QCOMPARE(QString(toTest), QString("20100314"));
+    if (CStart::setupInt->shortDateFormat != shortFormat) {
+        differ << QStringLiteral("the short date format \"%1\" where the checks require \"%2\"")
+                      .arg(CStart::setupInt->shortDateFormat, shortFormat);
+    } else {
+        toTest = CStringNumero::ConvSNumToIntDate(toTest, "");
+        QCOMPARE(QString(toTest), date);
+        if (monthName) {
+            toTest = QLocale::system().standaloneMonthName(3, QLocale::LongFormat);
+            toTest.insert(0, "14.");
+            toTest.append(".2010");
+            toTest = CStringNumero::ConvIntDateToSNum(toTest, "");
+            QCOMPARE(QString(toTest), QString("20100314"));
+        }
     }
 
     // The group separator and decimal point the checks require, as the
     // expected amount writes them.
     const QChar group = amount.at(1);
     const QChar decimal = amount.at(5);
-    SKIP_WHERE_LOCALE_DATA_DIFFER(
-        CStart::setupInt->groupSeparator != group || CStart::setupInt->decimalPoint != decimal,
-        QStringLiteral("%1: this platform's locale data give the group separator U+%2 and the "
-                       "decimal point U+%3 "
-                       "where the checks require U+%4 and U+%5")
-            .arg(locale.name())
-            .arg(CStart::setupInt->groupSeparator.unicode(), 4, 16, QLatin1Char('0'))
-            .arg(CStart::setupInt->decimalPoint.unicode(), 4, 16, QLatin1Char('0'))
-            .arg(group.unicode(), 4, 16, QLatin1Char('0'))
-            .arg(decimal.unicode(), 4, 16, QLatin1Char('0')));
-    toTest = "1000.545";
-    toTest = CStringNumero::ConvSNumToIntImporto(toTest);
-    QCOMPARE(QString(toTest), amount);
-    toTest = CStringNumero::ConvIntImportoToSNum(toTest);
-    QCOMPARE(QString(toTest), QString("1000.545"));
-    if (!large.isEmpty()) {
-        toTest = large;
+    if (CStart::setupInt->groupSeparator != group || CStart::setupInt->decimalPoint != decimal) {
+        differ << QStringLiteral("the group separator U+%1 and the decimal point U+%2 where the "
+                                 "checks require U+%3 and U+%4")
+                      .arg(CStart::setupInt->groupSeparator.unicode(), 4, 16, QLatin1Char('0'))
+                      .arg(CStart::setupInt->decimalPoint.unicode(), 4, 16, QLatin1Char('0'))
+                      .arg(group.unicode(), 4, 16, QLatin1Char('0'))
+                      .arg(decimal.unicode(), 4, 16, QLatin1Char('0'));
+    } else {
+        toTest = "1000.545";
         toTest = CStringNumero::ConvSNumToIntImporto(toTest);
-        QCOMPARE(QString(toTest), largeAmount);
+        QCOMPARE(QString(toTest), amount);
         toTest = CStringNumero::ConvIntImportoToSNum(toTest);
-        QCOMPARE(QString(toTest), large);
+        QCOMPARE(QString(toTest), QString("1000.545"));
+        if (!large.isEmpty()) {
+            toTest = large;
+            toTest = CStringNumero::ConvSNumToIntImporto(toTest);
+            QCOMPARE(QString(toTest), largeAmount);
+            toTest = CStringNumero::ConvIntImportoToSNum(toTest);
+            QCOMPARE(QString(toTest), large);
+        }
     }
 
     CStart::setupInt->AggiornaDati();
+    if (!differ.isEmpty()) {
+        const QByteArray why
+            = QStringLiteral("%1: this platform's locale data give %2; those checks were left "
+                             "out, the others ran")
+                  .arg(locale.name(), differ.join(QStringLiteral(", and ")))
+                  .toUtf8();
+        QSKIP(why.constData());
+    }
 }
-
-#undef SKIP_WHERE_LOCALE_DATA_DIFFER
 
 void TestCStringNumero::convToFromUTF8()
 {
