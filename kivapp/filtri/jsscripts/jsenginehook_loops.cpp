@@ -662,6 +662,101 @@ const char kNativeStepsScript[] = R"js((function () {
     }
     define("reduce", reducing(reduce, false));
     define("reduceRight", reducing(reduceRight, true));
+    function defineOn(object, name, value) {
+        Object.defineProperty(object, name, { writable: true, configurable: true,
+            enumerable: false, value: value });
+    }
+    var push = proto.push;
+    // The engine's stringify walks every index of a long array in one step.
+    // A long array given as the value is written a piece at a time, each as
+    // the engine writes it (an element's toJSON is given its index in the
+    // piece), unless a replacer function or its toJSON may make it another
+    // value (the engine leaves a list of names as replacer out). An array longer
+    // than half the texts a string can hold gives no text: each element
+    // takes a character and a comma.
+    var stringify = JSON.stringify;
+    var isArray = Array.isArray;
+    defineOn(JSON, "stringify", function stringifyInPieces(value, replacer, space) {
+        if (!isArray(value) || lengthOf(value) <= piece || typeof replacer === "function"
+            || value.toJSON !== undefined)
+            return stringify.apply(JSON, arguments);
+        var length = lengthOf(value);
+        if (length > 536870911)
+            throw new RangeError("Invalid string length");
+        // "[0]", or the gap's text between "[\n" and "0\n]".
+        var gap = stringify.call(JSON, [0], null, space).slice(2, -3);
+        var texts = [];
+        for (var k = 0; k < length; k += piece) {
+            var part = slice.call(value, k, Math.min(k + piece, length));
+            part.length = Math.min(piece, length - k);
+            var text = stringify.call(JSON, part, replacer, space);
+            texts.push(gap ? text.slice(2, -2) : text.slice(1, -1));
+        }
+        return gap ? "[\n" + join.call(texts, ",\n") + "\n]" : "[" + join.call(texts, ",") + "]";
+    });
+    // The engine's split makes all of a long text's parts in one step: a
+    // text separator splits it a piece at a time. A piece ends after a
+    // separator, and the part after the piece's last one starts the next, so
+    // that a separator across the end is found as in one pass.
+    var split = String.prototype.split;
+    var textIndexOf = String.prototype.indexOf;
+    var textSlice = String.prototype.slice;
+    defineOn(String.prototype, "split", function splitInPieces(separator, limit) {
+        "use strict";
+        var text = this;
+        if (typeof text !== "string" || text.length <= piece || typeof separator !== "string")
+            return split.apply(this, arguments);
+        var most = limit === undefined ? 4294967295 : limit >>> 0;
+        if (most <= piece)
+            return split.call(text, separator, most);
+        var parts = [];
+        var at = 0;
+        if (separator === "") {
+            for (; at < text.length && parts.length < most; at += piece)
+                push.apply(parts, split.call(textSlice.call(text, at, at + piece), ""));
+        } else {
+            for (;;) {
+                var found = textIndexOf.call(text, separator, at);
+                if (found < 0 || parts.length >= most)
+                    break;
+                var end = Math.min(Math.max(found + separator.length, at + piece), text.length);
+                var cut = split.call(textSlice.call(text, at, end), separator);
+                var rest = cut.pop();
+                push.apply(parts, cut);
+                at = end - rest.length;
+            }
+            parts.push(textSlice.call(text, at));
+        }
+        if (parts.length > most)
+            parts.length = most;
+        return parts;
+    });
+    // Array.from of a long array, or array-like object, read as the engine
+    // reads it (by its indices), a piece at a time: the engine's own walks
+    // every index of a long sparse one.
+    var from = Array.from;
+    var values = proto.values;
+    var nextOfValues = prototypeOf([].values()).next;
+    function readByIndex(items) {
+        var iterator = items[Symbol.iterator];
+        return iterator === undefined || iterator === null
+            || (iterator === values && prototypeOf(values.call([])).next === nextOfValues);
+    }
+    defineOn(Array, "from", function fromInPieces(items) {
+        var mapper = arguments[1];
+        var self = arguments[2];
+        if (this !== Array || !isLongObject(items, piece)
+            || (mapper !== undefined && typeof mapper !== "function") || !readByIndex(items))
+            return from.apply(this, arguments);
+        var result = [];
+        for (var k = 0; k < lengthOf(items); k += piece) {
+            var part = slice.call(items, k, Math.min(k + piece, lengthOf(items)));
+            part.length = Math.min(piece, lengthOf(items) - k);
+            push.apply(result, mapper === undefined ? from.call(Array, part)
+                : from.call(Array, part, function (v, i) { return mapper.call(self, v, k + i); }));
+        }
+        return result;
+    });
 }))js";
 
 } // namespace

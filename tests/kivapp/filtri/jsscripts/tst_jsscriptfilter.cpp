@@ -591,6 +591,14 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     QTest::newRow("joins of a sparse array") << false << QString() << holes + "holes.join('');\n";
     QTest::newRow("maps of a sparse array")
         << false << QString() << holes + "holes.map(function (v) { return v; });\n";
+    // The engine's stringify walked all the holes (for most of a minute),
+    // and so did Array.from.
+    QTest::newRow("stringifies of a sparse array")
+        << false << QString()
+        << "var holes = [];\nholes[4294967294] = 1;\nfor (;;)\n  try { JSON.stringify(holes); } "
+           "catch (e) {}\n";
+    QTest::newRow("Array.from of a sparse array") << false << QString()
+                                                  << holes + "Array.from(holes);\n";
 }
 
 // Escape stops a script that would run for a minute, on either engine and
@@ -763,9 +771,8 @@ void JsScriptFilterTest::aLoopThatPassesNoCheckIsStopped_data()
 {
     QTest::addColumn<int>("limitMs");
     QTest::addColumn<QString>("step");
-    QTest::newRow("an array made from a sparse one") << 300 << "Array.from(s)";
     QTest::newRow("a spread of a sparse array") << 300 << "[...s]";
-    QTest::newRow("the backstop in the window") << 0 << "Array.from(s)";
+    QTest::newRow("the backstop in the window") << 0 << "[...s]";
 }
 
 // A step of the engine's own over a long array passes none of its checks,
