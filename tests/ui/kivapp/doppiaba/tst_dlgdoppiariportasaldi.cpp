@@ -140,7 +140,8 @@ void DlgDoppiaRiportaSaldiTest::theListShowsTheAccountsWhole()
         option.font = list->font();
         const QSize needed = list->itemDelegate()->sizeHint(option, entry);
         const QRect shown = list->visualRect(entry);
-        QVERIFY2(needed.width() > list->fontMetrics().horizontalAdvance(QStringLiteral("2970 ") + name),
+        QVERIFY2(
+            needed.width() > list->fontMetrics().horizontalAdvance(QStringLiteral("2970 ") + name),
             qPrintable(QString::number(needed.width())));
         QVERIFY2(shown.width() >= needed.width() && shown.left() >= 0
                 && shown.right() < list->viewport()->width(),
