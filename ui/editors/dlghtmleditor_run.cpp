@@ -3,7 +3,6 @@
 #include "ui/editors/dlghtmleditor.h"
 
 #include "base/document/kivcartella.h"
-#include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "report/css/cssstylesheet.h"
@@ -19,34 +18,20 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSharedPointer>
-#include <QStringList>
 #include <QTemporaryDir>
 
 namespace {
 
 // Runs the script file as an add-on on the window's document, with the
-// add-on's own time limit; false when the run failed, with the filter's
-// error text or, when the script ran and what the program did with its
-// result failed (an import), the messages that failure gave. Empty when
-// nothing failed that could be named: the import was declined, or the
-// script gave nothing to import.
+// add-on's own time limit; false with the filter's error text when the run
+// failed.
 bool runScriptAddOn(const QString& path, KivDataWindow* window, bool debug, QString& error)
 {
     ScriptFilter filter(path);
     filter.EnableDebugging(debug);
-    MsgMgr* messages = ToolMgr::msgMgr;
-    const qulonglong before = messages ? messages->LastMessageId() : 0;
     if (FilterTools::Esegui(&filter, window))
         return true;
     error = filter.GetErrorMsg();
-    if (!error.isEmpty() || !messages)
-        return false;
-    QStringList given;
-    for (const auto& entry : messages->GetListaMessaggiConId(nullptr)) {
-        if (entry.first > before && !MsgMgr::IsDebugMessage(entry.second))
-            given.append(entry.second.FormattaMessaggio(false, false));
-    }
-    error = given.join(QLatin1Char('\n'));
     return false;
 }
 
@@ -96,7 +81,7 @@ void DlgHtmlEditor::execJavascript(bool debug)
     KivDataWindow* window = manager && cartella ? manager->showKivWindow(cartella) : nullptr;
     if (!window)
         return;
-    if (!runScriptAddOn(path, window, debug, scriptError) && !scriptError.isEmpty())
+    if (!runScriptAddOn(path, window, debug, scriptError))
         KivMessageBox::Critical(scriptError, manager->currentKivWindow());
 }
 

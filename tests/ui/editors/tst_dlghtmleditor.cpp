@@ -6,7 +6,6 @@
 #include "ui/editors/dlghtmleditor.h"
 #include "ui/editors/htmleditorlibrary.h"
 
-#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +15,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -48,8 +46,6 @@ private slots:
     void zoomFromTheDefault();
     void scriptRunsAsAddOnWithoutAQuestion();
     void scriptRunStopsEndlessScripts();
-    void aFailedImportNamesWhyItFailed_data();
-    void aFailedImportNamesWhyItFailed();
     void nonScriptsArePreviewed_data();
     void nonScriptsArePreviewed();
     void brokenHtmlIsNotPreviewed();
@@ -511,62 +507,6 @@ void DlgHtmlEditorTest::scriptRunStopsEndlessScripts()
         CampoMimeType::ContentTypeJavascript);
     QVERIFY(QMetaObject::invokeMethod(&orphan, "cmdFileExecuteJavascript"));
     QVERIFY(orphan.lastScriptError().isEmpty());
-}
-
-void DlgHtmlEditorTest::aFailedImportNamesWhyItFailed_data()
-{
-    QTest::addColumn<QString>("returned");
-    QTest::addColumn<QString>("named");
-    // The text import stops at the quote and says so.
-    QTest::newRow("import failed") << "F10\\n\"never closed\\n"
-                                   << "quote";
-    // Nothing to import: no failure to name, and no empty box.
-    QTest::newRow("nothing to import") << ""
-                                       << "";
-}
-
-// An import add-on whose script ran but whose import failed shows in its box
-// what the import said, not an empty box.
-void DlgHtmlEditorTest::aFailedImportNamesWhyItFailed()
-{
-    QFETCH(QString, returned);
-    QFETCH(QString, named);
-    WindowFixture f;
-    KivCartella* doc = f.add(DocumentBuilder().systemKeys().table(101, QStringLiteral("Items")));
-    QVERIFY(doc);
-    ToolMgr::msgMgr->SetMsgDisplay(false);
-    // Every box of the run is answered, Yes to the import's question, by a
-    // timer that ends with the test.
-    QStringList critical;
-    QTimer answers;
-    connect(&answers, &QTimer::timeout, [&critical]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (box->icon() == QMessageBox::Critical)
-            critical.append(box->text());
-        if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-            yes->click();
-        else
-            box->close();
-    });
-    answers.start(5);
-    DlgHtmlEditor editor(doc, nullptr);
-    editor.setText(QStringLiteral("// @id = ch.test.editorimport\n// @task = import.rows\n"
-                                  "// @inputdatasource = fixedfilepath\n"
-                                  "function exec() { return '%1'; }\n")
-                       .arg(returned),
-        CampoMimeType::ContentTypeJavascript);
-    QVERIFY(QMetaObject::invokeMethod(&editor, "cmdFileExecuteJavascript"));
-    QCOMPARE(doc->GetTabDati(101)->GetNrRighe(), 0);
-    if (named.isEmpty()) {
-        QVERIFY2(critical.isEmpty(), qPrintable(critical.join('|')));
-        QVERIFY(editor.lastScriptError().isEmpty());
-        return;
-    }
-    QCOMPARE(critical.size(), 1);
-    QVERIFY2(critical.first().contains(named, Qt::CaseInsensitive), qPrintable(critical.first()));
-    QCOMPARE(critical.first(), editor.lastScriptError());
 }
 
 void DlgHtmlEditorTest::nonScriptsArePreviewed_data()
