@@ -516,6 +516,10 @@ const char kNativeStepsScript[] = R"js((function () {
             : arguments.length === 1 ? length - from
                                      : Math.min(Math.max(Math.trunc(Number(deleteCount)) || 0, 0),
                                          length - from);
+        // The engine's own refuses a length it cannot hold before it changes
+        // anything.
+        if (length + items.length - count >= 4294967295)
+            throw new TypeError("Type error");
         // The engine's own gives the holes it removes before the last
         // element as undefined.
         var removed = holes(count);
@@ -591,8 +595,44 @@ const char kNativeStepsScript[] = R"js((function () {
         if (!held)
             return map.apply(this, arguments);
         var result = holes(length);
-        for (var n = 0; n < held.length; ++n)
-            result[held[n]] = callback.call(self, object[held[n]], held[n], object);
+        function visit(k) {
+            result[k] = callback.call(self, object[k], k, object);
+            return false;
+        }
+        // As the engine's map, each index is visited if held when its turn
+        // comes: one deleted before is left out, one added after the current
+        // one is visited. The list of held indices stands while the names
+        // the object holds and inherits are those listed; where the way to
+        // the next listed index is short, walking it is the cheaper check.
+        function names() {
+            var all = [];
+            for (var o = object; o !== null && o !== undefined; o = prototypeOf(o))
+                all.push(join.call(ownNames(o)));
+            return join.call(all, ";");
+        }
+        var listed = names();
+        var k = -1;
+        var n = 0;
+        while (held) {
+            var next = n < held.length ? held[n] : length;
+            if (next - k - 1 <= listed.length) {
+                if (next - k > 1)
+                    walk(object, k + 1, next - 1, visit);
+            } else if (names() !== listed) {
+                listed = names();
+                held = heldIndices(object, k + 1, length);
+                n = 0;
+                continue;
+            }
+            if (next >= length)
+                return result;
+            if (next in object)
+                visit(next);
+            k = next;
+            ++n;
+        }
+        if (k + 1 < length)
+            walk(object, k + 1, length - 1, visit);
         return result;
     });
     // Visits the indices the object has, from `first` to `last`, until

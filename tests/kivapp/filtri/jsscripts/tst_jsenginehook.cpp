@@ -431,6 +431,12 @@ void JsEngineHookTest::sparseCutsAndJoinsGiveTheEnginesResults()
         "out.push(show(Array.from(few())), show(Array.from({ length: 100000, 5: 'a' }, function (v, k) {\n"
         "  return v === undefined ? undefined : k + v; })), Array.from(few(), function (v, k) {\n"
         "  return this.n + k; }, { n: 1 }).slice(-2).join());\n"
+        "s = sparse(); out.push(show(s.map(function (v, k, o) { if (k == 3) { delete o[70000];\n"
+        "  o[1] = 'passed'; o[5] = 'ahead'; o[1500001] = 'ahead too'; o[2500000] = 'beyond'; }\n"
+        "  return v + '!'; })), show(s));\n"
+        "function big() { var b = []; b.length = 4294967295; b[7] = 'z'; return b; }\n"
+        "[[2, 0, 'i'], [2, 1, 'i'], [2, 0]].forEach(function (args) { var b = big();\n"
+        "  try { b.splice.apply(b, args); } catch (e) { out.push(e.name); } out.push(show(b)); });\n"
         "out.join(';');");
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
