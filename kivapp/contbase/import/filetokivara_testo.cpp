@@ -15,7 +15,6 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/stileriga.h"
 #include "base/values/listacontcampo.h"
-#include "system/cdecimal.h"
 #include "system/cstringconversione.h"
 
 #include <QFile>
@@ -40,17 +39,13 @@ QStringList sortedKeys(const QJsonObject& object)
     return keys;
 }
 
-// Six decimals, then the trailing zeros and point dropped; zero is empty.
+// The shortest plain text that reads back as the same number: the digits
+// the file wrote, not six decimals; zero is empty.
 QString jsonNumberText(double value)
 {
-    QString text = CDecimal(value).GetAsQString();
-    if (text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('E'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
+    if (value == 0 || !qIsFinite(value))
+        return QString();
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace

@@ -146,6 +146,8 @@ private slots:
     void txtTriesJsonFirstThenDelimitedText();
     void jsonPathsAndValues();
     void jsonArrayChoiceAndRefusals();
+    void jsonNumbersKeepTheirDigits_data();
+    void jsonNumbersKeepTheirDigits();
     void columnWidthRule();
     void statementWithAnySuffixBecomesCashBook();
     void statementOpenedNamesWhatTheImportNames_data();
@@ -265,6 +267,33 @@ void FileToKivaraTest::jsonPathsAndValues()
     QCOMPARE(xmlNames(columns), QStringLiteral("A|Address_City|B|Tags_0|Tags_1"));
     QCOMPARE(types(columns), QStringLiteral("2|0|5|0|0"));
     QCOMPARE(cells(table), QStringLiteral("2.5|Lugano|1|x|y/|||z|/7||1||"));
+}
+
+void FileToKivaraTest::jsonNumbersKeepTheirDigits_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("eight decimals") << QByteArray("1.23456789") << "1.23456789";
+    QTest::newRow("below a millionth") << QByteArray("1e-7") << "0.0000001";
+    QTest::newRow("negative, exponent") << QByteArray("-1.5e-10") << "-0.00000000015";
+    // As far as a number of the file can hold digits.
+    QTest::newRow("seventeen digits") << QByteArray("12345678.123456789") << "12345678.12345679";
+    QTest::newRow("large") << QByteArray("1e20") << "100000000000000000000";
+    QTest::newRow("whole") << QByteArray("7") << "7";
+    QTest::newRow("negative fraction") << QByteArray("-0.000123") << "-0.000123";
+}
+
+// A number is stored with the digits written, not cut to six decimals.
+void FileToKivaraTest::jsonNumbersKeepTheirDigits()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(QString, cell);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("numbers.json"));
+    QVERIFY(writeFile(path, "[{\"n\":" + number + "}]"));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    QCOMPARE(cells(o.table()), cell);
 }
 
 void FileToKivaraTest::jsonArrayChoiceAndRefusals()
