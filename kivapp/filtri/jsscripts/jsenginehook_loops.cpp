@@ -709,9 +709,10 @@ const char kNativeStepsScript[] = R"js((function () {
     var push = proto.push;
     // The engine's stringify walks every index of a long array in one step.
     // A long array given as the value is written a piece at a time, each as
-    // the engine writes it (an element's toJSON is given its index in the
-    // piece), unless a replacer function or its toJSON may make it another
-    // value (the engine leaves a list of names as replacer out). An array longer
+    // the engine writes it (an element's toJSON is called first with its own
+    // index, as the engine calls it), unless a replacer function or its toJSON
+    // may make it another value (the engine leaves a list of names as replacer
+    // out). An array longer
     // than half the texts a string can hold gives no text: each element
     // takes a character and a comma.
     var stringify = JSON.stringify;
@@ -729,6 +730,12 @@ const char kNativeStepsScript[] = R"js((function () {
         for (var k = 0; k < length; k += piece) {
             var part = slice.call(value, k, Math.min(k + piece, length));
             part.length = Math.min(piece, length - k);
+            for (var i = 0; i < part.length; ++i) {
+                var element = part[i];
+                if ((typeof element === "object" || typeof element === "function")
+                    && element !== null && typeof element.toJSON === "function")
+                    part[i] = element.toJSON(String(k + i));
+            }
             var text = stringify.call(JSON, part, replacer, space);
             texts.push(gap ? text.slice(2, -2) : text.slice(1, -1));
         }

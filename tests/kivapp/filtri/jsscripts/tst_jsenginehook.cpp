@@ -419,6 +419,8 @@ void JsEngineHookTest::sparseCutsAndJoinsGiveTheEnginesResults()
         "  ends(JSON.stringify(mixed, null, '--')), ends(JSON.stringify(mixed)),\n"
         "  ends(JSON.stringify({ a: few() }, null, 1)),\n"
         "  ends(JSON.stringify(few(), function (k, v) { return k === '80000' ? this.length : v; })),\n"
+        "  JSON.stringify((function () { var s = few(); s[70000] = { toJSON: function (k) { return k; } };\n"
+        "  s[150001] = new Date(0); return s; })()).match(/\"[^\"]*\"/g).join(),\n"
         "  ends(JSON.stringify(few(), ['a'])), JSON.stringify({ b: 1 }, function (k, v) {\n"
         "  return k === '' ? few() : v; }).length);\n"
         "function parts(p) { return p.length + ':' + p.slice(0, 3).join('|') + ':' + "
