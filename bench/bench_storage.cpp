@@ -6,10 +6,10 @@
 // The file is read back by a second run of this program ("--read FILE"), so
 // that the memory figures belong to reading alone: in the writing process
 // the peak left by building and writing the document would hide them.
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofileparsec.h"
 #include "base/prompt/opzionicreacartella.h"
-#include "base/services/kivaction.h"
 #include "base/storage/storagetype.h"
 #include "base/tables/kdtabdati.h"
 

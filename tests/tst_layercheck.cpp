@@ -36,13 +36,12 @@ int roomOf(const QString& path)
 {
     static const QHash<QString, int> rooms {
         { QStringLiteral("values"), 0 }, // a row's fields, lists of them, key and value pairs
-        { QStringLiteral("services"),
-            1 }, // messages, texts, wait tool, settings, registry, engine interface
+        { QStringLiteral("services"), 1 }, // messages, texts, wait tool, settings, registry
         { QStringLiteral("tables"), 2 }, // data units, rows, columns, data tables
         { QStringLiteral("undo"), 3 },
         { QStringLiteral("files"), 4 }, // the file object, record streams, locks, file types
         { QStringLiteral("prompt"), 5 }, // what engines ask the user, creation options
-        { QStringLiteral("document"), 6 }, // the document, its base data, parameters, favourites
+        { QStringLiteral("document"), 6 }, // the document, base data, favourites, engine
         { QStringLiteral("import"), 7 },
         { QStringLiteral("storage"), 8 }, // document manager, storage versions, saving
         { QStringLiteral("models"), 9 }, { QStringLiteral("export"), 10 },
@@ -153,6 +152,18 @@ void LayerCheck::rulesAsStated_data()
                                            << "base/document/kivcartella.h" << false;
     QTest::newRow("document to the document manager") << "base/document/kivcartella.cpp"
                                                       << "base/storage/kivcartmgr.h" << false;
+    QTest::newRow("tables to the engine") << "base/tables/kdtabdati_rows.cpp"
+                                          << "base/document/kivaction.h" << false;
+    QTest::newRow("undo to the engine") << "base/undo/operazioneundo.cpp"
+                                        << "base/document/kivaction.h" << false;
+    QTest::newRow("the engine to the document") << "base/document/kivaction.cpp"
+                                                << "base/document/kivcartella.h" << true;
+    QTest::newRow("the engine to the exporters") << "base/document/kivaction_servizi.cpp"
+                                                 << "base/export/converttofilecompleto.h" << false;
+    QTest::newRow("the engine to the document manager") << "base/document/kivaction_servizi.cpp"
+                                                        << "base/storage/kivcartmgr.h" << false;
+    QTest::newRow("the engine to the batch command") << "base/document/kivaction_servizi.cpp"
+                                                     << "base/import/cmdexecute_param.h" << false;
     QTest::newRow("a base folder out of the order") << "base/misc/x.cpp"
                                                     << "base/tables/kdtabdati.h" << false;
     QTest::newRow("downward") << "ui/main.cpp"

@@ -1,12 +1,12 @@
 #include "ui/kivdatawindow.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "ui/covertoeditors.h"
 #include "ui/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"

@@ -3,11 +3,11 @@
 // blocked cells with the reason, and fill dates and times with a dot.
 #include "ui/tabdatiview.h"
 
+#include "base/document/kivaction.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"

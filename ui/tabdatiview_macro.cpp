@@ -3,10 +3,10 @@
 #include "ui/tabdatiview.h"
 
 #include "base/commands/strueseguimacro.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/values/tabdatiposition.h"
 #include "ui/kivaraplugins/kivcompleter.h"

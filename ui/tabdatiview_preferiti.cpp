@@ -1,7 +1,7 @@
 #include "ui/tabdatiview.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/values/kivpairmodel.h"
 #include "ui/dialogs/menupreferiti.h"

@@ -3,11 +3,11 @@
 // renaming asks for a new code and lets the engine change it everywhere.
 #include "ui/tabdatiview.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"
 #include "base/undo/operazioneundo.h"

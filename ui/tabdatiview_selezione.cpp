@@ -2,10 +2,10 @@
 // for them, and the information shown for the current cell.
 #include "ui/tabdatiview.h"
 
+#include "base/document/kivaction.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
-#include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cstringnumero.h"

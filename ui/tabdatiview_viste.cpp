@@ -3,12 +3,12 @@
 #include "ui/tabdatiview.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametrivistexml.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/undo/contenitoreundo.h"

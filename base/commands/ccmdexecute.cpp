@@ -1,5 +1,6 @@
 #include "base/commands/ccmdexecute.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/structfaistatistica.h"
 #include "base/export/convertto_parametri.h"
@@ -8,7 +9,6 @@
 #include "base/prompt/unattendedscope.h"
 #include "base/services/appmsg.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"

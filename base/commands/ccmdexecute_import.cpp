@@ -1,12 +1,12 @@
 // Import of rows from delimited text files into a table.
 #include "base/commands/ccmdexecute.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/import/tipofileimporta.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"

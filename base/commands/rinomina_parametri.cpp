@@ -1,10 +1,10 @@
 #include "base/commands/rinomina_parametri.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"

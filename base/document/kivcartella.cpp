@@ -1,10 +1,10 @@
 #include "base/document/kivcartella.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/statisticscolumns.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/findmgr.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/msgoperation.h"
 #include "base/services/toolmgr.h"

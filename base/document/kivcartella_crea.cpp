@@ -1,8 +1,8 @@
 #include "base/document/kivcartella.h"
 
 #include "base/document/idocumentmanager.h"
+#include "base/document/kivaction.h"
 #include "base/prompt/opzionicreacartella.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kivdataunit.h"
 #include "system/carrotonda.h"
 #include "system/hashcalcola.h"

@@ -2,9 +2,9 @@
 // application logic hears about.
 #include "base/document/kivcartella.h"
 
+#include "base/document/kivaction.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

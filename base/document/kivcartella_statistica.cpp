@@ -1,11 +1,11 @@
 #include "base/document/kivcartella.h"
 
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/kivaction.h"
 #include "base/document/structfaistatistica.h"
 #include "base/files/tipofile.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversion.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"

@@ -1,8 +1,8 @@
 #include "base/document/kivcartella.h"
 
+#include "base/document/kivaction.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversion.h"
-#include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"

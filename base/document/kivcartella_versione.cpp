@@ -1,8 +1,8 @@
 #include "base/document/kivcartella.h"
 
+#include "base/document/kivaction.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/cprogrversionnum.h"
-#include "base/services/kivaction.h"
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

@@ -1,6 +1,7 @@
 #include "base/export/converttobase.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertobase.h"
 #include "base/export/convertertoexcel.h"
@@ -13,7 +14,6 @@
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
 #include "base/services/commandrun.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

@@ -3,11 +3,11 @@
 #include "base/models/kivtablemodel.h"
 
 #include "base/document/datibasecartella.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
 #include "base/services/appresources.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/stileriga.h"

@@ -1,5 +1,6 @@
 #include "base/storage/kivcartmgr.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/strufileheader.h"
 #include "base/files/tipofile.h"
@@ -11,7 +12,6 @@
 #include "base/services/cprogrversion.h"
 #include "base/services/cprogrversionnum.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"

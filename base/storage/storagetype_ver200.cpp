@@ -3,12 +3,12 @@
 #include "base/storage/storagetype.h"
 
 #include "base/document/datibasecartella.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofileparsecver2.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

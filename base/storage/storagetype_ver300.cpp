@@ -4,12 +4,12 @@
 
 #include "base/document/datibasecartella.h"
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofileparsec.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"

@@ -1,6 +1,5 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/tipodefcampo.h"
@@ -25,12 +24,12 @@ void addMessage(
 }
 
 // A table without application logic behaves as the neutral logic answers.
-bool prima(KivAction* action, const TabDatiPosition& p)
+bool prima(ITableEngine* action, const TabDatiPosition& p)
 {
     return !action || action->ChangeNotifyCampoBefore(p);
 }
 
-bool dopo(KivAction* action, const TabDatiPosition& p)
+bool dopo(ITableEngine* action, const TabDatiPosition& p)
 {
     return !action || action->ChangeNotifyCampoAfter(p);
 }
@@ -108,7 +107,7 @@ bool KDTabDati::CampoDatiSet(const TabDatiPosition& p, QString& valore)
         return false;
     if (!TestaValore(p, valore))
         return false;
-    KivAction* action = GetKivAction();
+    ITableEngine* action = GetTableEngine();
     if (!prima(action, p))
         return false;
 
@@ -144,7 +143,7 @@ bool KDTabDati::TestaValore(const TabDatiPosition& p, QString& valore)
         return false;
     }
     const TipoDefCampo definizione = GetColonna(p.nrColonna).GetDefCampo();
-    KivAction* action = GetKivAction();
+    ITableEngine* action = GetTableEngine();
     if (action)
         action->ChangeNotifyTestValore_Pulisci(p, valore);
     const ErrCDSet codice = definizione.TestaValore(valore);
@@ -157,7 +156,7 @@ bool KDTabDati::TestaValore(const TabDatiPosition& p, QString& valore)
 
 bool KDTabDati::CampoDatiSetValoriRiga(TipoRiga& riga, const TabDatiPosition& p, QString& valore)
 {
-    KivAction* action = GetKivAction();
+    ITableEngine* action = GetTableEngine();
     if (action) {
         action->ChangeNotifyTestValore_Pulisci(p, valore);
         if (!action->ChangeNotifyTestValore_Verifica(p, valore))
@@ -180,7 +179,7 @@ bool KDTabDati::CampoDatiSetNumber(
 {
     checkThread();
     const TabDatiPosition p = basePosition(riga, ncd);
-    KivAction* action = GetKivAction();
+    ITableEngine* action = GetTableEngine();
     if (!prima(action, p))
         return false;
 

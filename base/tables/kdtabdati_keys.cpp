@@ -1,6 +1,5 @@
 #include "base/tables/kdtabdati.h"
 
-#include "base/services/kivaction.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "system/cstringconversione.h"
@@ -111,7 +110,7 @@ void KDTabDati::Index_SetAll(QString prefisso, QSet<QString>* nomiPrima)
     }
     const WaitToolAccess attesa(righe->count());
     const QString separatore(CSystem::GetFieldSeparator());
-    KivAction* action = GetKivAction();
+    ITableEngine* action = GetTableEngine();
     QSet<QString> propri;
     QSet<QString>& nomi = nomiPrima ? *nomiPrima : propri;
     // By index: the application logic is handed each row and might change the list.

@@ -1,7 +1,6 @@
 #include "base/tables/kdtabdati.h"
 
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
@@ -175,7 +174,7 @@ bool KDTabDati::MergeDati_AddRighe(KDTabDati* other)
         n = 0;
     }
     const WaitToolAccess attesa(other->righe->count());
-    KivAction* action = GetKivAction();
+    ITableEngine* action = GetTableEngine();
     KivCartella* cartella = GetCartella();
     const KivCartella* altraCartella = other->GetCartella();
     for (int i = 0; i < other->righe->count(); ++i) {

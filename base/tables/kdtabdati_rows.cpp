@@ -1,7 +1,6 @@
 #include "base/tables/kdtabdati.h"
 
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/tables/iundorecorder.h"
@@ -46,7 +45,7 @@ bool KDTabDati::RigaSet(TabDatiPosition p, const TipoRiga& valore, bool senzaNot
     if (!isValidPosition(p))
         return false;
     p.nrColonna = TabDatiPosition::ColonnaRigaIntera;
-    KivAction* action = senzaNotifiche ? nullptr : GetKivAction();
+    ITableEngine* action = senzaNotifiche ? nullptr : GetTableEngine();
     if (action && !action->ChangeNotifyCampoBefore(p))
         return false;
     TipoRiga vecchia;
@@ -143,7 +142,7 @@ bool KDTabDati::RigheInsert(int at, RigaList& righeNuove)
     NotifyViewEndInsertRows();
     // Inserted rows are a change of the document like any other.
     SetModified(true);
-    if (KivAction* action = GetKivAction()) {
+    if (ITableEngine* action = GetTableEngine()) {
         for (int i = 0; i < m; ++i)
             action->ChangeNotifyRigaAfter(GetId(), at + i, TabDatiPosition::SourceInsert);
     }
@@ -166,7 +165,7 @@ bool KDTabDati::RigheDelete(int first, int count)
         // The history's buffer of deleted rows starts empty, for this table.
         if (ITableDocument* documento = GetTableDocument())
             documento->StartDeletedRowsCopy(this);
-        KivAction* action = GetKivAction();
+        ITableEngine* action = GetTableEngine();
         for (int i = first; i <= last; ++i) {
             showStep(attesa);
             if (action)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/tables/itabledocument.h"
+#include "base/tables/itableengine.h"
 #include "base/values/contcampo.h"
 
 #include <QObject>
@@ -51,6 +52,8 @@ public:
     // The document as its tables use it; null without one.
     ITableDocument* GetTableDocument() const { return ITableDocument::Of(cartella); }
     KivAction* GetKivAction() const;
+    // The hooks of the document's engine; null without one.
+    ITableEngine* GetTableEngine() const { return ITableEngine::Of(GetKivAction()); }
     int GetId() const { return id; }
     // For readers that learn the id only from the stored unit.
     void SetId(int valore) { id = valore; }

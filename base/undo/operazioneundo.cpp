@@ -1,7 +1,6 @@
 #include "base/undo/operazioneundo.h"
 
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -28,13 +27,13 @@ QString restoreText()
 
 void notifyRowBefore(KDTabDati* tab, int riga)
 {
-    if (KivAction* action = tab->GetKivAction())
+    if (ITableEngine* action = tab->GetTableEngine())
         action->ChangeNotifyRigaBefore(tab->GetId(), riga, TabDatiPosition::SourceUndo);
 }
 
 void notifyRowAfter(KDTabDati* tab, int riga)
 {
-    if (KivAction* action = tab->GetKivAction())
+    if (ITableEngine* action = tab->GetTableEngine())
         action->ChangeNotifyRigaAfter(tab->GetId(), riga, TabDatiPosition::SourceUndo);
 }
 

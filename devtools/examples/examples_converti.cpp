@@ -5,11 +5,11 @@
 
 #include "base/document/datibasecartella.h"
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/opzionicreacartella.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

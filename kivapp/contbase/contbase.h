@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/rigalist.h"
 #include "base/values/contcampo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 #include "kivapp/flex/autocompletecontainer.h"
 
 class ContenitoreUndo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/tipocolonna.h"
 

@@ -1,8 +1,8 @@
 #include "kivapp/swissvat/resocontoivachbase.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/contcampo.h"

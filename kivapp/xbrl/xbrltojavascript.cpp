@@ -1,8 +1,8 @@
 #include "kivapp/xbrl/xbrltojavascript.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/iuserprompt.h"
-#include "base/services/kivaction.h"
 #include "base/tables/fastgetnrriga.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/opzionicreacartella.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 
 // The engine of a test document that needs none of the program's engines:
 // the base engine's behaviour, accepting every file it reads.

@@ -1,6 +1,6 @@
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"

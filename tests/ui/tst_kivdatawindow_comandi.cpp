@@ -1,4 +1,5 @@
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
 #include "base/files/tipolockfile.h"
@@ -8,7 +9,6 @@
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/tipomessaggio.h"
 #include "base/services/toolmgr.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/actionpreferiti.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kivdataunit.h"
 #include "ui/dialogs/menupreferiti.h"

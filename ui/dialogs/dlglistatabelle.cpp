@@ -1,9 +1,9 @@
 #include "ui/dialogs/dlglistatabelle.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"

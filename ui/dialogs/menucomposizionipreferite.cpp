@@ -1,9 +1,9 @@
 #include "ui/dialogs/menucomposizionipreferite.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/menupreferiti.h"
 
 #include "base/document/ipreferiti.h"
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 #include "base/values/kivpairmodel.h"
 
 #include <QSignalMapper>

@@ -1,9 +1,9 @@
 #include "ui/kivaraplugins/kivcompleter.h"
 
 #include "base/app/pr2app.h"
+#include "base/document/kivaction.h"
 #include "base/prompt/imainwindow.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittooldisabler.h"
 #include "base/tables/stileriga.h"

@@ -1,8 +1,8 @@
 #include "ui/kivaraplugins/kivdelegate.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/models/kivtablemodel.h"
-#include "base/services/kivaction.h"
 #include "base/tables/campomimetype.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/smartfillattribute.h"

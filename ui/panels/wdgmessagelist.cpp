@@ -1,10 +1,10 @@
 #include "ui/panels/wdgmessagelist.h"
 
 #include "base/app/pr2app.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/services/iwindowmanager.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

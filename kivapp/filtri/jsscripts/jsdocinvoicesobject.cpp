@@ -1,7 +1,7 @@
 #include "kivapp/filtri/jsscripts/jsdocinvoicesobject.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/services/kivaction.h"
 #include "kivapp/invoices/invoices.h"
 
 namespace JsScripts {

@@ -1,3 +1,4 @@
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/marksdefinition.h"
 #include "base/document/marksdetails.h"
@@ -5,7 +6,6 @@
 #include "base/prompt/opzionicreacartella.h"
 #include "base/prompt/scripteduserprompt.h"
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/tipomessaggio.h"
 #include "base/tables/colonnalist.h"

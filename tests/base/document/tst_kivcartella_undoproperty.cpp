@@ -1,8 +1,8 @@
 // Random sequences of document edits undone and redone step by step.
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

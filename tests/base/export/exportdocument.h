@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/export/convertertobase.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
 #include "base/export/converttosingolatabella.h"
 #include "base/prompt/opzionicreacartella.h"
-#include "base/services/kivaction.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

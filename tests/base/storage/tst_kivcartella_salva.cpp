@@ -1,4 +1,5 @@
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
 #include "base/files/tipofileparsec.h"
@@ -8,7 +9,6 @@
 #include "base/services/cprogrversion.h"
 #include "base/services/imessageprompt.h"
 #include "base/services/impostazionibase.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/tipomessaggio.h"
 #include "base/storage/storagetype.h"

@@ -1,6 +1,6 @@
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"

@@ -1,7 +1,7 @@
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/opzionicreacartella.h"
-#include "base/services/kivaction.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"

@@ -2,8 +2,8 @@
 // build its report document and read the nodes back.
 #pragma once
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/services/kivaction.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"

@@ -1,7 +1,7 @@
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/document/parametridlgxml.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/windowfixture.h"

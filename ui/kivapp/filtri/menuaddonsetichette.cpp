@@ -1,9 +1,9 @@
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/services/appmsg.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/flex/dlgrubricastampa.h"
 
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/services/kivaction.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/flex/strustampaetichette.h"

@@ -1,9 +1,9 @@
 #include "ui/kivapp/flex/etichettecreator.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofile.h"
-#include "base/services/kivaction.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "kivapp/flex/fcontacts.h"

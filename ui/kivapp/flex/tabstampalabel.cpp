@@ -1,8 +1,8 @@
 #include "ui/kivapp/flex/tabstampalabel.h"
 
 #include "base/document/ipreferiti.h"
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
-#include "base/services/kivaction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"

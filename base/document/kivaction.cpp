@@ -1,4 +1,4 @@
-#include "base/services/kivaction.h"
+#include "base/document/kivaction.h"
 
 #include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
@@ -17,6 +17,9 @@ namespace {
 constexpr int FileInfoTableId = 1000;
 constexpr int FileInfoSectionField = 1002;
 constexpr int FileInfoItemField = 1003;
+
+[[maybe_unused]] const bool engineLinkedToTables = UpwardLink<KivAction, ITableEngine>::Set(
+    [](KivAction* action) -> ITableEngine* { return action; });
 
 } // namespace
 

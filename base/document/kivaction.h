@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tables/itableengine.h"
 #include "base/values/tabdatiposition.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ class TipoRiga;
 // GUI thread, so does this. The virtual hooks are the only way the document,
 // its tables and commands reach the engine; each default is the answer of a
 // document type with no logic of its own.
-class KivAction : public QObject
+class KivAction : public QObject, public ITableEngine
 {
     Q_OBJECT
 
@@ -49,17 +50,18 @@ public:
     // Creates the tables of a new document; the base creates none.
     virtual bool CreateAllDataUnits(const OpzioniCreaCartella& opzioni);
     virtual void ChangeNotifyAfterCommand(bool ricalcola);
-    virtual bool ChangeNotifyCampoAfter(const TabDatiPosition& posizione);
+    bool ChangeNotifyCampoAfter(const TabDatiPosition& posizione) override;
     // False refuses the write.
-    virtual bool ChangeNotifyCampoBefore(const TabDatiPosition& posizione);
+    bool ChangeNotifyCampoBefore(const TabDatiPosition& posizione) override;
     // Whole-row notifications reach the cell hooks with column -1.
-    virtual bool ChangeNotifyRigaAfter(
-        int nrTabella, int nrRiga, TabDatiPosition::SourceRequest source);
-    virtual bool ChangeNotifyRigaBefore(
-        int nrTabella, int nrRiga, TabDatiPosition::SourceRequest source);
-    virtual void ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore);
+    bool ChangeNotifyRigaAfter(
+        int nrTabella, int nrRiga, TabDatiPosition::SourceRequest source) override;
+    bool ChangeNotifyRigaBefore(
+        int nrTabella, int nrRiga, TabDatiPosition::SourceRequest source) override;
+    void ChangeNotifyTestValore_Pulisci(const TabDatiPosition& posizione, QString& valore) override;
     // False refuses the value.
-    virtual bool ChangeNotifyTestValore_Verifica(const TabDatiPosition& posizione, QString& valore);
+    bool ChangeNotifyTestValore_Verifica(
+        const TabDatiPosition& posizione, QString& valore) override;
     // An error set in the parameters stops the generic execution of the command.
     virtual void CmdExecuteBefore(CmdExecute_param& param);
     virtual bool ColonnaProtetta(const TabDatiPosition& posizione, TextDef& messaggio);
@@ -87,10 +89,10 @@ public:
     virtual void HashAddData(HashCalcola& hash);
     // Names the rows of the file-information table; engines handle their own
     // tables and fall back to this.
-    virtual bool IndexGet(
-        KDTabDati* tabella, TipoRiga& riga, const QString& prefisso, QString& testo);
+    bool IndexGet(
+        KDTabDati* tabella, TipoRiga& riga, const QString& prefisso, QString& testo) override;
     // True adds the row as it stands.
-    virtual bool MergeDatiAddRiga(KDTabDati& tabella, TipoRiga& riga);
+    bool MergeDatiAddRiga(KDTabDati& tabella, TipoRiga& riga) override;
     virtual bool MergeDatiNotifyEndMerge(KivCartella* altra);
     // The VAT summary table of the accounting statements; null in the base.
     virtual KDTabDati* FaiRiassuntoIva(const RiassuntoIva_Parametri& param);

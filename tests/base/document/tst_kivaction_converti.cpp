@@ -1,5 +1,5 @@
+#include "base/document/kivaction.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
-#include "base/services/kivaction.h"
 #include "devtools/testregistry.h"
 #include "system/hashcalcola.h"
 #include "tests/support/managerfixture.h"

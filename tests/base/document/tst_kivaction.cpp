@@ -1,7 +1,7 @@
+#include "base/document/kivaction.h"
 #include "base/document/kivcartella.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/apptext.h"
-#include "base/services/kivaction.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/smartfillattribute.h"
