@@ -5,8 +5,8 @@
 // meant for a Release build (`make bench`). "--smoke" runs small sizes so
 // that the test run notices a benchmark that stopped working.
 #include "bench/doppiabooks.h"
+#include "kivapp/contbase/journal/clientifornitori.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/invoices/clientifornitori.h"
 #include "kivapp/invoices/journalinvoices.h"
 #include "kivapp/invoices/jsoninvoice.h"
 

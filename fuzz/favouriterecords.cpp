@@ -8,6 +8,7 @@
 #include "base/document/classelistapreferiti.h"
 #include "base/document/parametridlgxml.h"
 #include "base/document/parametrivistexml.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "kivapp/contbase/parametri/crealistaserie_parametri.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
@@ -17,7 +18,6 @@
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/contbase/parametri/singleentryjournal_param.h"
 #include "kivapp/contbase/statements/reportsempliceopzioni.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
 #include "system/xmldepthcheck.h"
 
 #include <QDomDocument>

@@ -57,22 +57,6 @@ QString moduleOf(const QString& path)
     return path.section(QLatin1Char('/'), 1, 1);
 }
 
-// Headers of other modules that the accounting base itself is made of: its
-// base data hold the customer and supplier records, its invoices table takes
-// its name from the customer and supplier texts, its invoice caches are made
-// by the customer and supplier ledger, and the accounts table borrows the
-// contact columns. They include nothing of the modules above.
-bool isSharedWithAccountingBase(const QString& included)
-{
-    static const QStringList headers { QStringLiteral("kivapp/flex/flexcolumns.h"),
-        QStringLiteral("kivapp/invoices/clienti_parametri.h"),
-        QStringLiteral("kivapp/invoices/clientifornitori.h"),
-        QStringLiteral("kivapp/invoices/clientifornitori_parametri.h"),
-        QStringLiteral("kivapp/invoices/clientifornitoritext.h"),
-        QStringLiteral("kivapp/invoices/fornitori_parametri.h") };
-    return headers.contains(included);
-}
-
 // Module edges allowed besides the accounting base.
 bool isAllowedModuleEdge(const QString& fromModule, const QString& toModule)
 {
@@ -111,7 +95,7 @@ QString checkInclude(const QString& file, const QString& included)
         const QString toModule = moduleOf(included);
         if (fromModule != toModule && toModule != QLatin1String("contbase")
             && fromModule != QLatin1String("filtri") && fromModule != QLatin1String("http")
-            && !isSharedWithAccountingBase(included) && !isAllowedModuleEdge(fromModule, toModule))
+            && !isAllowedModuleEdge(fromModule, toModule))
             return QStringLiteral("module %1 includes module %2").arg(fromModule, toModule);
     }
     return QString();
@@ -183,7 +167,25 @@ void LayerCheck::rulesAsStated_data()
     QTest::newRow("module to module") << "kivapp/contbase/contbase.cpp"
                                       << "kivapp/doppiaba/contdoppia.h" << false;
     QTest::newRow("base data records") << "kivapp/contbase/datibaseconta.h"
-                                       << "kivapp/invoices/clienti_parametri.h" << true;
+                                       << "kivapp/contbase/parametri/clienti_parametri.h" << true;
+    QTest::newRow("the accounting base does not use the invoices")
+        << "kivapp/contbase/datibaseconta.h"
+        << "kivapp/invoices/clienti_parametri.h" << false;
+    QTest::newRow("the accounting base does not use the invoices documents")
+        << "kivapp/contbase/contbase_fatture.cpp"
+        << "kivapp/invoices/invoices.h" << false;
+    QTest::newRow("the accounting base does not use the flexible tables")
+        << "kivapp/contbase/contbase_colonne.cpp"
+        << "kivapp/flex/flexcolumns.h" << false;
+    QTest::newRow("the accounting base does not use the contacts")
+        << "kivapp/contbase/contbase_colonne.cpp"
+        << "kivapp/flex/fcontacts.h" << false;
+    QTest::newRow("flexible tables use the accounting base")
+        << "kivapp/flex/fassetsdialoghi.cpp"
+        << "kivapp/contbase/parametri/datiselezionaperiodo.h" << true;
+    QTest::newRow("cash books do not use the invoices")
+        << "kivapp/cassa/contcassa_comandicella.cpp"
+        << "kivapp/invoices/clientifornitorimsg.h" << false;
     QTest::newRow("double entry uses the rate history") << "kivapp/doppiaba/contdoppia.cpp"
                                                         << "kivapp/cambi/storicocambi.h" << true;
     QTest::newRow("rate history does not use double entry")

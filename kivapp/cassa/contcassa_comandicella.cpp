@@ -9,8 +9,8 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/invoices/clientifornitoritext.h"
 #include "system/cstringnumero.h"
 
 #include <QKeySequence>

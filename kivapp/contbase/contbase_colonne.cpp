@@ -7,8 +7,8 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "kivapp/contbase/contcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/flex/flexcolumns.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kivapp/contbase/parametri/clienti_parametri.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/parametri/fornitori_parametri.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
-#include "kivapp/invoices/clienti_parametri.h"
-#include "kivapp/invoices/fornitori_parametri.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 

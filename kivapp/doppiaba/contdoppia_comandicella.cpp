@@ -13,9 +13,9 @@
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/tabdatiposition.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 #include "kivapp/contbase/texts/doppiatext.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
-#include "kivapp/invoices/clientifornitoritext.h"
 #include "system/cstringnumero.h"
 
 #include <QKeySequence>

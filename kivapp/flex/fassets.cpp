@@ -14,9 +14,9 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
 #include "base/undo/contenitoreundo.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/fassetscolumns.h"
 #include "kivapp/flex/fassetstext.h"
-#include "kivapp/flex/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 
 namespace {

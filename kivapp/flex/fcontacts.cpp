@@ -12,7 +12,7 @@
 #include "base/tables/rigalist.h"
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "kivapp/flex/icontactssync.h"
 #include "kivapp/flex/strustampaetichette.h"

@@ -8,7 +8,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 
 namespace {
 

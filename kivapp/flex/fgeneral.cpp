@@ -9,7 +9,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "system/langmodule.h"
 

@@ -5,7 +5,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 
 namespace {

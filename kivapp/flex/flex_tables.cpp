@@ -7,7 +7,7 @@
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "kivapp/flex/strustampaetichette.h"
 

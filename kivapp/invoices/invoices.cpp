@@ -12,7 +12,7 @@
 #include "base/tables/tiponomecampocrea.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/tabdatiposition.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "kivapp/invoices/invoicestext.h"
 #include "kivapp/invoices/jsoninvoice.h"

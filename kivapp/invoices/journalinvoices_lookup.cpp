@@ -5,7 +5,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
 #include "kivapp/invoices/invoicecolumns.h"
 #include "system/langmodule.h"
 

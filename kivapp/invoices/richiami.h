@@ -2,7 +2,7 @@
 
 #include "base/services/tipomessaggio.h"
 #include "base/tables/rigalist.h"
-#include "kivapp/invoices/clientifornitori.h"
+#include "kivapp/contbase/journal/clientifornitori.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "kivapp/invoices/stampaestratti.h"
 
-#include "kivapp/invoices/clientifornitorigiornale.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
 #include "kivapp/invoices/clientifornitorimsg.h"
 #include "kivapp/invoices/invoicecolumns.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"

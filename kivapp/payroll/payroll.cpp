@@ -6,7 +6,7 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/payroll/payrolltext.h"
 
 namespace {

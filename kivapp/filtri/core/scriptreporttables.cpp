@@ -2,6 +2,7 @@
 
 #include "base/tables/kdtabdati.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
@@ -9,7 +10,6 @@
 #include "kivapp/doppiaba/accountingreportdoppia.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/core/scriptaccountingqueries.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
 #include "kivapp/invoices/journalinvoices.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/clienti_parametri.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
-#include "kivapp/invoices/clienti_parametri.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/scopedmanagers.h"
 

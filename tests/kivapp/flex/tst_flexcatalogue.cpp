@@ -1,7 +1,7 @@
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "devtools/testregistry.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "kivapp/flex/strustampaetichette.h"
 #include "tests/kivapp/flex/flexdocument.h"

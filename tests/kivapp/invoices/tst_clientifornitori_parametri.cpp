@@ -1,8 +1,8 @@
 #include "devtools/testregistry.h"
-#include "kivapp/invoices/clienti_parametri.h"
+#include "kivapp/contbase/parametri/clienti_parametri.h"
+#include "kivapp/contbase/parametri/fornitori_parametri.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 #include "kivapp/invoices/clientifornitorimsg.h"
-#include "kivapp/invoices/clientifornitoritext.h"
-#include "kivapp/invoices/fornitori_parametri.h"
 #include "kivapp/invoices/richiami_parametri.h"
 
 #include <QDomDocument>

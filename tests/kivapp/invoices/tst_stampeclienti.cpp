@@ -1,6 +1,6 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
 #include "kivapp/invoices/invoicecolumns.h"
 #include "kivapp/invoices/stampaestratti.h"
 #include "kivapp/invoices/stampafatture.h"

@@ -1,7 +1,7 @@
 #include "ui/kivapp/invoices/dlgimpostazioniclientifornitori.h"
 
-#include "kivapp/invoices/clientifornitori_parametri.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 #include "ui/kivapp/invoices/tabimpostazioniclientifornitori.h"
 #include "ui/kivapp/invoices/tabimpostazioniclientifornitori2.h"
 

@@ -5,8 +5,8 @@
 #include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivapp/invoices/clienti_parametri.h"
+#include "kivapp/contbase/parametri/clienti_parametri.h"
 #include "kivapp/invoices/richiami.h"
 #include "kivapp/invoices/richiami_parametri.h"
 #include "ui/dialogs/ireportcreator.h"

@@ -3,7 +3,7 @@
 #include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/tipodefcampo.h"
 #include "kivapp/contbase/contbase.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
-#include "kivapp/invoices/clientifornitoritext.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 #include "system/cstringnumero.h"
 
 #include <QCheckBox>

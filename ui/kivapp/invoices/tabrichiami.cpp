@@ -7,7 +7,7 @@
 #include "base/values/kivpairmodel.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/classelistaconti.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 #include "kivapp/invoices/richiami_parametri.h"
 #include "ui/dialogs/namedobject.h"
 

@@ -1,11 +1,11 @@
 #include "base/export/convertto_parametri.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/parametri/clienti_parametri.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "kivapp/contbase/parametri/riassuntoiva_parametri.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
-#include "kivapp/invoices/clienti_parametri.h"
 
 #include <QDomElement>
 #include <QTest>

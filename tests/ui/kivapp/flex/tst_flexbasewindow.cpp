@@ -6,7 +6,7 @@
 #include "base/tables/colonnevistecontainer.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 #include "kivapp/flex/flextext.h"
 #include "tests/kivapp/flex/flexdocument.h"
 #include "tests/support/documentfile.h"

@@ -10,7 +10,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 #include "kivapp/invoices/richiami_parametri.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/invoices/invoicebooks.h"

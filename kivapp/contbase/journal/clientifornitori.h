@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/tables/rigalist.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
-#include "kivapp/invoices/clientifornitoritext.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 
 #include <QString>
 #include <QStringList>

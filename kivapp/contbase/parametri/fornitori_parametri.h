@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 
 // The suppliers' settings of an accounting file.
 class Fornitori_Parametri : public ClientiFornitori_Parametri

@@ -1,4 +1,4 @@
-#include "kivapp/invoices/fornitori_parametri.h"
+#include "kivapp/contbase/parametri/fornitori_parametri.h"
 
 QString Fornitori_Parametri::GetId() const
 {

@@ -1,4 +1,4 @@
-#include "kivapp/flex/flexcolumns.h"
+#include "kivapp/contbase/flexcolumns.h"
 
 #include "base/tables/basecolumns.h"
 #include "base/tables/colonnalist.h"

@@ -1,4 +1,4 @@
-#include "kivapp/invoices/clienti_parametri.h"
+#include "kivapp/contbase/parametri/clienti_parametri.h"
 
 QString Clienti_Parametri::GetId() const
 {

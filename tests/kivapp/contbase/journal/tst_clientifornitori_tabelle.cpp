@@ -1,7 +1,7 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/clientifornitori.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/invoices/clientifornitori.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
 #include "tests/support/managerfixture.h"
 

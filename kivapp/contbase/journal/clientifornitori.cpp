@@ -1,4 +1,4 @@
-#include "kivapp/invoices/clientifornitori.h"
+#include "kivapp/contbase/journal/clientifornitori.h"
 
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
@@ -11,8 +11,8 @@
 #include "kivapp/contbase/journal/journalcalcgrouping.h"
 #include "kivapp/contbase/journal/journalcalcselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
 #include "system/carrotonda.h"
 #include "system/cstringnumero.h"
 

@@ -10,7 +10,7 @@ class KDTabDati;
 // The predefined columns of the flexible tables, one definition per id; the
 // id is the column's field number in every table of every flexible type.
 // The accounts table borrows the contact columns for its address columns, so
-// both look the same.
+// both look the same; that is why they live with the accounting base.
 class FlexColumns : public ColumnDef
 {
 public:

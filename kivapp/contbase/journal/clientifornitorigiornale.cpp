@@ -1,4 +1,4 @@
-#include "kivapp/invoices/clientifornitorigiornale.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
 
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
@@ -10,10 +10,10 @@
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 #include "kivapp/contbase/texts/contamsg.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "kivapp/invoices/clientifornitori_parametri.h"
-#include "kivapp/invoices/clientifornitoritext.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"

@@ -1,4 +1,4 @@
-#include "kivapp/invoices/clientifornitori_parametri.h"
+#include "kivapp/contbase/parametri/clientifornitori_parametri.h"
 
 #include "base/document/parametridlgfields.h"
 

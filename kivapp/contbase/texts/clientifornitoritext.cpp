@@ -1,4 +1,4 @@
-#include "kivapp/invoices/clientifornitoritext.h"
+#include "kivapp/contbase/texts/clientifornitoritext.h"
 
 namespace {
 

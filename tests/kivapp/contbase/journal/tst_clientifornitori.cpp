@@ -1,8 +1,8 @@
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/clientifornitori.h"
+#include "kivapp/contbase/journal/clientifornitorigiornale.h"
 #include "kivapp/contbase/journal/journalbaseselection.h"
 #include "kivapp/contbase/journal/journaltransactions.h"
-#include "kivapp/invoices/clientifornitori.h"
-#include "kivapp/invoices/clientifornitorigiornale.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
 #include "tests/support/managerfixture.h"
 
