@@ -46,7 +46,7 @@ int roomOf(const QString& path)
         { QStringLiteral("storage"), 8 }, // document manager, storage versions, saving
         { QStringLiteral("models"), 9 }, { QStringLiteral("export"), 10 },
         { QStringLiteral("commands"), 11 }, { QStringLiteral("http"), 12 },
-        { QStringLiteral("app"), 13 }, // the program, its start and the engines' services
+        { QStringLiteral("app"), 13 }, // the program and its start, which creates the managers
     };
     return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
 }
