@@ -15,8 +15,8 @@
 #include "devtools/testunit/base/bigdata_test.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/programsetup.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -17,7 +17,7 @@
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "system/cstart.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "system/cstart.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QDir>
 #include <QElapsedTimer>

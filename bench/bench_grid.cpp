@@ -8,9 +8,9 @@
 #include "base/tables/rigalist.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/programsetup.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/programsetup.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -19,7 +19,7 @@
 #include "kivapp/contbase/import/cd_importamovimenti.h"
 #include "kivapp/contbase/import/contaimportatuttoconverti.h"
 #include "tests/support/documentfile.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

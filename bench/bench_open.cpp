@@ -34,9 +34,9 @@
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
 #include "ui/dialogs/dlgtabbase.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/programsetup.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QAction>
 #include <QApplication>

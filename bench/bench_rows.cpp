@@ -16,11 +16,11 @@
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
 #include "platform/hugepageheap.h"
-#include "ui/kivaraplugins/kivcompleter.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/smartlistmodel.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivcompleter.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/smartlistmodel.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Prints the speed of the table view's row heights and of painting one
 // screen offscreen; meant for a Release build (`make bench`). "--smoke" runs a
 // small table so that the test run notices a benchmark that stopped working.
-#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -23,7 +23,7 @@
 #include "bench/programrun.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "devtools/translations/sourcecodetextmessages.h"
 #include "devtools/translations/testtranslations.h"
 #include "devtools/translations/translationerrormessagesvisitor.h"
-#include "ui/desktoptool.h"
+#include "ui/desktop/desktoptool.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/dialogs/kivmessagebox.h"
 

@@ -14,8 +14,8 @@
 #include "devtools/testmenu.h"
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
 
 #include <memory>
 

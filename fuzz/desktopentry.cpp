@@ -6,7 +6,7 @@
 #include "base/services/cprogrversionnum.h"
 #include "platform/appvisualisation.h"
 #include "platform/externaleditor.h"
-#include "ui/programupdatecheck.h"
+#include "ui/mainwindow/programupdatecheck.h"
 
 #include <QDir>
 #include <QStandardPaths>

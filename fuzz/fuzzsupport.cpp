@@ -3,7 +3,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "system/cstart.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

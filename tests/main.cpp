@@ -7,8 +7,8 @@
 #include "system/cstart.h"
 #include "tests/support/selftestsetup.h"
 #include "tests/support/testrunner.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/programsetup.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

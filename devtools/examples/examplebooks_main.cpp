@@ -2,7 +2,7 @@
 // kivara_examples <folder>. Run by the build, which installs the books into
 // the program's examples folder.
 #include "devtools/examples/examplebooks.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/texts/contatext.h"
-#include "ui/screencapture.h"
+#include "ui/mainwindow/screencapture.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

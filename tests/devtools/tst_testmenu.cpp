@@ -15,10 +15,10 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "ui/dialogs/dlgtextviewer.h"
-#include "ui/kiv80.h"
-#include "ui/panels/dlgimpostazionibase.h"
-#include "ui/panels/tabsviluppatori.h"
-#include "ui/panels/testmgr.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/settings/dlgimpostazionibase.h"
+#include "ui/settings/tabsviluppatori.h"
+#include "ui/settings/testmgr.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/kivmessagebox.h"
-#include "ui/kiv80.h"
+#include "ui/mainwindow/kiv80.h"
 
 #include <QAction>
 #include <QDesktopServices>

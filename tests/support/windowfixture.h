@@ -4,7 +4,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "tests/support/managerfixture.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/documentwindow/kdwindowmangager.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

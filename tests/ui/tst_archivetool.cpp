@@ -3,7 +3,7 @@
 #include "tests/qtrelated/tarfixturewriter.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/archivetool.h"
+#include "ui/dialogs/archivetool.h"
 #include "ui/dialogs/dlginputboxlista.h"
 
 #include <QBuffer>

@@ -21,13 +21,13 @@
 #include "tests/support/newfiledialog.h"
 #include "tests/support/xvfbtest.h"
 #include "ui/dialogs/dlgavvisamessaggi.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
-#include "ui/programsetup.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
 #include "ui/prompt/msgdialogprompt.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QApplication>

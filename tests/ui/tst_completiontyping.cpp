@@ -15,12 +15,12 @@
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kivaraplugins/kivcompleter.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/smartlistmodel.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivcompleter.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/smartlistmodel.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "devtools/testregistry.h"
 #include "tests/support/fakemailprogram.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/desktoptool.h"
+#include "ui/desktop/desktoptool.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "cloud/google/gcontacts_rigaconverter.h"
 #include "devtools/testregistry.h"
 #include "tests/kivapp/flex/addressbook.h"
-#include "ui/dlggooglecommit.h"
+#include "ui/dialogs/dlggooglecommit.h"
 
 #include <QCheckBox>
 #include <QDomDocument>

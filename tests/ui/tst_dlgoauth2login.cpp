@@ -1,7 +1,7 @@
 #include "cloud/google/googleoauth2.h"
 #include "devtools/testregistry.h"
 #include "tests/support/contactsservice.h"
-#include "ui/dlgoauth2login.h"
+#include "ui/dialogs/dlgoauth2login.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -7,11 +7,11 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/xvfbtest.h"
-#include "ui/kivaraplugins/kivdelegate.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivkeysequence.h"
-#include "ui/tabdatiview.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/tableview/kivdelegate.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -10,8 +10,8 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/flex/finventorybasewindow.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -12,9 +12,9 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
-#include "ui/kiv80.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,15 +18,15 @@
 #include "system/cstart.h"
 #include "tests/kivapp/contbase/journal/journalbooks.h"
 #include "tests/support/documentbuilder.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
 #include "ui/panels/dlgfindandreplace.h"
 #include "ui/panels/wdgfindlist.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -17,12 +17,12 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/modalanswer.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QFileDialog>

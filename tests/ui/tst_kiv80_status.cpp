@@ -25,11 +25,11 @@
 #include "tests/support/addonfiles.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/filedialoganswer.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QFile>
 #include <QMessageBox>

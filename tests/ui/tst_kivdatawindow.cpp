@@ -8,11 +8,11 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/tabdatiview.h"
+#include "ui/settings/dlgkivcartellaimpostazionibase.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QAction>
 #include <QLayout>

@@ -21,11 +21,11 @@
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgconverttobase.h"
 #include "ui/dialogs/dlginputboxlista.h"
-#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
 #include "ui/dialogs/dlgtabbase.h"
 #include "ui/dialogs/iparametrieditor.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/settings/dlgkivcartellaimpostazionibase.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -18,8 +18,8 @@
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgestrai.h"
 #include "ui/dialogs/dlgordinarighe.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>

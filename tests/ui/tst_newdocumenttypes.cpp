@@ -32,8 +32,7 @@
 #include "tests/support/regionalsetup.h"
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/dialogs/inputdatedialog.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
+#include "ui/documentwindow/kdwindowmangager.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
@@ -45,8 +44,9 @@
 #include "ui/kivapp/flex/ftimesheetwindow.h"
 #include "ui/kivapp/flex/invoicesbasewindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
-#include "ui/programsetup.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QDialog>

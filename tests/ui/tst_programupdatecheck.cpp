@@ -7,7 +7,7 @@
 #include "portal/addonsupdater.h"
 #include "portal/kivaraportal.h"
 #include "system/cdate.h"
-#include "ui/programupdatecheck.h"
+#include "ui/mainwindow/programupdatecheck.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -14,10 +14,10 @@
 #include "tests/support/translationfiles.h"
 #include "ui/dialogs/dlgbase.h"
 #include "ui/dialogs/dlginputboxlista.h"
-#include "ui/kiv80.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/kivdatawindow.h"
-#include "ui/screencapture.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/screencapture.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "base/services/toolmgr.h"
 #include "system/cstart.h"
 #include "tests/support/xvfbtest.h"
-#include "ui/screencapture.h"
+#include "ui/mainwindow/screencapture.h"
 
 #include <QGuiApplication>
 #include <QImage>

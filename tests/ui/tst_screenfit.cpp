@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "ui/screenfit.h"
+#include "ui/mainwindow/screenfit.h"
 
 #include <QApplication>
 #include <QFont>

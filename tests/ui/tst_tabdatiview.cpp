@@ -11,11 +11,11 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/regionalsetup.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/kivaraplugins/kivdelegate.h"
-#include "ui/kivaraplugins/kivlabel.h"
-#include "ui/kivaraplugins/kivtablefloatingtoolbar.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/kivdelegate.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlabel.h"
+#include "ui/widgets/kivtablefloatingtoolbar.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QComboBox>
 #include <QHeaderView>

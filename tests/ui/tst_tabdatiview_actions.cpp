@@ -12,11 +12,11 @@
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kivaraplugins/kivdelegate.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
-#include "ui/kivkeysequence.h"
-#include "ui/tabdatiview.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/kivdelegate.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,8 +13,8 @@
 #include "tests/support/testengine.h"
 #include "ui/dialogs/dlgconverttopdfbase.h"
 #include "ui/dialogs/dlgdatitabexport.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -10,8 +10,8 @@
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QItemSelectionModel>
 #include <QTest>

@@ -13,13 +13,13 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/dlginputboxlista.h"
-#include "ui/editors/dlghtmleditor.h"
-#include "ui/kivaraplugins/kivdelegate.h"
-#include "ui/kivaraplugins/kivlabel.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivkeysequence.h"
-#include "ui/tabdatiview.h"
+#include "ui/htmleditor/dlghtmleditor.h"
+#include "ui/tableview/kivdelegate.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlabel.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -11,9 +11,9 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/testengine.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QTest>

@@ -9,8 +9,8 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/menupreferiti.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QMenu>
 #include <QPushButton>

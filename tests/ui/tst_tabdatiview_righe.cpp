@@ -11,8 +11,8 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QApplication>

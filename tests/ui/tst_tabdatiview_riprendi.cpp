@@ -11,10 +11,10 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/dlgstileriga.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivkeysequence.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QInputDialog>

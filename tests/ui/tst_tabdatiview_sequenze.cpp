@@ -9,8 +9,8 @@
 #include "devtools/testregistry.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -18,10 +18,10 @@
 #include "ui/dialogs/dlgdeftabstampa.h"
 #include "ui/dialogs/dlglistacampi.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
-#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
-#include "ui/tabreportcreator.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/tableview/tabreportcreator.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>

@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "ui/uistylekivara.h"
+#include "ui/desktop/uistylekivara.h"
 
 #include <QAction>
 #include <QApplication>

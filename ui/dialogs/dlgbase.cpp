@@ -3,7 +3,7 @@
 #include "base/services/waittoolpauser.h"
 #include "portal/helpmgr.h"
 #include "portal/kivaraportal.h"
-#include "ui/screencapture.h"
+#include "ui/mainwindow/screencapture.h"
 
 #include <QApplication>
 #include <QIcon>

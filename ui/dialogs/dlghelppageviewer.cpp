@@ -3,7 +3,7 @@
 #include "base/services/appmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "ui/appprinter.h"
+#include "ui/desktop/appprinter.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

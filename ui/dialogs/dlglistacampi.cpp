@@ -9,7 +9,7 @@
 #include "system/csystem.h"
 #include "ui/dialogs/dlgnuovocampo.h"
 #include "ui/dialogs/namedobject.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

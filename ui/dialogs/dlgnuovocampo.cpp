@@ -6,7 +6,7 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "base/values/kivpairmodel.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -8,8 +8,8 @@
 #include "ui/dialogs/dlgtreetabbase.h"
 #include "ui/dialogs/rigapreferiti.h"
 #include "ui/dialogs/tabpreferito.h"
-#include "ui/kivaraplugins/kivcombobox.h"
-#include "ui/screencapture.h"
+#include "ui/mainwindow/screencapture.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QDialogButtonBox>
 #include <QStackedWidget>

@@ -9,7 +9,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "portal/internetportal.h"
-#include "ui/appprinter.h"
+#include "ui/desktop/appprinter.h"
 
 #include <QApplication>
 #include <QBuffer>

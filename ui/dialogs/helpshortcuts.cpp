@@ -1,7 +1,7 @@
 #include "ui/dialogs/helpshortcuts.h"
 
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/dlghelppageviewer.h"
-#include "ui/kivkeysequence.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

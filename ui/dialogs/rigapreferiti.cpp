@@ -2,7 +2,7 @@
 
 #include "base/values/kivpairmodel.h"
 #include "ui/dialogs/tabpreferito.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

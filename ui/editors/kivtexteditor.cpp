@@ -8,9 +8,9 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/tabdati/htmltoreport.h"
+#include "ui/desktop/uistylekivara.h"
 #include "ui/editors/editorwindowstate.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/uistylekivara.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,7 @@
 #include "base/app/pr2app.h"
 #include "base/services/apptext.h"
 #include "base/services/cprogrversion.h"
-#include "ui/panels/programlibraries.h"
+#include "ui/settings/programlibraries.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

@@ -6,9 +6,9 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/tables/posizione.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "base/services/toolmgr.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kivdataunit.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
 
 #include <QAction>
 #include <QApplication>

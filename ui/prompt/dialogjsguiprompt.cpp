@@ -4,9 +4,9 @@
 #include "portal/helpmgr.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
-#include "ui/dialogs/asyncscriptreportcreator.h"
 #include "ui/dialogs/dlgselectperiod.h"
 #include "ui/dialogs/dlgtextviewer.h"
+#include "ui/documentwindow/asyncscriptreportcreator.h"
 #include "ui/report/dlgprintpreview2.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/prompt/dialognuovacartella.h"
 
 #include "base/prompt/opzionicreacartella.h"
-#include "ui/dialogs/dlgkivcartellacreanuova.h"
-#include "ui/dialogs/dlgkivcartellaimpostazioninuova.h"
+#include "ui/settings/dlgkivcartellacreanuova.h"
+#include "ui/settings/dlgkivcartellaimpostazioninuova.h"
 
 #include <QApplication>
 

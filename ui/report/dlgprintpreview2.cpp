@@ -13,12 +13,12 @@
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
 #include "report/outputs/waittoolreportout.h"
-#include "ui/appprinter.h"
+#include "ui/desktop/appprinter.h"
 #include "ui/dialogs/iasyncreportcreator.h"
 #include "ui/dialogs/ireportcreator.h"
-#include "ui/kivaraplugins/wdgprogress.h"
+#include "ui/mainwindow/screencapture.h"
 #include "ui/report/reportqtout.h"
-#include "ui/screencapture.h"
+#include "ui/widgets/wdgprogress.h"
 
 #include <QAction>
 #include <QActionGroup>

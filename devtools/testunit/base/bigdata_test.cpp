@@ -15,9 +15,9 @@
 #include "kivapp/contbase/parametri/prospettoparam.h"
 #include "kivapp/contbase/parametri/schedaconto_parametri.h"
 #include "kivapp/doppiaba/accountingreportdoppia.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QElapsedTimer>
 #include <QTest>

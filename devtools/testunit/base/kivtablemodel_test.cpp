@@ -11,8 +11,8 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabviewselection.h"
+#include "ui/tableview/tabviewselection.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QClipboard>

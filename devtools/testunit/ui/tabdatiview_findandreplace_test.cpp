@@ -11,10 +11,10 @@
 #include "kivapp/contbase/contbase.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QLocale>
 #include <QTest>

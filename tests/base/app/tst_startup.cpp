@@ -11,10 +11,10 @@
 #include "devtools/testregistry.h"
 #include "platform/applicationfolders.h"
 #include "tests/support/itemsbook.h"
-#include "ui/appprinter.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/kivdatawindow.h"
+#include "ui/desktop/appprinter.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
 
 #include <QCoreApplication>
 #include <QDir>

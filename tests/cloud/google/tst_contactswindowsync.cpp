@@ -11,8 +11,8 @@
 #include "tests/support/contactsservice.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dlggooglecommit.h"
-#include "ui/dlgoauth2login.h"
+#include "ui/dialogs/dlggooglecommit.h"
+#include "ui/dialogs/dlgoauth2login.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 
 #include <QAction>

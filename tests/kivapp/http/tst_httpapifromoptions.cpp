@@ -3,7 +3,7 @@
 #include "devtools/testregistry.h"
 #include "tests/kivapp/http/httpbooks.h"
 #include "tests/support/windowfixture.h"
-#include "ui/panels/dlgimpostazionibase.h"
+#include "ui/settings/dlgimpostazionibase.h"
 
 #include <QApplication>
 #include <QCheckBox>

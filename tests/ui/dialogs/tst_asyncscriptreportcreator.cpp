@@ -2,7 +2,7 @@
 #include "devtools/testregistry.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dialogs/asyncscriptreportcreator.h"
+#include "ui/documentwindow/asyncscriptreportcreator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

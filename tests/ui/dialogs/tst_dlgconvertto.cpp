@@ -8,7 +8,6 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
-#include "ui/covertoeditors.h"
 #include "ui/dialogs/dlgconverttoexcelbase.h"
 #include "ui/dialogs/dlgconverttohtmlbase.h"
 #include "ui/dialogs/dlgconverttojcsvbase.h"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/tabconverttohtmloptions.h"
 #include "ui/dialogs/tabconverttopdfbase.h"
 #include "ui/dialogs/tabconverttoxmlbase.h"
+#include "ui/documentwindow/covertoeditors.h"
 #include "ui/kivapp/contbase/dlgconverttopdfcontabase.h"
 
 #include <QCheckBox>

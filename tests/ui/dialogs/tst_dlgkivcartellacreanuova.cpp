@@ -10,8 +10,8 @@
 #include "system/languagedll.h"
 #include "tests/support/newfiledialog.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/dialogs/dlgkivcartellacreanuova.h"
-#include "ui/dialogs/dlgkivcartellaimpostazioninuova.h"
+#include "ui/settings/dlgkivcartellacreanuova.h"
+#include "ui/settings/dlgkivcartellaimpostazioninuova.h"
 
 #include <QCheckBox>
 #include <QComboBox>

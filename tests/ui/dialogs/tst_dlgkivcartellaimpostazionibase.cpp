@@ -20,12 +20,12 @@
 #include "tests/support/tabledump.h"
 #include "tests/support/translationfiles.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
-#include "ui/dialogs/tabkivcartella.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
-#include "ui/kivdatawindow.h"
-#include "ui/programsetup.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
+#include "ui/settings/dlgkivcartellaimpostazionibase.h"
+#include "ui/settings/tabkivcartella.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlglistacampi.h"
 #include "ui/dialogs/dlgnuovocampo.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -14,7 +14,7 @@
 #include "ui/dialogs/dlglistacampi.h"
 #include "ui/dialogs/dlglistatabelle.h"
 #include "ui/dialogs/dlgnuovavista.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/prompt/dialogsetuptabelleprompt.h"
 
 #include <QAction>

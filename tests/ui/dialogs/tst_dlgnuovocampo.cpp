@@ -6,7 +6,7 @@
 #include "system/cstringconversione.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlgnuovocampo.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

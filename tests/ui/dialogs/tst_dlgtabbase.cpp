@@ -13,7 +13,7 @@
 #include "ui/dialogs/dlgtreetabbase.h"
 #include "ui/dialogs/rigapreferiti.h"
 #include "ui/dialogs/tabpreferito.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -4,12 +4,12 @@
 #include "portal/helpmgr.h"
 #include "system/cstart.h"
 #include "tests/support/modalanswer.h"
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/dlghelppageviewer.h"
 #include "ui/dialogs/helpmessagebox.h"
 #include "ui/dialogs/helpshortcuts.h"
-#include "ui/kiv80.h"
-#include "ui/kivkeysequence.h"
-#include "ui/programsetup.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
 
 #include <QAction>
 #include <QApplication>

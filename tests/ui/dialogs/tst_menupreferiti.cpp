@@ -5,9 +5,9 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dialogs/actionpreferiti.h"
-#include "ui/dialogs/menucomposizionipreferite.h"
 #include "ui/dialogs/menupreferiti.h"
+#include "ui/documentwindow/actionpreferiti.h"
+#include "ui/documentwindow/menucomposizionipreferite.h"
 
 #include <QMdiSubWindow>
 #include <QMenu>

@@ -17,9 +17,9 @@
 #include "ui/dialogs/dlgselezionarighe.h"
 #include "ui/dialogs/tabestraifiltra.h"
 #include "ui/dialogs/tabestraiordina.h"
-#include "ui/editorestrairighe.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/editorestrairighe.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,11 +9,11 @@
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
 #include "tests/support/windowfixture.h"
-#include "ui/editors/dlghtmleditor.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/htmleditor/dlghtmleditor.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

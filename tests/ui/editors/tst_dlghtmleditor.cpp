@@ -3,8 +3,8 @@
 #include "tests/support/previewtext.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
-#include "ui/editors/dlghtmleditor.h"
 #include "ui/editors/htmleditorlibrary.h"
+#include "ui/htmleditor/dlghtmleditor.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/xvfbtest.h"
-#include "ui/editors/dlghtmleditor.h"
+#include "ui/htmleditor/dlghtmleditor.h"
 
 #include <QAction>
 #include <QClipboard>

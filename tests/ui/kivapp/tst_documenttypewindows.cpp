@@ -17,14 +17,14 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/tabledump.h"
-#include "ui/kiv80.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivapp/flex/invoicesbasewindow.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
 #include "ui/kivapp/tsfiles/qttsfileswindow.h"
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
-#include "ui/kivunitview.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QDesktopServices>

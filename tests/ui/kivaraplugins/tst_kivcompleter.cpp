@@ -8,11 +8,11 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/testengine.h"
-#include "ui/kivaraplugins/kivcompleter.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/smartlistmodel.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivcompleter.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/smartlistmodel.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

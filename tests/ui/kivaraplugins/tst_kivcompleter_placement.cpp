@@ -4,9 +4,9 @@
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/testengine.h"
 #include "tests/support/xvfbtest.h"
-#include "ui/kivaraplugins/kivcompleter.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
+#include "ui/widgets/kivcompleter.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QFrame>

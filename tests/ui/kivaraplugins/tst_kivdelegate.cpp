@@ -8,13 +8,13 @@
 #include "tests/support/documentbuilder.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/dlginputboxlista.h"
-#include "ui/editors/dlghtmleditor.h"
-#include "ui/kivaraplugins/kivdelegate.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivnumericvalidator.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivkeysequence.h"
+#include "ui/htmleditor/dlghtmleditor.h"
+#include "ui/tableview/kivdelegate.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivnumericvalidator.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,9 +7,9 @@
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>

@@ -1,8 +1,8 @@
 #include "devtools/testregistry.h"
-#include "ui/kivaraplugins/kivcompleter.h"
-#include "ui/kivaraplugins/kivdelegate.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivkeysequence.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/tableview/kivdelegate.h"
+#include "ui/widgets/kivcompleter.h"
+#include "ui/widgets/kivlineedit.h"
 
 #include <QFocusEvent>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "devtools/testregistry.h"
-#include "ui/kivaraplugins/kivhorizontalheaderview.h"
-#include "ui/kivaraplugins/kivtablefloatingtoolbar.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/kivverticalheaderview.h"
-#include "ui/kivkeysequence.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/widgets/kivhorizontalheaderview.h"
+#include "ui/widgets/kivtablefloatingtoolbar.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/kivverticalheaderview.h"
 
 #include <QLineEdit>
 #include <QRandomGenerator>

@@ -1,14 +1,14 @@
 #include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
-#include "ui/kivaraplugins/kivcombobox.h"
-#include "ui/kivaraplugins/kivlabel.h"
-#include "ui/kivaraplugins/kivlistwidget.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/kivaraplugins/waitwidget.h"
-#include "ui/kivaraplugins/wdgprogress.h"
-#include "ui/kivaraplugins/wdgstatustext.h"
-#include "ui/kivkeysequence.h"
-#include "ui/tabviewselection.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/tableview/tabviewselection.h"
+#include "ui/widgets/kivcombobox.h"
+#include "ui/widgets/kivlabel.h"
+#include "ui/widgets/kivlistwidget.h"
+#include "ui/widgets/kivtabwidget.h"
+#include "ui/widgets/waitwidget.h"
+#include "ui/widgets/wdgprogress.h"
+#include "ui/widgets/wdgstatustext.h"
 
 #include <QAbstractButton>
 #include <QLabel>

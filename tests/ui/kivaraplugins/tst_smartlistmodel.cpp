@@ -1,5 +1,5 @@
 #include "devtools/testregistry.h"
-#include "ui/kivaraplugins/smartlistmodel.h"
+#include "ui/widgets/smartlistmodel.h"
 
 #include <QFontMetrics>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #include "tests/support/xvfbtest.h"
-#include "ui/kivaraplugins/kivlabel.h"
-#include "ui/kivaraplugins/kivlistwidget.h"
-#include "ui/kivaraplugins/wdgprogress.h"
+#include "ui/widgets/kivlabel.h"
+#include "ui/widgets/kivlistwidget.h"
+#include "ui/widgets/wdgprogress.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/modalanswer.h"
-#include "ui/kiv80.h"
+#include "ui/mainwindow/kiv80.h"
 #include "ui/panels/dlgabout.h"
 
 #include <QAction>

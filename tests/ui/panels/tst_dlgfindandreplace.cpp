@@ -13,10 +13,10 @@
 #include "devtools/testregistry.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/xvfbtest.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/panels/dlgfindandreplace.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QCheckBox>

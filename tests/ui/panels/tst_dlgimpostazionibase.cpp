@@ -13,11 +13,11 @@
 #include "system/languagedll.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/translationfiles.h"
-#include "ui/kiv80.h"
-#include "ui/panels/dlgimpostazionibase.h"
-#include "ui/panels/tabsviluppatori.h"
-#include "ui/panels/tabsysteminfo.h"
-#include "ui/panels/testmgr.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/settings/dlgimpostazionibase.h"
+#include "ui/settings/tabsviluppatori.h"
+#include "ui/settings/tabsysteminfo.h"
+#include "ui/settings/testmgr.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
 #include "tests/support/regionalsetup.h"
-#include "ui/panels/infologgermodel.h"
-#include "ui/panels/infologgerstring.h"
-#include "ui/panels/tabsysteminfo.h"
+#include "ui/settings/infologgermodel.h"
+#include "ui/settings/infologgerstring.h"
+#include "ui/settings/tabsysteminfo.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,7 +9,7 @@
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/panels/wdgfindlist.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "tests/support/deploymentsettings.h"
 #include "tests/support/testengine.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/panels/wdgmessagelist.h"
 
 #include <QAction>

@@ -13,8 +13,8 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/localhttpsserver.h"
 #include "tests/support/modalanswer.h"
-#include "ui/kiv80.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/mainwindow/kiv80.h"
 #include "ui/panels/dlgfileslist.h"
 #include "ui/panels/winstartpage.h"
 

@@ -21,9 +21,9 @@
 #include "ui/dialogs/dlgsaveanddisplay.h"
 #include "ui/dialogs/iasyncreportcreator.h"
 #include "ui/dialogs/ireportcreator.h"
-#include "ui/kivaraplugins/wdgprogress.h"
 #include "ui/report/dlgnumerazionepagina.h"
 #include "ui/report/dlgprintpreview2.h"
+#include "ui/widgets/wdgprogress.h"
 
 #include <QAction>
 #include <QApplication>

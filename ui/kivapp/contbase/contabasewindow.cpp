@@ -30,9 +30,9 @@
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "report/css/csspagesize.h"
 #include "report/outputs/qtmarginsf.h"
-#include "ui/covertoeditors.h"
 #include "ui/dialogs/ireportcreator.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
+#include "ui/documentwindow/covertoeditors.h"
 #include "ui/kivapp/cassa/reportsemplicecreator.h"
 #include "ui/kivapp/contbase/dlgcontbaseimpostazionibase.h"
 #include "ui/kivapp/contbase/dlgcontrollaconta.h"
@@ -47,7 +47,7 @@
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/etichettecreator.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -13,9 +13,9 @@
 #include "kivapp/doppiaba/cd_importacambi.h"
 #include "kivapp/doppiaba/cd_importamovcassa.h"
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
-#include "ui/archivetool.h"
+#include "ui/dialogs/archivetool.h"
+#include "ui/documentwindow/filtertools.h"
 #include "ui/kivapp/contbase/dlgimportaincontabilita.h"
-#include "ui/kivapp/filtri/filtertools.h"
 
 #include <QAction>
 #include <QDir>

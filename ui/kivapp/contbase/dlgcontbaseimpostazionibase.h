@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/dlgkivcartellaimpostazionibase.h"
+#include "ui/settings/dlgkivcartellaimpostazionibase.h"
 
 class ContBase;
 class DatiBaseConta;

@@ -16,7 +16,7 @@
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "system/cdecimal.h"
-#include "ui/dialogs/actionpreferiti.h"
+#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/kivapp/contbase/doppiabaseprospettoeditor.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseimpostazionibase.h"

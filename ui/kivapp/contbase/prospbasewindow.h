@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/kivdatawindow.h"
 
 class ContProsp1;
 class QAction;

@@ -7,11 +7,11 @@
 #include "kivapp/filtri/scriptobjects/scripttest.h"
 #include "kivapp/filtri/scriptobjects/scripttestresults.h"
 #include "portal/helpmgr.h"
-#include "ui/desktoptool.h"
+#include "ui/desktop/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/kivdatawindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -10,18 +10,18 @@
 #include "kivapp/filtri/addons/filteraddonslibrary.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
 #include "kivapp/filtri/jsscriptmsg.h"
-#include "kivapp/filtri/jsscripts/jstools.h"
 #include "kivapp/filtri/jsscripts/jsrunstops.h"
+#include "kivapp/filtri/jsscripts/jstools.h"
 #include "kivapp/filtri/jsscripts/jswatchdog.h"
 #include "portal/addonsupdater.h"
 #include "portal/helpmgr.h"
 #include "system/cdate.h"
-#include "ui/desktoptool.h"
+#include "ui/desktop/desktoptool.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/dialogs/kivmessagebox.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/filtri/dlgdetailsaddon.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/kivdatawindow.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

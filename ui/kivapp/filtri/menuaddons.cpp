@@ -6,9 +6,9 @@
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/qmlviewlibrary.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/kivdatawindow.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "ui/kivapp/filtri/menuaddonsdatev.h"
 
 #include "base/document/kivcartella.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 

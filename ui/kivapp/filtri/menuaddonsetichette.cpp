@@ -9,12 +9,12 @@
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "kivapp/flex/strustampaetichette.h"
 #include "system/langmodule.h"
-#include "ui/dialogs/actionpreferiti.h"
+#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/kivapp/flex/etichettecreator.h"
 #include "ui/kivapp/flex/formatietichetteeditor.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
-#include "ui/tabviewselection.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/tableview/tabviewselection.h"
 
 #include <QSharedPointer>
 

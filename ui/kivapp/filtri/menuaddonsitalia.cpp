@@ -10,13 +10,13 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
 #include "kivapp/reportivaitalia/daticontribuente.h"
-#include "ui/dialogs/actionpreferiti.h"
 #include "ui/dialogs/modificheapplicateconnector.h"
+#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/kivapp/contbase/singleentryjournaleditor.h"
 #include "ui/kivapp/reportivaitalia/dlgivaitaliadaticontribuente.h"
 #include "ui/kivapp/reportivaitalia/reportivaitaliacreator.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/filtri/menuaddonsresource.h"
-#include "ui/kivdatawindow.h"
 
 #include <QSharedPointer>
 

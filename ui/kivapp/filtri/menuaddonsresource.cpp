@@ -1,8 +1,8 @@
 #include "ui/kivapp/filtri/menuaddonsresource.h"
 
 #include "kivapp/filtri/addons/resourceaddonslibrary.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/kivdatawindow.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kivdatawindow.h"
 
 MenuAddonsResource::MenuAddonsResource(
     const QString& modulePrefix, KivDataWindow* documentWindow, QWidget* parent)

@@ -12,12 +12,12 @@
 #include "portal/helpmgr.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/inputdialog.h"
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
-#include "ui/kivkeysequence.h"
-#include "ui/kivunitview.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/kivunitview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QMenu>

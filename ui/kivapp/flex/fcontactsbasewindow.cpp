@@ -10,8 +10,8 @@
 #include "base/tables/tiporiga.h"
 #include "kivapp/flex/fcontacts.h"
 #include "ui/kivapp/flex/dlgcopiaemail.h"
-#include "ui/tabdatiview.h"
-#include "ui/tabviewselection.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/tableview/tabviewselection.h"
 
 #include <QAction>
 #include <QClipboard>

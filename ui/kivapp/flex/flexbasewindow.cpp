@@ -6,12 +6,12 @@
 #include "base/values/contcampo.h"
 #include "base/values/listacontcampo.h"
 #include "kivapp/flex/flex.h"
+#include "ui/desktop/kivkeysequence.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/etichettecreator.h"
-#include "ui/kivkeysequence.h"
-#include "ui/kivunitview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/kivunitview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QMenu>

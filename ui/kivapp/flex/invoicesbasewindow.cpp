@@ -18,8 +18,8 @@
 #include "system/systemmsg.h"
 #include "system/textdef.h"
 #include "ui/dialogs/dlgtextviewer.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -12,9 +12,9 @@
 #include "system/setupinternazionale.h"
 #include "ui/dialogs/kivmessagebox.h"
 #include "ui/dialogs/namedobject.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/invoices/gruppolayoutstampeclienti.h"
-#include "ui/kivdatawindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

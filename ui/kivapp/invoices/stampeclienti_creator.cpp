@@ -22,11 +22,11 @@
 #include "report/css/cssstyle.h"
 #include "report/css/cssstylesheet.h"
 #include "report/document/documentnode.h"
-#include "ui/kivapp/filtri/filtertools.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/invoices/dlgstampaestratti.h"
 #include "ui/kivapp/invoices/dlgstampafatture.h"
 #include "ui/kivapp/invoices/dlgstamparichiami.h"
-#include "ui/kivdatawindow.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -3,8 +3,8 @@
 #include "base/app/pr2app.h"
 #include "base/tables/kivdataunit.h"
 #include "kivapp/payroll/payroll.h"
-#include "ui/kivkeysequence.h"
-#include "ui/kivunitview.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,8 +6,8 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "kivapp/tsfiles/qttsfiles.h"
-#include "ui/kivkeysequence.h"
-#include "ui/kivunitview.h"
+#include "ui/desktop/kivkeysequence.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QMenu>

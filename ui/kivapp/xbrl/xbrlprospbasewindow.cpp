@@ -20,7 +20,7 @@
 #include "kivapp/xbrl/xbrltojavascript.h"
 #include "system/cdate.h"
 #include "ui/dialogs/inputdialog.h"
-#include "ui/kivunitview.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -6,11 +6,11 @@
 #include "devtools/scopedcartella.h"
 #include "devtools/testregistry.h"
 #include "devtools/testsuite.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kivaraplugins/kivlineedit.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kdwindowmangager.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivlineedit.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -24,7 +24,7 @@
 #include "ui/kivapp/cassa/reportsemplicegruppicreator.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -15,7 +15,7 @@
 #include "ui/kivapp/cassa/dlgreportsemplicegruppi.h"
 #include "ui/kivapp/cassa/reportsemplicegruppicreator.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampaincludi.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

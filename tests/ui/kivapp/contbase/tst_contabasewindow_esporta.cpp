@@ -16,8 +16,8 @@
 #include "ui/dialogs/iparametrieditor.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/contbase/tabopzioniiva.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -23,8 +23,8 @@
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgdoppiariportasaldi.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "ui/kivapp/contbase/doppiabaseprospettoeditor.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -10,7 +10,7 @@
 #include "tests/support/scopedmanagers.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgcreadifferenzecambio.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabaseprospetto.h"
 #include "ui/kivapp/doppiaba/tabdoppiabaseprospetto.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -17,7 +17,7 @@
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampa_2jc.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampadevelopers.h"
 #include "ui/kivapp/doppiaba/tabdoppiabasestampasezionijc.h"
-#include "ui/kivaraplugins/kivcombobox.h"
+#include "ui/widgets/kivcombobox.h"
 
 #include <QCheckBox>
 #include <QDomDocument>

@@ -12,7 +12,7 @@
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/tabledump.h"
-#include "ui/editors/dlghtmleditor.h"
+#include "ui/htmleditor/dlghtmleditor.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/doppiaba/dlgdoppiabasestampa.h"
 #include "ui/kivapp/doppiaba/doppiabasestampacreator.h"

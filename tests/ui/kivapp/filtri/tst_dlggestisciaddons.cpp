@@ -1,13 +1,13 @@
 #include "base/document/kivcartella.h"
 #include "devtools/testregistry.h"
-#include "kivapp/filtri/scriptobjects/scripttest.h"
 #include "kivapp/filtri/addons/systemaddonslibrary.h"
+#include "kivapp/filtri/scriptobjects/scripttest.h"
 #include "tests/support/addonfiles.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/dlggestiscifiltri.h"
-#include "ui/kivdatawindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,9 +13,9 @@
 #include "tests/support/tabledump.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
-#include "ui/kivapp/filtri/filtertools.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/filtertools.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

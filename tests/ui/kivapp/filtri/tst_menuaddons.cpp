@@ -9,11 +9,11 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
+#include "ui/documentwindow/kivdatawindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/filtri/dlggestisciaddons.h"
 #include "ui/kivapp/filtri/menuaddons.h"
 #include "ui/kivapp/filtri/menuaddonsresource.h"
-#include "ui/kivdatawindow.h"
 
 #include <QFileDialog>
 #include <QJsonArray>

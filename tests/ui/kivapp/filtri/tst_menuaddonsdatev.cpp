@@ -10,7 +10,7 @@
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/filtri/menuaddonsdatev.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QJsonArray>

@@ -18,15 +18,15 @@
 #include "tests/support/previewtext.h"
 #include "tests/support/scopedmanagers.h"
 #include "tests/support/windowfixture.h"
-#include "ui/dialogs/actionpreferiti.h"
+#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/dlgrubricaformatietichette.h"
 #include "ui/kivapp/flex/dlgrubricastampa.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
 #include "ui/kivapp/flex/tabpagesettingslabel.h"
-#include "ui/kivaraplugins/kivtableview.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QDialogButtonBox>
 #include <QDomDocument>

@@ -11,14 +11,14 @@
 #include "tests/support/addonfiles.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/dialogs/actionpreferiti.h"
+#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
 #include "ui/kivapp/contbase/dlgsingleentryjournal.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/filtri/menuaddonsitalia.h"
 #include "ui/kivapp/reportivaitalia/dlgivaitaliadaticontribuente.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QTest>

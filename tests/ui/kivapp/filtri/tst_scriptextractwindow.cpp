@@ -3,8 +3,8 @@
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kivdatawindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/documentwindow/kivdatawindow.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QTest>
 

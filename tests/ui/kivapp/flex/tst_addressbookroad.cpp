@@ -25,14 +25,14 @@
 #include "tests/support/newfiledialog.h"
 #include "tests/support/xvfbtest.h"
 #include "ui/dialogs/dlginputboxlista.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
+#include "ui/documentwindow/kdwindowmangager.h"
 #include "ui/kivapp/flex/dlgcopiaemail.h"
 #include "ui/kivapp/flex/etichettecreator.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/programsetup.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QApplication>

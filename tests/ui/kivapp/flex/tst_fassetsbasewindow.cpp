@@ -18,9 +18,9 @@
 #include "ui/kivapp/contbase/dlgsoloperiodo.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/fassetsbasewindow.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QAction>
 #include <QHeaderView>

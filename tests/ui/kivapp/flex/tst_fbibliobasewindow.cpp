@@ -9,7 +9,7 @@
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/dlgritornolibri.h"
 #include "ui/kivapp/flex/fbibliobasewindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

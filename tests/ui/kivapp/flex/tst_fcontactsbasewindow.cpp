@@ -23,10 +23,10 @@
 #include "ui/kivapp/flex/dlgcopiaemail.h"
 #include "ui/kivapp/flex/etichettecreator.h"
 #include "ui/kivapp/flex/fcontactsbasewindow.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QAction>
 #include <QApplication>

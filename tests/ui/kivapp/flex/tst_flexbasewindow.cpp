@@ -15,7 +15,7 @@
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlginputboxlista.h"
 #include "ui/kivapp/flex/flexbasewindow.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QLabel>
 #include <QListView>

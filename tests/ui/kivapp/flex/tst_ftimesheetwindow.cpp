@@ -13,10 +13,10 @@
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kiv80.h"
 #include "ui/kivapp/flex/ftimesheetwindow.h"
-#include "ui/kivunitview.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/tableview/kivunitview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QMenu>

@@ -20,10 +20,10 @@
 #include "ui/dialogs/dlgtextviewer.h"
 #include "ui/kivapp/filtri/menuaddonsetichette.h"
 #include "ui/kivapp/flex/invoicesbasewindow.h"
-#include "ui/kivaraplugins/kivtabwidget.h"
-#include "ui/kivunitview.h"
 #include "ui/prompt/dialogjsguiprompt.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/kivunitview.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtabwidget.h"
 
 #include <QAction>
 #include <QDir>

@@ -23,13 +23,13 @@
 #include "tests/support/localhttpsserver.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/newfiledialog.h"
-#include "ui/kdwindowmangager.h"
-#include "ui/kiv80.h"
+#include "ui/documentwindow/kdwindowmangager.h"
 #include "ui/kivapp/flex/dlgritornolibri.h"
 #include "ui/kivapp/flex/fbibliobasewindow.h"
-#include "ui/kivaraplugins/kivtableview.h"
-#include "ui/programsetup.h"
-#include "ui/tabdatiview.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/mainwindow/programsetup.h"
+#include "ui/tableview/tabdatiview.h"
+#include "ui/widgets/kivtableview.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

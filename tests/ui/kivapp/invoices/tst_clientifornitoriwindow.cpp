@@ -23,7 +23,7 @@
 #include "ui/kivapp/invoices/dlgschedaclientifornitori.h"
 #include "ui/kivapp/invoices/richiami_creator.h"
 #include "ui/report/dlgprintpreview2.h"
-#include "ui/tabdatiview.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QAction>
 #include <QCheckBox>

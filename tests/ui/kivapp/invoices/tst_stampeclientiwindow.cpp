@@ -20,7 +20,7 @@
 #include "tests/support/deploymentsettings.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/previewtext.h"
-#include "ui/kdwindowmangager.h"
+#include "ui/documentwindow/kdwindowmangager.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/invoices/dlgstampaestratti.h"
 #include "ui/kivapp/invoices/dlgstampafatture.h"

@@ -10,9 +10,9 @@
 #include "tests/kivapp/payroll/payrolldocument.h"
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kiv80.h"
 #include "ui/kivapp/payroll/payrollbasewindow.h"
-#include "ui/kivunitview.h"
+#include "ui/mainwindow/kiv80.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QEvent>

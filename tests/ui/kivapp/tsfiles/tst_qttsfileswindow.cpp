@@ -10,11 +10,11 @@
 #include "tests/support/filedialoganswer.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/windowfixture.h"
-#include "ui/kiv80.h"
 #include "ui/kivapp/tsfiles/qttsfileswindow.h"
-#include "ui/kivunitview.h"
+#include "ui/mainwindow/kiv80.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialoguserprompt.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QMenu>

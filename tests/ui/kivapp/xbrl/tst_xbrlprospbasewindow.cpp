@@ -12,7 +12,7 @@
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/inputfiledialog.h"
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
-#include "ui/kivunitview.h"
+#include "ui/tableview/kivunitview.h"
 
 #include <QAction>
 #include <QFileDialog>
