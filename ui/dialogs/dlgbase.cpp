@@ -3,7 +3,7 @@
 #include "base/services/waittoolpauser.h"
 #include "portal/helpmgr.h"
 #include "portal/kivaraportal.h"
-#include "ui/mainwindow/screencapture.h"
+#include "ui/dialogs/docimagecapture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,7 +13,7 @@ DlgBase::DlgBase(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowIcon(QApplication::windowIcon());
-    screenshotShortcut = ScreenCapture::getShortcutCreateDocImage(this);
+    screenshotShortcut = DocImageCapture::getShortcut(this);
     if (screenshotShortcut)
         connect(screenshotShortcut, &QShortcut::activated, this, &DlgBase::createDocImage);
 }
@@ -31,8 +31,7 @@ QString DlgBase::className() const
 
 void DlgBase::createDocImage()
 {
-    ScreenCapture capture;
-    capture.createDocImageDialog(this, className(), true);
+    DocImageCapture::capture(this, className(), true);
 }
 
 void DlgBase::helpRequested()

@@ -6,9 +6,9 @@
 #include "portal/helpmgr.h"
 #include "ui/dialogs/dlgtabbase.h"
 #include "ui/dialogs/dlgtreetabbase.h"
+#include "ui/dialogs/docimagecapture.h"
 #include "ui/dialogs/rigapreferiti.h"
 #include "ui/dialogs/tabpreferito.h"
-#include "ui/mainwindow/screencapture.h"
 #include "ui/widgets/kivcombobox.h"
 
 #include <QDialogButtonBox>
@@ -203,9 +203,8 @@ void DlgPages<Dialog, Pages>::currentFavoritoChanged(int row)
 template<class Dialog, class Pages>
 void DlgPages<Dialog, Pages>::createDocImage()
 {
-    ScreenCapture capture;
     QWidget* corrente = pages->currentWidget();
-    capture.createDocImageDialog(dialog,
+    DocImageCapture::capture(dialog,
         corrente ? QString::fromLatin1(corrente->metaObject()->className()) : dialog->className(),
         true);
 }

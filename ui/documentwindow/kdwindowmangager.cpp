@@ -6,7 +6,6 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/storage/kivcartmgr.h"
-#include "ui/kivapp/contbase/contabasewindow.h"
 
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -28,6 +27,8 @@ std::map<int, RigaFinestra>& righeFinestre()
     static std::map<int, RigaFinestra> righe;
     return righe;
 }
+
+KDWindowMangager::ContaWindowCast contaWindowCast = nullptr;
 
 constexpr int DefaultWidth = 780;
 constexpr int DefaultHeight = 460;
@@ -52,6 +53,11 @@ void KDWindowMangager::RegistraFinestra(
     OrdineFinestra ordine, MotoreAdatto adatto, CreaFinestra crea)
 {
     righeFinestre()[ordine] = RigaFinestra { std::move(adatto), std::move(crea) };
+}
+
+void KDWindowMangager::SetContaWindowCast(ContaWindowCast cast)
+{
+    contaWindowCast = cast;
 }
 
 KDWindowMangager::KDWindowMangager(QMdiArea* area, QObject* parent)
@@ -178,7 +184,8 @@ KivCartella* KDWindowMangager::activeDocument() const
 
 ContaBaseWindow* KDWindowMangager::currentContaWindow() const
 {
-    return qobject_cast<ContaBaseWindow*>(currentKivWindow());
+    KivDataWindow* window = currentKivWindow();
+    return window && contaWindowCast ? contaWindowCast(window) : nullptr;
 }
 
 QList<KivDataWindow*> KDWindowMangager::listKivWindows(QMdiArea::WindowOrder order) const

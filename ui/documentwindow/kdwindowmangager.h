@@ -53,6 +53,10 @@ public:
     // fits gets a plain KivDataWindow. A second registration of a row
     // replaces the first.
     static void RegistraFinestra(OrdineFinestra ordine, MotoreAdatto adatto, CreaFinestra crea);
+    // The accounting windows stand above the window manager too: the program
+    // sets at start-up how a window is taken as one. Until then no window is.
+    using ContaWindowCast = ContaBaseWindow* (*)(KivDataWindow* window);
+    static void SetContaWindowCast(ContaWindowCast cast);
 
     KDWindowMangager(QMdiArea* area, QObject* parent);
 

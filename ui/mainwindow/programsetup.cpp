@@ -47,10 +47,13 @@
 #include "ui/desktop/desktoptool.h"
 #include "ui/dialogs/dlggooglecommit.h"
 #include "ui/dialogs/dlgoauth2login.h"
+#include "ui/dialogs/docimagecapture.h"
 #include "ui/dialogs/helpshortcuts.h"
+#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/documentwindow/kdwindowmangager.h"
 #include "ui/kivapp/cambi/cambibasewindow.h"
 #include "ui/kivapp/contbase/cassabasewindow.h"
+#include "ui/kivapp/contbase/contabasewindow.h"
 #include "ui/kivapp/contbase/doppiabasewindow.h"
 #include "ui/kivapp/contbase/prospbasewindow.h"
 #include "ui/kivapp/flex/fassetsbasewindow.h"
@@ -66,6 +69,8 @@
 #include "ui/kivapp/swissvat/resocontoivachcreator.h"
 #include "ui/kivapp/tsfiles/qttsfileswindow.h"
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
+#include "ui/mainwindow/screencapture.h"
+#include "ui/panels/dlgfindandreplace.h"
 #include "ui/prompt/dialogfiledialogprompt.h"
 #include "ui/prompt/dialogimportamovprompt.h"
 #include "ui/prompt/dialogjsguiprompt.h"
@@ -75,6 +80,7 @@
 #include "ui/prompt/dialoguserprompt.h"
 #include "ui/prompt/scriptdebugger.h"
 #include "ui/report/reportqtout.h"
+#include "ui/tableview/tabdatiview.h"
 
 #include <QApplication>
 
@@ -197,12 +203,28 @@ void registerServices()
     ConvertToBase::SetPendingRecalculation(&ConvertToContaBase::RunPendingRecalculation);
     ResocontoIvaChCreator::RegistraDialoghi();
     FAssetsBaseWindow::RegistraDialoghi();
+    // What the dialogs and the table view reach in the windows above them.
+    DocImageCapture::Set(&ScreenCapture::getShortcutCreateDocImage,
+        [](QWidget* widget, const QString& name, bool fromScreen) {
+            ScreenCapture().createDocImageDialog(widget, name, fromScreen);
+        });
+    TabDatiView::SetFindDialog(&DlgFindAndReplace::ShowDialog);
+    TabDatiView::SetFavouritesActionMaker(
+        [](KivDataUnit* table, const QString& id, const QString& defaultName,
+            const QString& defaultDescr, QWidget* parent) -> QAction* {
+            auto* action = new ActionPreferiti(table, id, parent);
+            if (!defaultName.isEmpty())
+                action->SetDefaultAction(defaultName, defaultDescr);
+            return action;
+        });
     registerWindows();
 }
 
 void registerWindows()
 {
     using W = KDWindowMangager;
+    W::SetContaWindowCast(
+        [](KivDataWindow* window) { return qobject_cast<ContaBaseWindow*>(window); });
     W::RegistraFinestra(
         W::FinestraDoppia, [](KivAction* motore) { return qobject_cast<ContDoppia*>(motore); },
         [](KivCartella* cartella, QWidget* parent) -> KivDataWindow* {

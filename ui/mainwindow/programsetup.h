@@ -5,8 +5,9 @@
 // through what is registered here, so they never include the layers above.
 namespace ProgramSetup {
 
-// The engines of the document types, the desktop's beep and the printing of
-// reports; once, before any document is made.
+// The engines of the document types, the desktop's beep, the printing of
+// reports and what the dialogs and the table view reach in the windows above
+// them; once, before any document is made.
 void registerServices();
 // The document window of each engine kind; part of registerServices.
 void registerWindows();

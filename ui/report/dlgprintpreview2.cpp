@@ -14,9 +14,9 @@
 #include "report/document/documentnode.h"
 #include "report/outputs/waittoolreportout.h"
 #include "ui/desktop/appprinter.h"
+#include "ui/dialogs/docimagecapture.h"
 #include "ui/dialogs/iasyncreportcreator.h"
 #include "ui/dialogs/ireportcreator.h"
-#include "ui/mainwindow/screencapture.h"
 #include "ui/report/reportqtout.h"
 #include "ui/widgets/wdgprogress.h"
 
@@ -301,7 +301,7 @@ DlgPrintPreview2::DlgPrintPreview2(QWidget* parent, Qt::WindowFlags flags)
     restoreWindowSettings();
     updateWindowTitle();
 
-    if (QShortcut* shortcut = ScreenCapture::getShortcutCreateDocImage(this))
+    if (QShortcut* shortcut = DocImageCapture::getShortcut(this))
         connect(shortcut, &QShortcut::activated, this, &DlgPrintPreview2::createDocImage);
 }
 
@@ -684,6 +684,5 @@ void DlgPrintPreview2::updateActionsEnabled()
 
 void DlgPrintPreview2::createDocImage()
 {
-    ScreenCapture capture;
-    capture.createDocImageDialog(this, QStringLiteral("DlgPrintPreview2"), true);
+    DocImageCapture::capture(this, QStringLiteral("DlgPrintPreview2"), true);
 }

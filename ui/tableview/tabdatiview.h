@@ -15,8 +15,8 @@
 #include <QPointer>
 #include <QString>
 
-class ActionPreferiti;
 class KDTabDati;
+class KivDataUnit;
 class KivDelegate;
 class KivLabel;
 class KivLineEdit;
@@ -52,6 +52,19 @@ class TabDatiView : public KivUnitView
 public:
     // The key group of the view state in the document's system keys.
     static const QString SysKeyGroup;
+
+    // The table's favourites actions (extract, sort) run their favourite in
+    // the window of the table's document, and the find commands open the
+    // find-and-replace dialog of the active document window; both stand
+    // above the table view, so the program sets them at start-up. A default
+    // name, when given, is the favourite a plain click runs. Without a maker
+    // the favourites actions are plain actions with no effect; without a
+    // find dialog the find commands open nothing.
+    using FavouritesActionMaker = QAction* (*)(KivDataUnit* table, const QString& id,
+        const QString& defaultName, const QString& defaultDescr, QWidget* parent);
+    static void SetFavouritesActionMaker(FavouritesActionMaker maker);
+    using FindDialog = void (*)(const StruFindReplace& request);
+    static void SetFindDialog(FindDialog dialog);
 
     TabDatiView(KDTabDati* table, QWidget* parent);
     ~TabDatiView() override;
@@ -435,8 +448,8 @@ private:
     QAction* renameAction = nullptr;
     QAction* gotoAction = nullptr;
     QAction* gotoOriginAction = nullptr;
-    ActionPreferiti* extractAction = nullptr;
-    ActionPreferiti* sortAction = nullptr;
+    QAction* extractAction = nullptr;
+    QAction* sortAction = nullptr;
     QAction* exportExcelAction = nullptr;
     QAction* exportHtmlAction = nullptr;
     QAction* exportJCsvAction = nullptr;

@@ -21,7 +21,6 @@
 #include "ui/desktop/kivkeysequence.h"
 #include "ui/desktop/uistylekivara.h"
 #include "ui/dialogs/kivmessagebox.h"
-#include "ui/documentwindow/actionpreferiti.h"
 #include "ui/tableview/kivdelegate.h"
 #include "ui/widgets/kivtablefloatingtoolbar.h"
 #include "ui/widgets/kivtableview.h"
@@ -54,7 +53,22 @@ void enable(std::initializer_list<QAction*> actions, bool enabled)
         action->setEnabled(enabled);
 }
 
+TabDatiView::FavouritesActionMaker favouritesActionMaker = nullptr;
+
+QAction* favouritesAction(KivDataUnit* table, const QString& id, const QString& defaultName,
+    const QString& defaultDescr, QWidget* parent)
+{
+    if (favouritesActionMaker)
+        return favouritesActionMaker(table, id, defaultName, defaultDescr, parent);
+    return new QAction(parent);
+}
+
 } // namespace
+
+void TabDatiView::SetFavouritesActionMaker(FavouritesActionMaker maker)
+{
+    favouritesActionMaker = maker;
+}
 
 QAction* TabDatiView::newAction(const char* name, const char* icon)
 {
@@ -146,18 +160,22 @@ void TabDatiView::CreateActions()
         QOverload<>::of(&TabDatiView::VaiAllaRigaCollegata));
 
     KDTabDati* table = GetTabDati();
-    extractAction = new ActionPreferiti(
-        table, QStringLiteral("EstraiRighe_") + (table ? table->GetNameXML() : QString()), this);
-    extractAction->setObjectName(QStringLiteral("actionExtractAndSortRows"));
     // Without an engine the document has no favourites to run: a plain
     // action with no effect.
+    QString defaultName;
+    QString defaultDescr;
     if (KivAction* engine = table ? table->GetKivAction() : nullptr) {
         const IPreferiti favourites = engine->EstraiRighe_Preferiti(QStringLiteral("EstraiRighe"));
-        extractAction->SetDefaultAction(QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET),
-            favourites.GetDescrPreferitoDefault());
+        defaultName = QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT_RESET);
+        defaultDescr = favourites.GetDescrPreferitoDefault();
     }
-    sortAction = new ActionPreferiti(
-        table, QStringLiteral("OrdinaRighe_") + QString::number(table ? table->GetId() : 0), this);
+    extractAction = favouritesAction(table,
+        QStringLiteral("EstraiRighe_") + (table ? table->GetNameXML() : QString()), defaultName,
+        defaultDescr, this);
+    extractAction->setObjectName(QStringLiteral("actionExtractAndSortRows"));
+    sortAction = favouritesAction(table,
+        QStringLiteral("OrdinaRighe_") + QString::number(table ? table->GetId() : 0), QString(),
+        QString(), this);
     sortAction->setObjectName(QStringLiteral("actionSortRows"));
 
     exportExcelAction = newAction("actionExportRowsExcel");

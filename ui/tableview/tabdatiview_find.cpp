@@ -15,7 +15,6 @@
 #include "base/undo/storiaundo.h"
 #include "system/languagedll.h"
 #include "ui/dialogs/inputdialog.h"
-#include "ui/panels/dlgfindandreplace.h"
 #include "ui/widgets/kivtableview.h"
 
 #include <QItemSelectionModel>
@@ -24,6 +23,8 @@
 #include <memory>
 
 namespace {
+
+TabDatiView::FindDialog findDialog = nullptr;
 
 // The bounding rectangle of a block selection (x view positions, y rows);
 // invalid for a single cell or none.
@@ -64,10 +65,16 @@ void showFindDialog(
             LanguageDll::GetInstance()->GetActiveLanguageModule());
     }
     request.selectedAreaOnly = grid->selectionModel()->selectedIndexes().size() > 1;
-    DlgFindAndReplace::ShowDialog(request);
+    if (findDialog)
+        findDialog(request);
 }
 
 } // namespace
+
+void TabDatiView::SetFindDialog(FindDialog dialog)
+{
+    findDialog = dialog;
+}
 
 void TabDatiView::TestoFind()
 {
