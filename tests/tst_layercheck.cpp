@@ -1,7 +1,7 @@
 // Every include of our own code points to a folder at or below the
-// including folder's layer, a folder of base includes only base's folders at
-// or below its own, and a module of the applications reaches only the
-// accounting base besides itself.
+// including folder's layer, a folder of base or of the window layer includes
+// only that layer's folders at or below its own, and a module of the
+// applications reaches only the accounting base besides itself.
 #include "devtools/testregistry.h"
 
 #include <QDirIterator>
@@ -51,6 +51,29 @@ int roomOf(const QString& path)
     return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
 }
 
+// The window layer's folders, lowest first; each may include only those on
+// its line or above it in this table.
+int uiRoomOf(const QString& path)
+{
+    static const QHash<QString, int> rooms {
+        { QStringLiteral("desktop"), 0 }, // style, shortcut keys, printer, the desktop's files
+        { QStringLiteral("widgets"), 1 }, // the custom widgets every window uses
+        { QStringLiteral("dialogs"), 2 }, // the dialog framework and the general dialogs
+        { QStringLiteral("report"), 3 }, // the print preview and the reports' Qt output
+        { QStringLiteral("editors"), 4 }, // the text and image editors, the texts tab
+        { QStringLiteral("settings"), 5 }, // the program's and the documents' settings
+        { QStringLiteral("tableview"), 6 }, // the table view, its cell delegate and selection
+        { QStringLiteral("documentwindow"),
+            7 }, // the document window, the window manager, favourites actions, add-on runs
+        { QStringLiteral("htmleditor"), 8 }, // the HTML editor, a library loaded when asked for
+        { QStringLiteral("panels"), 9 }, // the main window's panels and the find dialog
+        { QStringLiteral("kivapp"), 10 }, // the windows and dialogs of the applications
+        { QStringLiteral("prompt"), 11 }, // the dialogs that answer the engines' questions
+        { QStringLiteral("mainwindow"), 12 }, // the main window, the program's start and set-up
+    };
+    return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
+}
+
 // The module of an applications path ("kivapp/cassa/contcassa.h" gives "cassa").
 QString moduleOf(const QString& path)
 {
@@ -90,6 +113,16 @@ QString checkInclude(const QString& file, const QString& included)
                 .arg(
                     included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
     }
+    if (from == QLatin1String("ui") && to == from) {
+        const int fromRoom = uiRoomOf(file);
+        const int toRoom = uiRoomOf(included);
+        if (fromRoom < 0 || toRoom < 0)
+            return QStringLiteral("a folder of ui has no place in the order");
+        if (toRoom > fromRoom)
+            return QStringLiteral("ui/%1 sits above ui/%2")
+                .arg(
+                    included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
+    }
     if (from == QLatin1String("kivapp") && to == from) {
         const QString fromModule = moduleOf(file);
         const QString toModule = moduleOf(included);
@@ -110,6 +143,8 @@ class LayerCheck : public QObject
 private slots:
     void rulesAsStated_data();
     void rulesAsStated();
+    void windowLayerRulesAsStated_data();
+    void windowLayerRulesAsStated();
     void includesPointDownward();
 };
 
@@ -220,6 +255,76 @@ void LayerCheck::rulesAsStated_data()
 }
 
 void LayerCheck::rulesAsStated()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, included);
+    QFETCH(bool, allowed);
+    QCOMPARE(checkInclude(file, included).isEmpty(), allowed);
+}
+
+void LayerCheck::windowLayerRulesAsStated_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("included");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("room to itself") << "ui/tableview/tabdatiview_find.cpp"
+                                    << "ui/tableview/tabdatiview.h" << true;
+    QTest::newRow("widgets to the desktop") << "ui/widgets/kivtableview.cpp"
+                                            << "ui/desktop/kivkeysequence.h" << true;
+    QTest::newRow("table view to widgets and dialogs") << "ui/tableview/kivdelegate.cpp"
+                                                       << "ui/dialogs/kivmessagebox.h" << true;
+    QTest::newRow("document window to the table view") << "ui/documentwindow/kivdatawindow.cpp"
+                                                       << "ui/tableview/tabdatiview.h" << true;
+    QTest::newRow("accounting windows to the document window")
+        << "ui/kivapp/contbase/contabasewindow.h"
+        << "ui/documentwindow/kivdatawindow.h" << true;
+    QTest::newRow("answerers to the accounting windows")
+        << "ui/prompt/dialogimportamovprompt.cpp"
+        << "ui/kivapp/contbase/dlgimportamov.h" << true;
+    QTest::newRow("main window to every room") << "ui/mainwindow/programsetup.cpp"
+                                               << "ui/prompt/dialoguserprompt.h" << true;
+    QTest::newRow("generated form") << "ui/dialogs/tabstilenumeri.cpp"
+                                    << "ui_tabstilenumeri.h" << true;
+    QTest::newRow("desktop to widgets") << "ui/desktop/uistylekivara.cpp"
+                                        << "ui/widgets/kivlabel.h" << false;
+    QTest::newRow("widgets to dialogs") << "ui/widgets/kivlineedit.cpp"
+                                        << "ui/dialogs/kivmessagebox.h" << false;
+    QTest::newRow("dialogs to the main window") << "ui/dialogs/dlgbase.cpp"
+                                                << "ui/mainwindow/screencapture.h" << false;
+    QTest::newRow("dialogs to settings") << "ui/dialogs/dlgbase.cpp"
+                                         << "ui/settings/dlgimpostazionibase.h" << false;
+    QTest::newRow("print preview to the main window") << "ui/report/dlgprintpreview2.cpp"
+                                                      << "ui/mainwindow/screencapture.h" << false;
+    QTest::newRow("editors to the HTML editor") << "ui/editors/kivtexteditor.cpp"
+                                                << "ui/htmleditor/dlghtmleditor.h" << false;
+    QTest::newRow("settings to the table view") << "ui/settings/tabkivcartella.cpp"
+                                                << "ui/tableview/tabdatiview.h" << false;
+    QTest::newRow("table view to the document window")
+        << "ui/tableview/tabdatiview_actions.cpp"
+        << "ui/documentwindow/actionpreferiti.h" << false;
+    QTest::newRow("document window to the HTML editor") << "ui/documentwindow/kivdatawindow.cpp"
+                                                        << "ui/htmleditor/dlghtmleditor.h" << false;
+    QTest::newRow("HTML editor to panels") << "ui/htmleditor/dlghtmleditor_run.cpp"
+                                           << "ui/panels/wdgoutput.h" << false;
+    QTest::newRow("panels to the accounting windows")
+        << "ui/panels/wdgfindlist.cpp"
+        << "ui/kivapp/contbase/contabasewindow.h" << false;
+    QTest::newRow("window manager to the accounting windows")
+        << "ui/documentwindow/kdwindowmangager.cpp"
+        << "ui/kivapp/contbase/contabasewindow.h" << false;
+    QTest::newRow("accounting windows to the answerers") << "ui/kivapp/contbase/contabasewindow.cpp"
+                                                         << "ui/prompt/dialoguserprompt.h" << false;
+    QTest::newRow("answerers to the main window") << "ui/prompt/dialoguserprompt.cpp"
+                                                  << "ui/mainwindow/kiv80.h" << false;
+    QTest::newRow("a loose file of ui") << "ui/x.cpp"
+                                        << "ui/dialogs/dlgbase.h" << false;
+    QTest::newRow("an include of a loose file of ui") << "ui/mainwindow/kiv80.cpp"
+                                                      << "ui/kiv80.h" << false;
+    QTest::newRow("a ui folder out of the order") << "ui/misc/x.cpp"
+                                                  << "ui/dialogs/dlgbase.h" << false;
+}
+
+void LayerCheck::windowLayerRulesAsStated()
 {
     QFETCH(QString, file);
     QFETCH(QString, included);
