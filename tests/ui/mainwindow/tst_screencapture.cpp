@@ -165,6 +165,7 @@ private slots:
     void folderKeptOnCancelAndRememberedAfterSave();
     void waitKeepsOtherEventsFlowing();
     void pictureIsReadFromTheScreen();
+    void dialogsShortcutSavesItsPicture();
 };
 
 void ScreenCaptureTest::shortcutOnlyWithBothOptions_data()
@@ -441,6 +442,27 @@ void ScreenCaptureTest::pictureIsReadFromTheScreen()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(QFileInfo(messages.first().testo).fileName(), QStringLiteral("away_en.png"));
     QCOMPARE(messages.first().valore, QStringLiteral("Error saving image"));
+}
+
+// The dialogs stand below the tool; the program's start-up gives them its
+// shortcut and its capture.
+void ScreenCaptureTest::dialogsShortcutSavesItsPicture()
+{
+    Program program;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Probe dialog(nullptr);
+    dialog.resize(300, 200);
+    dialog.show();
+    const QList<QShortcut*> shortcuts = dialog.findChildren<QShortcut*>();
+    QCOMPARE(shortcuts.size(), 1);
+    const QString saveAs = dir.filePath(QStringLiteral("probe.png"));
+    QObject scope;
+    auto answers = answerTaskAndFile(&scope, -1, saveAs);
+    emit shortcuts.first()->activated();
+    QVERIFY(answers->fileDialogShown);
+    QCOMPARE(QFileInfo(answers->proposal).fileName(), QStringLiteral("dlgbase_en.png"));
+    QVERIFY(!QImage(saveAs).isNull());
 }
 
 KIVARA_REGISTER_TEST(ScreenCaptureTest)
