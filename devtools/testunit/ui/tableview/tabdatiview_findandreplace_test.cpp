@@ -1,4 +1,4 @@
-#include "devtools/testunit/ui/tabdatiview_findandreplace_test.h"
+#include "devtools/testunit/ui/tableview/tabdatiview_findandreplace_test.h"
 
 #include "base/document/kivcartella.h"
 #include "base/services/findmgr.h"

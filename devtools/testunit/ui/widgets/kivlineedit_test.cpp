@@ -1,4 +1,4 @@
-#include "devtools/testunit/ui/kivaraplugins/kivlineedit_test.h"
+#include "devtools/testunit/ui/widgets/kivlineedit_test.h"
 
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
