@@ -1,7 +1,7 @@
 // Every include of our own code points to a folder at or below the
-// including folder's layer, a folder of base or of the window layer includes
-// only that layer's folders at or below its own, and a module of the
-// applications reaches only the accounting base besides itself.
+// including folder's layer, a folder of base includes only base's folders at
+// or below its own, and a module of the applications reaches only the
+// accounting base besides itself.
 #include "devtools/testregistry.h"
 
 #include <QDirIterator>
@@ -52,7 +52,7 @@ int roomOf(const QString& path)
 }
 
 // The window layer's folders, lowest first; each may include only those on
-// its line or above it in this table.
+// its line or above it in this table; a file loose in ui itself has no place.
 int uiRoomOf(const QString& path)
 {
     static const QHash<QString, int> rooms {
@@ -63,8 +63,7 @@ int uiRoomOf(const QString& path)
         { QStringLiteral("editors"), 4 }, // the text and image editors, the texts tab
         { QStringLiteral("settings"), 5 }, // the program's and the documents' settings
         { QStringLiteral("tableview"), 6 }, // the table view, its cell delegate and selection
-        { QStringLiteral("documentwindow"),
-            7 }, // the document window, the window manager, favourites actions, add-on runs
+        { QStringLiteral("documentwindow"), 7 }, // the document window and manager, add-ons
         { QStringLiteral("htmleditor"), 8 }, // the HTML editor, a library loaded when asked for
         { QStringLiteral("panels"), 9 }, // the main window's panels and the find dialog
         { QStringLiteral("kivapp"), 10 }, // the windows and dialogs of the applications
@@ -72,6 +71,20 @@ int uiRoomOf(const QString& path)
         { QStringLiteral("mainwindow"), 12 }, // the main window, the program's start and set-up
     };
     return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
+}
+
+// Empty when an include from one file of ui to another is allowed, else why
+// not.
+QString checkWindowLayerInclude(const QString& file, const QString& included)
+{
+    const int fromRoom = uiRoomOf(file);
+    const int toRoom = uiRoomOf(included);
+    if (fromRoom < 0 || toRoom < 0)
+        return QStringLiteral("a folder of ui has no place in the order");
+    if (toRoom > fromRoom)
+        return QStringLiteral("ui/%1 sits above ui/%2")
+            .arg(included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
+    return QString();
 }
 
 // The module of an applications path ("kivapp/cassa/contcassa.h" gives "cassa").
@@ -103,6 +116,8 @@ QString checkInclude(const QString& file, const QString& included)
         return QString(); // Qt's or a library's header, or a generated file
     if (toLayer > layerOf(from))
         return QStringLiteral("%1 sits above %2").arg(to, from);
+    if (from == QLatin1String("ui") && to == from)
+        return checkWindowLayerInclude(file, included);
     if (from == QLatin1String("base") && to == from) {
         const int fromRoom = roomOf(file);
         const int toRoom = roomOf(included);
@@ -110,16 +125,6 @@ QString checkInclude(const QString& file, const QString& included)
             return QStringLiteral("a folder of base has no place in the order");
         if (toRoom > fromRoom)
             return QStringLiteral("base/%1 sits above base/%2")
-                .arg(
-                    included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
-    }
-    if (from == QLatin1String("ui") && to == from) {
-        const int fromRoom = uiRoomOf(file);
-        const int toRoom = uiRoomOf(included);
-        if (fromRoom < 0 || toRoom < 0)
-            return QStringLiteral("a folder of ui has no place in the order");
-        if (toRoom > fromRoom)
-            return QStringLiteral("ui/%1 sits above ui/%2")
                 .arg(
                     included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
     }
