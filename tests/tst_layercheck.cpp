@@ -190,17 +190,17 @@ void LayerCheck::rulesAsStated_data()
                                                      << "base/import/cmdexecute_param.h" << false;
     QTest::newRow("a base folder out of the order") << "base/misc/x.cpp"
                                                     << "base/tables/kdtabdati.h" << false;
-    QTest::newRow("downward") << "ui/main.cpp"
+    QTest::newRow("downward") << "ui/mainwindow/main.cpp"
                               << "platform/objcbridge.h" << true;
     QTest::newRow("system to base") << "system/cdate.cpp"
                                     << "base/services/msgmgr.h" << false;
     QTest::newRow("base to ui") << "base/services/toolmgr.cpp"
-                                << "ui/kiv80.h" << false;
+                                << "ui/mainwindow/kiv80.h" << false;
     QTest::newRow("base to portal") << "base/services/msgmgr.cpp"
                                     << "portal/helpmgr.h" << false;
     QTest::newRow("developer tools to ui") << "devtools/examples/examples_anteprima.cpp"
-                                           << "ui/screencapture.h" << true;
-    QTest::newRow("ui to developer tools") << "ui/screencapture.cpp"
+                                           << "ui/mainwindow/screencapture.h" << true;
+    QTest::newRow("ui to developer tools") << "ui/mainwindow/screencapture.cpp"
                                            << "devtools/examples/examples.h" << false;
     QTest::newRow("module to base") << "kivapp/cassa/contcassa.cpp"
                                     << "kivapp/contbase/contbase.h" << true;
