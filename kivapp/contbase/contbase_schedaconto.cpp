@@ -26,6 +26,8 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <limits>
 
@@ -38,6 +40,24 @@ constexpr int ncdMarker = 3;
 constexpr int ncdSectionCaption = 903;
 constexpr int ncdSectionNoHeadings = 904;
 constexpr int ncdSectionMinLines = 905;
+
+// A card row's fields in the fewest bytes: the fields that name one text (an
+// amount is debit, amount and journal amount at once) hold it once. The
+// cards of a large book are held all at once, and a row written field by
+// field keeps a text slot for each.
+void compact(ContCampo& campi)
+{
+    if (campi.nrSequenza() != -1) {
+        campi.squeeze();
+        return;
+    }
+    QVarLengthArray<ContCampo::Rif, 64> campo;
+    for (const ContCampo::Voce voce : campi)
+        campo.append({ voce.ncd, &voce.valore });
+    ContCampo compatti;
+    compatti.SetCampiCopia(campo.cbegin(), campo.cend());
+    campi.swap(compatti);
+}
 // Row kind of the rows a card adds, which no transaction posts from.
 constexpr int rigaAggiunta = 2;
 
@@ -339,10 +359,8 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     if (righe.count() > 0)
         SchedaConto_CalcolaTotali(
             parametri, righe, *righe.listaRighe[size_t(righe.count() - 1)], tabella);
-    // The fields set above grew each row's copy of its journal line by half
-    // again; the cards of a large book are held all at once.
     for (const auto& riga : righe.listaRighe)
-        riga->contDati.squeeze();
+        compact(riga->contDati);
     righe.tipoLista = KDTabDati::ListaBase;
     *righeTabella = std::move(righe);
     tabella->SetModified(true, true);
