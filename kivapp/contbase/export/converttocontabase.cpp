@@ -513,6 +513,10 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
         // All cards in the card table, which keeps them after the export.
         schede.listaConti.Seleziona(0, true);
         riuscito = motore->SchedaConto_CreaSchede(schede);
+        // The cards hold what the layout needs; the journal would stay
+        // beside them through it.
+        motore->journal.clear();
+        releaseFreed();
         if (riuscito) {
             scheda->SetHeader(ContaText(idTitolo, -1).translate(cartella->LangCurrent()));
             riuscito = writer->Add_Tabella(out, scheda, 0);
