@@ -92,6 +92,20 @@ bool writeLedgerBooks(ContDoppia& motore, const QString& path)
     return file.error() == QFileDevice::NoError;
 }
 
+// Recalculates `books`; false, with the first of them printed, when the
+// engine reports anything on them: a benchmark's books are sound ones.
+bool computedSound(DoppiaBooks& books)
+{
+    books.motore->RicalcolaTutto();
+    const QList<TipoMessaggio> messages
+        = ToolMgr::msgMgr->GetListaMessaggi(books.cartella.get());
+    if (messages.isEmpty())
+        return true;
+    std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
+        int(messages.size()), qPrintable(messages.first().testo));
+    return false;
+}
+
 // The double-entry books of the other benchmarks with VAT in one currency:
 // a VAT account and the VAT codes on every other transaction.
 bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, int transactions)
@@ -116,10 +130,17 @@ bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, in
             { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
     const int codici = int(sizeof(benchVatCodes) / sizeof(benchVatCodes[0]));
     auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
-    for (size_t i = 0; i < movimenti.size(); i += 2)
-        movimenti[i]->CampoDatiSet(1111, QLatin1String(benchVatCodes[rng.bounded(codici)].code));
-    m->RicalcolaTutto();
-    return writeDocumentFile(*books.cartella, path)
+    const auto classOf = [](const TipoRiga& riga, int ncd) {
+        return benchAccountClass(riga.CampoDatiGetString(ncd).toInt() - 1000);
+    };
+    for (size_t i = 0; i < movimenti.size(); i += 2) {
+        const TipoRiga& riga = *movimenti[i];
+        const int codice = fittingBenchVatCode(
+            int(rng.bounded(codici)), classOf(riga, 1350), classOf(riga, 1351), false);
+        movimenti[i]->CampoDatiSet(1111, QLatin1String(benchVatCodes[codice].code));
+    }
+    return computedSound(books)
+        && writeDocumentFile(*books.cartella, path)
         && (ledgerPath.isEmpty() || writeLedgerBooks(*m, ledgerPath));
 }
 
@@ -133,8 +154,7 @@ bool writeMadeBooks(Make make, quint32 seed, const QString& path, const QString&
     QRandomGenerator rng(seed);
     if (!make(books, accounts, transactions, rng))
         return false;
-    books.motore->RicalcolaTutto();
-    return writeDocumentFile(*books.cartella, path)
+    return computedSound(books) && writeDocumentFile(*books.cartella, path)
         && (ledgerPath.isEmpty() || writeLedgerBooks(*books.motore, ledgerPath));
 }
 
@@ -231,19 +251,12 @@ QList<BookFiles> bookFiles(const QDir& folder, bool withLedger)
 // engine reports anything on them.
 bool writeAllBooks(const QList<BookFiles>& files, int accounts, int transactions, bool ownOnly)
 {
-    const int before = ToolMgr::msgMgr->GetListaMessaggi().size();
     const bool written = writeBooks(files[0].path, files[0].ledgerBooks, accounts, transactions)
         && (ownOnly
             || (writePlainBooks(files[1].path, files[1].ledgerBooks, accounts, transactions)
                 && writeCompanyBooks(files[2].path, files[2].ledgerBooks, accounts, transactions)));
     if (!written) {
         std::fprintf(stderr, "the books could not be written\n");
-        return false;
-    }
-    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
-    if (messages.size() > before) {
-        std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
-            int(messages.size()) - before, qPrintable(messages.at(before).testo));
         return false;
     }
     return true;

@@ -35,6 +35,12 @@ inline void appendBenchRow(KDTabDati* tabella, const QList<QPair<int, QString>>&
     tabella->GetRigheMap(KDTabDati::ListaBase)->listaRighe.push_back(std::move(riga));
 }
 
+// The class of the account made i-th by makeDoppiaBooks, whose id is 1000 + i.
+inline int benchAccountClass(int i)
+{
+    return 1 + i % 4;
+}
+
 // Rows are appended without the engine, which the benchmark then runs;
 // false when the file could not be created.
 inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
@@ -56,7 +62,7 @@ inline bool makeDoppiaBooks(DoppiaBooks& books, int accounts, int transactions,
     for (int i = 0; i < accounts; ++i)
         appendBenchRow(conti,
             { { 1011, accountId(i) }, { 1012, QStringLiteral("Account %1").arg(i) },
-                { 1013, QString::number(1 + i % 4) } });
+                { 1013, QString::number(benchAccountClass(i)) } });
     for (int i = 0; i < transactions; ++i) {
         const int dare = rng.bounded(accounts);
         const int avere = (dare + 1 + rng.bounded(accounts - 1)) % accounts;
@@ -201,6 +207,23 @@ struct BenchVatCode
 constexpr BenchVatCode benchVatCodes[] = { { "V0", "0", false }, { "V25", "2.5", false },
     { "V38", "3.8", false }, { "V81", "8.1", false }, { "D0", "0", true }, { "D25", "2.5", true },
     { "D38", "3.8", true }, { "D81", "8.1", true } };
+
+// Of the codes above, the one of the rate `drawn` names that fits a
+// transaction between accounts of these classes, as a sound book has them:
+// due VAT where an asset or liability is debited against income or
+// expenses (a sale), recoverable VAT the other way round (a purchase),
+// either between others. A leading minus turns the VAT's side round.
+inline int fittingBenchVatCode(int drawn, int debitClass, int creditClass, bool minus)
+{
+    const auto balance = [](int c) { return c == 1 || c == 2; };
+    const auto result = [](int c) { return c == 3 || c == 4; };
+    const bool sale = balance(debitClass) && result(creditClass);
+    const bool purchase = result(debitClass) && balance(creditClass);
+    if (!sale && !purchase)
+        return drawn;
+    // The first four codes are recoverable, the last four due, rate by rate.
+    return drawn % 4 + (sale != minus ? 4 : 0);
+}
 
 // The double-entry books of the other benchmarks in a multi-currency VAT
 // file (base CHF, second currency EUR): a VAT account and the codes above on
