@@ -394,11 +394,17 @@ public:
         };
         Part debit;
         Part credit;
-        // The VAT part, held apart where the row posts VAT: most rows post
-        // none, and a large book keeps a record per row.
-        std::unique_ptr<Part> vatPart;
-        CDecimal total;
-        QString vatCode;
+        // What most rows lack: a VAT part, a VAT code, an amount its parts
+        // leave over. Held apart where a row has any: a large book keeps a
+        // record per row, and the list holding them puts five records of
+        // this size in each of its blocks where four of a larger one.
+        struct Rest
+        {
+            Part vat;
+            QString vatCode;
+            CDecimal total;
+        };
+        std::unique_ptr<Rest> rest;
         // False where the journal parses the row itself: a row the pass
         // did not reach, or one with cost centres or a commented account,
         // which make lines of their own.
@@ -412,6 +418,9 @@ public:
         static bool Commented(const TipoMovBaseConto& parte);
         // The VAT part, empty where the row posts no VAT.
         const Part& vat() const;
+        const QString& vatCode() const;
+        // What the parts leave over: zero where they balance.
+        CDecimal total() const;
 
     private:
         template <class Record> void take(Record&& mov);

@@ -210,6 +210,10 @@ void ContDoppia::TransactionPostings::Take(TipoMovDoppia&& mov)
     take(std::move(mov));
 }
 
+// The list of a large book's records allocates blocks of 512 bytes.
+static_assert(sizeof(ContDoppia::TransactionPostings) <= 512 / 5,
+    "five parsed transactions to a block of the list that keeps them");
+
 // The texts are copied from a record still read and moved from one read no
 // more, each of them once.
 template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
@@ -220,7 +224,6 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
     std::forward<Record>(mov).GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
     Part vat;
     mov.GetImportoRegistraContoIva(vat.amount, vat.amountCurrency);
-    total = mov.importo;
     const auto accountTexts = [](auto&& parte, Part& part) {
         using Parte = decltype(parte);
         part.account = std::forward<Parte>(parte).csConto;
@@ -230,20 +233,34 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
     accountTexts(std::forward<Record>(mov).contoDare, debit);
     accountTexts(std::forward<Record>(mov).contoAvere, credit);
     accountTexts(std::forward<Record>(mov).contoIva, vat);
-    vatCode = std::forward<Record>(mov).csCodIva;
-    const bool conIva = !vat.account.isEmpty() || !vat.currency.isEmpty()
-        || !vat.accountComplete.isEmpty() || !vat.amount.isEmpty() || !vat.amountCurrency.isEmpty();
-    // A record taken again and again keeps its VAT part's room.
-    if (conIva && !vatPart)
-        vatPart = std::make_unique<Part>();
-    if (vatPart)
-        *vatPart = std::move(vat);
+    const bool altro = !vat.account.isEmpty() || !vat.currency.isEmpty()
+        || !vat.accountComplete.isEmpty() || !vat.amount.isEmpty() || !vat.amountCurrency.isEmpty()
+        || !mov.csCodIva.isEmpty() || !mov.importo.IsZero();
+    // A record taken again and again keeps the room of its rest.
+    if (altro && !rest)
+        rest = std::make_unique<Rest>();
+    if (!rest)
+        return;
+    rest->vat = std::move(vat);
+    rest->vatCode = std::forward<Record>(mov).csCodIva;
+    rest->total = mov.importo;
 }
 
 const ContDoppia::TransactionPostings::Part& ContDoppia::TransactionPostings::vat() const
 {
     static const Part nessuna;
-    return vatPart ? *vatPart : nessuna;
+    return rest ? rest->vat : nessuna;
+}
+
+const QString& ContDoppia::TransactionPostings::vatCode() const
+{
+    static const QString nessuno;
+    return rest ? rest->vatCode : nessuno;
+}
+
+CDecimal ContDoppia::TransactionPostings::total() const
+{
+    return rest ? rest->total : CDecimal();
 }
 
 ContDoppia::ParsedPostings* ContDoppia::ParsedTransactions(const RigaList& rows)

@@ -124,7 +124,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         analisiRinviata.Take(movRinviato);
         gruppo.groupNumber = rowNumberText(rinviata);
         gruppo.previousDate = dataRinviata;
-        gruppo.total = analisiRinviata.total;
+        gruppo.total = analisiRinviata.total();
         gruppo.contraAccount = analisiRinviata.credit.account;
         gruppo.contraKind = JT::CONTRAACCOUNTTYPE_DIRECT;
         rinviata = -1;
@@ -180,7 +180,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         }
         const QString& dare = parti->debit.account;
         const QString& avere = parti->credit.account;
-        const bool conCodiceIva = param.addVatInfo && !parti->vatCode.isEmpty();
+        const bool conCodiceIva = param.addVatInfo && !parti->vatCode().isEmpty();
         const bool conDare = !dare.isEmpty();
         const bool conAvere = !avere.isEmpty();
         const bool conIva = !parti->vat().account.isEmpty() || conCodiceIva;
@@ -194,7 +194,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         };
         const auto raggruppa = [&] {
             const bool completa
-                = (conDare && conAvere) || (!parti->vat().account.isEmpty() && parti->total.IsZero());
+                = (conDare && conAvere) || (!parti->vat().account.isEmpty() && parti->total().IsZero());
             const QString& data = testo(ncdData);
             // A row that starts a group needs nothing of the one before.
             if (rinviata >= 0) {
@@ -210,13 +210,13 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
                 gruppo.groupNumber = numero();
                 gruppo.previousDate = data;
                 // A new group's total is its first amount: no sum to make.
-                gruppo.total = parti->total;
+                gruppo.total = parti->total();
                 gruppo.contraAccount = conAvere ? avere : dare;
                 gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFIRS;
             } else {
                 if (conDare != conAvere)
                     gruppo.contraKind = JT::CONTRAACCOUNTTYPE_MULTIPLEFOLLOW;
-                gruppo.total += parti->total;
+                gruppo.total += parti->total();
             }
         };
         // A dated row none of whose lines the filter keeps takes their
@@ -299,7 +299,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
             commentedLine(intero->contoAvere);
         if (conIva) {
             ContDoppia::TransactionPostings::Part nessuna;
-            ContDoppia::TransactionPostings::Part& iva = parti->vatPart ? *parti->vatPart : nessuna;
+            ContDoppia::TransactionPostings::Part& iva = parti->rest ? parti->rest->vat : nessuna;
             addVatLine(line, preso(iva.account), iva.currency, iva.accountComplete,
                 preso(iva.amount), preso(iva.amountCurrency), dare, avere, gruppo, descrizione,
                 prefisso);
