@@ -16,6 +16,7 @@
 #include "bench/doppiabooks.h"
 #include "bench/timing.h"
 #include "platform/hugepageheap.h"
+#include "ui/mainwindow/programsetup.h"
 #include "ui/tableview/tabdatiview.h"
 #include "ui/widgets/kivcompleter.h"
 #include "ui/widgets/kivlineedit.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv)
     HugePageHeap::RestartWithHugePages(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The table view makes its favourites actions as the program does.
+    ProgramSetup::registerServices();
     const bool smoke = app.arguments().contains(QStringLiteral("--smoke"));
     const int accounts = 2000;
     const int transactions = smoke ? 2000 : 100000;
