@@ -54,6 +54,16 @@ public:
     // style and device in this run: the text views of a long table share a
     // few styles.
     const CssViewFont& GetViewFont(IBaseDevice& device, const IView* view);
+    // Whether the fonts of the plain text cells measured in this run give
+    // the digits 0 to 9 one width each: told by the table layout as it
+    // checks each style's font.
+    void NoteDigitWidths(bool alike)
+    {
+        digitsChecked = true;
+        digitsUnlike = digitsUnlike || !alike;
+    }
+    bool DigitsChecked() const { return digitsChecked; }
+    bool DigitsUnlike() const { return digitsUnlike; }
 
 public slots:
     virtual void IncrLayoutMaxStep(int incr = 1);
@@ -78,6 +88,8 @@ private:
     int maxSteps = 0;
     int progress = 0;
     bool incrementMaxWithPos = false;
+    bool digitsChecked = false;
+    bool digitsUnlike = false;
     QList<LayoutMsg> messages;
     TableColLayouts tableColLayouts;
     TableColLayouts* sharedColLayouts = nullptr;

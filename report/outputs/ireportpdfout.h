@@ -68,6 +68,10 @@ public:
         = 0;
     // Feeds the column widths of the document's tables; writes nothing.
     virtual bool MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet) = 0;
+    // Since BeginTableParts: true once the text cells measured showed fonts
+    // and none gave two digits different widths, so that cells whose texts
+    // differ in their digits alone measure alike.
+    virtual bool MeasuredDigitsAlike() const = 0;
 };
 
 } // namespace Report

@@ -946,6 +946,8 @@ void ReportPdfOut::BeginTableParts()
     partColumns.clear();
     inTableParts = true;
     partsMeasured = false;
+    partsDigitsChecked = false;
+    partsDigitsUnlike = false;
     partsWritten = 0;
     partsStart = 0;
     partsPages = 0;
@@ -969,6 +971,8 @@ bool ReportPdfOut::MeasureDoc(const DocumentNode& document, const ICssStyleSheet
     DocView view(document, styleSheet);
     recorded(*this, [&] { view.Measure(*device, context, defaultPageSize); });
     partsMeasured = partsMeasured || inTableParts;
+    partsDigitsChecked = partsDigitsChecked || context.DigitsChecked();
+    partsDigitsUnlike = partsDigitsUnlike || context.DigitsUnlike();
     recordPendingError();
     return !HasError() && !context.IsLayoutingCancelled();
 }

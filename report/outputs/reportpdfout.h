@@ -81,6 +81,7 @@ public:
     bool WriteDocButLastPage(const DocumentNode& document, const ICssStyleSheet* styleSheet,
         const INode*& lastRow) override;
     bool MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet) override;
+    bool MeasuredDigitsAlike() const override { return partsDigitsChecked && !partsDigitsUnlike; }
 
     void SetInfo(HPDF_InfoType infoType, const QString& text);
     // Without one, each file gets a random owner password.
@@ -163,6 +164,8 @@ private:
     LayoutContext::TableColLayouts partColumns;
     bool inTableParts = false;
     bool partsMeasured = false;
+    bool partsDigitsChecked = false;
+    bool partsDigitsUnlike = false;
     int partsWritten = 0;
     int partsStart = 0;
     int partsPages = 0;

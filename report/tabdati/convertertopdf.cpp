@@ -207,7 +207,8 @@ ConverterToPdf::Part ConverterToPdf::partOf(
 }
 
 bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step passo,
-    std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta)
+    std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta,
+    Report::ReportTabDati::MeasuredCells* measured)
 {
     const KivCartella* cartella = t.tabella.GetCartella();
     Report::ReportTabDati builder(t.tabella, t.selezione, param.csIntestazione1,
@@ -218,6 +219,8 @@ bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step pas
     if (parte.a >= parte.da)
         builder.SetParte(parte.da, parte.a, parte.seguente, parte.sezione);
     builder.SetRigheSezione(parte.sezioni);
+    if (passo == Step::Measure)
+        builder.SetMeasuredCells(measured);
     Report::DocumentNode document;
     // The rules come from the page setup, the columns and the rows of the
     // table, which no part changes: the styles computed for one part serve
@@ -233,8 +236,16 @@ bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step pas
     if (passo == Step::Write)
         return layOut(document, *styles, t.page);
     engine->SetDefaultPageSize(t.page);
-    if (passo == Step::Measure)
-        return engine->MeasureDoc(document, styles.get());
+    if (passo == Step::Measure) {
+        if (!engine->MeasureDoc(document, styles.get()))
+            return false;
+        if (measured) {
+            measured->measured.unite(measured->added);
+            measured->added.clear();
+            measured->digitsAlike = engine->MeasuredDigitsAlike();
+        }
+        return true;
+    }
     const Report::WaitToolReportOut progress(*engine);
     const Report::INode* riga = nullptr;
     if (!engine->WriteDocButLastPage(document, styles.get(), riga))
@@ -259,12 +270,15 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     // The parts' columns take the widths of the whole table, as one
     // document would give them: every part is measured before any is laid out.
     engine->BeginTableParts();
+    // Each part's rows are measured, but those alike to rows of a part
+    // measured before: the widths come out the same.
+    Report::ReportTabDati::MeasuredCells measured;
     bool riuscito = true;
     if (parti.size() > 1) {
         for (const Step passo : { Step::Measure, Step::Write })
             for (int p = 0; riuscito && p < parti.size(); ++p)
-                riuscito
-                    = layOutPart(t, partOf(parti.at(p), p > 0, 1, sezioni), passo, styles, nullptr);
+                riuscito = layOutPart(
+                    t, partOf(parti.at(p), p > 0, 1, sezioni), passo, styles, nullptr, &measured);
     } else {
         // Without forced breaks a part ends where a page does: its last page
         // waits, laid out again by the next part from the row after the
@@ -273,7 +287,7 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
         for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
             riuscito = layOutPart(t,
                 { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1, &sezioni },
-                Step::Measure, styles, nullptr);
+                Step::Measure, styles, nullptr, &measured);
         int ultimaScritta = -1;
         for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
             const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1,

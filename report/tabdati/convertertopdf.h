@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/export/convertertobase.h"
+#include "report/tabdati/reporttabdati.h"
 
 #include <QList>
 #include <QPair>
@@ -8,7 +9,6 @@
 
 #include <memory>
 #include <vector>
-
 
 namespace Report {
 class IReportPdfOut;
@@ -74,9 +74,11 @@ private:
         const std::vector<int>& sezioni);
     // With WriteButLastPage, `ultimaScritta` gets the last row written.
     // `styles` is the sheet of the parts of one filling of the table: the
-    // first part makes it, the others take it as it is.
+    // first part makes it, the others take it as it is. A measure with
+    // `measured` leaves out the rows an earlier part measured alike.
     bool layOutPart(const TablePrint& t, const Part& parte, Step passo,
-        std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta);
+        std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta,
+        Report::ReportTabDati::MeasuredCells* measured = nullptr);
     // The row ranges laid out as documents of their own: none for a table
     // short enough or without rows that start a new page.
     QList<QPair<int, int>> tableParts(const TablePrint& t) const;

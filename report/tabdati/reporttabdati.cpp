@@ -18,6 +18,7 @@
 #include "system/ctime.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -342,11 +343,48 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
 {
     if (!tabella)
         return;
+    const int styleMark = row.GetStileMarkID();
+    const bool noColumns = primaColonnaAttiva > ultimaColonnaAttiva;
+    const std::vector<PrintedColumn>& columns = printedColumns();
+    QVarLengthArray<CellText, 16> cells;
+    bool content = false;
+    for (size_t c = 0; !noColumns && c < columns.size(); ++c) {
+        const PrintedColumn& printed = columns[c];
+        const TipoColonna& colonna = printed.colonna;
+        CellText cell;
+        // Read in place: each cell of a long table would copy its text.
+        const QString* stored = row.contDati.find(colonna.GetNrCampoDati());
+        if (stored && !stored->isEmpty()) {
+            const QString& value = *stored;
+            cell.given = true;
+            if (printed.formatted) {
+                cell.text = printed.format.Format(value);
+                if (printed.format.IsLink())
+                    cell.link = stored;
+            } else {
+                cell.text = colonna.GetDefCampo().ConvertiPerOutput(
+                    value, colonna.GetFormato(), language);
+            }
+            const TipoValoreCampo type = colonna.GetDefCampo().tipo;
+            cell.negative = (type == TVC_NUMERO || type == TVC_IMPORTO)
+                && CStringNumero::ImportoGetSign(value) < 0;
+            content = true;
+        }
+        cells.append(std::move(cell));
+    }
+    const QString number = QString::number(qint64(rowIndex) + numeroPrimaRiga);
+    if (measuredCells) {
+        const QString rowClasses = QString::number(styleMark)
+            + QLatin1Char(row.IsRigaVuota() ? 'v' : '-') + QLatin1Char(row.nuovaPagina ? 'p' : '-')
+            + QLatin1Char(content ? 'c' : '-') + QLatin1Char(noColumns ? 'n' : '-');
+        if (!measureNeeded(*tabella, rowClasses, number, cells.constData(), cells.size()))
+            return;
+    }
+
     auto* report = new TableRowNode();
     tabella->AddChild(report);
     if (parteA >= parteDa)
         righeDeiNodi.emplace_back(report, rowIndex);
-    const int styleMark = row.GetStileMarkID();
     if (styleMark != 0) {
         const QString name = QStringLiteral("rs") + QString::number(styleMark);
         auto stored = classiStileRiga.constFind(name);
@@ -358,46 +396,73 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
     if (row.nuovaPagina)
         report->AddClass(CLASS_PAGE_BREAK());
-    const std::vector<PrintedColumn>& columns = printedColumns();
     report->ReserveChilds(1 + int(columns.size()));
-    auto* number = new TableCellNode(QString::number(qint64(rowIndex) + numeroPrimaRiga), 1);
-    number->AddClass(classiNumeroRiga());
-    report->AddChild(number);
-    if (primaColonnaAttiva > ultimaColonnaAttiva) {
+    auto* numberCell = new TableCellNode(number, 1);
+    numberCell->AddClass(classiNumeroRiga());
+    report->AddChild(numberCell);
+    if (noColumns) {
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
         return;
     }
 
-    bool content = false;
-    for (const PrintedColumn& printed : columns) {
-        const TipoColonna& colonna = printed.colonna;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const PrintedColumn& printed = columns[c];
+        const CellText& text = cells[int(c)];
         auto* cell = new TableCellNode(1);
         report->AddChild(cell);
-        bool negative = false;
-        // Read in place: each cell of a long table would copy its text.
-        const QString* stored = row.contDati.find(colonna.GetNrCampoDati());
-        if (stored && !stored->isEmpty()) {
-            const QString& value = *stored;
-            if (printed.formatted) {
-                TextNode* text = cell->SetText(printed.format.Format(value));
-                if (printed.format.IsLink()) {
-                    text->SetUrlLink(value);
-                    text->AddClass(CLASS_URL_LINK());
-                }
-            } else {
-                cell->SetText(
-                    colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), language));
+        if (text.given) {
+            TextNode* node = cell->SetText(text.text);
+            if (text.link) {
+                node->SetUrlLink(*text.link);
+                node->AddClass(CLASS_URL_LINK());
             }
-            const TipoValoreCampo type = colonna.GetDefCampo().tipo;
-            negative = (type == TVC_NUMERO || type == TVC_IMPORTO)
-                && CStringNumero::ImportoGetSign(value) < 0;
-            content = true;
         }
-        cell->AddClass(negative ? printed.classiNegativo : printed.classi);
+        cell->AddClass(text.negative ? printed.classiNegativo : printed.classi);
     }
     // An empty row takes the class here too, as each step gives it.
     if (!content)
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
+}
+
+bool ReportTabDati::measureNeeded(const TableNode& tabella, const QString& rowClasses,
+    const QString& number, const CellText* cells, int count)
+{
+    const QString context = tabella.GetClasses().join(QLatin1Char(' ')) + QLatin1Char('|')
+        + rowClasses + QLatin1Char('|');
+    const bool digitsAlike = measuredCells->digitsAlike;
+    const auto key = [&](int column, const QString& text, QChar kind) {
+        QString k = context + QString::number(column) + kind + text;
+        if (!digitsAlike || kind == QLatin1Char('l'))
+            return k;
+        QChar* const first = k.data() + (k.size() - text.size());
+        QChar* const end = k.data() + k.size();
+        for (QChar* d = first; d != end; ++d)
+            if (d->unicode() > 0x7f)
+                return k;
+        for (QChar* d = first; d != end; ++d)
+            if (*d >= QLatin1Char('1') && *d <= QLatin1Char('9'))
+                *d = QLatin1Char('0');
+        return k;
+    };
+    QVarLengthArray<QString, 16> keys;
+    keys.append(key(0, number, QLatin1Char('t')));
+    for (int c = 0; c < count; ++c) {
+        const CellText& cell = cells[c];
+        const QChar kind = cell.link ? QLatin1Char('l')
+            : cell.negative          ? QLatin1Char('n')
+                                     : QLatin1Char('t');
+        keys.append(key(c + 1, cell.text, cell.given ? kind : QLatin1Char('e')));
+    }
+    // The first row of each table keeps the table's body, whose own style
+    // takes part in the measure as well.
+    bool needed = measuredTable != &tabella;
+    measuredTable = &tabella;
+    for (int k = 0; !needed && k < keys.size(); ++k)
+        needed = !measuredCells->measured.contains(keys[k]);
+    if (needed)
+        for (const QString& k : keys)
+            measuredCells->added.insert(k);
+    return needed;
 }
 
 int ReportTabDati::RigaDelNodo(const INode* row) const

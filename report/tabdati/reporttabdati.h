@@ -104,6 +104,22 @@ public:
     // piece of a longer one that numbers on.
     void SetNumeroPrimaRiga(int numero) { numeroPrimaRiga = numero; }
 
+    // The cells the column measure of a table laid out part by part has
+    // met. Column widths come from each cell's style and text alone, so a
+    // document that only measures leaves out each row whose every cell is
+    // like one measured in an earlier part, but the first row of each report
+    // table. Cells are alike with the same table and row classes, column,
+    // cell classes and text; with `digitsAlike` (the fonts give every digit
+    // one width), ASCII texts that differ in their digits alone as well.
+    struct MeasuredCells
+    {
+        bool digitsAlike = false;
+        QSet<QString> measured;
+        // The cells of the part being built, measured once it is.
+        QSet<QString> added;
+    };
+    void SetMeasuredCells(MeasuredCells* cells) { measuredCells = cells; }
+
     void StampaIntestazionePag(DocumentNode* document);
     void StampaPiePagina(DocumentNode* document);
     // False only for a null parent. Sets the active ranges itself.
@@ -142,7 +158,20 @@ private:
         QStringList classiNegativo;
     };
 
+    // A printed cell's text as StampaRiga writes it.
+    struct CellText
+    {
+        QString text;
+        const QString* link = nullptr;
+        // The row holds a value: the cell gets a text node, even empty.
+        bool given = false;
+        bool negative = false;
+    };
+
     const std::vector<PrintedColumn>& printedColumns();
+    // Whether the measure still needs the row, noting its cells when it does.
+    bool measureNeeded(const TableNode& table, const QString& rowClasses, const QString& number,
+        const CellText* cells, int count);
     static const TipoRiga* primaSezione(KDTabDati& table);
     void addRowStyles(CssStyleSheet& sheet) const;
     void addColumnStyles(CssStyleSheet& sheet) const;
@@ -179,6 +208,8 @@ private:
     // Of a part only: a whole table needs no way back to its rows. In the
     // order printed, each node with its table row.
     std::vector<std::pair<const INode*, int>> righeDeiNodi;
+    MeasuredCells* measuredCells = nullptr;
+    const TableNode* measuredTable = nullptr;
 };
 
 } // namespace Report

@@ -217,6 +217,7 @@ void TableView::CellMeasures::Add(const Key& key, const Found& measured, IView* 
     for (char digit = '1'; same && digit <= '9'; ++digit)
         same = device.GetTextMeasure(&font, QString(QLatin1Char(digit))).width() == width;
     sameDigits.insert(key.style, same);
+    context.NoteDigitWidths(same);
 }
 
 void TableView::CellMeasures::Apply(const Found& known, IView* cell, LayoutContext& context) const

@@ -72,6 +72,18 @@ struct Pdf
         return operators;
     }
 
+    // Where every box and text of every page is placed: the cells' places
+    // follow from the column widths.
+    QStringList positions() const
+    {
+        static const QRegularExpression moveOperator(QStringLiteral("^[-\\d. ]+ (?:cm|Td)$"));
+        QStringList operators;
+        for (const QString& line : PdfTest::qdf(path).split(QLatin1Char('\n')))
+            if (moveOperator.match(line).hasMatch())
+                operators << line;
+        return operators;
+    }
+
     // The font and size every text of every page is set in.
     QStringList fonts() const
     {
@@ -247,14 +259,19 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument_data()
     QTest::addColumn<int>("breakEvery");
     QTest::addColumn<int>("sectionEvery");
     QTest::addColumn<bool>("grid");
+    QTest::addColumn<bool>("largeLate");
     // Runs of 90 rows, each starting a page, as the account cards do.
-    QTest::newRow("page breaks") << 90 << 0 << false;
+    QTest::newRow("page breaks") << 90 << 0 << false << false;
     // A part that begins inside a section shows that section's caption.
-    QTest::newRow("page breaks inside sections") << 90 << 1000 << false;
+    QTest::newRow("page breaks inside sections") << 90 << 1000 << false << false;
     // Parts end where a page does, anywhere in the table.
-    QTest::newRow("no page breaks") << 0 << 0 << false;
+    QTest::newRow("no page breaks") << 0 << 0 << false << false;
     // Every page of every part draws its grid.
-    QTest::newRow("grid") << 90 << 0 << true;
+    QTest::newRow("grid") << 90 << 0 << true << false;
+    // A row of a late part in a larger style than any before widens the
+    // columns of its amount and date, which read like the other rows'.
+    QTest::newRow("larger style late") << 90 << 0 << false << true;
+    QTest::newRow("larger style late, no page breaks") << 0 << 0 << false << true;
 }
 
 void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
@@ -264,6 +281,7 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     QFETCH(int, breakEvery);
     QFETCH(int, sectionEvery);
     QFETCH(bool, grid);
+    QFETCH(bool, largeLate);
     Book book;
     if (grid) {
         ColonneVisteContainer viste = book.transactions->GetVisteList();
@@ -292,6 +310,8 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
                       : QStringLiteral("Row %1").arg(i));
         row.CampoDatiSet(ColAmount, QString::number(i * 7 % 1000) + QStringLiteral(".25"));
         row.nuovaPagina = breakEvery > 0 && i % breakEvery == 0;
+        if (largeLate && i == 4300)
+            row.stileNr = StileRiga::StileNrCreate(140, false, false);
         rows->AddRiga(row, true);
     }
     const Pdf parts(book.exportTable(book.transactions, ConvertTo_Parametri::Pdf));
@@ -335,6 +355,11 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     const QStringList drawn = parts.drawing();
     QCOMPARE(drawn.isEmpty(), !grid);
     QCOMPARE(drawn, whole.drawing());
+    // The places on the first pages, which every later row's cells could
+    // move by widening their columns.
+    const QStringList placed = parts.positions().mid(0, 3000);
+    QCOMPARE(placed.size(), 3000);
+    QCOMPARE(placed, whole.positions().mid(0, 3000));
 }
 
 KIVARA_REGISTER_TEST(ConverterToPdfTest)
