@@ -35,7 +35,7 @@ BlockView::~BlockView()
 void BlockView::NotifyContentChange()
 {
     BoxView::NotifyContentChange();
-    for (IView* child : childs)
+    for (IView* child : qAsConst(childs))
         child->NotifyContentChange();
 }
 
@@ -43,7 +43,8 @@ void BlockView::ApplyContent(bool recursive)
 {
     BoxView::ApplyContent(recursive);
     if (recursive) {
-        for (IView* child : childs)
+        // Read only: a list shared with another view is not copied for it.
+        for (IView* child : qAsConst(childs))
             child->ApplyContent(true);
     }
 }
@@ -208,7 +209,7 @@ QSizeF BlockView::GetChildsExtention()
     double right = 0;
     double bottom = 0;
     bool inFlow = false;
-    for (IView* child : childs) {
+    for (IView* child : qAsConst(childs)) {
         if (child->GetStyle()->GetPosition().Absolute())
             continue;
         inFlow = true;
