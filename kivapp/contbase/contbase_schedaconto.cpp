@@ -58,6 +58,37 @@ void compact(ContCampo& campi)
     compatti.SetCampiCopia(campo.cbegin(), campo.cend());
     campi.swap(compatti);
 }
+
+// The fields of `campi` with those of `card` written over them, in one
+// compact map as `compact` leaves it.
+void writeCard(ContCampo& campi, QVarLengthArray<ContCampo::Campo, 16>& card)
+{
+    std::sort(card.begin(), card.end(),
+        [](const ContCampo::Campo& a, const ContCampo::Campo& b) { return a.ncd < b.ncd; });
+    const int sequenza = campi.nrSequenza();
+    QVarLengthArray<ContCampo::Rif, 64> campo;
+    auto scritto = card.cbegin();
+    const auto scrivi = [&campo](const ContCampo::Campo& c) {
+        if (!c.valore.isEmpty())
+            campo.append({ c.ncd, &c.valore });
+    };
+    for (const ContCampo::Voce voce : campi) {
+        for (; scritto != card.cend() && scritto->ncd < voce.ncd; ++scritto)
+            scrivi(*scritto);
+        if (scritto != card.cend() && scritto->ncd == voce.ncd) {
+            scrivi(*scritto++);
+            continue;
+        }
+        campo.append({ voce.ncd, &voce.valore });
+    }
+    for (; scritto != card.cend(); ++scritto)
+        scrivi(*scritto);
+    ContCampo scritti;
+    scritti.SetCampiCopia(campo.cbegin(), campo.cend());
+    if (sequenza != -1)
+        scritti.SetNrSequenza(sequenza);
+    campi.swap(scritti);
+}
 // Row kind of the rows a card adds, which no transaction posts from.
 constexpr int rigaAggiunta = 2;
 
@@ -316,51 +347,66 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     const int ncdDare = doppia ? 1360 : 1351;
     const int ncdAvere = doppia ? 1361 : 1352;
     const int ncdSaldo = doppia ? 1362 : 1353;
+    // The card's columns of each row, written together with the journal
+    // line's fields into one compact map; an empty text removes its field.
+    QVarLengthArray<ContCampo::Campo, 16> card;
+    const auto set = [&card](int ncd, const QString& valore) { card.append({ ncd, valore }); };
     for (int i = 0; i < righe.count(); ++i) {
         TipoRiga& r = *righe.listaRighe[size_t(i)];
         const int tipo = field(r, JT::JOperationType).toInt();
-        r.CampoDatiSet(1012, field(r, JT::JDescription));
+        card.clear();
+        set(1012, field(r, JT::JDescription));
         if (tipo == opOpening || tipo == opCarryForward || tipo == opTotals)
-            r.CampoDatiSet(1010, field(r, JT::JDate));
+            set(1010, field(r, JT::JDate));
         if (tipo == opOpening || tipo == opCarryForward || tipo == opPosting || tipo == opTotals) {
-            r.CampoDatiSet(ncdSaldo, field(r, JT::JBalance));
+            set(ncdSaldo, field(r, JT::JBalance));
             if (multidivisa)
-                r.CampoDatiSet(1377, field(r, JT::JBalanceAccountCurrency));
+                set(1377, field(r, JT::JBalanceAccountCurrency));
         }
         if (tipo == opPosting || tipo == opTotals) {
             const QString completo = field(r, JT::JAccountComplete);
-            r.CampoDatiSet(1364, completo.isEmpty() ? field(r, JT::JAccount) : completo);
+            set(1364, completo.isEmpty() ? field(r, JT::JAccount) : completo);
             QString contro = field(r, JT::JContraAccount);
+            QString controDes = field(r, JT::JCContraAccountDes);
             const int tipoContro = field(r, JT::JContraAccountType).toInt();
             if (tipoContro == 2) {
                 contro = QStringLiteral("[*]");
-                if (doppia)
-                    r.CampoDatiVuota(JT::JCContraAccountDes);
+                if (doppia) {
+                    controDes.clear();
+                    set(JT::JCContraAccountDes, QString());
+                    r.contFormule.CampoDatiVuota(JT::JCContraAccountDes);
+                }
             } else if (tipoContro == 4) {
                 contro = TipoContiBase::ContoCommentato_Crea(contro);
             }
             if (doppia) {
-                r.CampoDatiSet(1355, contro);
-                r.CampoDatiSet(1358, field(r, JT::JCContraAccountDes));
+                set(1355, contro);
+                set(1358, controDes);
             }
-            r.CampoDatiSet(ncdDare, field(r, JT::JDebitAmount));
-            r.CampoDatiSet(ncdAvere, field(r, JT::JCreditAmount));
+            set(ncdDare, field(r, JT::JDebitAmount));
+            set(ncdAvere, field(r, JT::JCreditAmount));
             if (multidivisa) {
-                r.CampoDatiSet(1375, field(r, JT::JDebitAmountAccountCurrency));
-                r.CampoDatiSet(1376, field(r, JT::JCreditAmountAccountCurrency));
+                set(1375, field(r, JT::JDebitAmountAccountCurrency));
+                set(1376, field(r, JT::JCreditAmountAccountCurrency));
             }
         }
         if ((tipo == opOpening || tipo == opCarryForward || tipo == opPosting)
             && !field(r, JT::JBalance).isEmpty())
             parametri.lastIsConMovimento = true;
+        writeCard(r.contDati, card);
     }
     if (currencyFlag())
         SchedaConto_CalcolaDivisa2(parametri, righe);
     if (righe.count() > 0)
         SchedaConto_CalcolaTotali(
             parametri, righe, *righe.listaRighe[size_t(righe.count() - 1)], tabella);
-    for (const auto& riga : righe.listaRighe)
-        compact(riga->contDati);
+    // The rows the second currency and the totals wrote to are compacted again.
+    if (currencyFlag()) {
+        for (const auto& riga : righe.listaRighe)
+            compact(riga->contDati);
+    } else if (righe.count() > 0) {
+        compact(righe.listaRighe[size_t(righe.count() - 1)]->contDati);
+    }
     righe.tipoLista = KDTabDati::ListaBase;
     *righeTabella = std::move(righe);
     tabella->SetModified(true, true);

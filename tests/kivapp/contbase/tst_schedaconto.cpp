@@ -136,6 +136,18 @@ void SchedaContoTest::oneAccountCard()
     QCOMPARE(b.column(1355), (QStringList { "", "3000", "2000", "3000", "" }));
     QCOMPARE(b.column(1358), (QStringList { "", "Sales", "Bank", "Sales", "" }));
     QCOMPARE(b.column(1364), (QStringList { "", "1000", "1000", "1000", "" }));
+    // Each row still carries the transaction's columns and the journal's,
+    // the card's own written among them.
+    QCOMPARE(b.column(1352), (QStringList { "", "50", "30", "20", "" }));
+    QCOMPARE(b.column(1351), (QStringList { "", "3000", "1000", "3000", "" }));
+    QCOMPARE(b.column(JournalTransactions::JDate),
+        (QStringList { "20200101", "20200105", "20200210", "20200315", "20201231" }));
+    QCOMPARE(b.column(JournalTransactions::JCContraAccountDes),
+        (QStringList { "", "Sales", "Bank", "Sales", "" }));
+    QCOMPARE(b.column(JournalTransactions::JBalance),
+        (QStringList { "100.00", "150.00", "120.00", "140.00", "140.00" }));
+    QCOMPARE(b.column(JournalTransactions::JOperationType),
+        (QStringList { "1", "3", "3", "3", "6" }));
     // The opening and totals rows are the card's own; the postings stay as
     // their transactions are.
     for (int i = 0; i < t->GetNrRighe(); ++i) {
@@ -480,7 +492,9 @@ void SchedaContoTest::splitTransactionContraAccounts()
     QVERIFY(split > 0);
     QCOMPARE(b.column(1355).at(split), QStringLiteral("[*]"));
     QCOMPARE(b.column(1358).at(split), QString());
+    QCOMPARE(b.column(JournalTransactions::JCContraAccountDes).at(split), QString());
     QCOMPARE(b.column(1362).at(split), QStringLiteral("240.00"));
+    QCOMPARE(b.column(JournalTransactions::JBalance).at(split), QStringLiteral("240.00"));
 
     p.csConto = QStringLiteral("3000");
     QVERIFY(b.motore->SchedaConto_Calcola(p));
