@@ -843,6 +843,13 @@ bool ContCampo::SetFromUtf16(
         p += 3 + size;
     }
     reserve(this->count() + entries);
+    // The field before as read and as stored: a row often gives the next
+    // field the same text (an amount and the columns made from it), which
+    // so is shared at once rather than looked up in `ripetuti`, whose slots
+    // stay with the texts that repeat from row to row.
+    const unsigned short* prima = nullptr;
+    quint64 primaSize = 0;
+    const QString* primaTesto = nullptr;
     quint64 p = 0;
     while (p < end) {
         if (end - p < 3)
@@ -853,8 +860,12 @@ bool ContCampo::SetFromUtf16(
         if (size > end - (p + 3) || size > quint64(INT_MAX))
             return false;
         if (isValidNcd(ncd)) {
-            const QChar* testo = reinterpret_cast<const QChar*>(units + p + 3);
+            const unsigned short* dati = units + p + 3;
+            const QChar* testo = reinterpret_cast<const QChar*>(dati);
             const auto leggi = [&] {
+                if (primaTesto && size == primaSize
+                    && std::memcmp(dati, prima, size * sizeof(unsigned short)) == 0)
+                    return *primaTesto;
                 return ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size));
             };
             // Files of this program hold ascending fields: the text is made
@@ -862,10 +873,15 @@ bool ContCampo::SetFromUtf16(
             if (size > 0 && d && d->ref.loadRelaxed() == 1 && d->size < d->capienza
                 && (d->size == 0 || numeri(d)[d->size - 1] < ncd)) {
                 numeri(d)[d->size] = quint16(ncd);
-                new (testi(d) + d->size) QString(leggi());
+                QString* fatto = new (testi(d) + d->size) QString(leggi());
                 ++d->size;
+                prima = dati;
+                primaSize = size;
+                primaTesto = fatto;
             } else {
                 CampoDatiSet(ncd, leggi());
+                // The block may have moved.
+                primaTesto = nullptr;
             }
         }
         p += 3 + size;

@@ -66,6 +66,8 @@ private slots:
     void utf16Payload();
     void utf16LongTextAndRoundTrip();
     void utf16RepeatedTextsShared();
+    void utf16NextFieldOfTheSameTextShares_data();
+    void utf16NextFieldOfTheSameTextShares();
     void repeatedTextsTellEveryCharacterApart();
     void repeatedTextsOutlastTextsMetOnce();
     void version300_data();
@@ -1009,6 +1011,82 @@ void ContCampoTest::utf16RepeatedTextsShared()
     for (const ContCampo* read : { &first, &second, &third })
         QVERIFY(read->ContentIsSame(plain));
     QVERIFY(ripetuti.testo(nullptr, 0).isEmpty());
+}
+
+void ContCampoTest::utf16NextFieldOfTheSameTextShares_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("read");
+    // Fields of the payload sharing their text with the field before.
+    QTest::addColumn<QList<int>>("shared");
+    QTest::newRow("an amount and its columns")
+        << QStringList() << QStringList { "1352=1234.56", "1353=1234.56", "1354=1234.56" }
+        << QList<int> { 1353, 1354 };
+    QTest::newRow("same length, last character apart")
+        << QStringList() << QStringList { "1=1234.56", "2=1234.57", "3=1234.57" }
+        << QList<int> { 3 };
+    QTest::newRow("same length, first character apart")
+        << QStringList() << QStringList { "1=x234", "2=y234" } << QList<int>();
+    QTest::newRow("a prefix is no repeat")
+        << QStringList() << QStringList { "1=12", "2=123", "3=12" } << QList<int>();
+    QTest::newRow("an empty field in between")
+        << QStringList() << QStringList { "1=same", "2=", "3=same" } << QList<int>();
+    QTest::newRow("a long text")
+        << QStringList() << QStringList { "1=" + QString(40, 'd'), "2=" + QString(40, 'd') }
+        << QList<int> { 2 };
+    // The first fields go in among those held, which may move the block.
+    QTest::newRow("into a map holding fields")
+        << QStringList { "1=x", "9=kept" }
+        << QStringList { "5=same", "6=same", "10=same", "11=same" } << QList<int> { 11 };
+}
+
+// A field holding the text of the field before shares it, whatever the
+// table of repeated texts keeps; every other field reads as it was written.
+void ContCampoTest::utf16NextFieldOfTheSameTextShares()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, read);
+    QFETCH(QList<int>, shared);
+    const auto fill = [](ContCampo& campi, const QStringList& testi) {
+        for (const QString& t : testi) {
+            const int uguale = t.indexOf(QLatin1Char('='));
+            campi.CampoDatiSet(t.left(uguale).toInt(), t.mid(uguale + 1));
+        }
+    };
+    // The payload as written, an empty field kept in it.
+    std::vector<unsigned short> units;
+    for (const QString& t : read) {
+        const int uguale = t.indexOf(QLatin1Char('='));
+        const QString testo = t.mid(uguale + 1);
+        units.push_back(ushort(t.left(uguale).toInt()));
+        units.push_back(ushort(testo.size()));
+        units.push_back(0);
+        for (const QChar c : testo)
+            units.push_back(c.unicode());
+    }
+    ContCampo expected;
+    fill(expected, before);
+    fill(expected, read);
+    for (const bool withTable : { false, true }) {
+        TestiRipetuti ripetuti;
+        ContCampo campi;
+        fill(campi, before);
+        QVERIFY(campi.SetFromUtf16(units.data(), unsigned(units.size()),
+            withTable ? &ripetuti : nullptr));
+        QCOMPARE(entries(campi), entries(expected));
+        for (int i = 1; i < read.size(); ++i) {
+            const int ncd = read.at(i).left(read.at(i).indexOf(QLatin1Char('='))).toInt();
+            const int prima = read.at(i - 1).left(read.at(i - 1).indexOf(QLatin1Char('='))).toInt();
+            const QString* testo = campi.find(ncd);
+            const QString* precedente = campi.find(prima);
+            const bool condivisi = testo && precedente && testo->isSharedWith(*precedente);
+            // The table may share a short text too; a long one only here.
+            if (shared.contains(ncd))
+                QVERIFY2(condivisi, qPrintable(read.at(i)));
+            else if (!withTable || (testo && testo->size() > 16))
+                QVERIFY2(!condivisi, qPrintable(read.at(i)));
+        }
+    }
 }
 
 // A short text is given back only for the very same characters: texts of
