@@ -14,7 +14,8 @@
 //   VAT summary of the year shown from the Reports menu.
 // - where ledger is on the PATH, its plain balance of the same books written
 //   in its format, as one process, beside the batch balance sheet, for every
-//   book.
+//   book; each account's balance as ledger sums it must be the engine's to
+//   the cent, or the books count as not written.
 // Without "--transactions", the batch runs follow on books of 1,000,000
 // transactions made the same way, against their own targets.
 // Every run has a home, settings and temporary folder of its own; the book
@@ -31,6 +32,7 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 #include "platform/hugepageheap.h"
+#include "system/cdecimal.h"
 #include "system/cstart.h"
 #include "tests/support/documentfile.h"
 #include "ui/dialogs/dlgtabbase.h"
@@ -45,6 +47,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -90,6 +94,43 @@ bool writeLedgerBooks(ContDoppia& motore, const QString& path)
     }
     ledger.flush();
     return file.error() == QFileDevice::NoError;
+}
+
+// Whether ledger's balance of the books written at `path` gives every
+// account the balance the engine computed, to the cent; the first that
+// differs is printed.
+bool ledgerAgrees(ContDoppia& motore, const QString& path)
+{
+    QProcess ledger;
+    ledger.start(QStandardPaths::findExecutable(QStringLiteral("ledger")),
+        { QStringLiteral("-f"), path, QStringLiteral("balance"), QStringLiteral("--flat"),
+            QStringLiteral("--no-total"), QStringLiteral("--balance-format"),
+            QStringLiteral("%(account)\t%(quantity(display_total))\n") });
+    if (!ledger.waitForFinished(-1) || ledger.exitCode() != 0) {
+        std::fprintf(stderr, "ledger could not balance %s\n", qPrintable(path));
+        return false;
+    }
+    QHash<QString, CDecimal> saldi;
+    for (const QString& riga : QString::fromUtf8(ledger.readAllStandardOutput()).split('\n')) {
+        const int tab = riga.indexOf(QLatin1Char('\t'));
+        if (tab > 0)
+            saldi.insert(riga.left(tab).trimmed(), CDecimal(riga.mid(tab + 1).trimmed()));
+    }
+    int contati = 0;
+    for (const auto& conto : motore.tabConti->GetRigheMap(KDTabDati::ListaBase)->listaRighe) {
+        const QString id = conto->CampoDatiGetString(1011);
+        if (id.isEmpty())
+            continue;
+        const CDecimal proprio(conto->CampoDatiGetString(1025));
+        const CDecimal suo = saldi.value(QLatin1Char('A') + id);
+        if (!(proprio == suo)) {
+            std::fprintf(stderr, "account %s: balance %s, ledger's %s\n", qPrintable(id),
+                qPrintable(proprio.GetAsQString()), qPrintable(suo.GetAsQString()));
+            return false;
+        }
+        ++contati;
+    }
+    return contati > 0;
 }
 
 // Recalculates `books`; false, with the first of them printed, when the
@@ -141,7 +182,8 @@ bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, in
     }
     return computedSound(books)
         && writeDocumentFile(*books.cartella, path)
-        && (ledgerPath.isEmpty() || writeLedgerBooks(*m, ledgerPath));
+        && (ledgerPath.isEmpty()
+            || (writeLedgerBooks(*m, ledgerPath) && ledgerAgrees(*m, ledgerPath)));
 }
 
 // Books made by `make` with `seed`, computed and written, with ledger's
@@ -155,7 +197,9 @@ bool writeMadeBooks(Make make, quint32 seed, const QString& path, const QString&
     if (!make(books, accounts, transactions, rng))
         return false;
     return computedSound(books) && writeDocumentFile(*books.cartella, path)
-        && (ledgerPath.isEmpty() || writeLedgerBooks(*books.motore, ledgerPath));
+        && (ledgerPath.isEmpty()
+            || (writeLedgerBooks(*books.motore, ledgerPath)
+                && ledgerAgrees(*books.motore, ledgerPath)));
 }
 
 // The plain double-entry books of the other benchmarks, without VAT.
