@@ -230,6 +230,11 @@ void JournalTransactions::SeriesLines::Take(SeriesLines& other)
     other.clear();
 }
 
+void JournalTransactions::SeriesLines::PrefetchAmount(size_t line) const
+{
+    prefetchKept(const_cast<QString&>(lines[line].amount).data_ptr());
+}
+
 const QString* JournalTransactions::SeriesLines::Find(size_t line, int ncd) const
 {
     const Line& linea = lines[line];

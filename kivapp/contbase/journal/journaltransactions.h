@@ -260,6 +260,9 @@ public:
             const QString* testo = Find(line, ncd);
             return testo ? *testo : QString();
         }
+        // Asks for the amount's text of `line` ahead of a pass that reads
+        // it: each line's lies apart from the lines, where its row put it.
+        void PrefetchAmount(size_t line) const;
         bool HasSegments(size_t line) const
         {
             return tuples[int(lines[line].kinds)].size() > firstSegment;

@@ -643,7 +643,11 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             [riga](int livello) { return riga->CampoDatiGetString(JT::JSegment1 - 1 + livello); });
     }
     const JT::SeriesLines& linee = journal->seriesLines;
+    // Each amount is a text of its own, read a few lines after it is asked for.
+    constexpr size_t avantiImporto = 8;
     for (size_t n = 0; n < linee.size(); ++n) {
+        if (n + avantiImporto < linee.size())
+            linee.PrefetchAmount(n + avantiImporto);
         const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
         registra(size_t(quanteRighe) + n, linee.Find(n, JT::JDate), linee.Find(n, JT::JOriginType),
             linee.Find(n, JT::JOperationType), linee.Find(n, JT::JOriginFile),
