@@ -1,9 +1,20 @@
 #include "base/commands/copiarighebuffer.h"
 
+#include "base/services/toolmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "base/values/tabdatiposition.h"
 
 namespace {
+
+[[maybe_unused]] const bool bufferStartsWithProgram = ToolMgr::AddUpperManager(
+    [] {
+        if (!ToolMgr::copyRigheBuffer)
+            ToolMgr::copyRigheBuffer = new CopiaRigheBuffer;
+    },
+    [] {
+        delete ToolMgr::copyRigheBuffer;
+        ToolMgr::copyRigheBuffer = nullptr;
+    });
 
 int namelessColumns(const ColonnaList& colonne)
 {

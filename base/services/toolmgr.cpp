@@ -1,12 +1,19 @@
 #include "base/services/toolmgr.h"
 
+#include "base/services/appstatistics.h"
+#include "base/services/findmgr.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/iwindowmanager.h"
+#include "base/services/msgmgr.h"
 #include "base/services/strufindreplace.h"
+#include "base/services/waittool.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
+#include <QVector>
+
+#include <utility>
 
 namespace {
 
@@ -25,6 +32,19 @@ QPointer<IWindowManager>& windowManager()
     return manager;
 }
 
+// Filled while the library loads, in whatever order its files load.
+QVector<std::pair<ToolMgr::ManagerStep, ToolMgr::ManagerStep>>& upperManagers()
+{
+    static QVector<std::pair<ToolMgr::ManagerStep, ToolMgr::ManagerStep>> steps;
+    return steps;
+}
+
+template <typename T> void deleteAndClear(T*& pointer)
+{
+    delete pointer;
+    pointer = nullptr;
+}
+
 } // namespace
 
 ImpostazioniBase* ToolMgr::impostazioniBase = nullptr;
@@ -36,6 +56,51 @@ WaitTool* ToolMgr::waitTool = nullptr;
 CopiaRigheBuffer* ToolMgr::copyRigheBuffer = nullptr;
 AppStatistics* ToolMgr::appStatistics = nullptr;
 Pr2App* ToolMgr::tApplication = nullptr;
+
+bool ToolMgr::AddUpperManager(ManagerStep create, ManagerStep destroy)
+{
+    upperManagers().append(std::make_pair(create, destroy));
+    return true;
+}
+
+bool ToolMgr::Start()
+{
+    if (!impostazioniBase)
+        impostazioniBase = new ImpostazioniBase;
+    if (!findMgr)
+        findMgr = new FindMgr;
+    if (!msgMgr)
+        msgMgr = new MsgMgr;
+    if (!datiFind)
+        datiFind = new StruFindReplace;
+    if (!waitTool)
+        waitTool = new WaitTool;
+    if (!appStatistics)
+        appStatistics = new AppStatistics;
+    SetAppPrinterName(QString());
+
+    impostazioniBase->ReadImpostazioniFromProfile();
+    appStatistics->AddApplicationStart();
+    for (const auto& steps : std::as_const(upperManagers()))
+        steps.first();
+    return true;
+}
+
+void ToolMgr::Stop()
+{
+    const auto& steps = upperManagers();
+    for (auto step = steps.crbegin(); step != steps.crend(); ++step)
+        step->second();
+    deleteAndClear(impostazioniBase);
+    deleteAndClear(findMgr);
+    deleteAndClear(msgMgr);
+    deleteAndClear(datiFind);
+    deleteAndClear(waitTool);
+    // The settings are gone by now, so the stop is counted without its time entry.
+    if (appStatistics)
+        appStatistics->AddApplicationStop();
+    deleteAndClear(appStatistics);
+}
 
 IWindowManager* ToolMgr::GetWinMgr()
 {

@@ -21,11 +21,18 @@ public:
     ToolMgr() = delete;
 
     // Creates the managers, reads the settings, counts the start and connects
-    // the settings to the document manager. Always true. Start and Stop are
-    // made in base/app, the one room that sees every manager they create.
+    // the settings to the document manager. Always true.
     static bool Start();
     // Counts the stop and deletes the managers.
     static void Stop();
+
+    // A manager of a room above this one (the document manager, the row
+    // clipboard): its room adds how Start creates it and Stop deletes it when
+    // the library loads. Start creates these after its own managers and the
+    // reading of the settings; Stop deletes them first. Returns true so that
+    // the adding can initialise a constant at load.
+    using ManagerStep = void (*)();
+    static bool AddUpperManager(ManagerStep create, ManagerStep destroy);
 
     static Pr2App* GetTApplication() { return tApplication; }
     static void SetTApplication(Pr2App* application) { tApplication = application; }

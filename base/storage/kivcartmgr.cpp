@@ -37,6 +37,21 @@ QString fileKey(const QString& nome)
     return canonico.isEmpty() ? TipoFile::GetNomeFileCompleto(nome) : canonico;
 }
 
+// The program's manager follows the changed settings.
+[[maybe_unused]] const bool managerStartsWithProgram = ToolMgr::AddUpperManager(
+    [] {
+        if (!ToolMgr::cartMgr)
+            ToolMgr::cartMgr = new KivCartMgr;
+        QObject::connect(ToolMgr::impostazioniBase, &ImpostazioniBase::ImpostazioniChanged,
+            ToolMgr::cartMgr, &KivCartMgr::UpdateImpostazioniBaseChange, Qt::UniqueConnection);
+    },
+    [] {
+        if (ToolMgr::impostazioniBase && ToolMgr::cartMgr)
+            QObject::disconnect(ToolMgr::impostazioniBase, nullptr, ToolMgr::cartMgr, nullptr);
+        delete ToolMgr::cartMgr;
+        ToolMgr::cartMgr = nullptr;
+    });
+
 } // namespace
 
 KivCartMgr::KivCartMgr()
