@@ -1,6 +1,7 @@
 #include "base/document/kivcartella.h"
 
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/idocumentstorage.h"
 #include "base/files/tipolockfile.h"
 #include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
@@ -8,8 +9,6 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
-#include "base/storage/kivcartmgr.h"
-#include "base/storage/storagetype.h"
 #include "system/cstringnumero.h"
 
 #include <QCoreApplication>
@@ -162,8 +161,8 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
         return false;
     }
 
-    StorageType scrittore(file, this);
-    if (!scrittore.StartWrite()) {
+    IDocumentStorage* storage = IDocumentStorage::Get();
+    if (!storage->WriteDocument(file, this)) {
         if (mostraMessaggi)
             showError(AppMsg::ERR_FILENONSCRIVE,
                 errorDetail("Error %1 writing file: %2)", file, nomeFile));
@@ -226,12 +225,12 @@ bool KivCartella::SalvaInFileAutobackup()
     // The new copy is written beside the previous one, which goes only once
     // the new one is committed: a failed attempt keeps the last good copy.
     const QString precedente = nomeFileAutobackup;
-    const QString copia = KivCartMgr::AutoBackupNewFileName(nome);
+    IDocumentStorage* storage = IDocumentStorage::Get();
+    const QString copia = storage->AutoBackupNewFileName(nome);
     TipoFileParsec registro(copia);
     if (!registro.Open(TipoFile::OpenWrite))
         return false;
-    StorageType scrittore(registro, this);
-    if (!scrittore.StartWrite() || !registro.Close()) {
+    if (!storage->WriteDocument(registro, this) || !registro.Close()) {
         showError(
             AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving temp file: %2)", registro, copia));
         registro.CancelWrite();
