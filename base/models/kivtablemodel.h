@@ -148,8 +148,7 @@ public:
     };
     void copyToClipboard(int rowFrom, int rowTo, int colFrom, int colTo);
     // The same over the selection's bounding rectangle; an empty selection
-    // still replaces the clipboard, with no row. The selection is the view's
-    // snapshot, so this one is defined with it in the user interface layer.
+    // still replaces the clipboard, with no row.
     void copyToClipboard(TabViewSelection selection);
     // Writes the clipboard's cells from `current` or the selection's top left
     // corner, repeating the block over a larger selection, as one undo step;

@@ -1,8 +1,7 @@
-// The table model's copy of a view's selection. The selection snapshot
-// belongs to the user interface, so this member of the model lives here.
+// The table model's copy of a view's selection.
 #include "base/models/kivtablemodel.h"
 
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 void KivTableModel::copyToClipboard(TabViewSelection selection)
 {

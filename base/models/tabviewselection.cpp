@@ -1,9 +1,24 @@
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 #include <QItemSelectionModel>
-#include <QTableView>
 
 #include <algorithm>
+
+namespace {
+
+TabViewSelection::ColumnHidden& columnHidden()
+{
+    static TabViewSelection::ColumnHidden test = nullptr;
+    return test;
+}
+
+} // namespace
+
+bool TabViewSelection::SetColumnHidden(ColumnHidden test)
+{
+    columnHidden() = test;
+    return true;
+}
 
 TabViewSelection::TabViewSelection(const QItemSelectionModel* selectionModel)
 {
@@ -77,9 +92,9 @@ QModelIndexList TabViewSelection::sortedIndexes() const
 QModelIndexList TabViewSelection::sortedVisiblesIndexes(const QTableView* view) const
 {
     QModelIndexList indexes = sortedIndexes();
-    if (view) {
+    if (const ColumnHidden hidden = columnHidden(); view && hidden) {
         indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
-                          [view](const QModelIndex& i) { return view->isColumnHidden(i.column()); }),
+                          [view, hidden](const QModelIndex& i) { return hidden(view, i.column()); }),
             indexes.end());
     }
     return indexes;

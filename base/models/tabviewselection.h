@@ -9,7 +9,9 @@ class QTableView;
 
 // A snapshot of a table view's selection, on which table commands decide:
 // one cell or a block, whole rows or whole columns, which rows and columns.
-// It does not follow later changes; its indexes are persistent.
+// It does not follow later changes; its indexes are persistent. It lives
+// with the models, whose copy takes it; the views it reads sit in the window
+// layer above.
 class TabViewSelection
 {
 public:
@@ -37,6 +39,12 @@ public:
     QModelIndexList sortedIndexes() const;
     // Without the cells of columns hidden in the view; all with a null view.
     QModelIndexList sortedVisiblesIndexes(const QTableView* view) const;
+
+    // Whether a view hides a column: the window layer, which owns the views,
+    // sets it when the library loads. Returns true so that the setting can
+    // initialise a constant at load.
+    using ColumnHidden = bool (*)(const QTableView* view, int column);
+    static bool SetColumnHidden(ColumnHidden test);
 
     const QItemSelection& ranges() const { return selection; }
 

@@ -30,7 +30,7 @@
 #include "ui/documentwindow/kivdatawindow.h"
 #include "ui/tableview/kivunitview.h"
 #include "ui/tableview/tabdatiview.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "base/tables/posizione.h"
 #include "base/tables/tiporiga.h"
 #include "ui/tableview/kivunitview.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 #include <QItemSelection>
 #include <QList>

@@ -1,6 +1,7 @@
 #include "ui/widgets/kivtableview.h"
 
 #include "base/models/kivtablemodel.h"
+#include "base/models/tabviewselection.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/tables/stileriga.h"
@@ -22,6 +23,9 @@
 #include <climits>
 
 namespace {
+
+[[maybe_unused]] const bool selectionsSeeHiddenColumns = TabViewSelection::SetColumnHidden(
+    [](const QTableView* view, int column) { return view->isColumnHidden(column); });
 
 struct Bounds
 {

@@ -11,7 +11,7 @@
 #include "kivapp/doppiaba/contdoppia.h"
 #include "system/cstart.h"
 #include "system/setupinternazionale.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 #include "ui/widgets/kivtableview.h"
 
 #include <QApplication>

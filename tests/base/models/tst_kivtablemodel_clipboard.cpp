@@ -9,7 +9,7 @@
 #include "devtools/testregistry.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 #include <QClipboard>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "base/values/kivpairmodel.h"
 #include "devtools/testregistry.h"
 #include "ui/desktop/kivkeysequence.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 #include "ui/widgets/kivcombobox.h"
 #include "ui/widgets/kivlabel.h"
 #include "ui/widgets/kivlistwidget.h"

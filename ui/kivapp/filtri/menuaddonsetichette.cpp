@@ -14,7 +14,7 @@
 #include "ui/kivapp/flex/formatietichetteeditor.h"
 #include "ui/report/dlgprintpreview2.h"
 #include "ui/tableview/tabdatiview.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 #include <QSharedPointer>
 

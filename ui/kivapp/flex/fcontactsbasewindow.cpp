@@ -11,7 +11,7 @@
 #include "kivapp/flex/fcontacts.h"
 #include "ui/kivapp/flex/dlgcopiaemail.h"
 #include "ui/tableview/tabdatiview.h"
-#include "ui/tableview/tabviewselection.h"
+#include "base/models/tabviewselection.h"
 
 #include <QAction>
 #include <QClipboard>
