@@ -152,6 +152,7 @@ public:
         bool entrateInUso, bool usciteInUso);
     // a - b in the document's rounding, empty for zero.
     QString CalcolaImportoMov(const QString& a, const QString& b) const;
+    using ContBase::Cambio_CambiaInDivisaBase;
     // Second currency to base currency; false for a zero rate.
     bool Cambio_CambiaInDivisaBase(QString& risultato, const QString& importo) const;
     bool Cambio_CambiaInDivisa2(const QString& importo, QString& risultato) const;

@@ -74,6 +74,12 @@ bool ContBase::Cambio_Storico_TrovaRiga(const QString&, const QString&, TipoRiga
     return false;
 }
 
+bool ContBase::Cambio_CambiaInDivisaBase(TipoRiga&, const QString&, QString& risultato)
+{
+    risultato.clear();
+    return false;
+}
+
 KDTabDati* ContBase::CreateUnitBudget() const
 {
     return nullptr;

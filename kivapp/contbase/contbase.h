@@ -227,6 +227,10 @@ public:
     // files without exchange rates find none.
     virtual bool Cambio_Storico_TrovaRiga(
         const QString& divisa, const QString& data, TipoRiga& risultato);
+    // An amount of the rate row's currency into the base currency; files
+    // without exchange rates convert nothing: false and an empty result.
+    virtual bool Cambio_CambiaInDivisaBase(
+        TipoRiga& cambio, const QString& importo, QString& risultato);
     // The engine's Budget table, not yet added to the document; null for an
     // engine without one.
     virtual KDTabDati* CreateUnitBudget() const;

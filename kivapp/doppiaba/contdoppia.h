@@ -82,7 +82,8 @@ public:
         const QString& divisa, const QString& data, TipoRiga& risultato) override;
     // An amount of the rate row's currency into its reference, in the
     // document's rounding; false for a zero rate.
-    bool Cambio_CambiaInDivisaBase(TipoRiga& cambio, const QString& importo, QString& risultato);
+    bool Cambio_CambiaInDivisaBase(
+        TipoRiga& cambio, const QString& importo, QString& risultato) override;
     // As above at the opening rate, which replaces the row's Rate.
     bool Cambio_CambiaInDivisaBaseAper(
         TipoRiga& cambio, const QString& importo, QString& risultato);

@@ -1,9 +1,9 @@
-// The budget exchange difference of the journal queries: it needs the
+// The budget exchange difference of the journal queries, from the
 // double-entry engine's exchange rates.
 #include "kivapp/contbase/journal/journalcompute.h"
 
 #include "base/tables/kdtabdati.h"
-#include "kivapp/doppiaba/contdoppia.h"
+#include "kivapp/contbase/contbase.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QString JournalCompute::Get_budgetExchangeDifference(
     QString account, QString date, QString rate) const
 {
     ContBase* engine = journal ? journal->contBase : nullptr;
-    ContDoppia* doppia = engine && engine->IsDoppia() ? engine->GetContDoppia() : nullptr;
+    ContBase* doppia = engine && engine->IsDoppia() && engine->GetContDoppia() ? engine : nullptr;
     if (!doppia)
         return QString();
     int tableId = 0;
