@@ -93,8 +93,9 @@ QModelIndexList TabViewSelection::sortedVisiblesIndexes(const QTableView* view) 
 {
     QModelIndexList indexes = sortedIndexes();
     if (const ColumnHidden hidden = columnHidden(); view && hidden) {
-        indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
-                          [view, hidden](const QModelIndex& i) { return hidden(view, i.column()); }),
+        indexes.erase(
+            std::remove_if(indexes.begin(), indexes.end(),
+                [view, hidden](const QModelIndex& i) { return hidden(view, i.column()); }),
             indexes.end());
     }
     return indexes;

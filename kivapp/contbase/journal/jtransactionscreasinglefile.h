@@ -12,6 +12,7 @@
 #include <climits>
 
 #include <set>
+#include <utility>
 
 class ContBase;
 class KDTabDati;
@@ -23,14 +24,45 @@ class TipoRiga;
 // previous-year amounts, one line per posting of every transaction row and
 // the transaction-currency amounts. Lives on the stack for one file; its
 // lines are copied into the journal afterwards. The engine-specific passes
-// are defined next to their engines (kivapp/doppiaba, kivapp/cassa), which
-// this folder may not include; each does nothing for another engine. GUI
-// thread; reads the document, writes only its own lists and the journal's
-// highest segment level.
+// and the budget formulas are made by their modules (kivapp/doppiaba,
+// kivapp/cassa, kivapp/filtri), which this folder may not include, as a
+// Pass each sets in ModulePasses when the library loads; each does nothing
+// for another engine. GUI thread; reads the document, writes only its own
+// lists and the journal's highest segment level.
 class JTransactionsCreaSingleFile
 {
 public:
     class PostingColumns;
+    class Pass;
+
+    // The operations a module makes, each null until its module has loaded;
+    // the builder's operation then does nothing (a pass that may be
+    // cancelled succeeds, the prior amount stays as given).
+    struct ModulePasses
+    {
+        void (*fromTransactionDoppia)(
+            JTransactionsCreaSingleFile&, JournalTransactions::OriginType, RigaList&)
+            = nullptr;
+        bool (*fromOpeningAmountsDoppia)(
+            JTransactionsCreaSingleFile&, KDTabDati*, JournalTransactions::OriginType)
+            = nullptr;
+        QString (*priorInAccountCurrencyDoppia)(
+            JTransactionsCreaSingleFile&, const TipoRiga&, const QString&)
+            = nullptr;
+        void (*fromTransactionCassa)(
+            JTransactionsCreaSingleFile&, JournalTransactions::OriginType, RigaList&)
+            = nullptr;
+        bool (*fromOpeningAmountsCassa)(
+            JTransactionsCreaSingleFile&, KDTabDati*, JournalTransactions::OriginType)
+            = nullptr;
+        void (*budgetRisolviFormule)(JTransactionsCreaSingleFile&) = nullptr;
+        void (*budgetRisolviFormuleEngine)(JTransactionsCreaSingleFile&, QScriptEngine&) = nullptr;
+        bool (*budgetRisolviFormuleGetAmount)(JTransactionsCreaSingleFile&, QScriptEngine&, QString,
+            TipoRiga&, QSet<QString>&, bool, int, int)
+            = nullptr;
+        void (*setBudgetFormulasTotalTimeLimit)(int) = nullptr;
+    };
+    static ModulePasses& Passes();
 
     // Journal columns by number, from JDate to JDate + 127, each present or
     // not; a present empty text hides the row's field of that number. By
@@ -212,8 +244,7 @@ public:
     void BudgetAddColumns(RigaList& rows);
     void BudgetFilterScenaries(int tableId, QString tableName, RigaList& rows);
     void BudgetRepetition(RigaList& rows);
-    // The formula steps are defined with the script objects (kivapp/filtri),
-    // which this folder may not include.
+    // The formula steps are made with the script objects (kivapp/filtri).
     void Budget_RisolviFormule();
     void Budget_RisolviFormule(QScriptEngine& engine);
     bool Budget_RisolviFormule_GetAmount(QScriptEngine& engine, QString formula, TipoRiga& row,
@@ -332,4 +363,66 @@ private:
     // The Prior amount in account currency of a double-entry account in a
     // foreign currency, at its opening rate; `prior` itself otherwise.
     QString priorInAccountCurrency_Doppia(const TipoRiga& row, const QString& prior);
+};
+
+// The base of a module's pass: it names the builder's members as the
+// builder does, so that the pass reads as the builder's own operation. Made
+// for one call on the builder it is given.
+class JTransactionsCreaSingleFile::Pass
+{
+public:
+    explicit Pass(JTransactionsCreaSingleFile& builder)
+        : builder(builder)
+    {
+    }
+
+protected:
+    using Grouping = JTransactionsCreaSingleFile::Grouping;
+    using WorkingLine = JTransactionsCreaSingleFile::WorkingLine;
+
+    JTransactionsCreaSingleFile& builder;
+    ContBase*& contBase = builder.contBase;
+    JournalTransactions& journal = builder.journal;
+    RigaList& lines = builder.lines;
+    RigaList& budgetLines = builder.budgetLines;
+    ColonnaList& columns = builder.columns;
+    const bool& soloSerie = builder.soloSerie;
+    bool& transactionDatesTaken = builder.transactionDatesTaken;
+    QString& firstTransactionDate = builder.firstTransactionDate;
+    QString& lastTransactionDate = builder.lastTransactionDate;
+
+    int LineCount() const { return builder.LineCount(); }
+    template <class... A> void AddJournalLine(A&&... a)
+    {
+        builder.AddJournalLine(std::forward<A>(a)...);
+    }
+    template <class... A> void FromTransaction_Doppia(A&&... a)
+    {
+        builder.FromTransaction_Doppia(std::forward<A>(a)...);
+    }
+    template <class... A> void FromTransaction_Cassa(A&&... a)
+    {
+        builder.FromTransaction_Cassa(std::forward<A>(a)...);
+    }
+    template <class... A> void FromTransaction_VatInfo(A&&... a)
+    {
+        builder.FromTransaction_VatInfo(std::forward<A>(a)...);
+    }
+    template <class... A> void originTable(A&&... a) const
+    {
+        builder.originTable(std::forward<A>(a)...);
+    }
+    template <class... A> int accountSegments(A&&... a)
+    {
+        return builder.accountSegments(std::forward<A>(a)...);
+    }
+    template <class... A> void addVatLine(A&&... a) { builder.addVatLine(std::forward<A>(a)...); }
+    template <class... A> void addCostCentreLines(A&&... a)
+    {
+        builder.addCostCentreLines(std::forward<A>(a)...);
+    }
+    template <class... A> void writeCostCentreColumns(A&&... a)
+    {
+        builder.writeCostCentreColumns(std::forward<A>(a)...);
+    }
 };

@@ -1,8 +1,7 @@
 // The last budget step of the journal builder: every unfolded budget row
 // gets its amount (quantity times price, or a formula on the legacy script
 // engine), is completed by its engine like an edited transaction and is
-// posted. It belongs to the builder but needs the script objects and both
-// engines, which the journal's folder may not include.
+// posted. Made for the builder with the script objects and both engines.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
 #include "base/document/kivcartella.h"
@@ -165,14 +164,47 @@ void addMessageOnce(const QString& text, KivDataUnit* table, int row, int column
     messages->Aggiungi(text, table, row, column);
 }
 
+// The journal builder's budget formulas.
+class JournalPassBudgetFormulas : public JTransactionsCreaSingleFile::Pass
+{
+public:
+    using Pass::Pass;
+    static void SetBudgetFormulasTotalTimeLimit(int ms);
+    void Budget_RisolviFormule();
+    void Budget_RisolviFormule(QScriptEngine& engine);
+    bool Budget_RisolviFormule_GetAmount(QScriptEngine& engine, QString formula, TipoRiga& row,
+        QSet<QString>& reported, bool refuseNegative, int formulaColumn, int targetColumn);
+};
+
+[[maybe_unused]] const bool passesOfBudgetFormulas = [] {
+    JTransactionsCreaSingleFile::ModulePasses& passes = JTransactionsCreaSingleFile::Passes();
+    passes.setBudgetFormulasTotalTimeLimit
+        = &JournalPassBudgetFormulas::SetBudgetFormulasTotalTimeLimit;
+    passes.budgetRisolviFormule = [](JTransactionsCreaSingleFile& builder) {
+        JournalPassBudgetFormulas(builder).Budget_RisolviFormule();
+    };
+    passes.budgetRisolviFormuleEngine
+        = [](JTransactionsCreaSingleFile& builder, QScriptEngine& engine) {
+              JournalPassBudgetFormulas(builder).Budget_RisolviFormule(engine);
+          };
+    passes.budgetRisolviFormuleGetAmount
+        = [](JTransactionsCreaSingleFile& builder, QScriptEngine& engine, QString formula,
+              TipoRiga& row, QSet<QString>& reported, bool refuseNegative, int formulaColumn,
+              int targetColumn) {
+              return JournalPassBudgetFormulas(builder).Budget_RisolviFormule_GetAmount(engine,
+                  std::move(formula), row, reported, refuseNegative, formulaColumn, targetColumn);
+          };
+    return true;
+}();
+
 } // namespace
 
-void JTransactionsCreaSingleFile::SetBudgetFormulasTotalTimeLimit(int ms)
+void JournalPassBudgetFormulas::SetBudgetFormulasTotalTimeLimit(int ms)
 {
     totalTimeLimitMs = ms > 0 ? ms : defaultTotalTimeLimitMs;
 }
 
-void JTransactionsCreaSingleFile::Budget_RisolviFormule()
+void JournalPassBudgetFormulas::Budget_RisolviFormule()
 {
     if (!contBase || !contBase->GetCartella())
         return;
@@ -232,7 +264,7 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule()
     budget.document->setJournal_Budget_RisolviFormule({});
 }
 
-void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
+void JournalPassBudgetFormulas::Budget_RisolviFormule(QScriptEngine& engine)
 {
     const bool doppia = contBase && contBase->IsDoppia();
     const bool cassa = contBase && contBase->IsCassaOSemplice();
@@ -356,7 +388,7 @@ void JTransactionsCreaSingleFile::Budget_RisolviFormule(QScriptEngine& engine)
     journal.DropAccountIndex();
 }
 
-bool JTransactionsCreaSingleFile::Budget_RisolviFormule_GetAmount(QScriptEngine& engine,
+bool JournalPassBudgetFormulas::Budget_RisolviFormule_GetAmount(QScriptEngine& engine,
     QString formula, TipoRiga& row, QSet<QString>& reported, bool refuseNegative, int formulaColumn,
     int targetColumn)
 {

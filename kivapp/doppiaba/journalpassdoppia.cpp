@@ -1,6 +1,6 @@
 // The journal passes over the rows of a double-entry file: opening lines,
-// transaction lines and the previous-year amounts at opening rates. They
-// belong to the journal builder but need the double-entry engine's parse.
+// transaction lines and the previous-year amounts at opening rates, made
+// for the journal builder with the double-entry engine's parse.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
 #include "base/document/datibasecartella.h"
@@ -34,9 +34,36 @@ QString rowNumberText(int riga)
     return QString(cifre + k, 12 - k);
 }
 
+// The journal builder's passes over a double-entry file.
+class JournalPassDoppia : public JTransactionsCreaSingleFile::Pass
+{
+public:
+    using Pass::Pass;
+    void FromTransaction_Doppia(JT::OriginType origin, RigaList& rows);
+    bool FromOpeningAmounts_Doppia(KDTabDati* accounts, JT::OriginType origin);
+    QString priorInAccountCurrency_Doppia(const TipoRiga& row, const QString& prior);
+};
+
+[[maybe_unused]] const bool passesOfDoubleEntry = [] {
+    JTransactionsCreaSingleFile::ModulePasses& passes = JTransactionsCreaSingleFile::Passes();
+    passes.fromTransactionDoppia
+        = [](JTransactionsCreaSingleFile& builder, JT::OriginType origin, RigaList& rows) {
+              JournalPassDoppia(builder).FromTransaction_Doppia(origin, rows);
+          };
+    passes.fromOpeningAmountsDoppia
+        = [](JTransactionsCreaSingleFile& builder, KDTabDati* accounts, JT::OriginType origin) {
+              return JournalPassDoppia(builder).FromOpeningAmounts_Doppia(accounts, origin);
+          };
+    passes.priorInAccountCurrencyDoppia
+        = [](JTransactionsCreaSingleFile& builder, const TipoRiga& row, const QString& prior) {
+              return JournalPassDoppia(builder).priorInAccountCurrency_Doppia(row, prior);
+          };
+    return true;
+}();
+
 } // namespace
 
-void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, RigaList& rows)
+void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& rows)
 {
     auto* doppia = qobject_cast<ContDoppia*>(contBase);
     if (!doppia)
@@ -327,8 +354,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Doppia(JT::OriginType origin, 
         doppia->DropParsedTransactions();
 }
 
-bool JTransactionsCreaSingleFile::FromOpeningAmounts_Doppia(
-    KDTabDati* accounts, JT::OriginType origin)
+bool JournalPassDoppia::FromOpeningAmounts_Doppia(KDTabDati* accounts, JT::OriginType origin)
 {
     auto* doppia = qobject_cast<ContDoppia*>(contBase);
     if (!accounts || !doppia)
@@ -390,8 +416,7 @@ bool JTransactionsCreaSingleFile::FromOpeningAmounts_Doppia(
     return true;
 }
 
-QString JTransactionsCreaSingleFile::priorInAccountCurrency_Doppia(
-    const TipoRiga& row, const QString& prior)
+QString JournalPassDoppia::priorInAccountCurrency_Doppia(const TipoRiga& row, const QString& prior)
 {
     auto* doppia = qobject_cast<ContDoppia*>(contBase);
     if (!doppia || !doppia->datiBaseConta.ConMultidivisa)

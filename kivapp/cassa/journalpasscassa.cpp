@@ -1,6 +1,6 @@
 // The journal passes over the rows of an income-and-expense file or cash
-// book: opening lines and transaction lines. They belong to the journal
-// builder but need the income-and-expense engine's parse.
+// book: opening lines and transaction lines, made for the journal builder
+// with the income-and-expense engine's parse.
 #include "kivapp/contbase/journal/jtransactionscreasinglefile.h"
 
 #include "base/document/kivcartella.h"
@@ -16,7 +16,33 @@
 
 using JT = JournalTransactions;
 
-void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, RigaList& rows)
+namespace {
+
+// The journal builder's passes over an income-and-expense file.
+class JournalPassCassa : public JTransactionsCreaSingleFile::Pass
+{
+public:
+    using Pass::Pass;
+    void FromTransaction_Cassa(JT::OriginType origin, RigaList& rows);
+    bool FromOpeningAmounts_Cassa(KDTabDati* accounts, JT::OriginType origin);
+};
+
+[[maybe_unused]] const bool passesOfIncomeAndExpense = [] {
+    JTransactionsCreaSingleFile::ModulePasses& passes = JTransactionsCreaSingleFile::Passes();
+    passes.fromTransactionCassa
+        = [](JTransactionsCreaSingleFile& builder, JT::OriginType origin, RigaList& rows) {
+              JournalPassCassa(builder).FromTransaction_Cassa(origin, rows);
+          };
+    passes.fromOpeningAmountsCassa
+        = [](JTransactionsCreaSingleFile& builder, KDTabDati* accounts, JT::OriginType origin) {
+              return JournalPassCassa(builder).FromOpeningAmounts_Cassa(accounts, origin);
+          };
+    return true;
+}();
+
+} // namespace
+
+void JournalPassCassa::FromTransaction_Cassa(JT::OriginType origin, RigaList& rows)
 {
     auto* cassa = qobject_cast<ContCassa*>(contBase);
     if (!cassa)
@@ -125,8 +151,7 @@ void JTransactionsCreaSingleFile::FromTransaction_Cassa(JT::OriginType origin, R
     }
 }
 
-bool JTransactionsCreaSingleFile::FromOpeningAmounts_Cassa(
-    KDTabDati* accounts, JT::OriginType origin)
+bool JournalPassCassa::FromOpeningAmounts_Cassa(KDTabDati* accounts, JT::OriginType origin)
 {
     auto* cassa = qobject_cast<ContCassa*>(contBase);
     if (!accounts || !cassa)
