@@ -4,10 +4,18 @@
 #include "base/document/kivaction.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kivdataunit.h"
-#include "system/carrotonda.h"
 #include "system/hashcalcola.h"
 #include "system/langmodule.h"
 #include "system/languagedll.h"
+
+namespace {
+
+[[maybe_unused]] const bool documentsGiveTheirOptions = OpzioniCreaCartella::SetOpzioniDiCartella(
+    [](const KivCartella& cartella, OpzioniCreaCartella& opzioni) {
+        cartella.GetOpzioniCreazione(opzioni);
+    });
+
+} // namespace
 
 bool KivCartella::CreateAllDataUnits(const OpzioniCreaCartella& opzioni)
 {
@@ -74,16 +82,6 @@ void KivCartella::CopiaDatiBase(KivCartella* altra, int opzione)
     }
     if (kivAction)
         kivAction->CopiaDatiBase(altra, opzione);
-}
-
-OpzioniCreaCartella::OpzioniCreaCartella(
-    const KivCartella* cartella, int mantieniTipoArrotondamento)
-{
-    InizializzaDaImpostazioniBase();
-    if (cartella)
-        cartella->GetOpzioniCreazione(*this);
-    if (!(mantieniTipoArrotondamento & 1))
-        tipoArrotondamento = CArrotonda::ToRoundTypeNormale(tipoArrotondamento);
 }
 
 KivCartella* KivCartella::CreateNuovaKivCartellaUguale()

@@ -6,10 +6,36 @@
 #include "system/langmodule.h"
 #include "system/languagedll.h"
 
+namespace {
+
+OpzioniCreaCartella::OpzioniDiCartella& opzioniDiCartella()
+{
+    static OpzioniCreaCartella::OpzioniDiCartella lettore = nullptr;
+    return lettore;
+}
+
+} // namespace
+
 OpzioniCreaCartella::OpzioniCreaCartella(const CartellaAppDes& tipo)
     : tipo(tipo)
 {
     InizializzaDaImpostazioniBase();
+}
+
+OpzioniCreaCartella::OpzioniCreaCartella(
+    const KivCartella* cartella, int mantieniTipoArrotondamento)
+{
+    InizializzaDaImpostazioniBase();
+    if (cartella && opzioniDiCartella())
+        opzioniDiCartella()(*cartella, *this);
+    if (!(mantieniTipoArrotondamento & 1))
+        tipoArrotondamento = CArrotonda::ToRoundTypeNormale(tipoArrotondamento);
+}
+
+bool OpzioniCreaCartella::SetOpzioniDiCartella(OpzioniDiCartella lettore)
+{
+    opzioniDiCartella() = lettore;
+    return true;
 }
 
 void OpzioniCreaCartella::InizializzaDaImpostazioniBase()

@@ -18,6 +18,11 @@ public:
     // Options that recreate an existing document; unless bit 0 of
     // mantieniTipoArrotondamento is set the rounding type becomes the plain one.
     OpzioniCreaCartella(const KivCartella* cartella, int mantieniTipoArrotondamento);
+    // How a document gives the options it was created with: the document
+    // room above sets it when the library loads. Returns true so that the
+    // setting can initialise a constant at load.
+    using OpzioniDiCartella = void (*)(const KivCartella& cartella, OpzioniCreaCartella& opzioni);
+    static bool SetOpzioniDiCartella(OpzioniDiCartella lettore);
 
     // Both do nothing while the program has no settings object.
     void InizializzaDaImpostazioniBase();
