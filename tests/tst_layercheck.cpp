@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -139,6 +140,88 @@ QString checkInclude(const QString& file, const QString& included)
     return QString();
 }
 
+// The room a file lies in: a folder of base or of ui, a module of the
+// applications (its subfolders included), or a layer as a whole.
+QString classRoomOf(const QString& path)
+{
+    const QString layer = path.section(QLatin1Char('/'), 0, 0);
+    const bool inFolders = layer == QLatin1String("base") || layer == QLatin1String("ui")
+        || layer == QLatin1String("kivapp");
+    if (inFolders && path.count(QLatin1Char('/')) >= 2)
+        return path.section(QLatin1Char('/'), 0, 1);
+    return layer;
+}
+
+// The classes and structs a header declares with their body, nested ones
+// included; forward declarations and enums are not classes.
+QStringList classesDeclared(const QString& header)
+{
+    static const QRegularExpression declaration(QStringLiteral(
+        "\\b(enum\\s+)?(?:class|struct)\\s+(?:\\w+\\s+(?!final\\b))?(\\w+)(?:\\s+final)?\\s*"
+        "(?::[^;{}()]*)?\\{"));
+    QStringList names;
+    for (auto m = declaration.globalMatch(header); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        if (match.capturedLength(1) == 0)
+            names << match.captured(2);
+    }
+    return names;
+}
+
+// The classes whose members (functions, operators, static data) a source
+// file defines outside their class, each named by the last qualifier before
+// the member. A definition starts its line; what follows an "=" or a "(" on
+// it, such as a call that sets a link at load, is no definition.
+QStringList classesDefined(const QString& source)
+{
+    static const QRegularExpression definition(
+        QStringLiteral("^(?![\\s#/])(?!(?:class|struct)\\b)[^=;(){}\"/\\n]*?"
+                       "\\b((?:\\w+(?:<[^<>()]*>)?::)+)"
+                       "(?:~?\\w+|operator\\s*(?:\\(\\)|[^\\s(]+))[ \\t]*[(={\\[;]"),
+        QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto m = definition.globalMatch(source); m.hasNext();) {
+        const QString qualifiers = m.next().captured(1);
+        QString name = qualifiers.section(QStringLiteral("::"), -2, -2);
+        name = name.section(QLatin1Char('<'), 0, 0);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// Why the source file at `file` defines members of a class that no header of
+// its own room declares, one line per class; empty when none. `declared`
+// gives each class the rooms of the headers that declare it: a class
+// declared nowhere (one of the file's own) is the file's.
+QStringList misplacedBodies(
+    const QString& file, const QString& source, const QHash<QString, QSet<QString>>& declared)
+{
+    const QString room = classRoomOf(file);
+    QStringList faults;
+    for (const QString& name : classesDefined(source)) {
+        const auto rooms = declared.constFind(name);
+        if (rooms == declared.constEnd() || rooms->contains(room))
+            continue;
+        QStringList where(rooms->begin(), rooms->end());
+        where.sort();
+        faults << QStringLiteral("%1 defines members of %2, declared in %3")
+                      .arg(file, name, where.join(QStringLiteral(", ")));
+    }
+    return faults;
+}
+
+// The rooms of the classes the headers declare, by class name.
+QHash<QString, QSet<QString>> declaredRooms(const QMap<QString, QString>& headers)
+{
+    QHash<QString, QSet<QString>> rooms;
+    for (auto h = headers.constBegin(); h != headers.constEnd(); ++h) {
+        for (const QString& name : classesDeclared(h.value()))
+            rooms[name].insert(classRoomOf(h.key()));
+    }
+    return rooms;
+}
+
 } // namespace
 
 class LayerCheck : public QObject
@@ -151,6 +234,10 @@ private slots:
     void windowLayerRulesAsStated_data();
     void windowLayerRulesAsStated();
     void includesPointDownward();
+    void bodiesRulesAsStated_data();
+    void bodiesRulesAsStated();
+    void bodiesOfAClassDeclaredTwice();
+    void bodiesLieWithTheirClass();
 };
 
 void LayerCheck::rulesAsStated_data()
@@ -363,6 +450,161 @@ void LayerCheck::includesPointDownward()
         }
     }
     QVERIFY2(files > 100, "the source tree was not found");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void LayerCheck::bodiesRulesAsStated_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("headerText");
+    QTest::addColumn<QStringList>("misplaced");
+    const QString plain = QStringLiteral("#pragma once\n\n// Saves.\nclass Saver\n{\npublic:\n"
+                                         "    bool Save();\n    static int count;\n};\n");
+    const QString definesSave = QStringLiteral("bool Saver::Save()\n{\n    return true;\n}\n");
+    const QStringList saver { QStringLiteral("Saver") };
+    QTest::newRow("same folder") << "base/document/saver.cpp" << definesSave
+                                 << "base/document/saver.h" << plain << QStringList();
+    QTest::newRow("another base folder") << "base/storage/saver_write.cpp" << definesSave
+                                         << "base/document/saver.h" << plain << saver;
+    QTest::newRow("a higher layer")
+        << "ui/tableview/saver_view.cpp" << definesSave << "base/models/saver.h" << plain << saver;
+    QTest::newRow("a lower layer")
+        << "system/saver.cpp" << definesSave << "report/saver.h" << plain << saver;
+    QTest::newRow("a layer without folders")
+        << "report/layout/saver.cpp" << definesSave << "report/saver.h" << plain << QStringList();
+    QTest::newRow("another window folder")
+        << "ui/dialogs/saver.cpp" << definesSave << "ui/widgets/saver.h" << plain << saver;
+    QTest::newRow("a module's subfolder")
+        << "kivapp/contbase/saver.cpp" << definesSave << "kivapp/contbase/journal/saver.h" << plain
+        << QStringList();
+    QTest::newRow("another module") << "kivapp/doppiaba/saver_doppia.cpp" << definesSave
+                                    << "kivapp/contbase/journal/saver.h" << plain << saver;
+    QTest::newRow("static data") << "base/app/saver.cpp"
+                                 << "int Saver::count = 0;\n"
+                                 << "base/services/saver.h" << plain << saver;
+    QTest::newRow("a template member") << "base/app/saver.cpp"
+                                       << "template <typename T> void Saver::Each(T take)\n{\n}\n"
+                                       << "base/services/saver.h" << plain << saver;
+    QTest::newRow("an operator") << "base/app/saver.cpp"
+                                 << "bool Saver::operator==(const Saver&) const\n{\n}\n"
+                                 << "base/services/saver.h" << plain << saver;
+    QTest::newRow("a constructor and destructor")
+        << "base/app/saver.cpp"
+        << "Saver::Saver() = default;\nSaver::~Saver() { }\n"
+        << "base/services/saver.h" << plain << saver;
+    QTest::newRow("a nested class")
+        << "kivapp/cassa/columns.cpp"
+        << "void Builder::Columns::set(int n)\n{\n}\n"
+        << "kivapp/contbase/builder.h"
+        << "class Builder\n{\npublic:\n    class Columns\n    {\n    };\n};\n"
+        << QStringList { QStringLiteral("Columns") };
+    QTest::newRow("a class in a namespace") << "kivapp/flex/kivara.cpp"
+                                            << "void ScriptObjects::Kivara::Load()\n{\n}\n"
+                                            << "kivapp/filtri/scriptobjects/kivara.h"
+                                            << "namespace ScriptObjects {\nclass Kivara : public "
+                                               "QObject\n{\n};\n}\n"
+                                            << QStringList { QStringLiteral("Kivara") };
+    QTest::newRow("a class with its export mark and bases")
+        << "base/app/saver.cpp" << definesSave << "base/services/saver.h"
+        << "class KIVARA_EXPORT Saver final : public QObject,\n    public Base\n{\n};\n"
+        << saver;
+    QTest::newRow("a final class") << "base/app/saver.cpp" << definesSave << "base/services/saver.h"
+                                   << "class Saver final : public QObject\n{\n};\n"
+                                   << saver;
+    QTest::newRow("a forward declaration is no declaration")
+        << "base/app/saver.cpp" << definesSave << "base/services/other.h"
+        << "class Saver;\nstruct Saver;\n"
+        << QStringList();
+    QTest::newRow("an enum is no class")
+        << "base/app/saver.cpp" << definesSave << "base/services/other.h"
+        << "enum class Saver {\n    One,\n};\n"
+        << QStringList();
+    QTest::newRow("a link set at load is no definition")
+        << "base/storage/saver.cpp"
+        << "[[maybe_unused]] const bool linked = Saver::Save();\nconst int n = (Saver::count);\n"
+        << "base/services/saver.h" << plain << QStringList();
+    QTest::newRow("a call inside a body is no definition")
+        << "base/storage/saver.cpp"
+        << "void Other::Run()\n{\n    Saver::Save();\n}\n"
+        << "base/services/saver.h" << plain << QStringList();
+    QTest::newRow("a class deriving from another room's class")
+        << "kivapp/cassa/pass.cpp"
+        << "class Pass : public Saver\n{\n};\nclass Other : public Builder::Saver {\n};\n"
+        << "kivapp/contbase/saver.h" << plain << QStringList();
+    QTest::newRow("a constructor taken over in a class of the file")
+        << "kivapp/filtri/report.cpp"
+        << "class Report : public Saver\n{\npublic:\n    using Saver::Saver;\n};\n"
+        << "kivapp/doppiaba/saver.h" << plain << QStringList();
+    QTest::newRow("a return type of the class")
+        << "base/storage/saver.cpp"
+        << "Saver::Kind Other::Kind()\n{\n}\n"
+        << "base/services/saver.h" << plain << QStringList();
+}
+
+void LayerCheck::bodiesRulesAsStated()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, source);
+    QFETCH(QString, header);
+    QFETCH(QString, headerText);
+    QFETCH(QStringList, misplaced);
+    const QStringList faults
+        = misplacedBodies(file, source, declaredRooms({ { header, headerText } }));
+    QStringList classes;
+    for (const QString& fault : faults)
+        classes << fault.section(QStringLiteral(" defines members of "), 1)
+                       .section(QLatin1Char(','), 0, 0);
+    QCOMPARE(classes, misplaced);
+}
+
+// A class declared in headers of two rooms (two classes of one name) may
+// have its bodies in either; elsewhere they are misplaced.
+void LayerCheck::bodiesOfAClassDeclaredTwice()
+{
+    const QHash<QString, QSet<QString>> declared = declaredRooms({
+        { QStringLiteral("base/tables/row.h"), QStringLiteral("class Row\n{\n};\n") },
+        { QStringLiteral("ui/widgets/row.h"), QStringLiteral("struct Row {\n};\n") },
+    });
+    const QString source = QStringLiteral("void Row::Clear()\n{\n}\n");
+    QVERIFY(misplacedBodies(QStringLiteral("base/tables/row.cpp"), source, declared).isEmpty());
+    QVERIFY(misplacedBodies(QStringLiteral("ui/widgets/row.cpp"), source, declared).isEmpty());
+    const QStringList faults
+        = misplacedBodies(QStringLiteral("ui/dialogs/row.cpp"), source, declared);
+    QCOMPARE(faults,
+        QStringList { QStringLiteral(
+            "ui/dialogs/row.cpp defines members of Row, declared in base/tables, ui/widgets") });
+}
+
+void LayerCheck::bodiesLieWithTheirClass()
+{
+    const QString root = QStringLiteral(KIVARA_SOURCE_DIR);
+    QMap<QString, QString> headers;
+    QMap<QString, QString> sources;
+    QDirIterator it(root, { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(root.size() + 1);
+        if (layerOf(relative.section(QLatin1Char('/'), 0, 0)) < 0)
+            continue; // tests, benchmarks, build output
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        (relative.endsWith(QLatin1String(".h")) ? headers : sources)[relative]
+            = QString::fromUtf8(file.readAll());
+    }
+    const QHash<QString, QSet<QString>> declared = declaredRooms(headers);
+    // The reading found the classes whose bodies lie apart from them.
+    QVERIFY2(
+        declared.value(QStringLiteral("KivCartella")).contains(QStringLiteral("base/document")),
+        "the document's class was not read from its header");
+    QVERIFY2(classesDefined(sources.value(QStringLiteral("base/document/kivcartella_salva.cpp")))
+                 .contains(QStringLiteral("KivCartella")),
+        "the document's saving was not read as its bodies");
+    QStringList faults;
+    for (auto s = sources.constBegin(); s != sources.constEnd(); ++s)
+        faults << misplacedBodies(s.key(), s.value(), declared);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
