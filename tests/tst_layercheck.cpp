@@ -190,7 +190,7 @@ QStringList classesDefined(const QString& source)
     return names;
 }
 
-// Why the source file at `file` defines members of a class that no header of
+// Why the file at `file` defines members of a class that no header of
 // its own room declares, one line per class; empty when none. `declared`
 // gives each class the rooms of the headers that declare it: a class
 // declared nowhere (one of the file's own) is the file's.
@@ -605,6 +605,9 @@ void LayerCheck::bodiesLieWithTheirClass()
     QStringList faults;
     for (auto s = sources.constBegin(); s != sources.constEnd(); ++s)
         faults << misplacedBodies(s.key(), s.value(), declared);
+    // Inline bodies written after their class.
+    for (auto h = headers.constBegin(); h != headers.constEnd(); ++h)
+        faults << misplacedBodies(h.key(), h.value(), declared);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
