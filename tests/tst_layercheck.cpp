@@ -247,7 +247,7 @@ void LayerCheck::rulesAsStated_data()
     QTest::addColumn<bool>("allowed");
     QTest::newRow("same layer") << "report/x.cpp"
                                 << "report/y.h" << true;
-    QTest::newRow("base room downward") << "base/app/toolmgr_start.cpp"
+    QTest::newRow("base room downward") << "base/app/pr2app_run.cpp"
                                         << "base/storage/kivcartmgr.h" << true;
     QTest::newRow("base room to itself") << "base/tables/kdtabdati.cpp"
                                          << "base/tables/rigalist.h" << true;
