@@ -514,9 +514,9 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
         schede.listaConti.Seleziona(0, true);
         riuscito = motore->SchedaConto_CreaSchede(schede);
         // The cards hold what the layout needs; the journal would stay
-        // beside them through it.
+        // beside them through it. Its memory serves the layout as it is:
+        // given back, it would be asked for again at once.
         motore->journal.clear();
-        releaseFreed();
         if (riuscito) {
             scheda->SetHeader(ContaText(idTitolo, -1).translate(cartella->LangCurrent()));
             riuscito = writer->Add_Tabella(out, scheda, 0);
