@@ -239,11 +239,8 @@ bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step pas
     if (passo == Step::Measure) {
         if (!engine->MeasureDoc(document, styles.get()))
             return false;
-        if (measured) {
-            measured->measured.unite(measured->added);
-            measured->added.clear();
-            measured->digitsAlike = engine->MeasuredDigitsAlike();
-        }
+        if (measured)
+            measured->PartMeasured(engine->MeasuredDigitsAlike());
         return true;
     }
     const Report::WaitToolReportOut progress(*engine);

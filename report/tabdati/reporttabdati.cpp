@@ -374,9 +374,8 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     }
     const QString number = QString::number(qint64(rowIndex) + numeroPrimaRiga);
     if (measuredCells) {
-        const QString rowClasses = QString::number(styleMark)
-            + QLatin1Char(row.IsRigaVuota() ? 'v' : '-') + QLatin1Char(row.nuovaPagina ? 'p' : '-')
-            + QLatin1Char(content ? 'c' : '-') + QLatin1Char(noColumns ? 'n' : '-');
+        const quint64 rowClasses = (quint64(quint32(styleMark)) << 4) | (row.IsRigaVuota() ? 1 : 0)
+            | (row.nuovaPagina ? 2 : 0) | (content ? 4 : 0) | (noColumns ? 8 : 0);
         if (!measureNeeded(*tabella, rowClasses, number, cells.constData(), cells.size()))
             return;
     }
@@ -424,45 +423,119 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         report->AddClass(CssDefaultStyles::CLASS_EMPTY());
 }
 
-bool ReportTabDati::measureNeeded(const TableNode& tabella, const QString& rowClasses,
+bool ReportTabDati::measureNeeded(const TableNode& tabella, quint64 rowClasses,
     const QString& number, const CellText* cells, int count)
 {
-    const QString context = tabella.GetClasses().join(QLatin1Char(' ')) + QLatin1Char('|')
-        + rowClasses + QLatin1Char('|');
-    const bool digitsAlike = measuredCells->digitsAlike;
-    const auto key = [&](int column, const QString& text, QChar kind) {
-        QString k = context + QString::number(column) + kind + text;
-        if (!digitsAlike || kind == QLatin1Char('l'))
-            return k;
-        QChar* const first = k.data() + (k.size() - text.size());
-        QChar* const end = k.data() + k.size();
-        for (QChar* d = first; d != end; ++d)
-            if (d->unicode() > 0x7f)
-                return k;
-        for (QChar* d = first; d != end; ++d)
-            if (*d >= QLatin1Char('1') && *d <= QLatin1Char('9'))
-                *d = QLatin1Char('0');
-        return k;
-    };
-    QVarLengthArray<QString, 16> keys;
-    keys.append(key(0, number, QLatin1Char('t')));
-    for (int c = 0; c < count; ++c) {
-        const CellText& cell = cells[c];
-        const QChar kind = cell.link ? QLatin1Char('l')
-            : cell.negative          ? QLatin1Char('n')
-                                     : QLatin1Char('t');
-        keys.append(key(c + 1, cell.text, cell.given ? kind : QLatin1Char('e')));
-    }
     // The first row of each table keeps the table's body, whose own style
     // takes part in the measure as well.
     bool needed = measuredTable != &tabella;
-    measuredTable = &tabella;
-    for (int k = 0; !needed && k < keys.size(); ++k)
-        needed = !measuredCells->measured.contains(keys[k]);
-    if (needed)
-        for (const QString& k : keys)
-            measuredCells->added.insert(k);
+    if (needed) {
+        measuredTable = &tabella;
+        const QString classes = tabella.GetClasses().join(QLatin1Char(' '));
+        auto known = tableClasses.constFind(classes);
+        if (known == tableClasses.cend())
+            known = tableClasses.insert(classes, quint64(tableClasses.size()));
+        measuredTableClasses = known.value();
+    }
+    const quint64 context = (measuredTableClasses << 40) ^ rowClasses;
+    const auto kindOf = [](const CellText& cell) {
+        return !cell.given ? 'e' : cell.link ? 'l' : cell.negative ? 'n' : 't';
+    };
+    for (int c = -1; !needed && c < count; ++c) {
+        needed = c < 0 ? !measuredCells->Contains(context, 0, 't', number)
+                       : !measuredCells->Contains(context, c + 1, kindOf(cells[c]), cells[c].text);
+    }
+    if (needed) {
+        measuredCells->Add(context, 0, 't', number);
+        for (int c = 0; c < count; ++c)
+            measuredCells->Add(context, c + 1, kindOf(cells[c]), cells[c].text);
+    }
     return needed;
+}
+
+// As the table layout compares the texts it measures: digits count alike
+// only in ASCII texts without a link, where the fonts give them one width.
+bool ReportTabDati::MeasuredCells::digitsCount(char kind, const QString& text) const
+{
+    if (!digitsAlike || kind == 'l')
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() > 0x7f)
+            return false;
+    return true;
+}
+
+quint64 ReportTabDati::MeasuredCells::hashOf(
+    quint64 context, int column, char kind, const QString& text) const
+{
+    const bool digits = digitsCount(kind, text);
+    quint64 h = (context * 0x9E3779B97F4A7C15ull) ^ (quint64(column) << 8) ^ quint64(kind);
+    for (const QChar c : text) {
+        const bool digit = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        h = (h ^ (digit ? ushort('0') : c.unicode())) * 0x100000001B3ull;
+    }
+    return h;
+}
+
+bool ReportTabDati::MeasuredCells::alike(
+    const Cell& cell, quint64 context, int column, char kind, const QString& text) const
+{
+    if (cell.context != context || cell.column != column || cell.kind != kind
+        || cell.text.size() != text.size())
+        return false;
+    if (!digitsCount(kind, text) || !digitsCount(kind, cell.text))
+        return cell.text == text;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar a = text.at(i);
+        const QChar b = cell.text.at(i);
+        const bool digitA = a >= QLatin1Char('0') && a <= QLatin1Char('9');
+        const bool digitB = b >= QLatin1Char('0') && b <= QLatin1Char('9');
+        if (digitA != digitB || (!digitA && a != b))
+            return false;
+    }
+    return true;
+}
+
+bool ReportTabDati::MeasuredCells::holds(const Cells& cells, quint64 hash,
+    const MeasuredCells& rule, quint64 context, int column, char kind, const QString& text)
+{
+    const auto range = cells.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it)
+        if (rule.alike(it->second, context, column, kind, text))
+            return true;
+    return false;
+}
+
+bool ReportTabDati::MeasuredCells::Contains(
+    quint64 context, int column, char kind, const QString& text) const
+{
+    return holds(measured, hashOf(context, column, kind, text), *this, context, column, kind, text);
+}
+
+void ReportTabDati::MeasuredCells::Add(quint64 context, int column, char kind, const QString& text)
+{
+    const quint64 hash = hashOf(context, column, kind, text);
+    if (!holds(measured, hash, *this, context, column, kind, text)
+        && !holds(added, hash, *this, context, column, kind, text))
+        added.emplace(hash, Cell { context, column, kind, text });
+}
+
+void ReportTabDati::MeasuredCells::PartMeasured(bool alikeNow)
+{
+    if (alikeNow == digitsAlike) {
+        measured.insert(added.cbegin(), added.cend());
+        added.clear();
+        return;
+    }
+    // The cells hash and compare by the other rule from now on.
+    Cells all;
+    all.swap(measured);
+    all.insert(added.cbegin(), added.cend());
+    added.clear();
+    digitsAlike = alikeNow;
+    for (const auto& entry : all)
+        Add(entry.second.context, entry.second.column, entry.second.kind, entry.second.text);
+    measured.swap(added);
 }
 
 int ReportTabDati::RigaDelNodo(const INode* row) const

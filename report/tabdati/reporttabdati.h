@@ -17,11 +17,13 @@
 #include "base/tables/tipocolonna.h"
 #include "report/tabdati/textformat.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -111,12 +113,36 @@ public:
     // table. Cells are alike with the same table and row classes, column,
     // cell classes and text; with `digitsAlike` (the fonts give every digit
     // one width), ASCII texts that differ in their digits alone as well.
-    struct MeasuredCells
+    class MeasuredCells
     {
+    public:
+        // `context` stands for the table and row classes, `kind` for the
+        // cell's classes.
+        bool Contains(quint64 context, int column, char kind, const QString& text) const;
+        // Noted for the part being built, which counts once it is measured.
+        void Add(quint64 context, int column, char kind, const QString& text);
+        void PartMeasured(bool digitsAlike);
+
+    private:
+        struct Cell
+        {
+            quint64 context;
+            int column;
+            char kind;
+            QString text;
+        };
+        // One cell of each kind met, by its hash: alike cells hash alike.
+        using Cells = std::unordered_multimap<quint64, Cell>;
+        bool digitsCount(char kind, const QString& text) const;
+        quint64 hashOf(quint64 context, int column, char kind, const QString& text) const;
+        bool alike(
+            const Cell& cell, quint64 context, int column, char kind, const QString& text) const;
+        static bool holds(const Cells& cells, quint64 hash, const MeasuredCells& rule,
+            quint64 context, int column, char kind, const QString& text);
+
         bool digitsAlike = false;
-        QSet<QString> measured;
-        // The cells of the part being built, measured once it is.
-        QSet<QString> added;
+        Cells measured;
+        Cells added;
     };
     void SetMeasuredCells(MeasuredCells* cells) { measuredCells = cells; }
 
@@ -170,7 +196,7 @@ private:
 
     const std::vector<PrintedColumn>& printedColumns();
     // Whether the measure still needs the row, noting its cells when it does.
-    bool measureNeeded(const TableNode& table, const QString& rowClasses, const QString& number,
+    bool measureNeeded(const TableNode& table, quint64 rowClasses, const QString& number,
         const CellText* cells, int count);
     static const TipoRiga* primaSezione(KDTabDati& table);
     void addRowStyles(CssStyleSheet& sheet) const;
@@ -210,6 +236,9 @@ private:
     std::vector<std::pair<const INode*, int>> righeDeiNodi;
     MeasuredCells* measuredCells = nullptr;
     const TableNode* measuredTable = nullptr;
+    // By the classes of the report tables met, joined.
+    QHash<QString, quint64> tableClasses;
+    quint64 measuredTableClasses = 0;
 };
 
 } // namespace Report
