@@ -12,6 +12,7 @@
 #include "system/cperiod.h"
 #include "system/prefetch.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -161,12 +162,27 @@ quint32 numberOf(const T& value, QVector<T>& values, QHash<T, quint32>& numbers)
 
 quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
 {
-    return numberOf(text, texts, textNumbers);
+    if (text.isEmpty())
+        return 0;
+    // Only the place of a text kept in `texts` is remembered: it stays that
+    // text's while these lines live, where another text's place may be
+    // freed and taken by a new one.
+    const void* data = const_cast<QString&>(text).data_ptr();
+    RecentText& recente = recentTexts[(quintptr(data) / 16) % recentTexts.size()];
+    if (recente.data == data)
+        return recente.number;
+    const quint32 numero = numberOf(text, texts, textNumbers);
+    recente = { const_cast<QString&>(texts.at(int(numero))).data_ptr(), numero };
+    return numero;
 }
 
-quint32 JournalTransactions::SeriesLines::tupleNumber(const QVector<quint32>& tuple)
+quint32 JournalTransactions::SeriesLines::tupleNumber(const quint32* tuple, int size)
 {
-    return numberOf(tuple, tuples, tupleNumbers);
+    if (size == lastTuple.size() && std::equal(tuple, tuple + size, lastTuple.cbegin()))
+        return lastTupleNumber;
+    lastTuple = QVector<quint32>(tuple, tuple + size);
+    lastTupleNumber = numberOf(lastTuple, tuples, tupleNumbers);
+    return lastTupleNumber;
 }
 
 const QString* JournalTransactions::SeriesLines::tupleText(quint32 tuple, int at) const
@@ -187,17 +203,18 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     linea.amount = std::move(amount);
     linea.date = textNumber(date);
     linea.account = textNumber(account);
-    QVector<quint32> tipi { textNumber(originType), textNumber(operationType),
-        textNumber(originFile) };
+    quint32 tipi[firstSegment + MAX_SEGMENTS] = { textNumber(originType),
+        textNumber(operationType), textNumber(originFile) };
+    int quanti = firstSegment;
     for (int i = 0; i < MAX_SEGMENTS; ++i) {
         if (segments[i].isEmpty())
             continue;
-        tipi.resize(firstSegment + i + 1);
         tipi[firstSegment + i] = textNumber(segments[i]);
+        quanti = firstSegment + i + 1;
     }
-    while (!tipi.isEmpty() && tipi.last() == 0)
-        tipi.removeLast();
-    linea.kinds = tupleNumber(tipi);
+    while (quanti > 0 && tipi[quanti - 1] == 0)
+        --quanti;
+    linea.kinds = tupleNumber(tipi, quanti);
 }
 
 void JournalTransactions::SeriesLines::AppendRow(const TipoRiga& row)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <deque>
 #include <memory>
 
@@ -284,7 +285,7 @@ public:
         static constexpr int firstSegment = 3;
         // Number 0 is the empty text and the empty tuple.
         quint32 textNumber(const QString& text);
-        quint32 tupleNumber(const QVector<quint32>& tuple);
+        quint32 tupleNumber(const quint32* tuple, int size);
         const QString* textOf(quint32 number) const
         {
             return number == 0 ? nullptr : &texts[int(number)];
@@ -299,6 +300,19 @@ public:
         QHash<QString, quint32> textNumbers;
         QVector<QVector<quint32>> tuples { QVector<quint32>() };
         QHash<QVector<quint32>, quint32> tupleNumbers;
+        // The numbers of texts met lately, by where the text kept in `texts`
+        // lies: the lines of a book mostly repeat the very texts of lines
+        // before (their date, account and kinds), which so take their number
+        // without hashing the characters.
+        struct RecentText
+        {
+            const void* data = nullptr;
+            quint32 number = 0;
+        };
+        std::array<RecentText, 512> recentTexts {};
+        // Most lines are of the kinds of the line before.
+        QVector<quint32> lastTuple;
+        quint32 lastTupleNumber = 0;
     };
 
     // Of whole lines or of series lines, whichever the journal holds.

@@ -151,6 +151,7 @@ private slots:
     void periodFromTheParseIsTheTransactionsDates();
     void seriesLinesHoldTheWholeLinesColumns_data();
     void seriesLinesHoldTheWholeLinesColumns();
+    void seriesLinesReadBackTextsMadeForEachLine();
 };
 
 void JournalLinesTest::bothAccountsGiveTwoDirectLines()
@@ -672,4 +673,35 @@ void JournalLinesTest::seriesLinesHoldTheWholeLinesColumns()
 }
 
 KIVARA_REGISTER_TEST(JournalLinesTest)
+
+// Lines given copies of their texts made for each of them, whose kinds
+// (origin, segments) change from one line to the next, read back their own:
+// a text met again in another copy, a line of other kinds than the line
+// before, each gets the number of its own text and kinds.
+void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
+{
+    JT::SeriesLines linee;
+    const auto conto = [](int i) { return QString::number(1000 + i % 37); };
+    const auto data = [](int i) { return QString::number(20260101 + i % 28); };
+    const auto segmento = [](int i) { return i % 3 == 0 ? QString::number(i % 5) : QString(); };
+    const auto origine = [](int i) { return QString::number(i % 7 == 0 ? 2 : 1); };
+    for (int i = 0; i < 3000; ++i) {
+        QString segmenti[JT::MAX_SEGMENTS];
+        segmenti[1] = segmento(i);
+        linee.Append(data(i), origine(i), QString(), QStringLiteral("C"), conto(i),
+            QString::number(i), QString::number(i), segmenti);
+    }
+    QCOMPARE(int(linee.size()), 3000);
+    for (int i = 0; i < 3000; ++i) {
+        QCOMPARE(linee.Text(size_t(i), JT::JAccount), conto(i));
+        QCOMPARE(linee.Text(size_t(i), JT::JDate), data(i));
+        QCOMPARE(linee.Text(size_t(i), JT::JOriginType), origine(i));
+        QCOMPARE(linee.Text(size_t(i), JT::JOriginFile), QStringLiteral("C"));
+        QVERIFY(linee.Text(size_t(i), JT::JSegment1).isEmpty());
+        QCOMPARE(linee.Text(size_t(i), JT::JSegment1 + 1), segmento(i));
+        QCOMPARE(linee.HasSegments(size_t(i)), !segmento(i).isEmpty());
+        QCOMPARE(linee.Text(size_t(i), JT::JAmount), QString::number(i));
+    }
+}
+
 #include "tst_journallines.moc"
