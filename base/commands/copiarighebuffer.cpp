@@ -6,15 +6,16 @@
 
 namespace {
 
-[[maybe_unused]] const bool bufferStartsWithProgram = ToolMgr::AddUpperManager(
-    [] {
-        if (!ToolMgr::copyRigheBuffer)
-            ToolMgr::copyRigheBuffer = new CopiaRigheBuffer;
-    },
-    [] {
-        delete ToolMgr::copyRigheBuffer;
-        ToolMgr::copyRigheBuffer = nullptr;
-    });
+[[maybe_unused]] const bool bufferStartsWithProgram
+    = ToolMgr::AddUpperManager(ToolMgr::UpperManager::RowsClipboard,
+        { [] {
+             if (!ToolMgr::copyRigheBuffer)
+                 ToolMgr::copyRigheBuffer = new CopiaRigheBuffer;
+         },
+            [] {
+                delete ToolMgr::copyRigheBuffer;
+                ToolMgr::copyRigheBuffer = nullptr;
+            } });
 
 int namelessColumns(const ColonnaList& colonne)
 {

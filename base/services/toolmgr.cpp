@@ -11,9 +11,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
-#include <QVector>
-
-#include <utility>
 
 namespace {
 
@@ -33,10 +30,16 @@ QPointer<IWindowManager>& windowManager()
 }
 
 // Filled while the library loads, in whatever order its files load.
-QVector<std::pair<ToolMgr::ManagerStep, ToolMgr::ManagerStep>>& upperManagers()
+ToolMgr::UpperManagerSteps& upperManager(ToolMgr::UpperManager manager)
 {
-    static QVector<std::pair<ToolMgr::ManagerStep, ToolMgr::ManagerStep>> steps;
-    return steps;
+    static ToolMgr::UpperManagerSteps steps[2];
+    return steps[int(manager)];
+}
+
+void run(ToolMgr::ManagerStep step)
+{
+    if (step)
+        step();
 }
 
 template <typename T> void deleteAndClear(T*& pointer)
@@ -57,16 +60,18 @@ CopiaRigheBuffer* ToolMgr::copyRigheBuffer = nullptr;
 AppStatistics* ToolMgr::appStatistics = nullptr;
 Pr2App* ToolMgr::tApplication = nullptr;
 
-bool ToolMgr::AddUpperManager(ManagerStep create, ManagerStep destroy)
+bool ToolMgr::AddUpperManager(UpperManager manager, const UpperManagerSteps& steps)
 {
-    upperManagers().append(std::make_pair(create, destroy));
+    upperManager(manager) = steps;
     return true;
 }
 
 bool ToolMgr::Start()
 {
+    const UpperManagerSteps& documents = upperManager(UpperManager::DocumentManager);
     if (!impostazioniBase)
         impostazioniBase = new ImpostazioniBase;
+    run(documents.create);
     if (!findMgr)
         findMgr = new FindMgr;
     if (!msgMgr)
@@ -75,27 +80,30 @@ bool ToolMgr::Start()
         datiFind = new StruFindReplace;
     if (!waitTool)
         waitTool = new WaitTool;
+    run(upperManager(UpperManager::RowsClipboard).create);
     if (!appStatistics)
         appStatistics = new AppStatistics;
     SetAppPrinterName(QString());
 
+    // The managers start on the default settings and learn of the stored
+    // ones through the connection.
     impostazioniBase->ReadImpostazioniFromProfile();
     appStatistics->AddApplicationStart();
-    for (const auto& steps : std::as_const(upperManagers()))
-        steps.first();
+    run(documents.connect);
     return true;
 }
 
 void ToolMgr::Stop()
 {
-    const auto& steps = upperManagers();
-    for (auto step = steps.crbegin(); step != steps.crend(); ++step)
-        step->second();
+    const UpperManagerSteps& documents = upperManager(UpperManager::DocumentManager);
+    run(documents.disconnect);
+    run(documents.destroy);
     deleteAndClear(impostazioniBase);
     deleteAndClear(findMgr);
     deleteAndClear(msgMgr);
     deleteAndClear(datiFind);
     deleteAndClear(waitTool);
+    run(upperManager(UpperManager::RowsClipboard).destroy);
     // The settings are gone by now, so the stop is counted without its time entry.
     if (appStatistics)
         appStatistics->AddApplicationStop();

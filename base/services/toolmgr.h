@@ -26,13 +26,21 @@ public:
     // Counts the stop and deletes the managers.
     static void Stop();
 
-    // A manager of a room above this one (the document manager, the row
-    // clipboard): its room adds how Start creates it and Stop deletes it when
-    // the library loads. Start creates these after its own managers and the
-    // reading of the settings; Stop deletes them first. Returns true so that
-    // the adding can initialise a constant at load.
+    // The managers of rooms above this one. Their room adds, when the library
+    // loads, how Start creates each and Stop deletes it; both run them at the
+    // manager's own place in their order. The document manager's connection
+    // to the settings is made after the settings are read and undone first.
+    // Returns true so that the adding can initialise a constant at load.
+    enum class UpperManager { DocumentManager, RowsClipboard };
     using ManagerStep = void (*)();
-    static bool AddUpperManager(ManagerStep create, ManagerStep destroy);
+    struct UpperManagerSteps
+    {
+        ManagerStep create = nullptr;
+        ManagerStep destroy = nullptr;
+        ManagerStep connect = nullptr;
+        ManagerStep disconnect = nullptr;
+    };
+    static bool AddUpperManager(UpperManager manager, const UpperManagerSteps& steps);
 
     static Pr2App* GetTApplication() { return tApplication; }
     static void SetTApplication(Pr2App* application) { tApplication = application; }

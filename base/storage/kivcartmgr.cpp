@@ -39,18 +39,23 @@ QString fileKey(const QString& nome)
 
 // The program's manager follows the changed settings.
 [[maybe_unused]] const bool managerStartsWithProgram = ToolMgr::AddUpperManager(
-    [] {
-        if (!ToolMgr::cartMgr)
-            ToolMgr::cartMgr = new KivCartMgr;
-        QObject::connect(ToolMgr::impostazioniBase, &ImpostazioniBase::ImpostazioniChanged,
-            ToolMgr::cartMgr, &KivCartMgr::UpdateImpostazioniBaseChange, Qt::UniqueConnection);
-    },
-    [] {
-        if (ToolMgr::impostazioniBase && ToolMgr::cartMgr)
-            QObject::disconnect(ToolMgr::impostazioniBase, nullptr, ToolMgr::cartMgr, nullptr);
-        delete ToolMgr::cartMgr;
-        ToolMgr::cartMgr = nullptr;
-    });
+    ToolMgr::UpperManager::DocumentManager,
+    { [] {
+         if (!ToolMgr::cartMgr)
+             ToolMgr::cartMgr = new KivCartMgr;
+     },
+        [] {
+            delete ToolMgr::cartMgr;
+            ToolMgr::cartMgr = nullptr;
+        },
+        [] {
+            QObject::connect(ToolMgr::impostazioniBase, &ImpostazioniBase::ImpostazioniChanged,
+                ToolMgr::cartMgr, &KivCartMgr::UpdateImpostazioniBaseChange, Qt::UniqueConnection);
+        },
+        [] {
+            if (ToolMgr::impostazioniBase && ToolMgr::cartMgr)
+                QObject::disconnect(ToolMgr::impostazioniBase, nullptr, ToolMgr::cartMgr, nullptr);
+        } });
 
 } // namespace
 
