@@ -138,8 +138,7 @@ bool ledgerAgrees(ContDoppia& motore, const QString& path)
 bool computedSound(DoppiaBooks& books)
 {
     books.motore->RicalcolaTutto();
-    const QList<TipoMessaggio> messages
-        = ToolMgr::msgMgr->GetListaMessaggi(books.cartella.get());
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi(books.cartella.get());
     if (messages.isEmpty())
         return true;
     std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
@@ -180,8 +179,7 @@ bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, in
             int(rng.bounded(codici)), classOf(riga, 1350), classOf(riga, 1351), false);
         movimenti[i]->CampoDatiSet(1111, QLatin1String(benchVatCodes[codice].code));
     }
-    return computedSound(books)
-        && writeDocumentFile(*books.cartella, path)
+    return computedSound(books) && writeDocumentFile(*books.cartella, path)
         && (ledgerPath.isEmpty()
             || (writeLedgerBooks(*m, ledgerPath) && ledgerAgrees(*m, ledgerPath)));
 }

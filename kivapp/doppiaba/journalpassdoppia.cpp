@@ -220,8 +220,8 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
             return numeroRiga;
         };
         const auto raggruppa = [&] {
-            const bool completa
-                = (conDare && conAvere) || (!parti->vat().account.isEmpty() && parti->total().IsZero());
+            const bool completa = (conDare && conAvere)
+                || (!parti->vat().account.isEmpty() && parti->total().IsZero());
             const QString& data = testo(ncdData);
             // A row that starts a group needs nothing of the one before.
             if (rinviata >= 0) {

@@ -203,8 +203,8 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     linea.amount = std::move(amount);
     linea.date = textNumber(date);
     linea.account = textNumber(account);
-    quint32 tipi[firstSegment + MAX_SEGMENTS] = { textNumber(originType),
-        textNumber(operationType), textNumber(originFile) };
+    quint32 tipi[firstSegment + MAX_SEGMENTS]
+        = { textNumber(originType), textNumber(operationType), textNumber(originFile) };
     int quanti = firstSegment;
     for (int i = 0; i < MAX_SEGMENTS; ++i) {
         if (segments[i].isEmpty())

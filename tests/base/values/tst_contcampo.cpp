@@ -1031,9 +1031,9 @@ void ContCampoTest::utf16NextFieldOfTheSameTextShares_data()
         << QStringList() << QStringList { "1=12", "2=123", "3=12" } << QList<int>();
     QTest::newRow("an empty field in between")
         << QStringList() << QStringList { "1=same", "2=", "3=same" } << QList<int>();
-    QTest::newRow("a long text")
-        << QStringList() << QStringList { "1=" + QString(40, 'd'), "2=" + QString(40, 'd') }
-        << QList<int> { 2 };
+    QTest::newRow("a long text") << QStringList()
+                                 << QStringList { "1=" + QString(40, 'd'), "2=" + QString(40, 'd') }
+                                 << QList<int> { 2 };
     // The first fields go in among those held, which may move the block.
     QTest::newRow("into a map holding fields")
         << QStringList { "1=x", "9=kept" }
@@ -1071,8 +1071,8 @@ void ContCampoTest::utf16NextFieldOfTheSameTextShares()
         TestiRipetuti ripetuti;
         ContCampo campi;
         fill(campi, before);
-        QVERIFY(campi.SetFromUtf16(units.data(), unsigned(units.size()),
-            withTable ? &ripetuti : nullptr));
+        QVERIFY(campi.SetFromUtf16(
+            units.data(), unsigned(units.size()), withTable ? &ripetuti : nullptr));
         QCOMPARE(entries(campi), entries(expected));
         for (int i = 1; i < read.size(); ++i) {
             const int ncd = read.at(i).left(read.at(i).indexOf(QLatin1Char('='))).toInt();
