@@ -4,6 +4,7 @@
 #include <hpdf_utils.h>
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <array>
 #include <cstdint>
@@ -81,9 +82,13 @@ char* PdfOperandText::WriteReal(char* s, float value, char* end)
         return s;
     if (end - s < Room - 1)
         return format(s, value, end);
-    static thread_local std::unique_ptr<Memo> memo;
-    if (!memo)
-        memo = std::make_unique<Memo>();
+    // The memo is the first writing thread's; others format every time.
+    // The thread test reads a register, where a memo of each thread's own
+    // would cost a call to find it on every real written.
+    static const pthread_t owner = pthread_self();
+    static const std::unique_ptr<Memo> memo = std::make_unique<Memo>();
+    if (!pthread_equal(pthread_self(), owner))
+        return format(s, value, end);
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof(bits));
     Written& slot = (*memo)[(bits * 0x9E3779B1u) >> 20];

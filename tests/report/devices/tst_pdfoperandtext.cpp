@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -59,6 +60,7 @@ class PdfOperandTextTest : public QObject
 
 private slots:
     void realsAreWrittenAsTheLibraryWritesThem();
+    void realsOfAnotherThreadAreTheLibrarys();
     void pageOperatorsCarryTheLibrarysText_data();
     void pageOperatorsCarryTheLibrarysText();
     void clearingFillsAndReturnsTheEnd();
@@ -113,6 +115,35 @@ void PdfOperandTextTest::realsAreWrittenAsTheLibraryWritesThem()
             }
         }
     }
+}
+
+void PdfOperandTextTest::realsOfAnotherThreadAreTheLibrarys()
+{
+    const RealFormat library = libraryFormat();
+    QVERIFY(library);
+    // This thread writes first, so that the other one is not the memo's.
+    char first[64];
+    PdfOperandText::WriteReal(first, 1.5f, first + sizeof(first));
+    QList<float> values { 0.f, -1.f, 0.5f, 123.456f, 595.2756f, -841.88977f, 1e10f };
+    QRandomGenerator random(20270102);
+    for (int i = 0; i < 2000; ++i)
+        values.append(float(random.bounded(80000.0) - 40000.0));
+    int mismatches = -1;
+    std::thread other([&] {
+        mismatches = 0;
+        for (int round = 0; round < 2; ++round) {
+            for (const float value : values) {
+                char own[64] = {};
+                char theirs[64] = {};
+                const char* ownEnd = PdfOperandText::WriteReal(own, value, own + sizeof(own));
+                const char* theirEnd = library(theirs, value, theirs + sizeof(theirs));
+                if (ownEnd - own != theirEnd - theirs || std::memcmp(own, theirs, sizeof(own)) != 0)
+                    ++mismatches;
+            }
+        }
+    });
+    other.join();
+    QCOMPARE(mismatches, 0);
 }
 
 void PdfOperandTextTest::pageOperatorsCarryTheLibrarysText_data()
