@@ -3,10 +3,10 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/tables/stileriga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalaccountindex.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 
 #include <algorithm>
@@ -68,8 +68,12 @@ CArrotonda JournalCompute::baseRounding() const
 
 CArrotonda JournalCompute::currencyRounding() const
 {
-    const ContBase* engine = journal ? journal->contBase : nullptr;
-    return engine ? engine->datiBaseConta.ArrotondaDivisa : CArrotonda();
+    // A single-currency file's account currency is its base currency. The
+    // currency rounding it keeps is never shown or used for its amounts (a
+    // file without its key reads it as whole units) and would cut them.
+    if (!multiCurrency())
+        return baseRounding();
+    return journal->contBase->datiBaseConta.ArrotondaDivisa;
 }
 
 QString JournalCompute::roundBase(const CDecimal& value) const

@@ -1,8 +1,8 @@
 #include "devtools/testregistry.h"
-#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/journal/journalaccountindex.h"
 #include "kivapp/contbase/journal/journalcompute.h"
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
+#include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "system/cdecimal.h"
 #include "tests/kivapp/contbase/journal/querybooks.h"
 #include "tests/kivapp/doppiaba/doppiafixture.h"
@@ -69,6 +69,8 @@ private slots:
     void balanceOfOpeningDebitAndCredit_data();
     void balanceOfOpeningDebitAndCredit();
     void severalAccountCurrenciesHaveNoCurrencyFields();
+    void accountCurrencyFiguresTakeTheirFilesRounding_data();
+    void accountCurrencyFiguresTakeTheirFilesRounding();
     void cardFraming_data();
     void cardFraming();
     void cardTotalsAndOrder();
@@ -229,6 +231,61 @@ void JournalComputeTest::severalAccountCurrenciesHaveNoCurrencyFields()
     for (const auto& row : card.listaRighe)
         QVERIFY(f(*row, JT::JBalanceAccountCurrency).isEmpty());
     QVERIFY(b.compute().Get_AccountInterest(p, QStringLiteral("5")).isEmpty());
+}
+
+void JournalComputeTest::accountCurrencyFiguresTakeTheirFilesRounding_data()
+{
+    QTest::addColumn<bool>("multiCurrency");
+    QTest::addColumn<int>("currencyDecimals");
+    QTest::addColumn<QStringList>("expected");
+    // A single-currency file keeps a currency rounding it never uses for its
+    // own amounts (a file without its key reads 0 decimals): its account
+    // currency is the base currency, so its figures are the base amounts.
+    // Opening, the balance after each movement, then the credit total.
+    const QStringList cents { "250.00", "-1021.42", "-771.42", "1271.42" };
+    QTest::newRow("single currency, whole-unit currency rounding") << false << 0 << cents;
+    QTest::newRow("single currency, four-decimal currency rounding") << false << 4 << cents;
+    QTest::newRow("multi-currency, whole-unit currency")
+        << true << 0 << QStringList { "250", "-1021", "-771", "1271" };
+}
+
+void JournalComputeTest::accountCurrencyFiguresTakeTheirFilesRounding()
+{
+    QFETCH(bool, multiCurrency);
+    QFETCH(int, currencyDecimals);
+    QFETCH(QStringList, expected);
+    QueryBooks b;
+    QVERIFY(b.valido());
+    b.motore->datiBaseConta.ConMultidivisa = multiCurrency;
+    b.motore->datiBaseConta.ArrotondaDivisa.setDecimals(currencyDecimals);
+    const char* currency = multiCurrency ? "JPY" : "CHF";
+    b.line({ { JT::JAccount, "A" }, { JT::JDate, "20251231" }, { JT::JAmount, "250" },
+        { JT::JAmountAccountCurrency, multiCurrency ? "250" : "250.00" },
+        { JT::JAccountCurrency, currency }, { JT::JOperationType, "1" } });
+    b.line({ { JT::JAccount, "A" }, { JT::JDate, "20260110" }, { JT::JAmount, "-1271.42" },
+        { JT::JAmountAccountCurrency, multiCurrency ? "-1271" : "-1271.42" },
+        { JT::JAccountCurrency, currency } });
+    b.line({ { JT::JAccount, "A" }, { JT::JDate, "20260120" }, { JT::JAmount, "250" },
+        { JT::JAmountAccountCurrency, multiCurrency ? "250" : "250.00" },
+        { JT::JAccountCurrency, currency } });
+
+    Param_JournalCompute_Balance p = query(QStringLiteral("A"), "20260101", "20261231");
+    p.addCarryForwardRow = true;
+    p.addTotalsRow = true;
+    const RigaList card = b.compute().Get_AccountCard(p);
+    QCOMPARE(sysCods(card), QStringList({ "Opening", "", "", "Totals" }));
+    QCOMPARE(f(*card.at(0), JT::JBalanceAccountCurrency), expected.at(0));
+    QCOMPARE(f(*card.at(1), JT::JBalanceAccountCurrency), expected.at(1));
+    QCOMPARE(f(*card.at(2), JT::JBalanceAccountCurrency), expected.at(2));
+    const TipoRiga& totals = *card.at(3);
+    QCOMPARE(f(totals, JT::JBalanceAccountCurrency), expected.at(2));
+    QCOMPARE(f(totals, JT::JCreditAmountAccountCurrency), expected.at(3));
+    if (!multiCurrency)
+        for (const auto& row : card.listaRighe)
+            QCOMPARE(f(*row, JT::JBalanceAccountCurrency), f(*row, JT::JBalance));
+
+    const ContCampo balance = b.compute().Get_AccountBalance(p);
+    QCOMPARE(balance.CampoDatiGetString(6), expected.at(0));
 }
 
 void JournalComputeTest::cardFraming_data()
