@@ -129,9 +129,7 @@ CArrotonda JournalBaseSelection::baseRounding() const
 
 CArrotonda JournalBaseSelection::accountCurrencyRounding() const
 {
-    if (journal && journal->contBase)
-        return journal->contBase->datiBaseConta.ArrotondaDivisa;
-    return CArrotonda();
+    return journal ? journal->AccountCurrencyRounding() : CArrotonda();
 }
 
 void JournalBaseSelection::SetSelection(const JournalCalcSelection& sel, bool clear)

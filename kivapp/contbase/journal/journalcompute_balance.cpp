@@ -68,12 +68,7 @@ CArrotonda JournalCompute::baseRounding() const
 
 CArrotonda JournalCompute::currencyRounding() const
 {
-    // A single-currency file's account currency is its base currency. The
-    // currency rounding it keeps is never shown or used for its amounts (a
-    // file without its key reads it as whole units) and would cut them.
-    if (!multiCurrency())
-        return baseRounding();
-    return journal->contBase->datiBaseConta.ArrotondaDivisa;
+    return journal ? journal->AccountCurrencyRounding() : CArrotonda();
 }
 
 QString JournalCompute::roundBase(const CDecimal& value) const

@@ -1,5 +1,6 @@
 #include "kivapp/contbase/journal/journaltransactions.h"
 
+#include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/services/apptext.h"
 #include "base/tables/colonnevistecontainer.h"
@@ -352,4 +353,15 @@ bool JournalTransactions::isAccountTypeDescription(int type)
 {
     return GetAccountTypeCommented(type) != 0 || type == ACCOUNTTYPE_DESCRIPTION
         || type == ACCOUNTTYPE_COMMENTED;
+}
+
+CArrotonda JournalTransactions::AccountCurrencyRounding() const
+{
+    if (!contBase)
+        return CArrotonda();
+    if (!contBase->datiBaseConta.ConMultidivisa)
+        return contBase->GetCartella()
+            ? contBase->GetCartella()->GetDatiBase().GetArrotondaImporto()
+            : CArrotonda();
+    return contBase->datiBaseConta.ArrotondaDivisa;
 }

@@ -5,6 +5,8 @@
 #include "kivapp/contbase/parametri/datiselezionaperiodo.h"
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
+#include "system/carrotonda.h"
+
 #include <QHash>
 #include <QMap>
 #include <QMutex>
@@ -163,6 +165,12 @@ public:
     virtual KDTabDati* CreateDataUnit(RigaList& rows);
     virtual KDTabDati* CreateDataUnitFromJournal();
 
+    // The rounding of the lines' account-currency figures: a single-currency
+    // file's account currency is its base currency, whose rounding it takes;
+    // the currency rounding such a file keeps is never used for its amounts
+    // (a file without its key reads it as whole units) and would cut them.
+    CArrotonda AccountCurrencyRounding() const;
+
     // The account columns lines get from accountInfo, made once per
     // account. Accounts are looked up by where their text is kept: the
     // texts looked up must stay in lines for as long as this lives.
@@ -178,8 +186,8 @@ public:
         // account (each null when absent), in field order from `out`; an
         // empty one removes the line's field. The amount by section names
         // `amount` or, where it is made, `section`. Returns the end.
-        ContCampo::Rif* Get(const QString* account, const QString* amount,
-            const QString* contra, ContCampo::Campo& section, ContCampo::Rif* out);
+        ContCampo::Rif* Get(const QString* account, const QString* amount, const QString* contra,
+            ContCampo::Campo& section, ContCampo::Rif* out);
 
     private:
         struct Colonne

@@ -644,14 +644,23 @@ void JournalBaseSelectionTest::sumsSortCopyAndTable()
 
     QCOMPARE(s.GetSelectionSum(JT::JAmount, false), QString());
     QCOMPARE(s.GetSelectionSum(JT::JDebitAmount, true), QStringLiteral("2.01"));
+    // A single-currency file's account currency is its base currency: the
+    // currency rounding it keeps unused neither cuts nor widens its sums.
+    QCOMPARE(s.GetSelectionSum(JT::JDebitAmount, false), QStringLiteral("2.01"));
+    l.books.motore->datiBaseConta.ArrotondaDivisa = CArrotonda(0, CArrotonda::ARROT_HALF_UP);
+    QCOMPARE(s.GetSelectionSum(JT::JDebitAmount, false), QStringLiteral("2.01"));
+    // A multi-currency file's account-currency sums take its currency rounding.
+    l.books.motore->datiBaseConta.ConMultidivisa = true;
+    l.books.motore->datiBaseConta.ArrotondaDivisa = CArrotonda(3, CArrotonda::ARROT_HALF_UP);
     QCOMPARE(s.GetSelectionSum(JT::JDebitAmount, false), QStringLiteral("2.010"));
+    l.books.motore->datiBaseConta.ConMultidivisa = false;
     QCOMPARE(s.GetSelectionSum(JT::JBalance, true), QString());
     QString amount;
     QString currency;
     // Rounded after each addition: 1.01 + 1.01 - 2.01.
     s.GetSelectionAmountsSum(amount, currency);
     QCOMPARE(amount, QStringLiteral("0.01"));
-    QCOMPARE(currency, QString());
+    QCOMPARE(currency, QStringLiteral("0.01"));
 
     // Natural order on the first column, then the second.
     s.SetSort(JT::JAccount, JT::JDescription);
