@@ -310,7 +310,7 @@ void JTransactionsCrea::ControllaSaldi_TotalizzaTransactions(
         return;
     const CArrotonda arrotonda
         = journal.contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const CArrotonda arrotondaDivisa = journal.contBase->datiBaseConta.ArrotondaDivisa;
+    const CArrotonda arrotondaDivisa = journal.AccountCurrencyRounding();
     const FastGetNrRiga indiceConti(journal.accountRows, ncdConto, 0);
     const FastGetNrRiga indiceCategorie(journal.categoryRows, ncdConto, 0);
     const int b = year.columnBase;

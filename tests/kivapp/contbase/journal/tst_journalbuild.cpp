@@ -108,6 +108,7 @@ private slots:
     void previousYearFilesGiveTheirCodes();
     void closingEntryCarriesTheOpeningDifference_data();
     void closingEntryCarriesTheOpeningDifference();
+    void singleCurrencyBalancesCheckWithTheAmountsRounding();
     void unusablePreviousFiles_data();
     void unusablePreviousFiles();
     void tableFormShowsProtectedCopies();
@@ -226,6 +227,41 @@ void JournalBuildTest::closingEntryCarriesTheOpeningDifference()
     QVERIFY(j->accountRows.GetNrRiga(1011, QStringLiteral("1000"), riga));
     QCOMPARE(f(*j->accountRows.at(riga), 24050), opening + QStringLiteral(".00"));
     QCOMPARE(f(*j->accountRows.at(riga), 24100 + 3), QStringLiteral("400.00"));
+}
+
+// A single-currency file's account currency is its base currency: the
+// currency rounding it keeps unused (whole units here) must not make a
+// difference between a previous year's balance and the opening.
+void JournalBuildTest::singleCurrencyBalancesCheckWithTheAmountsRounding()
+{
+    cartmgrtest::ManagerFixture fx;
+    const QString p1 = fx.doc(QStringLiteral("y2025.ac2"));
+    {
+        auto b1 = year(2025, QStringLiteral("0.60"), QString());
+        QVERIFY(b1);
+        b1->mov({ { 1010, "20250106" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, "0.60" } });
+        b1->motore->RicalcolaTutto();
+        QVERIFY(save(*b1, p1));
+    }
+    auto b = year(2026, QString(), p1, QStringLiteral("1.20"));
+    QVERIFY(b);
+    QVERIFY(!b->motore->datiBaseConta.ConMultidivisa);
+    b->motore->datiBaseConta.ArrotondaDivisa = CArrotonda(0, CArrotonda::ARROT_HALF_UP);
+    JournalTransactionsParam p = withPreviousYears(1);
+    p.checkBalances = true;
+    const auto j = b->motore->GetJournalTransactions(p, true);
+    QVERIFY(j);
+    int previousLines = 0;
+    for (const auto& r : j->lines.listaRighe) {
+        // The income account closes; the cash account's opening equals its balance.
+        if (f(*r, JT::JOriginFile) != QLatin1String("P1")
+            || f(*r, JT::JAccount) != QLatin1String("1000"))
+            continue;
+        ++previousLines;
+        QVERIFY2(r->CampoDatiGetInt(JT::JOperationType) != JT::OPERATIONTYPE_CLOSING,
+            qPrintable(f(*r, JT::JAmountAccountCurrency)));
+    }
+    QVERIFY(previousLines >= 2);
 }
 
 void JournalBuildTest::unusablePreviousFiles_data()
