@@ -132,9 +132,9 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     RigaList* righe = tabMov->GetRigheMap(KDTabDati::ListaBase);
     // The full recalculation works in the stored row: nothing else reads it
     // meanwhile, and copying each row out and back cost more than the rest.
-    // Not with VAT: there the copy keeps the stored row as it was unless a
-    // step says it changed it.
-    const bool inPlace = totalsRowsFixed && !datiBaseConta.ConIva;
+    // Every step, the VAT calculation's included, says whether it changed
+    // the row, so a row changed in place is announced as a stored copy was.
+    const bool inPlace = totalsRowsFixed;
     TipoRiga copia;
     if (inPlace ? posizione.nrRiga < 0 || posizione.nrRiga >= righe->count()
                 : !righe->RigaGet(posizione.nrRiga, copia))

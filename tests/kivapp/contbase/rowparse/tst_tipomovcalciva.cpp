@@ -141,6 +141,7 @@ private slots:
     void amountsForEveryRoundingAndAmountType();
     void recalculationKeepsCodesWithTheirOwnValues_data();
     void recalculationKeepsCodesWithTheirOwnValues();
+    void recalculationStoresWhatEachRowAloneStores();
     void postedAmountsAndContraAccount_data();
     void postedAmountsAndContraAccount();
 };
@@ -682,6 +683,83 @@ void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues()
     for (int r = 0; r < n; ++r)
         libro.motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
     QCOMPARE(messaggi(), dalRicalcolo);
+}
+
+void TipoMovCalcIvaTest::recalculationStoresWhatEachRowAloneStores()
+{
+    // Rows settled once, then given stale VAT figures, posted amounts and
+    // descriptions behind the engine's back (their error kinds stay as
+    // they are), some with a VAT that cannot be calculated: the full
+    // recalculation changes them in place and must store what each row's
+    // own notification stores from a copy, every field and the error kind.
+    const auto libroConRighe = [](LibroContabile& libro) {
+        KDTabDati* codici = libro.motore->tabIvaCod;
+        LibroContabile::svuota(codici);
+        LibroContabile::aggiungi(codici,
+            { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
+                { 1017, QStringLiteral("2001") } });
+        LibroContabile::aggiungi(codici,
+            { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
+                { 1016, QStringLiteral("8.00") }, { 1017, QStringLiteral("2001") } });
+        LibroContabile::aggiungi(codici,
+            { { 1011, QStringLiteral("X8") }, { 1016, QStringLiteral("8.00") },
+                { 1027, QStringLiteral("2") } });
+        const char* const conti[][2]
+            = { { "1000", "Bank" }, { "3000", "Sales" }, { "2001", "VAT" } };
+        for (const auto& c : conti)
+            LibroContabile::aggiungi(libro.motore->tabConti,
+                { { 1011, QLatin1String(c[0]) }, { 1012, QLatin1String(c[1]) } });
+        KDTabDati* mov = libro.motore->tabMov;
+        LibroContabile::svuota(mov);
+        const char* const righe[][4]
+            = { { "V8", "1000", "3000", "108.00" }, { "D8", "1000", "3000", "54.00" },
+                  { "-V8", "", "3000", "10.00" }, { "ZZ", "1000", "", "20.00" },
+                  { "X8", "1000", "", "20.00" }, { "", "1000", "3000", "20.00" } };
+        for (const auto& r : righe)
+            LibroContabile::aggiungi(mov,
+                { { 1010, QStringLiteral("20240301") }, { 1111, QLatin1String(r[0]) },
+                    { 1350, QLatin1String(r[1]) }, { 1351, QLatin1String(r[2]) },
+                    { 1352, QLatin1String(r[3]) } });
+        const int n = int(std::size(righe));
+        for (int r = 0; r < n; ++r)
+            libro.motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
+        const struct
+        {
+            int riga;
+            int ncd;
+            const char* valore;
+        } stantii[] = { { 0, 1115, "99.00" }, { 0, 1353, "1.00" }, { 0, 1356, "Old" },
+            { 1, 1116, "50" }, { 3, 1100, "18.50" }, { 3, 1115, "1.50" }, { 3, 1121, "20.00" },
+            { 4, 1115, "1.50" }, { 5, 1353, "5.00" }, { 5, 1354, "5.00" }, { 5, 1357, "Old" } };
+        RigaList* lista = mov->GetRigheMap(KDTabDati::ListaBase);
+        for (const auto& s : stantii)
+            lista->listaRighe[size_t(s.riga)]->CampoDatiSet(s.ncd, QLatin1String(s.valore));
+        return n;
+    };
+    LibroContabile ricalcolato;
+    LibroContabile perRiga;
+    QVERIFY(ricalcolato.valido() && perRiga.valido());
+    const int n = libroConRighe(ricalcolato);
+    QCOMPARE(libroConRighe(perRiga), n);
+    ricalcolato.motore->RicalcolaTutto();
+    for (int r = 0; r < n; ++r)
+        perRiga.motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
+    KDTabDati* mov = ricalcolato.motore->tabMov;
+    QCOMPARE(ricalcolato.cella(mov, 0, 1115), QStringLiteral("8.00"));
+    QCOMPARE(ricalcolato.cella(mov, 0, 1356), QStringLiteral("Bank"));
+    QCOMPARE(ricalcolato.cella(mov, 3, 1115), QString());
+    QCOMPARE(ricalcolato.cella(mov, 4, 1115), QString());
+    QCOMPARE(ricalcolato.cella(mov, 5, 1353), QStringLiteral("20.00"));
+    QCOMPARE(ricalcolato.cella(mov, 5, 1357), QStringLiteral("Sales"));
+    for (int r = 0; r < n; ++r) {
+        TipoRiga tutte;
+        TipoRiga sola;
+        QVERIFY(mov->RigaGet(r, tutte));
+        QVERIFY(perRiga.motore->tabMov->RigaGet(r, sola));
+        const QByteArray riga = QByteArray::number(r);
+        QVERIFY2(tutte.contDati.ContentIsSame(sola.contDati), riga.constData());
+        QVERIFY2(tutte.tipoErrore == sola.tipoErrore, riga.constData());
+    }
 }
 
 void TipoMovCalcIvaTest::postedAmountsAndContraAccount_data()
