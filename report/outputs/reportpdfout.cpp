@@ -31,9 +31,12 @@
 #include <QDir>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -419,6 +422,72 @@ thread_local ReadyDeflate readyDeflate;
 
 } // namespace
 
+// Compresses one page's buffers at a time; the thread that gives them waits
+// for their bytes before it touches their stream again.
+struct ReportPdfOut::Deflater
+{
+    using Pieces = std::vector<std::pair<const HPDF_BYTE*, HPDF_UINT>>;
+
+    Deflater()
+        : thread([this] { run(); })
+    {
+    }
+    ~Deflater()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    void start(Pieces given)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        pieces = std::move(given);
+        waiting = true;
+        done = false;
+        changed.notify_all();
+    }
+
+    QByteArray finished()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return done; });
+        done = false;
+        return std::move(result);
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return stopping || waiting; });
+            if (!waiting)
+                return;
+            waiting = false;
+            const Pieces taken = std::move(pieces);
+            lock.unlock();
+            QByteArray bytes = deflated(taken);
+            lock.lock();
+            result = std::move(bytes);
+            done = true;
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    Pieces pieces;
+    QByteArray result;
+    bool waiting = false;
+    bool done = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
 bool ReportPdfOut::makeClosedStream()
 {
     if (!closedStream) {
@@ -499,7 +568,7 @@ void ReportPdfOut::writePendingContent()
 {
     if (!pending.contents)
         return;
-    const QByteArray bytes = pending.deflated.get();
+    const QByteArray bytes = deflater->finished();
     const PendingContent done = std::exchange(pending, PendingContent {});
     if (bytes.isEmpty() || spillUnusable || HasError() || done.contents->stream != done.stream)
         return;
@@ -546,8 +615,9 @@ void ReportPdfOut::spillPage(HPDF_Page page)
         && content->size > 0 && contentWrittenAsNow(attr->contents) && makeClosedStream()) {
         pending.contents = attr->contents;
         pending.stream = content;
-        pending.deflated = std::async(
-            std::launch::async, [pieces = std::move(pieces)] { return deflated(pieces); });
+        if (!deflater)
+            deflater = std::make_unique<Deflater>();
+        deflater->start(std::move(pieces));
         attr->stream = closedStream;
         return;
     }
@@ -832,8 +902,7 @@ ReportPdfOut::ReportPdfOut(QLocale::Language language)
 ReportPdfOut::~ReportPdfOut()
 {
     // The worker reads a page's stream, which the document frees.
-    if (pending.deflated.valid())
-        pending.deflated.wait();
+    deflater.reset();
     // The device's fonts and images point into the document.
     device.reset();
     if (closedStream)

@@ -24,7 +24,6 @@
 
 #include <hpdf.h>
 
-#include <future>
 #include <memory>
 
 namespace Report {
@@ -167,16 +166,17 @@ private:
     HPDF_Stream closedStream = nullptr;
     HPDF_Page finishedPage = nullptr;
     // A finished page's content object and its stream, which nothing draws
-    // on again, and the stream's bytes as the save compresses them, made on
-    // a worker from the stream's finished buffers while the next page is
-    // laid out.
+    // on again; its compressed bytes are made on a worker from the stream's
+    // finished buffers while the next page is laid out.
     struct PendingContent
     {
         HPDF_Dict contents = nullptr;
         HPDF_Stream stream = nullptr;
-        std::future<QByteArray> deflated;
     };
     PendingContent pending;
+    // The worker, one for the document, made with its first page.
+    struct Deflater;
+    std::unique_ptr<Deflater> deflater;
     // The parts of one table: their shared column widths, whether they are
     // being written and were measured, how many are and their first page
     // number and pages.
