@@ -26,19 +26,12 @@
 #include <hpdf_mmgr.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
-#include <zlib.h>
 
 #include <QDir>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <mutex>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace Report {
 
@@ -340,11 +333,12 @@ HPDF_STATUS writeContentAfter(HPDF_Dict object)
     HPDF_STATUS status = copySpilled(written->file, written->after, streamOpeningSize, out);
     if (status == HPDF_OK) {
         HPDF_Encrypt_Reset(encrypt);
-        status = copySpilled(written->file, written->after + streamOpeningSize, data, out, encrypt);
+        status = copySpilled(
+            written->file, written->after + streamOpeningSize, data, out, encrypt);
     }
     if (status == HPDF_OK)
-        status = copySpilled(
-            written->file, written->after + streamOpeningSize + data, streamClosingSize, out);
+        status = copySpilled(written->file, written->after + streamOpeningSize + data,
+            streamClosingSize, out);
     return status;
 }
 
@@ -373,123 +367,17 @@ void freeEntries(HPDF_Dict dict)
 
 bool writtenAsNow(const void* value);
 
-// A content object the save writes as its entries and stream stand now.
-bool contentWrittenAsNow(HPDF_Dict contents)
+} // namespace
+
+bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
 {
+    HPDF_Dict contents = attr->contents;
     if (contents->before_write_fn || contents->write_fn || contents->after_write_fn
         || contents->free_fn || contents->attr || contents->filterParams)
         return false;
     for (HPDF_UINT i = 0; i < contents->list->count; ++i)
         if (!writtenAsNow(static_cast<HPDF_DictElement>(contents->list->obj[i])->value))
             return false;
-    return true;
-}
-
-// A stream's bytes compressed as libHaru compresses them (zlib's default
-// level, one zlib stream), from its buffers; empty when zlib fails.
-QByteArray deflated(const std::vector<std::pair<const HPDF_BYTE*, HPDF_UINT>>& pieces)
-{
-    z_stream z {};
-    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK)
-        return {};
-    uLong size = 0;
-    for (const auto& piece : pieces)
-        size += piece.second;
-    QByteArray out(int(deflateBound(&z, size)), Qt::Uninitialized);
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    bool ok = true;
-    for (const auto& piece : pieces) {
-        z.next_in = const_cast<Bytef*>(piece.first);
-        z.avail_in = piece.second;
-        ok = ok && deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
-    }
-    ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
-    out.resize(ok ? int(z.total_out) : 0);
-    deflateEnd(&z);
-    return out;
-}
-
-// The stream whose compressed bytes a worker made, while its content object
-// is written ahead on this thread.
-struct ReadyDeflate
-{
-    HPDF_Stream source = nullptr;
-    const QByteArray* bytes = nullptr;
-};
-
-thread_local ReadyDeflate readyDeflate;
-
-} // namespace
-
-// Compresses one page's buffers at a time; the thread that gives them waits
-// for their bytes before it touches their stream again.
-struct ReportPdfOut::Deflater
-{
-    using Pieces = std::vector<std::pair<const HPDF_BYTE*, HPDF_UINT>>;
-
-    Deflater()
-        : thread([this] { run(); })
-    {
-    }
-    ~Deflater()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        changed.notify_all();
-        thread.join();
-    }
-
-    void start(Pieces given)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        pieces = std::move(given);
-        waiting = true;
-        done = false;
-        changed.notify_all();
-    }
-
-    QByteArray finished()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return done; });
-        done = false;
-        return std::move(result);
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            changed.wait(lock, [&] { return stopping || waiting; });
-            if (!waiting)
-                return;
-            waiting = false;
-            const Pieces taken = std::move(pieces);
-            lock.unlock();
-            QByteArray bytes = deflated(taken);
-            lock.lock();
-            result = std::move(bytes);
-            done = true;
-            changed.notify_all();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    Pieces pieces;
-    QByteArray result;
-    bool waiting = false;
-    bool done = false;
-    bool stopping = false;
-    std::thread thread;
-};
-
-bool ReportPdfOut::makeClosedStream()
-{
     if (!closedStream) {
         closedStream = HPDF_CallbackWriter_New(doc->mmgr, &closedWrite, nullptr);
         if (!closedStream) {
@@ -497,13 +385,6 @@ bool ReportPdfOut::makeClosedStream()
             return false;
         }
     }
-    return true;
-}
-
-bool ReportPdfOut::writeAheadContent(HPDF_Dict contents)
-{
-    if (!contentWrittenAsNow(contents) || !makeClosedStream())
-        return false;
     // The object as the save would write it, its stream compressed and its
     // length object set.
     const qint64 offset = spillFile->size();
@@ -561,29 +442,12 @@ bool ReportPdfOut::writeAheadContent(HPDF_Dict contents)
     contents->write_fn = &writeContentInside;
     contents->after_write_fn = &writeContentAfter;
     contents->free_fn = &freeWrittenContent;
+    attr->stream = closedStream;
     return true;
-}
-
-void ReportPdfOut::writePendingContent()
-{
-    if (!pending.contents)
-        return;
-    const QByteArray bytes = deflater->finished();
-    const PendingContent done = std::exchange(pending, PendingContent {});
-    if (bytes.isEmpty() || spillUnusable || HasError() || done.contents->stream != done.stream)
-        return;
-    // Cleared however the writing ends: a libHaru error throws through it.
-    struct Ready
-    {
-        Ready(HPDF_Stream stream, const QByteArray* bytes) { readyDeflate = { stream, bytes }; }
-        ~Ready() { readyDeflate = {}; }
-    } ready(done.stream, &bytes);
-    writeAheadContent(done.contents);
 }
 
 void ReportPdfOut::spillPage(HPDF_Page page)
 {
-    writePendingContent();
     if (!page || spillUnusable || HasError())
         return;
     auto* attr = static_cast<HPDF_PageAttr>(page->attr);
@@ -601,30 +465,8 @@ void ReportPdfOut::spillPage(HPDF_Page page)
             return;
         }
     }
-    // The content goes to a worker to be compressed only where it is written
-    // ahead after: checked now, as nothing draws on the page again.
-    std::vector<std::pair<const HPDF_BYTE*, HPDF_UINT>> pieces;
-    HPDF_UINT pieceBytes = 0;
-    for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(content); ++i) {
-        HPDF_UINT length = 0;
-        const HPDF_BYTE* bytes = HPDF_MemStream_GetBufPtr(content, i, &length);
-        pieces.emplace_back(bytes, length);
-        pieceBytes += bytes ? length : content->size + 1;
-    }
-    if (attr->contents->filter == HPDF_STREAM_FILTER_FLATE_DECODE && pieceBytes == content->size
-        && content->size > 0 && contentWrittenAsNow(attr->contents) && makeClosedStream()) {
-        pending.contents = attr->contents;
-        pending.stream = content;
-        if (!deflater)
-            deflater = std::make_unique<Deflater>();
-        deflater->start(std::move(pieces));
-        attr->stream = closedStream;
+    if (writeAheadContent(attr))
         return;
-    }
-    if (writeAheadContent(attr->contents)) {
-        attr->stream = closedStream;
-        return;
-    }
     if (spillUnusable || HasError())
         return;
     const qint64 offset = spillFile->size();
@@ -901,8 +743,6 @@ ReportPdfOut::ReportPdfOut(QLocale::Language language)
 
 ReportPdfOut::~ReportPdfOut()
 {
-    // The worker reads a page's stream, which the document frees.
-    deflater.reset();
     // The device's fonts and images point into the document.
     device.reset();
     if (closedStream)
@@ -995,7 +835,7 @@ const INode* lastTableRow(IView* view)
     if (auto* table = dynamic_cast<TableView*>(view)) {
         BlockView* body = table->GetBodyView();
         return body && !body->GetChilds().isEmpty() ? &body->GetChilds().last()->GetDocNode()
-                                                    : nullptr;
+                                                     : nullptr;
     }
     const QList<IView*>& childs = view->GetChilds();
     for (auto child = childs.crbegin(); child != childs.crend(); ++child)
@@ -1084,8 +924,6 @@ void ReportPdfOut::layOutAndDraw(const DocumentNode& document, const ICssStyleSh
         spillPage(finishedPage);
         ++pagesWritten;
     }
-    // The document's last page waits in the file too, as its pages before.
-    writePendingContent();
     if (inTableParts) {
         partsPages += pages;
         ++partsWritten;
@@ -1143,7 +981,6 @@ void ReportPdfOut::finalize()
 {
     if (finalized || !doc || !device)
         return;
-    writePendingContent();
     finalized = true;
     recorded(*this, [&] {
         if (bookmarks) {
@@ -1400,41 +1237,3 @@ void ReportPdfOut::CancelTask()
 }
 
 } // namespace Report
-
-extern "C" HPDF_STATUS HPDF_Stream_WriteToStreamWithDeflate(HPDF_Stream, HPDF_Stream, HPDF_Encrypt);
-
-namespace {
-
-using DeflateWrite = HPDF_STATUS (*)(HPDF_Stream, HPDF_Stream, HPDF_Encrypt);
-
-// libHaru's own compressing write, past the definition below.
-DeflateWrite libraryDeflateWrite()
-{
-    static const DeflateWrite write = [] {
-        Dl_info info {};
-        void* library = nullptr;
-        if (dladdr(reinterpret_cast<void*>(&HPDF_New), &info) && info.dli_fname)
-            library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
-        auto* found = library
-            ? reinterpret_cast<DeflateWrite>(dlsym(library, "HPDF_Stream_WriteToStreamWithDeflate"))
-            : nullptr;
-        return found == &HPDF_Stream_WriteToStreamWithDeflate ? nullptr : found;
-    }();
-    return write;
-}
-
-} // namespace
-
-// libHaru's calls reach this first (the library comes after ours on the link
-// line): a stream a worker has compressed is written from its bytes.
-extern "C" HPDF_STATUS HPDF_Stream_WriteToStreamWithDeflate(
-    HPDF_Stream src, HPDF_Stream dst, HPDF_Encrypt e)
-{
-    using Report::readyDeflate;
-    if (src && src == readyDeflate.source && !e)
-        return HPDF_Stream_Write(dst,
-            reinterpret_cast<const HPDF_BYTE*>(readyDeflate.bytes->constData()),
-            HPDF_UINT(readyDeflate.bytes->size()));
-    const DeflateWrite write = libraryDeflateWrite();
-    return write ? write(src, dst, e) : HPDF_SetError(dst->error, HPDF_INVALID_OBJECT, 0);
-}

@@ -121,14 +121,7 @@ private:
     // The page's content object as the save writes it, its stream
     // compressed, goes to the spill file, and the object keeps only where:
     // false when it stays as it is.
-    bool writeAheadContent(HPDF_Dict contents);
-    // The content of the page spilled last, compressed meanwhile on a worker,
-    // written ahead; waits for the worker. A content that cannot be written
-    // ahead then stays in memory, as the save reads it.
-    void writePendingContent();
-    // The stream a page written ahead is left to draw on; false when it
-    // cannot be made.
-    bool makeClosedStream();
+    bool writeAheadContent(HPDF_PageAttr attr);
     // A page that is no longer drawn on keeps its dictionary only as the
     // bytes the save writes for it, the page's objects freed: thousands of
     // pages of a long export would otherwise hold some 4 kB each until the
@@ -165,18 +158,6 @@ private:
     // What the pages whose content is written ahead are left to draw on.
     HPDF_Stream closedStream = nullptr;
     HPDF_Page finishedPage = nullptr;
-    // A finished page's content object and its stream, which nothing draws
-    // on again; its compressed bytes are made on a worker from the stream's
-    // finished buffers while the next page is laid out.
-    struct PendingContent
-    {
-        HPDF_Dict contents = nullptr;
-        HPDF_Stream stream = nullptr;
-    };
-    PendingContent pending;
-    // The worker, one for the document, made with its first page.
-    struct Deflater;
-    std::unique_ptr<Deflater> deflater;
     // The parts of one table: their shared column widths, whether they are
     // being written and were measured, how many are and their first page
     // number and pages.
