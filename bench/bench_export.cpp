@@ -151,7 +151,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the books could not be made\n");
         return 1;
     }
-    books.motore->RicalcolaTutto();
+    if (!computedSound(books))
+        return 1;
     KDTabDati* mov = books.motore->tabMov;
     const int rows = mov->GetNrRighe();
     std::printf("%d transactions, %d accounts, %d rows; peak memory %.0f MB\n", transactions,

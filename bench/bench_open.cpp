@@ -133,19 +133,6 @@ bool ledgerAgrees(ContDoppia& motore, const QString& path)
     return contati > 0;
 }
 
-// Recalculates `books`; false, with the first of them printed, when the
-// engine reports anything on them: a benchmark's books are sound ones.
-bool computedSound(DoppiaBooks& books)
-{
-    books.motore->RicalcolaTutto();
-    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi(books.cartella.get());
-    if (messages.isEmpty())
-        return true;
-    std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
-        int(messages.size()), qPrintable(messages.first().testo));
-    return false;
-}
-
 // The double-entry books of the other benchmarks with VAT in one currency:
 // a VAT account and the VAT codes on every other transaction.
 bool writeBooks(const QString& path, const QString& ledgerPath, int accounts, int transactions)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "base/document/kivcartella.h"
+#include "base/services/msgmgr.h"
+#include "base/services/toolmgr.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
@@ -225,9 +227,23 @@ inline int fittingBenchVatCode(int drawn, int debitClass, int creditClass, bool 
     return drawn % 4 + (sale != minus ? 4 : 0);
 }
 
+// Recalculates `books`; false, with the first of them printed, when the
+// engine reports anything on them: a benchmark's books are sound ones.
+inline bool computedSound(DoppiaBooks& books)
+{
+    books.motore->RicalcolaTutto();
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi(books.cartella.get());
+    if (messages.isEmpty())
+        return true;
+    std::fprintf(stderr, "the engine reports %d messages on the books, the first: %s\n",
+        int(messages.size()), qPrintable(messages.first().testo));
+    return false;
+}
+
 // The double-entry books of the other benchmarks in a multi-currency VAT
 // file (base CHF, second currency EUR): a VAT account and the codes above on
-// every other transaction, one in five of them with a leading minus.
+// every other transaction, each fitting its accounts, one in five of them
+// with a leading minus.
 inline bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
 {
     QRandomGenerator rng(42);
@@ -251,14 +267,20 @@ inline bool makeVatBooks(DoppiaBooks& books, int accounts, int transactions)
             { { 1011, c.code }, { 1015, c.due ? "1" : "" }, { 1016, c.rate }, { 1017, "2200" } });
     const int codici = int(sizeof(benchVatCodes) / sizeof(benchVatCodes[0]));
     auto& movimenti = m->tabMov->GetRigheMap(KDTabDati::ListaBase)->listaRighe;
+    const auto classOf = [](const TipoRiga& riga, int ncd) {
+        return benchAccountClass(riga.CampoDatiGetString(ncd).toInt() - 1000);
+    };
     for (size_t i = 0; i < movimenti.size(); ++i) {
         // A multi-currency file wants every amount in its currency too.
         movimenti[i]->CampoDatiSet(1370, QStringLiteral("CHF"));
         movimenti[i]->CampoDatiSet(1371, movimenti[i]->CampoDatiGetString(1352));
         if (i % 2 != 0)
             continue;
-        const QString codice = QLatin1String(benchVatCodes[rng.bounded(codici)].code);
-        movimenti[i]->CampoDatiSet(1111, i % 10 == 4 ? QLatin1Char('-') + codice : codice);
+        const bool minus = i % 10 == 4;
+        const int drawn = fittingBenchVatCode(int(rng.bounded(codici)),
+            classOf(*movimenti[i], 1350), classOf(*movimenti[i], 1351), minus);
+        const QString codice = QLatin1String(benchVatCodes[drawn].code);
+        movimenti[i]->CampoDatiSet(1111, minus ? QLatin1Char('-') + codice : codice);
     }
     return true;
 }
