@@ -10,6 +10,7 @@
 #include "kivapp/filtri/jsscripts/jsrunstops.h"
 #include "kivapp/filtri/jsscripts/jsscriptfilter.h"
 #include "kivapp/filtri/scriptobjects/scriptfilter.h"
+#include "system/scriptmemoryguard.h"
 #include "tests/kivapp/filtri/recordingjsguiprompt.h"
 #include "tests/support/documentbuilder.h"
 #include "tests/support/scopedmanagers.h"
@@ -708,6 +709,19 @@ void JsScriptFilterTest::aStoppedRunEndsEveryLevelOfItsCallbacks()
                   .arg(callback),
         QString());
     FilterContext context(document.get(), QString(), -1, QString());
+    // The nested calls grow the process until the stop: the run gets its
+    // whole room, whatever the class's earlier runs left resident (the
+    // sanitizer's allocator keeps what they freed), so only the stop ends it.
+    struct WholeRoom
+    {
+        const qint64 before = ScriptMemoryGuard::LimitBytes();
+        WholeRoom()
+        {
+            ScriptMemoryGuard::SetLimitBytes(
+                ScriptMemoryGuard::KeptBytes() + ScriptMemoryGuard::DefaultLimitBytes);
+        }
+        ~WholeRoom() { ScriptMemoryGuard::SetLimitBytes(before); }
+    } wholeRoom;
     QObject target;
     if (!batch)
         pressEscapeAfter(300, target);
