@@ -74,17 +74,19 @@ int uiRoomOf(const QString& path)
     return rooms.value(path.section(QLatin1Char('/'), 1, 1), -1);
 }
 
-// Empty when an include from one file of ui to another is allowed, else why
-// not.
-QString checkWindowLayerInclude(const QString& file, const QString& included)
+// Empty when an include between two files of a layer whose folders are in
+// an order (`room` gives a folder's place) is allowed, else why not.
+QString checkRoomOrder(
+    const QString& layer, int (*room)(const QString&), const QString& file, const QString& included)
 {
-    const int fromRoom = uiRoomOf(file);
-    const int toRoom = uiRoomOf(included);
+    const int fromRoom = room(file);
+    const int toRoom = room(included);
     if (fromRoom < 0 || toRoom < 0)
-        return QStringLiteral("a folder of ui has no place in the order");
+        return QStringLiteral("a folder of %1 has no place in the order").arg(layer);
     if (toRoom > fromRoom)
-        return QStringLiteral("ui/%1 sits above ui/%2")
-            .arg(included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
+        return QStringLiteral("%1/%2 sits above %1/%3")
+            .arg(layer, included.section(QLatin1Char('/'), 1, 1),
+                file.section(QLatin1Char('/'), 1, 1));
     return QString();
 }
 
@@ -118,17 +120,9 @@ QString checkInclude(const QString& file, const QString& included)
     if (toLayer > layerOf(from))
         return QStringLiteral("%1 sits above %2").arg(to, from);
     if (from == QLatin1String("ui") && to == from)
-        return checkWindowLayerInclude(file, included);
-    if (from == QLatin1String("base") && to == from) {
-        const int fromRoom = roomOf(file);
-        const int toRoom = roomOf(included);
-        if (fromRoom < 0 || toRoom < 0)
-            return QStringLiteral("a folder of base has no place in the order");
-        if (toRoom > fromRoom)
-            return QStringLiteral("base/%1 sits above base/%2")
-                .arg(
-                    included.section(QLatin1Char('/'), 1, 1), file.section(QLatin1Char('/'), 1, 1));
-    }
+        return checkRoomOrder(from, &uiRoomOf, file, included);
+    if (from == QLatin1String("base") && to == from)
+        return checkRoomOrder(from, &roomOf, file, included);
     if (from == QLatin1String("kivapp") && to == from) {
         const QString fromModule = moduleOf(file);
         const QString toModule = moduleOf(included);
