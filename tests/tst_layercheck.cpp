@@ -1,7 +1,8 @@
 // Every include of our own code points to a folder at or below the
-// including folder's layer, a folder of base includes only base's folders at
-// or below its own, and a module of the applications reaches only the
-// accounting base besides itself.
+// including folder's layer, a folder of base or ui includes only its layer's
+// folders at or below its own, a module of the applications reaches only the
+// accounting base besides itself, and a class's bodies lie in the room of
+// its declaration.
 #include "devtools/testregistry.h"
 
 #include <QDirIterator>
