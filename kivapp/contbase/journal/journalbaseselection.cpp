@@ -122,9 +122,7 @@ JournalBaseSelection::~JournalBaseSelection() = default;
 
 CArrotonda JournalBaseSelection::baseRounding() const
 {
-    if (journal && journal->contBase && journal->contBase->GetCartella())
-        return journal->contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
-    return CArrotonda();
+    return journal ? journal->AmountRounding() : CArrotonda();
 }
 
 CArrotonda JournalBaseSelection::accountCurrencyRounding() const

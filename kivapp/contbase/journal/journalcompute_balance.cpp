@@ -60,10 +60,7 @@ struct CardEntry
 
 CArrotonda JournalCompute::baseRounding() const
 {
-    const ContBase* engine = journal ? journal->contBase : nullptr;
-    return engine && engine->GetCartella()
-        ? engine->GetCartella()->GetDatiBase().GetArrotondaImporto()
-        : CArrotonda();
+    return journal ? journal->AmountRounding() : CArrotonda();
 }
 
 CArrotonda JournalCompute::currencyRounding() const

@@ -355,13 +355,18 @@ bool JournalTransactions::isAccountTypeDescription(int type)
         || type == ACCOUNTTYPE_COMMENTED;
 }
 
+CArrotonda JournalTransactions::AmountRounding() const
+{
+    return contBase && contBase->GetCartella()
+        ? contBase->GetCartella()->GetDatiBase().GetArrotondaImporto()
+        : CArrotonda();
+}
+
 CArrotonda JournalTransactions::AccountCurrencyRounding() const
 {
     if (!contBase)
         return CArrotonda();
     if (!contBase->datiBaseConta.ConMultidivisa)
-        return contBase->GetCartella()
-            ? contBase->GetCartella()->GetDatiBase().GetArrotondaImporto()
-            : CArrotonda();
+        return AmountRounding();
     return contBase->datiBaseConta.ArrotondaDivisa;
 }

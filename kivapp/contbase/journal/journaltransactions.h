@@ -165,6 +165,8 @@ public:
     virtual KDTabDati* CreateDataUnit(RigaList& rows);
     virtual KDTabDati* CreateDataUnitFromJournal();
 
+    // The rounding of the file's amounts; the default one without a file.
+    CArrotonda AmountRounding() const;
     // The rounding of the lines' account-currency figures: a single-currency
     // file's account currency is its base currency, whose rounding it takes;
     // the currency rounding such a file keeps is never used for its amounts

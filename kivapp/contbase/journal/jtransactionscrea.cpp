@@ -308,8 +308,7 @@ void JTransactionsCrea::ControllaSaldi_TotalizzaTransactions(
 {
     if (!journal.contBase)
         return;
-    const CArrotonda arrotonda
-        = journal.contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const CArrotonda arrotonda = journal.AmountRounding();
     const CArrotonda arrotondaDivisa = journal.AccountCurrencyRounding();
     const FastGetNrRiga indiceConti(journal.accountRows, ncdConto, 0);
     const FastGetNrRiga indiceCategorie(journal.categoryRows, ncdConto, 0);
@@ -357,8 +356,7 @@ void JTransactionsCrea::ControllaSaldi_CalcolaDifferenze(
 {
     if (!rows || !journal.contBase)
         return;
-    const CArrotonda arrotonda
-        = journal.contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
+    const CArrotonda arrotonda = journal.AmountRounding();
     const int b = year.columnBase;
     const bool precedente = year.fileCode != QLatin1String("C");
     const int seguente = b - blockSize;
