@@ -350,6 +350,7 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     // The card's columns of each row, written together with the journal
     // line's fields into one compact map; an empty text removes its field.
     QVarLengthArray<ContCampo::Campo, 16> card;
+    QHash<QString, QString> commentati;
     const auto set = [&card](int ncd, const QString& valore) { card.append({ ncd, valore }); };
     for (int i = 0; i < righe.count(); ++i) {
         TipoRiga& r = *righe.listaRighe[size_t(i)];
@@ -377,7 +378,12 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
                     r.contFormule.CampoDatiVuota(JT::JCContraAccountDes);
                 }
             } else if (tipoContro == 4) {
-                contro = TipoContiBase::ContoCommentato_Crea(contro);
+                // One text for each contra account of the card, not one per row.
+                auto commentato = commentati.find(contro);
+                if (commentato == commentati.end())
+                    commentato
+                        = commentati.insert(contro, TipoContiBase::ContoCommentato_Crea(contro));
+                contro = *commentato;
             }
             if (doppia) {
                 set(1355, contro);

@@ -302,10 +302,15 @@ RigaList JournalCompute::Get_AccountCard(
         row->contDati.reserve(row->contDati.count() + 3);
         if (ownSortValue)
             row->CampoDatiSet(ncdSortValue, e.key);
-        row->CampoDatiSet(JT::JBalance, balance.GetAsQString(baseRule, false));
-        if (showCurrency)
-            row->CampoDatiSet(
-                JT::JBalanceAccountCurrency, balanceCur.GetAsQString(currencyRule, false));
+        const QString balanceText = balance.GetAsQString(baseRule, false);
+        row->CampoDatiSet(JT::JBalance, balanceText);
+        if (showCurrency) {
+            // In the base currency both balances read the same: the row holds
+            // one text for them, as the cards of a large book are kept whole.
+            const QString balanceCurText = balanceCur.GetAsQString(currencyRule, false);
+            row->CampoDatiSet(JT::JBalanceAccountCurrency,
+                balanceCurText == balanceText ? balanceText : balanceCurText);
+        }
         if (e.cls == 2) {
             if (carryForwardDate.isEmpty() && !f.date.isEmpty())
                 carryForwardDate = f.date;

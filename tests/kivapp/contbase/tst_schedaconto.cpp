@@ -483,6 +483,10 @@ void SchedaContoTest::splitTransactionContraAccounts()
     b.mov({ { 1010, "20200401" }, { 1012, "Split" }, { 1350, "1000" }, { 1352, "100" } });
     b.mov({ { 1010, "20200401" }, { 1012, "Split sales" }, { 1351, "3000" }, { 1352, "60" } });
     b.mov({ { 1010, "20200401" }, { 1012, "Split bank" }, { 1351, "2000" }, { 1352, "40" } });
+    // A second split, into the bank: the sales card names two contra accounts.
+    b.mov({ { 1010, "20200402" }, { 1012, "Into bank" }, { 1350, "2000" }, { 1352, "30" } });
+    b.mov({ { 1010, "20200402" }, { 1012, "Bank sales" }, { 1351, "3000" }, { 1352, "20" } });
+    b.mov({ { 1010, "20200402" }, { 1012, "Bank cash" }, { 1351, "1000" }, { 1352, "10" } });
     b.motore->RicalcolaTutto();
 
     SchedaConto_Parametri p = b.accounts({ "1000" });
@@ -503,6 +507,8 @@ void SchedaContoTest::splitTransactionContraAccounts()
     QCOMPARE(b.column(1355).at(sales), QStringLiteral("[1000]"));
     QCOMPARE(
         ContBase::SchedaConto_PulisciContoCtrp(b.column(1355).at(sales)), QStringLiteral("1000"));
+    QCOMPARE(b.column(1355).at(b.column(1012).indexOf(QStringLiteral("Bank sales"))),
+        QStringLiteral("[2000]"));
 }
 
 void SchedaContoTest::contraAccountCleaning_data()
