@@ -93,6 +93,7 @@ const ContCampo::Schema* ContCampo::schemaPer(
         const Schema* schemi[quanti] = {};
         quint32 impronte[quanti] = {};
         int prossimo = 0;
+        int ultimo = 0;
         ~Recenti()
         {
             for (const Schema* s : schemi)
@@ -103,12 +104,14 @@ const ContCampo::Schema* ContCampo::schemaPer(
     quint32 impronta = 2166136261u ^ quint32(size);
     for (int i = 0; i < size; ++i)
         impronta = (impronta ^ (quint32(numeri[i]) << 8 | indici[i])) * 16777619u;
-    for (int j = 0; j < quanti; ++j) {
+    // From the one last given: the rows of a table mostly come in one shape.
+    for (int n = 0, j = recenti.ultimo; n < quanti; ++n, j = (j + 1) % quanti) {
         const Schema* s = recenti.schemi[j];
         if (s && recenti.impronte[j] == impronta && s->size == size
             && std::equal(numeri, numeri + size, numeriSchema(s))
             && std::equal(indici, indici + size, indiciSchema(s))) {
             const_cast<Schema*>(s)->ref.ref();
+            recenti.ultimo = j;
             return s;
         }
     }
@@ -120,6 +123,7 @@ const ContCampo::Schema* ContCampo::schemaPer(
     std::copy_n(indici, size, const_cast<quint8*>(indiciSchema(s)));
     const Schema*& posto = recenti.schemi[recenti.prossimo];
     recenti.impronte[recenti.prossimo] = impronta;
+    recenti.ultimo = recenti.prossimo;
     recenti.prossimo = (recenti.prossimo + 1) % quanti;
     rilascia(posto);
     posto = s;
@@ -834,14 +838,33 @@ bool ContCampo::SetFromUtf16(
     // 64-bit positions: a length read from the payload is never trusted
     // before it is checked against what remains.
     const quint64 end = count;
-    // Counted first, so that a map read from a file holds no spare room.
+    // Counted first, so that a map read from a file holds no spare room;
+    // the same walk tells a payload as this program writes it, whole and in
+    // ascending field order.
     int entries = 0;
-    for (quint64 p = 0; end - p >= 3; ++entries) {
-        const quint64 size = quint64(units[p + 1]) | (quint64(units[p + 2]) << 16);
-        if (size > end - (p + 3))
+    int pieni = 0;
+    int ultimo = 0;
+    bool ordinati = true;
+    quint64 fine = 0;
+    for (; end - fine >= 3; ++entries) {
+        const int ncd = units[fine];
+        const quint64 size = quint64(units[fine + 1]) | (quint64(units[fine + 2]) << 16);
+        if (size > end - (fine + 3))
             break;
-        p += 3 + size;
+        if (size > quint64(INT_MAX))
+            ordinati = false;
+        if (size > 0 && isValidNcd(ncd)) {
+            ordinati = ordinati && ncd > ultimo;
+            ultimo = ncd;
+            ++pieni;
+        }
+        fine += 3 + size;
     }
+    if (fine == end && ordinati && isEmpty() && nrSequenza() == -1 && pieni <= maxCondivisi) {
+        leggiOrdinati(units, end, pieni, ripetuti);
+        return true;
+    }
+    // Any other payload, field by field as CampoDatiSet takes them.
     reserve(this->count() + entries);
     // The field before as read and as stored: a row often gives the next
     // field the same text (an amount and the columns made from it), which
@@ -887,6 +910,74 @@ bool ContCampo::SetFromUtf16(
         p += 3 + size;
     }
     return true;
+}
+
+void ContCampo::leggiOrdinati(
+    const unsigned short* units, quint64 end, int n, TestiRipetuti* ripetuti)
+{
+    if (n == 0)
+        return;
+    quint16 numero[maxCondivisi];
+    quint8 indice[maxCondivisi];
+    // Each text once, with where its characters lie in the payload: a row
+    // repeats its amount in the columns made from it and in its balances,
+    // not always in the field next to it.
+    alignas(QString) unsigned char spazio[sizeof(QString) * maxCondivisi];
+    QString* distinti = reinterpret_cast<QString*>(spazio);
+    const unsigned short* caratteri[maxCondivisi];
+    // Length, first and last character: most texts of a row differ there.
+    quint64 chiave[maxCondivisi];
+    quint64 visti = 0;
+    int k = 0;
+    int i = 0;
+    for (quint64 p = 0; p < end;) {
+        const int ncd = units[p];
+        const quint32 size = quint32(units[p + 1]) | (quint32(units[p + 2]) << 16);
+        const unsigned short* dati = units + p + 3;
+        p += 3 + quint64(size);
+        if (size == 0 || !isValidNcd(ncd))
+            continue;
+        const quint64 questa = quint64(size) << 32 | quint32(dati[0]) << 16 | dati[size - 1];
+        // Most texts of a row are its own: one bit per key met tells them.
+        const quint64 bit = quint64(1) << ((questa * 0x9E3779B97F4A7C15ull) >> 58);
+        int j = visti & bit ? 0 : k;
+        visti |= bit;
+        while (j < k
+            && (chiave[j] != questa
+                || std::memcmp(caratteri[j], dati, size * sizeof(unsigned short)) != 0))
+            ++j;
+        if (j == k) {
+            const QChar* testo = reinterpret_cast<const QChar*>(dati);
+            new (distinti + k)
+                QString(ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size)));
+            caratteri[k] = dati;
+            chiave[k] = questa;
+            ++k;
+        }
+        numero[i] = quint16(ncd);
+        indice[i] = quint8(j);
+        ++i;
+    }
+    // Fields sharing a text hold it once, in a block of the shape that
+    // rows of the same kind share.
+    Blocco* b = nullptr;
+    if (k < n) {
+        b = static_cast<Blocco*>(::operator new(inizioTestiCondivisi + sizeof(QString) * size_t(k)));
+        new (&b->ref) QAtomicInt(1);
+        b->size = quint16(n);
+        b->capienza = quint16(k);
+        b->conSequenza = false;
+        *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n);
+    } else {
+        b = nuovo(n, -1);
+        std::copy_n(numero, n, numeri(b));
+        b->size = quint16(n);
+    }
+    // The texts move by their bits alone.
+    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(distinti),
+        sizeof(QString) * size_t(k));
+    rilascia(d);
+    d = b;
 }
 
 void ContCampo::ConvFromContCampoVer300(QByteArray bytes)

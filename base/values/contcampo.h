@@ -324,7 +324,8 @@ public:
     // Adds the fields of a payload; false, with the fields read so far kept,
     // when an entry is cut short or the units do not end with an entry.
     // With `ripetuti`, short texts come from there, shared with the other
-    // maps read through it.
+    // maps read through it. Fields of one payload holding the same text
+    // share it.
     bool SetFromUtf16(
         const unsigned short* units, unsigned int count, TestiRipetuti* ripetuti = nullptr);
     // The byte form of the oldest documents: 0x01 then a field code marks
@@ -426,6 +427,9 @@ private:
     // Null where each field names a text of its own.
     static Blocco* condivisi(const Rif* first, const Rif* last);
     static void rilascia(Blocco* b);
+    // The fields of a payload checked whole, in ascending order, `n` of them
+    // with a text, into this map while it is empty.
+    void leggiOrdinati(const unsigned short* units, quint64 end, int n, TestiRipetuti* ripetuti);
 
     int posizione(int ncd) const
     {

@@ -66,8 +66,9 @@ private slots:
     void utf16Payload();
     void utf16LongTextAndRoundTrip();
     void utf16RepeatedTextsShared();
-    void utf16NextFieldOfTheSameTextShares_data();
-    void utf16NextFieldOfTheSameTextShares();
+    void utf16FieldsOfTheSameTextShare_data();
+    void utf16FieldsOfTheSameTextShare();
+    void utf16SharedTextsTakeWrites();
     void repeatedTextsTellEveryCharacterApart();
     void repeatedTextsOutlastTextsMetOnce();
     void version300_data();
@@ -1013,36 +1014,60 @@ void ContCampoTest::utf16RepeatedTextsShared()
     QVERIFY(ripetuti.testo(nullptr, 0).isEmpty());
 }
 
-void ContCampoTest::utf16NextFieldOfTheSameTextShares_data()
+void ContCampoTest::utf16FieldsOfTheSameTextShare_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("read");
-    // Fields of the payload sharing their text with the field before.
+    // Fields of the payload sharing their text with an earlier field.
     QTest::addColumn<QList<int>>("shared");
     QTest::newRow("an amount and its columns")
         << QStringList() << QStringList { "1352=1234.56", "1353=1234.56", "1354=1234.56" }
         << QList<int> { 1353, 1354 };
+    QTest::newRow("an amount repeated further on")
+        << QStringList()
+        << QStringList { "1010=20260101", "1011=1000", "1352=7363.48", "1353=7363.48",
+               "1356=Account 24", "1400=7363.48", "1402=-7363.48" }
+        << QList<int> { 1353, 1400 };
     QTest::newRow("same length, last character apart")
         << QStringList() << QStringList { "1=1234.56", "2=1234.57", "3=1234.57" }
         << QList<int> { 3 };
     QTest::newRow("same length, first character apart")
         << QStringList() << QStringList { "1=x234", "2=y234" } << QList<int>();
     QTest::newRow("a prefix is no repeat")
-        << QStringList() << QStringList { "1=12", "2=123", "3=12" } << QList<int>();
+        << QStringList() << QStringList { "1=12", "2=123", "3=1" } << QList<int>();
     QTest::newRow("an empty field in between")
-        << QStringList() << QStringList { "1=same", "2=", "3=same" } << QList<int>();
+        << QStringList() << QStringList { "1=same", "2=", "3=same" } << QList<int> { 3 };
     QTest::newRow("a long text") << QStringList()
                                  << QStringList { "1=" + QString(40, 'd'), "2=" + QString(40, 'd') }
                                  << QList<int> { 2 };
+    // Read field by field: only the field before is looked at.
+    QTest::newRow("out of order")
+        << QStringList() << QStringList { "5=same", "2=same", "7=same" } << QList<int> { 2 };
     // The first fields go in among those held, which may move the block.
     QTest::newRow("into a map holding fields")
         << QStringList { "1=x", "9=kept" }
         << QStringList { "5=same", "6=same", "10=same", "11=same" } << QList<int> { 11 };
 }
 
-// A field holding the text of the field before shares it, whatever the
-// table of repeated texts keeps; every other field reads as it was written.
-void ContCampoTest::utf16NextFieldOfTheSameTextShares()
+// The payload of fields written as "ncd=text", an empty field kept in it.
+static std::vector<unsigned short> utf16Of(const QStringList& fields)
+{
+    std::vector<unsigned short> units;
+    for (const QString& t : fields) {
+        const int uguale = t.indexOf(QLatin1Char('='));
+        const QString testo = t.mid(uguale + 1);
+        units.push_back(ushort(t.left(uguale).toInt()));
+        units.push_back(ushort(testo.size()));
+        units.push_back(0);
+        for (const QChar c : testo)
+            units.push_back(c.unicode());
+    }
+    return units;
+}
+
+// A field holding the text of an earlier field shares it, whatever the
+// table of repeated texts keeps; every field reads as it was written.
+void ContCampoTest::utf16FieldsOfTheSameTextShare()
 {
     QFETCH(QStringList, before);
     QFETCH(QStringList, read);
@@ -1053,20 +1078,13 @@ void ContCampoTest::utf16NextFieldOfTheSameTextShares()
             campi.CampoDatiSet(t.left(uguale).toInt(), t.mid(uguale + 1));
         }
     };
-    // The payload as written, an empty field kept in it.
-    std::vector<unsigned short> units;
-    for (const QString& t : read) {
-        const int uguale = t.indexOf(QLatin1Char('='));
-        const QString testo = t.mid(uguale + 1);
-        units.push_back(ushort(t.left(uguale).toInt()));
-        units.push_back(ushort(testo.size()));
-        units.push_back(0);
-        for (const QChar c : testo)
-            units.push_back(c.unicode());
-    }
+    const std::vector<unsigned short> units = utf16Of(read);
     ContCampo expected;
     fill(expected, before);
     fill(expected, read);
+    const auto ncdOf = [&read](int i) {
+        return read.at(i).left(read.at(i).indexOf(QLatin1Char('='))).toInt();
+    };
     for (const bool withTable : { false, true }) {
         TestiRipetuti ripetuti;
         ContCampo campi;
@@ -1074,19 +1092,58 @@ void ContCampoTest::utf16NextFieldOfTheSameTextShares()
         QVERIFY(campi.SetFromUtf16(
             units.data(), unsigned(units.size()), withTable ? &ripetuti : nullptr));
         QCOMPARE(entries(campi), entries(expected));
+        QVERIFY(campi.ContentIsSame(expected));
         for (int i = 1; i < read.size(); ++i) {
-            const int ncd = read.at(i).left(read.at(i).indexOf(QLatin1Char('='))).toInt();
-            const int prima = read.at(i - 1).left(read.at(i - 1).indexOf(QLatin1Char('='))).toInt();
-            const QString* testo = campi.find(ncd);
-            const QString* precedente = campi.find(prima);
-            const bool condivisi = testo && precedente && testo->isSharedWith(*precedente);
+            const QString* testo = campi.find(ncdOf(i));
+            bool condivisi = false;
+            for (int j = 0; j < i; ++j) {
+                const QString* prima = campi.find(ncdOf(j));
+                condivisi = condivisi || (testo && prima && testo->isSharedWith(*prima));
+            }
             // The table may share a short text too; a long one only here.
-            if (shared.contains(ncd))
+            if (shared.contains(ncdOf(i)))
                 QVERIFY2(condivisi, qPrintable(read.at(i)));
             else if (!withTable || (testo && testo->size() > 16))
                 QVERIFY2(!condivisi, qPrintable(read.at(i)));
         }
     }
+}
+
+// Maps read with fields sharing their texts, two of the same shape, take
+// every kind of write as any map does, each field on its own and the other
+// map untouched; what they write out is what was read.
+void ContCampoTest::utf16SharedTextsTakeWrites()
+{
+    const QStringList row { "1010=20260101", "1011=1000", "1012=Doc 1000 invoice 31080",
+        "1350=1024", "1351=1014", "1352=7363.48", "1353=7363.48", "1354=7363.48",
+        "1356=Account 24", "1357=Account 14", "1400=7363.48", "1402=-7363.48" };
+    const std::vector<unsigned short> units = utf16Of(row);
+    TestiRipetuti ripetuti;
+    ContCampo first;
+    ContCampo second;
+    QVERIFY(first.SetFromUtf16(units.data(), unsigned(units.size()), &ripetuti));
+    QVERIFY(second.SetFromUtf16(units.data(), unsigned(units.size()), &ripetuti));
+    QStringList expected;
+    for (const QString& t : row)
+        expected << t;
+    QCOMPARE(entries(first), expected);
+    int length = 0;
+    std::unique_ptr<unsigned short[]> written(first.toUtf16(length));
+    QCOMPARE(std::vector<unsigned short>(written.get(), written.get() + length), units);
+
+    QVERIFY(first.CampoDatiSetIfDifferent(1353, QStringLiteral("1.00")));
+    first.CampoDatiVuota(1352);
+    first.CampoDatiSet(1355, QStringLiteral("new"));
+    ContCampo copy = first;
+    copy.CampoDatiSet(1400, QStringLiteral("9"));
+    QCOMPARE(first.CampoDatiGetString(1353), QStringLiteral("1.00"));
+    QCOMPARE(first.CampoDatiGetString(1352), QString());
+    QCOMPARE(first.CampoDatiGetString(1354), QStringLiteral("7363.48"));
+    QCOMPARE(first.CampoDatiGetString(1355), QStringLiteral("new"));
+    QCOMPARE(first.CampoDatiGetString(1400), QStringLiteral("7363.48"));
+    QCOMPARE(copy.CampoDatiGetString(1400), QStringLiteral("9"));
+    QCOMPARE(first.count(), row.size());
+    QCOMPARE(entries(second), expected);
 }
 
 // A short text is given back only for the very same characters: texts of
