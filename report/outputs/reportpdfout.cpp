@@ -8,6 +8,7 @@
 #include "report/layout/docview.h"
 #include "report/layout/layoutcontext.h"
 #include "report/layout/segmentconstraintlayout.h"
+#include "report/outputs/pagecompressor.h"
 #include "report/views/pageview.h"
 #include "report/views/tableview.h"
 
@@ -286,6 +287,9 @@ HPDF_STATUS spillWrite(HPDF_Stream stream, const HPDF_BYTE* data, HPDF_UINT size
     return writer->failed ? HPDF_STATUS(HPDF_FILE_IO_ERROR) : HPDF_STATUS(HPDF_OK);
 }
 
+// The pages handed to the compressor and not yet back: more wait for it.
+constexpr size_t MaxCompressing = 8;
+
 // The bytes that open and close a stream's data, as libHaru writes them.
 constexpr char streamOpening[] = "\012stream\015\012";
 constexpr char streamClosing[] = "\012endstream";
@@ -397,7 +401,29 @@ bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
         recordPendingError();
         return false;
     }
+    // The data goes to the compressor; the object is written with an empty
+    // stream, whose data is left out of the file.
+    HPDF_Stream data = contents->stream;
+    QByteArray raw;
+    raw.reserve(int(data->size));
+    for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(data); ++i) {
+        HPDF_UINT length = 0;
+        const HPDF_BYTE* buffer = HPDF_MemStream_GetBufPtr(data, i, &length);
+        raw.append(reinterpret_cast<const char*>(buffer), int(length));
+    }
+    auto* length
+        = static_cast<HPDF_Number>(HPDF_Dict_GetItem(contents, "Length", HPDF_OCLASS_NUMBER));
+    HPDF_Stream empty = HPDF_MemStream_New(doc->mmgr, 16);
+    if (!empty || !length || raw.size() != int(data->size)) {
+        if (empty)
+            HPDF_Stream_Free(empty);
+        recordPendingError();
+        return false;
+    }
+    contents->stream = empty;
     const bool written = HPDF_Dict_Write(contents, stream.get(), nullptr) == HPDF_OK;
+    contents->stream = data;
+    HPDF_Stream_Free(empty);
     const qint64 size = qint64(stream->size);
     static const char open[] = "<<\012";
     static const char close[] = ">>\012stream\015\012";
@@ -430,9 +456,11 @@ bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
     kept->file = spillFile.get();
     kept->inside = offset + inside;
     kept->insideSize = HPDF_UINT(closing - inside);
-    kept->after = offset + closing + 2;
-    kept->afterSize = HPDF_UINT(size - closing - 2);
+    // The stream follows once compressed.
+    kept->after = -1;
+    kept->afterSize = 0;
     kept->out = nullptr;
+    spillFile->resize(offset + closing + 2);
     spillFile->seek(spillFile->size());
     freeEntries(contents);
     HPDF_Stream_Free(contents->stream);
@@ -443,11 +471,45 @@ bool ReportPdfOut::writeAheadContent(HPDF_PageAttr attr)
     contents->after_write_fn = &writeContentAfter;
     contents->free_fn = &freeWrittenContent;
     attr->stream = closedStream;
+    if (!compressor)
+        compressor = std::make_unique<PageCompressor>();
+    compressor->Add(std::move(raw));
+    compressing.push_back({ contents, length });
     return true;
+}
+
+void ReportPdfOut::takeCompressed(size_t waiting)
+{
+    QByteArray compressed;
+    bool ok = false;
+    while (!compressing.empty()
+        && compressor->Take(compressed, ok, compressing.size() > waiting)) {
+        const CompressingContent content = compressing.front();
+        compressing.pop_front();
+        if (HasError())
+            continue;
+        auto* kept = static_cast<WrittenContent*>(content.object->attr);
+        const qint64 offset = spillFile->size();
+        const bool stored = ok && spillFile->seek(offset)
+            && spillFile->write(streamOpening, streamOpeningSize) == streamOpeningSize
+            && spillFile->write(compressed) == compressed.size()
+            && spillFile->write(streamClosing, streamClosingSize) == streamClosingSize;
+        if (!stored) {
+            // The page's data is only here: the document fails.
+            spillUnusable = true;
+            HPDF_SetError(&doc->error, ok ? HPDF_FILE_IO_ERROR : HPDF_ZLIB_ERROR, 0);
+            recordPendingError();
+            continue;
+        }
+        kept->after = offset;
+        kept->afterSize = HPDF_UINT(streamOpeningSize + compressed.size() + streamClosingSize);
+        content.length->value = HPDF_INT32(compressed.size());
+    }
 }
 
 void ReportPdfOut::spillPage(HPDF_Page page)
 {
+    takeCompressed(MaxCompressing);
     if (!page || spillUnusable || HasError())
         return;
     auto* attr = static_cast<HPDF_PageAttr>(page->attr);
@@ -1040,6 +1102,7 @@ bool ReportPdfOut::Save(QIODevice* out)
     if (!out || HasError() || !doc)
         return false;
     finalize();
+    takeCompressed(0);
     if (HasError())
         return false;
     // libHaru saves into the document's stream, which is otherwise a memory

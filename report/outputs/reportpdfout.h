@@ -24,10 +24,12 @@
 
 #include <hpdf.h>
 
+#include <deque>
 #include <memory>
 
 namespace Report {
 
+class PageCompressor;
 class PdfDevice;
 struct SpilledContent;
 
@@ -118,10 +120,13 @@ private:
     // a long export do not stay in memory. A page whose drawing state is
     // still open, or without a usable spill file, stays in memory.
     void spillPage(HPDF_Page page);
-    // The page's content object as the save writes it, its stream
-    // compressed, goes to the spill file, and the object keeps only where:
-    // false when it stays as it is.
+    // The page's content object as the save writes it goes to the spill
+    // file, its stream following once the compressor has compressed it, and
+    // the object keeps only where: false when it stays as it is.
     bool writeAheadContent(HPDF_PageAttr attr);
+    // Writes the streams compressed meanwhile after their objects, waiting
+    // until no more than `waiting` are left to compress.
+    void takeCompressed(size_t waiting);
     // A page that is no longer drawn on keeps its dictionary only as the
     // bytes the save writes for it, the page's objects freed: thousands of
     // pages of a long export would otherwise hold some 4 kB each until the
@@ -158,6 +163,15 @@ private:
     // What the pages whose content is written ahead are left to draw on.
     HPDF_Stream closedStream = nullptr;
     HPDF_Page finishedPage = nullptr;
+    // The content objects written ahead whose streams are being compressed,
+    // oldest first, with their length objects.
+    struct CompressingContent
+    {
+        HPDF_Dict object;
+        HPDF_Number length;
+    };
+    std::unique_ptr<PageCompressor> compressor;
+    std::deque<CompressingContent> compressing;
     // The parts of one table: their shared column widths, whether they are
     // being written and were measured, how many are and their first page
     // number and pages.

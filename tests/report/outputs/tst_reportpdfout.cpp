@@ -144,6 +144,7 @@ private slots:
     void titlesInBookmarksAndOutlineGroups();
     void withoutBookmarksTheFileHasNoOutline();
     void finishedPagesAreWrittenAheadWithTheirFile();
+    void manyPagesCompressedMeanwhileKeepTheirOwnContent();
     void permissionsEncryptWithARandomOwnerPassword();
     void documentInformation();
     void replacedFontsAreReported();
@@ -374,6 +375,31 @@ void ReportPdfOutTest::finishedPagesAreWrittenAheadWithTheirFile()
     QCOMPARE(outline(file),
         (QStringList { "Tall *", "  Tall part 1 *", "  Tall part 2 *", "  Tall part 3 *", "Wide *",
             "  Wide part 1 *", "  Wide part 2 *" }));
+}
+
+void ReportPdfOutTest::manyPagesCompressedMeanwhileKeepTheirOwnContent()
+{
+    // More pages than wait for their compression at once, over two
+    // documents: each page's stream belongs to its own object and length.
+    OutputFixture fixture;
+    QVERIFY(fixture.copied);
+    std::unique_ptr<DocumentNode> first = makeDocument(QStringLiteral("First"), 25);
+    QVERIFY(fixture.out.WriteDoc(*first, &fixture.sheet, nullptr));
+    std::unique_ptr<DocumentNode> second = makeDocument(QStringLiteral("Second"), 20);
+    QVERIFY(fixture.out.WriteDoc(*second, &fixture.sheet, nullptr));
+    const QString file = fixture.Save();
+    QVERIFY(!file.isEmpty());
+    const QString check = PdfTest::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), file });
+    QVERIFY2(
+        check.contains(QLatin1String("No syntax or stream encoding errors")), qPrintable(check));
+    const QStringList texts = PdfTest::pdfText(file).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(texts.size(), 45);
+    for (int p = 0; p < texts.size(); ++p) {
+        const QString part = p < 25 ? QStringLiteral("First part %1").arg(p + 1)
+                                    : QStringLiteral("Second part %1").arg(p - 24);
+        QVERIFY2(texts[p].contains(part + QLatin1Char('\n')), qPrintable(texts[p]));
+        QVERIFY2(texts[p].contains(QStringLiteral("page %1").arg(p + 1)), qPrintable(texts[p]));
+    }
 }
 
 void ReportPdfOutTest::permissionsEncryptWithARandomOwnerPassword()
