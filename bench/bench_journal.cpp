@@ -61,8 +61,8 @@ bool dumpLines(const JournalTransactions& journal, const QString& path)
     out << "max segment level " << journal.maxSegmentLevel << '\n';
     for (const auto& riga : journal.lines.listaRighe) {
         out << "line " << riga->nrUnico << " kind " << riga->valore8 << " style " << riga->stileNr
-            << " origin " << riga->posizioneOrigine.nrTabella << '/'
-            << riga->posizioneOrigine.nrRiga << '/' << riga->nrUnicoOrigine << ' '
+            << " origin " << riga->posizioneOrigine().nrTabella << '/'
+            << riga->posizioneOrigine().nrRiga << '/' << riga->nrUnicoOrigine() << ' '
             << riga->hashOrigine() << '\n';
         for (const auto& campo : riga->contDati)
             out << "  " << campo.ncd << '=' << campo.valore << '\n';

@@ -52,7 +52,7 @@ void dumpRows(QTextStream& out, KDTabDati& tabella)
         const TipoRiga& riga = *righe.at(r);
         out << "row " << r << " kind " << riga.valore8 << " style " << riga.stileNr
             << " protection " << int(riga.protezione) << " origin "
-            << riga.posizioneOrigine.nrTabella << '/' << riga.posizioneOrigine.nrRiga << '\n';
+            << riga.posizioneOrigine().nrTabella << '/' << riga.posizioneOrigine().nrRiga << '\n';
         for (const auto& campo : riga.contDati)
             out << "  " << campo.ncd << '=' << campo.valore << '\n';
         for (const auto& campo : riga.contFormule)

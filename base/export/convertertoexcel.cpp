@@ -597,7 +597,7 @@ bool ConverterToExcel::Add_Row_All(QTextStream& out, KDTabDati* tabella, int vis
         Add_Cella(out, 2, QString::number(r + 1), numero, QString());
         Add_Cella(out, 3, QString::number(int(riga->tipoErrore)), numero, QString());
         Add_Cella(out, 4, QString::number(riga->nrUnico), numero, QString());
-        Add_Cella(out, 5, QString::number(std::max(riga->posizioneOrigine.nrRiga, -1) + 1), numero,
+        Add_Cella(out, 5, QString::number(std::max(riga->posizioneOrigine().nrRiga, -1) + 1), numero,
             QString());
         for (int p = 0; p < colonne.length(); ++p) {
             const TipoColonna colonna = colonne.GetColonnaAtPosition(p);

@@ -591,7 +591,7 @@ bool ConverterToOds::Add_Row_All(QXmlStreamWriter& xml, KDTabDati* tabella, int 
         const TipoRiga* riga = righe->at(r);
         testi.clear();
         for (const int n : { r + 1, int(riga->tipoErrore), riga->nrUnico,
-                 std::max(riga->posizioneOrigine.nrRiga, -1) + 1 })
+                 std::max(riga->posizioneOrigine().nrRiga, -1) + 1 })
             testi << CStringNumero::ConvFromInt(n, false);
         for (int p = 0; p < colonne.size(); ++p)
             testi << cellText(colonne.at(p), riga->CampoDatiGetString(colonne.at(p).GetNrCampoDati()));

@@ -347,8 +347,8 @@ bool ConverterToXml::addRows(
         AppendAttribute(out, QStringLiteral("ID"), QString::number(primo + r + 1), true);
         out << ">\n";
         Add_Element(out, QStringLiteral("Unique"), riga->nrUnico, false);
-        if (riga->posizioneOrigine.nrRiga >= 0)
-            Add_Element(out, QStringLiteral("BaseRow"), riga->posizioneOrigine.nrRiga, true);
+        if (riga->posizioneOrigine().nrRiga >= 0)
+            Add_Element(out, QStringLiteral("BaseRow"), riga->posizioneOrigine().nrRiga, true);
         Add_Element(out, QStringLiteral("NewPage"), riga->nuovaPagina ? 1 : 0, false);
         Add_Element(out, QStringLiteral("Error"), int(riga->tipoErrore), false);
         Add_Element(

@@ -296,7 +296,7 @@ QVariant KivTableModel::rowHeaderData(int section, int role) const
             font.setItalic(true);
         if (riga->tipoErrore != TipoRiga::ErroreNessuno)
             font.setWeight(QFont::Bold);
-        if (riga->posizioneOrigine.nrRiga >= 0)
+        if (riga->posizioneOrigine().nrRiga >= 0)
             font.setUnderline(true);
         return font;
     }

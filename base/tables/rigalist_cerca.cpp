@@ -75,7 +75,7 @@ int RigaList::GetNrRigaOrigine(int nrRiga) const
     if (nrRiga < 0)
         return -1;
     for (int i = 0; i < count(); ++i) {
-        if (listaRighe[size_t(i)]->posizioneOrigine.nrRiga == nrRiga)
+        if (listaRighe[size_t(i)]->posizioneOrigine().nrRiga == nrRiga)
             return i;
     }
     return -1;

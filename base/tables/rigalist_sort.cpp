@@ -71,7 +71,9 @@ void RigaList::RigheEstrai(const StruRigheEstrai& filtro, RigaList& out) const
         if (filtro.CondizioneVera(row.CampoDatiGetString(filtro.campoChiave))) {
             TipoRiga copy(row);
             copy.protezione = TipoRiga::Protetta;
-            copy.posizioneOrigine.nrRiga = i;
+            TabDatiPosition origine = copy.posizioneOrigine();
+            origine.nrRiga = i;
+            copy.SetPosizioneOrigine(origine);
             copy.clearHashOrigine();
             extracted.AddRiga(copy, true);
         }

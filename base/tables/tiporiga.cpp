@@ -5,15 +5,14 @@
 #include "system/hashcalcola.h"
 
 // A book holds one row object per transaction: its members leave no room
-// between them, and the object fits the allocator's next smaller size.
-static_assert(sizeof(void*) != 8 || sizeof(TipoRiga) <= 104, "a row object without padding");
+// between them, and the object fits the allocator's 80-byte size.
+static_assert(sizeof(void*) != 8 || sizeof(TipoRiga) <= 72, "a row object without padding");
 
 TipoRiga& TipoRiga::operator=(const TipoRiga& other)
 {
     if (this != &other) {
         valore8 = other.valore8;
         nrUnico = other.nrUnico;
-        testo = other.testo;
         altezzaDaContenuto = other.altezzaDaContenuto;
         valore2 = other.valore2;
         contFormule = other.contFormule;
@@ -24,10 +23,7 @@ TipoRiga& TipoRiga::operator=(const TipoRiga& other)
         tipoErrore = other.tipoErrore;
         nuovaPagina = other.nuovaPagina;
         stileNr = other.stileNr;
-        posizioneOrigine = other.posizioneOrigine;
-        nrUnicoOrigine = other.nrUnicoOrigine;
-        datiOrigine = other.datiOrigine;
-        conDatiOrigine = other.conDatiOrigine;
+        rari = other.rari;
     }
     nrRigaUndo = 0;
     return *this;
@@ -40,9 +36,43 @@ void TipoRiga::clearData()
     contNotes.clear();
     contDati.clear();
     nrRigaUndo = 0;
-    posizioneOrigine = emptyOrigin();
-    clearHashOrigine();
-    nrUnicoOrigine = 0;
+    if (rari.constData()) {
+        Rari& r = rariPropri();
+        r.posizione = emptyOrigin();
+        r.nrUnico = 0;
+        r.dati.clear();
+        r.conDati = false;
+    }
+}
+
+TipoRiga::Rari& TipoRiga::rariPropri()
+{
+    if (!rari.constData())
+        rari = new Rari;
+    // A shared one is copied here.
+    return *rari.data();
+}
+
+void TipoRiga::SetPosizioneOrigine(const TabDatiPosition& position)
+{
+    rariPropri().posizione = position;
+}
+
+void TipoRiga::SetNrUnicoOrigine(int nrUnico)
+{
+    rariPropri().nrUnico = nrUnico;
+}
+
+const QString& TipoRiga::testo() const
+{
+    static const QString nessuno;
+    return rari.constData() ? rari->testo : nessuno;
+}
+
+void TipoRiga::SetTesto(const QString& text)
+{
+    if (rari.constData() || !text.isEmpty())
+        rariPropri().testo = text;
 }
 
 CDecimal TipoRiga::CampoDatiGetDecimal(int ncd) const
@@ -105,42 +135,55 @@ int TipoRiga::GetStileMarkID() const
 
 void TipoRiga::SetRigaOrigine(const TabDatiPosition& position)
 {
-    posizioneOrigine = position;
-    nrUnicoOrigine = -1;
-    clearHashOrigine();
+    Rari& r = rariPropri();
+    r.posizione = position;
+    r.nrUnico = -1;
+    r.dati.clear();
+    r.conDati = false;
 }
 
 void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source)
 {
-    posizioneOrigine = position;
-    nrUnicoOrigine = source.nrUnico;
-    datiOrigine.SetCampi(source.contDati);
-    conDatiOrigine = true;
+    Rari& r = rariPropri();
+    r.posizione = position;
+    r.nrUnico = source.nrUnico;
+    r.dati.SetCampi(source.contDati);
+    r.conDati = true;
 }
 
 void TipoRiga::TakeOriginOf(const TipoRiga& other)
 {
-    posizioneOrigine = other.posizioneOrigine;
-    nrUnicoOrigine = other.nrUnicoOrigine;
-    datiOrigine.SetCampi(other.datiOrigine);
-    conDatiOrigine = other.conDatiOrigine;
+    const Rari* altro = other.rari.constData();
+    if (!altro && !rari.constData())
+        return;
+    Rari& r = rariPropri();
+    r.posizione = other.posizioneOrigine();
+    r.nrUnico = other.nrUnicoOrigine();
+    r.dati.SetCampi(altro ? altro->dati : ContCampo());
+    r.conDati = altro && altro->conDati;
 }
 
 bool TipoRiga::IsRigaOrigineMedesima(const TipoRiga& other) const
 {
-    return conDatiOrigine && nrUnicoOrigine == other.nrUnico
-        && originHashOf(datiOrigine) == originHashOf(other.contDati);
+    const Rari* r = rari.constData();
+    return r && r->conDati && r->nrUnico == other.nrUnico
+        && originHashOf(r->dati) == originHashOf(other.contDati);
 }
 
 QString TipoRiga::hashOrigine() const
 {
-    return conDatiOrigine ? originHashOf(datiOrigine) : QString();
+    const Rari* r = rari.constData();
+    return r && r->conDati ? originHashOf(r->dati) : QString();
 }
 
 void TipoRiga::clearHashOrigine()
 {
-    datiOrigine.clear();
-    conDatiOrigine = false;
+    const Rari* r0 = rari.constData();
+    if (!r0 || (!r0->conDati && r0->dati.isEmpty()))
+        return;
+    Rari& r = rariPropri();
+    r.dati.clear();
+    r.conDati = false;
 }
 
 void TipoRiga::HashAddData(HashCalcola& hash) const

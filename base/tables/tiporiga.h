@@ -4,6 +4,8 @@
 #include "base/values/tabdatiposition.h"
 
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 class HashCalcola;
@@ -84,6 +86,15 @@ public:
     int GetStileMarkID() const;
     bool isVisible() const { return true; }
 
+    // Where the row was copied from: row -1 and unique number 0 when it was
+    // not.
+    TabDatiPosition posizioneOrigine() const
+    {
+        return rari.constData() ? rari->posizione : emptyOrigin();
+    }
+    void SetPosizioneOrigine(const TabDatiPosition& position);
+    int nrUnicoOrigine() const { return rari.constData() ? rari->nrUnico : 0; }
+    void SetNrUnicoOrigine(int nrUnico);
     // Origin without a source row: no unique number (-1), no digest.
     void SetRigaOrigine(const TabDatiPosition& position);
     void SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source);
@@ -96,6 +107,10 @@ public:
     QString hashOrigine() const;
     void clearHashOrigine();
 
+    // Carried by copies, never saved.
+    const QString& testo() const;
+    void SetTesto(const QString& text);
+
     // The values; with a hash kind other than 0 also formats, formulas, notes.
     void HashAddData(HashCalcola& hash) const;
 
@@ -105,40 +120,44 @@ public:
     void prefetchShared() const
     {
         contDati.prefetchStart();
-        datiOrigine.prefetchStart();
+        if (const Rari* r = rari.constData())
+            r->dati.prefetchStart();
     }
 
-    // The members are ordered so that no padding lies between them: a book
-    // holds a row object per transaction.
+    // A book holds a row object per transaction: what few rows carry lies
+    // apart, and the members leave no room between them.
     int valore8 = 0;
     int nrUnico = 0;
     int valore2 = 0;
     int stileNr = 0;
     int nrRigaUndo = 0;
-    int nrUnicoOrigine = 0;
     TipoProtezione protezione = NonProtetta;
     TipoErroreRiga tipoErrore = ErroreNessuno;
     bool altezzaDaContenuto = false;
     bool nuovaPagina = false;
 
-private:
-    bool conDatiOrigine = false;
-
-public:
-    // Carried by copies, never saved.
-    QString testo;
     ContCampo contFormule;
     ContCampo contFormati;
     ContCampo contNotes;
     ContCampo contDati;
-    TabDatiPosition posizioneOrigine = emptyOrigin();
 
 private:
+    // The text and the origin: copies share them until one is written, so
+    // the lines made from one row hold its origin once.
+    struct Rari : QSharedData
+    {
+        QString testo;
+        TabDatiPosition posizione = emptyOrigin();
+        int nrUnico = 0;
+        bool conDati = false;
+        // The source's values, sharing their storage: a later write to the
+        // source copies it, so this keeps them as they were. Most digests
+        // are never read, so they are taken on reading only.
+        ContCampo dati;
+    };
     static TabDatiPosition emptyOrigin();
     static QString originHashOf(const ContCampo& values);
+    Rari& rariPropri();
 
-    // The source's values, sharing their storage: a later write to the
-    // source copies it, so this keeps them as they were. Most digests are
-    // never read, so they are taken on reading only.
-    ContCampo datiOrigine;
+    QSharedDataPointer<Rari> rari;
 };

@@ -486,7 +486,7 @@ bool GContacts_RigaConverter::XmlSetBatchInfo(QDomElement entry, const TipoRiga&
     QString codeText;
     row.ContNotesGet(NcdNotesChangeType, codeText);
     const int code = codeText.toInt();
-    const QString number = QString::number(row.posizioneOrigine.nrRiga);
+    const QString number = QString::number(row.posizioneOrigine().nrRiga);
     QDomDocument doc = entry.ownerDocument();
     auto append = [&](const QString& id, const char* type) {
         QDomElement bid = doc.createElement(QStringLiteral("batch:id"));

@@ -170,8 +170,8 @@ bool ContBase::VisualizzaScadenze()
             continue;
         TipoRiga copia = movimento;
         copia.protezione = TipoRiga::Protetta;
-        copia.posizioneOrigine
-            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        copia.SetPosizioneOrigine(
+            TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone));
         copia.clearHashOrigine();
         const int n = righe->count();
         tabella->NotifyViewBeginInsertRows(n, 1);
@@ -355,7 +355,7 @@ bool ContBase::GetChiaveMapFatture(KDTabDati* tabella, int riga, QString& conto,
     if (!tabMov)
         return false;
     const int origine
-        = movimento.posizioneOrigine.nrRiga >= 0 ? movimento.posizioneOrigine.nrRiga : riga;
+        = movimento.posizioneOrigine().nrRiga >= 0 ? movimento.posizioneOrigine().nrRiga : riga;
     JournalTransactionsParam richiesta = JournalTransactionsParam::GetParamClientiFornitori();
     const JournalTransactionsParam& clienti = datiBaseConta.Clienti.journalParam;
     const JournalTransactionsParam& fornitori = datiBaseConta.Fornitori.journalParam;

@@ -144,8 +144,8 @@ void ContBase::GiornaleRighe(
     for (size_t n = da; n < a; ++n) {
         const int i = scelte[n];
         auto riga = std::make_unique<TipoRiga>(*movimenti.at(i));
-        riga->posizioneOrigine
-            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        riga->SetPosizioneOrigine(
+            TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone));
         riga->clearHashOrigine();
         riga->protezione = TipoRiga::Protetta;
         righe->SetNrUnico(*riga);

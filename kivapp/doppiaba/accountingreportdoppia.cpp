@@ -262,7 +262,9 @@ void AccountingReportDoppia::ProspettoApplica(KDTabDati* layout)
         const int k = g.isEmpty() || conto.isEmpty() ? -1 : trovaGruppo(*destinazione, g);
         if (k >= 0) {
             riga.CampoDatiSet(NcdGr, g);
-            riga.posizioneOrigine.nrRiga = i;
+            TabDatiPosition origine = riga.posizioneOrigine();
+            origine.nrRiga = i;
+            riga.SetPosizioneOrigine(origine);
             riga.clearHashOrigine();
             destinazione->InsertRigaAt(k, riga, false);
             continue;

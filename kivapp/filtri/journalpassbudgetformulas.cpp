@@ -420,7 +420,7 @@ bool JournalPassBudgetFormulas::Budget_RisolviFormule_GetAmount(QScriptEngine& e
     bool written = false;
     row.CampoDatiVuota(targetColumn);
     const int originRow
-        = row.posizioneOrigine.nrTabella == budgetTableId ? row.posizioneOrigine.nrRiga : -1;
+        = row.posizioneOrigine().nrTabella == budgetTableId ? row.posizioneOrigine().nrRiga : -1;
     BudgetEngine* budget = currentBudgetEngine && &currentBudgetEngine->engine == &engine
         ? currentBudgetEngine
         : nullptr;

@@ -297,7 +297,7 @@ bool StruStampaEtichette::CreaListaEtichette(
         etichetta.CampoDatiSetInt(1, p);
         // The source row of an extracted row, so references name the row the
         // user sees.
-        TabDatiPosition origine = riga->posizioneOrigine;
+        TabDatiPosition origine = riga->posizioneOrigine();
         if (origine.nrTabella <= 0 || origine.nrRiga < 0)
             origine = TabDatiPosition(
                 tabella.GetId(), RigaList::ListaBase, p, 0, TabDatiPosition::SourceNone);

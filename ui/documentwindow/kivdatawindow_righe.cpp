@@ -178,8 +178,8 @@ void KivDataWindow::SchedaVisualizza(int dataId, int row, int ncd, QString)
     int rigaOrigine = row;
     const RigaList* righe = tabella ? tabella->GetRigheMap(RigaList::ListaBase) : nullptr;
     const TipoRiga* riga = righe && row >= 0 && row < righe->count() ? righe->at(row) : nullptr;
-    if (riga && riga->posizioneOrigine.nrTabella > 0)
-        rigaOrigine = riga->posizioneOrigine.nrRiga;
+    if (riga && riga->posizioneOrigine().nrTabella > 0)
+        rigaOrigine = riga->posizioneOrigine().nrRiga;
     QString testo;
     if (tabella)
         tabella->CampoDatiGet(row, ncd, testo);

@@ -482,7 +482,7 @@ void TabDatiView::AggiornaDataActions()
     }
     renameAction->setEnabled(renamable);
     gotoOriginAction->setEnabled(free && model && current.isValid()
-        && model->retrieveRiga(current.row()).posizioneOrigine.nrRiga >= 0);
+        && model->retrieveRiga(current.row()).posizioneOrigine().nrRiga >= 0);
 }
 
 void TabDatiView::AggiornaFormatActions()
@@ -528,7 +528,7 @@ void TabDatiView::tableContextMenu(const QPoint& point)
     QString invoice;
     if (wholeRows <= 1 && current.isValid()) {
         const TipoRiga riga = model->retrieveRiga(current.row());
-        if (riga.posizioneOrigine.nrRiga >= 0)
+        if (riga.posizioneOrigine().nrRiga >= 0)
             menu.addAction(gotoOriginAction);
         invoice = riga.CampoDatiGetString(1031);
     }
@@ -660,6 +660,6 @@ void TabDatiView::tableBeforeDoubleClick(const QModelIndex& index, beforeQEvent&
 
 void TabDatiView::tableHeaderDoubleClick(int row)
 {
-    if (model && model->retrieveRiga(row).posizioneOrigine.nrRiga >= 0)
+    if (model && model->retrieveRiga(row).posizioneOrigine().nrRiga >= 0)
         VaiAllaRigaCollegata(-1);
 }

@@ -113,7 +113,7 @@ KDTabDati* TabDatiView::RigheEstraiStessoContentuto()
         return nullptr;
     int originRow = currentRow;
     if (currentRow >= 0) {
-        const int own = model->retrieveRiga(currentRow).posizioneOrigine.nrRiga;
+        const int own = model->retrieveRiga(currentRow).posizioneOrigine().nrRiga;
         if (own >= 0)
             originRow = own;
     }

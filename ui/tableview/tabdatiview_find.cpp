@@ -203,9 +203,9 @@ void TabDatiView::VaiAllaRigaCollegata(int currentRiga)
             return;
         ncd = currentColumn().GetNrCampoDati();
         const TipoRiga riga = model->retrieveRiga(current.row());
-        row = riga.posizioneOrigine.nrRiga;
-        if (riga.posizioneOrigine.nrTabella != 0)
-            targetTable = riga.posizioneOrigine.nrTabella;
+        row = riga.posizioneOrigine().nrRiga;
+        if (riga.posizioneOrigine().nrTabella != 0)
+            targetTable = riga.posizioneOrigine().nrTabella;
     }
     if (row >= 0 && targetTable != 0)
         emit ShowKivDataUnitRequested(targetTable, row, ncd);
@@ -217,7 +217,7 @@ void TabDatiView::setIndexAllaRigaCollegata(int row, int ncd)
         return;
     int target = 0;
     for (int r = 0; r < model->rowCount(); ++r) {
-        if (model->retrieveRiga(r).posizioneOrigine.nrRiga == row) {
+        if (model->retrieveRiga(r).posizioneOrigine().nrRiga == row) {
             target = r;
             break;
         }

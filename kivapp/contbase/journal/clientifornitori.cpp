@@ -330,8 +330,8 @@ void ClientiFornitori::completeInvoiceTotals(
                 ricorda(tabellaOrigine, JT::JTableOrigin);
                 if (!conOrigine) {
                     conOrigine = true;
-                    origine = riga->posizioneOrigine;
-                    nrUnicoOrigine = riga->nrUnicoOrigine;
+                    origine = riga->posizioneOrigine();
+                    nrUnicoOrigine = riga->nrUnicoOrigine();
                 }
             }
             continue;
@@ -348,8 +348,8 @@ void ClientiFornitori::completeInvoiceTotals(
         if (!tabellaOrigine.isEmpty())
             riga->CampoDatiSet(JT::JTableOrigin, tabellaOrigine);
         if (conOrigine) {
-            riga->posizioneOrigine = origine;
-            riga->nrUnicoOrigine = nrUnicoOrigine;
+            riga->SetPosizioneOrigine(origine);
+            riga->SetNrUnicoOrigine(nrUnicoOrigine);
             riga->clearHashOrigine();
         }
         descrizione.clear();

@@ -400,7 +400,7 @@ bool SingleEntryJournal::passa(
             if (letta.operazione == JT::OPERATIONTYPE_OPENING)
                 riga.CampoDatiSet(ncdDescription, apertura);
             riga.protezione = TipoRiga::Protetta;
-            riga.testo.clear();
+            riga.SetTesto(QString());
             risultato->SetNrUnico(riga);
             risultato->listaRighe.push_back(std::move(puntatore));
             importiListati.emplace_back(letta.dare, letta.avere);

@@ -533,8 +533,8 @@ void RiassuntoIva::RigheIvaPrepocess_Estrai()
             continue;
         }
         auto copia = std::make_unique<TipoRiga>(riga);
-        copia->posizioneOrigine
-            = TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone);
+        copia->SetPosizioneOrigine(
+            TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone));
         righeIva.SetNrUnico(*copia);
         if (chiavi)
             chiavi->Aggiungi(copia->contDati);

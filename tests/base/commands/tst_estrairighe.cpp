@@ -123,7 +123,7 @@ void EstraiRigheTest::withoutConditionsEveryRowInOrder()
     QVERIFY(result);
     QCOMPARE(result->GetId(), Extract);
     QCOMPARE(column(result, Code), column(source, Code));
-    QCOMPARE(result->GetRigheMap(RigaList::ListaBase)->at(3)->posizioneOrigine.nrRiga, 3);
+    QCOMPARE(result->GetRigheMap(RigaList::ListaBase)->at(3)->posizioneOrigine().nrRiga, 3);
     QCOMPARE(tableDump(source), before);
 }
 
@@ -235,7 +235,7 @@ void EstraiRigheTest::selectedRowsOnly()
     parametri.copiaSelezione = true;
     KDTabDati* result = EstraiRighe(parametri).EstraiDaSelezione(source, { 7, 2, 3, 40 });
     QCOMPARE(column(result, Number), QStringList({ "2", "5", "8" }));
-    QCOMPARE(result->GetRigheMap(RigaList::ListaBase)->at(2)->posizioneOrigine.nrRiga, 7);
+    QCOMPARE(result->GetRigheMap(RigaList::ListaBase)->at(2)->posizioneOrigine().nrRiga, 7);
     // The conditions then apply to the selected rows.
     parametri.AppendCondizione(equal(Description, QStringLiteral("red"), 0));
     result = EstraiRighe(parametri).EstraiDaSelezione(source, { 2, 3, 7 });
@@ -255,7 +255,7 @@ void EstraiRigheTest::selectedRowsOnly()
     for (int i = 0; i < result->GetNrRighe(); ++i) {
         const TipoRiga* riga = result->GetRigheMap(RigaList::ListaBase)->at(i);
         QCOMPARE(int(riga->protezione), int(i == 1 ? TipoRiga::Protetta : TipoRiga::NonProtetta));
-        QVERIFY(riga->posizioneOrigine.nrTabella <= 0);
+        QVERIFY(riga->posizioneOrigine().nrTabella <= 0);
     }
     // A range of the extract itself.
     result = EstraiRighe(parametri).EstraiDaSelezione(result, 1, 2);
@@ -377,7 +377,7 @@ void EstraiRigheTest::matchesAPlainFilterOfTheSource()
             const RigaList* out = result->GetRigheMap(RigaList::ListaBase);
             QCOMPARE(out->count(), kept.size() + (parametri.aggiungiRigaTotale ? 1 : 0));
             for (int i = 0; i < kept.size(); ++i) {
-                QCOMPARE(out->at(i)->posizioneOrigine.nrRiga, kept.at(i));
+                QCOMPARE(out->at(i)->posizioneOrigine().nrRiga, kept.at(i));
                 QCOMPARE(out->at(i)->CampoDatiGetString(Code), items.at(kept.at(i)).code);
             }
             if (parametri.aggiungiRigaTotale) {

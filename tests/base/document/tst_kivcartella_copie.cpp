@@ -188,8 +188,8 @@ void KivCartellaCopieTest::extractTwiceReusesTable()
     const RigaList& righe = *secondo->GetRigheMap(RigaList::ListaBase);
     for (int i = 0; i < righe.count(); ++i) {
         QVERIFY(righe.at(i)->protezione != TipoRiga::NonProtetta);
-        QCOMPARE(righe.at(i)->posizioneOrigine.nrTabella, Fonte);
-        QCOMPARE(righe.at(i)->posizioneOrigine.nrRiga, i);
+        QCOMPARE(righe.at(i)->posizioneOrigine().nrTabella, Fonte);
+        QCOMPARE(righe.at(i)->posizioneOrigine().nrRiga, i);
     }
     // Extracts are not part of the document: nothing to save.
     QVERIFY(!cartella->IsModified());

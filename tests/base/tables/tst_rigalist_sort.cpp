@@ -306,8 +306,8 @@ void RigaListSortTest::extractIntoList()
     RigaList lista = listaDi({ "x", "y", "x" });
     TipoRiga source;
     lista.RigaGet(2, source);
-    source.SetRigaOrigine(source.posizioneOrigine, source);
-    source.nrUnicoOrigine = 77;
+    source.SetRigaOrigine(source.posizioneOrigine(), source);
+    source.SetNrUnicoOrigine(77);
     lista.RigaSet(2, source);
 
     RigaList out = listaDi({ "old" });
@@ -326,9 +326,9 @@ void RigaListSortTest::extractIntoList()
         QCOMPARE(out.at(i)->protezione, TipoRiga::Protetta);
         QVERIFY(out.at(i)->hashOrigine().isEmpty());
     }
-    QCOMPARE(out.at(0)->posizioneOrigine.nrRiga, 0);
-    QCOMPARE(out.at(1)->posizioneOrigine.nrRiga, 2);
-    QCOMPARE(out.at(1)->nrUnicoOrigine, 77);
+    QCOMPARE(out.at(0)->posizioneOrigine().nrRiga, 0);
+    QCOMPARE(out.at(1)->posizioneOrigine().nrRiga, 2);
+    QCOMPARE(out.at(1)->nrUnicoOrigine(), 77);
     QCOMPARE(lista.at(0)->protezione, TipoRiga::NonProtetta);
 
     StruRigheEstrai all;

@@ -25,7 +25,7 @@ TipoRiga rigaConAttributi()
     riga.altezzaDaContenuto = true;
     riga.valore2 = 2;
     riga.valore8 = 8;
-    riga.testo = QStringLiteral("carried");
+    riga.SetTesto(QStringLiteral("carried"));
     riga.nrRigaUndo = 33;
     TabDatiPosition origin;
     origin.nrTabella = 103;
@@ -44,10 +44,10 @@ void compareAttributes(const TipoRiga& a, const TipoRiga& b)
     QCOMPARE(a.altezzaDaContenuto, b.altezzaDaContenuto);
     QCOMPARE(a.valore2, b.valore2);
     QCOMPARE(a.valore8, b.valore8);
-    QCOMPARE(a.testo, b.testo);
-    QCOMPARE(a.posizioneOrigine.nrTabella, b.posizioneOrigine.nrTabella);
-    QCOMPARE(a.posizioneOrigine.nrRiga, b.posizioneOrigine.nrRiga);
-    QCOMPARE(a.nrUnicoOrigine, b.nrUnicoOrigine);
+    QCOMPARE(a.testo(), b.testo());
+    QCOMPARE(a.posizioneOrigine().nrTabella, b.posizioneOrigine().nrTabella);
+    QCOMPARE(a.posizioneOrigine().nrRiga, b.posizioneOrigine().nrRiga);
+    QCOMPARE(a.nrUnicoOrigine(), b.nrUnicoOrigine());
     QVERIFY(a.contDati.ContentIsSame(b.contDati));
     QVERIFY(a.contFormule.ContentIsSame(b.contFormule));
     QVERIFY(a.contFormati.ContentIsSame(b.contFormati));
@@ -67,6 +67,8 @@ private slots:
     void userColumns();
     void marksAndStyle();
     void origin();
+    void writesToACopyLeaveTheRowAsItWas_data();
+    void writesToACopyLeaveTheRowAsItWas();
     void hashKinds();
     void typedRecordBase();
     void positions();
@@ -78,11 +80,11 @@ void TipoRigaTest::defaults()
     QVERIFY(riga.IsRigaVuota());
     QCOMPARE(riga.GetMarkID(), 0);
     QCOMPARE(riga.GetStileMarkID(), 0);
-    QCOMPARE(riga.posizioneOrigine.nrRiga, -1);
-    QCOMPARE(riga.posizioneOrigine.nrTabella, 0);
-    QCOMPARE(riga.posizioneOrigine.riservato, 0);
-    QCOMPARE(riga.posizioneOrigine.sourceRequest, TabDatiPosition::SourceNone);
-    QCOMPARE(riga.nrUnicoOrigine, 0);
+    QCOMPARE(riga.posizioneOrigine().nrRiga, -1);
+    QCOMPARE(riga.posizioneOrigine().nrTabella, 0);
+    QCOMPARE(riga.posizioneOrigine().riservato, 0);
+    QCOMPARE(riga.posizioneOrigine().sourceRequest, TabDatiPosition::SourceNone);
+    QCOMPARE(riga.nrUnicoOrigine(), 0);
     QVERIFY(riga.isVisible());
 }
 
@@ -114,15 +116,15 @@ void TipoRigaTest::clearDataKeepsAttributes()
     QVERIFY(riga.contFormati.isEmpty());
     QVERIFY(riga.contNotes.isEmpty());
     QCOMPARE(riga.nrRigaUndo, 0);
-    QCOMPARE(riga.posizioneOrigine.nrRiga, -1);
-    QCOMPARE(riga.posizioneOrigine.nrTabella, 0);
-    QCOMPARE(riga.nrUnicoOrigine, 0);
+    QCOMPARE(riga.posizioneOrigine().nrRiga, -1);
+    QCOMPARE(riga.posizioneOrigine().nrTabella, 0);
+    QCOMPARE(riga.nrUnicoOrigine(), 0);
     QCOMPARE(riga.protezione, TipoRiga::Protetta);
     QCOMPARE(riga.tipoErrore, TipoRiga::ErroreErrore);
     QCOMPARE(riga.nrUnico, 12);
     QCOMPARE(riga.stileNr, 1024 + 120);
     QVERIFY(riga.nuovaPagina);
-    QCOMPARE(riga.testo, QStringLiteral("carried"));
+    QCOMPARE(riga.testo(), QStringLiteral("carried"));
 }
 
 void TipoRigaTest::valuesAndFormulas()
@@ -200,9 +202,9 @@ void TipoRigaTest::origin()
     position.nrRiga = 9;
     TipoRiga copy = source;
     copy.SetRigaOrigine(position, source);
-    QCOMPARE(copy.nrUnicoOrigine, 4);
+    QCOMPARE(copy.nrUnicoOrigine(), 4);
     QCOMPARE(copy.hashOrigine().size(), 43);
-    QCOMPARE(copy.posizioneOrigine.nrRiga, 9);
+    QCOMPARE(copy.posizioneOrigine().nrRiga, 9);
     QVERIFY(copy.IsRigaOrigineMedesima(source));
 
     TipoRiga changed = source;
@@ -225,8 +227,8 @@ void TipoRigaTest::origin()
     source.CampoDatiSet(2, QStringLiteral("B"));
     for (const TipoRiga* row : std::initializer_list<const TipoRiga*> { &copy, &kept, &carried }) {
         QCOMPARE(row->hashOrigine(), digest);
-        QCOMPARE(row->nrUnicoOrigine, 4);
-        QCOMPARE(row->posizioneOrigine.nrRiga, 9);
+        QCOMPARE(row->nrUnicoOrigine(), 4);
+        QCOMPARE(row->posizioneOrigine().nrRiga, 9);
         QVERIFY(!row->IsRigaOrigineMedesima(source));
     }
     source.CampoDatiSet(2, QStringLiteral("b"));
@@ -241,9 +243,80 @@ void TipoRigaTest::origin()
     QVERIFY(!fromEmpty.IsRigaOrigineMedesima(TipoRiga()));
 
     copy.SetRigaOrigine(position);
-    QCOMPARE(copy.nrUnicoOrigine, -1);
+    QCOMPARE(copy.nrUnicoOrigine(), -1);
     QVERIFY(copy.hashOrigine().isEmpty());
     QVERIFY(!copy.IsRigaOrigineMedesima(source));
+}
+
+void TipoRigaTest::writesToACopyLeaveTheRowAsItWas_data()
+{
+    QTest::addColumn<int>("write");
+    QTest::newRow("position") << 0;
+    QTest::newRow("unique number") << 1;
+    QTest::newRow("text") << 2;
+    QTest::newRow("origin without source") << 3;
+    QTest::newRow("origin of another row") << 4;
+    QTest::newRow("digest cleared") << 5;
+    QTest::newRow("data cleared") << 6;
+}
+
+// A copy holds the text and the origin of its row until either is written;
+// each write changes the copy alone.
+void TipoRigaTest::writesToACopyLeaveTheRowAsItWas()
+{
+    QFETCH(int, write);
+    TipoRiga source;
+    source.nrUnico = 4;
+    source.CampoDatiSet(1, QStringLiteral("a"));
+    TipoRiga row;
+    row.SetTesto(QStringLiteral("carried"));
+    row.SetRigaOrigine(TabDatiPosition(103, 1, 9, 2, TabDatiPosition::SourceEdit), source);
+    const QString digest = row.hashOrigine();
+    TipoRiga copy = row;
+    TipoRiga other;
+    other.SetRigaOrigine(TabDatiPosition(104, 0, 1, 0, TabDatiPosition::SourceNone));
+    switch (write) {
+    case 0:
+        copy.SetPosizioneOrigine(TabDatiPosition(105, 0, 3, 0, TabDatiPosition::SourceNone));
+        QCOMPARE(copy.posizioneOrigine().nrTabella, 105);
+        break;
+    case 1:
+        copy.SetNrUnicoOrigine(77);
+        QCOMPARE(copy.nrUnicoOrigine(), 77);
+        break;
+    case 2:
+        copy.SetTesto(QString());
+        QVERIFY(copy.testo().isEmpty());
+        break;
+    case 3:
+        copy.SetRigaOrigine(TabDatiPosition(105, 0, 3, 0, TabDatiPosition::SourceNone));
+        QCOMPARE(copy.nrUnicoOrigine(), -1);
+        break;
+    case 4:
+        copy.TakeOriginOf(other);
+        QCOMPARE(copy.posizioneOrigine().nrTabella, 104);
+        break;
+    case 5:
+        copy.clearHashOrigine();
+        QVERIFY(copy.hashOrigine().isEmpty());
+        break;
+    case 6:
+        copy.clearData();
+        QCOMPARE(copy.posizioneOrigine().nrRiga, -1);
+        QCOMPARE(copy.testo(), QStringLiteral("carried"));
+        break;
+    }
+    QCOMPARE(row.testo(), QStringLiteral("carried"));
+    const TabDatiPosition kept = row.posizioneOrigine();
+    QCOMPARE(kept.nrTabella, 103);
+    QCOMPARE(kept.nrLista, 1);
+    QCOMPARE(kept.nrRiga, 9);
+    QCOMPARE(kept.nrColonna, 2);
+    QCOMPARE(kept.sourceRequest, TabDatiPosition::SourceEdit);
+    QCOMPARE(row.nrUnicoOrigine(), 4);
+    QCOMPARE(row.hashOrigine(), digest);
+    QVERIFY(row.IsRigaOrigineMedesima(source));
+    QCOMPARE(other.posizioneOrigine().nrTabella, 104);
 }
 
 void TipoRigaTest::hashKinds()

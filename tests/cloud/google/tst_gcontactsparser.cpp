@@ -494,7 +494,7 @@ void GContactsParserTest::commitResultsReachTheirRows()
     book.rows().CampoDatiSet(row, Conv::NcdFirstName, "Bee");
     const RigaList changes = parser.RetrieveModifiedContacts();
     QCOMPARE(changes.count(), 1);
-    const QString sentId = QString::number(changes.at(0)->posizioneOrigine.nrRiga);
+    const QString sentId = QString::number(changes.at(0)->posizioneOrigine().nrRiga);
     const QString id = batchId == QLatin1String("ROW") ? sentId : batchId;
     const QString entryId = batchId.startsWith("Delete") ? QStringLiteral("http://x/c/1")
                                                          : QStringLiteral("http://x/c/new");
@@ -539,7 +539,7 @@ void GContactsParserTest::successWithoutIdKeepsTheLink()
     parser.ParseContactsCommitXml(feed(accountAddress, "T5", 1,
         { QStringLiteral("<entry gd:etag='E7'><batch:id>%1</batch:id><batch:operation type='update'/>"
                          "<batch:status code='200' reason='OK'/></entry>")
-                .arg(changes.at(0)->posizioneOrigine.nrRiga) }));
+                .arg(changes.at(0)->posizioneOrigine().nrRiga) }));
     QCOMPARE(book.cell(row, Conv::NcdGoogleId), QStringLiteral("http://x/c/1"));
     QCOMPARE(book.cell(row, Conv::NcdGoogleEtag), QStringLiteral("E"));
     QVERIFY(!parser.RegisteredIds().contains(QString()));

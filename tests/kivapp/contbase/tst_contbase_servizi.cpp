@@ -306,8 +306,8 @@ void ContBaseServicesTest::journalRowsAreProtectedCopies()
     const RigaList* righe = giornale->GetRigheMap(KDTabDati::ListaBase);
     QCOMPARE(righe->count(), 2);
     // Sorted by date: A comes from transaction row 1.
-    QCOMPARE(righe->at(0)->posizioneOrigine.nrRiga, 1);
-    QCOMPARE(righe->at(1)->posizioneOrigine.nrRiga, 0);
+    QCOMPARE(righe->at(0)->posizioneOrigine().nrRiga, 1);
+    QCOMPARE(righe->at(1)->posizioneOrigine().nrRiga, 0);
     for (int i = 0; i < righe->count(); ++i) {
         QCOMPARE(righe->at(i)->protezione, TipoRiga::Protetta);
         QVERIFY(righe->at(i)->hashOrigine().isEmpty());
@@ -465,7 +465,7 @@ void ContBaseServicesTest::dueDatesTable()
     QCOMPARE(scadenze->GetVisteList().GetDefaultNrVista(), 12);
     QCOMPARE(scadenze->GetName(), QStringLiteral("ExpiryDates"));
     const RigaList* righe = scadenze->GetRigheMap(KDTabDati::ListaBase);
-    QCOMPARE(righe->at(0)->posizioneOrigine.nrRiga, 3);
+    QCOMPARE(righe->at(0)->posizioneOrigine().nrRiga, 3);
     QCOMPARE(righe->at(0)->protezione, TipoRiga::Protetta);
 
     LibroContabile senza;

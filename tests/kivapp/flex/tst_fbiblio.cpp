@@ -237,11 +237,11 @@ void FBiblioTest::openLoans()
     QList<int> found;
     for (int i = 0; i < open.count(); ++i) {
         const TipoRiga* r = open.at(i);
-        QCOMPARE(r->posizioneOrigine.nrTabella, 105);
-        found.append(r->posizioneOrigine.nrRiga);
+        QCOMPARE(r->posizioneOrigine().nrTabella, 105);
+        found.append(r->posizioneOrigine().nrRiga);
         int index = -1;
         QVERIFY(loans->GetRigheMap(RigaList::ListaBase)->GetNrRiga(r->nrUnico, index));
-        QCOMPARE(index, r->posizioneOrigine.nrRiga);
+        QCOMPARE(index, r->posizioneOrigine().nrRiga);
     }
     QCOMPARE(found, rows);
 }

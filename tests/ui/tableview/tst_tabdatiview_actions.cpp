@@ -344,7 +344,7 @@ void TabDatiViewActionsTest::cellContextMenuDependsOnWholeRows()
         TabDatiPosition origin;
         origin.nrTabella = TableId;
         origin.nrRiga = 7;
-        r.posizioneOrigine = origin;
+        r.SetPosizioneOrigine(origin);
     });
     KivTableView* grid = d.view->GetTableView();
     const QPoint at = grid->visualRect(d.view->GetKivTableModel()->index(1, 0)).center();
@@ -474,8 +474,10 @@ void TabDatiViewActionsTest::goToCommandsReachTheirRows()
 
     QSignalSpy shown(d.view.get(), &TabDatiView::ShowKivDataUnitRequested);
     d.setRow(2, [](TipoRiga& riga) {
-        riga.posizioneOrigine.nrTabella = 103;
-        riga.posizioneOrigine.nrRiga = 7;
+        TabDatiPosition origine = riga.posizioneOrigine();
+        origine.nrTabella = 103;
+        origine.nrRiga = 7;
+        riga.SetPosizioneOrigine(origine);
     });
     d.setCurrent(2, 1);
     d.action("actionGoToOriginalRow")->trigger();

@@ -79,7 +79,7 @@ QString copyDifference(const TipoRiga& copia, const TipoRiga& sorgente, int nume
         || !copia.contFormati.ContentIsSame(sorgente.contFormati)
         || !copia.contNotes.ContentIsSame(sorgente.contNotes))
         return QStringLiteral("fields");
-    if (copia.testo != sorgente.testo || copia.stileNr != sorgente.stileNr
+    if (copia.testo() != sorgente.testo() || copia.stileNr != sorgente.stileNr
         || copia.valore8 != sorgente.valore8 || copia.nrRigaUndo != sorgente.nrRigaUndo
         || copia.hashOrigine() != sorgente.hashOrigine())
         return QStringLiteral("attributes");
@@ -387,7 +387,7 @@ void JournalBuildTest::tableRefilledWithFewerOrMoreRowsHoldsExactCopies()
         r.FormulaSet(JT::JAmount, QStringLiteral("1+%1").arg(i));
         r.FormatoSet(JT::JAmount, QStringLiteral("#"));
         r.ContNotesSet(5, QStringLiteral("note"));
-        r.testo = QStringLiteral("text");
+        r.SetTesto(QStringLiteral("text"));
         r.stileNr = 3;
         r.valore8 = 8;
         r.nrRigaUndo = 7 + i;

@@ -192,8 +192,8 @@ void JournalLinesTest::bothAccountsGiveTwoDirectLines()
     }
     // The line is a copy of the row and knows where it came from.
     QCOMPARE(f(dare, 1350), QStringLiteral("1000"));
-    QCOMPARE(dare.posizioneOrigine.nrTabella, 103);
-    QCOMPARE(dare.posizioneOrigine.nrRiga, 0);
+    QCOMPARE(dare.posizioneOrigine().nrTabella, 103);
+    QCOMPARE(dare.posizioneOrigine().nrRiga, 0);
 }
 
 void JournalLinesTest::composedEntryGroupsUnderItsHead()

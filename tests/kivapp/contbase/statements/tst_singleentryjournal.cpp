@@ -102,7 +102,7 @@ QString fullDump(KDTabDati* tabella)
                            .arg(int(r.protezione))
                            .arg(r.nrUnico)
                            .arg(r.nrRigaUndo)
-                           .arg(r.testo);
+                           .arg(r.testo());
         for (const ContCampo* mappa :
             { &r.contDati, &r.contFormule, &r.contFormati, &r.contNotes }) {
             for (const ContCampo::Voce campo : *mappa)

@@ -505,7 +505,7 @@ void ClientiFornitoriWindowTest::dueDatesShowTheUnpaidTransactionsByDueDate()
         const RigaList* lista = tabella->GetRigheMap(KDTabDati::ListaBase);
         for (const auto& r : lista->listaRighe)
             testi << r->CampoDatiGetString(1012) + QLatin1Char('|')
-                    + QString::number(r->posizioneOrigine.nrRiga) + QLatin1Char('|')
+                    + QString::number(r->posizioneOrigine().nrRiga) + QLatin1Char('|')
                     + QString::number(int(r->protezione));
         return testi;
     };
