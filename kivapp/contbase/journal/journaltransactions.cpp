@@ -260,12 +260,6 @@ const QString* JournalTransactions::SeriesLines::Find(size_t line, int ncd) cons
     switch (ncd) {
     case JDate:
         return textOf(linea.date);
-    case JOriginType:
-        return tupleText(linea.kinds, 0);
-    case JOperationType:
-        return tupleText(linea.kinds, 1);
-    case JOriginFile:
-        return tupleText(linea.kinds, 2);
     case JAccount:
         return textOf(linea.account);
     case JAmount:
@@ -277,11 +271,25 @@ const QString* JournalTransactions::SeriesLines::Find(size_t line, int ncd) cons
             : &otherAmounts[size_t(linea.amountAccountCurrency - 1)];
         break;
     default:
-        if (ncd >= JSegment1 && ncd <= JSegment10)
-            return tupleText(linea.kinds, firstSegment + ncd - JSegment1);
-        break;
+        return KindsText(linea.kinds, ncd);
     }
     return testo && !testo->isEmpty() ? testo : nullptr;
+}
+
+const QString* JournalTransactions::SeriesLines::KindsText(quint32 kinds, int ncd) const
+{
+    switch (ncd) {
+    case JOriginType:
+        return tupleText(kinds, 0);
+    case JOperationType:
+        return tupleText(kinds, 1);
+    case JOriginFile:
+        return tupleText(kinds, 2);
+    default:
+        if (ncd >= JSegment1 && ncd <= JSegment10)
+            return tupleText(kinds, firstSegment + ncd - JSegment1);
+        return nullptr;
+    }
 }
 
 QString JournalTransactions::LineText(int line, int ncd) const

@@ -274,9 +274,34 @@ public:
         // Asks for the amount's text of `line` ahead of a pass that reads
         // it: each line's lies apart from the lines, where its row put it.
         void PrefetchAmount(size_t line) const;
-        bool HasSegments(size_t line) const
+        bool HasSegments(size_t line) const { return KindsHaveSegments(lines[line].kinds); }
+
+        // The numbers a line names its date, account and kinds by: the same
+        // number in two lines is the same text, so that a reader of every
+        // line works out what a text means once per number.
+        struct Numbers
         {
-            return tuples[int(lines[line].kinds)].size() > firstSegment;
+            quint32 date;
+            quint32 account;
+            quint32 kinds;
+        };
+        Numbers NumbersOf(size_t line) const
+        {
+            const Line& linea = lines[line];
+            return { linea.date, linea.account, linea.kinds };
+        }
+        // Date and account numbers run below NumberCount, kinds numbers
+        // below KindsCount.
+        quint32 NumberCount() const { return quint32(texts.size()); }
+        quint32 KindsCount() const { return quint32(tuples.size()); }
+        // Null for number 0, the empty text.
+        const QString* NumberText(quint32 number) const { return textOf(number); }
+        // The origin type, operation type, file code or a segment (by its
+        // column) of a kinds number; null where empty.
+        const QString* KindsText(quint32 kinds, int ncd) const;
+        bool KindsHaveSegments(quint32 kinds) const
+        {
+            return tuples[int(kinds)].size() > firstSegment;
         }
 
     private:

@@ -643,16 +643,49 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             [riga](int livello) { return riga->CampoDatiGetString(JT::JSegment1 - 1 + livello); });
     }
     const JT::SeriesLines& linee = journal->seriesLines;
+    // A series line names its date, account and kinds by number: the first
+    // line naming a number reads its text, and the lines after it take what
+    // that line found.
+    std::vector<qint64> primaPerData(linee.NumberCount(), -1);
+    std::vector<qint64> primaPerConto(linee.NumberCount(), -1);
+    std::vector<qint64> primaPerTipi(linee.KindsCount(), -1);
+    const size_t segmentiLinea = size_t(livelli);
     // Each amount is a text of its own, read a few lines after it is asked for.
     constexpr size_t avantiImporto = 8;
     for (size_t n = 0; n < linee.size(); ++n) {
         if (n + avantiImporto < linee.size())
             linee.PrefetchAmount(n + avantiImporto);
+        const size_t i = size_t(quanteRighe) + n;
+        const JT::SeriesLines::Numbers numeri = linee.NumbersOf(n);
+        qint64& primaData = primaPerData[numeri.date];
+        qint64& primaConto = primaPerConto[numeri.account];
+        qint64& primaTipi = primaPerTipi[numeri.kinds];
+        if (primaData >= 0 && primaConto >= 0 && primaTipi >= 0) {
+            LineaRegistrazione& l = cache->linee[i];
+            const LineaRegistrazione& d = cache->linee[size_t(primaData)];
+            const LineaRegistrazione& c = cache->linee[size_t(primaConto)];
+            const LineaRegistrazione& t = cache->linee[size_t(primaTipi)];
+            l.numeroData = d.numeroData;
+            l.dataNonNumerica = d.dataNonNumerica;
+            l.tabella = c.tabella;
+            l.riga = c.riga;
+            l.origine = t.origine;
+            l.apertura = t.apertura;
+            l.file = t.file;
+            l.conSegmenti = t.conSegmenti;
+            std::copy_n(cache->bersagliSegmenti.begin() + qint64(size_t(primaTipi) * segmentiLinea),
+                segmentiLinea, cache->bersagliSegmenti.begin() + qint64(i * segmentiLinea));
+            importi.leggi(i, *oVuoto(linee.Find(n, JT::JAmount)), cache->decimali);
+            continue;
+        }
         const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
-        registra(size_t(quanteRighe) + n, linee.Find(n, JT::JDate), linee.Find(n, JT::JOriginType),
+        registra(i, linee.Find(n, JT::JDate), linee.Find(n, JT::JOriginType),
             linee.Find(n, JT::JOperationType), linee.Find(n, JT::JOriginFile),
             linee.Find(n, JT::JAccount), linee.Find(n, JT::JAmount), conSegmenti,
             [&linee, n](int livello) { return linee.Text(n, JT::JSegment1 - 1 + livello); });
+        for (qint64* prima : { &primaData, &primaConto, &primaTipi })
+            if (*prima < 0)
+                *prima = qint64(i);
     }
     return *cache;
 }

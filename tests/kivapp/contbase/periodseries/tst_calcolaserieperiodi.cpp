@@ -91,6 +91,7 @@ private slots:
     void accountCurrencyIsNotTotalled();
     void rowFilterRestrictsThePostedLines();
     void segmentRowsAndSegmentRestriction();
+    void seriesLinesPostAsWholeLines();
     void otherThreadComputesWhileTheDocumentWaits();
     void randomBookAgainstTheTransactions();
     void largeAmountsAndManyAccounts_data();
@@ -258,6 +259,59 @@ void CalcolaSeriePeriodiTest::segmentRowsAndSegmentRestriction()
     QCOMPARE(celle(motore, "3000", 2), QStringList({ "", "", "", "", "" }));
     QCOMPARE(celle(motore, "1000", 3), QStringList({ "500.00", "7.00", "", "507.00", "7.00" }));
     QCOMPARE(celle(motore, "3000", 3).at(CSP::OFF_AVERE), QStringLiteral("7.00"));
+}
+
+// A journal of the series' columns alone posts what whole lines post, where
+// its lines repeat dates, accounts and kinds in other combinations: an
+// opening line on the date of a transaction, the same account with and
+// without a segment, the same date in and out of a period.
+void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    pianoConti(b);
+    b.conto({ { 1011, ":A" } });
+    b.conto({ { 1011, ":B" } });
+    b.conto({ { 1011, "2500" }, { 1013, "2" }, { 1014, "G1" }, { 1024, "-80" } });
+    const char* righe[][4] = { { "20260101", "1000:A", "3000", "11" },
+        { "20260101", "2500", "1000", "12.5" }, { "20260215", "1000", "3000:B", "7" },
+        { "20260215", "3000:A", "2000", "40" }, { "20260401", "1000:B", "2500", "3.25" },
+        { "20260401", "2000", "1000:A", "9" }, { "20261231", "3000", "2500:B", "100" } };
+    for (const auto& r : righe)
+        b.mov({ { 1010, r[0] }, { 1350, r[1] }, { 1351, r[2] }, { 1352, r[3] } });
+    const auto celleTutte = [&](bool soloSerie) {
+        JournalTransactionsParam p = parametriJournal();
+        p.addSegmenti = true;
+        p.soloCampiSerie = soloSerie;
+        CSP motore(b.motore);
+        motore.journal = b.journal(p);
+        if (!motore.journal || (motore.journal->seriesLines.size() > 0) != soloSerie)
+            return QStringList({ "no journal of the asked kind" });
+        ParametriCalcoloSerie anno = serie(QString(), QString());
+        ParametriCalcoloSerie primoTrimestre = serie("20260101", "20260331");
+        ParametriCalcoloSerie dopoFebbraio = serie("20260216", "20261231");
+        ParametriCalcoloSerie soloA = serie(QString(), QString());
+        soloA.livelloSegmento = 1;
+        soloA.listaSegmenti = QStringList({ "A" });
+        for (ParametriCalcoloSerie* s : { &anno, &primoTrimestre, &dopoFebbraio, &soloA })
+            motore.AggiungiSerie(*s);
+        motore.Esegui();
+        QStringList tutte;
+        KDTabDati* t = motore.GetTabConti();
+        for (int i = 0; t && i < t->GetRigheMap(KDTabDati::ListaBase)->count(); ++i) {
+            TipoRiga r;
+            t->RigaGet(i, r);
+            QStringList riga { r.CampoDatiGetString(1011) + r.CampoDatiGetString(1010) };
+            for (int numero = 1; numero <= 4; ++numero)
+                for (int off = CSP::OFF_APERTURA; off <= CSP::OFF_MOVIMENTO; ++off)
+                    riga << r.CampoDatiGetString(motore.GetNcdInizioSerie(numero, off));
+            tutte << riga.join(QLatin1Char(' '));
+        }
+        return tutte;
+    };
+    const QStringList intere = celleTutte(false);
+    QVERIFY(intere.join(QLatin1Char(' ')).contains(QStringLiteral(" 499.75 ")));
+    QCOMPARE(celleTutte(true), intere);
 }
 
 // A budget formula's report runs on the script thread while the document's
