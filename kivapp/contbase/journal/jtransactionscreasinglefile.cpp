@@ -5,11 +5,11 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "kivapp/contbase/texts/contatext.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/journal/journalprogress.h"
-#include "kivapp/contbase/tipocontibase.h"
 #include "kivapp/contbase/rowparse/tipomovbase.h"
+#include "kivapp/contbase/texts/contatext.h"
+#include "kivapp/contbase/tipocontibase.h"
 #include "system/carrotonda.h"
 #include "system/cstringnumero.h"
 
@@ -37,7 +37,8 @@ bool negationOf(const QString& negativo, const QString& testo)
 {
     return !testo.isEmpty() && testo.at(0) != QLatin1Char('-')
         && negativo.size() == testo.size() + 1 && negativo.at(0) == QLatin1Char('-')
-        && std::equal(testo.constData(), testo.constData() + testo.size(), negativo.constData() + 1);
+        && std::equal(
+            testo.constData(), testo.constData() + testo.size(), negativo.constData() + 1);
 }
 
 } // namespace
@@ -193,8 +194,8 @@ void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QStr
         };
         ContCampo::Rif conti[JournalTransactions::AccountColumns::Max];
         Campo sezione;
-        const ContCampo::Rif* contiFine = accountColumns->Get(valore(JT::JAccount),
-            valore(JT::JAmount), valore(JT::JContraAccount), sezione, conti);
+        const ContCampo::Rif* contiFine = accountColumns->Get(
+            valore(JT::JAccount), valore(JT::JAmount), valore(JT::JContraAccount), sezione, conti);
         // Over the posting's columns, none of which they name; the texts
         // stay where they lie until the copy is made.
         for (const ContCampo::Rif* conto = conti; conto != contiFine; ++conto)
@@ -382,10 +383,20 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QStr
         lines.GetNewNrUnico();
         return;
     }
+    const auto append = [&](const QString(&segmenti)[JT::MAX_SEGMENTS]) {
+        const QString* origine = line.find(JT::JOriginType);
+        seriesLines.Append(data ? *data : QString(), origine ? *origine : QString(),
+            operazione ? *operazione : QString(), fileCode, account, std::move(amount),
+            std::move(amountCurrency), segmenti);
+    };
     // The account's segments over the line's own segment columns, which
-    // rows mostly lack.
-    QString segmenti[JT::MAX_SEGMENTS];
+    // rows mostly lack: then the account's alone.
     const bool propri = line.row.contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
+    if (!propri && !line.columns.AnyPresent(JT::JSegment1, JT::JSegment10)) {
+        append(segments);
+        return;
+    }
+    QString segmenti[JT::MAX_SEGMENTS];
     for (int i = 0; i < JT::MAX_SEGMENTS; ++i) {
         const int ncd = JT::JSegment1 + i;
         if (!segments[i].isEmpty()) {
@@ -397,10 +408,7 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QStr
                 segmenti[i] = *proprio;
         }
     }
-    const QString* origine = line.find(JT::JOriginType);
-    seriesLines.Append(data ? *data : QString(), origine ? *origine : QString(),
-        operazione ? *operazione : QString(), fileCode, account, std::move(amount),
-        std::move(amountCurrency), segmenti);
+    append(segmenti);
 }
 
 void JTransactionsCreaSingleFile::FromTransaction(JT::OriginType origin, RigaList& rows)

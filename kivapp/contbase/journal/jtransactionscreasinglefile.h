@@ -120,6 +120,15 @@ public:
         void refer(int ncd, QString&& text) = delete;
         // Every column absent.
         void clear() { present[0] = present[1] = 0; }
+        // Whether a column from `first` to `last` is present, if empty.
+        bool AnyPresent(int first, int last) const
+        {
+            for (unsigned i = unsigned(first - First);
+                 i <= unsigned(last - First) && i < unsigned(Count); ++i)
+                if (present[i / 64] >> (i % 64) & 1)
+                    return true;
+            return false;
+        }
         // The present columns of `a` and of the posting's `b` in ascending
         // order as (number, text), those of `b` over those of `a`.
         template <class Take>
