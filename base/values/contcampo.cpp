@@ -77,12 +77,15 @@ void ContCampo::rilascia(Blocco* b)
 
 void ContCampo::rilascia(const Schema* s)
 {
-    if (s && !const_cast<Schema*>(s)->ref.deref())
-        ::operator delete(const_cast<Schema*>(s));
+    if (!s || const_cast<Schema*>(s)->ref.deref())
+        return;
+    for (int i = 0; i < s->costanti; ++i)
+        costantiSchema(s)[i].~QString();
+    ::operator delete(const_cast<Schema*>(s));
 }
 
-const ContCampo::Schema* ContCampo::schemaPer(
-    const quint16* numeri, const quint8* indici, int size)
+const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint8* indici, int size,
+    const QString* const* costanti, int quanteCostanti)
 {
     // The schemas last made on this thread, each holding a count of its
     // own, with a digest of each to pass most of them over at once: a
@@ -104,23 +107,33 @@ const ContCampo::Schema* ContCampo::schemaPer(
     quint32 impronta = 2166136261u ^ quint32(size);
     for (int i = 0; i < size; ++i)
         impronta = (impronta ^ (quint32(numeri[i]) << 8 | indici[i])) * 16777619u;
+    const auto stesseCostanti = [&](const Schema* s) {
+        const QString* proprie = costantiSchema(s);
+        for (int i = 0; i < quanteCostanti; ++i)
+            if (!proprie[i].isSharedWith(*costanti[i]))
+                return false;
+        return true;
+    };
     // From the one last given: the rows of a table mostly come in one shape.
     for (int n = 0, j = recenti.ultimo; n < quanti; ++n, j = (j + 1) % quanti) {
         const Schema* s = recenti.schemi[j];
-        if (s && recenti.impronte[j] == impronta && s->size == size
+        if (s && recenti.impronte[j] == impronta && s->size == size && s->costanti == quanteCostanti
             && std::equal(numeri, numeri + size, numeriSchema(s))
-            && std::equal(indici, indici + size, indiciSchema(s))) {
+            && std::equal(indici, indici + size, indiciSchema(s)) && stesseCostanti(s)) {
             const_cast<Schema*>(s)->ref.ref();
             recenti.ultimo = j;
             return s;
         }
     }
-    auto* s = static_cast<Schema*>(::operator new(
-        sizeof(Schema) + (sizeof(quint16) + sizeof(quint8)) * size_t(size)));
+    auto* s = static_cast<Schema*>(
+        ::operator new(inizioCostanti(size) + sizeof(QString) * size_t(quanteCostanti)));
     new (&s->ref) QAtomicInt(2);
     s->size = quint16(size);
+    s->costanti = quint16(quanteCostanti);
     std::copy_n(numeri, size, const_cast<quint16*>(numeriSchema(s)));
     std::copy_n(indici, size, const_cast<quint8*>(indiciSchema(s)));
+    for (int i = 0; i < quanteCostanti; ++i)
+        new (const_cast<QString*>(costantiSchema(s)) + i) QString(*costanti[i]);
     const Schema*& posto = recenti.schemi[recenti.prossimo];
     recenti.impronte[recenti.prossimo] = impronta;
     recenti.ultimo = recenti.prossimo;
@@ -447,7 +460,14 @@ void ContCampo::SetCampiPronti(QVector<Campo>&& pronti)
 bool ContCampo::tieneTesto(const QString* testo) const
 {
     const std::less<const QString*> prima;
-    return d && !prima(testo, testi(d)) && prima(testo, testi(d) + testiFatti(d));
+    const auto dentro = [&prima, testo](const QString* inizio, int n) {
+        return !prima(testo, inizio) && prima(testo, inizio + n);
+    };
+    if (!d)
+        return false;
+    if (dentro(testi(d), testiFatti(d)))
+        return true;
+    return condiviso(d) && dentro(costantiSchema(schema(d)), schema(d)->costanti);
 }
 
 ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
@@ -457,6 +477,11 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
     quint16 numero[maxCondivisi];
     quint8 indice[maxCondivisi];
     const QString* distinti[maxCondivisi];
+    // Each distinct text's byte, as the schema's bytes give it.
+    quint8 codice[maxCondivisi];
+    const QString* letterali[maxCondivisi];
+    int propri = 0;
+    int costanti = 0;
     // The texts met so far by where their storage lies: the place of each
     // in `distinti`, plus 1, 0 for a free slot.
     constexpr int posti = 128;
@@ -471,22 +496,30 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
             slot = (slot + 1) % posti;
         if (!visti[slot]) {
             distinti[k] = &testo;
+            // A literal's copy is the literal itself, whatever map holds it.
+            if (const_cast<QString&>(testo).data_ptr()->ref.isStatic()) {
+                letterali[costanti] = &testo;
+                codice[k] = quint8(costante | costanti++);
+            } else {
+                codice[k] = quint8(propri++);
+            }
             visti[slot] = quint8(++k);
         }
-        indice[i] = quint8(visti[slot] - 1);
+        indice[i] = codice[visti[slot] - 1];
     }
     if (k == n)
         return nullptr;
     auto* b = static_cast<Blocco*>(
-        ::operator new(inizioTestiCondivisi + sizeof(QString) * size_t(k)));
+        ::operator new(inizioTestiCondivisi + sizeof(QString) * size_t(propri)));
     new (&b->ref) QAtomicInt(1);
     b->size = quint16(n);
-    b->capienza = quint16(k);
+    b->capienza = quint16(propri);
     b->conSequenza = false;
-    *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n);
+    *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n, letterali, costanti);
     QString* t = testi(b);
     for (int j = 0; j < k; ++j)
-        new (t + j) QString(*distinti[j]);
+        if (!(codice[j] & costante))
+            new (t + codice[j]) QString(*distinti[j]);
     return b;
 }
 
@@ -967,7 +1000,7 @@ void ContCampo::leggiOrdinati(
         b->size = quint16(n);
         b->capienza = quint16(k);
         b->conSequenza = false;
-        *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n);
+        *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n, nullptr, 0);
     } else {
         b = nuovo(n, -1);
         std::copy_n(numero, n, numeri(b));

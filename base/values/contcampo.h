@@ -77,7 +77,7 @@ public:
         Voce operator*() const
         {
             const std::ptrdiff_t at = numero - primo;
-            return { *numero, testi[indici ? indici[at] : at] };
+            return { *numero, indici ? *testoCondiviso(testi, costanti, indici[at]) : testi[at] };
         }
         Freccia operator->() const { return { **this }; }
         Voce operator[](difference_type n) const { return *(*this + n); }
@@ -111,11 +111,13 @@ public:
 
     private:
         friend class ContCampo;
-        const_iterator(const quint16* numero, const QString* testi, const quint8* indici)
+        const_iterator(const quint16* numero, const QString* testi, const quint8* indici,
+            const QString* costanti)
             : numero(numero)
             , primo(numero)
             , testi(testi)
             , indici(indici)
+            , costanti(costanti)
         {
         }
         const quint16* numero = nullptr;
@@ -123,6 +125,7 @@ public:
         const QString* testi = nullptr;
         // Null where each field holds a text of its own.
         const quint8* indici = nullptr;
+        const QString* costanti = nullptr;
     };
 
     ContCampo() = default;
@@ -161,8 +164,11 @@ public:
     // In ascending field order.
     const_iterator begin() const
     {
-        return d ? const_iterator(numeri(d), testi(d), condiviso(d) ? indici(d) : nullptr)
-                 : const_iterator();
+        if (!d)
+            return const_iterator();
+        return condiviso(d)
+            ? const_iterator(numeri(d), testi(d), indici(d), costantiSchema(schema(d)))
+            : const_iterator(numeri(d), testi(d), nullptr, nullptr);
     }
     const_iterator end() const { return begin() + count(); }
     // The first field not below ncd. Every cell read and write starts here,
@@ -187,6 +193,7 @@ public:
         const quint16* numero = primo;
         const QString* const testiBlocco = d ? testi(d) : nullptr;
         const quint8* const indiciBlocco = d && condiviso(d) ? indici(d) : nullptr;
+        const QString* const costantiBlocco = indiciBlocco ? costantiSchema(schema(d)) : nullptr;
         for (; first != last; ++first, ++out) {
             const int ncd = *first;
             while (numero != fine && *numero < ncd)
@@ -196,7 +203,8 @@ public:
                 continue;
             }
             const std::ptrdiff_t at = numero - primo;
-            *out = testiBlocco + (indiciBlocco ? indiciBlocco[at] : at);
+            *out = indiciBlocco ? testoCondiviso(testiBlocco, costantiBlocco, indiciBlocco[at])
+                                : testiBlocco + at;
         }
     }
     // The same for the fields `primo` to `ultimo`: out[ncd - primo], null
@@ -341,13 +349,15 @@ private:
     // `size` are made.
     //
     // A block SetCampiCopia builds whole, with no room, may hold each text
-    // its fields share once; `capienza`, then below `size`, counts the texts.
-    // Its field numbers, and for each field the place of its text, lie in a
+    // its fields share once; `capienza`, then below `size`, counts the texts
+    // it holds. Its field numbers, and for each field the place of its text, lie in a
     // schema that blocks of the same shape share, whose address follows the
     // header. A journal line names one amount in six fields and one account
     // in three, and a journal's lines come in a few shapes: each text held is
     // a locked count update and eight bytes, each number two. Any write makes
-    // such a block an ordinary one first.
+    // such a block an ordinary one first. The literal texts among them (a
+    // line's kinds and flags, which every line of a shape names alike) lie
+    // in the schema, not in each block.
     struct Blocco
     {
         QAtomicInt ref;
@@ -358,12 +368,16 @@ private:
         quint16 conSequenza : 1;
     };
     static_assert(sizeof(Blocco) == 8, "the header of every map's block");
-    // The numbers of `size` fields follow, then one byte per field.
+    // The numbers of `size` fields follow, then one byte per field, then
+    // the `costanti` literal texts. A field's byte is the place of its text
+    // among the block's texts, or `costante` plus its place among these.
     struct Schema
     {
         QAtomicInt ref;
         quint16 size;
+        quint16 costanti;
     };
+    static constexpr quint8 costante = 0x80;
     static const quint16* numeriSchema(const Schema* s)
     {
         return reinterpret_cast<const quint16*>(s + 1);
@@ -372,12 +386,29 @@ private:
     {
         return reinterpret_cast<const quint8*>(numeriSchema(s) + s->size);
     }
+    static size_t inizioCostanti(int size)
+    {
+        return (sizeof(Schema) + (sizeof(quint16) + sizeof(quint8)) * size_t(size)
+                   + alignof(QString) - 1)
+            & ~(alignof(QString) - 1);
+    }
+    static const QString* costantiSchema(const Schema* s)
+    {
+        return reinterpret_cast<const QString*>(
+            reinterpret_cast<const char*>(s) + inizioCostanti(s->size));
+    }
     static const Schema* schema(const Blocco* b)
     {
         return *reinterpret_cast<const Schema* const*>(b + 1);
     }
+    static const QString* testoCondiviso(
+        const QString* testi, const QString* costanti, quint8 indice)
+    {
+        return (indice & costante ? costanti : testi) + (indice & quint8(~costante));
+    }
     // A schema like the one given, shared where a recent one is the same.
-    static const Schema* schemaPer(const quint16* numeri, const quint8* indici, int size);
+    static const Schema* schemaPer(const quint16* numeri, const quint8* indici, int size,
+        const QString* const* costanti, int quanteCostanti);
     static void rilascia(const Schema* s);
     static size_t inizioTesti(int capienza)
     {
@@ -386,7 +417,7 @@ private:
     }
     static constexpr size_t inizioTestiCondivisi = sizeof(Blocco) + sizeof(const Schema*);
     static bool condiviso(const Blocco* b) { return b->capienza < b->size; }
-    // The texts made: one per field, or those shared.
+    // The texts made: one per field, or those shared but the schema's.
     static int testiFatti(const Blocco* b) { return condiviso(b) ? b->capienza : b->size; }
     // Written in ordinary blocks only.
     static quint16* numeri(Blocco* b)
@@ -412,7 +443,8 @@ private:
         const char* inizio = reinterpret_cast<const char*>(b);
         if (Q_LIKELY(!condiviso(b)))
             return reinterpret_cast<const QString*>(inizio + inizioTesti(b->capienza)) + at;
-        return reinterpret_cast<const QString*>(inizio + inizioTestiCondivisi) + indici(b)[at];
+        return testoCondiviso(reinterpret_cast<const QString*>(inizio + inizioTestiCondivisi),
+            costantiSchema(schema(b)), indici(b)[at]);
     }
     // In ordinary blocks only.
     static qint32* sequenza(Blocco* b) { return reinterpret_cast<qint32*>(testi(b) + b->capienza); }
@@ -450,9 +482,10 @@ private:
     void rifai(int capienza, int nrSequenza);
     // The text of field `at` for writing.
     QString& testo(int at);
-    // Whether the text lies among this map's own. A write naming such a text
-    // holds the map, as a copy, until it is done: a block of shared texts is
-    // made anew by any write, and a merge moves the texts it holds.
+    // Whether the text lies among this map's own or its schema's. A write
+    // naming such a text holds the map, as a copy, until it is done: a block
+    // of shared texts is made anew by any write, and a merge moves the texts
+    // it holds.
     bool tieneTesto(const QString* testo) const;
     // Takes its own copy of the text first: it may lie in this map.
     void inserisci(int at, int ncd, QString valore);

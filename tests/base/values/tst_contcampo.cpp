@@ -52,6 +52,7 @@ private slots:
     void builtFields();
     void copiedFields();
     void copiedFieldsRefillTheirMap();
+    void literalTextsOfOneShapeStayApart();
     void convFromString_data();
     void convFromString();
     void convToString();
@@ -621,6 +622,69 @@ void ContCampoTest::copiedFields()
     attese.erase(attese.begin() + 7);
     for (size_t i = 0; i < righe.size(); ++i)
         QCOMPARE(entries(righe[i]), attese[i]);
+}
+
+// Maps of one shape that name different literal texts (a line's kinds and
+// flags) read each its own, however they are copied, read and written.
+void ContCampoTest::literalTextsOfOneShapeStayApart()
+{
+    const QString literals[] = { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("C") };
+    std::vector<ContCampo> righe;
+    std::vector<QStringList> attese;
+    for (int i = 0; i < 6; ++i) {
+        const QString importo = QString::number(i) + QStringLiteral(".25");
+        const QString& tipo = literals[i % 3];
+        const QString& altro = literals[(i + 1) % 3];
+        const ContCampo::Rif campi[] = { { 2007, &tipo }, { 2008, &tipo }, { 2010, &altro },
+            { 2024, &importo }, { 2030, &importo } };
+        ContCampo m;
+        m.SetCampiCopia(std::begin(campi), std::end(campi));
+        QCOMPARE(&*m.find(2008), &*m.find(2007));
+        QStringList e;
+        for (const ContCampo::Rif& c : campi)
+            e << QString::number(c.ncd) + QLatin1Char('=') + *c.valore;
+        QCOMPARE(entries(m), e);
+        righe.push_back(m);
+        attese.push_back(e);
+    }
+    // The first map and a copy of it go; the others keep their texts.
+    const ContCampo copia = righe[3];
+    righe.erase(righe.begin());
+    attese.erase(attese.begin());
+    for (size_t i = 0; i < righe.size(); ++i)
+        QCOMPARE(entries(righe[i]), attese[i]);
+    QVERIFY(copia.ContentIsSame(righe[2]));
+    const int ncds[] = { 2008, 2010, 2024 };
+    const QString* letti[3];
+    righe[1].find(std::begin(ncds), std::end(ncds), letti);
+    QCOMPARE(*letti[0], literals[2]);
+    QCOMPARE(*letti[1], literals[0]);
+    QCOMPARE(*letti[2], QStringLiteral("2.25"));
+
+    // Writes naming a literal of the map itself, which the write makes anew.
+    for (int modo = 0; modo < 3; ++modo) {
+        ContCampo propria = righe[0];
+        const QString* suo = propria.find(2010);
+        if (modo == 0) {
+            propria.CampoDatiSet(2040, *suo);
+        } else if (modo == 1) {
+            QVERIFY(propria.CampoDatiSetIfDifferent(2040, *suo));
+        } else {
+            const ContCampo::Rif scritto[] = { { 2007, suo }, { 2040, suo } };
+            propria.CampoDatiSetSorted(std::begin(scritto), std::end(scritto));
+        }
+        QCOMPARE(propria.CampoDatiGetString(2040), literals[2]);
+        QCOMPARE(propria.CampoDatiGetString(2008), literals[1]);
+        QCOMPARE(propria.CampoDatiGetString(2007), modo == 2 ? literals[2] : literals[1]);
+        QCOMPARE(entries(righe[0]), attese[0]);
+    }
+    // A map whose every text is a literal.
+    const ContCampo::Rif soli[] = { { 1, &literals[0] }, { 2, &literals[0] }, { 3, &literals[1] } };
+    ContCampo letterale;
+    letterale.SetCampiCopia(std::begin(soli), std::end(soli));
+    QCOMPARE(entries(letterale), (QStringList { "1=1", "2=1", "3=2" }));
+    letterale.CampoDatiSet(2, QStringLiteral("x"));
+    QCOMPARE(entries(letterale), (QStringList { "1=1", "2=x", "3=2" }));
 }
 
 // A map refilled by copies keeps what a fresh copy would hold, whether it
