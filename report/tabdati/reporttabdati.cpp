@@ -361,9 +361,13 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
                 cell.text = printed.format.Format(value);
                 if (printed.format.IsLink())
                     cell.link = stored;
+            } else if (value == printed.ultimoValore) {
+                cell.text = printed.ultimoTesto;
             } else {
                 cell.text = colonna.GetDefCampo().ConvertiPerOutput(
                     value, colonna.GetFormato(), language);
+                printed.ultimoValore = value;
+                printed.ultimoTesto = cell.text;
             }
             const TipoValoreCampo type = colonna.GetDefCampo().tipo;
             cell.negative = (type == TVC_NUMERO || type == TVC_IMPORTO)

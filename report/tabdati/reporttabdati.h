@@ -182,6 +182,10 @@ private:
         TextFormat format;
         QStringList classi;
         QStringList classiNegativo;
+        // The last value converted for output and its text: the rows of a
+        // card or a journal repeat their neighbours' dates and accounts.
+        mutable QString ultimoValore;
+        mutable QString ultimoTesto;
     };
 
     // A printed cell's text as StampaRiga writes it.

@@ -159,6 +159,7 @@ private slots:
     void noPrintRowKeepsItsIndex();
     void textCellsFollowTheirFormat();
     void negativeOnlyOnNumbersAndAmounts();
+    void repeatedValuesShowEachRowsOwnText();
     void cellClassesAreEachCellsOwn();
     void partRowsLeadBackToTheirTableRows();
     void rowClassesShowStyleMarkEmptinessAndBreak();
@@ -435,6 +436,36 @@ void ReportTabDatiTest::negativeOnlyOnNumbersAndAmounts()
     // Every cell carries its column's name, with or without a value.
     QVERIFY(hasClass(rows.at(1)->GetChilds().at(1), QStringLiteral("Date")));
     QVERIFY(hasClass(first->GetChilds().at(3), QStringLiteral("Amount")));
+}
+
+void ReportTabDatiTest::repeatedValuesShowEachRowsOwnText()
+{
+    // Rows that repeat the value above, in turn with rows that change it or
+    // have none, as a card's dates and amounts do.
+    PrintBook book;
+    const QList<QPair<QString, QString>> values = { { "20240105", "-12.50" },
+        { "20240105", "-12.50" }, { "20240106", "-12.50" }, { "", "" }, { "20240106", "3" },
+        { "20240105", "-12.50" }, { "20240105", "" } };
+    for (const auto& value : values)
+        book.addRow({ { ColDate, value.first }, { ColAmount, value.second } });
+    Printout out(book, book.whole(), false);
+    QVERIFY(out.built);
+    const auto& rows = out.tables().first()->GetChilds();
+    QCOMPARE(rows.size(), values.size());
+    const auto shown = [&book](int column, const QString& value) {
+        const TipoColonna colonna = book.vista.GetColonnaAtPosition(column - 1);
+        return value.isEmpty()
+            ? QString()
+            : colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), nullptr);
+    };
+    QVERIFY(shown(1, "20240105") != shown(1, "20240106"));
+    for (int r = 0; r < values.size(); ++r) {
+        const QStringList texts = cellTexts(rows.at(r));
+        QCOMPARE(texts.value(1), shown(1, values[r].first));
+        QCOMPARE(texts.value(3), shown(3, values[r].second));
+        QCOMPARE(hasClass(rows.at(r)->GetChilds().at(3), "negative"),
+            values[r].second.startsWith(QLatin1Char('-')));
+    }
 }
 
 void ReportTabDatiTest::cellClassesAreEachCellsOwn()
