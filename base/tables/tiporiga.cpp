@@ -8,6 +8,28 @@
 // between them, and the object fits the allocator's 80-byte size.
 static_assert(sizeof(void*) != 8 || sizeof(TipoRiga) <= 72, "a row object without padding");
 
+TipoRiga::TipoRiga(const TipoRiga& other)
+    : valore8(other.valore8)
+    , nrUnico(other.nrUnico)
+    , valore2(other.valore2)
+    , stileNr(other.stileNr)
+    , nrRigaUndo(other.nrRigaUndo)
+    , protezione(other.protezione)
+    , tipoErrore(other.tipoErrore)
+    , altezzaDaContenuto(other.altezzaDaContenuto)
+    , nuovaPagina(other.nuovaPagina)
+    , conDatiOrigine(other.conDatiOrigine)
+    , conTesto(other.conTesto)
+    , contFormule(other.contFormule)
+    , contFormati(other.contFormati)
+    , contNotes(other.contNotes)
+    , contDati(other.contDati)
+    , rari(other.rari)
+{
+    if (rari)
+        rari->ref.ref();
+}
+
 TipoRiga& TipoRiga::operator=(const TipoRiga& other)
 {
     if (this != &other) {
@@ -23,7 +45,12 @@ TipoRiga& TipoRiga::operator=(const TipoRiga& other)
         tipoErrore = other.tipoErrore;
         nuovaPagina = other.nuovaPagina;
         stileNr = other.stileNr;
+        if (other.rari)
+            other.rari->ref.ref();
+        rilascia(rari, conTesto);
         rari = other.rari;
+        conTesto = other.conTesto;
+        conDatiOrigine = other.conDatiOrigine;
     }
     nrRigaUndo = 0;
     return *this;
@@ -36,21 +63,41 @@ void TipoRiga::clearData()
     contNotes.clear();
     contDati.clear();
     nrRigaUndo = 0;
-    if (rari.constData()) {
+    if (rari) {
         Rari& r = rariPropri();
         r.posizione = emptyOrigin();
         r.nrUnico = 0;
         r.dati.clear();
-        r.conDati = false;
     }
+    conDatiOrigine = false;
+}
+
+void TipoRiga::rilascia(Rari* r, bool conTesto)
+{
+    // A journal's lines each hold an origin: it fits the allocator's
+    // 48-byte size.
+    static_assert(sizeof(void*) != 8 || sizeof(Rari) <= 40, "an origin without its text");
+    if (!r || r->ref.deref())
+        return;
+    if (conTesto)
+        delete static_cast<RariConTesto*>(r);
+    else
+        delete r;
 }
 
 TipoRiga::Rari& TipoRiga::rariPropri()
 {
-    if (!rari.constData())
+    if (!rari) {
         rari = new Rari;
-    // A shared one is copied here.
-    return *rari.data();
+        conTesto = false;
+    } else if (rari->ref.loadRelaxed() != 1) {
+        Rari* copia = conTesto ? new RariConTesto(*static_cast<const RariConTesto*>(rari))
+                               : new Rari(*rari);
+        copia->ref.storeRelaxed(1);
+        rilascia(rari, conTesto);
+        rari = copia;
+    }
+    return *rari;
 }
 
 void TipoRiga::SetPosizioneOrigine(const TabDatiPosition& position)
@@ -66,13 +113,24 @@ void TipoRiga::SetNrUnicoOrigine(int nrUnico)
 const QString& TipoRiga::testo() const
 {
     static const QString nessuno;
-    return rari.constData() ? rari->testo : nessuno;
+    return conTesto ? static_cast<const RariConTesto*>(rari)->testo : nessuno;
 }
 
 void TipoRiga::SetTesto(const QString& text)
 {
-    if (rari.constData() || !text.isEmpty())
-        rariPropri().testo = text;
+    if (!conTesto) {
+        if (text.isEmpty())
+            return;
+        auto* conIlTesto = new RariConTesto;
+        if (rari) {
+            static_cast<Rari&>(*conIlTesto) = *rari;
+            conIlTesto->ref.storeRelaxed(1);
+        }
+        rilascia(rari, false);
+        rari = conIlTesto;
+        conTesto = true;
+    }
+    static_cast<RariConTesto&>(rariPropri()).testo = text;
 }
 
 CDecimal TipoRiga::CampoDatiGetDecimal(int ncd) const
@@ -139,7 +197,7 @@ void TipoRiga::SetRigaOrigine(const TabDatiPosition& position)
     r.posizione = position;
     r.nrUnico = -1;
     r.dati.clear();
-    r.conDati = false;
+    conDatiOrigine = false;
 }
 
 void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& source)
@@ -148,42 +206,41 @@ void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& s
     r.posizione = position;
     r.nrUnico = source.nrUnico;
     r.dati.SetCampi(source.contDati);
-    r.conDati = true;
+    conDatiOrigine = true;
 }
 
 void TipoRiga::TakeOriginOf(const TipoRiga& other)
 {
-    const Rari* altro = other.rari.constData();
-    if (!altro && !rari.constData())
+    if (!other.rari && !rari)
         return;
+    // Read before this row's own is made: `other` may be this row.
+    const TabDatiPosition posizione = other.posizioneOrigine();
+    const int numero = other.nrUnicoOrigine();
+    const ContCampo dati = other.rari ? other.rari->dati : ContCampo();
+    const bool conDati = other.conDatiOrigine;
     Rari& r = rariPropri();
-    r.posizione = other.posizioneOrigine();
-    r.nrUnico = other.nrUnicoOrigine();
-    r.dati.SetCampi(altro ? altro->dati : ContCampo());
-    r.conDati = altro && altro->conDati;
+    r.posizione = posizione;
+    r.nrUnico = numero;
+    r.dati = dati;
+    conDatiOrigine = conDati;
 }
 
 bool TipoRiga::IsRigaOrigineMedesima(const TipoRiga& other) const
 {
-    const Rari* r = rari.constData();
-    return r && r->conDati && r->nrUnico == other.nrUnico
-        && originHashOf(r->dati) == originHashOf(other.contDati);
+    return conDatiOrigine && rari->nrUnico == other.nrUnico
+        && originHashOf(rari->dati) == originHashOf(other.contDati);
 }
 
 QString TipoRiga::hashOrigine() const
 {
-    const Rari* r = rari.constData();
-    return r && r->conDati ? originHashOf(r->dati) : QString();
+    return conDatiOrigine ? originHashOf(rari->dati) : QString();
 }
 
 void TipoRiga::clearHashOrigine()
 {
-    const Rari* r0 = rari.constData();
-    if (!r0 || (!r0->conDati && r0->dati.isEmpty()))
-        return;
-    Rari& r = rariPropri();
-    r.dati.clear();
-    r.conDati = false;
+    if (rari && !rari->dati.isEmpty())
+        rariPropri().dati.clear();
+    conDatiOrigine = false;
 }
 
 void TipoRiga::HashAddData(HashCalcola& hash) const

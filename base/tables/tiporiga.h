@@ -3,9 +3,8 @@
 #include "base/values/contcampo.h"
 #include "base/values/tabdatiposition.h"
 
+#include <QAtomicInt>
 #include <QList>
-#include <QSharedData>
-#include <QSharedDataPointer>
 #include <QString>
 
 class HashCalcola;
@@ -30,7 +29,8 @@ public:
 
     TipoRiga() = default;
     // Copies every member, nrRigaUndo included.
-    TipoRiga(const TipoRiga& other) = default;
+    TipoRiga(const TipoRiga& other);
+    ~TipoRiga() { rilascia(rari, conTesto); }
     // Copies every member except nrRigaUndo, which becomes 0: the index an
     // undo operation remembered belongs to the copy it was saved in.
     TipoRiga& operator=(const TipoRiga& other);
@@ -90,10 +90,10 @@ public:
     // not.
     TabDatiPosition posizioneOrigine() const
     {
-        return rari.constData() ? rari->posizione : emptyOrigin();
+        return rari ? rari->posizione : emptyOrigin();
     }
     void SetPosizioneOrigine(const TabDatiPosition& position);
-    int nrUnicoOrigine() const { return rari.constData() ? rari->nrUnico : 0; }
+    int nrUnicoOrigine() const { return rari ? rari->nrUnico : 0; }
     void SetNrUnicoOrigine(int nrUnico);
     // Origin without a source row: no unique number (-1), no digest.
     void SetRigaOrigine(const TabDatiPosition& position);
@@ -120,8 +120,8 @@ public:
     void prefetchShared() const
     {
         contDati.prefetchStart();
-        if (const Rari* r = rari.constData())
-            r->dati.prefetchStart();
+        if (rari)
+            rari->dati.prefetchStart();
     }
 
     // A book holds a row object per transaction: what few rows carry lies
@@ -136,28 +136,41 @@ public:
     bool altezzaDaContenuto = false;
     bool nuovaPagina = false;
 
+private:
+    bool conDatiOrigine = false;
+    // Whether `rari` holds the text too.
+    bool conTesto = false;
+
+public:
     ContCampo contFormule;
     ContCampo contFormati;
     ContCampo contNotes;
     ContCampo contDati;
 
 private:
-    // The text and the origin: copies share them until one is written, so
-    // the lines made from one row hold its origin once.
-    struct Rari : QSharedData
+    // The origin, and the text where a row has one: copies share them until
+    // one is written, so the lines made from one row hold its origin once.
+    // Kept in the allocator's 48-byte size, the text apart: the lines of a
+    // journal each have an origin, and almost none a text.
+    struct Rari
     {
-        QString testo;
-        TabDatiPosition posizione = emptyOrigin();
+        QAtomicInt ref { 1 };
         int nrUnico = 0;
-        bool conDati = false;
+        TabDatiPosition posizione = emptyOrigin();
         // The source's values, sharing their storage: a later write to the
         // source copies it, so this keeps them as they were. Most digests
         // are never read, so they are taken on reading only.
         ContCampo dati;
     };
+    struct RariConTesto : Rari
+    {
+        QString testo;
+    };
     static TabDatiPosition emptyOrigin();
     static QString originHashOf(const ContCampo& values);
+    static void rilascia(Rari* r, bool conTesto);
+    // This row's own, made or copied here.
     Rari& rariPropri();
 
-    QSharedDataPointer<Rari> rari;
+    Rari* rari = nullptr;
 };

@@ -258,6 +258,7 @@ void TipoRigaTest::writesToACopyLeaveTheRowAsItWas_data()
     QTest::newRow("origin of another row") << 4;
     QTest::newRow("digest cleared") << 5;
     QTest::newRow("data cleared") << 6;
+    QTest::newRow("text to a row without one") << 7;
 }
 
 // A copy holds the text and the origin of its row until either is written;
@@ -305,6 +306,15 @@ void TipoRigaTest::writesToACopyLeaveTheRowAsItWas()
         QCOMPARE(copy.posizioneOrigine().nrRiga, -1);
         QCOMPARE(copy.testo(), QStringLiteral("carried"));
         break;
+    case 7: {
+        TipoRiga withText = other;
+        withText.SetTesto(QStringLiteral("new"));
+        QCOMPARE(withText.testo(), QStringLiteral("new"));
+        QCOMPARE(withText.posizioneOrigine().nrTabella, 104);
+        QCOMPARE(withText.nrUnicoOrigine(), -1);
+        QVERIFY(other.testo().isEmpty());
+        break;
+    }
     }
     QCOMPARE(row.testo(), QStringLiteral("carried"));
     const TabDatiPosition kept = row.posizioneOrigine();
