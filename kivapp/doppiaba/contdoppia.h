@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -393,12 +394,22 @@ public:
             QString amount;
             QString amountCurrency;
         };
-        Part debit;
-        Part credit;
+        // The debit (side 0) and credit (side 1) part as a large book keeps
+        // it, a record per row: its account and amount. The account with its
+        // segments, its currency and the amount in it are mostly the account,
+        // none and the amount, and are held apart where a row's are not.
+        struct Posting
+        {
+            QString account;
+            QString amount;
+        };
+        Posting debit;
+        Posting credit;
+        const QString& AccountComplete(int side) const;
+        const QString& Currency(int side) const;
+        const QString& AmountCurrency(int side) const;
         // What most rows lack: a VAT part, a VAT code, an amount its parts
-        // leave over. Held apart where a row has any: a large book keeps a
-        // record per row, and the list holding them puts five records of
-        // this size in each of its blocks where four of a larger one.
+        // leave over. Held apart where a row has any.
         struct Rest
         {
             Part vat;
@@ -406,6 +417,13 @@ public:
             CDecimal total;
         };
         std::unique_ptr<Rest> rest;
+        struct Others
+        {
+            QString accountComplete;
+            QString currency;
+            QString amountCurrency;
+        };
+        std::unique_ptr<std::array<Others, 2>> others;
         // False where the journal parses the row itself: a row the pass
         // did not reach, or one with cost centres or a commented account,
         // which make lines of their own.

@@ -211,8 +211,8 @@ void ContDoppia::TransactionPostings::Take(TipoMovDoppia&& mov)
 }
 
 // The list of a large book's records allocates blocks of 512 bytes.
-static_assert(sizeof(ContDoppia::TransactionPostings) <= 512 / 5,
-    "five parsed transactions to a block of the list that keeps them");
+static_assert(sizeof(ContDoppia::TransactionPostings) <= 512 / 9,
+    "nine parsed transactions to a block of the list that keeps them");
 
 // The texts are copied from a record still read and moved from one read no
 // more, each of them once.
@@ -220,8 +220,10 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
 {
     kept = !Commented(mov.contoDare) && !Commented(mov.contoAvere) && mov.cc1.csConto.isEmpty()
         && mov.cc2.csConto.isEmpty() && mov.cc3.csConto.isEmpty();
-    std::forward<Record>(mov).GetImportoRegistraContoDare(debit.amount, debit.amountCurrency);
-    std::forward<Record>(mov).GetImportoRegistraContoAvere(credit.amount, credit.amountCurrency);
+    Part parti[2];
+    std::forward<Record>(mov).GetImportoRegistraContoDare(parti[0].amount, parti[0].amountCurrency);
+    std::forward<Record>(mov).GetImportoRegistraContoAvere(
+        parti[1].amount, parti[1].amountCurrency);
     Part vat;
     mov.GetImportoRegistraContoIva(vat.amount, vat.amountCurrency);
     const auto accountTexts = [](auto&& parte, Part& part) {
@@ -230,9 +232,27 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
         part.currency = std::forward<Parte>(parte).csDivisa;
         part.accountComplete = std::forward<Parte>(parte).csContoSenzaCommento;
     };
-    accountTexts(std::forward<Record>(mov).contoDare, debit);
-    accountTexts(std::forward<Record>(mov).contoAvere, credit);
+    accountTexts(std::forward<Record>(mov).contoDare, parti[0]);
+    accountTexts(std::forward<Record>(mov).contoAvere, parti[1]);
     accountTexts(std::forward<Record>(mov).contoIva, vat);
+    const auto solito = [](const Part& p) {
+        return p.currency.isEmpty() && p.accountComplete == p.account
+            && p.amountCurrency == p.amount;
+    };
+    if (solito(parti[0]) && solito(parti[1])) {
+        others.reset();
+    } else {
+        if (!others)
+            others = std::make_unique<std::array<Others, 2>>();
+        for (int lato = 0; lato < 2; ++lato)
+            (*others)[lato] = { std::move(parti[lato].accountComplete),
+                std::move(parti[lato].currency), std::move(parti[lato].amountCurrency) };
+    }
+    for (int lato = 0; lato < 2; ++lato) {
+        Posting& posting = lato ? credit : debit;
+        posting.account = std::move(parti[lato].account);
+        posting.amount = std::move(parti[lato].amount);
+    }
     const bool altro = !vat.account.isEmpty() || !vat.currency.isEmpty()
         || !vat.accountComplete.isEmpty() || !vat.amount.isEmpty() || !vat.amountCurrency.isEmpty()
         || !mov.csCodIva.isEmpty() || !mov.importo.IsZero();
@@ -244,6 +264,22 @@ template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
     rest->vat = std::move(vat);
     rest->vatCode = std::forward<Record>(mov).csCodIva;
     rest->total = mov.importo;
+}
+
+const QString& ContDoppia::TransactionPostings::AccountComplete(int side) const
+{
+    return others ? (*others)[side].accountComplete : (side ? credit : debit).account;
+}
+
+const QString& ContDoppia::TransactionPostings::Currency(int side) const
+{
+    static const QString nessuna;
+    return others ? (*others)[side].currency : nessuna;
+}
+
+const QString& ContDoppia::TransactionPostings::AmountCurrency(int side) const
+{
+    return others ? (*others)[side].amountCurrency : (side ? credit : debit).amount;
 }
 
 const ContDoppia::TransactionPostings::Part& ContDoppia::TransactionPostings::vat() const

@@ -81,6 +81,7 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
     const QString tipoApertura = ContCampo::TestoInt(JT::OPERATIONTYPE_OPENING);
     const QString tipoMovimento = ContCampo::TestoInt(JT::OPERATIONTYPE_TRANSACTION);
     const QString vuoto;
+    const bool multi = doppia->datiBaseConta.ConMultidivisa;
     // The last full recalculation's parse of the rows where the book has
     // not changed since, released as the rows are taken; a row it did not
     // keep is parsed here.
@@ -121,10 +122,10 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 || dropped((intero->*parte).csContoCommentato, QString());
         };
         if ((!parti.debit.account.isEmpty()
-                && !dropped(parti.debit.account, parti.debit.accountComplete))
+                && !dropped(parti.debit.account, parti.AccountComplete(0)))
             || !commented(&TipoMovDoppia::contoDare)
             || (!parti.credit.account.isEmpty()
-                && !dropped(parti.credit.account, parti.credit.accountComplete))
+                && !dropped(parti.credit.account, parti.AccountComplete(1)))
             || !commented(&TipoMovDoppia::contoAvere)
             || (conIva && !dropped(parti.vat().account, parti.vat().accountComplete)))
             return -1;
@@ -293,8 +294,8 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
         // The lines take the parse's amounts, each posting being read once;
         // whole lines read the accounts again as contra accounts.
         const auto preso = [&](QString& testo) { return soloSerie ? std::move(testo) : testo; };
-        const auto postingLine = [&](ContDoppia::TransactionPostings::Part& parte,
-                                     const QString& altro) {
+        const auto postingLine = [&](int lato, const QString& altro) {
+            ContDoppia::TransactionPostings::Posting& parte = lato ? parti->credit : parti->debit;
             if (!soloSerie) {
                 const QString& contro = !altro.isEmpty() ? altro : gruppo.contraAccount;
                 if (!altro.isEmpty())
@@ -303,8 +304,11 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 line.CampoDatiSetInt(JT::JContraAccountType, gruppo.contraKind);
                 line.CampoDatiSetInt(JT::JAccountType, JT::ACCOUNTTYPE_NORMAL);
             }
-            AddJournalLine(line, preso(parte.account), parte.currency, std::move(parte.amount),
-                std::move(parte.amountCurrency), parte.accountComplete);
+            // Read before the amount it may be is taken; in one currency the
+            // amount is the account-currency amount, which the line takes.
+            QString importoDivisa = multi ? parti->AmountCurrency(lato) : QString();
+            AddJournalLine(line, parte.account, parti->Currency(lato), std::move(parte.amount),
+                std::move(importoDivisa), parti->AccountComplete(lato));
         };
         const auto commentedLine = [&](const TipoMovBaseConto& parte) {
             if (!soloSerie) {
@@ -317,11 +321,11 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 line, parte.csContoCommentato, QString(), QString(), QString(), QString());
         };
         if (conDare)
-            postingLine(parti->debit, avere);
+            postingLine(0, avere);
         if (intero && ContDoppia::TransactionPostings::Commented(intero->contoDare))
             commentedLine(intero->contoDare);
         if (conAvere)
-            postingLine(parti->credit, dare);
+            postingLine(1, dare);
         if (intero && ContDoppia::TransactionPostings::Commented(intero->contoAvere))
             commentedLine(intero->contoAvere);
         if (conIva) {

@@ -290,6 +290,13 @@ public:
             const Line& linea = lines[line];
             return { linea.date, linea.account, linea.kinds };
         }
+        // f(line, numbers) for every line in order: a pass over them all.
+        template <class F> void ForEachNumbers(F&& f) const
+        {
+            size_t n = 0;
+            for (const Line& linea : lines)
+                f(n++, Numbers { linea.date, linea.account, linea.kinds });
+        }
         // Date and account numbers run below NumberCount, kinds numbers
         // below KindsCount.
         quint32 NumberCount() const { return quint32(texts.size()); }

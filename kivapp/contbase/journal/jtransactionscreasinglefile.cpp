@@ -263,7 +263,7 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
             line.CampoDatiVuota(ncd);
 }
 
-void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString account,
+void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QString& account,
     const QString& currency, QString amount, QString amountCurrency, const QString& accountComplete)
 {
     // A plain number tells its sign in the same look that finds it valid.
@@ -301,8 +301,7 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, QString acco
     QString segmenti[JT::MAX_SEGMENTS];
     const int parti = accountSegments(accountComplete, segmenti);
     if (soloSerie) {
-        appendSeriesLine(
-            line, std::move(account), std::move(amount), std::move(amountCurrency), segmenti);
+        appendSeriesLine(line, account, std::move(amount), std::move(amountCurrency), segmenti);
     } else {
         // The posting's columns go into the copy only. A credit's amounts
         // are made negated; every other text is named where it lies.
@@ -364,7 +363,7 @@ int JTransactionsCreaSingleFile::accountSegments(
     return n;
 }
 
-void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, QString account,
+void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, const QString& account,
     QString amount, QString amountCurrency, const QString (&segments)[JT::MAX_SEGMENTS])
 {
     // The texts a copy of the line would hold, each read once.

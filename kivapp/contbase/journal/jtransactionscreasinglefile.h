@@ -224,8 +224,8 @@ public:
     // takes the texts given).
     void AddJournalLine(TipoRiga& line, QString account, QString currency, QString amount,
         QString amountCurrency, QString accountComplete);
-    void AddJournalLine(WorkingLine& line, QString account, const QString& currency, QString amount,
-        QString amountCurrency, const QString& accountComplete);
+    void AddJournalLine(WorkingLine& line, const QString& account, const QString& currency,
+        QString amount, QString amountCurrency, const QString& accountComplete);
 
     void FromTransaction(JournalTransactions::OriginType origin, RigaList& rows);
     void FromTransaction_Doppia(JournalTransactions::OriginType origin, RigaList& rows);
@@ -305,7 +305,7 @@ private:
     // The same as a series line, made in place from the columns the copy
     // would hold: the posting's account and amounts, the segments of its
     // complete id (empty where it has none) and the line's own texts.
-    void appendSeriesLine(const WorkingLine& line, QString account, QString amount,
+    void appendSeriesLine(const WorkingLine& line, const QString& account, QString amount,
         QString amountCurrency, const QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
     // The segments of a complete account id, as the journal columns take
     // them; returns its part count, the account's own included, 0 where the

@@ -316,11 +316,30 @@ struct CalcolaSeriePeriodi::CacheRegistrazione
     // Every line's kind and file index fit their fields.
     bool compatta = true;
     QStringList file;
+    // The whole lines, then what the series lines name by number: a series
+    // line's date, account and kinds each as the first line naming it found.
     std::vector<LineaRegistrazione> linee;
-    // In base currency, then in the accounts' currencies.
+    std::vector<LineaRegistrazione> perData;
+    std::vector<LineaRegistrazione> perConto;
+    std::vector<LineaRegistrazione> perTipi;
+    // In base currency, then in the accounts' currencies, for every line.
     ImportiRegistrazione importi[2];
-    // Per line, the rows of its segment ids of levels 1 to livelliSegmento.
+    // Per whole line, then per kinds number of the series lines, the rows of
+    // its segment ids of levels 1 to livelliSegmento.
     std::vector<Bersaglio> bersagliSegmenti;
+    std::vector<Bersaglio> bersagliSegmentiTipi;
+
+    LineaRegistrazione linea(const JT::SeriesLines::Numbers& numeri) const
+    {
+        const LineaRegistrazione& d = perData[numeri.date];
+        const LineaRegistrazione& c = perConto[numeri.account];
+        LineaRegistrazione l = perTipi[numeri.kinds];
+        l.numeroData = d.numeroData;
+        l.dataNonNumerica = d.dataNonNumerica;
+        l.tabella = c.tabella;
+        l.riga = c.riga;
+        return l;
+    }
 };
 
 CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase* contBase)
@@ -548,64 +567,64 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         return i;
     };
     const int quante = journal->LineCount();
-    cache->linee.resize(size_t(quante));
+    const auto& righe = journal->lines.listaRighe;
+    const int quanteRighe = int(righe.size());
+    const JT::SeriesLines& linee = journal->seriesLines;
+    cache->linee.resize(size_t(quanteRighe));
     // The amounts in base currency are read along with the rest.
     ImportiRegistrazione& importi = cache->importi[0];
     importi.letti = true;
     importi.unita.resize(size_t(quante));
-    cache->bersagliSegmenti.resize(size_t(quante) * size_t(livelli));
+    cache->bersagliSegmenti.resize(size_t(quanteRighe) * size_t(livelli));
     const QString nessuno;
     const auto oVuoto = [&nessuno](const QString* valore) { return valore ? valore : &nessuno; };
     QString ultimaData;
     int numeroUltimaData = -1;
     // One line of either form: its texts, null when absent, and its segment
     // texts by level.
-    const auto registra = [&](size_t i, const QString* data, const QString* origine,
-                              const QString* operazione, const QString* codiceFile,
-                              const QString* conto, const QString* importo, bool conSegmenti,
-                              const auto& segmento) {
-        LineaRegistrazione& l = cache->linee[i];
-        if (origine) {
-            const int tipo = interoBreve(*origine);
-            l.origine = qint8(tipo);
-            cache->compatta = cache->compatta && l.origine == tipo;
-        }
-        if (operazione)
-            l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
-        // Lines without a file code match a series whose code is empty.
-        const int indice = indiceFile(*oVuoto(codiceFile));
-        l.file = qint16(indice);
-        cache->compatta = cache->compatta && l.file == indice;
-        importi.leggi(i, *oVuoto(importo), cache->decimali);
-        l.conSegmenti = conSegmenti;
-        data = oVuoto(data);
-        // The lines of a transaction share its date's text.
-        if (!data->isSharedWith(ultimaData)) {
-            ultimaData = *data;
-            numeroUltimaData = numeroData(*data);
-        }
-        l.numeroData = numeroUltimaData;
-        l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
-        if (conto && !conto->isEmpty()) {
-            const Bersaglio b = trova(*conto);
-            l.tabella = qint8(b.tabella);
-            l.riga = b.riga;
-        }
-        for (int livello = 1; livello <= livelli; ++livello) {
-            const QString testo = l.conSegmenti ? segmento(livello) : QString();
-            cache->bersagliSegmenti[i * size_t(livelli) + size_t(livello - 1)]
-                = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
-                                        : TipoCampoConParti::ConstructId(testo, livello));
-        }
-    };
+    const auto registra =
+        [&](LineaRegistrazione& l, Bersaglio* bersagliSegmenti, size_t i, const QString* data,
+            const QString* origine, const QString* operazione, const QString* codiceFile,
+            const QString* conto, const QString* importo, bool conSegmenti, const auto& segmento) {
+            if (origine) {
+                const int tipo = interoBreve(*origine);
+                l.origine = qint8(tipo);
+                cache->compatta = cache->compatta && l.origine == tipo;
+            }
+            if (operazione)
+                l.apertura = interoBreve(*operazione) == JT::OPERATIONTYPE_OPENING;
+            // Lines without a file code match a series whose code is empty.
+            const int indice = indiceFile(*oVuoto(codiceFile));
+            l.file = qint16(indice);
+            cache->compatta = cache->compatta && l.file == indice;
+            importi.leggi(i, *oVuoto(importo), cache->decimali);
+            l.conSegmenti = conSegmenti;
+            data = oVuoto(data);
+            // The lines of a transaction share its date's text.
+            if (!data->isSharedWith(ultimaData)) {
+                ultimaData = *data;
+                numeroUltimaData = numeroData(*data);
+            }
+            l.numeroData = numeroUltimaData;
+            l.dataNonNumerica = l.numeroData < 0 && !data->isEmpty();
+            if (conto && !conto->isEmpty()) {
+                const Bersaglio b = trova(*conto);
+                l.tabella = qint8(b.tabella);
+                l.riga = b.riga;
+            }
+            for (int livello = 1; livello <= livelli; ++livello) {
+                const QString testo = l.conSegmenti ? segmento(livello) : QString();
+                bersagliSegmenti[livello - 1]
+                    = trova(testo.isEmpty() ? TipoCampoConParti::ConstructIdEmpty(livello)
+                                            : TipoCampoConParti::ConstructId(testo, livello));
+            }
+        };
     // Where each field read stood in the line before.
     int posizioni[6] = {};
     // Memory is the cost here, as a line's row, its fields and their texts
     // lie apart: they are asked for a few lines before they are read. First
     // the row with the fields that the storage allocates right behind it,
     // then the texts, whose places only the fields tell.
-    const auto& righe = journal->lines.listaRighe;
-    const int quanteRighe = int(righe.size());
     constexpr int avantiRiga = 12;
     constexpr int byteRiga = 576;
     constexpr int avantiTesti = 4;
@@ -631,10 +650,13 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         const ContCampo& campi = riga->contDati;
         bool conSegmenti = false;
         if (journal->maxSegmentLevel > 0) {
-            for (auto it = campi.lowerBound(JT::JSegment1); it != campi.end() && it->ncd <= JT::JSegment10; ++it)
+            for (auto it = campi.lowerBound(JT::JSegment1);
+                 it != campi.end() && it->ncd <= JT::JSegment10; ++it)
                 conSegmenti = conSegmenti || !it->valore.isEmpty();
         }
-        registra(size_t(i), campoRiga(campi, JT::JDate, posizioni[0]),
+        registra(cache->linee[size_t(i)],
+            cache->bersagliSegmenti.data() + size_t(i) * size_t(livelli), size_t(i),
+            campoRiga(campi, JT::JDate, posizioni[0]),
             campoRiga(campi, JT::JOriginType, posizioni[1]),
             campoRiga(campi, JT::JOperationType, posizioni[2]),
             campoRiga(campi, JT::JOriginFile, posizioni[3]),
@@ -642,14 +664,18 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             campoRiga(campi, JT::JAmount, posizioni[5]), conSegmenti,
             [riga](int livello) { return riga->CampoDatiGetString(JT::JSegment1 - 1 + livello); });
     }
-    const JT::SeriesLines& linee = journal->seriesLines;
     // A series line names its date, account and kinds by number: the first
-    // line naming a number reads its text, and the lines after it take what
-    // that line found.
-    std::vector<qint64> primaPerData(linee.NumberCount(), -1);
-    std::vector<qint64> primaPerConto(linee.NumberCount(), -1);
-    std::vector<qint64> primaPerTipi(linee.KindsCount(), -1);
-    const size_t segmentiLinea = size_t(livelli);
+    // line naming a number reads its text, the lines after it take what that
+    // line found.
+    cache->perData.resize(linee.NumberCount());
+    cache->perConto.resize(linee.NumberCount());
+    cache->perTipi.resize(linee.KindsCount());
+    cache->bersagliSegmentiTipi.resize(size_t(linee.KindsCount()) * size_t(livelli));
+    std::vector<bool> dataLetta(linee.NumberCount());
+    std::vector<bool> contoLetto(linee.NumberCount());
+    std::vector<bool> tipiLetti(linee.KindsCount());
+    LineaRegistrazione prima;
+    std::vector<Bersaglio> segmentiPrima(static_cast<size_t>(livelli));
     // Each amount is a text of its own, read a few lines after it is asked for.
     constexpr size_t avantiImporto = 8;
     for (size_t n = 0; n < linee.size(); ++n) {
@@ -657,35 +683,32 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
             linee.PrefetchAmount(n + avantiImporto);
         const size_t i = size_t(quanteRighe) + n;
         const JT::SeriesLines::Numbers numeri = linee.NumbersOf(n);
-        qint64& primaData = primaPerData[numeri.date];
-        qint64& primaConto = primaPerConto[numeri.account];
-        qint64& primaTipi = primaPerTipi[numeri.kinds];
-        if (primaData >= 0 && primaConto >= 0 && primaTipi >= 0) {
-            LineaRegistrazione& l = cache->linee[i];
-            const LineaRegistrazione& d = cache->linee[size_t(primaData)];
-            const LineaRegistrazione& c = cache->linee[size_t(primaConto)];
-            const LineaRegistrazione& t = cache->linee[size_t(primaTipi)];
-            l.numeroData = d.numeroData;
-            l.dataNonNumerica = d.dataNonNumerica;
-            l.tabella = c.tabella;
-            l.riga = c.riga;
-            l.origine = t.origine;
-            l.apertura = t.apertura;
-            l.file = t.file;
-            l.conSegmenti = t.conSegmenti;
-            std::copy_n(cache->bersagliSegmenti.begin() + qint64(size_t(primaTipi) * segmentiLinea),
-                segmentiLinea, cache->bersagliSegmenti.begin() + qint64(i * segmentiLinea));
+        if (dataLetta[numeri.date] && contoLetto[numeri.account] && tipiLetti[numeri.kinds]) {
             importi.leggi(i, *oVuoto(linee.Find(n, JT::JAmount)), cache->decimali);
             continue;
         }
+        prima = LineaRegistrazione();
         const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
-        registra(i, linee.Find(n, JT::JDate), linee.Find(n, JT::JOriginType),
-            linee.Find(n, JT::JOperationType), linee.Find(n, JT::JOriginFile),
-            linee.Find(n, JT::JAccount), linee.Find(n, JT::JAmount), conSegmenti,
+        registra(prima, segmentiPrima.data(), i, linee.Find(n, JT::JDate),
+            linee.Find(n, JT::JOriginType), linee.Find(n, JT::JOperationType),
+            linee.Find(n, JT::JOriginFile), linee.Find(n, JT::JAccount), linee.Find(n, JT::JAmount),
+            conSegmenti,
             [&linee, n](int livello) { return linee.Text(n, JT::JSegment1 - 1 + livello); });
-        for (qint64* prima : { &primaData, &primaConto, &primaTipi })
-            if (*prima < 0)
-                *prima = qint64(i);
+        if (!dataLetta[numeri.date]) {
+            cache->perData[numeri.date] = prima;
+            dataLetta[numeri.date] = true;
+        }
+        if (!contoLetto[numeri.account]) {
+            cache->perConto[numeri.account] = prima;
+            contoLetto[numeri.account] = true;
+        }
+        if (!tipiLetti[numeri.kinds]) {
+            cache->perTipi[numeri.kinds] = prima;
+            std::copy(segmentiPrima.begin(), segmentiPrima.end(),
+                cache->bersagliSegmentiTipi.begin()
+                    + qint64(size_t(numeri.kinds) * size_t(livelli)));
+            tipiLetti[numeri.kinds] = true;
+        }
     }
     return *cache;
 }
@@ -738,15 +761,14 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
           };
     // A code no line has matches no line.
     const int file = c.file.indexOf(s.siglaFile);
-    WaitToolAccess attesa(qint64(c.linee.size()));
-    for (size_t i = 0; i < c.linee.size(); ++i) {
+    WaitToolAccess attesa(qint64(c.righe));
+    const auto posta = [&](size_t i, const LineaRegistrazione& l, const Bersaglio* segmenti) {
         attesa.Step();
-        const LineaRegistrazione& l = c.linee[i];
         if (l.origine != s.origin || l.file != file || file < 0)
-            continue;
+            return;
         const qint64 unita = importi.unita[i];
         if (unita == senzaImporto)
-            continue;
+            return;
         // The journal line itself is read only in the rare cases.
         const auto testo = [&](int ncd) { return journal->LineText(int(i), ncd); };
         ContBase::TipoRegistra tipo;
@@ -758,7 +780,7 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
             if (inizio >= 0 && l.numeroData < inizio)
                 tipo = ContBase::REGISTRA_INIZIOPERIODO;
             else if (fine >= 0 && l.numeroData > fine)
-                continue;
+                return;
             else
                 tipo = ContBase::REGISTRA_PERIODO;
         } else {
@@ -766,27 +788,33 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
             tipo = ContBase::TipoRegistra(
                 GetTipoRegistra(testo(JT::JDate), JT::OPERATIONTYPE_TRANSACTION, periodo));
             if (tipo == ContBase::REGISTRA_NESSUNO)
-                continue;
+                return;
         }
         const auto segmento = [&](int livello) {
             return l.conSegmenti ? testo(JT::JSegment1 - 1 + livello) : QString();
         };
         if (s.livelloSegmento > 0 && !segmentoAccettato(s, segmento(s.livelloSegmento)))
-            continue;
+            return;
         if (l.tabella < 0)
             nonTrovato(testo(JT::JAccount));
         else
             somma(l.bersaglio(), unita, tipo);
         for (int livello = 1; livello <= c.livelliSegmento; ++livello) {
-            const Bersaglio& b
-                = c.bersagliSegmenti[i * size_t(c.livelliSegmento) + size_t(livello - 1)];
+            const Bersaglio& b = segmenti[livello - 1];
             const QString testo = segmento(livello);
             if (!testo.isEmpty())
                 registraSegmento(b, TipoCampoConParti::ConstructId(testo, livello), unita, tipo);
             else if (b.tabella >= 0)
                 registraSegmento(b, QString(), unita, tipo);
         }
-    }
+    };
+    const size_t livelli = size_t(c.livelliSegmento);
+    for (size_t i = 0; i < c.linee.size(); ++i)
+        posta(i, c.linee[i], c.bersagliSegmenti.data() + i * livelli);
+    journal->seriesLines.ForEachNumbers([&](size_t n, const JT::SeriesLines::Numbers& numeri) {
+        posta(c.linee.size() + n, c.linea(numeri),
+            c.bersagliSegmentiTipi.data() + numeri.kinds * livelli);
+    });
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
     for (int t = 0; t < 2; ++t) {
         RigaList* righe = tabelle[t] ? tabelle[t]->GetRigheMap(KDTabDati::ListaBase) : nullptr;
@@ -823,8 +851,7 @@ void CalcolaSeriePeriodi::CalcolaSerieValori_PassaMovimenti(ParametriCalcoloSeri
         if (CStringNumero::ConvToi(testo(JT::JOriginType)) != s.origin
             || testo(JT::JOriginFile) != s.siglaFile)
             continue;
-        if (filtro
-            && !s.filtroRighe.CondizioneVera(testo(s.filtroRighe.campoChiave)))
+        if (filtro && !s.filtroRighe.CondizioneVera(testo(s.filtroRighe.campoChiave)))
             continue;
         QString importo;
         QString conto;
@@ -832,9 +859,8 @@ void CalcolaSeriePeriodi::CalcolaSerieValori_PassaMovimenti(ParametriCalcoloSeri
             importo = testo(s.tipoImporto == 0 ? JT::JAmount : JT::JAmountAccountCurrency);
             conto = testo(JT::JAccount);
         }
-        const auto tipo
-            = ContBase::TipoRegistra(GetTipoRegistra(testo(JT::JDate),
-                JT::OperationType(CStringNumero::ConvToi(testo(JT::JOperationType))), s.periodo));
+        const auto tipo = ContBase::TipoRegistra(GetTipoRegistra(testo(JT::JDate),
+            JT::OperationType(CStringNumero::ConvToi(testo(JT::JOperationType))), s.periodo));
         if (tipo == ContBase::REGISTRA_NESSUNO)
             continue;
         if (s.livelloSegmento > 0
