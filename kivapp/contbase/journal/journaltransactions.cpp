@@ -11,7 +11,6 @@
 #include "kivapp/contbase/texts/contatext.h"
 #include "system/cdate.h"
 #include "system/cperiod.h"
-#include "system/prefetch.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -246,11 +245,6 @@ void JournalTransactions::SeriesLines::Take(SeriesLines& other)
             std::move(divisa), segmenti);
     }
     other.clear();
-}
-
-void JournalTransactions::SeriesLines::PrefetchAmount(size_t line) const
-{
-    prefetchKept(const_cast<QString&>(lines[line].amount).data_ptr());
 }
 
 const QString* JournalTransactions::SeriesLines::Find(size_t line, int ncd) const

@@ -6,6 +6,7 @@
 #include "kivapp/contbase/parametri/journaltransactionsparam.h"
 
 #include "system/carrotonda.h"
+#include "system/prefetch.h"
 
 #include <QHash>
 #include <QMap>
@@ -271,9 +272,6 @@ public:
             const QString* testo = Find(line, ncd);
             return testo ? *testo : QString();
         }
-        // Asks for the amount's text of `line` ahead of a pass that reads
-        // it: each line's lies apart from the lines, where its row put it.
-        void PrefetchAmount(size_t line) const;
         bool HasSegments(size_t line) const { return KindsHaveSegments(lines[line].kinds); }
 
         // The numbers a line names its date, account and kinds by: the same
@@ -285,17 +283,21 @@ public:
             quint32 account;
             quint32 kinds;
         };
-        Numbers NumbersOf(size_t line) const
+        // f(line, numbers, amount) for every line in order; where the pass
+        // reads the amounts, each one's text, which lies apart from the
+        // lines where its row put it, is asked for a few lines ahead.
+        template <class F> void ForEachNumbers(bool readsAmounts, F&& f) const
         {
-            const Line& linea = lines[line];
-            return { linea.date, linea.account, linea.kinds };
-        }
-        // f(line, numbers) for every line in order: a pass over them all.
-        template <class F> void ForEachNumbers(F&& f) const
-        {
+            constexpr size_t ahead = 8;
             size_t n = 0;
-            for (const Line& linea : lines)
-                f(n++, Numbers { linea.date, linea.account, linea.kinds });
+            auto avanti = lines.begin();
+            for (size_t k = 0; readsAmounts && k < ahead && avanti != lines.end(); ++k)
+                ++avanti;
+            for (const Line& linea : lines) {
+                if (readsAmounts && avanti != lines.end())
+                    prefetchKept(const_cast<QString&>((avanti++)->amount).data_ptr());
+                f(n++, Numbers { linea.date, linea.account, linea.kinds }, linea.amount);
+            }
         }
         // Date and account numbers run below NumberCount, kinds numbers
         // below KindsCount.

@@ -382,10 +382,12 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
         lines.GetNewNrUnico();
         return;
     }
+    // The texts as they lie: no copy of each for the call.
+    static const QString vuoto;
     const auto append = [&](const QString(&segmenti)[JT::MAX_SEGMENTS]) {
         const QString* origine = line.find(JT::JOriginType);
-        seriesLines.Append(data ? *data : QString(), origine ? *origine : QString(),
-            operazione ? *operazione : QString(), fileCode, account, std::move(amount),
+        seriesLines.Append(data ? *data : vuoto, origine ? *origine : vuoto,
+            operazione ? *operazione : vuoto, fileCode, account, std::move(amount),
             std::move(amountCurrency), segmenti);
     };
     // The account's segments over the line's own segment columns, which

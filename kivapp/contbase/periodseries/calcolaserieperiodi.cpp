@@ -677,39 +677,36 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     LineaRegistrazione prima;
     std::vector<Bersaglio> segmentiPrima(static_cast<size_t>(livelli));
     // Each amount is a text of its own, read a few lines after it is asked for.
-    constexpr size_t avantiImporto = 8;
-    for (size_t n = 0; n < linee.size(); ++n) {
-        if (n + avantiImporto < linee.size())
-            linee.PrefetchAmount(n + avantiImporto);
-        const size_t i = size_t(quanteRighe) + n;
-        const JT::SeriesLines::Numbers numeri = linee.NumbersOf(n);
-        if (dataLetta[numeri.date] && contoLetto[numeri.account] && tipiLetti[numeri.kinds]) {
-            importi.leggi(i, *oVuoto(linee.Find(n, JT::JAmount)), cache->decimali);
-            continue;
-        }
-        prima = LineaRegistrazione();
-        const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
-        registra(prima, segmentiPrima.data(), i, linee.Find(n, JT::JDate),
-            linee.Find(n, JT::JOriginType), linee.Find(n, JT::JOperationType),
-            linee.Find(n, JT::JOriginFile), linee.Find(n, JT::JAccount), linee.Find(n, JT::JAmount),
-            conSegmenti,
-            [&linee, n](int livello) { return linee.Text(n, JT::JSegment1 - 1 + livello); });
-        if (!dataLetta[numeri.date]) {
-            cache->perData[numeri.date] = prima;
-            dataLetta[numeri.date] = true;
-        }
-        if (!contoLetto[numeri.account]) {
-            cache->perConto[numeri.account] = prima;
-            contoLetto[numeri.account] = true;
-        }
-        if (!tipiLetti[numeri.kinds]) {
-            cache->perTipi[numeri.kinds] = prima;
-            std::copy(segmentiPrima.begin(), segmentiPrima.end(),
-                cache->bersagliSegmentiTipi.begin()
-                    + qint64(size_t(numeri.kinds) * size_t(livelli)));
-            tipiLetti[numeri.kinds] = true;
-        }
-    }
+    linee.ForEachNumbers(
+        true, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString& importo) {
+            const size_t i = size_t(quanteRighe) + n;
+            if (dataLetta[numeri.date] && contoLetto[numeri.account] && tipiLetti[numeri.kinds]) {
+                importi.leggi(i, importo, cache->decimali);
+                return;
+            }
+            prima = LineaRegistrazione();
+            const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
+            registra(prima, segmentiPrima.data(), i, linee.Find(n, JT::JDate),
+                linee.Find(n, JT::JOriginType), linee.Find(n, JT::JOperationType),
+                linee.Find(n, JT::JOriginFile), linee.Find(n, JT::JAccount),
+                linee.Find(n, JT::JAmount), conSegmenti,
+                [&linee, n](int livello) { return linee.Text(n, JT::JSegment1 - 1 + livello); });
+            if (!dataLetta[numeri.date]) {
+                cache->perData[numeri.date] = prima;
+                dataLetta[numeri.date] = true;
+            }
+            if (!contoLetto[numeri.account]) {
+                cache->perConto[numeri.account] = prima;
+                contoLetto[numeri.account] = true;
+            }
+            if (!tipiLetti[numeri.kinds]) {
+                cache->perTipi[numeri.kinds] = prima;
+                std::copy(segmentiPrima.begin(), segmentiPrima.end(),
+                    cache->bersagliSegmentiTipi.begin()
+                        + qint64(size_t(numeri.kinds) * size_t(livelli)));
+                tipiLetti[numeri.kinds] = true;
+            }
+        });
     return *cache;
 }
 
@@ -811,10 +808,11 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     const size_t livelli = size_t(c.livelliSegmento);
     for (size_t i = 0; i < c.linee.size(); ++i)
         posta(i, c.linee[i], c.bersagliSegmenti.data() + i * livelli);
-    journal->seriesLines.ForEachNumbers([&](size_t n, const JT::SeriesLines::Numbers& numeri) {
-        posta(c.linee.size() + n, c.linea(numeri),
-            c.bersagliSegmentiTipi.data() + numeri.kinds * livelli);
-    });
+    journal->seriesLines.ForEachNumbers(
+        false, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString&) {
+            posta(c.linee.size() + n, c.linea(numeri),
+                c.bersagliSegmentiTipi.data() + numeri.kinds * livelli);
+        });
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
     for (int t = 0; t < 2; ++t) {
         RigaList* righe = tabelle[t] ? tabelle[t]->GetRigheMap(KDTabDati::ListaBase) : nullptr;
