@@ -171,7 +171,14 @@ quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
     RecentText& recente = recentTexts[(quintptr(data) / 16) % recentTexts.size()];
     if (recente.data == data)
         return recente.number;
-    const quint32 numero = numberOf(text, texts, textNumbers);
+    const auto* c = reinterpret_cast<const ushort*>(text.constData());
+    quint32 h = quint32(text.size());
+    for (int i = 0; i < text.size(); ++i)
+        h = h * 31 + c[i];
+    quint32& perCaratteri = numbersByCharacters[(h ^ (h >> 10)) % numbersByCharacters.size()];
+    const bool trovato = perCaratteri != 0 && texts.at(int(perCaratteri)) == text;
+    const quint32 numero = trovato ? perCaratteri : numberOf(text, texts, textNumbers);
+    perCaratteri = numero;
     recente = { const_cast<QString&>(texts.at(int(numero))).data_ptr(), numero };
     return numero;
 }

@@ -354,6 +354,10 @@ public:
             quint32 number = 0;
         };
         std::array<RecentText, 512> recentTexts {};
+        // Other copies of those texts (each row keeps its own date and
+        // account texts) find their number by a slot of their characters,
+        // checked against the text kept, before the hash of all texts.
+        std::array<quint32, 1024> numbersByCharacters {};
         // Most lines are of the kinds of the line before.
         QVector<quint32> lastTuple;
         quint32 lastTupleNumber = 0;

@@ -677,11 +677,13 @@ KIVARA_REGISTER_TEST(JournalLinesTest)
 // Lines given copies of their texts made for each of them, whose kinds
 // (origin, segments) change from one line to the next, read back their own:
 // a text met again in another copy, a line of other kinds than the line
-// before, each gets the number of its own text and kinds.
+// before, each gets the number of its own text and kinds. The accounts are
+// more than any table of recent texts holds, so that some of them meet in
+// one place there.
 void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
 {
     JT::SeriesLines linee;
-    const auto conto = [](int i) { return QString::number(1000 + i % 37); };
+    const auto conto = [](int i) { return QString::number(1000 + i % 1500); };
     const auto data = [](int i) { return QString::number(20260101 + i % 28); };
     const auto segmento = [](int i) { return i % 3 == 0 ? QString::number(i % 5) : QString(); };
     const auto origine = [](int i) { return QString::number(i % 7 == 0 ? 2 : 1); };
