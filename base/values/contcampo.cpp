@@ -470,7 +470,7 @@ bool ContCampo::tieneTesto(const QString* testo) const
     return condiviso(d) && dentro(costantiSchema(schema(d)), schema(d)->costanti);
 }
 
-ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
+ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last, const ContCampo* forma)
 {
     const int n = int(last - first);
     Q_ASSERT(n <= maxCondivisi);
@@ -479,7 +479,7 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
     const QString* distinti[maxCondivisi];
     // Each distinct text's byte, as the schema's bytes give it.
     quint8 codice[maxCondivisi];
-    const QString* letterali[maxCondivisi];
+    const QString* nelloSchema[maxCondivisi];
     int propri = 0;
     int costanti = 0;
     // The texts met so far by where their storage lies: the place of each
@@ -497,8 +497,10 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
         if (!visti[slot]) {
             distinti[k] = &testo;
             // A literal's copy is the literal itself, whatever map holds it.
-            if (const_cast<QString&>(testo).data_ptr()->ref.isStatic()) {
-                letterali[costanti] = &testo;
+            const QString* comune = forma ? forma->find(first[i].ncd) : nullptr;
+            if (const_cast<QString&>(testo).data_ptr()->ref.isStatic()
+                || (comune && comune->isSharedWith(testo))) {
+                nelloSchema[costanti] = &testo;
                 codice[k] = quint8(costante | costanti++);
             } else {
                 codice[k] = quint8(propri++);
@@ -515,7 +517,7 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last)
     b->size = quint16(n);
     b->capienza = quint16(propri);
     b->conSequenza = false;
-    *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n, letterali, costanti);
+    *reinterpret_cast<const Schema**>(b + 1) = schemaPer(numero, indice, n, nelloSchema, costanti);
     QString* t = testi(b);
     for (int j = 0; j < k; ++j)
         if (!(codice[j] & costante))
@@ -586,6 +588,18 @@ void ContCampo::SetCampiCopia(const Rif* first, const Rif* last, int spare)
             new (t + i) QString(*first[i].valore);
         }
         copie.d->size = quint16(n);
+    }
+    swap(copie);
+}
+
+void ContCampo::SetCampiCopiaSimili(const Rif* first, const Rif* last, const ContCampo& forma)
+{
+    ContCampo copie;
+    if (last - first <= maxCondivisi && nrSequenza() == -1)
+        copie.d = condivisi(first, last, &forma);
+    if (!copie.d) {
+        SetCampiCopia(first, last);
+        return;
     }
     swap(copie);
 }

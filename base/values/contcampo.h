@@ -279,6 +279,11 @@ public:
     // named (the same shared text) is left as it is. Without room, fields
     // naming one shared text hold it once.
     void SetCampiCopia(const Rif* first, const Rif* last, int spare = 0);
+    // The same without room, the texts that `forma` holds in the same fields
+    // kept once in the shape shared by the maps made alike rather than in
+    // each: for many maps naming several texts in common (the rows of one
+    // account card, which name one account).
+    void SetCampiCopiaSimili(const Rif* first, const Rif* last, const ContCampo& forma);
     bool CampoDatiSetIfDifferent(int ncd, const QString& valore);
     void CampoDatiSetCopy(int ncd, const ContCampo& other);
     void CampoDatiSetBool(int ncd, bool value);
@@ -356,8 +361,9 @@ private:
     // in three, and a journal's lines come in a few shapes: each text held is
     // a locked count update and eight bytes, each number two. Any write makes
     // such a block an ordinary one first. The literal texts among them (a
-    // line's kinds and flags, which every line of a shape names alike) lie
-    // in the schema, not in each block.
+    // line's kinds and flags, which every line of a shape names alike), and
+    // those that maps made alike name in common, lie in the schema, not in
+    // each block.
     struct Blocco
     {
         QAtomicInt ref;
@@ -369,7 +375,7 @@ private:
     };
     static_assert(sizeof(Blocco) == 8, "the header of every map's block");
     // The numbers of `size` fields follow, then one byte per field, then
-    // the `costanti` literal texts. A field's byte is the place of its text
+    // the `costanti` texts the blocks share. A field's byte is the place of its text
     // among the block's texts, or `costante` plus its place among these.
     struct Schema
     {
@@ -456,8 +462,10 @@ private:
     static Blocco* nuovo(int capienza, int nrSequenza);
     // A block of fields sharing their texts, of at most this many fields.
     static constexpr int maxCondivisi = 64;
-    // Null where each field names a text of its own.
-    static Blocco* condivisi(const Rif* first, const Rif* last);
+    // Null where each field names a text of its own. The literal texts, and
+    // those `forma` holds in the field that names them first, lie in the
+    // schema.
+    static Blocco* condivisi(const Rif* first, const Rif* last, const ContCampo* forma = nullptr);
     static void rilascia(Blocco* b);
     // The fields of a payload checked whole, in ascending order, `n` of them
     // with a text, into this map while it is empty.

@@ -42,10 +42,21 @@ constexpr int ncdSectionNoHeadings = 904;
 constexpr int ncdSectionMinLines = 905;
 
 // A card row's fields in the fewest bytes: the fields that name one text (an
-// amount is debit, amount and journal amount at once) hold it once. The
-// cards of a large book are held all at once, and a row written field by
-// field keeps a text slot for each.
-void compact(ContCampo& campi)
+// amount is debit, amount and journal amount at once) hold it once, and the
+// texts the card's first posting `forma` holds alike (the account, its
+// description, the table) lie once in the shape its rows share. The cards of
+// a large book are held all at once, and a row written field by field keeps a
+// text slot for each.
+void setCampi(ContCampo& campi, const ContCampo::Rif* first, const ContCampo::Rif* last,
+    const ContCampo* forma)
+{
+    if (forma)
+        campi.SetCampiCopiaSimili(first, last, *forma);
+    else
+        campi.SetCampiCopia(first, last);
+}
+
+void compact(ContCampo& campi, const ContCampo* forma)
 {
     if (campi.nrSequenza() != -1) {
         campi.squeeze();
@@ -55,13 +66,14 @@ void compact(ContCampo& campi)
     for (const ContCampo::Voce voce : campi)
         campo.append({ voce.ncd, &voce.valore });
     ContCampo compatti;
-    compatti.SetCampiCopia(campo.cbegin(), campo.cend());
+    setCampi(compatti, campo.cbegin(), campo.cend(), forma == &campi ? nullptr : forma);
     campi.swap(compatti);
 }
 
 // The fields of `campi` with those of `card` written over them, in one
 // compact map as `compact` leaves it.
-void writeCard(ContCampo& campi, QVarLengthArray<ContCampo::Campo, 16>& card)
+void writeCard(
+    ContCampo& campi, QVarLengthArray<ContCampo::Campo, 16>& card, const ContCampo* forma)
 {
     std::sort(card.begin(), card.end(),
         [](const ContCampo::Campo& a, const ContCampo::Campo& b) { return a.ncd < b.ncd; });
@@ -84,7 +96,7 @@ void writeCard(ContCampo& campi, QVarLengthArray<ContCampo::Campo, 16>& card)
     for (; scritto != card.cend(); ++scritto)
         scrivi(*scritto);
     ContCampo scritti;
-    scritti.SetCampiCopia(campo.cbegin(), campo.cend());
+    setCampi(scritti, campo.cbegin(), campo.cend(), forma);
     if (sequenza != -1)
         scritti.SetNrSequenza(sequenza);
     campi.swap(scritti);
@@ -351,6 +363,8 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     // line's fields into one compact map; an empty text removes its field.
     QVarLengthArray<ContCampo::Campo, 16> card;
     QHash<QString, QString> commentati;
+    // The first posting's fields, which the card's other rows mostly name alike.
+    const ContCampo* forma = nullptr;
     const auto set = [&card](int ncd, const QString& valore) { card.append({ ncd, valore }); };
     for (int i = 0; i < righe.count(); ++i) {
         TipoRiga& r = *righe.listaRighe[size_t(i)];
@@ -399,7 +413,9 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
         if ((tipo == opOpening || tipo == opCarryForward || tipo == opPosting)
             && !field(r, JT::JBalance).isEmpty())
             parametri.lastIsConMovimento = true;
-        writeCard(r.contDati, card);
+        writeCard(r.contDati, card, forma);
+        if (!forma && tipo == opPosting)
+            forma = &r.contDati;
     }
     if (currencyFlag())
         SchedaConto_CalcolaDivisa2(parametri, righe);
@@ -409,9 +425,9 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
     // The rows the second currency and the totals wrote to are compacted again.
     if (currencyFlag()) {
         for (const auto& riga : righe.listaRighe)
-            compact(riga->contDati);
+            compact(riga->contDati, forma);
     } else if (righe.count() > 0) {
-        compact(righe.listaRighe[size_t(righe.count() - 1)]->contDati);
+        compact(righe.listaRighe[size_t(righe.count() - 1)]->contDati, forma);
     }
     righe.tipoLista = KDTabDati::ListaBase;
     *righeTabella = std::move(righe);

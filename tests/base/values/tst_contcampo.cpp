@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,7 @@ private slots:
     void copiedFields();
     void copiedFieldsRefillTheirMap();
     void literalTextsOfOneShapeStayApart();
+    void mapsMadeAlikeKeepTheirOwnTexts();
     void convFromString_data();
     void convFromString();
     void convToString();
@@ -647,6 +649,8 @@ void ContCampoTest::literalTextsOfOneShapeStayApart()
         righe.push_back(m);
         attese.push_back(e);
     }
+    // A literal lies once, in the shape the maps share.
+    QCOMPARE(righe[0].find(2010), righe[3].find(2010));
     // The first map and a copy of it go; the others keep their texts.
     const ContCampo copia = righe[3];
     righe.erase(righe.begin());
@@ -685,6 +689,69 @@ void ContCampoTest::literalTextsOfOneShapeStayApart()
     QCOMPARE(entries(letterale), (QStringList { "1=1", "2=1", "3=2" }));
     letterale.CampoDatiSet(2, QStringLiteral("x"));
     QCOMPARE(entries(letterale), (QStringList { "1=1", "2=x", "3=2" }));
+}
+
+// Maps made after a model, each naming some of the model's texts (the rows
+// of one account card), read their own values, after the model and the texts
+// they were made from are gone, and whichever is written or freed first.
+void ContCampoTest::mapsMadeAlikeKeepTheirOwnTexts()
+{
+    std::vector<ContCampo> righe;
+    std::vector<QStringList> attese;
+    {
+        // Texts of their own, as a book's are: not literals.
+        const QString conto = QString::fromLatin1("1020");
+        const QString nome = QString::fromLatin1("Bank");
+        auto modello = std::make_unique<ContCampo>();
+        const ContCampo::Rif primi[] = { { 1010, &conto }, { 1012, &nome }, { 2015, &conto },
+            { 2018, &nome } };
+        modello->SetCampiCopia(std::begin(primi), std::end(primi));
+        for (int i = 0; i < 8; ++i) {
+            const QString importo = QString::number(i) + QStringLiteral(".10");
+            // Half the maps name the account where the model names its name,
+            // one names another account: the texts count, not the fields.
+            const QString altro = QString::fromLatin1("1030");
+            const QString& secondo = i == 5 ? altro : i % 2 ? conto : nome;
+            const ContCampo::Rif campi[] = { { 1010, &conto }, { 1012, &secondo },
+                { 2015, &conto }, { 2018, &secondo }, { 2024, &importo }, { 2030, &importo } };
+            ContCampo m;
+            m.SetCampiCopiaSimili(std::begin(campi), std::end(campi), *modello);
+            QCOMPARE(&*m.find(2015), &*m.find(1010));
+            QStringList e;
+            for (const ContCampo::Rif& c : campi)
+                e << QString::number(c.ncd) + QLatin1Char('=') + *c.valore;
+            righe.push_back(m);
+            attese.push_back(e);
+            if (i == 3)
+                modello.reset();
+            if (!modello)
+                modello = std::make_unique<ContCampo>(righe.front());
+        }
+    }
+    righe[6].CampoDatiSet(2018, QStringLiteral("changed"));
+    attese[6][3] = QStringLiteral("2018=changed");
+    righe.erase(righe.begin());
+    attese.erase(attese.begin());
+    for (size_t i = 0; i < righe.size(); ++i)
+        QCOMPARE(entries(righe[i]), attese[i]);
+    ContCampo uguale;
+    for (const QString& e : qAsConst(attese[2]))
+        uguale.CampoDatiSet(e.section(QLatin1Char('='), 0, 0).toInt(),
+            e.section(QLatin1Char('='), 1));
+    QVERIFY(righe[2].ContentIsSame(uguale));
+    QVERIFY(uguale.ContentIsSame(righe[2]));
+    // The texts in common lie once, in the shape the maps share.
+    QCOMPARE(righe[1].find(2015), righe[3].find(2015));
+    QCOMPARE(righe[0].find(1012), righe[2].find(2018));
+    const QString* letti[2];
+    const int ncds[] = { 1012, 2030 };
+    righe[4].find(std::begin(ncds), std::end(ncds), letti);
+    QCOMPARE(*letti[0], QStringLiteral("1030"));
+    QCOMPARE(*letti[1], QStringLiteral("5.10"));
+    // A write naming a text the map shares with its model.
+    ContCampo scritta = righe[3];
+    scritta.CampoDatiSet(2040, *scritta.find(2015));
+    QCOMPARE(scritta.CampoDatiGetString(2040), QStringLiteral("1020"));
 }
 
 // A map refilled by copies keeps what a fresh copy would hold, whether it
