@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 namespace {
@@ -88,25 +89,33 @@ const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint
     const QString* const* costanti, int quanteCostanti)
 {
     // The schemas last made on this thread, each holding a count of its
-    // own, with a digest of each to pass most of them over at once: a
-    // journal's lines come in a few dozen shapes.
-    constexpr int quanti = 64;
+    // own, found by their digest: a journal's lines and a book's rows come
+    // in a few dozen shapes, mixed. Two per digest's place; one met again in
+    // the second moves to the first, a new one takes the first.
+    constexpr int posti = 128;
     struct Recenti
     {
-        const Schema* schemi[quanti] = {};
-        quint32 impronte[quanti] = {};
-        int prossimo = 0;
-        int ultimo = 0;
+        const Schema* schemi[posti][2] = {};
+        quint32 impronte[posti][2] = {};
         ~Recenti()
         {
-            for (const Schema* s : schemi)
-                rilascia(s);
+            for (const auto& coppia : schemi)
+                for (const Schema* s : coppia)
+                    rilascia(s);
         }
     };
-    thread_local Recenti recenti;
+    // Read once per row of a book: a pointer in the thread's own block, not
+    // a look-up of the library's.
+    thread_local std::unique_ptr<Recenti> recenti __attribute__((tls_model("initial-exec")));
+    if (!recenti)
+        recenti = std::make_unique<Recenti>();
     quint32 impronta = 2166136261u ^ quint32(size);
     for (int i = 0; i < size; ++i)
         impronta = (impronta ^ (quint32(numeri[i]) << 8 | indici[i])) * 16777619u;
+    // Shapes alike but for their literals are told apart by the digest too,
+    // or they would push each other out of their place.
+    for (int i = 0; i < quanteCostanti; ++i)
+        impronta = (impronta ^ quint32(quintptr(costanti[i]->constData()) >> 4)) * 16777619u;
     const auto stesseCostanti = [&](const Schema* s) {
         const QString* proprie = costantiSchema(s);
         for (int i = 0; i < quanteCostanti; ++i)
@@ -114,14 +123,19 @@ const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint
                 return false;
         return true;
     };
-    // From the one last given: the rows of a table mostly come in one shape.
-    for (int n = 0, j = recenti.ultimo; n < quanti; ++n, j = (j + 1) % quanti) {
-        const Schema* s = recenti.schemi[j];
-        if (s && recenti.impronte[j] == impronta && s->size == size && s->costanti == quanteCostanti
+    const int posto = int((impronta * 2654435761u) >> 25) & (posti - 1);
+    const Schema** coppia = recenti->schemi[posto];
+    quint32* impronte = recenti->impronte[posto];
+    for (int j = 0; j < 2; ++j) {
+        const Schema* s = coppia[j];
+        if (s && impronte[j] == impronta && s->size == size && s->costanti == quanteCostanti
             && std::equal(numeri, numeri + size, numeriSchema(s))
             && std::equal(indici, indici + size, indiciSchema(s)) && stesseCostanti(s)) {
             const_cast<Schema*>(s)->ref.ref();
-            recenti.ultimo = j;
+            if (j == 1) {
+                std::swap(coppia[0], coppia[1]);
+                std::swap(impronte[0], impronte[1]);
+            }
             return s;
         }
     }
@@ -134,12 +148,11 @@ const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint
     std::copy_n(indici, size, const_cast<quint8*>(indiciSchema(s)));
     for (int i = 0; i < quanteCostanti; ++i)
         new (const_cast<QString*>(costantiSchema(s)) + i) QString(*costanti[i]);
-    const Schema*& posto = recenti.schemi[recenti.prossimo];
-    recenti.impronte[recenti.prossimo] = impronta;
-    recenti.ultimo = recenti.prossimo;
-    recenti.prossimo = (recenti.prossimo + 1) % quanti;
-    rilascia(posto);
-    posto = s;
+    rilascia(coppia[1]);
+    coppia[1] = coppia[0];
+    impronte[1] = impronte[0];
+    coppia[0] = s;
+    impronte[0] = impronta;
     return s;
 }
 
@@ -182,7 +195,28 @@ void ContCampo::rifai(int capienza, int nrSequenza)
         std::copy_n(numeri(d), n, numeri(b));
         const QString* da = testi(d);
         QString* a = testi(b);
-        if (condiviso(d)) {
+        if (condiviso(d) && d->ref.loadRelaxed() == 1) {
+            // Each text moves to the first field naming it, and every text
+            // is named: the old block goes without touching them.
+            const quint8* indice = indici(d);
+            QString* propri = testi(d);
+            const QString* costanti = costantiSchema(schema(d));
+            bool mosso[maxCondivisi] = {};
+            for (int i = 0; i < n; ++i) {
+                const int j = indice[i];
+                if (j & costante) {
+                    new (a + i) QString(costanti[j & ~costante]);
+                } else if (mosso[j]) {
+                    new (a + i) QString(propri[j]);
+                } else {
+                    std::memcpy(static_cast<void*>(a + i), static_cast<const void*>(propri + j),
+                        sizeof(QString));
+                    mosso[j] = true;
+                }
+            }
+            rilascia(schema(d));
+            ::operator delete(d);
+        } else if (condiviso(d)) {
             for (int i = 0; i < n; ++i)
                 new (a + i) QString(*testoIn(d, i));
             rilascia(d);
