@@ -18,7 +18,6 @@
 #include <climits>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <new>
 
 namespace {
@@ -104,11 +103,7 @@ const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint
                     rilascia(s);
         }
     };
-    // Read once per row of a book: a pointer in the thread's own block, not
-    // a look-up of the library's.
-    thread_local std::unique_ptr<Recenti> recenti __attribute__((tls_model("initial-exec")));
-    if (!recenti)
-        recenti = std::make_unique<Recenti>();
+    thread_local Recenti recenti;
     quint32 impronta = 2166136261u ^ quint32(size);
     for (int i = 0; i < size; ++i)
         impronta = (impronta ^ (quint32(numeri[i]) << 8 | indici[i])) * 16777619u;
@@ -124,8 +119,8 @@ const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint
         return true;
     };
     const int posto = int((impronta * 2654435761u) >> 25) & (posti - 1);
-    const Schema** coppia = recenti->schemi[posto];
-    quint32* impronte = recenti->impronte[posto];
+    const Schema** coppia = recenti.schemi[posto];
+    quint32* impronte = recenti.impronte[posto];
     for (int j = 0; j < 2; ++j) {
         const Schema* s = coppia[j];
         if (s && impronte[j] == impronta && s->size == size && s->costanti == quanteCostanti
