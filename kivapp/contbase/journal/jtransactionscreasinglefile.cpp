@@ -298,8 +298,11 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
         line.row.contFormule.CampoDatiVuota(vuotaImporto);
         line.row.contFormule.CampoDatiVuota(vuotaDivisa);
     }
-    QString segmenti[JT::MAX_SEGMENTS];
-    const int parti = accountSegments(accountComplete, segmenti);
+    for (int i = 0; i < segmentiScritti; ++i)
+        segmentiConto[i] = QString();
+    const int parti = accountSegments(accountComplete, segmentiConto);
+    segmentiScritti = std::max(parti - 1, 0);
+    const QString(&segmenti)[JT::MAX_SEGMENTS] = segmentiConto;
     if (soloSerie) {
         appendSeriesLine(line, account, std::move(amount), std::move(amountCurrency), segmenti);
     } else {

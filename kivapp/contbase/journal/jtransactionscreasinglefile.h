@@ -343,6 +343,11 @@ private:
     QString cambioUno;
     // The last posted amount that was a plain positive number.
     QString ultimoDare;
+    // The account segments of the line being added, kept from line to line
+    // so that the many accounts without segments make no texts for them:
+    // the first segmentiScritti are the last line's.
+    QString segmentiConto[JournalTransactions::MAX_SEGMENTS];
+    int segmentiScritti = 0;
 
     // The grouping of a pass over transaction rows, kept from row to row.
     struct Grouping
