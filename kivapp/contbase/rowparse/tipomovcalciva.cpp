@@ -80,13 +80,15 @@ void lordoSenzaCommissione(const Importo& importo, const QString& percCC, Import
     commissione = textOf(g - a, arrotonda);
 }
 
-void ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo& iva,
+// True when the taxable amount is the text of the gross less the VAT, as
+// rounded; otherwise it is the gross as given.
+bool ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo& iva,
     Importo& imponibile, const CArrotonda& arrotonda, const QString& passo)
 {
     iva = Importo();
     imponibile = lordo;
     if (lordo.testo.isEmpty() || r.perc.isEmpty() || r.lordo.IsZero())
-        return;
+        return false;
     const CDecimal& g = lordo.valore;
     CDecimal esatta;
     if (passo.isEmpty() && LessQuotientArrotonda(g, r.lordo, arrotonda, esatta))
@@ -94,6 +96,7 @@ void ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo
     else
         iva = alPasso(g - g / r.lordo, arrotonda, passo);
     imponibile = arrotondato(g - iva.valore, arrotonda);
+    return true;
 }
 
 void ivaDaImponibile(const Importo& imponibile, const TipoMovCalcIva::Aliquota& r, Importo& iva,
@@ -264,6 +267,7 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
     v.percIvaPerCalcolo = v.percIva;
     if (!v.percIvaAlLordo.isEmpty())
         CalcolaPercIvaPerCalcolo(v.percIvaAlLordo, v.percIva, v.percIvaPerCalcolo, CArrotonda());
+    v.percIvaNegativa = CStringNumero::ImportoSetSegnoNegativo(v.percIva);
     v.aliquota = Aliquota::Di(v.percIvaPerCalcolo);
     return v;
 }
@@ -303,6 +307,7 @@ bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
     csArrotondamentoMinimo = v->arrotondamentoMinimo;
     codIvaDovuta = !csIvaDovuta.isEmpty();
     csPercIvaPerCalcolo = v->percIvaPerCalcolo;
+    percIvaNegativa = v->percIvaNegativa;
     aliquota = v->aliquota;
     tipo = v->importoBaseIs;
     return true;
@@ -380,10 +385,11 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     Importo lordo;
     Importo imponibile;
     Importo iva;
+    bool imponibileDaLordo = false;
     switch (importoBaseIs) {
     case 0:
         lordoSenzaCommissione(positivo, csPercCC, lordo, csImportoCommissioneCC, arrotondaImporti);
-        ivaDaLordo(lordo, r, iva, imponibile, arrotondaImporti, passo);
+        imponibileDaLordo = ivaDaLordo(lordo, r, iva, imponibile, arrotondaImporti, passo);
         break;
     case 1:
         imponibile = positivo;
@@ -434,15 +440,29 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         break;
     }
     csImportoRegContoCompleto = completo.testo;
-    // From the unsigned recoverable VAT, before the sign is applied.
-    csImportoRegContoSenzaIva = testo(completo.valore - contabilizzata.valore);
+    // From the unsigned recoverable VAT, before the sign is applied. Mostly
+    // the same difference the taxable amount's text was made of.
+    const CDecimal senzaIva = completo.valore - contabilizzata.valore;
+    csImportoRegContoSenzaIva = imponibileDaLordo && senzaIva == lordo.valore - iva.valore
+        ? imponibile.testo
+        : testo(senzaIva);
     if (codIvaDovuta != codIvaInverti)
         segnoNegativoIva = true;
     if (segnoNegativoIva) {
         csSegnoNegativoIva = QStringLiteral("1");
-        for (QString* t :
-            { &csPercIva, &csImportoIva, &csImportoIvaContabilizzata, &csImportoIvaIndetraibile })
+        // Without a non-deductible part the recoverable VAT is the VAT's text.
+        const bool contabilizzataIva = csImportoIvaContabilizzata.isSharedWith(csImportoIva);
+        // The minus never doubles: a text that reads as the code's with
+        // one is the code's negative rate.
+        const bool percDelCodice = percIvaNegativa.size() == csPercIva.size() + 1
+            && percIvaNegativa.endsWith(csPercIva) && percIvaNegativa.startsWith(QLatin1Char('-'));
+        csPercIva
+            = percDelCodice ? percIvaNegativa : CStringNumero::ImportoSetSegnoNegativo(csPercIva);
+        for (QString* t : { &csImportoIva, &csImportoIvaIndetraibile })
             *t = CStringNumero::ImportoSetSegnoNegativo(*t);
+        csImportoIvaContabilizzata = contabilizzataIva
+            ? csImportoIva
+            : CStringNumero::ImportoSetSegnoNegativo(csImportoIvaContabilizzata);
     }
     csPercivaEffettiva = csPercIva;
     if (!csImportoIva.isEmpty() && !csImponibile.isEmpty()) {

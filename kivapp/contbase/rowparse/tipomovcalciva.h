@@ -79,6 +79,8 @@ public:
         QString arrotondamentoMinimo;
         QString importoBaseIs;
         QString percIvaPerCalcolo;
+        // The rate's text as a negative VAT shows it.
+        QString percIvaNegativa;
         Aliquota aliquota;
         int nrRiga = -1;
         bool inverti = false;
@@ -142,6 +144,9 @@ private:
     // The rate of csPercIvaPerCalcolo, made again only when the text changed.
     const Aliquota& aliquotaPerCalcolo();
     Aliquota aliquota;
+    // The read code's negative rate text; it stands for csPercIva's only
+    // while it reads as that with the minus.
+    QString percIvaNegativa;
 
     // False when the code is empty, not found or disabled; `tipo` is the
     // code's amount type.

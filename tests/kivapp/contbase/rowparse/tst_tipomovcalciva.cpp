@@ -25,6 +25,7 @@ const struct
 } codici[] = {
     { "V8", "", "", "8.00", "", "", "" },
     { "D8", "1", "", "8.00", "", "", "" },
+    { "DM8", "1", "", "-8.00", "", "", "" },
     { "G8", "", "", "8.00", "1", "0.05", "" },
     { "N8", "", "1", "8.00", "", "", "" },
     { "Z8", "", "2", "8.00", "", "", "" },
@@ -175,6 +176,21 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
         << ""
         << "108.00" << true
         << l({ "-8", "100", "-8", "", "108.00", "100", "-8.00", "-8.00", "1", "", "" });
+    QTest::newRow("due code, part not deductible")
+        << 2 << "D8"
+        << "50"
+        << ""
+        << "108.00" << true << l({ "-8.00", "100.00", "-4.00", "-4.00", "108.00", "104.00", "-8.00", "-8.00", "1", "", "" });
+    QTest::newRow("due code with a negative rate")
+        << 2 << "DM8"
+        << ""
+        << ""
+        << "108.00" << true << l({ "-9.39", "117.39", "-9.39", "", "108.00", "117.39", "-8.00", "-8.00", "1", "", "" });
+    QTest::newRow("reversed due code")
+        << 2 << "-D8"
+        << ""
+        << ""
+        << "108.00" << true << l({ "8.00", "-100.00", "8.00", "", "108.00", "100.00", "8.00", "8.00", "", "", "" });
     QTest::newRow("reversed recoverable code")
         << 0 << "-V8"
         << ""
@@ -272,8 +288,10 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable()
     TipoMovCalcIva calc(libro.motore);
     QCOMPARE(calc.CalcolaImportiIva(riga, importo), riuscito);
     QVERIFY(calc.righeScritte);
-    for (int i = 0; i < int(std::size(campiControllati)); ++i)
-        QCOMPARE(riga.CampoDatiGetString(campiControllati[i]), attesi.at(i));
+    QStringList scritti;
+    for (const int ncd : campiControllati)
+        scritti << riga.CampoDatiGetString(ncd);
+    QCOMPARE(scritti.join(QLatin1Char(';')), attesi.join(QLatin1Char(';')));
     if (riuscito)
         QCOMPARE(riga.CampoDatiGetString(1114), QStringLiteral("2001"));
 }
