@@ -14,10 +14,11 @@
 // before, which the rows then share. A fixed table: nothing grows, texts met
 // once just pass through.
 //
-// Each hash has two slots. A new text takes the second; met again there it
-// moves to the first. Most rows hold texts of their own (amounts, numbers),
-// which so only ever take one another's slot and leave the texts that do
-// repeat where they are.
+// Each hash has two slots of texts and one of characters alone. A new text
+// leaves only its characters there; met again it takes the first slot of
+// texts, whose text moves to the second. Most rows hold texts of their own
+// (amounts, numbers), which so only ever take one another's place, cost no
+// count on the way and leave the texts that do repeat where they are.
 class TestiRipetuti
 {
 public:
@@ -29,17 +30,22 @@ public:
         Insieme& insieme = insiemi[indice(chiave)];
         // The characters kept in the slot settle a look-up without reading
         // the text, a cache miss each in a large book.
-        if (uguali(insieme.ripetuto.chiave, chiave))
-            return insieme.ripetuto.testo;
-        Posto& nuovo = insieme.nuovo;
-        if (uguali(nuovo.chiave, chiave)) {
-            std::swap(insieme.ripetuto, nuovo);
-            return insieme.ripetuto.testo;
+        if (uguali(insieme.primo.chiave, chiave))
+            return insieme.primo.testo;
+        if (uguali(insieme.secondo.chiave, chiave)) {
+            std::swap(insieme.primo, insieme.secondo);
+            return insieme.primo.testo;
         }
-        congeda(nuovo.testo);
-        nuovo.testo = QString(data, n);
-        nuovo.chiave = chiave;
-        return nuovo.testo;
+        if (!uguali(insieme.nuovo, chiave)) {
+            insieme.nuovo = chiave;
+            return QString(data, n);
+        }
+        insieme.nuovo = Chiave {};
+        congeda(insieme.secondo.testo);
+        insieme.secondo = std::move(insieme.primo);
+        insieme.primo.chiave = chiave;
+        insieme.primo.testo = QString(data, n);
+        return insieme.primo.testo;
     }
 
 private:
@@ -109,8 +115,9 @@ private:
     };
     struct Insieme
     {
-        Posto ripetuto;
-        Posto nuovo;
+        Posto primo;
+        Posto secondo;
+        Chiave nuovo {};
     };
     std::array<Insieme, Insiemi> insiemi;
     std::array<QString, Congedati> congedati;

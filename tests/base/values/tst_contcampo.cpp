@@ -7,6 +7,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -74,6 +75,7 @@ private slots:
     void utf16SharedTextsTakeWrites();
     void repeatedTextsTellEveryCharacterApart();
     void repeatedTextsOutlastTextsMetOnce();
+    void repeatedTextsShareTheirHash();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -1112,7 +1114,8 @@ void ContCampoTest::utf16Payload()
 }
 
 // Maps read through one table of repeated texts hold what a plain read
-// holds, the short equal texts shared between them; a text that takes the
+// holds, the short equal texts shared between them from the second on (the
+// first leaves only its characters in the table); a text that takes the
 // slot of another leaves the other's readers as they were.
 void ContCampoTest::utf16RepeatedTextsShared()
 {
@@ -1124,8 +1127,10 @@ void ContCampoTest::utf16RepeatedTextsShared()
     int length = 0;
     std::unique_ptr<unsigned short[]> units(source.toUtf16(length));
     TestiRipetuti ripetuti;
+    ContCampo once;
     ContCampo first;
     ContCampo second;
+    QVERIFY(once.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
     QVERIFY(first.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
     QVERIFY(second.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
     QVERIFY(first.find(1)->isSharedWith(*second.find(1)));
@@ -1140,7 +1145,7 @@ void ContCampoTest::utf16RepeatedTextsShared()
     QVERIFY(third.SetFromUtf16(units.get(), unsigned(length), &ripetuti));
     ContCampo plain;
     QVERIFY(plain.SetFromUtf16(units.get(), unsigned(length)));
-    for (const ContCampo* read : { &first, &second, &third })
+    for (const ContCampo* read : { &once, &first, &second, &third })
         QVERIFY(read->ContentIsSame(plain));
     QVERIFY(ripetuti.testo(nullptr, 0).isEmpty());
 }
@@ -1292,6 +1297,7 @@ void ContCampoTest::repeatedTextsTellEveryCharacterApart()
                 QString changed = base;
                 changed[at] = QChar(other);
                 QCOMPARE(ripetuti.testo(base.constData(), n), base);
+                QCOMPARE(ripetuti.testo(changed.constData(), n), changed);
                 const QString again = ripetuti.testo(changed.constData(), n);
                 QCOMPARE(again, changed);
                 QVERIFY(again.isSharedWith(ripetuti.testo(changed.constData(), n)) == (n <= 16));
@@ -1330,6 +1336,39 @@ void ContCampoTest::repeatedTextsOutlastTextsMetOnce()
     }
     // Were the texts met once to push them out, nearly all would be lost.
     QVERIFY2(persi * 20 <= guardati,
+        qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
+}
+
+// A thousand dates and accounts, many of them two to a hash, met in turn
+// between texts of the rows' own: each is given back as the text it was
+// the time before, but for those of three or more to a hash.
+void ContCampoTest::repeatedTextsShareTheirHash()
+{
+    TestiRipetuti ripetuti;
+    QStringList mille;
+    for (int i = 0; i < 500; ++i) {
+        mille.append(QString::number(20260000 + i));
+        mille.append(QStringLiteral("Account %1").arg(i));
+    }
+    QHash<QString, QString> prima;
+    int guardati = 0;
+    int persi = 0;
+    for (int giro = 0; giro < 20; ++giro) {
+        for (int i = 0; i < mille.size(); ++i) {
+            const QString proprio = QString::number(giro * 100003 + i * 7) + QLatin1String(".5");
+            QCOMPARE(ripetuti.testo(proprio.constData(), proprio.size()), proprio);
+            const QString& testo = mille.at((i * 7 + giro) % mille.size());
+            const QString dato = ripetuti.testo(testo.constData(), testo.size());
+            QCOMPARE(dato, testo);
+            if (giro >= 2) {
+                ++guardati;
+                persi += dato.isSharedWith(prima.value(testo)) ? 0 : 1;
+            }
+            prima.insert(testo, dato);
+        }
+    }
+    // Two to a hash both stay; one in ten or more lost tells they do not.
+    QVERIFY2(persi * 10 <= guardati,
         qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
 }
 
