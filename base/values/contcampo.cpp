@@ -933,6 +933,9 @@ bool ContCampo::SetFromUtf16(
             ordinati = ordinati && ncd > ultimo;
             ultimo = ncd;
             ++pieni;
+        } else if (size == 0 && ncd <= ultimo) {
+            // An empty entry removes a field an earlier one may have set.
+            ordinati = false;
         }
         fine += 3 + size;
     }

@@ -1084,6 +1084,8 @@ void ContCampoTest::utf16Payload_data()
                                 << QStringList { "1=ab", "7=c", "9=kept" };
     QTest::newRow("later entry wins, zero length removes")
         << QList<int> { 1, 1, 0, 'a', 1, 1, 0, 'b', 9, 0, 0 } << true << QStringList { "1=b" };
+    QTest::newRow("a later empty entry removes a field set before")
+        << QList<int> { 8, 1, 0, 'a', 9, 1, 0, 'b', 8, 0, 0 } << true << QStringList { "9=b" };
     QTest::newRow("field numbers out of range skipped with their text") << QList<int> { 0, 1, 0,
         'x', 32701, 2, 0, 'y', 'z', 2, 1, 0, 'q' } << true << QStringList { "2=q", "9=kept" };
     QTest::newRow("one extra unit")
@@ -1111,6 +1113,12 @@ void ContCampoTest::utf16Payload()
         campi.SetFromUtf16(payload.empty() ? nullptr : payload.data(), unsigned(payload.size())),
         ok);
     QCOMPARE(entries(campi), expected);
+    // A map read from a file starts empty, as here.
+    ContCampo read;
+    QCOMPARE(read.SetFromUtf16(payload.empty() ? nullptr : payload.data(), unsigned(payload.size())), ok);
+    QStringList fromEmpty = expected;
+    fromEmpty.removeOne(QStringLiteral("9=kept"));
+    QCOMPARE(entries(read), fromEmpty);
 }
 
 // Maps read through one table of repeated texts hold what a plain read
