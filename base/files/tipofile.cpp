@@ -69,10 +69,19 @@ bool beingWritten(const QByteArray& path)
 constexpr int kWriteChunk = 64 * 1024;
 // Records up to this many units share the reader's buffer.
 constexpr int maxUnitaRiusate = 32 * 1024;
+// Longer than the record that opens a block, shorter than a row.
+constexpr int maxUnitaCorte = 16;
 // The bytes read from the file at a time; a larger item is read on its own.
 constexpr int kReadAhead = 64 * 1024;
 
 } // namespace
+
+struct TipoFile::Corto
+{
+    int units = 0;
+    unsigned short letti[maxUnitaCorte];
+    ContCampo map;
+};
 
 TipoFile::TipoFile(const QString& fileName)
     : fileName(fileName)
@@ -149,6 +158,7 @@ bool TipoFile::Close()
     readAhead.reset();
     dropReadAhead(0);
     ripetuti.reset();
+    corto.reset();
     if (writeFd < 0)
         return true;
     if (writeFailed) {
@@ -506,10 +516,26 @@ bool TipoFile::ReadContCampo(ContCampo& map, int units, bool complemented)
         if (complemented)
             bitwiseComplement(buffer, units);
     }
+    // Every row opens a block whose record holds the same few units: read
+    // once, its map shared by the next ones.
+    if (units <= maxUnitaCorte && corto && corto->units == units
+        && std::equal(buffer, buffer + units, corto->letti)) {
+        map = corto->map;
+        return true;
+    }
     // A book's rows repeat their dates, accounts and codes: read once each.
     if (!ripetuti)
         ripetuti = std::make_unique<TestiRipetuti>();
-    return map.SetFromUtf16(buffer, unsigned(units), ripetuti.get());
+    if (!map.SetFromUtf16(buffer, unsigned(units), ripetuti.get()))
+        return false;
+    if (units <= maxUnitaCorte) {
+        if (!corto)
+            corto = std::make_unique<Corto>();
+        corto->units = units;
+        std::copy_n(buffer, units, corto->letti);
+        corto->map = map;
+    }
+    return true;
 }
 
 bool TipoFile::writeRaw(const char* data, qint64 n)

@@ -205,6 +205,9 @@ private:
     std::unique_ptr<TestiRipetuti> ripetuti;
     // The units of the record being read.
     std::vector<unsigned short> letti;
+    // The last short record read, as its units and its map.
+    struct Corto;
+    std::unique_ptr<Corto> corto;
     // Taken when the file is opened for reading; every length read from the
     // file is checked against it.
     qint64 readDeviceSize = 0;

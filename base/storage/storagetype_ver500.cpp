@@ -296,7 +296,9 @@ bool StorageType::DatiWriteVersion500(const RigaList& lista)
 bool StorageType::DatiReadVersion500(TipoRiga& riga)
 {
     return walkBlock(BlockRow, [&](int id) {
-        const ContCampo& cc = stream.GetContCampo();
+        // The maps move into the row: the next record is read into a map of
+        // its own.
+        ContCampo& cc = stream.GetContCampo();
         switch (id) {
         case RecordRowSettings: {
             // Every row has this record, mostly with one or two of its
@@ -323,16 +325,16 @@ bool StorageType::DatiReadVersion500(TipoRiga& riga)
             return Esito::Letto;
         }
         case RecordRowData:
-            riga.contDati = cc;
+            riga.contDati = std::move(cc);
             return Esito::Letto;
         case RecordRowFormulas:
-            riga.contFormule = cc;
+            riga.contFormule = std::move(cc);
             return Esito::Letto;
         case RecordRowNotes:
-            riga.contNotes = cc;
+            riga.contNotes = std::move(cc);
             return Esito::Letto;
         case RecordRowFormats:
-            riga.contFormati = cc;
+            riga.contFormati = std::move(cc);
             return Esito::Letto;
         default:
             return Esito::Ignoto;

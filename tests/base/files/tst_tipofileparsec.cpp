@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 QByteArray readFile(const QString& name)
@@ -73,6 +75,7 @@ private slots:
     void refusesDamagedRecords_data();
     void refusesDamagedRecords();
     void readsOldLayoutWithComplementSwitches();
+    void readsRepeatedShortRecords();
 
 private:
     QString path() const { return dir.filePath(QStringLiteral("records.ac2")); }
@@ -221,5 +224,36 @@ void TipoFileParsecTest::readsOldLayoutWithComplementSwitches()
 }
 
 KIVARA_REGISTER_TEST(TipoFileParsecTest)
+
+// Every row's block opens with the same short record: each such record reads
+// as its own units say, one unit apart or in the other encoding, and a map
+// taken from the stream and written leaves the records read after it.
+void TipoFileParsecTest::readsRepeatedShortRecords()
+{
+    struct Letto
+    {
+        int ncd;
+        QString testo;
+        int flag;
+    };
+    const QVector<Letto> records { { 9999, "1103", 1 }, { 9999, "1103", 1 }, { 9999, "1104", 1 },
+        { 9998, "1103", 1 }, { 9999, "1103", 0 }, { 9999, "1103", 1 },
+        { 9999, QString(20, 'x'), 1 }, { 9999, QString(20, 'x'), 1 } };
+    QByteArray bytes;
+    for (const Letto& r : records)
+        bytes += record(1103, 3, r.flag, field(r.ncd, r.testo));
+    writeFile(path(), bytes);
+    TipoFileParsec file(path());
+    QVERIFY(file.Open(TipoFile::OpenRead));
+    for (const Letto& r : records) {
+        QVERIFY(file.ReadNextStru());
+        ContCampo preso = std::move(file.GetContCampo());
+        QCOMPARE(preso.count(), 1);
+        QCOMPARE(preso.CampoDatiGetString(r.ncd), r.testo);
+        preso.CampoDatiSet(r.ncd, QStringLiteral("written"));
+        preso.CampoDatiSet(1, QStringLiteral("added"));
+    }
+    QVERIFY(!file.ReadNextStru());
+}
 
 #include "tst_tipofileparsec.moc"
