@@ -526,8 +526,11 @@ ContCampo::Blocco* ContCampo::condivisi(const Rif* first, const Rif* last, const
         if (!visti[slot]) {
             distinti[k] = &testo;
             // A literal's copy is the literal itself, whatever map holds it.
+            // The texts a reader keeps for good are no literals: a shape
+            // naming them would be one per account or date.
             const QString* comune = forma ? forma->find(first[i].ncd) : nullptr;
-            if (const_cast<QString&>(testo).data_ptr()->ref.isStatic()
+            if ((const_cast<QString&>(testo).data_ptr()->ref.isStatic()
+                    && !TestiRipetuti::tenuto(testo))
                 || (comune && comune->isSharedWith(testo))) {
                 nelloSchema[costanti] = &testo;
                 codice[k] = quint8(costante | costanti++);

@@ -44,11 +44,21 @@ public:
         congeda(insieme.secondo.testo);
         insieme.secondo = std::move(insieme.primo);
         insieme.primo.chiave = chiave;
-        insieme.primo.testo = QString(data, n);
+        insieme.primo.testo = tenuto(data, n);
         return insieme.primo.testo;
+    }
+    // Whether the text is one of those kept for good (a literal is not).
+    static bool tenuto(const QString& testo)
+    {
+        const QStringData* d = const_cast<QString&>(testo).data_ptr();
+        return d->ref.isStatic() && d->alloc != 0;
     }
 
 private:
+    // A text met again is kept for good, as a literal is: the rows that name
+    // it share it without counting their copies.
+    static QString tenuto(const QChar* data, int n);
+
     static constexpr int MaxLunghezza = 16;
     static constexpr unsigned Insiemi = 4096;
     static constexpr unsigned Congedati = 16;

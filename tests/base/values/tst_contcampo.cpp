@@ -76,6 +76,7 @@ private slots:
     void repeatedTextsTellEveryCharacterApart();
     void repeatedTextsOutlastTextsMetOnce();
     void repeatedTextsShareTheirHash();
+    void repeatedTextsKeptForGood();
     void version300_data();
     void version300();
     void hashFeedsValuesOnly();
@@ -1378,6 +1379,51 @@ void ContCampoTest::repeatedTextsShareTheirHash()
     // Two to a hash both stay; one in ten or more lost tells they do not.
     QVERIFY2(persi * 10 <= guardati,
         qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
+}
+
+// A text met again is kept for good and handed out uncounted: any write to
+// a copy of it, in a string or a map, makes a text of its own and leaves
+// the kept one and its other holders as they were; it is no literal.
+void ContCampoTest::repeatedTextsKeptForGood()
+{
+    TestiRipetuti ripetuti;
+    const QString conto = QStringLiteral("1020");
+    const QString prima = ripetuti.testo(conto.constData(), conto.size());
+    const QString kept = ripetuti.testo(conto.constData(), conto.size());
+    QVERIFY(!TestiRipetuti::tenuto(prima));
+    QVERIFY(TestiRipetuti::tenuto(kept));
+    QVERIFY(!TestiRipetuti::tenuto(QStringLiteral("1020")));
+    QCOMPARE(kept, conto);
+    QCOMPARE(kept.constData()[kept.size()], QChar());
+    QString scritto = kept;
+    scritto[0] = QLatin1Char('9');
+    QString aggiunto = kept;
+    aggiunto += QLatin1String("-x");
+    QString tolto = kept;
+    tolto.chop(1);
+    tolto.squeeze();
+    QCOMPARE(scritto, QStringLiteral("9020"));
+    QCOMPARE(aggiunto, QStringLiteral("1020-x"));
+    QCOMPARE(tolto, QStringLiteral("102"));
+    QCOMPARE(kept, conto);
+    const QString again = ripetuti.testo(conto.constData(), conto.size());
+    QVERIFY(again.isSharedWith(kept));
+    QCOMPARE(again, conto);
+
+    const std::vector<unsigned short> units = utf16Of({ "1=1020", "2=1020", "3=own" });
+    ContCampo first;
+    ContCampo second;
+    QVERIFY(first.SetFromUtf16(units.data(), unsigned(units.size()), &ripetuti));
+    QVERIFY(second.SetFromUtf16(units.data(), unsigned(units.size()), &ripetuti));
+    QVERIFY(first.find(1)->isSharedWith(kept));
+    first.CampoDatiSet(2, QStringLiteral("1021"));
+    const ContCampo::Rif campi[] = { { 1, first.find(1) }, { 2, second.find(2) } };
+    ContCampo copia;
+    copia.SetCampiCopia(std::begin(campi), std::end(campi));
+    copia.CampoDatiSet(1, QStringLiteral("x"));
+    QCOMPARE(entries(first), (QStringList { "1=1020", "2=1021", "3=own" }));
+    QCOMPARE(entries(second), (QStringList { "1=1020", "2=1020", "3=own" }));
+    QCOMPARE(entries(copia), (QStringList { "1=x", "2=1020" }));
 }
 
 void ContCampoTest::utf16LongTextAndRoundTrip()

@@ -1,0 +1,46 @@
+#include "base/values/testiripetuti.h"
+
+#include <QArrayData>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cstddef>
+#include <new>
+
+QString TestiRipetuti::tenuto(const QChar* data, int n)
+{
+    // Kept for the life of the program, with no count of their own: a copy
+    // of one, as a row's field or a record's, is the pointer alone, as for a
+    // literal. Room for a few hundred thousand, far more than a book names
+    // over and over; past it the texts are ordinary ones.
+    static QBasicMutex mutex;
+    static char* libero = nullptr;
+    static size_t resta = 0;
+    static size_t presi = 0;
+    constexpr size_t pezzo = 64 * 1024;
+    constexpr size_t massimo = 8 * 1024 * 1024;
+    const size_t serve
+        = (sizeof(QArrayData) + sizeof(QChar) * size_t(n + 1) + alignof(QArrayData) - 1)
+        & ~(alignof(QArrayData) - 1);
+    QMutexLocker lock(&mutex);
+    if (serve > resta) {
+        if (presi + pezzo > massimo)
+            return QString(data, n);
+        libero = static_cast<char*>(::operator new(pezzo));
+        resta = pezzo;
+        presi += pezzo;
+    }
+    auto* d = new (libero) QArrayData;
+    libero += serve;
+    resta -= serve;
+    d->ref.atomic.storeRelaxed(-1);
+    d->size = n;
+    // A literal has none: the room tells these apart from literals.
+    d->alloc = uint(n + 1);
+    d->capacityReserved = 0;
+    d->offset = sizeof(QArrayData);
+    auto* testo = static_cast<QChar*>(d->data());
+    std::copy_n(data, n, testo);
+    testo[n] = QChar();
+    return QString(QStringDataPtr { static_cast<QStringData*>(d) });
+}
