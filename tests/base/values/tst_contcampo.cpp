@@ -1381,9 +1381,10 @@ void ContCampoTest::repeatedTextsShareTheirHash()
         qPrintable(QStringLiteral("%1 of %2 lost").arg(persi).arg(guardati)));
 }
 
-// A text met again is kept for good and handed out uncounted: any write to
-// a copy of it, in a string or a map, makes a text of its own and leaves
-// the kept one and its other holders as they were; it is no literal.
+// A text met again is kept for good, once for every reader, and handed out
+// uncounted: any write to a copy of it, in a string or a map, makes a text
+// of its own and leaves the kept one and its other holders as they were; it
+// is no literal.
 void ContCampoTest::repeatedTextsKeptForGood()
 {
     TestiRipetuti ripetuti;
@@ -1409,6 +1410,10 @@ void ContCampoTest::repeatedTextsKeptForGood()
     const QString again = ripetuti.testo(conto.constData(), conto.size());
     QVERIFY(again.isSharedWith(kept));
     QCOMPARE(again, conto);
+    // Another reader, as for the book opened again, finds the same.
+    TestiRipetuti altro;
+    altro.testo(conto.constData(), conto.size());
+    QVERIFY(altro.testo(conto.constData(), conto.size()).isSharedWith(kept));
 
     const std::vector<unsigned short> units = utf16Of({ "1=1020", "2=1020", "3=own" });
     ContCampo first;
