@@ -10,6 +10,7 @@
 #pragma once
 
 #include "report/document/inode.h"
+#include "report/document/treearena.h"
 
 #include <QMap>
 
@@ -27,6 +28,13 @@ public:
     BaseNode(const BaseNode&) = delete;
     BaseNode& operator=(const BaseNode&) = delete;
     ~BaseNode() override;
+
+    // A part's tree takes its memory from the part's arena (TreeArena).
+    static void* operator new(std::size_t size) { return TreeArena::Allocate(size); }
+    static void operator delete(void* node) noexcept { TreeArena::Release(node); }
+    // Placement, as QSharedPointer::create uses it.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     const QString* GetId() const override;
     const QStringList& GetClasses() const override { return classes; }

@@ -17,6 +17,7 @@
 #include "report/css/icssstyle.h"
 #include "report/document/documentnode.h"
 #include "report/document/sectionnode.h"
+#include "report/document/treearena.h"
 #include "report/document/virtualnode.h"
 #include "report/outputs/ireportpdfout.h"
 #include "report/outputs/qtmarginsf.h"
@@ -39,6 +40,7 @@ constexpr int MinimumPartRows = 2000;
 ConverterToPdf::ConverterToPdf(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
     , engine(Report::IReportPdfOut::CreateEngine())
+    , partTrees(std::make_unique<Report::TreeArena>())
 {
     // Pages take a table of any length: tables written again and again
     // (the account cards) come as one table.
@@ -210,6 +212,9 @@ bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step pas
     std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta,
     Report::ReportTabDati::MeasuredCells* measured)
 {
+    // The part's document and views die with this call; the next part
+    // builds over the same memory.
+    const Report::TreeArena::Scope trees(*partTrees);
     const KivCartella* cartella = t.tabella.GetCartella();
     Report::ReportTabDati builder(t.tabella, t.selezione, param.csIntestazione1,
         param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);

@@ -12,6 +12,7 @@
 
 namespace Report {
 class IReportPdfOut;
+class TreeArena;
 } // namespace Report
 
 // Writes the exported tables, and any report documents handed to it, into
@@ -66,6 +67,8 @@ private:
     enum class Step { Measure, Write, WriteButLastPage };
 
     std::unique_ptr<Report::IReportPdfOut> engine;
+    // The trees of one table part at a time.
+    std::unique_ptr<Report::TreeArena> partTrees;
 
     QSizeF pageSize(bool landscape) const;
     TablePrint tablePrint(KDTabDati& tabella, int vista) const;

@@ -8,6 +8,7 @@
 // or style sheet.
 #pragma once
 
+#include "report/document/treearena.h"
 #include "report/views/iview.h"
 
 #include <QMap>
@@ -30,6 +31,13 @@ public:
     AbstractView(const AbstractView&) = delete;
     AbstractView& operator=(const AbstractView&) = delete;
     ~AbstractView() override;
+
+    // A part's views take their memory from the part's arena (TreeArena).
+    static void* operator new(std::size_t size) { return TreeArena::Allocate(size); }
+    static void operator delete(void* view) noexcept { TreeArena::Release(view); }
+    // Placement, as QSharedPointer::create uses it.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     const QString& GetTag() const override;
     const QString* GetId() const override;
