@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -251,43 +252,44 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const QString importo
         = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
-    // Without calculated VAT both sides take the amount itself.
-    bool calcolata = false;
-    QString dare;
-    QString avere;
+    // Without calculated VAT both sides take the amount itself. With it they
+    // take the texts the calculation wrote into the row, as its record holds
+    // them: the row may have moved on the way.
+    const QString* dare = &importo;
+    const QString* avere = &importo;
     QString gemello;
     bool ivaCambiata = false;
     // A row without a VAT code and without VAT fields (all lie in this
     // range) has no VAT to calculate and none to empty.
+    std::optional<TipoMovCalcIva> iva;
     if (datiBaseConta.ConIva && riga.contDati.HasNcdInRange(1100, 1144)) {
-        TipoMovCalcIva iva(this);
+        iva.emplace(this);
         if (vatCodesKept)
-            iva.keptCodes = &vatCodes;
-        calcolata = iva.CalcolaImportiIva(riga, importo);
+            iva->keptCodes = &vatCodes;
+        const bool calcolata = iva->CalcolaImportiIva(riga, importo);
         // VAT fields emptied because the VAT cannot be calculated change the row too.
-        ivaCambiata = iva.righeScritte;
+        ivaCambiata = iva->righeScritte;
         if (calcolata) {
             const TipoCampoConParti parti = GetCampoConParti();
             const auto conto
                 = [&](int ncd) { return parti.GetPartByIndex(fieldInPlace(riga, ncd), 0); };
-            dare = avere = fieldInPlace(riga, 1121);
-            const QString& senzaIva = fieldInPlace(riga, 1122);
-            if (iva.segnoNegativoIva) {
+            dare = avere = &iva->csImportoRegContoCompleto;
+            if (iva->segnoNegativoIva) {
                 gemello = conto(1351);
-                avere = senzaIva;
+                avere = &iva->csImportoRegContoSenzaIva;
             } else {
                 gemello = conto(1350);
-                dare = senzaIva;
+                dare = &iva->csImportoRegContoSenzaIva;
             }
-            if (fieldInPlace(riga, 1117).isEmpty() && gemello.isEmpty()) {
+            if (iva->csImportoIvaContabilizzata.isEmpty() && gemello.isEmpty()) {
                 // The account of the sign's side is the empty one.
-                const QString contoAvere = iva.segnoNegativoIva ? QString() : conto(1351);
+                const QString contoAvere = iva->segnoNegativoIva ? QString() : conto(1351);
                 gemello = !contoAvere.isEmpty() ? contoAvere : conto(1350);
             }
         }
     }
-    bool cambiata = riga.CampoDatiSetIfDifferent(1353, calcolata ? dare : importo);
-    cambiata |= riga.CampoDatiSetIfDifferent(1354, calcolata ? avere : importo);
+    bool cambiata = riga.CampoDatiSetIfDifferent(1353, *dare);
+    cambiata |= riga.CampoDatiSetIfDifferent(1354, *avere);
     cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
     return cambiata || ivaCambiata;
 }

@@ -62,31 +62,33 @@ Importo alPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& p
 }
 
 // The conversions, each on an amount with its value and a rate worked out
-// beforehand; the texts' forms of the public conversions below.
-void lordoSenzaCommissione(const Importo& importo, const QString& percCC, Importo& lordo,
+// beforehand; the texts' forms of the public conversions below. Each gives
+// false when it calculates nothing: the amount it is given then stands for
+// what it would give, and its outputs are left as they are, so that no text
+// is copied on the way of every row.
+bool lordoSenzaCommissione(const Importo& importo, const QString& percCC, Importo& lordo,
     QString& commissione, const CArrotonda& arrotonda)
 {
     commissione.clear();
-    lordo = importo;
     if (importo.testo.isEmpty() || percCC.isEmpty())
-        return;
+        return false;
     const CDecimal perc = dec(percCC);
     if (perc <= CDecimal())
-        return;
+        return false;
     const CDecimal& a = importo.valore;
     const CDecimal f = CDecimal(1) - perc / hundred();
     const CDecimal g = f > CDecimal() ? a / f : CDecimal();
     lordo = arrotondato(g, arrotonda);
     commissione = textOf(g - a, arrotonda);
+    return true;
 }
 
-// True when the taxable amount is the text of the gross less the VAT, as
-// rounded; otherwise it is the gross as given.
+// Without a calculation the VAT is none and the taxable amount is the gross
+// as given; with one the taxable amount is the text of the gross less the
+// VAT, as rounded.
 bool ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo& iva,
     Importo& imponibile, const CArrotonda& arrotonda, const QString& passo)
 {
-    iva = Importo();
-    imponibile = lordo;
     if (lordo.testo.isEmpty() || r.perc.isEmpty() || r.lordo.IsZero())
         return false;
     const CDecimal& g = lordo.valore;
@@ -99,41 +101,42 @@ bool ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo
     return true;
 }
 
-void ivaDaImponibile(const Importo& imponibile, const TipoMovCalcIva::Aliquota& r, Importo& iva,
+// Without a calculation the VAT is none and the gross is the taxable amount.
+bool ivaDaImponibile(const Importo& imponibile, const TipoMovCalcIva::Aliquota& r, Importo& iva,
     Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
 {
-    iva = Importo();
-    lordo = imponibile;
     if (imponibile.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
-        return;
+        return false;
     const CDecimal& t = imponibile.valore;
     iva = alPasso(t * r.netto, arrotonda, passo);
     lordo = arrotondato(t + iva.valore, arrotonda);
+    return true;
 }
 
-void imponibileDaIva(const Importo& iva, const TipoMovCalcIva::Aliquota& r, Importo& imponibile,
+// Without a calculation the taxable and gross amounts are none.
+bool imponibileDaIva(const Importo& iva, const TipoMovCalcIva::Aliquota& r, Importo& imponibile,
     Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
 {
-    imponibile = Importo();
-    lordo = Importo();
     if (iva.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
-        return;
+        return false;
     const CDecimal& v = iva.valore;
     imponibile = alPasso(v / r.netto, arrotonda, passo);
     lordo = arrotondato(v + imponibile.valore, arrotonda);
+    return true;
 }
 
-void ivaDeducibile(const Importo& iva, const QString& percNonDeducibile, Importo& deducibile,
-    const CArrotonda& arrotonda, const QString& passo)
+// Without a non-deductible part the recoverable VAT is the VAT.
+bool ivaDeducibile(const QString& iva, const CDecimal& valoreIva, const QString& percNonDeducibile,
+    Importo& deducibile, const CArrotonda& arrotonda, const QString& passo)
 {
-    deducibile = iva;
-    if (iva.testo.isEmpty() || percNonDeducibile.isEmpty())
-        return;
+    if (iva.isEmpty() || percNonDeducibile.isEmpty())
+        return false;
     const CDecimal p = dec(percNonDeducibile).Abs();
     if (p.IsZero())
-        return;
-    const CDecimal x = iva.valore * (hundred() - p) / hundred();
+        return false;
+    const CDecimal x = valoreIva * (hundred() - p) / hundred();
     deducibile = x.IsZero() ? Importo() : alPasso(x, arrotonda, passo);
+    return true;
 }
 
 // The row fields that a calculation writes, with the record's member.
@@ -376,82 +379,120 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
 {
     // A text that is no number counts as no amount: nothing of it reaches
     // the row or the totals.
-    csImportoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)
+    QString testoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)
         ? CStringNumero::ImportoSetSegnoPositivo(importo)
         : QString();
-    const Importo positivo = importoDi(csImportoPositivo);
+    csImportoPositivo = testoPositivo;
+    const CDecimal valorePositivo = dec(testoPositivo);
+    const Importo positivo { std::move(testoPositivo), valorePositivo };
     const Aliquota& r = aliquotaPerCalcolo();
     const QString& passo = csArrotondamentoMinimo;
-    Importo lordo;
-    Importo imponibile;
-    Importo iva;
+    // Each text a row's calculation gives is made once and moved into its
+    // member; an amount not calculated is the one it stands for, not a copy.
+    static const Importo nessuno;
+    Importo lordoFatto;
+    Importo imponibileFatto;
+    Importo ivaFatta;
+    const Importo* lordo = &nessuno;
+    const Importo* imponibile = &nessuno;
+    const Importo* iva = &nessuno;
     bool imponibileDaLordo = false;
     switch (importoBaseIs) {
     case 0:
-        lordoSenzaCommissione(positivo, csPercCC, lordo, csImportoCommissioneCC, arrotondaImporti);
-        imponibileDaLordo = ivaDaLordo(lordo, r, iva, imponibile, arrotondaImporti, passo);
+        lordo = lordoSenzaCommissione(
+                    positivo, csPercCC, lordoFatto, csImportoCommissioneCC, arrotondaImporti)
+            ? &lordoFatto
+            : &positivo;
+        imponibileDaLordo
+            = ivaDaLordo(*lordo, r, ivaFatta, imponibileFatto, arrotondaImporti, passo);
+        if (imponibileDaLordo) {
+            iva = &ivaFatta;
+            imponibile = &imponibileFatto;
+        } else {
+            imponibile = lordo;
+        }
         break;
     case 1:
-        imponibile = positivo;
-        ivaDaImponibile(imponibile, r, iva, lordo, arrotondaImporti, passo);
+        imponibile = &positivo;
+        lordo = &positivo;
+        if (ivaDaImponibile(positivo, r, ivaFatta, lordoFatto, arrotondaImporti, passo)) {
+            iva = &ivaFatta;
+            lordo = &lordoFatto;
+        }
         break;
     case 2:
-        iva = positivo;
-        imponibileDaIva(iva, r, imponibile, lordo, arrotondaImporti, passo);
+        iva = &positivo;
+        imponibileDaIva(positivo, r, imponibileFatto, lordoFatto, arrotondaImporti, passo);
+        imponibile = &imponibileFatto;
+        lordo = &lordoFatto;
         break;
     default:
         // Nothing calculated: the texts stay as they are.
-        iva = importoDi(csImportoIva);
+        ivaFatta = importoDi(csImportoIva);
+        iva = &ivaFatta;
         break;
     }
-    if (importoBaseIs >= 0 && importoBaseIs <= 2) {
-        csImportoLordo = lordo.testo;
-        csImponibile = imponibile.testo;
-        csImportoIva = iva.testo;
+    const bool calcolati = importoBaseIs >= 0 && importoBaseIs <= 2;
+    const auto prendi = [](QString& membro, const Importo* da, Importo& fatto) {
+        if (da == &fatto)
+            membro = std::move(fatto.testo);
+        else
+            membro = da->testo;
+    };
+    if (calcolati) {
+        prendi(csImportoLordo, lordo, lordoFatto);
+        prendi(csImponibile, imponibile, imponibileFatto);
+        prendi(csImportoIva, iva, ivaFatta);
     }
-    if (positivo.valore < iva.valore) {
+    if (positivo.valore < iva->valore) {
         csImportoIva.clear();
         csImponibile.clear();
         errIvaMaggioreImportoReg = true;
         return false;
     }
-    Importo contabilizzata;
-    ivaDeducibile(iva, csPercNonDeducibile, contabilizzata, arrotondaImporti, passo);
-    csImportoIvaContabilizzata = contabilizzata.testo;
+    // The VAT's text where it lies now: a calculated one was moved.
+    const QString& testoIva = calcolati ? csImportoIva : iva->testo;
+    Importo deducibile;
+    const bool conDeducibile = ivaDeducibile(
+        testoIva, iva->valore, csPercNonDeducibile, deducibile, arrotondaImporti, passo);
+    const CDecimal& valoreContabilizzata = conDeducibile ? deducibile.valore : iva->valore;
+    if (conDeducibile)
+        csImportoIvaContabilizzata = std::move(deducibile.testo);
+    else
+        csImportoIvaContabilizzata = testoIva;
     // Calculated amounts hold their values; a kept text is read again, with
     // its warning.
-    const bool calcolati = importoBaseIs >= 0 && importoBaseIs <= 2;
     csImportoIvaIndetraibile = calcolati
-        ? testo(iva.valore - contabilizzata.valore)
+        ? testo(iva->valore - valoreContabilizzata)
         : CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
-    Importo completo;
+    Importo completoFatto;
+    const Importo* completo = &completoFatto;
     switch (importoBaseIs) {
     case 0:
-        completo = positivo;
+        completo = &positivo;
         break;
     case 1:
-        completo = arrotondato(positivo.valore + iva.valore, arrotondaImporti);
+        completoFatto = arrotondato(positivo.valore + iva->valore, arrotondaImporti);
         break;
     case 2:
         completo = iva;
         break;
     default:
-        completo = importoDi(csImportoRegContoCompleto);
+        completoFatto = importoDi(csImportoRegContoCompleto);
         break;
     }
-    csImportoRegContoCompleto = completo.testo;
+    const CDecimal valoreCompleto = completo->valore;
+    prendi(csImportoRegContoCompleto, completo, completoFatto);
     // From the unsigned recoverable VAT, before the sign is applied. Mostly
     // the same difference the taxable amount's text was made of.
-    const CDecimal senzaIva = completo.valore - contabilizzata.valore;
-    csImportoRegContoSenzaIva = imponibileDaLordo && senzaIva == lordo.valore - iva.valore
-        ? imponibile.testo
+    const CDecimal senzaIva = valoreCompleto - valoreContabilizzata;
+    csImportoRegContoSenzaIva = imponibileDaLordo && senzaIva == lordo->valore - iva->valore
+        ? csImponibile
         : testo(senzaIva);
     if (codIvaDovuta != codIvaInverti)
         segnoNegativoIva = true;
     if (segnoNegativoIva) {
         csSegnoNegativoIva = QStringLiteral("1");
-        // Without a non-deductible part the recoverable VAT is the VAT's text.
-        const bool contabilizzataIva = csImportoIvaContabilizzata.isSharedWith(csImportoIva);
         // The minus never doubles: a text that reads as the code's with
         // one is the code's negative rate.
         const bool percDelCodice = percIvaNegativa.size() == csPercIva.size() + 1
@@ -460,9 +501,10 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
             = percDelCodice ? percIvaNegativa : CStringNumero::ImportoSetSegnoNegativo(csPercIva);
         for (QString* t : { &csImportoIva, &csImportoIvaIndetraibile })
             *t = CStringNumero::ImportoSetSegnoNegativo(*t);
-        csImportoIvaContabilizzata = contabilizzataIva
-            ? csImportoIva
-            : CStringNumero::ImportoSetSegnoNegativo(csImportoIvaContabilizzata);
+        // Without a non-deductible part the recoverable VAT is the VAT's text.
+        csImportoIvaContabilizzata = conDeducibile
+            ? CStringNumero::ImportoSetSegnoNegativo(csImportoIvaContabilizzata)
+            : csImportoIva;
     }
     csPercivaEffettiva = csPercIva;
     if (!csImportoIva.isEmpty() && !csImponibile.isEmpty()) {
@@ -470,9 +512,9 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         // above; a VAT amount as given may no longer read as one.
         const bool ivaCalcolata = importoBaseIs == 0 || importoBaseIs == 1;
         const CDecimal v = !ivaCalcolata ? dec(csImportoIva)
-            : segnoNegativoIva           ? iva.valore.Abs().GetInvertSign()
-                                         : iva.valore;
-        const CDecimal t = ivaCalcolata ? imponibile.valore : dec(csImponibile);
+            : segnoNegativoIva           ? iva->valore.Abs().GetInvertSign()
+                                         : iva->valore;
+        const CDecimal t = ivaCalcolata ? imponibile->valore : dec(csImponibile);
         CDecimal esatta;
         csPercivaEffettiva = PercentOfArrotonda(v, t, arrotondaPerc, esatta)
             ? textOf(esatta, arrotondaPerc)
@@ -548,8 +590,8 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaSenzaTrattCC(const QString& importo,
     if (importo.isEmpty() || percCC.isEmpty())
         return true;
     Importo calcolato;
-    lordoSenzaCommissione(importoDi(importo), percCC, calcolato, commissione, arrotonda);
-    lordo = calcolato.testo;
+    if (lordoSenzaCommissione(importoDi(importo), percCC, calcolato, commissione, arrotonda))
+        lordo = calcolato.testo;
     return true;
 }
 
@@ -562,9 +604,10 @@ bool TipoMovCalcIva::CalcolaImponibileIvaDaImportoLordo(const QString& lordo, co
         return true;
     Importo i;
     Importo t;
-    ivaDaLordo(importoDi(lordo), Aliquota::Di(perc), i, t, arrotonda, passo);
-    iva = i.testo;
-    imponibile = t.testo;
+    if (ivaDaLordo(importoDi(lordo), Aliquota::Di(perc), i, t, arrotonda, passo)) {
+        iva = i.testo;
+        imponibile = t.testo;
+    }
     return true;
 }
 
@@ -577,9 +620,10 @@ bool TipoMovCalcIva::CalcolaImportoLordoIvaDaImponibile(const QString& imponibil
         return true;
     Importo i;
     Importo l;
-    ivaDaImponibile(importoDi(imponibile), Aliquota::Di(perc), i, l, arrotonda, passo);
-    iva = i.testo;
-    lordo = l.testo;
+    if (ivaDaImponibile(importoDi(imponibile), Aliquota::Di(perc), i, l, arrotonda, passo)) {
+        iva = i.testo;
+        lordo = l.testo;
+    }
     return true;
 }
 
@@ -606,8 +650,8 @@ bool TipoMovCalcIva::CalcolaImportoIvaDeducibileDaImportoIva(const QString& iva,
     if (iva.isEmpty() || percNonDeducibile.isEmpty())
         return true;
     Importo d;
-    ivaDeducibile(importoDi(iva), percNonDeducibile, d, arrotonda, passo);
-    deducibile = d.testo;
+    if (ivaDeducibile(iva, dec(iva), percNonDeducibile, d, arrotonda, passo))
+        deducibile = d.testo;
     return true;
 }
 
