@@ -20,14 +20,15 @@ TipoRiga::TipoRiga(const TipoRiga& other)
     , nuovaPagina(other.nuovaPagina)
     , conDatiOrigine(other.conDatiOrigine)
     , conTesto(other.conTesto)
+    , origineInRiga(other.origineInRiga)
     , contFormule(other.contFormule)
     , contFormati(other.contFormati)
     , contNotes(other.contNotes)
     , contDati(other.contDati)
-    , rari(other.rari)
+    , proprie(other.proprie)
 {
-    if (rari)
-        rari->ref.ref();
+    if (Rari* r = blocco())
+        r->ref.ref();
 }
 
 TipoRiga& TipoRiga::operator=(const TipoRiga& other)
@@ -45,10 +46,11 @@ TipoRiga& TipoRiga::operator=(const TipoRiga& other)
         tipoErrore = other.tipoErrore;
         nuovaPagina = other.nuovaPagina;
         stileNr = other.stileNr;
-        if (other.rari)
-            other.rari->ref.ref();
-        rilascia(rari, conTesto);
-        rari = other.rari;
+        if (Rari* r = other.blocco())
+            r->ref.ref();
+        rilascia(blocco(), conTesto);
+        proprie = other.proprie;
+        origineInRiga = other.origineInRiga;
         conTesto = other.conTesto;
         conDatiOrigine = other.conDatiOrigine;
     }
@@ -63,7 +65,10 @@ void TipoRiga::clearData()
     contNotes.clear();
     contDati.clear();
     nrRigaUndo = 0;
-    if (rari) {
+    if (origineInRiga) {
+        origineInRiga = false;
+        proprie.rari = nullptr;
+    } else if (proprie.rari) {
         Rari& r = rariPropri();
         r.posizione = emptyOrigin();
         r.nrUnico = 0;
@@ -87,7 +92,14 @@ void TipoRiga::rilascia(Rari* r, bool conTesto)
 
 TipoRiga::Rari& TipoRiga::rariPropri()
 {
-    if (!rari) {
+    Rari*& rari = proprie.rari;
+    if (origineInRiga) {
+        const TabDatiPosition posizione = posizioneOrigine();
+        rari = new Rari;
+        rari->posizione = posizione;
+        origineInRiga = false;
+        conTesto = false;
+    } else if (!rari) {
         rari = new Rari;
         conTesto = false;
     } else if (rari->ref.loadRelaxed() != 1) {
@@ -100,9 +112,25 @@ TipoRiga::Rari& TipoRiga::rariPropri()
     return *rari;
 }
 
+bool TipoRiga::fitsInRow(const TabDatiPosition& position)
+{
+    return position.sourceRequest == TabDatiPosition::SourceNone && position.riservato == 0
+        && position.nrTabella >= 0 && position.nrTabella <= 0xFFFF && position.nrLista >= -128
+        && position.nrLista <= 127 && position.nrColonna >= -128 && position.nrColonna <= 127;
+}
+
 void TipoRiga::SetPosizioneOrigine(const TabDatiPosition& position)
 {
-    rariPropri().posizione = position;
+    const Rari* r = blocco();
+    if (!fitsInRow(position) || conTesto || conDatiOrigine
+        || (r && (r->nrUnico != 0 || !r->dati.isEmpty()))) {
+        rariPropri().posizione = position;
+        return;
+    }
+    rilascia(blocco(), false);
+    proprie.breve = { position.nrRiga, quint16(position.nrTabella), qint8(position.nrLista),
+        qint8(position.nrColonna) };
+    origineInRiga = true;
 }
 
 void TipoRiga::SetNrUnicoOrigine(int nrUnico)
@@ -113,7 +141,7 @@ void TipoRiga::SetNrUnicoOrigine(int nrUnico)
 const QString& TipoRiga::testo() const
 {
     static const QString nessuno;
-    return conTesto ? static_cast<const RariConTesto*>(rari)->testo : nessuno;
+    return conTesto ? static_cast<const RariConTesto*>(proprie.rari)->testo : nessuno;
 }
 
 void TipoRiga::SetTesto(const QString& text)
@@ -122,12 +150,15 @@ void TipoRiga::SetTesto(const QString& text)
         if (text.isEmpty())
             return;
         auto* conIlTesto = new RariConTesto;
-        if (rari) {
-            static_cast<Rari&>(*conIlTesto) = *rari;
+        if (const Rari* r = blocco()) {
+            static_cast<Rari&>(*conIlTesto) = *r;
             conIlTesto->ref.storeRelaxed(1);
+        } else if (origineInRiga) {
+            conIlTesto->posizione = posizioneOrigine();
         }
-        rilascia(rari, false);
-        rari = conIlTesto;
+        rilascia(blocco(), false);
+        proprie.rari = conIlTesto;
+        origineInRiga = false;
         conTesto = true;
     }
     static_cast<RariConTesto&>(rariPropri()).testo = text;
@@ -211,12 +242,12 @@ void TipoRiga::SetRigaOrigine(const TabDatiPosition& position, const TipoRiga& s
 
 void TipoRiga::TakeOriginOf(const TipoRiga& other)
 {
-    if (!other.rari && !rari)
+    if (!other.origineInRiga && !other.proprie.rari && !origineInRiga && !proprie.rari)
         return;
     // Read before this row's own is made: `other` may be this row.
     const TabDatiPosition posizione = other.posizioneOrigine();
     const int numero = other.nrUnicoOrigine();
-    const ContCampo dati = other.rari ? other.rari->dati : ContCampo();
+    const ContCampo dati = other.blocco() ? other.blocco()->dati : ContCampo();
     const bool conDati = other.conDatiOrigine;
     Rari& r = rariPropri();
     r.posizione = posizione;
@@ -227,18 +258,18 @@ void TipoRiga::TakeOriginOf(const TipoRiga& other)
 
 bool TipoRiga::IsRigaOrigineMedesima(const TipoRiga& other) const
 {
-    return conDatiOrigine && rari->nrUnico == other.nrUnico
-        && originHashOf(rari->dati) == originHashOf(other.contDati);
+    return conDatiOrigine && proprie.rari->nrUnico == other.nrUnico
+        && originHashOf(proprie.rari->dati) == originHashOf(other.contDati);
 }
 
 QString TipoRiga::hashOrigine() const
 {
-    return conDatiOrigine ? originHashOf(rari->dati) : QString();
+    return conDatiOrigine ? originHashOf(proprie.rari->dati) : QString();
 }
 
 void TipoRiga::clearHashOrigine()
 {
-    if (rari && !rari->dati.isEmpty())
+    if (const Rari* r = blocco(); r && !r->dati.isEmpty())
         rariPropri().dati.clear();
     conDatiOrigine = false;
 }

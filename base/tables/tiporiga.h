@@ -30,7 +30,7 @@ public:
     TipoRiga() = default;
     // Copies every member, nrRigaUndo included.
     TipoRiga(const TipoRiga& other);
-    ~TipoRiga() { rilascia(rari, conTesto); }
+    ~TipoRiga() { rilascia(blocco(), conTesto); }
     // Copies every member except nrRigaUndo, which becomes 0: the index an
     // undo operation remembered belongs to the copy it was saved in.
     TipoRiga& operator=(const TipoRiga& other);
@@ -90,10 +90,13 @@ public:
     // not.
     TabDatiPosition posizioneOrigine() const
     {
-        return rari ? rari->posizione : emptyOrigin();
+        if (origineInRiga)
+            return TabDatiPosition(proprie.breve.nrTabella, proprie.breve.nrLista,
+                proprie.breve.nrRiga, proprie.breve.nrColonna, TabDatiPosition::SourceNone);
+        return proprie.rari ? proprie.rari->posizione : emptyOrigin();
     }
     void SetPosizioneOrigine(const TabDatiPosition& position);
-    int nrUnicoOrigine() const { return rari ? rari->nrUnico : 0; }
+    int nrUnicoOrigine() const { return blocco() ? proprie.rari->nrUnico : 0; }
     void SetNrUnicoOrigine(int nrUnico);
     // Origin without a source row: no unique number (-1), no digest.
     void SetRigaOrigine(const TabDatiPosition& position);
@@ -120,8 +123,8 @@ public:
     void prefetchShared() const
     {
         contDati.prefetchStart();
-        if (rari)
-            rari->dati.prefetchStart();
+        if (const Rari* r = blocco())
+            r->dati.prefetchStart();
     }
 
     // A book holds a row object per transaction: what few rows carry lies
@@ -138,8 +141,10 @@ public:
 
 private:
     bool conDatiOrigine = false;
-    // Whether `rari` holds the text too.
+    // Whether the origin's block holds the text too.
     bool conTesto = false;
+    // Whether the origin lies in the row itself (`proprie.breve`), not in a block.
+    bool origineInRiga = false;
 
 public:
     ContCampo contFormule;
@@ -150,8 +155,7 @@ public:
 private:
     // The origin, and the text where a row has one: copies share them until
     // one is written, so the lines made from one row hold its origin once.
-    // Kept in the allocator's 48-byte size, the text apart: the lines of a
-    // journal each have an origin, and almost none a text.
+    // Kept in the allocator's 48-byte size, the text apart.
     struct Rari
     {
         QAtomicInt ref { 1 };
@@ -166,11 +170,28 @@ private:
     {
         QString testo;
     };
+    // An origin that names a table, list, row and column and nothing else, as
+    // every line of a journal has: the row holds it in the room of the
+    // block's pointer, and a journal of a million lines needs no million
+    // blocks.
+    struct OrigineBreve
+    {
+        qint32 nrRiga;
+        quint16 nrTabella;
+        qint8 nrLista;
+        qint8 nrColonna;
+    };
+    union Proprie {
+        Rari* rari;
+        OrigineBreve breve;
+    };
     static TabDatiPosition emptyOrigin();
     static QString originHashOf(const ContCampo& values);
     static void rilascia(Rari* r, bool conTesto);
+    static bool fitsInRow(const TabDatiPosition& position);
+    Rari* blocco() const { return origineInRiga ? nullptr : proprie.rari; }
     // This row's own, made or copied here.
     Rari& rariPropri();
 
-    Rari* rari = nullptr;
+    Proprie proprie { nullptr };
 };

@@ -144,9 +144,10 @@ void ContBase::GiornaleRighe(
     for (size_t n = da; n < a; ++n) {
         const int i = scelte[n];
         auto riga = std::make_unique<TipoRiga>(*movimenti.at(i));
+        // The digest goes first: an origin of a position alone lies in the row.
+        riga->clearHashOrigine();
         riga->SetPosizioneOrigine(
             TabDatiPosition(103, KDTabDati::ListaBase, i, -1, TabDatiPosition::SourceNone));
-        riga->clearHashOrigine();
         riga->protezione = TipoRiga::Protetta;
         righe->SetNrUnico(*riga);
         righe->listaRighe.push_back(std::move(riga));

@@ -67,6 +67,8 @@ private slots:
     void userColumns();
     void marksAndStyle();
     void origin();
+    void originOfAPositionAlone_data();
+    void originOfAPositionAlone();
     void writesToACopyLeaveTheRowAsItWas_data();
     void writesToACopyLeaveTheRowAsItWas();
     void hashKinds();
@@ -246,6 +248,92 @@ void TipoRigaTest::origin()
     QCOMPARE(copy.nrUnicoOrigine(), -1);
     QVERIFY(copy.hashOrigine().isEmpty());
     QVERIFY(!copy.IsRigaOrigineMedesima(source));
+}
+
+void TipoRigaTest::originOfAPositionAlone_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("source");
+    QTest::newRow("journal line") << 103 << 0 << 99999 << -1 << 0;
+    QTest::newRow("last row number") << 0 << 127 << 2147483647 << 127 << 0;
+    QTest::newRow("negative row") << 65535 << -128 << -5 << -128 << 0;
+    QTest::newRow("large table id") << 65536 << 0 << 3 << -1 << 0;
+    QTest::newRow("large list") << 103 << 128 << 3 << -1 << 0;
+    QTest::newRow("large column") << 103 << 0 << 3 << 1000 << 0;
+    QTest::newRow("with a cause") << 103 << 0 << 3 << -1 << int(TabDatiPosition::SourceEdit);
+}
+
+// Whichever way a row holds its origin, every field of the position comes
+// back as set, through copies, later writes and the text.
+void TipoRigaTest::originOfAPositionAlone()
+{
+    QFETCH(int, table);
+    QFETCH(int, list);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, source);
+    const TabDatiPosition position(
+        table, list, row, column, TabDatiPosition::SourceRequest(source));
+    const auto same = [&position](const TabDatiPosition& p) {
+        return p.nrTabella == position.nrTabella && p.nrLista == position.nrLista
+            && p.nrRiga == position.nrRiga && p.nrColonna == position.nrColonna
+            && p.sourceRequest == position.sourceRequest && p.riservato == 0;
+    };
+    TipoRiga line;
+    line.CampoDatiSet(1, QStringLiteral("a"));
+    line.SetPosizioneOrigine(position);
+    QVERIFY(same(line.posizioneOrigine()));
+    QCOMPARE(line.nrUnicoOrigine(), 0);
+    QVERIFY(line.hashOrigine().isEmpty());
+    QVERIFY(line.testo().isEmpty());
+
+    const TipoRiga copy = line;
+    TipoRiga assigned;
+    assigned.SetTesto(QStringLiteral("before"));
+    assigned = line;
+    TipoRiga taken;
+    taken.TakeOriginOf(line);
+    for (const TipoRiga* r : std::initializer_list<const TipoRiga*> { &copy, &assigned, &taken }) {
+        QVERIFY(same(r->posizioneOrigine()));
+        QCOMPARE(r->nrUnicoOrigine(), 0);
+        QVERIFY(r->testo().isEmpty());
+    }
+
+    TipoRiga numbered = line;
+    numbered.SetNrUnicoOrigine(7);
+    QVERIFY(same(numbered.posizioneOrigine()));
+    QCOMPARE(numbered.nrUnicoOrigine(), 7);
+    TipoRiga withText = line;
+    withText.SetTesto(QStringLiteral("carried"));
+    QVERIFY(same(withText.posizioneOrigine()));
+    QCOMPARE(withText.testo(), QStringLiteral("carried"));
+    // A position set again on a row holding more keeps the rest.
+    withText.SetPosizioneOrigine(position);
+    numbered.SetPosizioneOrigine(position);
+    QCOMPARE(withText.testo(), QStringLiteral("carried"));
+    QCOMPARE(numbered.nrUnicoOrigine(), 7);
+    TipoRiga digest;
+    digest.SetRigaOrigine(TabDatiPosition(), line);
+    const QString hash = digest.hashOrigine();
+    digest.SetPosizioneOrigine(position);
+    QVERIFY(same(digest.posizioneOrigine()));
+    QCOMPARE(digest.hashOrigine(), hash);
+    QVERIFY(digest.IsRigaOrigineMedesima(line));
+
+    // The writes above changed neither the row nor its copies.
+    QVERIFY(same(line.posizioneOrigine()));
+    QVERIFY(same(copy.posizioneOrigine()));
+    QCOMPARE(line.nrUnicoOrigine(), 0);
+    QVERIFY(line.testo().isEmpty());
+
+    TipoRiga cleared = line;
+    cleared.clearData();
+    QCOMPARE(cleared.posizioneOrigine().nrRiga, -1);
+    QCOMPARE(cleared.posizioneOrigine().nrTabella, 0);
+    QVERIFY(same(line.posizioneOrigine()));
 }
 
 void TipoRigaTest::writesToACopyLeaveTheRowAsItWas_data()
