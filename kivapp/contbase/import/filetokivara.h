@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "system/jsonfigures.h"
+
 class CartellaAppDes;
 class ColonnaList;
 class KDTabDati;
@@ -68,6 +70,11 @@ private:
     void reportDroppedColumns(int count, QStringList names = QStringList()) const;
 
     QString currentFile;
+    // The figures of the numbers of the JSON being read that a double does
+    // not hold, and the path above the value being walked (JSON: the array's
+    // member and the element's index); empty outside a read.
+    JsonFigures jsonFigures;
+    QStringList figurePath;
     // JSON: the columns by XML name, and the names left without a field
     // number, with their paths as the file writes them in file order.
     QHash<QString, int> jsonNcds;

@@ -35,6 +35,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -88,11 +89,21 @@ void setTypeByName(TipoColonna& column, const QString& name, bool withNumber)
     }
 }
 
-QString cellText(const QJsonValue& value)
+// A number is its figure when a double does not hold it as written; else,
+// as six decimals give it unless it has more ("0.1234567" stays whole).
+QString cellText(const QJsonValue& value, const QString& figure)
 {
     switch (value.type()) {
-    case QJsonValue::Double:
+    case QJsonValue::Double: {
+        if (!figure.isEmpty())
+            return figure;
+        const QString shortest
+            = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+        const int point = shortest.indexOf(QLatin1Char('.'));
+        if (point >= 0 && shortest.size() - point - 1 > 6)
+            return shortest;
         return CDecimal(value.toDouble()).GetAsQString();
+    }
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QJsonValue::String:
@@ -102,11 +113,14 @@ QString cellText(const QJsonValue& value)
     }
 }
 
-// A column limit as the figure the file writes: the shortest text that
-// reads back as the same number, in plain notation ("1e20" is
-// 100000000000000000000, "0.1" stays 0.1).
-QString limitText(double value)
+// A column limit as the figure the file writes: its figure when a double
+// does not hold it, else the shortest text that reads back as the same
+// number, in plain notation ("1e20" is 100000000000000000000, "0.1" stays
+// 0.1).
+QString limitText(double value, const QString& written)
 {
+    if (!written.isEmpty())
+        return written;
     const QString shortest = QString::number(value, 'g', QLocale::FloatingPointShortest);
     const int e = shortest.indexOf(QLatin1Char('e'));
     const QString mantissa = e < 0 ? shortest : shortest.left(e);
@@ -182,12 +196,14 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
     columnNcds.clear();
     namesDropped = 0;
     QJsonObject pending;
+    // The figures are those of the line being read.
+    const auto forget = qScopeGuard([this] { jsonFigures = JsonFigures(); });
 
     WaitToolAccess progress(lines.size());
     for (const QString& line : qAsConst(lines)) {
         progress.Step();
         if (line.startsWith(QLatin1Char('{')) && line.endsWith(QLatin1Char('}'))) {
-            QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+            QJsonObject object = JsonFigures::Parse(line.toUtf8(), nullptr, jsonFigures).object();
             if (object.contains(QStringLiteral("table"))) {
                 const QString name = object.value(QStringLiteral("table")).toString();
                 if (sectionsSeen.isEmpty() && table) {
@@ -267,14 +283,15 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
             sectionsSeen << SezData;
         if (!table)
             continue;
-        QJsonArray values = QJsonDocument::fromJson(line.toUtf8()).array();
+        QJsonArray values = JsonFigures::Parse(line.toUtf8(), nullptr, jsonFigures).array();
         const int expected = columnNcds.isEmpty() ? table->GetVisteList().GetListaCampi().length()
                                                   : columnNcds.size();
         if (values.size() != expected)
             continue;
         TipoRiga row;
         for (int j = 0; j < values.size() && j < columnNcds.size(); ++j) {
-            const QString text = cellText(values.at(j));
+            const QString text = cellText(values.at(j),
+                jsonFigures.IsEmpty() ? QString() : jsonFigures.Figure({ QString::number(j) }));
             if (!text.isEmpty() && columnNcds.at(j) > 0)
                 row.CampoDatiSet(columnNcds.at(j), text);
         }
@@ -320,8 +337,9 @@ void FileToKivara::FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaLis
     const QJsonValue list = line.value(QStringLiteral("columns"));
     if (!list.isArray())
         return;
-    for (const QJsonValue& entry : list.toArray()) {
-        const QJsonObject description = entry.toObject();
+    const QJsonArray entries = list.toArray();
+    for (int k = 0; k < entries.size(); ++k) {
+        const QJsonObject description = entries.at(k).toObject();
         const QString name = description.value(QStringLiteral("name")).toString();
         int ncd = 0;
         if (name.isEmpty() || !columns.NomeCampoXMLGetNcd(name, ncd, true))
@@ -340,12 +358,16 @@ void FileToKivara::FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaLis
             const QJsonValue scale = type.value(QStringLiteral("scale"));
             if (scale.isDouble())
                 def.arrotonda.setDecimals(int(scale.toDouble()));
+            const auto figure = [this, k](const QString& key) {
+                return jsonFigures.Figure({ QStringLiteral("columns"), QString::number(k),
+                    QStringLiteral("datatype"), key });
+            };
             const QJsonValue minimum = type.value(QStringLiteral("minimum"));
             if (minimum.isDouble())
-                def.SetValMin(limitText(minimum.toDouble()));
+                def.SetValMin(limitText(minimum.toDouble(), figure(QStringLiteral("minimum"))));
             const QJsonValue maximum = type.value(QStringLiteral("maximum"));
             if (maximum.isDouble())
-                def.SetValMax(limitText(maximum.toDouble()));
+                def.SetValMax(limitText(maximum.toDouble(), figure(QStringLiteral("maximum"))));
             const QJsonValue maxLength = type.value(QStringLiteral("maxLength"));
             if (maxLength.isDouble())
                 def.lunMax = int(maxLength.toDouble());

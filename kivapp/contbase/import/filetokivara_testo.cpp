@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -39,8 +40,8 @@ QStringList sortedKeys(const QJsonObject& object)
     return keys;
 }
 
-// The shortest plain text that reads back as the same number: the digits
-// the file wrote, not six decimals; zero is empty.
+// The shortest plain text that reads back as the same number, for a number
+// a double holds as written: not six decimals; zero is empty.
 QString jsonNumberText(double value)
 {
     if (value == 0 || !qIsFinite(value))
@@ -160,13 +161,19 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     const QByteArray bytes = file.read(TipoFileImporta::MaxFileBytes + 1);
     if (bytes.size() > TipoFileImporta::MaxFileBytes)
         return nullptr;
+    // The figures belong to this file only.
+    const auto forget = qScopeGuard([this] {
+        jsonFigures = JsonFigures();
+        figurePath.clear();
+    });
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument json = JsonFigures::Parse(bytes, &error, jsonFigures);
     if (error.error != QJsonParseError::NoError || json.isNull())
         return nullptr;
 
     QJsonArray array;
     bool found = false;
+    QStringList arrayPath;
     if (json.isArray()) {
         array = json.array();
         found = true;
@@ -175,6 +182,7 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
         for (const QString& key : sortedKeys(top)) {
             if (top.value(key).isArray()) {
                 array = top.value(key).toArray();
+                arrayPath << key;
                 found = true;
                 break;
             }
@@ -196,9 +204,11 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     RigaList rows;
     QStringList path;
     jsonNcds.clear();
-    for (const QJsonValue& element : qAsConst(array)) {
+    for (int k = 0; k < array.size(); ++k) {
+        figurePath = arrayPath;
+        figurePath << QString::number(k);
         TipoRiga row;
-        QJsonValue value = element;
+        QJsonValue value = array.at(k);
         FromJSON_IterateObjectProperties(value, path, columns, row);
         rows.AddRiga(row, true);
     }
@@ -264,12 +274,16 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         jsonNcds.insert(name, ncd);
     }
     QString text;
-    if (value.isBool())
+    if (value.isBool()) {
         text = value.toBool() ? QStringLiteral("1") : QString();
-    else if (value.isDouble())
-        text = jsonNumberText(value.toDouble());
-    else
+    } else if (value.isDouble()) {
+        if (!jsonFigures.IsEmpty())
+            text = jsonFigures.Figure(figurePath + path);
+        if (text.isEmpty())
+            text = jsonNumberText(value.toDouble());
+    } else {
         text = value.toString();
+    }
     if (!text.isEmpty())
         row.CampoDatiSet(ncd, text);
 }

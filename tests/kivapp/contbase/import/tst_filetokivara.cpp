@@ -146,8 +146,8 @@ private slots:
     void txtTriesJsonFirstThenDelimitedText();
     void jsonPathsAndValues();
     void jsonArrayChoiceAndRefusals();
-    void jsonNumbersKeepTheirDigits_data();
-    void jsonNumbersKeepTheirDigits();
+    void numbersKeepTheirFigures_data();
+    void numbersKeepTheirFigures();
     void columnWidthRule();
     void statementWithAnySuffixBecomesCashBook();
     void statementOpenedNamesWhatTheImportNames_data();
@@ -269,31 +269,70 @@ void FileToKivaraTest::jsonPathsAndValues()
     QCOMPARE(cells(table), QStringLiteral("2.5|Lugano|1|x|y/|||z|/7||1||"));
 }
 
-void FileToKivaraTest::jsonNumbersKeepTheirDigits_data()
+void FileToKivaraTest::numbersKeepTheirFigures_data()
 {
     QTest::addColumn<QByteArray>("number");
-    QTest::addColumn<QString>("cell");
-    QTest::newRow("eight decimals") << QByteArray("1.23456789") << "1.23456789";
-    QTest::newRow("below a millionth") << QByteArray("1e-7") << "0.0000001";
-    QTest::newRow("negative, exponent") << QByteArray("-1.5e-10") << "-0.00000000015";
-    // As far as a number of the file can hold digits.
-    QTest::newRow("seventeen digits") << QByteArray("12345678.123456789") << "12345678.12345679";
-    QTest::newRow("large") << QByteArray("1e20") << "100000000000000000000";
-    QTest::newRow("whole") << QByteArray("7") << "7";
-    QTest::newRow("negative fraction") << QByteArray("-0.000123") << "-0.000123";
+    QTest::addColumn<QString>("jsonCell");
+    // JCsv rounds a number column to the most decimals its values have, two
+    // at least when there are any.
+    QTest::addColumn<QString>("jcsvCell");
+    QTest::newRow("eight decimals") << QByteArray("1.23456789") << "1.23456789"
+                                    << "1.23456789";
+    QTest::newRow("seven decimals") << QByteArray("0.1234567") << "0.1234567"
+                                    << "0.1234567";
+    QTest::newRow("below a millionth") << QByteArray("1e-7") << "0.0000001"
+                                       << "0.0000001";
+    QTest::newRow("negative, exponent") << QByteArray("-1.5e-10") << "-0.00000000015"
+                                        << "-0.00000000015";
+    QTest::newRow("seventeen digits") << QByteArray("12345678.123456789") << "12345678.123456789"
+                                      << "12345678.123456789";
+    QTest::newRow("19-digit integer") << QByteArray("1234567890123456789") << "1234567890123456789"
+                                      << "1234567890123456789";
+    QTest::newRow("negative 19 digits")
+        << QByteArray("-1234567890123456789") << "-1234567890123456789"
+        << "-1234567890123456789";
+    QTest::newRow("2 to the 60") << QByteArray("1152921504606846976") << "1152921504606846976"
+                                 << "1152921504606846976";
+    QTest::newRow("exponent, many digits")
+        << QByteArray("1.2345678901234567890e5") << "123456.7890123456789"
+        << "123456.7890123456789";
+    QTest::newRow("exponent, whole") << QByteArray("1.50E2") << "150"
+                                     << "150";
+    QTest::newRow("large") << QByteArray("1e20") << "100000000000000000000"
+                           << "100000000000000000000";
+    QTest::newRow("held by a double") << QByteArray("2.5") << "2.5"
+                                      << "2.50";
+    QTest::newRow("whole") << QByteArray("7") << "7"
+                           << "7";
+    QTest::newRow("negative fraction") << QByteArray("-0.000123") << "-0.000123"
+                                       << "-0.000123";
+    QTest::newRow("zero") << QByteArray("0") << ""
+                          << "";
+    QTest::newRow("negative zero") << QByteArray("-0.0") << ""
+                                   << "";
 }
 
-// A number is stored with the digits written, not cut to six decimals.
-void FileToKivaraTest::jsonNumbersKeepTheirDigits()
+// A number is stored with the figure written, not the nearest double's nor
+// six decimals, by the JSON and the JCsv reader.
+void FileToKivaraTest::numbersKeepTheirFigures()
 {
     QFETCH(QByteArray, number);
-    QFETCH(QString, cell);
+    QFETCH(QString, jsonCell);
+    QFETCH(QString, jcsvCell);
     ManagerFixture f;
-    const QString path = f.doc(QStringLiteral("numbers.json"));
-    QVERIFY(writeFile(path, "[{\"n\":" + number + "}]"));
-    Opened o(f, openThroughManager(f, path));
-    QVERIFY(o.table());
-    QCOMPARE(cells(o.table()), cell);
+    const QString json = f.doc(QStringLiteral("numbers.json"));
+    QVERIFY(writeFile(json, "{\"rows\":[{\"n\":" + number + ",\"t\":\"x\"}]}"));
+    Opened fromJson(f, openThroughManager(f, json));
+    QVERIFY(fromJson.table());
+    QCOMPARE(types(fromJson.table()->GetVisteList().GetVista(0)), QStringLiteral("2|0"));
+    QCOMPARE(cells(fromJson.table()), jsonCell + QStringLiteral("|x"));
+
+    const QString jcsv = f.doc(QStringLiteral("numbers.jcsv"));
+    QVERIFY(writeFile(jcsv, "{\"column-names\":[\"T\",\"N\"]}\r\n[\"x\"," + number + "]\r\n"));
+    Opened fromJcsv(f, openThroughManager(f, jcsv));
+    QVERIFY(fromJcsv.table());
+    QCOMPARE(types(fromJcsv.table()->GetVisteList().GetVista(0)), QStringLiteral("0|2"));
+    QCOMPARE(cells(fromJcsv.table()), QStringLiteral("x|") + jcsvCell);
 }
 
 void FileToKivaraTest::jsonArrayChoiceAndRefusals()
@@ -628,6 +667,10 @@ void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten_data()
                               << "-2.5";
     QTest::newRow("zero") << "0"
                           << "0";
+    QTest::newRow("19 digits") << "1234567890123456789"
+                               << "1234567890123456789";
+    QTest::newRow("17 significant digits") << "-12345678.123456789"
+                                           << "-12345678.123456789";
 }
 
 void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten()
@@ -856,6 +899,15 @@ void FileToKivaraTest::badInputLeavesNoDocument_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("opens");
     QTest::newRow("invalid json") << "bad.json" << QByteArray("[{\"a\":1,}") << false;
+    // A figure longer than any a book keeps, or one no double reaches.
+    QTest::newRow("json digit run") << "run.json"
+                                    << "[{\"a\":0." + QByteArray(2000, '1') + "}]" << false;
+    QTest::newRow("json huge exponent")
+        << "exp.json" << QByteArray("[{\"a\":1e999999999}]") << false;
+    QTest::newRow("jcsv digit run")
+        << "run.jcsv"
+        << "{\"column-names\":[\"A\"]}\n[0." + QByteArray(2000, '1') + "]\n[1e999999999]\n"
+        << true;
     QTest::newRow("deep json") << "deep.json" << QByteArray(1000, '[') + QByteArray(1000, ']')
                                << true;
     QTest::newRow("empty csv") << "empty.csv" << QByteArray() << false;

@@ -1,0 +1,311 @@
+#include "system/jsonfigures.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QVector>
+
+namespace {
+
+// Longer than any figure a book keeps; a run of digits beyond it is hostile.
+constexpr qint64 MaxFigureLength = 1000;
+// Past this an exponent only makes the figure longer than the limit.
+constexpr qint64 ExponentCap = 1000000000000LL;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The plain form of a decimal number text: no exponent, sign kept, leading
+// and trailing zeros that change nothing dropped, zero as "0". False, with
+// nothing built, when it would be longer than MaxFigureLength.
+bool plainForm(const char* s, int n, QByteArray& out)
+{
+    int i = 0;
+    bool negative = false;
+    if (i < n && (s[i] == '-' || s[i] == '+')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    // The value is 0.digits times ten to the power point.
+    QByteArray digits;
+    qint64 point = 0;
+    bool fraction = false;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            fraction = true;
+        } else if (!isDigit(c)) {
+            break;
+        } else if (digits.isEmpty() && c == '0') {
+            if (fraction)
+                --point;
+        } else {
+            digits += c;
+            if (!fraction)
+                ++point;
+        }
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool below = false;
+        if (i < n && (s[i] == '-' || s[i] == '+')) {
+            below = s[i] == '-';
+            ++i;
+        }
+        qint64 exponent = 0;
+        for (; i < n && isDigit(s[i]); ++i)
+            exponent = qMin(exponent * 10 + (s[i] - '0'), ExponentCap);
+        point += below ? -exponent : exponent;
+    }
+    int size = digits.size();
+    while (size > 0 && digits.at(size - 1) == '0')
+        --size;
+    digits.truncate(size);
+    if (digits.isEmpty()) {
+        out = QByteArrayLiteral("0");
+        return true;
+    }
+    const qint64 length = (point >= size      ? point
+                                  : point > 0 ? size + 1
+                                              : 2 - point + size)
+        + (negative ? 1 : 0);
+    if (length > MaxFigureLength)
+        return false;
+    out.clear();
+    out.reserve(int(length));
+    if (negative)
+        out += '-';
+    if (point >= size) {
+        out += digits;
+        out += QByteArray(int(point - size), '0');
+    } else if (point > 0) {
+        out += digits.left(int(point));
+        out += '.';
+        out += digits.mid(int(point));
+    } else {
+        out += "0.";
+        out += QByteArray(int(-point), '0');
+        out += digits;
+    }
+    return true;
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The text of a JSON string between its quotes, escapes resolved as Qt's
+// parser resolves them, so that a key found here matches the parsed one.
+QString decodedString(const char* s, int begin, int end)
+{
+    QString out;
+    int run = begin;
+    int i = begin;
+    while (i < end) {
+        if (s[i] != '\\') {
+            ++i;
+            continue;
+        }
+        out += QString::fromUtf8(s + run, i - run);
+        if (i + 1 >= end)
+            return out;
+        const char c = s[i + 1];
+        i += 2;
+        switch (c) {
+        case 'b':
+            out += QLatin1Char('\b');
+            break;
+        case 'f':
+            out += QLatin1Char('\f');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'u': {
+            ushort unit = 0;
+            int k = 0;
+            for (; k < 4 && i + k < end && hexValue(s[i + k]) >= 0; ++k)
+                unit = ushort(unit * 16 + hexValue(s[i + k]));
+            i += k;
+            out += QChar(unit);
+            break;
+        }
+        default:
+            out += QLatin1Char(c);
+            break;
+        }
+        run = i;
+    }
+    out += QString::fromUtf8(s + run, end - run);
+    return out;
+}
+
+struct Frame
+{
+    bool object = false;
+    bool expectKey = false;
+    int index = 0;
+    int keyBegin = 0;
+    int keyEnd = 0;
+};
+
+} // namespace
+
+QJsonDocument JsonFigures::Parse(
+    const QByteArray& json, QJsonParseError* error, JsonFigures& figures)
+{
+    figures.figures.clear();
+    QJsonParseError parsed;
+    QJsonDocument document = QJsonDocument::fromJson(json, &parsed);
+    if (parsed.error == QJsonParseError::NoError)
+        figures.scan(json, &parsed);
+    if (parsed.error != QJsonParseError::NoError) {
+        figures.figures.clear();
+        document = QJsonDocument();
+    }
+    if (error)
+        *error = parsed;
+    return document;
+}
+
+// One pass over a text Qt has read, following its objects and arrays so that
+// each number is known by its path. Of duplicate keys the last one counts,
+// as in Qt's parse.
+void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
+{
+    const char* s = json.constData();
+    const int n = json.size();
+    QVector<Frame> stack;
+    int i = 0;
+    while (i < n) {
+        const char c = s[i];
+        if (c == '{' || c == '[') {
+            Frame frame;
+            frame.object = c == '{';
+            frame.expectKey = frame.object;
+            stack.append(frame);
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!stack.isEmpty())
+                stack.removeLast();
+            ++i;
+        } else if (c == ',') {
+            if (!stack.isEmpty()) {
+                Frame& frame = stack.last();
+                if (frame.object)
+                    frame.expectKey = true;
+                else
+                    ++frame.index;
+            }
+            ++i;
+        } else if (c == '"') {
+            int j = i + 1;
+            while (j < n && s[j] != '"')
+                j += s[j] == '\\' ? 2 : 1;
+            j = qMin(j, n);
+            if (!stack.isEmpty() && stack.last().expectKey) {
+                Frame& frame = stack.last();
+                frame.keyBegin = i + 1;
+                frame.keyEnd = j;
+                frame.expectKey = false;
+            }
+            i = j + 1;
+        } else if (c == '-' || isDigit(c)) {
+            int j = i;
+            int digits = 0;
+            bool exponent = false;
+            for (; j < n; ++j) {
+                const char d = s[j];
+                if (isDigit(d))
+                    ++digits;
+                else if (d == 'e' || d == 'E')
+                    exponent = true;
+                else if (d != '-' && d != '+' && d != '.')
+                    break;
+            }
+            // Up to fifteen digits without an exponent a double always gives
+            // the figure back.
+            if (exponent || digits > 15) {
+                QByteArray written;
+                if (!plainForm(s + i, j - i, written)) {
+                    error->error = QJsonParseError::IllegalNumber;
+                    error->offset = i;
+                    return;
+                }
+                const double value = QByteArray::fromRawData(s + i, j - i).toDouble();
+                const QByteArray shortest
+                    = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+                QByteArray read;
+                plainForm(shortest.constData(), shortest.size(), read);
+                if (read != written) {
+                    QStringList path;
+                    for (const Frame& frame : qAsConst(stack))
+                        path << (frame.object ? decodedString(s, frame.keyBegin, frame.keyEnd)
+                                              : QString::number(frame.index));
+                    figures.insert(path, QString::fromLatin1(written));
+                }
+            }
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+}
+
+QString JsonFigures::Figure(const QStringList& path) const
+{
+    return figures.value(path);
+}
+
+QJsonValue JsonFigures::WithFiguresAsText(const QJsonValue& value) const
+{
+    if (figures.isEmpty())
+        return value;
+    QStringList path;
+    return replaced(value, path);
+}
+
+QJsonValue JsonFigures::replaced(const QJsonValue& value, QStringList& path) const
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        QJsonArray out;
+        for (int k = 0; k < array.size(); ++k) {
+            path << QString::number(k);
+            out.append(replaced(array.at(k), path));
+            path.removeLast();
+        }
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            path << it.key();
+            it.value() = replaced(it.value(), path);
+            path.removeLast();
+        }
+        return object;
+    }
+    if (value.isDouble()) {
+        const QString figure = figures.value(path);
+        if (!figure.isEmpty())
+            return figure;
+    }
+    return value;
+}
