@@ -6,6 +6,7 @@
 #include "kivapp/invoices/invoicemarkup.h"
 #include "kivapp/invoices/jsoninvoice.h"
 #include "system/cdate.h"
+#include "system/jsonfigures.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -175,14 +176,16 @@ QJsonObject JournalInvoices::ConvertStringToJson(const QString& text)
     if (text.isEmpty())
         return QJsonObject();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    JsonFigures figures;
+    const QJsonDocument document = JsonFigures::Parse(text.toUtf8(), &error, figures);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         // A valid document that is no object gets the parser's own text too
         // ("no error occurred").
         errors.append(TipoMessaggio(error.errorString(), QString(), nullptr, nullptr, -1, 0));
         return QJsonObject();
     }
-    return document.object();
+    // Numbers as the number texts they write (the invoice's own form).
+    return figures.WithFiguresAsText(document.object()).toObject();
 }
 
 QString JournalInvoices::ConvertJsonToString(const QJsonObject& object)

@@ -3,8 +3,10 @@
 #include "kivapp/invoices/jsondiscount.h"
 #include "kivapp/invoices/jsoninvoiceaddress.h"
 #include "kivapp/invoices/jsoninvoiceitem.h"
+#include "system/jsonfigures.h"
 
 #include <QJsonParseError>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -54,7 +56,8 @@ bool JSonInvoice::Parse(const QByteArray& json)
     m_errors = QJsonArray();
     m_invalidNumbers.clear();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    JsonFigures figures;
+    const QJsonDocument document = JsonFigures::Parse(json, &error, figures);
     if (error.error != QJsonParseError::NoError) {
         m_object = QJsonObject();
         const QString text = QString::fromUtf8(json);
@@ -76,7 +79,9 @@ bool JSonInvoice::Parse(const QByteArray& json)
             QStringLiteral("json is not an object, line 1, column 1")));
         return false;
     }
-    m_object = document.object();
+    // A number is read as the number text it writes: the figure, not the
+    // double's nearest one.
+    m_object = figures.WithFiguresAsText(document.object()).toObject();
     InitInvoiceContext();
     m_object.insert(QLatin1String(LABEL_VERSION), QLatin1String(VERSION));
     m_object.insert(QLatin1String(LABEL_TYPE), QLatin1String(TYPE_INVOICE));
@@ -249,8 +254,12 @@ CDecimal JSonInvoice::ReadNumber(const QJsonValue& value, bool* invalid)
     if (value.isString()) {
         text = value.toString();
     } else if (value.isDouble()) {
-        // Written by hand or by another program; read by its value.
-        text = QString::number(value.toDouble(), 'g', 15);
+        // Written by hand or by another program; read by its value, in as
+        // many digits as give the same number back.
+        const double number = value.toDouble();
+        text = QString::number(number, 'g', 15);
+        if (text.toDouble() != number)
+            text = QString::number(number, 'g', QLocale::FloatingPointShortest);
     } else {
         return CDecimal();
     }

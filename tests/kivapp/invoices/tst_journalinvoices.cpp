@@ -94,6 +94,7 @@ private slots:
     void printedMark();
     void suppliersJournal();
     void badJsonInRows();
+    void rowNumbersKeepTheirFigures();
     void booksWithoutTables();
     void unreadableNumberCountsAsZeroWithoutAMessage();
 };
@@ -688,6 +689,33 @@ void JournalInvoicesTest::badJsonInRows()
     QVERIFY(journal.GetInvoiceLineItems("", "1").isEmpty());
     QVERIFY(journal.GetInfoSupplier().isEmpty());
     QCOMPARE(journal.GetInfoCustomer("", "").size(), 0);
+}
+
+// A number in a row's object is read as the figure it writes, as a number
+// text: no double's nearest digits.
+void JournalInvoicesTest::rowNumbersKeepTheirFigures()
+{
+    InvoiceBooks b;
+    QVERIFY(b.valido());
+    JournalInvoices journal(b.cartella.get());
+    TipoRiga row;
+    row.CampoDatiSet(IC::CD_REFCOUNTERPARTY, QStringLiteral("1100"));
+    row.CampoDatiSet(IC::CD_REFINVOICE, QStringLiteral("1"));
+    row.CampoDatiSet(IC::CD_OBJECTTYPE, QStringLiteral("InvoiceLineItem"));
+    row.CampoDatiSet(IC::CD_JSONDATA,
+        QStringLiteral(
+            R"({"InvoiceLineItem":{"quantity":1234567890123456789,)"
+            R"("unit_price":{"amount_vat_exclusive":-12345678.123456789},"index":2.5}})"));
+    journal.rows.AddRiga(row, true);
+    const QJsonArray items = journal.GetInvoiceLineItems("1100", "1");
+    QCOMPARE(items.size(), 1);
+    const QJsonObject item = items.at(0).toObject();
+    QCOMPARE(item.value("quantity").toString(), QStringLiteral("1234567890123456789"));
+    QCOMPARE(item.value("unit_price").toObject().value("amount_vat_exclusive").toString(),
+        QStringLiteral("-12345678.123456789"));
+    // A number a double holds stays a number.
+    QCOMPARE(item.value("index").toDouble(), 2.5);
+    QVERIFY(!journal.Errori());
 }
 
 void JournalInvoicesTest::booksWithoutTables()

@@ -49,6 +49,8 @@ private slots:
     void gettersOfAbsentKeys();
     void unreadableNumbersAreNoNumber_data();
     void unreadableNumbersAreNoNumber();
+    void numbersKeepTheirFigures_data();
+    void numbersKeepTheirFigures();
     void customerDescription();
     void documentInfoSetters();
     void itemSetters();
@@ -501,6 +503,47 @@ void JSonInvoiceTest::unreadableNumbersAreNoNumber()
     QCOMPARE(value.GetAsQString(), QString());
     if (getter == 3 || getter == 4)
         QVERIFY(invoice.HasDiscount());
+}
+
+void JSonInvoiceTest::numbersKeepTheirFigures_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("figure");
+    // Kept as a number text when no double holds it.
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("19-digit integer") << "1234567890123456789"
+                                      << "1234567890123456789" << true;
+    QTest::newRow("17 significant digits") << "-12345678.123456789"
+                                           << "-12345678.123456789" << true;
+    // A double holds it, fifteen digits do not.
+    QTest::newRow("16 digits") << "1234567.891234567"
+                               << "1234567.891234567" << false;
+    QTest::newRow("exponent") << "1.50E2"
+                              << "150" << false;
+    QTest::newRow("held by a double") << "2.5"
+                                      << "2.5" << false;
+    QTest::newRow("zero") << "0"
+                          << "" << false;
+}
+
+// An amount written as a JSON number reads as the figure it writes, at the
+// top and inside the items, and is given back as the invoice's number text.
+void JSonInvoiceTest::numbersKeepTheirFigures()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, figure);
+    QFETCH(bool, asText);
+    const JSonInvoice invoice(QStringLiteral(
+        R"({"billing_info":{"total_to_pay":%1},"items":[{"unit_price":{"vat_rate":%1}}]})")
+                                  .arg(number));
+    QVERIFY(!invoice.Error());
+    QCOMPARE(invoice.GetInvoiceAmountToPay().GetAsQString(), figure);
+    const JsonInvoiceItem item(
+        invoice.getJsonObject().value("items").toArray().at(0).toObject(), &invoice.context());
+    QCOMPARE(item.GetVatRate().GetAsQString(), figure);
+    QCOMPARE(invoice.toJsonString(QJsonDocument::Compact)
+                 .contains(QStringLiteral("\"total_to_pay\":\"%1\"").arg(figure)),
+        asText);
 }
 
 void JSonInvoiceTest::customerDescription()
