@@ -748,9 +748,79 @@ const char kNativeStepsScript[] = R"js((function () {
     var split = String.prototype.split;
     var textIndexOf = String.prototype.indexOf;
     var textSlice = String.prototype.slice;
-    defineOn(String.prototype, "split", function splitInPieces(separator, limit) {
+    // The engine's split by a regular expression keeps a place on its own
+    // stack for each separator found until it returns, and the stack's end
+    // is checked only at calls of script functions: some 550 000 separators
+    // (fewer, deeper in calls) ran past the end and ended the program. Each
+    // separator is found here by the engine's exec from where the engine's
+    // split looks for it, and the parts made as the engine makes them: the
+    // search goes on one character after an empty separator, a part of its
+    // own for each group, the limit seen after each part (a group's parts
+    // end only the group's turn). A group that took no part of the text
+    // gives an empty text, as the engine gives where it reads no stale
+    // offsets. The separator's lastIndex, exec and flags properties are not
+    // read, as the engine reads none.
+    var regExp = RegExp;
+    var exec = regExp.prototype.exec;
+    function flagOf(name) {
+        var get = Object.getOwnPropertyDescriptor(regExp.prototype, name).get;
+        return function (separator) { return get.call(separator); };
+    }
+    var isGlobal = flagOf("global");
+    var ignoresCase = flagOf("ignoreCase");
+    var isMultiline = flagOf("multiline");
+    var isSticky = flagOf("sticky");
+    var isUnicode = flagOf("unicode");
+    var sourceOf = flagOf("source");
+    // A regular expression as the engine's split tells one: not its
+    // prototype, nor an object that inherits from it.
+    function isRegExp(value) {
+        if ((typeof value !== "object" && typeof value !== "function") || value === null)
+            return false;
+        try {
+            return typeof isGlobal(value) === "boolean";
+        } catch (e) {
+            return false;
+        }
+    }
+    function splitByRegExp(text, separator, most) {
+        if (most === 0)
+            return [];
+        // The engine splits by an empty pattern as by an empty text; its
+        // source reads as that of (?:), which splits otherwise.
+        if (sourceOf(separator) === "(?:)" && split.call("ab", separator).length === 2)
+            return splitInPieces.call(text, "", most);
+        var finder = new regExp(separator, "g" + (ignoresCase(separator) ? "i" : "")
+            + (isMultiline(separator) ? "m" : "") + (isSticky(separator) ? "y" : "")
+            + (isUnicode(separator) ? "u" : ""));
+        var parts = [];
+        var at = 0;
+        for (;;) {
+            finder.lastIndex = at;
+            var found = exec.call(finder, text);
+            if (found === null)
+                break;
+            parts.push(textSlice.call(text, at, found.index));
+            at = Math.max(at + 1, found.index + found[0].length);
+            if (parts.length >= most)
+                return parts;
+            for (var group = 1; group < found.length; ++group) {
+                parts.push(found[group] === undefined ? "" : found[group]);
+                if (parts.length >= most)
+                    break;
+            }
+        }
+        if (parts.length < most)
+            parts.push(textSlice.call(text, at));
+        return parts;
+    }
+    function splitInPieces(separator, limit) {
         "use strict";
         var text = this;
+        if (text !== null && text !== undefined && isRegExp(separator)) {
+            return splitByRegExp(`${text}`, separator,
+                limit === undefined ? 4294967295 : limit >>> 0);
+        }
         if (typeof text !== "string" || text.length <= piece || typeof separator !== "string")
             return split.apply(this, arguments);
         var most = limit === undefined ? 4294967295 : limit >>> 0;
@@ -777,7 +847,8 @@ const char kNativeStepsScript[] = R"js((function () {
         if (parts.length > most)
             parts.length = most;
         return parts;
-    });
+    }
+    defineOn(String.prototype, "split", splitInPieces);
     // Array.from of a long array, or array-like object, read as the engine
     // reads it (by its indices), a piece at a time: the engine's own walks
     // every index of a long sparse one.

@@ -66,6 +66,9 @@ private slots:
     void aTextTooDeepForItsChecksIsNotRun_data();
     void aTextTooDeepForItsChecksIsNotRun();
     void sparseCutsAndJoinsGiveTheEnginesResults();
+    void aRegExpSplitGivesTheEnginesParts_data();
+    void aRegExpSplitGivesTheEnginesParts();
+    void aRegExpSplitIntoManyPartsEnds();
     void theGuardCountsOnlyTheScriptsOwnTime_data();
     void theGuardCountsOnlyTheScriptsOwnTime();
 };
@@ -448,6 +451,123 @@ void JsEngineHookTest::sparseCutsAndJoinsGiveTheEnginesResults()
     QVERIFY(JsEngineHook::Install(engine));
     QCOMPARE(engine.evaluate(code).toString().split(QLatin1Char(';')),
         expected.split(QLatin1Char(';')));
+}
+
+void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts_data()
+{
+    QTest::addColumn<QString>("split");
+    // Empty for the engine's own parts.
+    QTest::addColumn<QString>("parts");
+    const QStringList engines = {
+        "'a,b,,c'.split(/,/)",
+        "'a,b,,c'.split(/,/g)",
+        "'a,b,,c'.split(/,/y)",
+        "',,a,b'.split(/,/gy)",
+        "'aXbxc'.split(/x/i)",
+        "' x  y '.split(/\\s+/)",
+        // Empty separators: the search goes on one character further.
+        "'abc'.split(/x*/)",
+        "'abc'.split(/(?:)/)",
+        "'abc'.split(new RegExp(''))",
+        "'abc'.split(new RegExp('', 'y'), 2)",
+        "''.split(/,/)",
+        "''.split(/(?:)/)",
+        "''.split(new RegExp(''))",
+        "'ab'.split(/x*/)",
+        "'aaa'.split(/a*?/)",
+        "'aaaa'.split(/a*/y)",
+        "'abc'.split(/b|/)",
+        "'abc'.split(/\\b/)",
+        "'test'.split(/(?=s)/)",
+        "'test'.split(/(?!s)/)",
+        "'a\\nb\\nc'.split(/^/m)",
+        "'a\\nb'.split(/$/m)",
+        "'abc'.split(/$/)",
+        "'abc'.split(/^/)",
+        // Groups, and the limit seen after each part.
+        "'a1b22c'.split(/(\\d)(\\d)?/)",
+        "'a1b22c'.split(/(\\d)(\\d)?/, 2)",
+        "'a1b22c'.split(/(\\d)(\\d)?/, 3)",
+        "'a1b22c'.split(/(\\d)(\\d)?/, 0)",
+        "'a,b,c'.split(/(,)/, 2)",
+        "'a,b,c'.split(/(,)/, 4)",
+        "'xAy'.split(/(A)(B)?/)",
+        "'a,b'.split(/,/, -1)",
+        "'a,b,c'.split(/,/, 1.9)",
+        "'a,b,c'.split(/,/, '2')",
+        "'a,b,c'.split(/,/, null)",
+        "'a,b'.split(/,/, 4294967297)",
+        // Surrogate pairs, split inside with and without the unicode flag.
+        "'\\ud83d\\ude00\\ud83d\\ude01'.split(/(?:)/u)",
+        "'\\ud83d\\ude00\\ud83d\\ude01'.split(/./u)",
+        "'\\ud83d\\ude00\\ud83d\\ude01'.split(/./)",
+        "'\\ud83d\\ude00\\ud83d\\ude01'.split(/\\ude00/u)",
+        "'\\ud83d\\ude00\\ud83d\\ude01'.split(/\\ude00/)",
+        "'a\\ud83d\\ude00b'.split(/\\ud83d/)",
+        "'a\\ud83d\\ude00b\\ud83d\\ude00'.split(/\\u{1F600}/u)",
+        // What is split, and what the engine leaves unread.
+        "String.prototype.split.call(12345, /3/)",
+        "new String('a,b').split(/,/)",
+        "String.prototype.split.call({ toString: function () { return 'p;q'; } }, /;/)",
+        "(function () { var r = /,/; r.lastIndex = 3; r.exec = function () { throw 1; };\n"
+        "  Object.defineProperty(r, 'flags', { get: function () { throw 2; } });\n"
+        "  return 'a,b'.split(r).concat(r.lastIndex); })()",
+        "(function () { var log = []; String.prototype.split.call({ toString: function () {\n"
+        "  log.push('text'); return 'a'; } }, /,/,\n"
+        "  { valueOf: function () { log.push('limit'); } });\n"
+        "  return log; })()",
+        "'a(?:)b'.split(RegExp.prototype)",
+        "(function () { try { return String.prototype.split.call(null, /,/); }\n"
+        "  catch (e) { return [e.name]; } })()",
+        "(function () { try { return 'a'.split(Object.create(RegExp.prototype)); }\n"
+        "  catch (e) { return [e.name]; } })()",
+    };
+    for (const QString& split : engines)
+        QTest::newRow(qPrintable(split.left(60))) << split << QString();
+    // A group that took no part of the text gave a part of the text read
+    // from stale offsets (the whole text, or its start).
+    QTest::newRow("an unmatched group") << "'xAy'.split(/(B)?A/)"
+                                        << "3:x||y";
+    QTest::newRow("alternative groups") << "'abab'.split(/(a)|(b)/)"
+                                        << "13:|a||||b||a||||b|";
+    QTest::newRow("tags") << "'A<B>b</B>'.split(/<(\\/)?([^<>]+)>/)"
+                          << "7:A||B|b|/|B|";
+}
+
+// The engine's split by a regular expression is done by the checked one,
+// which gives its parts.
+void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts()
+{
+    QFETCH(QString, split);
+    QFETCH(QString, parts);
+    const QString code = QStringLiteral("(function () { var p = %1;\n"
+                                        "return p.length + ':' + p.join('|'); })()")
+                             .arg(split);
+    if (parts.isEmpty()) {
+        QJSEngine own;
+        parts = own.evaluate(code).toString();
+    }
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QVERIFY(engine.evaluate(QStringLiteral("String.prototype.split.name")).toString()
+        == QLatin1String("splitInPieces"));
+    QCOMPARE(engine.evaluate(code).toString(), parts);
+}
+
+// The engine's own split by a regular expression ended the program past some
+// 550 000 separators.
+void JsEngineHookTest::aRegExpSplitIntoManyPartsEnds()
+{
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    const QString result
+        = engine
+              .evaluate(QStringLiteral("var p = 'a,'.repeat(600000).split(/,/);\n"
+                                       "var q = 'x1y'.repeat(300000).split(/(\\d)/, 500000);\n"
+                                       "[p.length, p[0], p[599999], p[600000] === '', q.length,\n"
+                                       "  q.slice(-3).join('|')].join();"))
+              .toString();
+    QCOMPARE(result, QStringLiteral("600001,a,a,true,500001,yx|1|yx"));
 }
 
 void JsEngineHookTest::theGuardCountsOnlyTheScriptsOwnTime_data()

@@ -600,6 +600,10 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
            "catch (e) {}\n";
     QTest::newRow("Array.from of a sparse array") << false << QString()
                                                   << holes + "Array.from(holes);\n";
+    // The engine's split by a regular expression ended the program past some
+    // 550 000 parts; split here, it reaches the checks.
+    QTest::newRow("a split by a regular expression into millions of parts")
+        << false << QString() << "var parts = 'a,'.repeat(8000000).split(/,/);\n";
 }
 
 // Escape stops a script that would run for a minute, on either engine and
