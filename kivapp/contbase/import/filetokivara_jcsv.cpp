@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -60,6 +61,14 @@ QString tableBaseName(const KivCartella* document)
     const LangModule* language = document ? document->LangCurrent() : nullptr;
     return language ? language->translate("FlexText", "Table", nullptr)
                     : QCoreApplication::translate("FlexText", "Table");
+}
+
+// The whole part of a count the file gives; one past the range of an int
+// is the range's end rather than whatever the conversion would make of it.
+int countOf(const QJsonValue& value)
+{
+    return int(qBound(double(std::numeric_limits<int>::min()), value.toDouble(),
+        double(std::numeric_limits<int>::max())));
 }
 
 void emptyTable(KDTabDati* table)
@@ -357,7 +366,7 @@ void FileToKivara::FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaLis
             TipoDefCampo& def = column.DefCampo();
             const QJsonValue scale = type.value(QStringLiteral("scale"));
             if (scale.isDouble())
-                def.arrotonda.setDecimals(int(scale.toDouble()));
+                def.arrotonda.setDecimals(countOf(scale));
             const auto figure = [this, k](const QString& key) {
                 return jsonFigures.Figure({ QStringLiteral("columns"), QString::number(k),
                     QStringLiteral("datatype"), key });
@@ -370,10 +379,10 @@ void FileToKivara::FromJCsv_SetDataTypeFromColumns(QJsonObject& line, ColonnaLis
                 def.SetValMax(limitText(maximum.toDouble(), figure(QStringLiteral("maximum"))));
             const QJsonValue maxLength = type.value(QStringLiteral("maxLength"));
             if (maxLength.isDouble())
-                def.lunMax = int(maxLength.toDouble());
+                def.lunMax = countOf(maxLength);
             const QJsonValue minLength = type.value(QStringLiteral("minLength"));
             if (minLength.isDouble())
-                def.lunMinControllo = int(minLength.toDouble());
+                def.lunMinControllo = countOf(minLength);
             const QJsonValue format = type.value(QStringLiteral("format"));
             if (format.isString())
                 column.SetFormato(format.toString());

@@ -908,6 +908,14 @@ void FileToKivaraTest::badInputLeavesNoDocument_data()
         << "run.jcsv"
         << "{\"column-names\":[\"A\"]}\n[0." + QByteArray(2000, '1') + "]\n[1e999999999]\n"
         << true;
+    QTest::newRow("jcsv huge column figures")
+        << "scale.jcsv"
+        << QByteArray("{\"column-names\":[\"A\",\"B\"]}\n"
+                      "{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
+                      "\"scale\":1e300,\"maxLength\":-1e300,\"minLength\":1e300}},"
+                      "{\"name\":\"B\",\"datatype\":{\"base\":\"number\",\"scale\":2000000000}}]}\n"
+                      "{\"row-attributes\":{\"styleNumber\":1e300}}\n[1.5,2.5]\n")
+        << true;
     QTest::newRow("deep json") << "deep.json" << QByteArray(1000, '[') + QByteArray(1000, ']')
                                << true;
     QTest::newRow("empty csv") << "empty.csv" << QByteArray() << false;
