@@ -62,14 +62,18 @@ void JsonFiguresTest::numberKeepsItsFigure()
     QCOMPARE(figures.IsEmpty(), figure.isEmpty());
 }
 
-// Keys with escapes, nested arrays, and of a duplicated key the last one, as
-// Qt's parse keeps it.
+// Keys with escapes, strings holding the signs of structure, nested arrays
+// and empty ones, and of a duplicated key the last one, as Qt's parse keeps
+// it.
 void JsonFiguresTest::figuresAreFoundByTheirPath()
 {
-    const QByteArray json = R"({"a\"b":{"x":[1, 2, 12345678.123456789]},)"
-                            R"( "\u00e9t\u00e9" : [[0.5], [1234567890123456789]],)"
-                            R"( "s":"1234567890123456789", "d":11111111111111111111,)"
-                            R"( "d":22222222222222222222})";
+    const QByteArray json
+        = R"({"a\"b":{"x":[1, 2, 12345678.123456789]},)"
+          R"( "\u00e9t\u00e9" : [[0.5], [1234567890123456789]],)"
+          R"( "s":"1234567890123456789", "d":11111111111111111111,)"
+          R"( "d":22222222222222222222,)"
+          "\t\"k\\\\\":\r\n{\"[{,\":\"]},\\\"\", \"e\":[], \"v\":[{}, true, null, "
+          "-33333333333333333333]}}";
     JsonFigures figures;
     QJsonParseError error;
     JsonFigures::Parse(json, &error, figures);
@@ -80,6 +84,7 @@ void JsonFiguresTest::figuresAreFoundByTheirPath()
     QCOMPARE(figures.Figure({ "d" }), QStringLiteral("22222222222222222222"));
     QVERIFY(figures.Figure({ "a\"b", "x", "1" }).isEmpty());
     QVERIFY(figures.Figure({ "s" }).isEmpty());
+    QCOMPARE(figures.Figure({ "k\\", "v", "3" }), QStringLiteral("-33333333333333333333"));
 
     // A new parse forgets the last one's figures.
     JsonFigures::Parse("[1]", &error, figures);
