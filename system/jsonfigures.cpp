@@ -163,6 +163,9 @@ struct Frame
     int index = 0;
     int keyBegin = 0;
     int keyEnd = 0;
+    // The key decoded, once a path through it is asked for.
+    QString key;
+    bool keyDecoded = false;
 };
 
 } // namespace
@@ -223,6 +226,7 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
                 Frame& frame = stack.last();
                 frame.keyBegin = i + 1;
                 frame.keyEnd = j;
+                frame.keyDecoded = false;
                 frame.expectKey = false;
             }
             i = j + 1;
@@ -241,8 +245,9 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
             }
             // Up to fifteen digits without an exponent a double always gives
             // the figure back.
+            bool held = true;
+            QByteArray written;
             if (exponent || digits > 15) {
-                QByteArray written;
                 if (!plainForm(s + i, j - i, written)) {
                     error->error = QJsonParseError::IllegalNumber;
                     error->offset = i;
@@ -253,13 +258,23 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
                     = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
                 QByteArray read;
                 plainForm(shortest.constData(), shortest.size(), read);
-                if (read != written) {
-                    QStringList path;
-                    for (const Frame& frame : qAsConst(stack))
-                        path << (frame.object ? decodedString(s, frame.keyBegin, frame.keyEnd)
-                                              : QString::number(frame.index));
-                    figures.insert(path, QString::fromLatin1(written));
+                held = read == written;
+            }
+            // A number held by its double also takes the place of a figure
+            // met before under the same path (a repeated key).
+            if (!held || !figures.isEmpty()) {
+                QStringList path;
+                for (Frame& frame : stack) {
+                    if (frame.object && !frame.keyDecoded) {
+                        frame.key = decodedString(s, frame.keyBegin, frame.keyEnd);
+                        frame.keyDecoded = true;
+                    }
+                    path << (frame.object ? frame.key : QString::number(frame.index));
                 }
+                if (held)
+                    figures.remove(path);
+                else
+                    figures.insert(path, QString::fromLatin1(written));
             }
             i = j;
         } else {

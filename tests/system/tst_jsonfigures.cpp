@@ -86,6 +86,14 @@ void JsonFiguresTest::figuresAreFoundByTheirPath()
     QVERIFY(figures.Figure({ "s" }).isEmpty());
     QCOMPARE(figures.Figure({ "k\\", "v", "3" }), QStringLiteral("-33333333333333333333"));
 
+    // A repeated key whose last number a double holds has no figure, nor
+    // have the numbers below a repeated key that the last one replaces.
+    JsonFigures::Parse(R"({"d":11111111111111111111, "d":2, "a":[[11111111111111111111]],)"
+                       R"( "a":[[2]], "b":{"c":1.00000000000000000001}, "b":{"c":1}})",
+        &error, figures);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(figures.IsEmpty());
+
     // A new parse forgets the last one's figures.
     JsonFigures::Parse("[1]", &error, figures);
     QVERIFY(figures.IsEmpty());
