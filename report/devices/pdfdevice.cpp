@@ -11,8 +11,16 @@
 #include <QVarLengthArray>
 #include <QtGlobal>
 
+#include <hpdf_consts.h>
+#include <hpdf_gstate.h>
+#include <hpdf_pages.h>
+#include <hpdf_utils.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Report {
 
@@ -153,6 +161,43 @@ private:
     const char* begin = nullptr;
     int count = 0;
 };
+
+} // namespace
+
+struct PdfDevice::ConcatLine
+{
+    std::array<std::uint32_t, 6> bits {};
+    // 0 for an empty slot.
+    std::uint8_t size = 0;
+    // Six numbers of at most 12 characters, their spaces and " cm".
+    char text[91];
+};
+
+namespace {
+
+constexpr int ConcatSlotBits = 10;
+
+// The operator's text as libHaru composes it, its numbers formatted as the
+// library formats them; false where it would not fit the slot.
+bool composeConcat(const HPDF_REAL (&m)[6], char* out, std::uint8_t& size, int room)
+{
+    char buffer[HPDF_TMP_BUF_SIZ];
+    std::memset(buffer, 0, sizeof(buffer));
+    char* const end = buffer + HPDF_TMP_BUF_SIZ - 1;
+    char* p = buffer;
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0)
+            *p++ = ' ';
+        p = HPDF_FToA(p, m[i], end);
+    }
+    HPDF_StrCpy(p, " cm\012", end);
+    const size_t length = std::strlen(buffer);
+    if (length == 0 || length > size_t(room))
+        return false;
+    std::memcpy(out, buffer, length);
+    size = std::uint8_t(length);
+    return true;
+}
 
 } // namespace
 
@@ -571,8 +616,48 @@ void PdfDevice::ConcatTransformation(const QTransform& t)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    HPDF_Page_Concat(page, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
-        HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
+    const HPDF_REAL m[6] = { HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
+        HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()) };
+    concat(page, m);
+}
+
+void PdfDevice::concat(HPDF_Page page, const HPDF_REAL (&m)[6]) const
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION) != HPDF_OK)
+        return;
+    if (concatLines.empty())
+        concatLines.resize(size_t(1) << ConcatSlotBits);
+    std::array<std::uint32_t, 6> bits;
+    std::memcpy(bits.data(), m, sizeof(m));
+    std::uint32_t hash = 0;
+    for (const std::uint32_t b : bits)
+        hash = (hash ^ b) * 0x9E3779B1u;
+    ConcatLine& line = concatLines[hash >> (32 - ConcatSlotBits)];
+    if (line.size == 0 || line.bits != bits) {
+        line.size = 0;
+        if (!composeConcat(m, line.text, line.size, int(sizeof(line.text)))) {
+            HPDF_Page_Concat(page, m[0], m[1], m[2], m[3], m[4], m[5]);
+            return;
+        }
+        line.bits = bits;
+    }
+    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(line.text), line.size)
+        != HPDF_OK) {
+        HPDF_CheckError(page->error);
+        return;
+    }
+    // libHaru's own arithmetic, in single precision and in its order: links
+    // and bookmarks are placed by this matrix.
+    HPDF_TransMatrix& tm = attr->gstate->trans_matrix;
+    const HPDF_TransMatrix was = tm;
+    const HPDF_REAL a = m[0], b = m[1], c = m[2], d = m[3], x = m[4], y = m[5];
+    tm.a = was.a * a + was.b * c;
+    tm.b = was.a * b + was.b * d;
+    tm.c = was.c * a + was.d * c;
+    tm.d = was.c * b + was.d * d;
+    tm.x = was.x + x * was.a + y * was.c;
+    tm.y = was.y + x * was.b + y * was.d;
 }
 
 void PdfDevice::SaveTransformation()

@@ -156,6 +156,12 @@ private:
     void dropFontFileError(const QString& path) const;
     // Lets libHaru refuse the font's size on the current page.
     void refuseSize(const PdfFont& font) const;
+    // libHaru's "cm" operator on the page, its text written again from what
+    // the same six numbers gave before: a long table writes a few hundred
+    // matrices millions of times, each number formatted and copied anew by
+    // the library.
+    void concat(HPDF_Page page, const HPDF_REAL (&m)[6]) const;
+    struct ConcatLine;
 
     HPDF_Doc doc;
     IFileProvider* fileProvider = nullptr;
@@ -180,6 +186,7 @@ private:
     // prepared, and it keeps its moved origin to the end.
     mutable HPDF_Page originMoved = nullptr;
     mutable PdfFontManager fontManager;
+    mutable std::vector<ConcatLine> concatLines;
 };
 
 } // namespace Report

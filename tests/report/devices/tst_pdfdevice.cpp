@@ -8,11 +8,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -114,6 +116,7 @@ private slots:
     void valuesThatAreNoNumberKeepTheFile();
     void deepNestingWarnsBeforeTheLimit();
     void savesAndMovesAreWrittenAtTheCall();
+    void movesAreWrittenAndAppliedAsTheLibraryDoes();
     void imagesFromAFileTakeTheirFormatFromTheSuffix();
     void pendingErrorStopsDrawing();
 };
@@ -514,6 +517,54 @@ void PdfDeviceTest::savesAndMovesAreWrittenAtTheCall()
     const QRegularExpression last(QStringLiteral("^Q\n(?:.*\n)*?8 -10 1 1 re$"),
         QRegularExpression::MultilineOption);
     QVERIFY(content.contains(last));
+}
+
+// A move is written with the text and leaves the matrix that libHaru's own
+// operator gives, also when written again from what an earlier one wrote and
+// after the slots it is kept in were taken by others.
+void PdfDeviceTest::movesAreWrittenAndAppliedAsTheLibraryDoes()
+{
+    QList<QTransform> moves { QTransform::fromTranslate(0, 0), QTransform::fromTranslate(0.5, 0.5),
+        QTransform::fromTranslate(224.57001, -14), QTransform::fromTranslate(-0.0, 1e-7),
+        QTransform::fromTranslate(12345.678, 7.125), QTransform::fromTranslate(1e10, -1e10),
+        QTransform::fromScale(0.75, 0.75), QTransform(0.8, 0.6, -0.6, 0.8, 3.3, 4.4),
+        QTransform(-123456.5, 0.000123, 99999.9, -1, -32768.5, 32767.99999) };
+    QRandomGenerator random(7);
+    for (int i = 0; i < 3000; ++i)
+        moves.append(QTransform::fromTranslate(random.bounded(600.0), -random.bounded(900.0)));
+    // Each again, read from what was kept.
+    moves += moves.mid(0, 40);
+    moves += moves.mid(0, 40);
+    DeviceFixture own;
+    DeviceFixture library;
+    HPDF_Page ownPage = own.device.GetCurrentPage();
+    HPDF_Page libraryPage = library.device.GetCurrentPage();
+    // Both origins moved.
+    own.device.SaveTransformation();
+    library.device.SaveTransformation();
+    const auto both = [&](const QTransform& t) {
+        own.device.ConcatTransformation(t);
+        HPDF_Page_Concat(libraryPage, HPDF_REAL(t.m11()), HPDF_REAL(-t.m12()), HPDF_REAL(-t.m21()),
+            HPDF_REAL(t.m22()), HPDF_REAL(t.dx()), HPDF_REAL(-t.dy()));
+    };
+    int unlike = 0;
+    for (const QTransform& t : moves) {
+        // Each onto a turned and scaled matrix, where single precision rounds.
+        both(QTransform(0.8, 0.6, -0.6, 0.8, 3.3, 4.4));
+        both(t);
+        const HPDF_TransMatrix a = HPDF_Page_GetTransMatrix(ownPage);
+        const HPDF_TransMatrix b = HPDF_Page_GetTransMatrix(libraryPage);
+        if (std::memcmp(&a, &b, sizeof(a)) != 0)
+            ++unlike;
+        own.device.RestoreTrasformation();
+        library.device.RestoreTrasformation();
+        own.device.SaveTransformation();
+        library.device.SaveTransformation();
+    }
+    QCOMPARE(unlike, 0);
+    const QString written = own.Content();
+    QVERIFY(hasOperator(written, QStringLiteral("cm"), { 1, 0, 0, 1, 224.57001, 14 }));
+    QCOMPARE(written, library.Content());
 }
 
 void PdfDeviceTest::imagesFromAFileTakeTheirFormatFromTheSuffix()
