@@ -23,6 +23,75 @@ bool usableSide(double side)
     return std::isfinite(side) && side > 0;
 }
 
+// The node count's walk, paged, with a visitor taken along that sees what a
+// walk of its own would: not the page header and footer unless it is paged
+// too, and nothing inside a node it refuses but that node's leave.
+class CountingWalk : public IDocVisitor
+{
+public:
+    CountingWalk(IDocVisitor* along, const DocumentNode& document)
+        : along(along)
+        , pageParts(along && !along->PagedMedia())
+        , header(document.GetHeader())
+        , footer(document.GetFooter())
+    {
+    }
+
+    bool PagedMedia() override { return true; }
+    void VisitNode(const INode& node) override
+    {
+        counter.VisitNode(node);
+        if (seen())
+            along->VisitNode(node);
+    }
+    bool VisitNodeEnter(const INode& node) override
+    {
+        counter.VisitNodeEnter(node);
+        if (seen()) {
+            if (pageParts && (&node == header || &node == footer))
+                hiddenFrom = depth;
+            else if (!along->VisitNodeEnter(node))
+                refusedFrom = depth;
+        }
+        ++depth;
+        return true;
+    }
+    void VisitNodeLeave(const INode& node) override
+    {
+        --depth;
+        if (hiddenFrom == depth) {
+            hiddenFrom = -1;
+            return;
+        }
+        if (refusedFrom == depth)
+            refusedFrom = -1;
+        if (seen())
+            along->VisitNodeLeave(node);
+    }
+    void VisitNodeText(const INode& node) override
+    {
+        counter.VisitNodeText(node);
+        if (seen())
+            along->VisitNodeText(node);
+    }
+
+    int GetCount() const { return counter.GetCount(); }
+
+private:
+    bool seen() const { return along && hiddenFrom < 0 && refusedFrom < 0; }
+
+    NodeCounter counter;
+    IDocVisitor* along;
+    const bool pageParts;
+    const INode* header;
+    const INode* footer;
+    // The depths of the node whose walk is hidden from the visitor or
+    // refused by it; -1 for none.
+    int depth = 0;
+    int hiddenFrom = -1;
+    int refusedFrom = -1;
+};
+
 } // namespace
 
 DocView::DocView(const DocumentNode& document, const ICssStyleSheet* sheet)
@@ -99,7 +168,7 @@ void DocView::Layout(IBaseDevice& device, LayoutContext& context, const QSizeF& 
     if (!usableSide(size.width()) || !usableSide(size.height()))
         size = CssPageSize(CssPageSize::PageSize::A4, Qt::Vertical).SizeF();
 
-    NodeCounter counter;
+    CountingWalk counter(walkAlong, document);
     document.Accept(counter);
     context.SetLayoutMaxSteps(counter.GetCount());
 

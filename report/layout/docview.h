@@ -20,6 +20,7 @@ namespace Report {
 class DocumentNode;
 class IBaseDevice;
 class ICssStyleSheet;
+class IDocVisitor;
 class IView;
 class LayoutContext;
 class PageView;
@@ -53,6 +54,10 @@ public:
     // The solvers were fed by Measure over every part of the tables before:
     // the layout leaves out its first pass, which would feed them again.
     void SetColumnsMeasured(bool measured) { columnsMeasured = measured; }
+    // A visitor that the layout's walk of the document (counting its nodes
+    // for the progress) takes along, as a walk of its own that is not paged
+    // would visit the document: a long document is walked once, not twice.
+    void SetWalkAlong(IDocVisitor* visitor) { walkAlong = visitor; }
 
     // (0, 0) outside the pages.
     QSizeF GetPageSize(int page) const;
@@ -65,6 +70,7 @@ public:
 private:
     bool layoutDone = false;
     bool columnsMeasured = false;
+    IDocVisitor* walkAlong = nullptr;
     std::unique_ptr<VirtualNodeView> root;
     const DocumentNode& document;
     int startNumbering = 1;

@@ -953,6 +953,8 @@ void ReportPdfOut::layOutAndDraw(const DocumentNode& document, const ICssStyleSh
     view.SetStartNumbering(start);
     view.SetPrefixNumbering(prefixNumbering);
     view.SetColumnsMeasured(inTableParts && partsMeasured);
+    OutlineBuilder builder;
+    view.SetWalkAlong(&builder);
     device->SetFileProvider(fileProvider);
     addPage(defaultPageSize);
     view.Layout(*device, context, defaultPageSize, 0);
@@ -990,8 +992,6 @@ void ReportPdfOut::layOutAndDraw(const DocumentNode& document, const ICssStyleSh
         partsPages += pages;
         ++partsWritten;
     }
-    OutlineBuilder builder;
-    view.GetDocNode().Accept(builder);
     if (!builder.GetOutline().GetChilds().isEmpty())
         currentOutline->Add(builder.GetOutline().GetChilds());
     if (ownEntry && currentOutline->GetParent())

@@ -1,6 +1,8 @@
 #include "devtools/testregistry.h"
 #include "report/document/fieldnode.h"
+#include "report/document/idocvisitor.h"
 #include "report/document/imagenode.h"
+#include "report/document/nodecounter.h"
 #include "report/document/paragraphnode.h"
 #include "report/document/sectionnode.h"
 #include "report/document/tablenode.h"
@@ -40,6 +42,8 @@ private slots:
     void headerTallerThanThePageIsCut();
     void cancelledLayoutKeepsItsPages();
     void progressCountsTheNodes();
+    void walkTakenAlongSeesWhatAWalkOfItsOwnSees_data();
+    void walkTakenAlongSeesWhatAWalkOfItsOwnSees();
     void measureFeedsTheSolverAsTheLayoutDoes();
 };
 
@@ -66,6 +70,52 @@ void threePages(LayoutFixture& fixture)
         section->AddParagraph(QStringLiteral("section %1").arg(i + 1), QString());
     }
 }
+
+// Writes down each call of a walk; refuses the children of one node.
+class RecordingVisitor : public IDocVisitor
+{
+public:
+    RecordingVisitor(bool paged, const INode* refused)
+        : paged(paged)
+        , refused(refused)
+    {
+    }
+
+    bool PagedMedia() override { return paged; }
+    void VisitNode(const INode& node) override { note("node", node); }
+    bool VisitNodeEnter(const INode& node) override
+    {
+        note("enter", node);
+        return &node != refused;
+    }
+    void VisitNodeLeave(const INode& node) override { note("leave", node); }
+    void VisitNodeText(const INode& node) override { note("text", node); }
+
+    QStringList calls;
+
+private:
+    void note(const char* what, const INode& node)
+    {
+        calls << QStringLiteral("%1 %2 %3")
+                     .arg(QLatin1String(what), node.GetTag(), node.GetText().left(12));
+    }
+
+    const bool paged;
+    const INode* refused;
+};
+
+// Keeps the maximum of the progress that the layout sets.
+class StepsContext : public LayoutContext
+{
+public:
+    void SetLayoutMaxSteps(int steps) override
+    {
+        maxSteps = steps;
+        LayoutContext::SetLayoutMaxSteps(steps);
+    }
+
+    int maxSteps = -1;
+};
 
 } // namespace
 
@@ -297,6 +347,65 @@ void DocViewTest::progressCountsTheNodes()
     QCOMPARE(spy.last().at(0).toInt(), 1000);
     for (const QList<QVariant>& signal : spy)
         QVERIFY(signal.at(0).toInt() >= 1 && signal.at(0).toInt() <= 1000);
+}
+
+void DocViewTest::walkTakenAlongSeesWhatAWalkOfItsOwnSees_data()
+{
+    QTest::addColumn<bool>("paged");
+    QTest::addColumn<int>("refused");
+    // 0 refuses nothing, 1 the second section, 2 the table's first row, 3
+    // a text node.
+    QTest::newRow("outline, all") << false << 0;
+    QTest::newRow("outline, a section refused") << false << 1;
+    QTest::newRow("outline, a row refused") << false << 2;
+    QTest::newRow("outline, a text refused") << false << 3;
+    QTest::newRow("paged, all") << true << 0;
+    QTest::newRow("paged, a section refused") << true << 1;
+}
+
+// The layout's count of the nodes takes a visitor along, which sees the
+// calls, in their order, that a walk of its own gives it; the count stays
+// the paged walk's.
+void DocViewTest::walkTakenAlongSeesWhatAWalkOfItsOwnSees()
+{
+    QFETCH(bool, paged);
+    QFETCH(int, refused);
+    LayoutFixture fixture;
+    threePages(fixture);
+    auto* header = new ParagraphNode();
+    header->AddText(QStringLiteral("the header"), QString());
+    header->SetOutline(1);
+    fixture.document.AddHeaderChild(header);
+    SectionNode* second = fixture.document.AddSection(QString());
+    second->AddParagraph(QStringLiteral("a heading"), QString())->SetOutline(2);
+    TableNode* table = second->AddTableNode(QString());
+    TableRowNode* row = table->AddRow(QString());
+    row->AddCell(QStringLiteral("a cell"), QString(), 1);
+    table->AddRow(QString())->AddCell(QStringLiteral("another"), QString(), 1);
+    fixture.document.AddSection(QString())->AddParagraph(QStringLiteral("after"), QString());
+    const INode* refusedNode = nullptr;
+    if (refused == 1)
+        refusedNode = second;
+    else if (refused == 2)
+        refusedNode = row;
+    else if (refused == 3)
+        refusedNode = row->GetChilds().first()->GetChilds().first();
+    QVERIFY(refused == 0 || refusedNode);
+
+    RecordingVisitor own(paged, refusedNode);
+    fixture.document.Accept(own);
+    RecordingVisitor along(paged, refusedNode);
+    NodeCounter counter;
+    fixture.document.Accept(counter);
+    StepsContext context;
+    DocView view(fixture.document, &fixture.sheet);
+    view.SetWalkAlong(&along);
+    view.Layout(fixture.device, context, LayoutFixture::A4(), 0);
+    QCOMPARE(along.calls, own.calls);
+    QCOMPARE(own.calls.filter(QStringLiteral("the header")).isEmpty(), !paged);
+    QVERIFY(own.calls.size() > 20);
+    QCOMPARE(context.maxSteps, counter.GetCount());
+    QVERIFY(view.IsLayoutDone());
 }
 
 // Measuring alone, as the parts of a long table are measured before any is
