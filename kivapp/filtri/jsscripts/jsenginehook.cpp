@@ -31,6 +31,12 @@ std::atomic<int>& uncheckedLimit()
     return limit;
 }
 
+std::atomic<int>& oneStepReplaceLength()
+{
+    static std::atomic<int> length { JsEngineHook::DefaultOneStepReplaceLength };
+    return length;
+}
+
 // One clock for the hook's marks and the guard's reading.
 [[maybe_unused]] qint64 nowMs()
 {
@@ -52,6 +58,16 @@ int JsEngineHook::UncheckedLimitMs()
 void JsEngineHook::SetUncheckedLimitMs(int ms)
 {
     uncheckedLimit() = ms > 0 ? ms : DefaultUncheckedLimitMs;
+}
+
+int JsEngineHook::OneStepReplaceLength()
+{
+    return oneStepReplaceLength().load();
+}
+
+void JsEngineHook::SetOneStepReplaceLength(int length)
+{
+    oneStepReplaceLength() = length >= 0 ? length : DefaultOneStepReplaceLength;
 }
 
 #if KIVARA_JS_HOOK

@@ -225,7 +225,7 @@ const char kRuntimeCodeScript[] = R"js((function (global, code) {
 // pieces or over the elements they hold, where an interrupted run stops at
 // once and Escape is seen. The replacements stay
 // writable, as the built-ins are.
-const char kNativeStepsScript[] = R"js((function () {
+const char kNativeStepsScript[] = R"js((function (oneStepReplace) {
     var proto = Array.prototype;
     var sort = proto.sort;
     var slice = proto.slice;
@@ -783,6 +783,13 @@ const char kNativeStepsScript[] = R"js((function () {
             return false;
         }
     }
+    // A copy of the expression whose exec finds the next match from its
+    // lastIndex, or only there for a sticky one.
+    function finderOf(expression) {
+        return new regExp(expression, "g" + (ignoresCase(expression) ? "i" : "")
+            + (isMultiline(expression) ? "m" : "") + (isSticky(expression) ? "y" : "")
+            + (isUnicode(expression) ? "u" : ""));
+    }
     function splitByRegExp(text, separator, most) {
         if (most === 0)
             return [];
@@ -790,9 +797,7 @@ const char kNativeStepsScript[] = R"js((function () {
         // source reads as that of (?:), which splits otherwise.
         if (sourceOf(separator) === "(?:)" && split.call("ab", separator).length === 2)
             return splitInPieces.call(text, "", most);
-        var finder = new regExp(separator, "g" + (ignoresCase(separator) ? "i" : "")
-            + (isMultiline(separator) ? "m" : "") + (isSticky(separator) ? "y" : "")
-            + (isUnicode(separator) ? "u" : ""));
+        var finder = finderOf(separator);
         var parts = [];
         var at = 0;
         for (;;) {
@@ -849,6 +854,102 @@ const char kNativeStepsScript[] = R"js((function () {
         return parts;
     }
     defineOn(String.prototype, "split", splitInPieces);
+    // The engine's replace by a global regular expression makes every
+    // replacement of a text in one step that nothing stops (seconds for tens
+    // of millions of characters). Beyond `oneStepReplace` characters the
+    // matches are found here one at a time where the engine finds them (from
+    // where the last ended, one character on after an empty one, so that an
+    // empty match at a match's end is replaced once more), and a replacement
+    // text is filled in as the engine fills it in: $$, $&, $`, $', and $n or
+    // $nn for a group the expression has (a group that took no part of the
+    // text gives an empty text). The engine's own calls a function for each
+    // match, which passes the checks at each call.
+    var replace = String.prototype.replace;
+    // The replacement's texts as written, around what each $ names: -1 the
+    // match, -2 the text before it, -3 the text after it, else a group.
+    function substitution(replacement, groups) {
+        var texts = [""];
+        var names = [];
+        var literal = 0;
+        var at = textIndexOf.call(replacement, "$");
+        for (; at >= 0; at = textIndexOf.call(replacement, "$", at)) {
+            var next = replacement[at + 1];
+            var named = next === "&" ? -1 : next === "`" ? -2 : next === "'" ? -3 : 0;
+            var width = 2;
+            if (next >= "0" && next <= "9") {
+                var second = replacement[at + 2];
+                var two = Number(next + second);
+                if (second >= "0" && second <= "9" && two >= 1 && two <= groups) {
+                    named = two;
+                    width = 3;
+                } else if (Number(next) >= 1 && Number(next) <= groups) {
+                    named = Number(next);
+                }
+            }
+            if (named !== 0 || next === "$") {
+                texts[texts.length - 1] += textSlice.call(replacement, literal,
+                    next === "$" ? at + 1 : at);
+                if (named !== 0) {
+                    names.push(named);
+                    texts.push("");
+                }
+                literal = at + width;
+                at = literal;
+            } else {
+                ++at;
+            }
+        }
+        texts[texts.length - 1] += textSlice.call(replacement, literal);
+        return { texts: texts, names: names };
+    }
+    function filledIn(made, found, text) {
+        var out = made.texts[0];
+        for (var n = 0; n < made.names.length; ++n) {
+            var named = made.names[n];
+            var value = named === -1 ? found[0]
+                : named === -2 ? textSlice.call(text, 0, found.index)
+                : named === -3 ? textSlice.call(text, found.index + found[0].length)
+                : found[named];
+            out += (value === undefined ? "" : value) + made.texts[n + 1];
+        }
+        return out;
+    }
+    defineOn(String.prototype, "replace", function replaceInPieces(pattern, replacement) {
+        "use strict";
+        var text = this;
+        if (text === null || text === undefined || !isRegExp(pattern)
+            || typeof replacement === "function")
+            return replace.apply(this, arguments);
+        text = `${text}`;
+        if (text.length <= oneStepReplace || !isGlobal(pattern))
+            return replace.call(text, pattern, replacement);
+        pattern.lastIndex = 0;
+        var replacing = `${replacement}`;
+        var finder = finderOf(pattern);
+        var made = null;
+        var pieces = [];
+        var parts = [];
+        var at = 0;
+        var end = 0;
+        for (;;) {
+            finder.lastIndex = at;
+            var found = exec.call(finder, text);
+            if (found === null)
+                break;
+            if (made === null)
+                made = substitution(replacing, found.length - 1);
+            parts.push(textSlice.call(text, end, found.index), filledIn(made, found, text));
+            end = found.index + found[0].length;
+            at = Math.max(at + 1, end);
+            if (parts.length >= piece) {
+                pieces.push(join.call(parts, ""));
+                parts = [];
+            }
+        }
+        parts.push(textSlice.call(text, end));
+        pieces.push(join.call(parts, ""));
+        return join.call(pieces, "");
+    });
     // Array.from of a long array, or array-like object, read as the engine
     // reads it (by its indices), a piece at a time: the engine's own walks
     // every index of a long sparse one.
@@ -886,7 +987,7 @@ void JsEngineHook::DefineChecks(QJSEngine& engine)
         runtime.call({ engine.globalObject(), engine.newQObject(new JsRuntimeCode(engine)) });
     QJSValue steps = engine.evaluate(QString::fromLatin1(kNativeStepsScript));
     if (steps.isCallable())
-        steps.call();
+        steps.call({ QJSValue(OneStepReplaceLength()) });
 }
 
 QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code, bool inWith)

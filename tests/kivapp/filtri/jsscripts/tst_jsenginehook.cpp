@@ -69,6 +69,8 @@ private slots:
     void aRegExpSplitGivesTheEnginesParts_data();
     void aRegExpSplitGivesTheEnginesParts();
     void aRegExpSplitIntoManyPartsEnds();
+    void aLongRegExpReplaceGivesTheEnginesText_data();
+    void aLongRegExpReplaceGivesTheEnginesText();
     void theGuardCountsOnlyTheScriptsOwnTime_data();
     void theGuardCountsOnlyTheScriptsOwnTime();
 };
@@ -568,6 +570,83 @@ void JsEngineHookTest::aRegExpSplitIntoManyPartsEnds()
                                        "  q.slice(-3).join('|')].join();"))
               .toString();
     QCOMPARE(result, QStringLiteral("600001,a,a,true,500001,yx|1|yx"));
+}
+
+void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText_data()
+{
+    QTest::addColumn<QString>("replace");
+    const QStringList replaces = {
+        "'a,b,,c'.replace(/,/g, ';')",
+        "',,a,b'.replace(/,/gy, ';')",
+        "'a,b'.replace(/,/gy, ';')",
+        "'aXbxc'.replace(/x/gi, '-')",
+        // Empty matches, and one at a match's end replaced again.
+        "'abc'.replace(/x*/g, '-')",
+        "''.replace(/(?:)/g, '-')",
+        "'abc'.replace(new RegExp('', 'g'), '-')",
+        "'aaa'.replace(/a*?/g, '-')",
+        "'ab'.replace(/a|(?:)/g, '-')",
+        "'a\\nb'.replace(/^/gm, '>')",
+        "'a\\nb'.replace(/$/gm, '<')",
+        "'\\ud83d\\ude00'.replace(/(?:)/gu, '-')",
+        "'\\ud83d\\ude00x'.replace(/./gu, '[$&]')",
+        "'\\ud83d\\ude00x'.replace(/./g, '[$&]')",
+        // What a replacement text names.
+        "'a1b2'.replace(/(\\d)/g, '[$1$2$0$00$01$10$$$&$`$\\'$<n>$]$')",
+        "'abcdefghijkl'.replace(/(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)/g,\n"
+        "  '$11|$10|$12|$011|$1a|$05|$99|$$1|$$$1')",
+        "'xAyA'.replace(/(B)?A/g, '[$1]')",
+        "'a1b2'.replace(/\\d/g, function (m, at, text) { return m * 2 + '@' + at + text; })",
+        // What is replaced and with what, and what the engine reads and sets.
+        "'a,b'.replace(/,/g, 7)",
+        "'a,b'.replace(/,/g)",
+        "String.prototype.replace.call(1234, /2/g, 'x')",
+        "(function () { var r = /,/g; r.lastIndex = 5; var log = [];\n"
+        "  var out = String.prototype.replace.call({ toString: function () { log.push('text');\n"
+        "    return 'a,b'; } }, r, { toString: function () { log.push('with', r.lastIndex);\n"
+        "    return '-'; } });\n"
+        "  return [out, log.join(' '), r.lastIndex]; })()",
+        "(function () { var r = /q/g; Object.defineProperty(r, 'lastIndex', { value: 2,\n"
+        "  writable: false }); try { return ['a,b'.replace(r, ';')]; } catch (e) {\n"
+        "  return [e.name]; } })()",
+        "(function () { var r = /,/g; r.exec = function () { throw 1; };\n"
+        "  Object.defineProperty(r, 'global', { value: false });\n"
+        "  return ['a,b,c'.replace(r, ';'), r.lastIndex]; })()",
+        "(function () { var r = /,/; r.lastIndex = 3; var y = /,/y; y.lastIndex = 1;\n"
+        "  return ['a,b,c'.replace(r, ';'), r.lastIndex, 'a,b'.replace(y, ';'), y.lastIndex];\n"
+        "})()",
+        "'a.b.c'.replace('.', '$&$&')",
+    };
+    for (const QString& replace : replaces)
+        QTest::newRow(qPrintable(replace.left(60))) << replace;
+}
+
+// A text beyond the length the engine replaces in one step is replaced a
+// match at a time, to the engine's own text; here every text is.
+void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText()
+{
+    QFETCH(QString, replace);
+    const QString code = QStringLiteral("JSON.stringify(%1);").arg(replace);
+    QJSEngine own;
+    const QString expected = own.evaluate(code).toString();
+    JsEngineHook::SetOneStepReplaceLength(0);
+    QJSEngine engine;
+    const bool installed = JsEngineHook::Install(engine);
+    JsEngineHook::SetOneStepReplaceLength(-1);
+    QVERIFY(installed);
+    int checks = 0;
+    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
+    QCOMPARE(engine.evaluate(code).toString(), expected);
+    JsEngineHook::SetCheck(engine, {});
+
+    // Each match passes a check.
+    checks = 0;
+    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
+    QCOMPARE(
+        engine.evaluate(QStringLiteral("'a,'.repeat(500).replace(/,/g, '$&;').length")).toInt(),
+        1500);
+    JsEngineHook::SetCheck(engine, {});
+    QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }
 
 void JsEngineHookTest::theGuardCountsOnlyTheScriptsOwnTime_data()

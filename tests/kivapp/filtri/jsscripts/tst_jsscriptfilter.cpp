@@ -604,6 +604,9 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     // 550 000 parts; split here, it reaches the checks.
     QTest::newRow("a split by a regular expression into millions of parts")
         << false << QString() << "var parts = 'a,'.repeat(8000000).split(/,/);\n";
+    // The engine replaced all of a long text in one step.
+    QTest::newRow("a replace by a regular expression over a long text")
+        << false << QString() << "var text = 'a,'.repeat(30000000).replace(/,/g, ';');\n";
 }
 
 // Escape stops a script that would run for a minute, on either engine and
