@@ -12,7 +12,7 @@
 #include <QtGlobal>
 
 #include <hpdf_consts.h>
-#include <hpdf_gstate.h>
+#include <hpdf_mmgr.h>
 #include <hpdf_pages.h>
 #include <hpdf_utils.h>
 
@@ -215,7 +215,11 @@ PdfDevice::PdfDevice(HPDF_Doc doc, PdfEncoding::CharacterSet charSet)
     LoadUtf8Resources();
 }
 
-PdfDevice::~PdfDevice() = default;
+PdfDevice::~PdfDevice()
+{
+    for (HPDF_GState state : freeStates)
+        HPDF_FreeMem(stateMemory, state);
+}
 
 bool PdfDevice::usable() const
 {
@@ -667,14 +671,71 @@ void PdfDevice::SaveTransformation()
         return;
     if (HPDF_Page_GetGStateDepth(page) >= HPDF_LIMIT_MAX_GSTATE)
         qWarning("LibHaru: maximum state depth achieved");
+    saveState(page);
+}
+
+void PdfDevice::saveState(HPDF_Page page)
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION) != HPDF_OK)
+        return;
+    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_GState current = attr->gstate;
     // libHaru refuses the save beyond its limit itself.
-    HPDF_Page_GSave(page);
+    if (!current || current->depth >= HPDF_LIMIT_MAX_GSTATE
+        || (stateMemory && stateMemory != page->mmgr)) {
+        HPDF_Page_GSave(page);
+        return;
+    }
+    HPDF_GState state = nullptr;
+    if (!freeStates.empty()) {
+        state = freeStates.back();
+        freeStates.pop_back();
+    } else {
+        state = static_cast<HPDF_GState>(HPDF_GetMem(page->mmgr, sizeof(HPDF_GState_Rec)));
+        if (!state) {
+            HPDF_CheckError(page->error);
+            return;
+        }
+        stateMemory = page->mmgr;
+    }
+    // The library copies every setting of the state into the new one.
+    *state = *current;
+    state->prev = current;
+    state->depth = current->depth + 1;
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>("q\012"), 2)
+        != HPDF_OK) {
+        freeStates.push_back(state);
+        HPDF_CheckError(page->error);
+        return;
+    }
+    attr->gstate = state;
 }
 
 void PdfDevice::RestoreTrasformation()
 {
     if (HPDF_Page page = GetCurrentPage())
+        restoreState(page);
+}
+
+void PdfDevice::restoreState(HPDF_Page page)
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION) != HPDF_OK)
+        return;
+    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_GState saved = attr->gstate;
+    // Without a saved state libHaru raises its error.
+    if (!saved || !saved->prev || (stateMemory && stateMemory != page->mmgr)) {
         HPDF_Page_GRestore(page);
+        return;
+    }
+    // As the library, the state goes before the operator is written. A
+    // record the library allocated is the document's memory as well.
+    attr->gstate = saved->prev;
+    stateMemory = page->mmgr;
+    freeStates.push_back(saved);
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>("Q\012"), 2)
+        != HPDF_OK)
+        HPDF_CheckError(page->error);
 }
 
 void PdfDevice::SetClip(const QRectF& rect)

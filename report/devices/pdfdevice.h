@@ -32,6 +32,7 @@
 #include <QVarLengthArray>
 
 #include <hpdf.h>
+#include <hpdf_gstate.h>
 
 #include <memory>
 #include <vector>
@@ -162,6 +163,10 @@ private:
     // the library.
     void concat(HPDF_Page page, const HPDF_REAL (&m)[6]) const;
     struct ConcatLine;
+    // libHaru's "q" and "Q" on the page, the saved states' records kept for
+    // the next save instead of allocated and freed for every view drawn.
+    void saveState(HPDF_Page page);
+    void restoreState(HPDF_Page page);
 
     HPDF_Doc doc;
     IFileProvider* fileProvider = nullptr;
@@ -187,6 +192,9 @@ private:
     mutable HPDF_Page originMoved = nullptr;
     mutable PdfFontManager fontManager;
     mutable std::vector<ConcatLine> concatLines;
+    // Records of the document's memory, freed with the device.
+    std::vector<HPDF_GState> freeStates;
+    HPDF_MMgr stateMemory = nullptr;
 };
 
 } // namespace Report

@@ -6,6 +6,9 @@
 #include "report/devices/pdfimage.h"
 #include "tests/report/devices/pdftestsupport.h"
 
+#include <hpdf_gstate.h>
+#include <hpdf_pages.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
@@ -117,6 +120,7 @@ private slots:
     void deepNestingWarnsBeforeTheLimit();
     void savesAndMovesAreWrittenAtTheCall();
     void movesAreWrittenAndAppliedAsTheLibraryDoes();
+    void savesAndRestoresKeepTheStatesAsTheLibraryDoes();
     void imagesFromAFileTakeTheirFormatFromTheSuffix();
     void pendingErrorStopsDrawing();
 };
@@ -564,6 +568,73 @@ void PdfDeviceTest::movesAreWrittenAndAppliedAsTheLibraryDoes()
     QCOMPARE(unlike, 0);
     const QString written = own.Content();
     QVERIFY(hasOperator(written, QStringLiteral("cm"), { 1, 0, 0, 1, 224.57001, 14 }));
+    QCOMPARE(written, library.Content());
+}
+
+// Saves and restores write what libHaru's own write and leave the states it
+// leaves, also with records taken again from earlier saves.
+void PdfDeviceTest::savesAndRestoresKeepTheStatesAsTheLibraryDoes()
+{
+    DeviceFixture own;
+    DeviceFixture library;
+    HPDF_Page ownPage = own.device.GetCurrentPage();
+    HPDF_Page libraryPage = library.device.GetCurrentPage();
+    const auto state = [](HPDF_Page page) {
+        HPDF_GState_Rec copy = *static_cast<HPDF_PageAttr>(page->attr)->gstate;
+        // The documents' own fonts and records.
+        copy.font = nullptr;
+        copy.prev = nullptr;
+        return QByteArray(reinterpret_cast<const char*>(&copy), sizeof(copy));
+    };
+    int unlike = 0;
+    const auto step = [&](int what, int n) {
+        for (DeviceFixture* fixture : { &own, &library }) {
+            PdfDevice& device = fixture->device;
+            const bool mine = fixture == &own;
+            HPDF_Page page = mine ? ownPage : libraryPage;
+            switch (what) {
+            case 0:
+                if (mine)
+                    device.SaveTransformation();
+                else
+                    HPDF_Page_GSave(page);
+                break;
+            case 1:
+                if (mine)
+                    device.RestoreTrasformation();
+                else
+                    HPDF_Page_GRestore(page);
+                break;
+            default:
+                // Settings a restore takes back: colours, widths, dashes, a move.
+                device.DrawLine(QColor::fromRgb(n * 37 % 256, 20, 200), 0.5 + n,
+                    n % 2 ? IBaseDevice::DashedLine : IBaseDevice::SolidLine, QPointF(1, n),
+                    QPointF(50, n));
+                device.DrawFill(QColor::fromRgb(10, n * 11 % 256, 30), QRectF(n, 2, 3, 4));
+                device.ConcatTransformation(QTransform::fromTranslate(n, 2 * n));
+                break;
+            }
+        }
+        if (state(ownPage) != state(libraryPage)
+            || HPDF_Page_GetGStateDepth(ownPage) != HPDF_Page_GetGStateDepth(libraryPage))
+            ++unlike;
+    };
+    step(2, 0);
+    for (int round = 0; round < 30; ++round) {
+        const int depth = 1 + round % 6;
+        for (int i = 0; i < depth; ++i) {
+            step(0, 0);
+            step(2, round + i);
+        }
+        for (int i = 0; i < depth; ++i) {
+            step(1, 0);
+            step(2, round - i);
+        }
+    }
+    QCOMPARE(unlike, 0);
+    QCOMPARE(HPDF_Page_GetGStateDepth(ownPage), HPDF_UINT(1));
+    const QString written = own.Content();
+    QVERIFY(written.count(QStringLiteral("\nQ\n")) >= 100);
     QCOMPARE(written, library.Content());
 }
 
