@@ -294,6 +294,27 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable()
     QCOMPARE(scritti.join(QLatin1Char(';')), attesi.join(QLatin1Char(';')));
     if (riuscito)
         QCOMPARE(riga.CampoDatiGetString(1114), QStringLiteral("2001"));
+
+    // Calculated again, the row is left as it is; holding the figures with
+    // the other sign, as another code left them, it gets its own again.
+    TipoRiga girata = riga;
+    for (const int ncd : campiControllati) {
+        const QString valore = riga.CampoDatiGetString(ncd);
+        girata.CampoDatiSet(ncd,
+            valore.startsWith(QLatin1Char('-')) ? valore.mid(1) : QLatin1Char('-') + valore);
+    }
+    TipoMovCalcIva ancora(libro.motore);
+    QCOMPARE(ancora.CalcolaImportiIva(riga, importo), riuscito);
+    QVERIFY(!ancora.righeScritte);
+    TipoMovCalcIva daGirata(libro.motore);
+    QCOMPARE(daGirata.CalcolaImportiIva(girata, importo), riuscito);
+    QVERIFY(daGirata.righeScritte);
+    for (const TipoRiga* r : { &riga, &girata }) {
+        QStringList ora;
+        for (const int ncd : campiControllati)
+            ora << r->CampoDatiGetString(ncd);
+        QCOMPARE(ora.join(QLatin1Char(';')), attesi.join(QLatin1Char(';')));
+    }
 }
 
 void TipoMovCalcIvaTest::oddRatesAndAmounts_data()
