@@ -13,3 +13,10 @@ inline const QString& fieldInPlace(const TipoRiga& riga, int ncd)
     const QString* testo = riga.contDati.find(ncd);
     return testo ? *testo : vuoto;
 }
+
+// Whether a row's field, of which `testo` is the text in place or null, has a
+// value or a formula: TipoRiga::IsCampoDatiUsed of a field found already.
+inline bool fieldUsed(const TipoRiga& riga, const QString* testo, int ncd)
+{
+    return (testo && !testo->isEmpty()) || riga.contFormule.IsCampoDatiUsed(ncd);
+}

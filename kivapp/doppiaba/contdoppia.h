@@ -588,7 +588,8 @@ private:
     // figures, and making it positive would store the other sign.
     bool refusedAsNegative(const TabDatiPosition& posizione, const QString& numero) const;
     // The currency data of a transaction row of a multi-currency file.
-    void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
+    void readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga,
+        const TipoMovBase::RowFields& campi, TipoMovDoppia& mov);
 
     bool isTransactionLike(int nrTabella) const;
     void smartFillsExchangeDifferenceAccounts(

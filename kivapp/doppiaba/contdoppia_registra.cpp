@@ -3,11 +3,11 @@
 #include "kivapp/doppiaba/contdoppia.h"
 
 #include "base/document/kivcartella.h"
+#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "base/values/fieldrange.h"
 #include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
@@ -168,14 +168,14 @@ bool ContDoppia::fillTransaction(
     const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
 {
     mov.nrRiga = posizione.nrRiga;
-    mov.Riempi_Inizio(riga, this);
+    // Every field the fill reads, found in one walk of the row and read in
+    // place.
+    const TipoMovBase::RowFields campi(riga.contDati);
+    mov.Riempi_Inizio(riga, campi, this);
     if (riga.valore8 == 2)
         return true;
     const bool conIva = datiBaseConta.ConIva;
-    // The accounts, the amount and the posted columns lie side by side:
-    // read in place, found in one walk.
-    const FieldRange<1350, 1403> registrazione(riga.contDati);
-    const QString* importoRiga = registrazione.find(1352);
+    const QString* importoRiga = campi.find<1352>();
     const QString& importo = importoRiga ? *importoRiga : nessunTesto;
 
     const bool multi = datiBaseConta.ConMultidivisa;
@@ -188,21 +188,21 @@ bool ContDoppia::fillTransaction(
             mov.errContoIvaFuoriDivisaBase = true;
     }
     if (multi)
-        readCurrency(posizione, riga, mov);
-    readAccountPart(riga, mov, registrazione.find(1350), registrazione.find(1353),
-        !mov.contoIva.segnoNegativo, mov.contoDare);
-    readAccountPart(riga, mov, registrazione.find(1351), registrazione.find(1354),
-        mov.contoIva.segnoNegativo, mov.contoAvere);
+        readCurrency(posizione, riga, campi, mov);
+    readAccountPart(riga, mov, campi.find<1350>(), campi.find<1353>(), !mov.contoIva.segnoNegativo,
+        mov.contoDare);
+    readAccountPart(riga, mov, campi.find<1351>(), campi.find<1354>(), mov.contoIva.segnoNegativo,
+        mov.contoAvere);
     if (!mov.contoAvere.csConto.isEmpty())
         mov.contoAvere.segnoNegativo = true;
     const bool ivaDare = conIva && !mov.contoIva.csImporto.isEmpty()
         && !mov.contoIva.csConto.isEmpty() && !mov.codIvaSenzaAvviso;
     if (mov.contoDare.csConto.isEmpty())
         mov.wrnIvaInDareSenzaContoDare
-            = ivaDare && !mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1353);
+            = ivaDare && !mov.contoIva.segnoNegativo && fieldUsed(riga, campi.find<1353>(), 1353);
     if (mov.contoAvere.csConto.isEmpty())
         mov.wrnIvaInAvereSenzaContoAvere
-            = ivaDare && mov.contoIva.segnoNegativo && riga.IsCampoDatiUsed(1354);
+            = ivaDare && mov.contoIva.segnoNegativo && fieldUsed(riga, campi.find<1354>(), 1354);
 
     const int usaImporto[] = { datiBaseConta.CC1_RegIva_usaImporto,
         datiBaseConta.CC2_RegIva_usaImporto, datiBaseConta.CC3_RegIva_usaImporto };
@@ -292,12 +292,12 @@ bool ContDoppia::fillTransaction(
             differenza.ImportoAddiziona(mov.contoIva.csImporto);
     }
     mov.importo = differenza;
-    mov.Riempi_Fine(posizione, riga, this);
+    mov.Riempi_Fine(posizione, riga, campi, this);
     mov.contoDare.SetImportiRegistra(mov.nonRegistrare);
     // A recalculated row holds the credit amounts negated in its posted
     // columns: shared instead of built again.
     mov.contoAvere.SetImportiRegistra(
-        mov.nonRegistrare, registrazione.find(1402), multi ? registrazione.find(1403) : nullptr);
+        mov.nonRegistrare, campi.find<1402>(), multi ? campi.find<1403>() : nullptr);
     if (unTesto && valore.IsFinite() && !valore.IsZero()) {
         keepPostedValue(mov.contoDare, valore);
         keepPostedValue(mov.contoAvere, valore);
@@ -428,15 +428,15 @@ bool ContDoppia::TipoConti_RiempiTipoConti(
     return true;
 }
 
-void ContDoppia::readCurrency(
-    const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov)
+void ContDoppia::readCurrency(const TabDatiPosition& posizione, const TipoRiga& riga,
+    const TipoMovBase::RowFields& campi, TipoMovDoppia& mov)
 {
     const bool budget = posizione.nrTabella == 106;
-    const QString importo = riga.CampoDatiGetString(1352);
-    mov.cambio = riga.CampoDatiGetString(1372);
-    mov.moltiplicatore = riga.CampoDatiGetString(1373);
-    mov.importoDivisa = riga.CampoDatiGetString(1371);
-    mov.siglaDivisa = riga.CampoDatiGetString(1370);
+    const QString& importo = campi.text<1352>();
+    mov.cambio = campi.text<1372>();
+    mov.moltiplicatore = campi.text<1373>();
+    mov.importoDivisa = campi.text<1371>();
+    mov.siglaDivisa = campi.text<1370>();
     if (mov.siglaDivisa.isEmpty()) {
         if (!budget && (!mov.importoDivisa.isEmpty() || !importo.isEmpty()))
             mov.errDivisaMovNonTrovata = true;

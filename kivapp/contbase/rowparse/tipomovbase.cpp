@@ -4,7 +4,6 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
-#include "base/values/fieldrange.h"
 #include "base/values/tabdatiposition.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/datibaseconta.h"
@@ -80,8 +79,13 @@ void TipoMovBase::AzzeraValori(int riga)
 
 bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 {
-    csData = fieldInPlace(riga, 1010);
-    csSysCod = fieldInPlace(riga, 2);
+    return Riempi_Inizio(riga, RowFields(riga.contDati), contBase);
+}
+
+bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, ContBase* contBase)
+{
+    csData = campi.text<1010>();
+    csSysCod = campi.text<2>();
     // Group and header rows carry no postings.
     if (riga.valore8 == 2 || !contBase)
         return true;
@@ -90,9 +94,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
     if (datiBase.ConIva) {
         ivaLetta = true;
-        // The VAT fields lie side by side.
-        const FieldRange<1111, 1144> iva(riga.contDati);
-        csCodIvaTesto = iva(1111);
+        csCodIvaTesto = campi.text<1111>();
         // Kept while the engine passes over every row, else read now; the
         // kept code holds the id as the row's text gives it.
         const TipoMovCalcIva::CodeValues* codice
@@ -113,39 +115,39 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                const QString& contoRiga = iva(1114);
-                bool diversi = !ugualeSenzaMeno(iva(1112), codice->percIva)
-                    || iva(1130) != codice->ivaDovuta
+                const QString& contoRiga = campi.text<1114>();
+                bool diversi = !ugualeSenzaMeno(campi.text<1112>(), codice->percIva)
+                    || campi.text<1130>() != codice->ivaDovuta
                     || (contoRiga != codice->contoIva
                         && withoutBracketsOrMinus(contoRiga)
                             != withoutBracketsOrMinus(codice->contoIva))
-                    || iva(1144) != codice->percIvaAlLordo
-                    || iva(1141) != codice->arrotondamentoMinimo;
+                    || campi.text<1144>() != codice->percIvaAlLordo
+                    || campi.text<1141>() != codice->arrotondamentoMinimo;
                 if (!datiBase.utenteModificaIvaImportoBaseIs
-                    && iva(1131) != codice->importoBaseIs)
+                    && campi.text<1131>() != codice->importoBaseIs)
                     diversi = true;
                 errDatiIvaDiversiDaRigaCodice = diversi;
             }
         }
-        if (iva(1125) == QLatin1String("1"))
+        if (campi.text<1125>() == QLatin1String("1"))
             errIvaMaggioreImportoReg = true;
-        const QString& percCC = iva(1113);
+        const QString& percCC = campi.text<1113>();
         if (!errCodIvaAssente && !errCodIvaDisabilitato && !percCC.isEmpty()) {
-            const int tipoImporto = CStringNumero::ConvToi(iva(1131));
+            const int tipoImporto = CStringNumero::ConvToi(campi.text<1131>());
             if (tipoImporto == 1 || tipoImporto == 2)
                 wrnPercCCNonUsata = true;
         }
         if (!percCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(iva(1117));
-        csImportoRegContoCompleto = iva(1121);
-        csImportoRegContoSenzaIva = iva(1122);
-        csContoIvaGemello = iva(1123);
+        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(campi.text<1117>());
+        csImportoRegContoCompleto = campi.text<1121>();
+        csImportoRegContoSenzaIva = campi.text<1122>();
+        csContoIvaGemello = campi.text<1123>();
 
-        contoIva.csContoTesto = iva(1114);
+        contoIva.csContoTesto = campi.text<1114>();
         contBase->TipoMovBase_LeggiContoIva(contoIva);
-        if (!iva(1124).isEmpty()) {
+        if (!campi.text<1124>().isEmpty()) {
             segnoNegativoIva = true;
             contoIva.segnoNegativo = true;
         }
@@ -154,17 +156,18 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
     const struct
     {
         TipoMovBaseConto* cc;
-        int ncd;
+        const QString* testo;
         char prefisso;
-    } centri[] = { { &cc1, 1020, '.' }, { &cc2, 1021, ',' }, { &cc3, 1022, ';' } };
-    // Most rows name no cost centre: one look finds none of their fields,
-    // and the centres keep what the reset gave them.
-    const bool conCentri = riga.contDati.HasNcdInRange(1020, 1022);
+    } centri[] = { { &cc1, campi.find<1020>(), '.' }, { &cc2, campi.find<1021>(), ',' },
+        { &cc3, campi.find<1022>(), ';' } };
+    // Most rows name no cost centre, and the centres keep what the reset
+    // gave them.
+    const bool conCentri = centri[0].testo || centri[1].testo || centri[2].testo;
     centriLetti = centriLetti || conCentri;
     if (conCentri) {
         for (const auto& c : centri) {
             TipoMovBaseConto& cc = *c.cc;
-            cc.csContoTesto = riga.CampoDatiGetString(c.ncd);
+            cc.csContoTesto = c.testo ? *c.testo : QString();
             if (cc.csContoTesto.isEmpty())
                 continue;
             cc.csConto = TipoContiBase::ContoCommentato_Rimuovi(cc.csContoTesto);
@@ -190,12 +193,12 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
     if (KDTabDati* tabItems = contBase->tabItems) {
         articoloLetto = true;
-        item.csContoTesto = riga.CampoDatiGetString(1038);
+        item.csContoTesto = campi.text<1038>();
         item.csConto = TipoContiBase::ContoCommentato_Rimuovi(item.csContoTesto);
         item.csContoCommentato
             = parti.GetPartByIndex(TipoContiBase::ContoCommentato_Estrai(item.csContoTesto), 0);
         item.segnoNegativo = TipoContiBase::ContabilitaTrasformaInCC(item.csConto, QChar());
-        item.csImporto = CStringNumero::ImportoSetSegnoPositivo(riga.CampoDatiGetString(1035));
+        item.csImporto = CStringNumero::ImportoSetSegnoPositivo(campi.text<1035>());
         if (!item.csConto.isEmpty()) {
             if (item.segnoNegativo)
                 item.csImporto = CStringNumero::ImportoSetSegnoNegativo(item.csImporto);
@@ -243,6 +246,12 @@ bool TipoMovBase::mayKeepFromPosting(const TipoRiga& riga, const DatiBaseConta& 
 bool TipoMovBase::Riempi_Fine(
     const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase)
 {
+    return Riempi_Fine(posizione, riga, RowFields(riga.contDati), contBase);
+}
+
+bool TipoMovBase::Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& riga,
+    const RowFields& campi, ContBase* contBase)
+{
     if (posizione.nrTabella == 103 && contBase) {
         const DatiBaseConta& datiBase = contBase->datiBaseConta;
         const QString& dataBlocco = datiBase.BloccoRegistrazioni_ActualDate;
@@ -251,7 +260,8 @@ bool TipoMovBase::Riempi_Fine(
                 errDataInferioreDataInizioConta = true;
             if (!datiBase.DataFine.isEmpty() && datiBase.DataFine < csData)
                 errDataSuperioreDataFineConta = true;
-            if (!dataBlocco.isEmpty() && csData <= dataBlocco && !riga.IsCampoDatiUsed(1050))
+            if (!dataBlocco.isEmpty() && csData <= dataBlocco
+                && !fieldUsed(riga, campi.find<1050>(), 1050))
                 errDataInferioreDataBloccoConta = true;
         } else if ((datiBase.DataRegistrazioneObbligatoria || !dataBlocco.isEmpty())
             && conRegistrazioni) {
@@ -276,7 +286,7 @@ bool TipoMovBase::Riempi_Fine(
     // A reference not read posts nothing: it holds what the reset gave it.
     // A recalculated row holds the VAT it posts in its posted column.
     if (ivaLetta)
-        contoIva.SetImportiRegistra(nonRegistrare, riga.contDati.find(1205));
+        contoIva.SetImportiRegistra(nonRegistrare, campi.find<1205>());
     if (centriLetti) {
         for (TipoMovBaseConto* conto : { &cc1, &cc2, &cc3 })
             conto->SetImportiRegistra(nonRegistrare);

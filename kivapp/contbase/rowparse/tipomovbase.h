@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/values/fieldlist.h"
 #include "kivapp/contbase/rowparse/tipomovbaseconto.h"
 #include "system/cdecimal.h"
 
@@ -37,12 +38,22 @@ public:
     // code's values when used: those errors do not apply to it.
     void clearTemplateErrors();
 
+    // The fields of a transaction row that the fills read, the engines' own
+    // included: found in one walk of the row, then read by number.
+    using RowFields = FieldList<2, 1010, 1020, 1021, 1022, 1035, 1038, 1050, 1111, 1112, 1113, 1114,
+        1117, 1121, 1122, 1123, 1124, 1125, 1130, 1131, 1141, 1144, 1205, 1350, 1351, 1352, 1353,
+        1354, 1370, 1371, 1372, 1373, 1402, 1403>;
+
     // The fill sequence of the engines, into a record new or reset:
     // Riempi_Inizio, the engine's own reading, Riempi_DovrebbeRegistrareConti,
-    // Riempi_Fine.
+    // Riempi_Fine. An engine that walked the row's fields already passes
+    // them; they are the row's, unwritten since.
     bool Riempi_Inizio(const TipoRiga& riga, ContBase* contBase);
+    bool Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, ContBase* contBase);
     bool Riempi_DovrebbeRegistrareConti(const TipoRiga& riga, const DatiBaseConta& datiBase);
     bool Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& riga, ContBase* contBase);
+    bool Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& riga, const RowFields& campi,
+        ContBase* contBase);
     // False when no fill can keep the transaction row from posting
     // (nonRegistrare), whatever else it holds: a reader that needs no more
     // than that flag can then skip the fill.

@@ -326,6 +326,10 @@ void TipoMovBaseTest::datesAndLock()
     m = libro.parse(riga({ { 1020, "P1" }, { 1050, "7" } }), QStringLiteral("10"));
     QVERIFY(!m.errDataInferioreDataBloccoConta);
     QVERIFY(m.GetImportoRegistraCC1(importo, divisa));
+    // A block number its formula gives counts as one typed.
+    TipoRiga conFormula = riga({ { 1020, "P1" } });
+    conFormula.contFormule.CampoDatiSet(1050, QStringLiteral("3+4"));
+    QVERIFY(!libro.parse(conFormula, QStringLiteral("10")).errDataInferioreDataBloccoConta);
     dati.BloccoRegistrazioni_ActualDate.clear();
 
     dati.DataInizio = QStringLiteral("20240116");
