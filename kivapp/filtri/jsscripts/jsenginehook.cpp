@@ -31,9 +31,9 @@ std::atomic<int>& uncheckedLimit()
     return limit;
 }
 
-std::atomic<int>& oneStepReplaceLength()
+std::atomic<int>& oneStepRegExpLength()
 {
-    static std::atomic<int> length { JsEngineHook::DefaultOneStepReplaceLength };
+    static std::atomic<int> length { JsEngineHook::DefaultOneStepRegExpLength };
     return length;
 }
 
@@ -60,14 +60,14 @@ void JsEngineHook::SetUncheckedLimitMs(int ms)
     uncheckedLimit() = ms > 0 ? ms : DefaultUncheckedLimitMs;
 }
 
-int JsEngineHook::OneStepReplaceLength()
+int JsEngineHook::OneStepRegExpLength()
 {
-    return oneStepReplaceLength().load();
+    return oneStepRegExpLength().load();
 }
 
-void JsEngineHook::SetOneStepReplaceLength(int length)
+void JsEngineHook::SetOneStepRegExpLength(int length)
 {
-    oneStepReplaceLength() = length >= 0 ? length : DefaultOneStepReplaceLength;
+    oneStepRegExpLength() = length >= 0 ? length : DefaultOneStepRegExpLength;
 }
 
 #if KIVARA_JS_HOOK

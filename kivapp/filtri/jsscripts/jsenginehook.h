@@ -59,13 +59,14 @@ public:
     static void SetUncheckedLimitMs(int ms);
 
     // A text up to this long is replaced by a global regular expression in
-    // the engine's one step, which takes a tenth of a second at most; a
-    // longer one a match at a time, so that the checks are passed.
-    static constexpr int DefaultOneStepReplaceLength = 1 << 20;
-    static int OneStepReplaceLength();
+    // the engine's one step, which takes a tenth of a second at most, and
+    // split by one up to 16 Ki characters; a longer one a match at a time,
+    // so that the checks are passed.
+    static constexpr int DefaultOneStepRegExpLength = 1 << 20;
+    static int OneStepRegExpLength();
     // Tests shorten it for engines hooked from then on; less than 0 gives
     // the default.
-    static void SetOneStepReplaceLength(int length);
+    static void SetOneStepRegExpLength(int length);
 
     // Watches, from a thread of its own, the checks of a hooked engine
     // that has a check set; made after the engine and the check, destroyed

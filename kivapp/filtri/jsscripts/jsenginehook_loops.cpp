@@ -225,7 +225,7 @@ const char kRuntimeCodeScript[] = R"js((function (global, code) {
 // pieces or over the elements they hold, where an interrupted run stops at
 // once and Escape is seen. The replacements stay
 // writable, as the built-ins are.
-const char kNativeStepsScript[] = R"js((function (oneStepReplace) {
+const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
     var proto = Array.prototype;
     var sort = proto.sort;
     var slice = proto.slice;
@@ -751,15 +751,15 @@ const char kNativeStepsScript[] = R"js((function (oneStepReplace) {
     // The engine's split by a regular expression keeps a place on its own
     // stack for each separator found until it returns, and the stack's end
     // is checked only at calls of script functions: some 550 000 separators
-    // (fewer, deeper in calls) ran past the end and ended the program. Each
-    // separator is found here by the engine's exec from where the engine's
-    // split looks for it, and the parts made as the engine makes them: the
-    // search goes on one character after an empty separator, a part of its
-    // own for each group, the limit seen after each part (a group's parts
-    // end only the group's turn). A group that took no part of the text
-    // gives an empty text, as the engine gives where it reads no stale
-    // offsets. The separator's lastIndex, exec and flags properties are not
-    // read, as the engine reads none.
+    // (some 30 000 from the deepest call) ran past the end and ended the
+    // program. Beyond a short text each separator is found here by the
+    // engine's exec from where the engine's split looks for it, and the
+    // parts made as the engine makes them: the search goes on one character
+    // after an empty separator, a part of its own for each group, the limit
+    // seen after each part (a group's parts end only the group's turn). A
+    // group that took no part of the text gives an empty text, as the engine
+    // gives where it reads no stale offsets. The separator's lastIndex, exec
+    // and flags properties are not read, as the engine reads none.
     var regExp = RegExp;
     var exec = regExp.prototype.exec;
     function flagOf(name) {
@@ -790,7 +790,13 @@ const char kNativeStepsScript[] = R"js((function (oneStepReplace) {
             + (isMultiline(expression) ? "m" : "") + (isSticky(expression) ? "y" : "")
             + (isUnicode(expression) ? "u" : ""));
     }
+    // A text this short has too few separators to run past the stack's end
+    // even split from the deepest call: half the places the stack has
+    // beyond the end that calls check.
+    var oneStepSplit = Math.min(oneStepRegExp, 16384);
     function splitByRegExp(text, separator, most) {
+        if (text.length <= oneStepSplit)
+            return split.call(text, separator, most);
         if (most === 0)
             return [];
         // The engine splits by an empty pattern as by an empty text; its
@@ -856,7 +862,7 @@ const char kNativeStepsScript[] = R"js((function (oneStepReplace) {
     defineOn(String.prototype, "split", splitInPieces);
     // The engine's replace by a global regular expression makes every
     // replacement of a text in one step that nothing stops (seconds for tens
-    // of millions of characters). Beyond `oneStepReplace` characters the
+    // of millions of characters). Beyond `oneStepRegExp` characters the
     // matches are found here one at a time where the engine finds them (from
     // where the last ended, one character on after an empty one, so that an
     // empty match at a match's end is replaced once more), and a replacement
@@ -921,7 +927,7 @@ const char kNativeStepsScript[] = R"js((function (oneStepReplace) {
             || typeof replacement === "function")
             return replace.apply(this, arguments);
         text = `${text}`;
-        if (text.length <= oneStepReplace || !isGlobal(pattern))
+        if (text.length <= oneStepRegExp || !isGlobal(pattern))
             return replace.call(text, pattern, replacement);
         pattern.lastIndex = 0;
         var replacing = `${replacement}`;
@@ -987,7 +993,7 @@ void JsEngineHook::DefineChecks(QJSEngine& engine)
         runtime.call({ engine.globalObject(), engine.newQObject(new JsRuntimeCode(engine)) });
     QJSValue steps = engine.evaluate(QString::fromLatin1(kNativeStepsScript));
     if (steps.isCallable())
-        steps.call({ QJSValue(OneStepReplaceLength()) });
+        steps.call({ QJSValue(OneStepRegExpLength()) });
 }
 
 QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code, bool inWith)

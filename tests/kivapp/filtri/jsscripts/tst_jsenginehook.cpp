@@ -536,8 +536,8 @@ void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts_data()
                           << "7:A||B|b|/|B|";
 }
 
-// The engine's split by a regular expression is done by the checked one,
-// which gives its parts.
+// The engine's split by a regular expression is done a separator at a time,
+// to the engine's parts; here for every text.
 void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts()
 {
     QFETCH(QString, split);
@@ -549,8 +549,11 @@ void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts()
         QJSEngine own;
         parts = own.evaluate(code).toString();
     }
+    JsEngineHook::SetOneStepRegExpLength(0);
     QJSEngine engine;
-    QVERIFY(JsEngineHook::Install(engine));
+    const bool installed = JsEngineHook::Install(engine);
+    JsEngineHook::SetOneStepRegExpLength(-1);
+    QVERIFY(installed);
     QVERIFY(engine.evaluate(QStringLiteral("String.prototype.split.name")).toString()
         == QLatin1String("splitInPieces"));
     QCOMPARE(engine.evaluate(code).toString(), parts);
@@ -570,6 +573,21 @@ void JsEngineHookTest::aRegExpSplitIntoManyPartsEnds()
                                        "  q.slice(-3).join('|')].join();"))
               .toString();
     QCOMPARE(result, QStringLiteral("600001,a,a,true,500001,yx|1|yx"));
+
+    // From the deepest call, its arguments filling the stack, the engine's
+    // own ended it past some 30 000.
+    const QString deepest
+        = engine
+              .evaluate(QStringLiteral(
+                  "var filler = new Array(3000).fill(0);\n"
+                  "function deep(n) {\n"
+                  "  try { return deep.apply(null, [n + 1].concat(filler)); }\n"
+                  "  catch (e) { return [n > 100, 'a'.repeat(16384).split(/x*/).length,\n"
+                  "    'a,'.repeat(60000).split(/,/).length]; }\n"
+                  "}\n"
+                  "deep(0).join();"))
+              .toString();
+    QCOMPARE(deepest, QStringLiteral("true,16386,60001"));
 }
 
 void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText_data()
@@ -629,18 +647,15 @@ void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText()
     const QString code = QStringLiteral("JSON.stringify(%1);").arg(replace);
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
-    JsEngineHook::SetOneStepReplaceLength(0);
+    JsEngineHook::SetOneStepRegExpLength(0);
     QJSEngine engine;
     const bool installed = JsEngineHook::Install(engine);
-    JsEngineHook::SetOneStepReplaceLength(-1);
+    JsEngineHook::SetOneStepRegExpLength(-1);
     QVERIFY(installed);
     int checks = 0;
-    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
     QCOMPARE(engine.evaluate(code).toString(), expected);
-    JsEngineHook::SetCheck(engine, {});
 
     // Each match passes a check.
-    checks = 0;
     JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
     QCOMPARE(
         engine.evaluate(QStringLiteral("'a,'.repeat(500).replace(/,/g, '$&;').length")).toInt(),
