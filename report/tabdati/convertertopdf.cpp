@@ -40,6 +40,7 @@ constexpr int MinimumPartRows = 2000;
 ConverterToPdf::ConverterToPdf(const ConvertTo_Parametri& param)
     : ConverterToBase(param)
     , engine(Report::IReportPdfOut::CreateEngine())
+    , partTrees(std::make_unique<Report::TreeArena>())
 {
     // Pages take a table of any length: tables written again and again
     // (the account cards) come as one table.
@@ -208,12 +209,12 @@ ConverterToPdf::Part ConverterToPdf::partOf(
 }
 
 bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step passo,
-    std::unique_ptr<Report::CssStyleSheet>& styles, Report::TreeArena& trees,
-    int* ultimaScritta, Report::ReportTabDati::MeasuredCells* measured)
+    std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta,
+    Report::ReportTabDati::MeasuredCells* measured)
 {
     // The part's document and views die with this call; the next part
     // builds over the same memory.
-    const Report::TreeArena::Scope scope(trees);
+    const Report::TreeArena::Scope trees(*partTrees);
     const KivCartella* cartella = t.tabella.GetCartella();
     Report::ReportTabDati builder(t.tabella, t.selezione, param.csIntestazione1,
         param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);
@@ -265,10 +266,8 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     const int ultima = t.ultima();
     const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
     std::unique_ptr<Report::CssStyleSheet> styles;
-    // Given back when the table is written, for what the export does next.
-    Report::TreeArena trees;
     if (parti.size() <= 1 && (ultima - prima + 1 <= MinimumPartRows || !sezioni.empty()))
-        return layOutPart(t, Part(), Step::Write, styles, trees, nullptr);
+        return layOutPart(t, Part(), Step::Write, styles, nullptr);
 
     // The parts' columns take the widths of the whole table, as one
     // document would give them: every part is measured before any is laid out.
@@ -280,8 +279,8 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     if (parti.size() > 1) {
         for (const Step passo : { Step::Measure, Step::Write })
             for (int p = 0; riuscito && p < parti.size(); ++p)
-                riuscito = layOutPart(t, partOf(parti.at(p), p > 0, 1, sezioni), passo, styles,
-                    trees, nullptr, &measured);
+                riuscito = layOutPart(
+                    t, partOf(parti.at(p), p > 0, 1, sezioni), passo, styles, nullptr, &measured);
     } else {
         // Without forced breaks a part ends where a page does: its last page
         // waits, laid out again by the next part from the row after the
@@ -290,17 +289,16 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
         for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
             riuscito = layOutPart(t,
                 { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1, &sezioni },
-                Step::Measure, styles, trees, nullptr, &measured);
+                Step::Measure, styles, nullptr, &measured);
         int ultimaScritta = -1;
         for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
             const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1,
                 &sezioni };
             if (parte.a == ultima) {
-                riuscito = layOutPart(t, parte, Step::Write, styles, trees, nullptr);
+                riuscito = layOutPart(t, parte, Step::Write, styles, nullptr);
                 break;
             }
-            riuscito
-                = layOutPart(t, parte, Step::WriteButLastPage, styles, trees, &ultimaScritta);
+            riuscito = layOutPart(t, parte, Step::WriteButLastPage, styles, &ultimaScritta);
         }
     }
     engine->EndTableParts();

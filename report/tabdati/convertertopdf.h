@@ -67,6 +67,8 @@ private:
     enum class Step { Measure, Write, WriteButLastPage };
 
     std::unique_ptr<Report::IReportPdfOut> engine;
+    // The trees of one table part at a time.
+    std::unique_ptr<Report::TreeArena> partTrees;
 
     QSizeF pageSize(bool landscape) const;
     TablePrint tablePrint(KDTabDati& tabella, int vista) const;
@@ -76,11 +78,10 @@ private:
     // With WriteButLastPage, `ultimaScritta` gets the last row written.
     // `styles` is the sheet of the parts of one filling of the table: the
     // first part makes it, the others take it as it is. A measure with
-    // `measured` leaves out the rows an earlier part measured alike. The
-    // part's document and views take their memory from `trees`.
+    // `measured` leaves out the rows an earlier part measured alike.
     bool layOutPart(const TablePrint& t, const Part& parte, Step passo,
-        std::unique_ptr<Report::CssStyleSheet>& styles, Report::TreeArena& trees,
-        int* ultimaScritta, Report::ReportTabDati::MeasuredCells* measured = nullptr);
+        std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta,
+        Report::ReportTabDati::MeasuredCells* measured = nullptr);
     // The row ranges laid out as documents of their own: none for a table
     // short enough or without rows that start a new page.
     QList<QPair<int, int>> tableParts(const TablePrint& t) const;
