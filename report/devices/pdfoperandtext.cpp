@@ -1,12 +1,14 @@
 #include "report/devices/pdfoperandtext.h"
 
 #include <hpdf.h>
+#include <hpdf_streams.h>
 #include <hpdf_utils.h>
 
 #include <dlfcn.h>
 #include <pthread.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -71,6 +73,39 @@ bool learn(RealFormat format, float value, Written& slot)
     slot.end = std::uint8_t(endZeros - zeros);
     std::memcpy(slot.bytes, zeros, size_t(size));
     return true;
+}
+
+using StreamWrite = HPDF_STATUS (*)(HPDF_Stream, const HPDF_BYTE*, HPDF_UINT);
+
+StreamWrite libraryWrite()
+{
+    static const StreamWrite write = [] {
+        Dl_info info {};
+        void* library = nullptr;
+        if (dladdr(reinterpret_cast<void*>(&HPDF_New), &info) && info.dli_fname)
+            library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+        auto* found
+            = library ? reinterpret_cast<StreamWrite>(dlsym(library, "HPDF_Stream_Write")) : nullptr;
+        return found == &HPDF_Stream_Write ? nullptr : found;
+    }();
+    return write;
+}
+
+// The writing function of the library's memory streams, learnt from one made
+// for it: the memory a page's operators are written into.
+std::atomic<HPDF_Stream_Write_Func> memoryWrite { nullptr };
+
+HPDF_Stream_Write_Func memoryWriteOf(HPDF_MMgr mmgr)
+{
+    HPDF_Stream_Write_Func known = memoryWrite.load(std::memory_order_relaxed);
+    if (known || !mmgr)
+        return known;
+    if (HPDF_Stream probe = HPDF_MemStream_New(mmgr, 16)) {
+        known = probe->write_fn;
+        HPDF_Stream_Free(probe);
+        memoryWrite.store(known, std::memory_order_relaxed);
+    }
+    return known;
 }
 
 } // namespace
@@ -139,6 +174,28 @@ HPDF_BYTE* HPDF_StrCpy(char* out, const char* in, char* eptr)
         std::memmove(out, in, n);
     out[n] = 0;
     return reinterpret_cast<HPDF_BYTE*>(out + n);
+}
+
+HPDF_STATUS HPDF_Stream_Write(HPDF_Stream stream, const HPDF_BYTE* ptr, HPDF_UINT size)
+{
+    // Into the room left in a memory stream's last block, as the library's
+    // memory stream copies it; anything else the library's own way.
+    if (stream && stream->type == HPDF_STREAM_MEMORY && stream->write_fn && stream->attr
+        && stream->write_fn == memoryWriteOf(stream->mmgr) && stream->error
+        && stream->error->error_no == HPDF_OK) {
+        auto* memory = static_cast<HPDF_MemStreamAttr>(stream->attr);
+        if (memory->w_ptr && memory->buf_siz >= memory->w_pos
+            && memory->buf_siz - memory->w_pos >= size) {
+            if (size > 0)
+                std::memmove(memory->w_ptr, ptr, size);
+            memory->w_ptr += size;
+            memory->w_pos += size;
+            stream->size += size;
+            return HPDF_OK;
+        }
+    }
+    const StreamWrite write = libraryWrite();
+    return write ? write(stream, ptr, size) : HPDF_INVALID_OPERATION;
 }
 
 HPDF_UINT HPDF_StrLen(const char* s, HPDF_INT maxlen)

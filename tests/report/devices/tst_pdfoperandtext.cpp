@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <hpdf_doc.h>
+#include <hpdf_streams.h>
 #include <hpdf_utils.h>
 
 #include <dlfcn.h>
@@ -20,6 +22,7 @@ using RealFormat = char* (*)(char*, HPDF_REAL, char*);
 using Copy = HPDF_BYTE* (*)(HPDF_BYTE*, const HPDF_BYTE*, HPDF_UINT);
 using StringCopy = HPDF_BYTE* (*)(char*, const char*, char*);
 using Length = HPDF_UINT (*)(const char*, HPDF_INT);
+using StreamWrite = HPDF_STATUS (*)(HPDF_Stream, const HPDF_BYTE*, HPDF_UINT);
 
 // The library's own helper of that name, found in the library itself.
 template <typename Function>
@@ -65,6 +68,7 @@ private slots:
     void pageOperatorsCarryTheLibrarysText();
     void clearingFillsAndReturnsTheEnd();
     void copiesAndLengthsAreTheLibrarys();
+    void streamWritesAreTheLibrarys();
 };
 
 void PdfOperandTextTest::realsAreWrittenAsTheLibraryWritesThem()
@@ -246,6 +250,74 @@ void PdfOperandTextTest::copiesAndLengthsAreTheLibrarys()
     QVERIFY(b.same());
     QCOMPARE(HPDF_StrLen(nullptr, 5), length(nullptr, 5));
     QCOMPARE(HPDF_StrLen(nullptr, -1), length(nullptr, -1));
+}
+
+// Writes into memory streams, across and up to the ends of their blocks, as
+// the library's own writing leaves them; other streams and a pending error
+// take the library's way.
+void PdfOperandTextTest::streamWritesAreTheLibrarys()
+{
+    const auto write = libraryOwn<StreamWrite>("HPDF_Stream_Write");
+    QVERIFY(write && write != &HPDF_Stream_Write);
+    PdfTest::Document document;
+    HPDF_MMgr mmgr = document.doc->mmgr;
+    HPDF_Stream own = HPDF_MemStream_New(mmgr, 37);
+    HPDF_Stream theirs = HPDF_MemStream_New(mmgr, 37);
+    QVERIFY(own && theirs);
+    QRandomGenerator random(3);
+    QByteArray data(100, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7 + 1);
+    const auto blocks = [](HPDF_Stream stream) {
+        QByteArray all;
+        for (HPDF_UINT i = 0; i < HPDF_MemStream_GetBufCount(stream); ++i) {
+            HPDF_UINT length = 0;
+            const HPDF_BYTE* buffer = HPDF_MemStream_GetBufPtr(stream, i, &length);
+            all += QByteArray(reinterpret_cast<const char*>(buffer), int(length)) + '|';
+        }
+        return all;
+    };
+    int unlike = 0;
+    for (int i = 0; i < 400; ++i) {
+        // Now and then exactly the room left.
+        const auto* left = static_cast<HPDF_MemStreamAttr>(own->attr);
+        const HPDF_UINT size = i % 9 == 0 ? left->buf_siz - left->w_pos
+                                          : HPDF_UINT(random.bounded(i % 5 == 0 ? 90 : 12));
+        const auto* bytes = reinterpret_cast<const HPDF_BYTE*>(data.constData() + i % 10);
+        if (HPDF_Stream_Write(own, bytes, size) != write(theirs, bytes, size)
+            || own->size != theirs->size
+            || static_cast<HPDF_MemStreamAttr>(own->attr)->w_pos
+                != static_cast<HPDF_MemStreamAttr>(theirs->attr)->w_pos)
+            ++unlike;
+    }
+    QCOMPARE(unlike, 0);
+    QVERIFY(own->size > 2000);
+    QCOMPARE(blocks(own), blocks(theirs));
+    // A pending error skips the write, as the library's stream does.
+    HPDF_SetError(own->error, HPDF_INVALID_PARAMETER, 0);
+    const HPDF_UINT before = own->size;
+    QCOMPARE(HPDF_Stream_Write(own, reinterpret_cast<const HPDF_BYTE*>("x"), 1),
+        HPDF_STATUS(HPDF_THIS_FUNC_WAS_SKIPPED));
+    QCOMPARE(own->size, before);
+    HPDF_Error_Reset(own->error);
+    // A stream of another kind gets what is written.
+    QByteArray received;
+    HPDF_Stream callback = HPDF_CallbackWriter_New(
+        mmgr,
+        [](HPDF_Stream stream, const HPDF_BYTE* ptr, HPDF_UINT size) -> HPDF_STATUS {
+            static_cast<QByteArray*>(stream->attr)->append(reinterpret_cast<const char*>(ptr),
+                int(size));
+            return HPDF_OK;
+        },
+        &received);
+    QVERIFY(callback);
+    QCOMPARE(HPDF_Stream_Write(callback, reinterpret_cast<const HPDF_BYTE*>("abc"), 3),
+        HPDF_STATUS(HPDF_OK));
+    QCOMPARE(received, QByteArray("abc"));
+    QCOMPARE(callback->size, HPDF_UINT(3));
+    HPDF_Stream_Free(callback);
+    HPDF_Stream_Free(own);
+    HPDF_Stream_Free(theirs);
 }
 
 KIVARA_REGISTER_TEST(PdfOperandTextTest)
