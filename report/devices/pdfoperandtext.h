@@ -7,7 +7,10 @@
 // fifth of its time. This library defines them, so that libHaru's own calls
 // reach them first: clearing, measuring and copying are the C library's, and
 // each real is formatted by libHaru's own function once and then written
-// again from what it wrote. The bytes are those libHaru alone writes.
+// again from what it wrote. The bytes are those libHaru alone writes. Every
+// write into a stream (HPDF_Stream_Write) that fits the room left in a memory
+// stream's last block is copied there at once, as the library's memory
+// stream would copy it; any other write is the library's own.
 //
 // Each thread keeps its own remembered values. libHaru's text of a real
 // depends on the value alone as long as the rounding mode is the default,
