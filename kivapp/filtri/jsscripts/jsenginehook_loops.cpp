@@ -956,6 +956,59 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
         pieces.push(join.call(parts, ""));
         return join.call(pieces, "");
     });
+    // The engine's match by a global regular expression finds every match
+    // of a text in one step that nothing stops (and took gigabytes, for most
+    // of a minute, for tens of millions). Beyond `oneStepRegExp` characters
+    // they are found here as the engine finds them, by the expression's own
+    // exec, one call at a time.
+    var matchAll = regExp.prototype[Symbol.match];
+    // The expression's exec, called as the engine calls it.
+    function execOf(expression, text) {
+        var own = expression.exec;
+        if (typeof own !== "function")
+            return exec.call(expression, text);
+        var result = own.call(expression, text);
+        if (typeof result !== "object")
+            throw new TypeError("Type error");
+        return result;
+    }
+    // Where an expression looks next after an empty match.
+    function advanced(text, index, unicode) {
+        if (!unicode || index + 1 >= text.length)
+            return index + 1;
+        var first = text.charCodeAt(index);
+        var second = text.charCodeAt(index + 1);
+        return first >= 0xd800 && first <= 0xdbff && second >= 0xdc00 && second <= 0xdfff
+            ? index + 2 : index + 1;
+    }
+    Object.defineProperty(regExp.prototype, Symbol.match, { writable: true, configurable: true,
+        enumerable: false, value: function matchInPieces(text) {
+        "use strict";
+        var expression = this;
+        if ((typeof expression !== "object" && typeof expression !== "function")
+            || expression === null)
+            return matchAll.apply(this, arguments);
+        text = `${text}`;
+        if (text.length <= oneStepRegExp)
+            return matchAll.call(expression, text);
+        if (!expression.global)
+            return execOf(expression, text);
+        var unicode = Boolean(expression.unicode);
+        expression.lastIndex = 0;
+        var found = [];
+        for (;;) {
+            var next = execOf(expression, text);
+            if (next === null)
+                return found.length > 0 ? found : null;
+            var matched = `${next[0]}`;
+            found.push(matched);
+            if (matched === "") {
+                var index = Math.min(Math.max(Math.trunc(Number(expression.lastIndex)) || 0, 0),
+                    Number.MAX_SAFE_INTEGER);
+                expression.lastIndex = advanced(text, index, unicode);
+            }
+        }
+    } });
     // Array.from of a long array, or array-like object, read as the engine
     // reads it (by its indices), a piece at a time: the engine's own walks
     // every index of a long sparse one.

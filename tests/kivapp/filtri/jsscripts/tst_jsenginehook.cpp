@@ -71,6 +71,8 @@ private slots:
     void aRegExpSplitIntoManyPartsEnds();
     void aLongRegExpReplaceGivesTheEnginesText_data();
     void aLongRegExpReplaceGivesTheEnginesText();
+    void aLongRegExpMatchGivesTheEnginesMatches_data();
+    void aLongRegExpMatchGivesTheEnginesMatches();
     void theGuardCountsOnlyTheScriptsOwnTime_data();
     void theGuardCountsOnlyTheScriptsOwnTime();
 };
@@ -660,6 +662,71 @@ void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText()
     QCOMPARE(
         engine.evaluate(QStringLiteral("'a,'.repeat(500).replace(/,/g, '$&;').length")).toInt(),
         1500);
+    JsEngineHook::SetCheck(engine, {});
+    QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
+}
+
+void JsEngineHookTest::aLongRegExpMatchGivesTheEnginesMatches_data()
+{
+    QTest::addColumn<QString>("match");
+    const QStringList matches = {
+        "'a,b,c'.match(/,/g)",
+        "'a,b'.match(/q/g)",
+        "'a1b2'.match(/(\\d)/g)",
+        "',,a,'.match(/,/gy)",
+        "'aXbx'.match(/x/gi)",
+        "'a.b'.match('.')",
+        "(function () { var m = 'a1b2'.match(/(\\d)/); return [m, m.index, m.input]; })()",
+        // Empty matches, and where the search goes on after them.
+        "'abc'.match(/x*/g)",
+        "'ab'.match(/a|(?:)/g)",
+        "'a\\nb'.match(/^/gm)",
+        "'a\\nb'.match(/$/gm)",
+        "'\\ud83d\\ude00'.match(/(?:)/gu)",
+        "'\\ud83d\\ude00'.match(/(?:)/g)",
+        "'\\ud83d\\ude00x'.match(/(?:)/gu)",
+        // What the engine reads, calls and sets.
+        "(function () { var r = /,/g; r.lastIndex = 3; var s = /,/; s.lastIndex = 3;\n"
+        "  return ['a,b,c'.match(r), r.lastIndex, 'a,b,c'.match(s), s.lastIndex]; })()",
+        "(function () { var r = /q/g; Object.defineProperty(r, 'lastIndex', { value: 2,\n"
+        "  writable: false }); try { return 'a'.match(r); } catch (e) { return e.name; } })()",
+        "(function () { var r = /,/g; var calls = 0; r.exec = function (t) { calls++;\n"
+        "  return RegExp.prototype.exec.call(this, t); }; return ['a,b,'.match(r), calls]; })()",
+        "(function () { var r = /a/g; r.exec = function () { return 5; };\n"
+        "  try { return 'a'.match(r); } catch (e) { return e.name; } })()",
+        "(function () { var log = []; var o = { get global() { log.push('global'); return 1; },\n"
+        "  get unicode() { log.push('unicode'); return 0; },\n"
+        "  set lastIndex(v) { log.push('set ' + v); this.at = v; },\n"
+        "  get lastIndex() { log.push('get'); return this.at; },\n"
+        "  exec: function (t) { return this.at < 2 ? [''] : null; } };\n"
+        "  return [RegExp.prototype[Symbol.match].call(o, { toString: function () {\n"
+        "    log.push('text'); return 'ab'; } }), log.join()]; })()",
+        "(function () { try { return RegExp.prototype[Symbol.match].call(5, 'a'); }\n"
+        "  catch (e) { return e.name; } })()",
+    };
+    for (const QString& match : matches)
+        QTest::newRow(qPrintable(match.left(60))) << match;
+}
+
+// A text beyond the length the engine matches in one step has its matches
+// found one call at a time, to the engine's own; here every text does.
+void JsEngineHookTest::aLongRegExpMatchGivesTheEnginesMatches()
+{
+    QFETCH(QString, match);
+    const QString code = QStringLiteral("JSON.stringify(%1);").arg(match);
+    QJSEngine own;
+    const QString expected = own.evaluate(code).toString();
+    JsEngineHook::SetOneStepRegExpLength(0);
+    QJSEngine engine;
+    const bool installed = JsEngineHook::Install(engine);
+    JsEngineHook::SetOneStepRegExpLength(-1);
+    QVERIFY(installed);
+    QCOMPARE(engine.evaluate(code).toString(), expected);
+
+    // Each match passes a check.
+    int checks = 0;
+    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
+    QCOMPARE(engine.evaluate(QStringLiteral("'a,'.repeat(500).match(/,/g).length")).toInt(), 500);
     JsEngineHook::SetCheck(engine, {});
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }

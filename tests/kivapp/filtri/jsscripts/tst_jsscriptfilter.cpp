@@ -607,6 +607,9 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     // The engine replaced all of a long text in one step.
     QTest::newRow("a replace by a regular expression over a long text")
         << false << QString() << "var text = 'a,'.repeat(30000000).replace(/,/g, ';');\n";
+    // The engine's match took most of a minute, and gigabytes.
+    QTest::newRow("a match by a regular expression over a long text")
+        << false << QString() << "var found = 'x'.repeat(60000000).match(/x/g);\n";
 }
 
 // Escape stops a script that would run for a minute, on either engine and
