@@ -127,9 +127,6 @@ public:
     }
     // False for a cell whose content lays out in a way of its own.
     bool KeyOf(const IView* cell, double room, int count, Key& key) const;
-    // A key to fill for each cell in turn: its text keeps its room, where a
-    // key of its own would take a copy of every number's text.
-    Key& ReusedKey() { return reused; }
     const Found* Find(const Key& key) const;
     // Also learns from the cell's text view whether its digits share a width.
     void Add(const Key& key, const Found& measured, IView* cell, IBaseDevice& device,
@@ -150,7 +147,6 @@ private:
     std::unordered_map<Key, Found, KeyHash> found;
     // By the cell's style serial.
     QHash<quint64, bool> sameDigits;
-    Key reused;
 };
 
 bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, Key& key) const
@@ -171,7 +167,7 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
     key.room = room;
     key.count = count;
     key.parent = parent->GetContentSize();
-    key.text.resize(0);
+    key.text.clear();
     key.textNode = !own.isEmpty();
     if (own.isEmpty())
         return true;
@@ -181,19 +177,17 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
     if (&text->GetTag() != &TextNode::tag() || !text->GetClasses().isEmpty()
         || text->GetInlineStyle() || static_cast<const TextNode*>(text)->HasAttributes())
         return false;
-    // Copied into the key's own room, which a key reused keeps.
-    const QString shown = text->GetText();
-    key.text.resize(shown.size());
-    QChar* const begin = key.text.data();
-    QChar* const end = std::copy(shown.cbegin(), shown.cend(), begin);
+    key.text = text->GetText();
     const auto digits = sameDigits.constFind(key.style);
     if (digits == sameDigits.cend() || !digits.value())
         return true;
     // Outside ASCII the text may be written in runs of other fonts.
-    for (const QChar* c = begin; c != end; ++c)
-        if (c->unicode() > 0x7f)
+    QChar* c = key.text.data();
+    QChar* const end = c + key.text.size();
+    for (QChar* d = c; d != end; ++d)
+        if (d->unicode() > 0x7f)
             return true;
-    for (QChar* c = begin; c != end; ++c)
+    for (; c != end; ++c)
         if (*c >= QLatin1Char('1') && *c <= QLatin1Char('9'))
             *c = QLatin1Char('0');
     return true;
@@ -320,8 +314,7 @@ void TableView::measureCell(IView* cell, int column, int span, IBaseDevice& devi
         return;
 
     const double room = colLayout->GetLength(first, count);
-    CellMeasures::Key none;
-    CellMeasures::Key& key = known ? known->ReusedKey() : none;
+    CellMeasures::Key key;
     if (known && !known->KeyOf(cell, room, count, key))
         known = nullptr;
     const CellMeasures::Found* found = known ? known->Find(key) : nullptr;
