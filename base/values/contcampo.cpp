@@ -644,7 +644,10 @@ bool ContCampo::CampoDatiSetIfDifferent(int ncd, const QString& valore)
     // computed fields of every row this way.
     const int at = posizione(ncd);
     const bool presente = at < count() && numeri(d)[at] == ncd;
-    if (presente ? *testoIn(d, at) == valore : valore.isEmpty())
+    // Mostly the very text the row holds, shared: no characters compared.
+    const auto uguale
+        = [&valore](const QString& testo) { return testo.isSharedWith(valore) || testo == valore; };
+    if (presente ? uguale(*testoIn(d, at)) : valore.isEmpty())
         return false;
     const ContCampo tenuta = tieneTesto(&valore) ? *this : ContCampo();
     if (valore.isEmpty())

@@ -262,7 +262,8 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     // A row without a VAT code and without VAT fields (all lie in this
     // range) has no VAT to calculate and none to empty.
     std::optional<TipoMovCalcIva> iva;
-    if (datiBaseConta.ConIva && riga.contDati.HasNcdInRange(1100, 1144)) {
+    const bool campiIva = riga.contDati.HasNcdInRange(1100, 1144);
+    if (datiBaseConta.ConIva && campiIva) {
         iva.emplace(this);
         if (vatCodesKept)
             iva->keptCodes = &vatCodes;
@@ -290,7 +291,9 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
     }
     bool cambiata = riga.CampoDatiSetIfDifferent(1353, *dare);
     cambiata |= riga.CampoDatiSetIfDifferent(1354, *avere);
-    cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
+    // A row without VAT fields has no contra account to empty.
+    if (campiIva)
+        cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
     return cambiata || ivaCambiata;
 }
 

@@ -3,13 +3,13 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
-#include "base/values/fieldrange.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
 #include "system/cdecimalratio.h"
 #include "system/cstringnumero.h"
 
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -320,14 +320,17 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
 {
     if (!withCodesTable())
         return false;
-    // The code's fields lie side by side.
-    const FieldRange<1111, 1131> campi(riga.contDati);
+    // The row's fields of the code, found in one walk.
+    static const int ncd[] = { 1111, 1113, 1116, 1131 };
+    static const QString vuoto;
+    const QString* campi[std::size(ncd)];
+    riga.contDati.find(std::begin(ncd), std::end(ncd), campi, &vuoto);
     QString tipo;
-    if (!readCode(campi(1111), tipo))
+    if (!readCode(*campi[0], tipo))
         return false;
-    csPercCC = campi(1113);
-    csPercNonDeducibile = campi(1116);
-    csImportoBaseIs = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs ? campi(1131) : tipo;
+    csPercCC = *campi[1];
+    csPercNonDeducibile = *campi[2];
+    csImportoBaseIs = contBase->datiBaseConta.utenteModificaIvaImportoBaseIs ? *campi[3] : tipo;
     if (!csImportoBaseIs.isEmpty())
         importoBaseIs = CStringNumero::ConvToi(csImportoBaseIs);
     return true;
@@ -550,7 +553,11 @@ bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
         while (campo != fine && campo->ncd < c.ncd)
             ++campo;
         const QString& valore = this->*c.valore;
-        if (campo != fine && campo->ncd == c.ncd ? campo->valore != valore : !valore.isEmpty()) {
+        // The texts taken from the row and the codes table are the row's very ones.
+        const auto diverso = [&valore](const QString& nellaRiga) {
+            return !nellaRiga.isSharedWith(valore) && nellaRiga != valore;
+        };
+        if (campo != fine && campo->ncd == c.ncd ? diverso(campo->valore) : !valore.isEmpty()) {
             uguali = false;
             break;
         }
