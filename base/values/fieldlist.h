@@ -34,6 +34,17 @@ public:
         const QString* testo = find<Ncd>();
         return testo ? *testo : vuoto;
     }
+    // Whether a field of the list numbered from `Da` to `A` is present, even
+    // empty.
+    template <int Da, int A> bool anyFound() const
+    {
+        constexpr size_t da = primoDa(Da);
+        constexpr size_t oltre = primoDa(A + 1);
+        for (size_t i = da; i < oltre; ++i)
+            if (testi[i])
+                return true;
+        return false;
+    }
 
 private:
     static constexpr std::array<int, sizeof...(Ncds)> numeri { { Ncds... } };
@@ -59,6 +70,14 @@ private:
             p[size_t(numeri[i] - primo)] = static_cast<unsigned char>(i);
         return p;
     }();
+    // The place of the first number of the list not below `ncd`.
+    static constexpr size_t primoDa(int ncd)
+    {
+        size_t i = 0;
+        while (i < numeri.size() && numeri[i] < ncd)
+            ++i;
+        return i;
+    }
     template <int Ncd> static constexpr size_t indice()
     {
         static_assert(Ncd >= primo && Ncd <= ultimo && posti[size_t(Ncd - primo)] != nessuno,

@@ -538,6 +538,17 @@ private:
         bool segmentiMancanti = false;
     };
     QHash<QString, AccountRef> accountRefs;
+    // The references of accountRefs last asked for by a text without a count
+    // (kept for good, a literal): such a text is never freed, so its storage
+    // names it in every row that holds it, and no characters are hashed.
+    struct RecentAccountRef
+    {
+        const void* testo = nullptr;
+        const AccountRef* ref = nullptr;
+    };
+    std::array<RecentAccountRef, 256> recentAccountRefs;
+    // Starts or ends keeping the references, forgetting those kept.
+    void keepAccountRefs(bool keep);
     // The reference made outside the batch, kept here so that a row's parse
     // builds none of its own.
     AccountRef accountRefMade;

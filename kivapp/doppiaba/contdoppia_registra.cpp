@@ -267,7 +267,11 @@ bool ContDoppia::fillTransaction(
         mov.tipoErrore = 2;
 
     CDecimal differenza;
-    CDecimal valore;
+    // Each part's amount is read once, for the difference and for its
+    // posting.
+    CDecimal valoreDare;
+    CDecimal valoreAvere;
+    CDecimal valoreIva;
     // Before the base checks: a row kept from posting still shows the
     // difference of the parts it would post.
     const bool dare = mov.contoDare.registra;
@@ -275,21 +279,27 @@ bool ContDoppia::fillTransaction(
     const bool unTesto = dare && avere && !mov.contoDare.csImporto.isEmpty()
         && mov.contoAvere.csImporto.isSharedWith(mov.contoDare.csImporto);
     if (unTesto) {
-        // Both sides carry the row's one amount text: read once.
-        valore.SetFromQString(mov.contoDare.csImporto);
-        differenza += valore;
-        differenza -= valore;
+        // Both sides carry the row's one amount text.
+        valoreDare.SetFromQString(mov.contoDare.csImporto);
+        differenza += valoreDare;
+        differenza -= valoreDare;
     } else {
-        if (dare)
-            differenza.ImportoAddiziona(mov.contoDare.csImporto);
-        if (avere)
-            differenza.ImportoSottrai(mov.contoAvere.csImporto);
+        // As ImportoAddiziona and ImportoSottrai: an empty amount adds nothing.
+        if (dare && !mov.contoDare.csImporto.isEmpty()) {
+            valoreDare.SetFromQString(mov.contoDare.csImporto);
+            differenza += valoreDare;
+        }
+        if (avere && !mov.contoAvere.csImporto.isEmpty()) {
+            valoreAvere.SetFromQString(mov.contoAvere.csImporto);
+            differenza -= valoreAvere;
+        }
     }
-    if (mov.contoIva.registra) {
+    if (mov.contoIva.registra && !mov.contoIva.csImporto.isEmpty()) {
+        valoreIva.SetFromQString(mov.contoIva.csImporto);
         if (mov.contoIva.segnoNegativo)
-            differenza.ImportoSottrai(mov.contoIva.csImporto);
+            differenza -= valoreIva;
         else
-            differenza.ImportoAddiziona(mov.contoIva.csImporto);
+            differenza += valoreIva;
     }
     mov.importo = differenza;
     mov.Riempi_Fine(posizione, riga, campi, this);
@@ -298,10 +308,13 @@ bool ContDoppia::fillTransaction(
     // columns: shared instead of built again.
     mov.contoAvere.SetImportiRegistra(
         mov.nonRegistrare, campi.find<1402>(), multi ? campi.find<1403>() : nullptr);
-    if (unTesto && valore.IsFinite() && !valore.IsZero()) {
-        keepPostedValue(mov.contoDare, valore);
-        keepPostedValue(mov.contoAvere, valore);
-    }
+    const auto tieni = [](TipoMovBaseConto& parte, const CDecimal& valore) {
+        if (valore.IsFinite() && !valore.IsZero())
+            keepPostedValue(parte, valore);
+    };
+    tieni(mov.contoDare, valoreDare);
+    tieni(mov.contoAvere, unTesto ? valoreDare : valoreAvere);
+    tieni(mov.contoIva, valoreIva);
     return true;
 }
 
@@ -358,16 +371,38 @@ ContDoppia::PostingAccount ContDoppia::PostingAccountOf(const TipoRiga& riga, in
 
 const ContDoppia::AccountRef& ContDoppia::accountRef(const QString& testo)
 {
+    RecentAccountRef* recente = nullptr;
     if (accountRefsKept) {
+        const QStringData* d = const_cast<QString&>(testo).data_ptr();
+        if (d->ref.isStatic()) {
+            const quintptr a = quintptr(d) >> 4;
+            recente = &recentAccountRefs[size_t((a ^ (a >> 8)) & (recentAccountRefs.size() - 1))];
+            if (recente->testo == d)
+                return *recente->ref;
+        }
         const auto trovato = accountRefs.constFind(testo);
-        if (trovato != accountRefs.cend())
+        if (trovato != accountRefs.cend()) {
+            if (recente)
+                *recente = { d, &*trovato };
             return *trovato;
+        }
     }
     accountRefMade = AccountRef();
     lookUpAccount(testo, accountRefMade);
     if (!accountRefsKept)
         return accountRefMade;
-    return *accountRefs.insert(testo, accountRefMade);
+    // The hash's values stay where they are until it is cleared.
+    const AccountRef& fatto = *accountRefs.insert(testo, accountRefMade);
+    if (recente)
+        *recente = { const_cast<QString&>(testo).data_ptr(), &fatto };
+    return fatto;
+}
+
+void ContDoppia::keepAccountRefs(bool keep)
+{
+    accountRefs.clear();
+    recentAccountRefs.fill(RecentAccountRef());
+    accountRefsKept = keep;
 }
 
 void ContDoppia::lookUpAccount(const QString& testo, AccountRef& ref) const
@@ -718,8 +753,7 @@ bool ContDoppia::beginTransactionBatch()
     totalsRowsChecked = 0;
     std::fill(std::begin(classSums), std::end(classSums), ClassSum());
     accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
-    accountRefs.clear();
-    accountRefsKept = true;
+    keepAccountRefs(true);
     vatCodes.clear();
     vatCodesKept = true;
     return true;
@@ -731,8 +765,7 @@ void ContDoppia::endTransactionBatch()
     for (int riga = 0; riga < int(accountSums.size()); ++riga)
         flushAccountSum(riga);
     accountSums.clear();
-    accountRefs.clear();
-    accountRefsKept = false;
+    keepAccountRefs(false);
     vatCodes.clear();
     vatCodesKept = false;
     PostingBatch_End();
@@ -744,16 +777,14 @@ ContDoppia::AccountLookupsKept::AccountLookupsKept(ContDoppia& engine)
     , started(!engine.accountRefsKept)
 {
     if (started) {
-        engine.accountRefs.clear();
-        engine.accountRefsKept = true;
+        engine.keepAccountRefs(true);
     }
 }
 
 ContDoppia::AccountLookupsKept::~AccountLookupsKept()
 {
     if (started) {
-        engine.accountRefs.clear();
-        engine.accountRefsKept = false;
+        engine.keepAccountRefs(false);
     }
 }
 

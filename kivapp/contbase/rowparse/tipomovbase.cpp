@@ -92,7 +92,10 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, Co
     const DatiBaseConta& datiBase = contBase->datiBaseConta;
     const TipoCampoConParti parti = contBase->GetCampoConParti();
 
-    if (datiBase.ConIva) {
+    // Every VAT field read here lies in this range: a row that holds none
+    // (half the rows of a VAT book) keeps what the reset gave it, as the
+    // reading would leave it.
+    if (datiBase.ConIva && campi.anyFound<1100, 1144>()) {
         ivaLetta = true;
         csCodIvaTesto = campi.text<1111>();
         // Kept while the engine passes over every row, else read now; the

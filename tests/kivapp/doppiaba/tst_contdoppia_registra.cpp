@@ -34,6 +34,7 @@ private slots:
     void openingWithMoreDecimalsCountsAsShown();
     void accountIdUsedByTransactionsAsksForRecalculation();
     void unknownAccountIsAnErrorAndPostsNothing();
+    void nextRecalculationLooksAccountsUpAnew();
     void interruptedRecalculationKeepsTheFlag();
     void fullRecalculationShowsItsAlertsAgain();
     void groupSumsAfterACommandShowNoProgress();
@@ -252,6 +253,35 @@ void ContDoppiaPostingTest::unknownAccountIsAnErrorAndPostsNothing()
     set(motore->tabMov, 0, 1352, QStringLiteral("11"));
     QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreAvviso));
     QCOMPARE(cell(motore->tabConti, 1, 1027), QStringLiteral("11.00"));
+}
+
+void ContDoppiaPostingTest::nextRecalculationLooksAccountsUpAnew()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    KDTabDati* conti = motore->tabConti;
+    account(conti, 0, QStringLiteral("1000"), QStringLiteral("1"));
+    account(conti, 1, QStringLiteral("2000"), QStringLiteral("2"));
+    account(conti, 2, QStringLiteral("3000"), QStringLiteral("4"));
+    // Literal texts, looked up by their storage within a pass.
+    for (int r = 0; r < 3; ++r)
+        transaction(motore->tabMov, r, QStringLiteral("1000"), QStringLiteral("2000"),
+            QStringLiteral("10"));
+    motore->RicalcolaTutto();
+    QCOMPARE(cell(conti, 0, 1025), QStringLiteral("30.00"));
+    QCOMPARE(cell(conti, 1, 1025), QStringLiteral("-30.00"));
+    // The accounts change between two passes: the second finds 2000 in
+    // another row and 1000 nowhere.
+    set(conti, 0, 1011, QStringLiteral("1001"));
+    set(conti, 1, 1011, QStringLiteral("2001"));
+    set(conti, 2, 1011, QStringLiteral("2000"));
+    motore->RicalcolaTutto();
+    QCOMPARE(cell(conti, 0, 1025), QString());
+    QCOMPARE(cell(conti, 1, 1025), QString());
+    QCOMPARE(cell(conti, 2, 1025), QStringLiteral("-30.00"));
+    QCOMPARE(int(motore->tabMov->GetTipoErroreRiga(0)), int(TipoRiga::ErroreErrore));
+    QCOMPARE(total(motore, QStringLiteral("4"), 1025), QStringLiteral("-30.00"));
 }
 
 void ContDoppiaPostingTest::interruptedRecalculationKeepsTheFlag()

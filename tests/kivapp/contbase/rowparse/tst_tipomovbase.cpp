@@ -162,6 +162,7 @@ private slots:
     void messagesOfTheRow();
     void protectedColumnsAndLockData();
     void reusedRecordParsesLikeANewOne();
+    void rowWithoutVatFieldsParsesAsReadingThem();
     void vatAccountFromKeptLookUps();
     void recalculationSaysWhatEachRowSays();
 };
@@ -531,6 +532,43 @@ void TipoMovBaseTest::reusedRecordParsesLikeANewOne()
         { &m.contoIva, &m.item, &m.cc1, &m.cc2, &m.cc3, &m.contoDare, &m.contoAvere })
         QVERIFY2(!c->csConto.isEmpty() && c->nrRigaConto >= 0,
             qPrintable(partText(*c).join(QLatin1Char(' '))));
+}
+
+void TipoMovBaseTest::rowWithoutVatFieldsParsesAsReadingThem()
+{
+    Libro libro;
+    QVERIFY(libro.valido());
+    auto* doppia = dynamic_cast<ContDoppia*>(libro.motore);
+    QVERIFY(doppia);
+    QVERIFY(doppia->datiBaseConta.ConIva);
+    // A row of a VAT book that holds no VAT field skips their reading; a
+    // "0" in the VAT-greater-than-amount flag changes nothing but makes the
+    // fill read them all. Both parse alike, into a new record and into one
+    // that held a VAT row before.
+    const TipoRiga conVat = libro.conIva(
+        riga({ { 1111, "V8" }, { 1350, "1000" }, { 1351, "2200" }, { 1352, "108.00" } }),
+        QStringLiteral("108.00"));
+    const TipoRiga righe[] = {
+        riga({ { 1350, "1000" }, { 1351, "2001" }, { 1352, "12.50" } }),
+        riga({ { 1350, "1000" }, { 1352, "7" }, { 1020, "P1" }, { 1038, "I1" } }),
+        riga({ { 1351, "NONE" }, { 1352, "-3" } }),
+    };
+    for (const TipoRiga& senza : righe) {
+        TipoRiga letta = senza;
+        letta.CampoDatiSet(1125, QStringLiteral("0"));
+        for (const bool riusato : { false, true }) {
+            TipoMovDoppia saltato;
+            TipoMovDoppia lettoTutto;
+            if (riusato) {
+                QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, conVat, saltato));
+                QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, conVat, lettoTutto));
+                QVERIFY(saltato.contoIva.nrRigaConto >= 0);
+            }
+            QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, senza, saltato));
+            QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, letta, lettoTutto));
+            QCOMPARE(recordText(saltato), recordText(lettoTutto));
+        }
+    }
 }
 
 void TipoMovBaseTest::vatAccountFromKeptLookUps()
