@@ -717,10 +717,22 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
     // takes a character and a comma.
     var stringify = JSON.stringify;
     var isArray = Array.isArray;
+    // Where no replacer is given, the engine is given one that gives each
+    // value as it is: called for every value the engine writes, it refuses
+    // an array nested in the value whose text cannot be made before the
+    // engine walks it (for most of a minute, into gigabytes).
+    function checkedValue(key, value) {
+        if (isArray(value) && lengthOf(value) > 536870911)
+            throw new RangeError("Invalid string length");
+        return value;
+    }
+    function replacerOf(replacer) {
+        return typeof replacer === "function" || isArray(replacer) ? replacer : checkedValue;
+    }
     defineOn(JSON, "stringify", function stringifyInPieces(value, replacer, space) {
         if (!isArray(value) || lengthOf(value) <= piece || typeof replacer === "function"
             || value.toJSON !== undefined)
-            return stringify.apply(JSON, arguments);
+            return stringify.call(JSON, value, replacerOf(replacer), space);
         var length = lengthOf(value);
         if (length > 536870911)
             throw new RangeError("Invalid string length");
@@ -736,7 +748,7 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
                     && element !== null && typeof element.toJSON === "function")
                     part[i] = element.toJSON(String(k + i));
             }
-            var text = stringify.call(JSON, part, replacer, space);
+            var text = stringify.call(JSON, part, replacerOf(replacer), space);
             texts.push(gap ? text.slice(2, -2) : text.slice(1, -1));
         }
         return gap ? "[\n" + join.call(texts, ",\n") + "\n]" : "[" + join.call(texts, ",") + "]";

@@ -73,6 +73,8 @@ private slots:
     void aLongRegExpReplaceGivesTheEnginesText();
     void aLongRegExpMatchGivesTheEnginesMatches_data();
     void aLongRegExpMatchGivesTheEnginesMatches();
+    void aStringifiedValueIsTheEnginesText_data();
+    void aStringifiedValueIsTheEnginesText();
     void theGuardCountsOnlyTheScriptsOwnTime_data();
     void theGuardCountsOnlyTheScriptsOwnTime();
 };
@@ -728,6 +730,63 @@ void JsEngineHookTest::aLongRegExpMatchGivesTheEnginesMatches()
     JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
     QCOMPARE(engine.evaluate(QStringLiteral("'a,'.repeat(500).match(/,/g).length")).toInt(), 500);
     JsEngineHook::SetCheck(engine, {});
+    QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
+}
+
+void JsEngineHookTest::aStringifiedValueIsTheEnginesText_data()
+{
+    QTest::addColumn<QString>("stringify");
+    const QStringList values = {
+        "JSON.stringify({ a: [1, , 3, undefined, function () {}, Symbol('s')], b: 'x' })",
+        "JSON.stringify({ a: { b: [{ c: null }], d: new Date(0) } }, null, 2)",
+        "JSON.stringify([{ a: 1 }, [2, [3]]], null, '--')",
+        "JSON.stringify({ toJSON: function (k) { return { key: k, v: [k] }; } })",
+        "JSON.stringify({ a: { toJSON: function (k) { return k + '!'; } } }, null, 1)",
+        "JSON.stringify({ a: new Number(3), b: new String('s'), c: new Boolean(false) })",
+        "JSON.stringify({ a: 1, b: [2] }, ['a'])",
+        "JSON.stringify({ a: 1, b: [2] }, function (k, v) { return k === 'a' ? undefined : v; })",
+        "JSON.stringify({ a: 1 }, 7, 20)",
+        "JSON.stringify('text')",
+        "JSON.stringify(undefined)",
+        "JSON.stringify(function () {})",
+        "(function () { var log = []; var o = { get a() { log.push('a'); return [1]; },\n"
+        "  b: { get c() { log.push('c'); return 2; } } };\n"
+        "  return [JSON.stringify(o), log.join()].join(' '); })()",
+        "(function () { var o = { a: [] }; o.a.push(o);\n"
+        "  try { return JSON.stringify(o); } catch (e) { return e.name; } })()",
+        "(function () { var h = []; h.length = 70000; h[3] = { b: 1 };\n"
+        "  var t = JSON.stringify({ a: h }, null, 1); return t.length + t.slice(0, 40); })()",
+    };
+    for (const QString& value : values)
+        QTest::newRow(qPrintable(value.left(60))) << value;
+}
+
+// Values that hold arrays are written to the engine's own text, each value
+// passing a check; an array nested in one whose text cannot be made is
+// refused at once, where the engine walked it into gigabytes.
+void JsEngineHookTest::aStringifiedValueIsTheEnginesText()
+{
+    QFETCH(QString, stringify);
+    QJSEngine own;
+    const QString expected = own.evaluate(stringify).toString();
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QCOMPARE(engine.evaluate(stringify).toString(), expected);
+
+    int checks = 0;
+    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
+    const QString refused
+        = engine
+              .evaluate(
+                  QStringLiteral("var nested = []; nested.length = 4294967295;\n"
+                                 "var values = []; for (var i = 0; i < 500; i++) values.push(i);\n"
+                                 "var out = [JSON.stringify({ a: values }).length];\n"
+                                 "try { JSON.stringify({ a: [nested] }); } catch (e) {\n"
+                                 "  out.push(e.name + ': ' + e.message); }\n"
+                                 "out.join();"))
+              .toString();
+    JsEngineHook::SetCheck(engine, {});
+    QCOMPARE(refused, QStringLiteral("1897,RangeError: Invalid string length"));
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }
 

@@ -607,6 +607,12 @@ void JsScriptFilterTest::escapeStopsARunningScript_data()
     // The engine replaced all of a long text in one step.
     QTest::newRow("a replace by a regular expression over a long text")
         << false << QString() << "var text = 'a,'.repeat(30000000).replace(/,/g, ';');\n";
+    // The engine walked an array inside another value whose text it could
+    // not make for most of a minute, into gigabytes.
+    QTest::newRow("stringifies of a sparse array inside an object too long to write")
+        << false << QString()
+        << "var holes = [];\nholes.length = 4294967295;\nfor (;;)\n"
+           "  try { JSON.stringify({ rows: holes }); } catch (e) {}\n";
     // The engine's match took most of a minute, and gigabytes.
     QTest::newRow("a match by a regular expression over a long text")
         << false << QString() << "var found = 'x'.repeat(60000000).match(/x/g);\n";
