@@ -1,5 +1,6 @@
 #include "kivapp/filtri/jsscripts/jsjsonbound.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace JsScripts {
@@ -12,8 +13,10 @@ JsJsonBound::JsJsonBound(QObject* parent)
 bool JsJsonBound::fits(const QString& text) const
 {
     // One entry per open array or object: the commas of an array so far,
-    // -1 for an object, whose members the engine does not stack.
+    // -1 for an object, whose members the engine does not stack. The
+    // elements of every open array are held at once.
     std::vector<int> open;
+    qint64 held = 0;
     const QChar* c = text.constData();
     const QChar* const end = c + text.size();
     for (; c < end; ++c) {
@@ -33,13 +36,18 @@ bool JsJsonBound::fits(const QString& text) const
             break;
         case ']':
         case '}':
-            if (!open.empty())
+            if (!open.empty()) {
+                held -= std::max(open.back(), 0);
                 open.pop_back();
+            }
             break;
         case ',':
             // n commas part n + 1 elements.
-            if (!open.empty() && open.back() >= 0 && ++open.back() >= MaxArrayLength)
-                return false;
+            if (!open.empty() && open.back() >= 0) {
+                ++open.back();
+                if (++held + 1 > MaxArrayLength)
+                    return false;
+            }
             break;
         default:
             break;

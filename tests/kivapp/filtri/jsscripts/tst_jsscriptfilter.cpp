@@ -989,8 +989,12 @@ void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram_data()
         << QStringLiteral("{\"rows\":%1}").arg(jsonArray(600000, QStringLiteral("0")))
         << refused;
     QTest::newRow("as many as the bound") << jsonArray(200000, QStringLiteral("1")) << "200000";
-    // The elements of several arrays, a string's commas and the members of
-    // objects do not add up.
+    // The engine holds the elements of every array it is reading at once.
+    const QString most = QString(QStringLiteral("1,")).repeated(199990);
+    QTest::newRow("three arrays inside each other, each under the bound")
+        << "[" + most + "[" + most + "[" + most + "1]]]" << refused;
+    // The elements of arrays one after another, a string's commas and the
+    // members of objects do not add up.
     QTest::newRow("arrays each under the bound")
         << jsonArray(4, jsonArray(150000, QStringLiteral("1"))) << "4";
     QTest::newRow("commas inside a string")
