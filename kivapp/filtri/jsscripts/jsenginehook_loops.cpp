@@ -973,7 +973,7 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
     // of a minute, for tens of millions). Beyond `oneStepRegExp` characters
     // they are found here as the engine finds them, by the expression's own
     // exec, one call at a time.
-    var matchAll = regExp.prototype[Symbol.match];
+    var matchOwn = regExp.prototype[Symbol.match];
     // The expression's exec, called as the engine calls it.
     function execOf(expression, text) {
         var own = expression.exec;
@@ -999,10 +999,10 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
         var expression = this;
         if ((typeof expression !== "object" && typeof expression !== "function")
             || expression === null)
-            return matchAll.apply(this, arguments);
+            return matchOwn.apply(this, arguments);
         text = `${text}`;
         if (text.length <= oneStepRegExp)
-            return matchAll.call(expression, text);
+            return matchOwn.call(expression, text);
         if (!expression.global)
             return execOf(expression, text);
         var unicode = Boolean(expression.unicode);
