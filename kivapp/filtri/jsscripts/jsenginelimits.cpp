@@ -18,7 +18,7 @@ int& maxStringLength()
 
 // The originals are kept in the closure; the replacements stay writable, as
 // the built-ins are, so a script that sets its own keeps working.
-const char kBoundScript[] = R"((function (limit, json, arrayLimit) {
+const char kBoundScript[] = R"((function (limit, json) {
     function refuse() { throw new RangeError("Invalid string length"); }
     var repeat = String.prototype.repeat;
     var padStart = String.prototype.padStart;
@@ -48,7 +48,7 @@ const char kBoundScript[] = R"((function (limit, json, arrayLimit) {
         value: function parse_(text, reviver) {
             var source = String(text);
             if (!json.fits(source))
-                throw new RangeError("JSON.parse: an array of more than " + arrayLimit
+                throw new RangeError("JSON.parse: an array of more than " + json.bound()
                     + " elements");
             return parse.call(JSON, source, reviver);
         } });
@@ -76,8 +76,7 @@ void JsEngineLimits::Install(QJSEngine& engine)
     engine.setProperty(kInstalledProperty, true);
     QJSValue install = engine.evaluate(QString::fromLatin1(kBoundScript));
     if (install.isCallable())
-        install.call({ QJSValue(maxStringLength()), engine.newQObject(new JsJsonBound(&engine)),
-            QJSValue(JsJsonBound::MaxArrayLength) });
+        install.call({ QJSValue(maxStringLength()), engine.newQObject(new JsJsonBound(&engine)) });
 }
 
 int JsEngineLimits::MaxStringLength()

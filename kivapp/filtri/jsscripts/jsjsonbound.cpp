@@ -1,7 +1,18 @@
 #include "kivapp/filtri/jsscripts/jsjsonbound.h"
 
+#include <QJSEngine>
+
 #include <algorithm>
 #include <vector>
+
+// The engine's stack is declared in its private headers only; a build
+// without them keeps the bound of a shallow stack.
+#if __has_include(<private/qv4engine_p.h>)
+#include <private/qv4engine_p.h>
+#define KIVARA_JS_STACK 1
+#else
+#define KIVARA_JS_STACK 0
+#endif
 
 namespace JsScripts {
 
@@ -10,8 +21,24 @@ JsJsonBound::JsJsonBound(QObject* parent)
 {
 }
 
+int JsJsonBound::bound() const
+{
+#if KIVARA_JS_STACK
+    auto* engine = qobject_cast<QJSEngine*>(parent());
+    const QV4::ExecutionEngine* v4 = engine ? engine->handle() : nullptr;
+    if (v4) {
+        // The engine checks its stack's end only at calls, and has some
+        // 32 Ki places beyond it: half of them are kept clear.
+        const qint64 room = (v4->jsStackLimit - v4->jsStackTop) + 16384;
+        return int(std::clamp<qint64>(room, 0, MaxArrayLength));
+    }
+#endif
+    return MaxArrayLength;
+}
+
 bool JsJsonBound::fits(const QString& text) const
 {
+    const int most = bound();
     // One entry per open array or object: the commas of an array so far,
     // -1 for an object, whose members the engine does not stack. The
     // elements of every open array are held at once.
@@ -45,7 +72,7 @@ bool JsJsonBound::fits(const QString& text) const
             // n commas part n + 1 elements.
             if (!open.empty() && open.back() >= 0) {
                 ++open.back();
-                if (++held + 1 > MaxArrayLength)
+                if (++held + 1 > most)
                     return false;
             }
             break;

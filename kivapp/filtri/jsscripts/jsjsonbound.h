@@ -7,7 +7,8 @@ namespace JsScripts {
 
 // What the JavaScript engine's JSON.parse is given, seen before it parses:
 // the engine keeps every element of the arrays it is reading on its own
-// stack, and some 550 000 of them overrun it and end the program. The
+// stack, and some 550 000 of them overrun it and end the program (some
+// 30 000 from the deepest call, where little of the stack is left). The
 // bound refuses far fewer with an error the script can catch. Scripts reach
 // it only through the bounded JSON.parse (JsEngineLimits). GUI thread.
 class JsJsonBound : public QObject
@@ -18,11 +19,16 @@ public:
     // The most elements of arrays open at once that JSON.parse is given.
     static constexpr int MaxArrayLength = 200000;
 
+    // `parent` is the engine whose stack is watched.
     explicit JsJsonBound(QObject* parent = nullptr);
 
+    // The most elements the engine's parse may hold from where the script
+    // runs now: MaxArrayLength, fewer deep in calls.
+    Q_INVOKABLE int bound() const;
+
     // Whether the open arrays of the JSON text never hold more than
-    // MaxArrayLength elements together. A text that is no JSON passes: the
-    // engine names its fault.
+    // bound() elements together. A text that is no JSON passes: the engine
+    // names its fault.
     Q_INVOKABLE bool fits(const QString& text) const;
 };
 

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -181,6 +182,7 @@ private slots:
     void aScriptsMemoryIsBoundedAndGivenBack();
     void jsonParseRefusesArraysThatWouldEndTheProgram_data();
     void jsonParseRefusesArraysThatWouldEndTheProgram();
+    void jsonParseFromTheDeepestCallIsBoundedByTheStacksRoom();
 };
 
 void JsScriptFilterTest::runsTheEntryFunction_data()
@@ -1019,6 +1021,34 @@ void JsScriptFilterTest::jsonParseRefusesArraysThatWouldEndTheProgram()
     FilterContext context(text, nullptr, QString(), -1, QString());
     QVERIFY2(filter.Esegui(context), qPrintable(filter.GetErrorMsg()));
     QCOMPARE(context.outData, result);
+}
+
+// From the deepest call the engine's stack has room for far fewer elements:
+// an array the bound lets through elsewhere is refused there, with the
+// bound of that place, and the engine's own parse ended the program.
+void JsScriptFilterTest::jsonParseFromTheDeepestCallIsBoundedByTheStacksRoom()
+{
+    JsScriptFilter filter(header
+            + QStringLiteral(
+                "var filler = new Array(3000).fill(0);\n"
+                "function deep(n, text) {\n"
+                "  try { return deep.apply(null, [n + 1, text].concat(filler)); }\n"
+                "  catch (e) {\n"
+                "    try { return String(JSON.parse(text).length); }\n"
+                "    catch (f) { if (/^JSON/.test(f.message)) return f.message; throw f; }\n"
+                "  }\n"
+                "}\n"
+                "function exec(inData) {\n"
+                "  return [JSON.parse(inData).length, deep(0, inData)].join(' ');\n"
+                "}\n"),
+        QString());
+    FilterContext context(jsonArray(100000, QStringLiteral("1")), nullptr, QString(), -1, QString());
+    QVERIFY2(filter.Esegui(context), qPrintable(filter.GetErrorMsg()));
+    const QRegularExpression refused(
+        QStringLiteral("^100000 JSON.parse: an array of more than (\\d+) elements$"));
+    const QRegularExpressionMatch match = refused.match(context.outData);
+    QVERIFY2(match.hasMatch(), qPrintable(context.outData));
+    QVERIFY2(match.captured(1).toInt() < 40000, qPrintable(context.outData));
 }
 
 KIVARA_REGISTER_TEST(JsScriptFilterTest)
