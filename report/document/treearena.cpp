@@ -1,9 +1,8 @@
 #include "report/document/treearena.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -16,13 +15,39 @@
 
 namespace Report {
 
+// The blocks and the count of objects in them, apart from the arena so that
+// an object outliving the arena still finds them.
+struct TreeArena::Pool
+{
+    struct Block
+    {
+        char* start;
+        std::size_t size;
+    };
+    std::vector<Block> blocks;
+    // The block being filled and the first free byte in it.
+    std::size_t current = 0;
+    std::size_t used = 0;
+    std::size_t live = 0;
+    // The arena is gone: the last object deleted frees the blocks.
+    bool orphaned = false;
+
+    void* take(std::size_t size);
+    void rewind()
+    {
+        current = 0;
+        used = 0;
+    }
+    static void free(Pool* pool);
+};
+
 namespace {
 
-// Before each object: its arena, null for the heap, and its size. Sixteen
+// Before each object: its pool, null for the heap, and its size. Sixteen
 // bytes keep the object aligned as the heap would.
 struct Header
 {
-    TreeArena* arena;
+    void* pool;
     std::size_t size;
 };
 constexpr std::size_t Alignment = alignof(std::max_align_t);
@@ -39,62 +64,7 @@ std::size_t rounded(std::size_t size)
 
 } // namespace
 
-TreeArena::~TreeArena()
-{
-    // A tree outliving its arena would be a fault of its builder.
-    Q_ASSERT(live == 0);
-    for (const Block& block : blocks) {
-        KIVARA_UNPOISON(block.start, block.size);
-        ::operator delete(block.start);
-    }
-}
-
-TreeArena::Scope::Scope(TreeArena& arena)
-    : arena(arena)
-    , previous(currentArena)
-{
-    currentArena = &arena;
-}
-
-TreeArena::Scope::~Scope()
-{
-    currentArena = previous;
-    if (arena.live == 0)
-        arena.rewind();
-}
-
-void* TreeArena::Allocate(std::size_t size)
-{
-    TreeArena* arena = currentArena;
-    const std::size_t total = HeaderSize + rounded(size);
-    void* raw = arena ? arena->take(total) : ::operator new(total);
-    *static_cast<Header*>(raw) = { arena, size };
-    return static_cast<char*>(raw) + HeaderSize;
-}
-
-void TreeArena::Release(void* object) noexcept
-{
-    if (!object)
-        return;
-    char* raw = static_cast<char*>(object) - HeaderSize;
-    const Header header = *reinterpret_cast<Header*>(raw);
-    if (!header.arena) {
-        ::operator delete(raw);
-        return;
-    }
-    --header.arena->live;
-    KIVARA_POISON(raw, HeaderSize + rounded(header.size));
-}
-
-std::size_t TreeArena::Capacity() const
-{
-    std::size_t total = 0;
-    for (const Block& block : blocks)
-        total += block.size;
-    return total;
-}
-
-void* TreeArena::take(std::size_t size)
+void* TreeArena::Pool::take(std::size_t size)
 {
     while (current < blocks.size() && used + size > blocks[current].size) {
         ++current;
@@ -113,10 +83,79 @@ void* TreeArena::take(std::size_t size)
     return start;
 }
 
-void TreeArena::rewind()
+void TreeArena::Pool::free(Pool* pool)
 {
-    current = 0;
-    used = 0;
+    for (const Block& block : pool->blocks) {
+        KIVARA_UNPOISON(block.start, block.size);
+        ::operator delete(block.start);
+    }
+    delete pool;
+}
+
+TreeArena::TreeArena()
+    : pool(new Pool)
+{
+}
+
+TreeArena::~TreeArena()
+{
+    if (pool->live == 0)
+        Pool::free(pool);
+    else
+        pool->orphaned = true;
+}
+
+TreeArena::Scope::Scope(TreeArena& arena)
+    : arena(arena)
+    , previous(currentArena)
+{
+    currentArena = &arena;
+}
+
+TreeArena::Scope::~Scope()
+{
+    currentArena = previous;
+    if (arena.pool->live == 0)
+        arena.pool->rewind();
+}
+
+void* TreeArena::Allocate(std::size_t size)
+{
+    Pool* pool = currentArena ? currentArena->pool : nullptr;
+    const std::size_t total = HeaderSize + rounded(size);
+    void* raw = pool ? pool->take(total) : ::operator new(total);
+    *static_cast<Header*>(raw) = { pool, size };
+    return static_cast<char*>(raw) + HeaderSize;
+}
+
+void TreeArena::Release(void* object) noexcept
+{
+    if (!object)
+        return;
+    char* raw = static_cast<char*>(object) - HeaderSize;
+    const Header header = *reinterpret_cast<Header*>(raw);
+    if (!header.pool) {
+        ::operator delete(raw);
+        return;
+    }
+    Pool* pool = static_cast<Pool*>(header.pool);
+    --pool->live;
+    KIVARA_POISON(raw, HeaderSize + rounded(header.size));
+    if (pool->orphaned && pool->live == 0)
+        Pool::free(pool);
+}
+
+std::size_t TreeArena::LiveObjects() const
+{
+    return pool->live;
+}
+
+std::size_t TreeArena::Capacity() const
+{
+    std::size_t total = 0;
+    for (const Pool::Block& block : pool->blocks)
+        total += block.size;
+    return total;
 }
 
 } // namespace Report

@@ -6,19 +6,20 @@
 // after another; their deletion gives nothing back one by one, and when the
 // scope ends with all of them gone the next scope builds over the same
 // blocks. Objects made outside any scope come from the heap as usual.
-// An arena and its scopes belong to one thread; an object made in it may
-// only be deleted on that thread, before the arena itself.
+// An arena and its scopes belong to one thread; an object made in it is
+// deleted on that thread. One that outlives its scope (made by an event the
+// progress display let through, say) keeps the arena from building over it,
+// and one that outlives the arena keeps the arena's blocks until it goes.
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 namespace Report {
 
 class TreeArena
 {
 public:
-    TreeArena() = default;
+    TreeArena();
     TreeArena(const TreeArena&) = delete;
     TreeArena& operator=(const TreeArena&) = delete;
     ~TreeArena();
@@ -42,24 +43,14 @@ public:
     static void Release(void* object) noexcept;
 
     // Objects made in the arena and not yet deleted.
-    std::size_t LiveObjects() const { return live; }
+    std::size_t LiveObjects() const;
     // Bytes of the blocks the arena holds.
     std::size_t Capacity() const;
 
 private:
-    void* take(std::size_t size);
-    void rewind();
+    struct Pool;
 
-    struct Block
-    {
-        char* start;
-        std::size_t size;
-    };
-    std::vector<Block> blocks;
-    // The block being filled and the first free byte in it.
-    std::size_t current = 0;
-    std::size_t used = 0;
-    std::size_t live = 0;
+    Pool* pool;
 };
 
 } // namespace Report

@@ -21,6 +21,7 @@ private slots:
     void partsBuildOverTheSameMemory();
     void nodesOutsideAScopeComeFromTheHeap();
     void survivorKeepsItsMemory();
+    void survivorOutlivesTheArena();
     void innerScopeGivesBackTheOuterArena();
 };
 
@@ -125,6 +126,22 @@ void TreeArenaTest::survivorKeepsItsMemory()
     QCOMPARE(textOfRow(*kept, 0), QStringLiteral("cell 0.0cell 0.1cell 0.2"));
     kept.reset();
     QCOMPARE(arena.LiveObjects(), std::size_t(0));
+}
+
+void TreeArenaTest::survivorOutlivesTheArena()
+{
+    // The sanitizer build reports a read of freed memory if the arena's
+    // blocks went with the arena, and a block freed twice if the survivor
+    // went back to the heap.
+    auto arena = std::make_unique<TreeArena>();
+    std::unique_ptr<TableNode> kept;
+    {
+        const TreeArena::Scope scope(*arena);
+        kept = table(50);
+    }
+    arena.reset();
+    QCOMPARE(textOfRow(*kept, 49), QStringLiteral("cell 49.0cell 49.1cell 49.2"));
+    kept.reset();
 }
 
 void TreeArenaTest::innerScopeGivesBackTheOuterArena()
