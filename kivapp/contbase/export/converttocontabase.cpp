@@ -369,7 +369,6 @@ void ConvertToContaBase::releaseJournalRows()
     nrUnicoGiornale = primo;
     giornale->NotifyViewBeginResetTable();
     std::vector<std::unique_ptr<TipoRiga>>().swap(righe->listaRighe);
-    releaseFreed();
 }
 
 void ConvertToContaBase::restoreJournalRows()
