@@ -156,6 +156,43 @@ QString decodedString(const char* s, int begin, int end)
     return out;
 }
 
+// Paths are known by a hash built one segment at a time, so that a walk
+// keeps it beside its path at no cost per level; a hit is checked against
+// the path itself.
+constexpr quint64 TopHash = 14695981039346656037ULL;
+
+quint64 segmentHash(const ushort* units, int n)
+{
+    quint64 h = 14695981039346656037ULL;
+    for (int i = 0; i < n; ++i)
+        h = (h ^ units[i]) * 1099511628211ULL;
+    return h;
+}
+
+quint64 pathHash(quint64 parent, quint64 segment)
+{
+    quint64 x = parent * 0x9E3779B97F4A7C15ULL + segment + 0x632BE59BD9B4E019ULL;
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    return x ^ (x >> 29);
+}
+
+quint64 pathHash(quint64 parent, const QString& segment)
+{
+    return pathHash(parent, segmentHash(segment.utf16(), segment.size()));
+}
+
+quint64 indexHash(int index)
+{
+    ushort digits[12];
+    int n = 0;
+    char text[12];
+    const int length = qsnprintf(text, sizeof text, "%d", index);
+    for (; n < length; ++n)
+        digits[n] = ushort(text[n]);
+    return segmentHash(digits, n);
+}
+
 struct Frame
 {
     bool object = false;
@@ -163,9 +200,24 @@ struct Frame
     int index = 0;
     int keyBegin = 0;
     int keyEnd = 0;
+    // The hash of the path down to this frame's current member, and its
+    // node, once a number below asks for them.
+    quint64 hash = 0;
+    int node = -1;
     // The key decoded, once a path through it is asked for.
     QString key;
     bool keyDecoded = false;
+
+    const QString& segment(const char* s)
+    {
+        if (object && !keyDecoded) {
+            key = decodedString(s, keyBegin, keyEnd);
+            keyDecoded = true;
+        } else if (!object) {
+            key = QString::number(index);
+        }
+        return key;
+    }
 };
 
 } // namespace
@@ -174,12 +226,14 @@ QJsonDocument JsonFigures::Parse(
     const QByteArray& json, QJsonParseError* error, JsonFigures& figures)
 {
     figures.figures.clear();
+    figures.nodes.clear();
     QJsonParseError parsed;
     QJsonDocument document = QJsonDocument::fromJson(json, &parsed);
     if (parsed.error == QJsonParseError::NoError)
         figures.scan(json, &parsed);
     if (parsed.error != QJsonParseError::NoError) {
         figures.figures.clear();
+        figures.nodes.clear();
         document = QJsonDocument();
     }
     if (error)
@@ -189,12 +243,41 @@ QJsonDocument JsonFigures::Parse(
 
 // One pass over a text Qt has read, following its objects and arrays so that
 // each number is known by its path. Of duplicate keys the last one counts,
-// as in Qt's parse.
+// as in Qt's parse. The frames' hashes and nodes are made only once a number
+// needs them, each at most once per member, so that the pass stays linear
+// in the text whatever its depth.
 void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
 {
     const char* s = json.constData();
     const int n = json.size();
     QVector<Frame> stack;
+    // The frames below these depths have their hash and their node.
+    int hashed = 0;
+    int noded = 0;
+    const auto changed = [&](int depth) {
+        hashed = qMin(hashed, depth);
+        noded = qMin(noded, depth);
+    };
+    const auto hashOfTop = [&]() {
+        for (; hashed < stack.size(); ++hashed) {
+            Frame& frame = stack[hashed];
+            const quint64 parent = hashed > 0 ? stack.at(hashed - 1).hash : TopHash;
+            frame.hash = frame.object ? pathHash(parent, frame.segment(s))
+                                      : pathHash(parent, indexHash(frame.index));
+        }
+        return stack.isEmpty() ? TopHash : stack.constLast().hash;
+    };
+    // The current path against a kept one.
+    const auto isCurrentPath = [&](int node) {
+        for (int depth = stack.size() - 1; depth >= 0; --depth) {
+            if (depth < noded && stack.at(depth).node == node)
+                return true;
+            if (node < 0 || nodes.at(node).segment != stack[depth].segment(s))
+                return false;
+            node = nodes.at(node).parent;
+        }
+        return node < 0;
+    };
     int i = 0;
     while (i < n) {
         const char c = s[i];
@@ -207,6 +290,7 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
         } else if (c == '}' || c == ']') {
             if (!stack.isEmpty())
                 stack.removeLast();
+            changed(stack.size());
             ++i;
         } else if (c == ',') {
             if (!stack.isEmpty()) {
@@ -215,6 +299,7 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
                     frame.expectKey = true;
                 else
                     ++frame.index;
+                changed(stack.size() - 1);
             }
             ++i;
         } else if (c == '"') {
@@ -228,6 +313,7 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
                 frame.keyEnd = j;
                 frame.keyDecoded = false;
                 frame.expectKey = false;
+                changed(stack.size() - 1);
             }
             i = j + 1;
         } else if (c == '-' || isDigit(c)) {
@@ -263,18 +349,26 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
             // A number held by its double also takes the place of a figure
             // met before under the same path (a repeated key).
             if (!held || !figures.isEmpty()) {
-                QStringList path;
-                for (Frame& frame : stack) {
-                    if (frame.object && !frame.keyDecoded) {
-                        frame.key = decodedString(s, frame.keyBegin, frame.keyEnd);
-                        frame.keyDecoded = true;
+                const quint64 hash = hashOfTop();
+                auto it = figures.find(hash);
+                while (it != figures.end() && it.key() == hash && !isCurrentPath(it->node))
+                    ++it;
+                const bool kept = it != figures.end() && it.key() == hash;
+                if (held && kept) {
+                    figures.erase(it);
+                } else if (!held && kept) {
+                    it->figure = QString::fromLatin1(written);
+                } else if (!held) {
+                    for (; noded < stack.size(); ++noded) {
+                        Frame& frame = stack[noded];
+                        frame.node = nodes.size();
+                        nodes.append({ noded > 0 ? stack.at(noded - 1).node : -1,
+                            frame.segment(s) });
                     }
-                    path << (frame.object ? frame.key : QString::number(frame.index));
+                    figures.insert(hash,
+                        { stack.isEmpty() ? -1 : stack.constLast().node,
+                            QString::fromLatin1(written) });
                 }
-                if (held)
-                    figures.remove(path);
-                else
-                    figures.insert(path, QString::fromLatin1(written));
             }
             i = j;
         } else {
@@ -283,9 +377,33 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
     }
 }
 
+bool JsonFigures::isPath(int node, const QStringList& path) const
+{
+    for (int k = path.size() - 1; k >= 0; --k) {
+        if (node < 0 || nodes.at(node).segment != path.at(k))
+            return false;
+        node = nodes.at(node).parent;
+    }
+    return node < 0;
+}
+
+QString JsonFigures::figureAt(quint64 hash, const QStringList& path) const
+{
+    for (auto it = figures.find(hash); it != figures.end() && it.key() == hash; ++it) {
+        if (isPath(it->node, path))
+            return it->figure;
+    }
+    return QString();
+}
+
 QString JsonFigures::Figure(const QStringList& path) const
 {
-    return figures.value(path);
+    if (figures.isEmpty())
+        return QString();
+    quint64 hash = TopHash;
+    for (const QString& segment : path)
+        hash = pathHash(hash, segment);
+    return figureAt(hash, path);
 }
 
 QJsonValue JsonFigures::WithFiguresAsText(const QJsonValue& value) const
@@ -293,17 +411,17 @@ QJsonValue JsonFigures::WithFiguresAsText(const QJsonValue& value) const
     if (figures.isEmpty())
         return value;
     QStringList path;
-    return replaced(value, path);
+    return replaced(value, path, TopHash);
 }
 
-QJsonValue JsonFigures::replaced(const QJsonValue& value, QStringList& path) const
+QJsonValue JsonFigures::replaced(const QJsonValue& value, QStringList& path, quint64 hash) const
 {
     if (value.isArray()) {
         const QJsonArray array = value.toArray();
         QJsonArray out;
         for (int k = 0; k < array.size(); ++k) {
             path << QString::number(k);
-            out.append(replaced(array.at(k), path));
+            out.append(replaced(array.at(k), path, pathHash(hash, indexHash(k))));
             path.removeLast();
         }
         return out;
@@ -312,13 +430,13 @@ QJsonValue JsonFigures::replaced(const QJsonValue& value, QStringList& path) con
         QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
             path << it.key();
-            it.value() = replaced(it.value(), path);
+            it.value() = replaced(it.value(), path, pathHash(hash, it.key()));
             path.removeLast();
         }
         return object;
     }
-    if (value.isDouble()) {
-        const QString figure = figures.value(path);
+    if (value.isDouble() && figures.contains(hash)) {
+        const QString figure = figureAt(hash, path);
         if (!figure.isEmpty())
             return figure;
     }

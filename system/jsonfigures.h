@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 struct QJsonParseError;
 
@@ -20,7 +21,8 @@ class JsonFigures
 public:
     // Qt's parse of json. A number whose plain form is longer than any
     // figure a book keeps fails the parse as an illegal number at its
-    // offset, as a number Qt cannot read does.
+    // offset, as a number Qt cannot read does. Time and memory grow with
+    // the text's size alone, whatever its depth.
     static QJsonDocument Parse(
         const QByteArray& json, QJsonParseError* error, JsonFigures& figures);
 
@@ -35,8 +37,26 @@ public:
     QJsonValue WithFiguresAsText(const QJsonValue& value) const;
 
 private:
-    void scan(const QByteArray& json, QJsonParseError* error);
-    QJsonValue replaced(const QJsonValue& value, QStringList& path) const;
+    // One segment of the path of a kept figure; the figures under one
+    // container share its nodes.
+    struct Node
+    {
+        int parent = -1;
+        QString segment;
+    };
+    struct Entry
+    {
+        // The number's own segment; -1 for a number at the top.
+        int node = -1;
+        QString figure;
+    };
 
-    QHash<QStringList, QString> figures;
+    void scan(const QByteArray& json, QJsonParseError* error);
+    bool isPath(int node, const QStringList& path) const;
+    QString figureAt(quint64 hash, const QStringList& path) const;
+    QJsonValue replaced(const QJsonValue& value, QStringList& path, quint64 hash) const;
+
+    QVector<Node> nodes;
+    // By the hash of the path (see pathHash in the source).
+    QMultiHash<quint64, Entry> figures;
 };

@@ -15,6 +15,7 @@ private slots:
     void numberKeepsItsFigure();
     void figuresAreFoundByTheirPath();
     void figuresAsText();
+    void deepTextIsReadInOnePass();
     void hostileNumbersFailTheParse_data();
     void hostileNumbersFailTheParse();
 };
@@ -114,6 +115,39 @@ void JsonFiguresTest::figuresAsText()
     QCOMPARE(object.value("o").toObject().value("m").toString(),
         QStringLiteral("-98765432109876543.21"));
     QCOMPARE(object.value("t").toString(), QStringLiteral("x"));
+}
+
+// At depth 1000, a figure and then a million numbers under the same
+// containers: each number costs the same whatever the depth (a path built
+// per number made this take minutes), and the figures are still found.
+void JsonFiguresTest::deepTextIsReadInOnePass()
+{
+    constexpr int depth = 1000;
+    constexpr int count = 1000000;
+    QByteArray json = QByteArray(depth - 1, '[') + "{\"k\":[12345678901234567891";
+    json.reserve(json.size() + 2 * count + 100 + depth);
+    for (int k = 0; k < count; ++k)
+        json += ",1";
+    json += ",-98765432109876543210, 7], \"k\":[0, 22222222222222222222]}";
+    json += QByteArray(depth - 1, ']');
+    QStringList top;
+    for (int k = 0; k < depth - 1; ++k)
+        top << QStringLiteral("0");
+    JsonFigures figures;
+    QJsonParseError error;
+    const QJsonDocument document = JsonFigures::Parse(json, &error, figures);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    // The last "k" is the one Qt keeps: its figure only.
+    QVERIFY(figures.Figure(top + QStringList { "k", "0" }).isEmpty());
+    QCOMPARE(figures.Figure(top + QStringList { "k", "1" }), QStringLiteral("22222222222222222222"));
+    QVERIFY(figures.Figure(top.mid(1) + QStringList { "k", "1" }).isEmpty());
+
+    QJsonValue value = figures.WithFiguresAsText(document.array());
+    for (int k = 0; k < depth - 1; ++k)
+        value = value.toArray().at(0);
+    const QJsonArray k = value.toObject().value("k").toArray();
+    QCOMPARE(k.at(1).toString(), QStringLiteral("22222222222222222222"));
+    QVERIFY(k.at(0).isDouble());
 }
 
 // A number Qt cannot read, or one whose figure is longer than any figure a
