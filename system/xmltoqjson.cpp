@@ -1,5 +1,6 @@
 #include "system/xmltoqjson.h"
 
+#include "system/jsonfigures.h"
 #include "system/xmldepthcheck.h"
 
 #include <QDomDocument>
@@ -103,10 +104,11 @@ QString XmlToQJson::jsonToXml(const QString& json)
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
 
     // Qt's parser refuses nesting deeper than 1024 levels, which also bounds
-    // the recursion below.
-    const QJsonDocument parsed = QJsonDocument::fromJson(json.toUtf8());
+    // the recursion below. A number no double holds is written as its figure.
+    JsonFigures figures;
+    const QJsonDocument parsed = JsonFigures::Parse(json.toUtf8(), nullptr, figures);
     if (parsed.isObject()) {
-        const QJsonObject top = parsed.object();
+        const QJsonObject top = figures.WithFiguresAsText(parsed.object()).toObject();
         for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
             QDomElement element = document.createElement(it.key());
             document.appendChild(element);

@@ -122,6 +122,11 @@ void XmlToQJsonConversionTest::jsonToXml_data()
         << R"({"a":{"m":[12345.67,1234567,-0.000001234,1e-7,1e21,123456789.123,0.1]}})"
         << "<a>\n <m>12345.67</m>\n <m>1234567</m>\n <m>-0.000001234</m>\n <m>0.0000001</m>\n"
            " <m>1000000000000000000000</m>\n <m>123456789.123</m>\n <m>0.1</m>\n</a>\n";
+    // Figures no double holds, as written: no nearest double's digits.
+    QTest::newRow("figures beyond a double")
+        << R"({"a":{"b":1234567890123456789,"c":[-12345678.123456789,[1.5e-25]]}})"
+        << "<a>\n <b>1234567890123456789</b>\n <c>-12345678.123456789</c>\n <c>\n"
+           "  <array>0.00000000000000000000000015</array>\n </c>\n</a>\n";
     QTest::newRow("array of arrays")
         << R"({"a":{"m":[[1,2],[]]}})"
         << "<a>\n <m>\n  <array>1</array>\n  <array>2</array>\n </m>\n <m/>\n</a>\n";
