@@ -5,10 +5,13 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
+#include "system/cdecimal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -87,7 +90,29 @@ QJsonObject columnObject(const TipoColonna& colonna)
     return oggetto;
 }
 
-QJsonValue cellValue(const TipoColonna& colonna, const TipoRiga& riga)
+// A stored number that no double gives back, when it is a JSON number as it
+// stands: written with its own digits, so that reading the file back gives
+// the figure (12345678901234567891 is no 12345678901234567000). Empty when
+// the double holds it.
+QString ownDigits(const QString& testo, double numero)
+{
+    int cifre = 0;
+    for (const QChar c : testo)
+        cifre += c.isDigit() ? 1 : 0;
+    if (cifre <= 15 && !testo.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return QString();
+    static const QRegularExpression numeroJson(
+        QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+    if (!numeroJson.match(testo).hasMatch())
+        return QString();
+    const CDecimal scritto(testo);
+    const CDecimal doppio(QString::number(numero, 'g', QLocale::FloatingPointShortest));
+    // Past 34 digits the decimals compare rounded: the digits decide.
+    const bool tenuto = cifre <= 34 && scritto == doppio;
+    return tenuto ? QString() : testo;
+}
+
+QJsonValue cellValue(const TipoColonna& colonna, const TipoRiga& riga, QString* cifre)
 {
     const TipoDefCampo& def = colonna.GetDefCampo();
     const QString testo
@@ -97,6 +122,8 @@ QJsonValue cellValue(const TipoColonna& colonna, const TipoRiga& riga)
     case TVC_IMPORTO: {
         bool ok = false;
         const double numero = testo.toDouble(&ok);
+        if (ok)
+            *cifre = ownDigits(testo, numero);
         return ok ? numero : 0.0;
     }
     case TVC_BOOL:
@@ -188,9 +215,30 @@ bool ConverterToJCsv::Add_Tabella(QTextStream& out, KDTabDati* tabella, int vist
                 line(compactJson(QJsonObject { { QStringLiteral("row-attributes"), stile } }));
             }
             QJsonArray valori;
-            for (const TipoColonna& colonna : qAsConst(esportate))
-                valori.append(cellValue(colonna, *riga));
-            line(compactJson(valori));
+            QStringList cifre;
+            bool proprie = false;
+            for (const TipoColonna& colonna : qAsConst(esportate)) {
+                QString proprio;
+                valori.append(cellValue(colonna, *riga, &proprio));
+                proprie |= !proprio.isEmpty();
+                cifre.append(proprio);
+            }
+            if (!proprie) {
+                line(compactJson(valori));
+                continue;
+            }
+            // The row as the library writes it, but for the numbers written
+            // with their own digits.
+            QStringList testi;
+            for (int k = 0; k < valori.size(); ++k) {
+                if (!cifre.at(k).isEmpty()) {
+                    testi.append(cifre.at(k));
+                    continue;
+                }
+                const QString uno = compactJson(QJsonArray { valori.at(k) });
+                testi.append(uno.mid(1, uno.size() - 2));
+            }
+            line(QLatin1Char('[') + testi.join(QLatin1Char(',')) + QLatin1Char(']'));
         }
     }
     return true;

@@ -7,8 +7,10 @@
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
 #include "devtools/testregistry.h"
+#include "system/jsonfigures.h"
 
 #include <QBuffer>
+#include <QJsonParseError>
 #include <QTest>
 #include <QTextStream>
 
@@ -51,6 +53,7 @@ class ConverterToJCsvTest : public QObject
 private slots:
     void fileBeginWithAndWithoutInfo();
     void tableBlockRowsAndValues();
+    void storedFiguresKeepTheirDigits();
     void columnDefinitions();
     void nullTableFails();
     void fullTableName();
@@ -119,6 +122,42 @@ void ConverterToJCsvTest::tableBlockRowsAndValues()
     param.soloColonneVisibili = false;
     ConverterToJCsv all(param);
     QVERIFY(render(all, &table).contains(QStringLiteral("\"Hidden\"]}")));
+}
+
+// A stored number that no double holds is written with its own digits, and
+// reads back as that figure; the others as the library writes a double.
+void ConverterToJCsvTest::storedFiguresKeepTheirDigits()
+{
+    KivCartella doc(options());
+    KDTabDati table(&doc, 103);
+    table.SetName(QStringLiteral("T"));
+    ColonnaList view;
+    view.SetNrVista(1);
+    view.append(column(1, QStringLiteral("Amount"), TVC_IMPORTO));
+    view.append(column(2, QStringLiteral("Number"), TVC_NUMERO));
+    view.append(column(3, QStringLiteral("Text"), TVC_TESTO));
+    table.GetVisteList().SetVista(view);
+    const QStringList amounts { "12345678901234567891", "-12345678.123456789", "12.50",
+        "1234567.891234567", "0.1234567890123456789012345678901234567" };
+    for (const QString& amount : amounts) {
+        TipoRiga row;
+        row.CampoDatiSet(1, amount);
+        row.CampoDatiSet(2, QStringLiteral("2"));
+        row.CampoDatiSet(3, QStringLiteral("\"1\""));
+        table.GetRigheMap(KDTabDati::ListaBase)->AddRiga(row, true);
+    }
+    ConvertTo_Parametri param(ConvertTo_Parametri::JCsv, &doc, nullptr);
+    ConverterToJCsv writer(param);
+    const QStringList lines = render(writer, &table).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.mid(2, 5),
+        QStringList({ R"([12345678901234567891,2,"\"1\""])", R"([-12345678.123456789,2,"\"1\""])",
+            R"([12.5,2,"\"1\""])", R"([1234567.891234567,2,"\"1\""])",
+            R"([0.1234567890123456789012345678901234567,2,"\"1\""])" }));
+    JsonFigures figures;
+    QJsonParseError error;
+    JsonFigures::Parse(lines.at(2).toUtf8(), &error, figures);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(figures.Figure({ QStringLiteral("0") }), QStringLiteral("12345678901234567891"));
 }
 
 void ConverterToJCsvTest::columnDefinitions()
