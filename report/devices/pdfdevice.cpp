@@ -83,6 +83,19 @@ bool sameRgb(HPDF_ColorSpace space, const HPDF_RGBColor& now, const QColor& colo
         && now.g == HPDF_REAL(color.greenF()) && now.b == HPDF_REAL(color.blueF());
 }
 
+void setFill(HPDF_Page page, const QColor& color)
+{
+    if (!sameRgb(HPDF_Page_GetFillingColorSpace(page), HPDF_Page_GetRGBFill(page), color))
+        HPDF_Page_SetRGBFill(
+            page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+}
+
+void setStroke(HPDF_Page page, const QColor& color)
+{
+    if (!sameRgb(HPDF_Page_GetStrokingColorSpace(page), HPDF_Page_GetRGBStroke(page), color))
+        HPDF_Page_SetRGBStroke(
+            page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+}
 
 void setFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size)
 {
@@ -151,39 +164,33 @@ private:
 
 } // namespace
 
-struct PdfDevice::OperatorLine
+struct PdfDevice::ConcatLine
 {
     std::array<std::uint32_t, 6> bits {};
-    // The operator's index in operatorEnds; 0 for an empty slot.
-    std::uint8_t op = 0;
+    // 0 for an empty slot.
     std::uint8_t size = 0;
-    // Six numbers of at most 12 characters, their spaces and the operator.
-    char text[90];
+    // Six numbers of at most 12 characters, their spaces and " cm".
+    char text[91];
 };
 
 namespace {
 
-constexpr int OperatorSlotBits = 10;
-
-// The operators written from remembered text, as libHaru ends their lines,
-// with the count of their numbers.
-constexpr const char* operatorEnds[] = { nullptr, " cm\012", " rg\012", " RG\012" };
-constexpr int operatorCounts[] = { 0, 6, 3, 3 };
+constexpr int ConcatSlotBits = 10;
 
 // The operator's text as libHaru composes it, its numbers formatted as the
 // library formats them; false where it would not fit the slot.
-bool composeOperator(int op, const HPDF_REAL* values, char* out, std::uint8_t& size, int room)
+bool composeConcat(const HPDF_REAL (&m)[6], char* out, std::uint8_t& size, int room)
 {
     char buffer[HPDF_TMP_BUF_SIZ];
     std::memset(buffer, 0, sizeof(buffer));
     char* const end = buffer + HPDF_TMP_BUF_SIZ - 1;
     char* p = buffer;
-    for (int i = 0; i < operatorCounts[op]; ++i) {
+    for (int i = 0; i < 6; ++i) {
         if (i > 0)
             *p++ = ' ';
-        p = HPDF_FToA(p, values[i], end);
+        p = HPDF_FToA(p, m[i], end);
     }
-    HPDF_StrCpy(p, operatorEnds[op], end);
+    HPDF_StrCpy(p, " cm\012", end);
     const size_t length = std::strlen(buffer);
     if (length == 0 || length > size_t(room))
         return false;
@@ -511,12 +518,12 @@ void PdfDevice::DrawText(
         const bool bold = emulatedBold(font, run.font);
         const bool italic = font->IsItalic() && !run.font->IsRawFontItalic();
         setFontAndSize(page, HPDF_Font(run.font->GetHandle()), HPDF_REAL(size));
-        setRgb(page, color, true);
+        setFill(page, color);
         HPDF_Page_BeginText(page);
         if (bold) {
             HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
             setLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
-            setRgb(page, color, false);
+            setStroke(page, color);
             HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
         }
         if (italic) {
@@ -546,7 +553,7 @@ void PdfDevice::DrawLine(
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    setRgb(page, color, false);
+    setStroke(page, color);
     setLineWidth(page, HPDF_REAL(width));
     if (HPDF_Page_GetLineCap(page) != HPDF_ROUND_END)
         HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
@@ -570,7 +577,7 @@ void PdfDevice::DrawFill(const QColor& color, const QRectF& rect)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    setRgb(page, color, true);
+    setFill(page, color);
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Fill(page);
@@ -583,7 +590,7 @@ void PdfDevice::DrawEllipse(const QColor& color, const QRectF& rect)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    setRgb(page, color, true);
+    setFill(page, color);
     HPDF_Page_Ellipse(page, HPDF_REAL(rect.x() + rect.width() / 2),
         HPDF_REAL(-(rect.y() + rect.height() / 2)), HPDF_REAL(std::abs(rect.width()) / 2),
         HPDF_REAL(std::abs(rect.height()) / 2));
@@ -618,79 +625,28 @@ void PdfDevice::ConcatTransformation(const QTransform& t)
     concat(page, m);
 }
 
-const PdfDevice::OperatorLine* PdfDevice::operatorLine(int op, const HPDF_REAL* values) const
-{
-    if (operatorLines.empty())
-        operatorLines.resize(size_t(1) << OperatorSlotBits);
-    std::array<std::uint32_t, 6> bits {};
-    std::memcpy(bits.data(), values, sizeof(HPDF_REAL) * size_t(operatorCounts[op]));
-    std::uint32_t hash = std::uint32_t(op);
-    for (const std::uint32_t b : bits)
-        hash = (hash ^ b) * 0x9E3779B1u;
-    OperatorLine& line = operatorLines[hash >> (32 - OperatorSlotBits)];
-    if (line.op != op || line.bits != bits) {
-        line.op = 0;
-        if (!composeOperator(op, values, line.text, line.size, int(sizeof(line.text))))
-            return nullptr;
-        line.op = std::uint8_t(op);
-        line.bits = bits;
-    }
-    return &line;
-}
-
-void PdfDevice::setRgb(HPDF_Page page, const QColor& color, bool fill) const
-{
-    const HPDF_REAL rgb[3] = { HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()),
-        HPDF_REAL(color.blueF()) };
-    if (fill ? sameRgb(HPDF_Page_GetFillingColorSpace(page), HPDF_Page_GetRGBFill(page), color)
-             : sameRgb(HPDF_Page_GetStrokingColorSpace(page), HPDF_Page_GetRGBStroke(page), color))
-        return;
-    const auto library = [&] {
-        if (fill)
-            HPDF_Page_SetRGBFill(page, rgb[0], rgb[1], rgb[2]);
-        else
-            HPDF_Page_SetRGBStroke(page, rgb[0], rgb[1], rgb[2]);
-    };
-    // Out of range the library refuses the colour.
-    for (const HPDF_REAL value : rgb) {
-        if (!(value >= 0 && value <= 1)) {
-            library();
-            return;
-        }
-    }
-    if (HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_TEXT_OBJECT)
-        != HPDF_OK)
-        return;
-    const OperatorLine* line = operatorLine(fill ? 2 : 3, rgb);
-    if (!line) {
-        library();
-        return;
-    }
-    auto* attr = static_cast<HPDF_PageAttr>(page->attr);
-    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(line->text), line->size)
-        != HPDF_OK) {
-        HPDF_CheckError(page->error);
-        return;
-    }
-    HPDF_GState state = attr->gstate;
-    HPDF_RGBColor& now = fill ? state->rgb_fill : state->rgb_stroke;
-    now.r = rgb[0];
-    now.g = rgb[1];
-    now.b = rgb[2];
-    (fill ? state->cs_fill : state->cs_stroke) = HPDF_CS_DEVICE_RGB;
-}
-
 void PdfDevice::concat(HPDF_Page page, const HPDF_REAL (&m)[6]) const
 {
     if (HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION) != HPDF_OK)
         return;
-    const OperatorLine* line = operatorLine(1, m);
-    if (!line) {
-        HPDF_Page_Concat(page, m[0], m[1], m[2], m[3], m[4], m[5]);
-        return;
+    if (concatLines.empty())
+        concatLines.resize(size_t(1) << ConcatSlotBits);
+    std::array<std::uint32_t, 6> bits;
+    std::memcpy(bits.data(), m, sizeof(m));
+    std::uint32_t hash = 0;
+    for (const std::uint32_t b : bits)
+        hash = (hash ^ b) * 0x9E3779B1u;
+    ConcatLine& line = concatLines[hash >> (32 - ConcatSlotBits)];
+    if (line.size == 0 || line.bits != bits) {
+        line.size = 0;
+        if (!composeConcat(m, line.text, line.size, int(sizeof(line.text)))) {
+            HPDF_Page_Concat(page, m[0], m[1], m[2], m[3], m[4], m[5]);
+            return;
+        }
+        line.bits = bits;
     }
     auto* attr = static_cast<HPDF_PageAttr>(page->attr);
-    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(line->text), line->size)
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(line.text), line.size)
         != HPDF_OK) {
         HPDF_CheckError(page->error);
         return;

@@ -159,15 +159,10 @@ private:
     void refuseSize(const PdfFont& font) const;
     // libHaru's "cm" operator on the page, its text written again from what
     // the same six numbers gave before: a long table writes a few hundred
-    // matrices (and colours) millions of times, each number formatted and
-    // copied anew by the library.
+    // matrices millions of times, each number formatted and copied anew by
+    // the library.
     void concat(HPDF_Page page, const HPDF_REAL (&m)[6]) const;
-    // libHaru's "rg" (fill) or "RG" on the page, unless the colour is set
-    // already, written in the same way.
-    void setRgb(HPDF_Page page, const QColor& color, bool fill) const;
-    struct OperatorLine;
-    // The text of the operator with these numbers; null where it is not kept.
-    const OperatorLine* operatorLine(int op, const HPDF_REAL* values) const;
+    struct ConcatLine;
     // libHaru's "q" and "Q" on the page, the saved states' records kept for
     // the next save instead of allocated and freed for every view drawn.
     void saveState(HPDF_Page page);
@@ -196,7 +191,7 @@ private:
     // prepared, and it keeps its moved origin to the end.
     mutable HPDF_Page originMoved = nullptr;
     mutable PdfFontManager fontManager;
-    mutable std::vector<OperatorLine> operatorLines;
+    mutable std::vector<ConcatLine> concatLines;
     // Records of the document's memory, freed with the device.
     std::vector<HPDF_GState> freeStates;
     HPDF_MMgr stateMemory = nullptr;

@@ -121,7 +121,6 @@ private slots:
     void savesAndMovesAreWrittenAtTheCall();
     void movesAreWrittenAndAppliedAsTheLibraryDoes();
     void savesAndRestoresKeepTheStatesAsTheLibraryDoes();
-    void coloursAreWrittenAndSetAsTheLibraryDoes();
     void imagesFromAFileTakeTheirFormatFromTheSuffix();
     void pendingErrorStopsDrawing();
 };
@@ -637,60 +636,6 @@ void PdfDeviceTest::savesAndRestoresKeepTheStatesAsTheLibraryDoes()
     const QString written = own.Content();
     QVERIFY(written.count(QStringLiteral("\nQ\n")) >= 100);
     QCOMPARE(written, library.Content());
-}
-
-// A fill colour is written with the text libHaru's own operator writes and
-// leaves the page's colour where the library leaves it, also when written
-// again from what an earlier one wrote; a stroke colour is set alike.
-void PdfDeviceTest::coloursAreWrittenAndSetAsTheLibraryDoes()
-{
-    QList<QColor> colours { Qt::black, Qt::white, QColor(255, 0, 0), QColor(1, 2, 3),
-        QColor::fromRgbF(0.1, 0.2, 0.3), QColor::fromRgbF(0.333333, 0.5, 0.999999) };
-    QRandomGenerator random(11);
-    for (int i = 0; i < 2000; ++i)
-        colours.append(QColor(random.bounded(256), random.bounded(256), random.bounded(256)));
-    colours += colours.mid(0, 30);
-    DeviceFixture own;
-    DeviceFixture library;
-    HPDF_Page ownPage = own.device.GetCurrentPage();
-    HPDF_Page libraryPage = library.device.GetCurrentPage();
-    int unlike = 0;
-    for (int i = 0; i < colours.size(); ++i) {
-        const QColor& c = colours.at(i);
-        const QRectF rect(i % 50, 2, 3, 4);
-        own.device.DrawFill(c, rect);
-        // The library side's colour differs from the one before, as the list's do.
-        HPDF_Page_SetRGBFill(
-            libraryPage, HPDF_REAL(c.redF()), HPDF_REAL(c.greenF()), HPDF_REAL(c.blueF()));
-        HPDF_Page_Rectangle(libraryPage, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
-            HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
-        HPDF_Page_Fill(libraryPage);
-        const HPDF_RGBColor a = HPDF_Page_GetRGBFill(ownPage);
-        const HPDF_RGBColor b = HPDF_Page_GetRGBFill(libraryPage);
-        if (std::memcmp(&a, &b, sizeof(a)) != 0
-            || HPDF_Page_GetFillingColorSpace(ownPage) != HPDF_CS_DEVICE_RGB)
-            ++unlike;
-        own.device.DrawLine(c, 1, IBaseDevice::SolidLine, QPointF(0, 0), QPointF(5, 5));
-        const HPDF_RGBColor stroke = HPDF_Page_GetRGBStroke(ownPage);
-        if (stroke.r != HPDF_REAL(c.redF()) || stroke.g != HPDF_REAL(c.greenF())
-            || stroke.b != HPDF_REAL(c.blueF())
-            || HPDF_Page_GetStrokingColorSpace(ownPage) != HPDF_CS_DEVICE_RGB)
-            ++unlike;
-    }
-    QCOMPARE(unlike, 0);
-    const QString written = own.Content();
-    QVERIFY(written.contains(QStringLiteral("\n1 0 0 RG\n")));
-    // The fills alone: the lines have no counterpart on the library's page.
-    const auto fills = [](const QString& content) {
-        QStringList kept;
-        for (const QString& line : content.split(QLatin1Char('\n')))
-            if (line.endsWith(QLatin1String(" rg")) || line.endsWith(QLatin1String(" re")))
-                kept << line;
-        return kept;
-    };
-    const QStringList ownFills = fills(written);
-    QCOMPARE(ownFills.size(), 2 * colours.size());
-    QCOMPARE(ownFills, fills(library.Content()));
 }
 
 void PdfDeviceTest::imagesFromAFileTakeTheirFormatFromTheSuffix()
