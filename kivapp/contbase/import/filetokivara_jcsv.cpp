@@ -71,6 +71,37 @@ int countOf(const QJsonValue& value)
         double(std::numeric_limits<int>::max())));
 }
 
+// The decimal's digits, and the most decimals its rounding takes.
+constexpr int DecimalDigits = 34;
+constexpr int MaxRoundedDecimals = 33;
+
+// The largest count of whole digits of a plain number text that the decimal
+// holds, kept in whole; other texts change nothing.
+void wholeDigits(const QString& value, int& whole)
+{
+    int i = value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+')) ? 1 : 0;
+    while (i < value.size() && value.at(i) == QLatin1Char('0'))
+        ++i;
+    int digits = 0;
+    for (; i < value.size() && value.at(i).isDigit(); ++i)
+        ++digits;
+    if (i < value.size() && value.at(i) != QLatin1Char('.'))
+        return;
+    if (digits <= DecimalDigits)
+        whole = qMax(whole, digits);
+}
+
+// A number cell rounded by the column; a number with more whole digits than
+// the decimal holds is kept as written rather than lost by the rounding.
+QString numberOf(const QString& value, const CArrotonda& rounding)
+{
+    const CDecimal number(value);
+    const QString rounded = number.GetAsQString(rounding, false);
+    if (rounded.isEmpty() && number.IsFinite() && !number.Arrotonda(rounding).IsFinite())
+        return value;
+    return rounded;
+}
+
 void emptyTable(KDTabDati* table)
 {
     const RigaList none;
@@ -450,17 +481,21 @@ void FileToKivara::FromJCsv_SetDataTypeFromData(KDTabDati* table, QJsonArray& va
 
 void FileToKivara::FromJCsv_Finalize(KDTabDati* table)
 {
-    if (table && !sectionsSeen.contains(SezColumns)) {
+    if (table) {
+        const bool described = sectionsSeen.contains(SezColumns);
         ColonnaList columns = table->GetVisteList().GetListaCampi();
         const RigaList* rows = table->GetRigheMap(RigaList::ListaBase);
+        bool changed = false;
         for (int pos = 0; pos < columns.length(); ++pos) {
             TipoColonna column = columns.GetColonnaAtPosition(pos);
             if (!isNumeric(column.GetDefCampo().tipo))
                 continue;
             const int ncd = column.GetNrCampoDati();
             int decimals = 0;
+            int whole = 0;
             for (int r = 0; r < rows->count(); ++r) {
                 QString value = rows->at(r)->CampoDatiGetString(ncd);
+                wholeDigits(value, whole);
                 const int point = value.indexOf(QLatin1Char('.'));
                 if (value.isEmpty() || point < 0)
                     continue;
@@ -470,10 +505,20 @@ void FileToKivara::FromJCsv_Finalize(KDTabDati* table)
             }
             if (decimals == 1)
                 decimals = 2;
+            if (described)
+                decimals = column.GetDefCampo().arrotonda.decimals();
+            // No more decimals than the column's values hold beside their
+            // whole digits in the decimal's 34 digits, nor than a rounding
+            // takes (33): more would round every value to nothing or to
+            // whole units. A value with more decimals is rounded to these.
+            decimals = qMin(decimals, qMax(0, qMin(MaxRoundedDecimals, DecimalDigits - whole)));
+            if (decimals == column.GetDefCampo().arrotonda.decimals() && described)
+                continue;
             column.DefCampo().arrotonda.setDecimals(decimals);
             columns.ColonnaReplace(column, true);
+            changed = true;
         }
-        if (columns.length() > 0)
+        if (changed && columns.length() > 0)
             table->GetVisteList().SetVista(columns);
     }
     FromJCsv_Finalize_ValuesToInternalFormat(table);
@@ -519,7 +564,7 @@ void FileToKivara::FromJCsv_Finalize_ValuesToInternalFormat(KDTabDati* table)
             if (type == TVC_DATA)
                 internal = dateOf(value, table, r, ncd);
             else if (isNumeric(type))
-                internal = CDecimal(value).GetAsQString(column.GetDefCampo().arrotonda, false);
+                internal = numberOf(value, column.GetDefCampo().arrotonda);
             else if (type == TVC_ORA)
                 internal = timeOf(value, table, r, ncd);
             else

@@ -155,6 +155,8 @@ private slots:
     void jcsvTablesNamesAndRows();
     void jcsvTypesFromDescriptionsAndData();
     void jcsvRoundTripOfExportedTables();
+    void jcsvDecimalsHoldEveryValue_data();
+    void jcsvDecimalsHoldEveryValue();
     void jcsvLimitsAreTheFiguresWritten_data();
     void jcsvLimitsAreTheFiguresWritten();
     void jcsvTimesReadWholeOrNamed();
@@ -671,6 +673,54 @@ void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten_data()
                                << "1234567890123456789";
     QTest::newRow("17 significant digits") << "-12345678.123456789"
                                            << "-12345678.123456789";
+}
+
+void FileToKivaraTest::jcsvDecimalsHoldEveryValue_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("stored");
+    const QString zeros29(29, QLatin1Char('0'));
+    QTest::newRow("tiny beside whole digits")
+        << QByteArray("[12345.5]\n[1e-30]\n[250]\n") << 29
+        << "12345.5" + zeros29.mid(1) + "//250." + zeros29;
+    QTest::newRow("more decimals than digits")
+        << QByteArray("[1.5]\n[0.1234567890123456789012345678901234567]\n[12.25]\n") << 32
+        << "1.5" + QString(31, QLatin1Char('0')) + "/0.12345678901234567890123456789012/12.25"
+            + QString(30, QLatin1Char('0'));
+    QTest::newRow("only a long fraction")
+        << QByteArray("[0.1234567890123456789012345678901234567]\n") << 33
+        << "0.123456789012345678901234567890124";
+    QTest::newRow("more whole digits than the decimal holds")
+        << QByteArray("[123456789012345678901234567890123456789]\n[2.5]\n") << 2
+        << "123456789012345678901234567890123456789/2.50";
+    // The scale a file gives, no more than the values hold.
+    QTest::newRow("scale beyond a rounding")
+        << QByteArray("{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
+                      "\"scale\":40}}]}\n[1.5]\n[12.25]\n")
+        << 32 << "1.5" + QString(31, QLatin1Char('0')) + "/12.25" + QString(30, QLatin1Char('0'));
+    QTest::newRow("scale kept")
+        << QByteArray("{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
+                      "\"scale\":1}}]}\n[1.24]\n[12]\n")
+        << 1 << "1.2/12.0";
+}
+
+// A number column's decimals never make a value fall to whole units or to
+// nothing: the most decimals are those that every value holds in 34 digits.
+void FileToKivaraTest::jcsvDecimalsHoldEveryValue()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(int, decimals);
+    QFETCH(QString, stored);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("decimals.jcsv"));
+    QVERIFY(writeFile(path, "{\"column-names\":[\"A\"]}\n" + lines));
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    const TipoColonna column = o.table()->GetVisteList().GetVista(0).GetColonnaAtPosition(0);
+    QCOMPARE(int(column.GetDefCampo().tipo), int(TVC_IMPORTO));
+    QCOMPARE(column.GetDefCampo().arrotonda.decimals(), decimals);
+    QCOMPARE(cells(o.table()), stored);
 }
 
 void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten()
