@@ -34,7 +34,7 @@ public:
     static void operator delete(void* node) noexcept { TreeArena::Release(node); }
     // Placement, as QSharedPointer::create uses it.
     static void* operator new(std::size_t, void* place) noexcept { return place; }
-    static void operator delete(void*, void*) noexcept {}
+    static void operator delete(void*, void*) noexcept { }
 
     const QString* GetId() const override;
     const QStringList& GetClasses() const override { return classes; }

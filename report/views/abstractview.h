@@ -37,7 +37,7 @@ public:
     static void operator delete(void* view) noexcept { TreeArena::Release(view); }
     // Placement, as QSharedPointer::create uses it.
     static void* operator new(std::size_t, void* place) noexcept { return place; }
-    static void operator delete(void*, void*) noexcept {}
+    static void operator delete(void*, void*) noexcept { }
 
     const QString& GetTag() const override;
     const QString* GetId() const override;

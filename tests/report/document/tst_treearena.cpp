@@ -68,9 +68,9 @@ void TreeArenaTest::partsBuildOverTheSameMemory()
         QCOMPARE(arena.LiveObjects(), nodesOf(2000));
         QCOMPARE(textOfRow(*built, 1999), QStringLiteral("cell 1999.0cell 1999.1cell 1999.2"));
         // A view of the tree lies beside it.
-        const auto* view = new TextView(
-            *built->GetChilds().first()->GetChilds().first()->GetChilds().first(), nullptr,
-            nullptr);
+        const auto* view
+            = new TextView(*built->GetChilds().first()->GetChilds().first()->GetChilds().first(),
+                nullptr, nullptr);
         QCOMPARE(arena.LiveObjects(), nodesOf(2000) + 1);
         QCOMPARE(view->GetDocNode().GetText(), QStringLiteral("cell 0.0"));
         delete view;
