@@ -9,6 +9,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolaccess.h"
+#include "base/storage/kivcartmgr.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
@@ -33,6 +34,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
 #include <QScopeGuard>
@@ -239,11 +241,25 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
     // The figures are those of the line being read.
     const auto forget = qScopeGuard([this] { jsonFigures = JsonFigures(); });
 
+    // A line that does not parse is passed over, but one whose number no
+    // figure or double holds would lose a value: the file is not read.
+    bool refused = false;
+    int lineNumber = 0;
+    const auto parse = [&](const QString& line) {
+        QJsonParseError error;
+        const QJsonDocument parsed = JsonFigures::Parse(line.toUtf8(), &error, jsonFigures);
+        refused = error.error == QJsonParseError::IllegalNumber;
+        return parsed;
+    };
+
     WaitToolAccess progress(lines.size());
     for (const QString& line : qAsConst(lines)) {
         progress.Step();
+        ++lineNumber;
         if (line.startsWith(QLatin1Char('{')) && line.endsWith(QLatin1Char('}'))) {
-            QJsonObject object = JsonFigures::Parse(line.toUtf8(), nullptr, jsonFigures).object();
+            QJsonObject object = parse(line).object();
+            if (refused)
+                break;
             if (object.contains(QStringLiteral("table"))) {
                 const QString name = object.value(QStringLiteral("table")).toString();
                 if (sectionsSeen.isEmpty() && table) {
@@ -323,7 +339,9 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
             sectionsSeen << SezData;
         if (!table)
             continue;
-        QJsonArray values = JsonFigures::Parse(line.toUtf8(), nullptr, jsonFigures).array();
+        QJsonArray values = parse(line).array();
+        if (refused)
+            break;
         const int expected = columnNcds.isEmpty() ? table->GetVisteList().GetListaCampi().length()
                                                   : columnNcds.size();
         if (values.size() != expected)
@@ -343,6 +361,16 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
         if (!sectionsSeen.contains(SezColumns) && !sectionsSeen.contains(SezDataTypes)
             && table->GetNrRighe() < RigheTipiDaDati)
             FromJCsv_SetDataTypeFromData(table, values);
+    }
+    if (refused) {
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
+                                          "Line %1 holds a number that cannot be read as "
+                                          "written: nothing was imported")
+                                          .arg(lineNumber),
+                fileName, static_cast<KivCartella*>(nullptr));
+        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
+        return nullptr;
     }
     FromJCsv_Finalize(table);
     return document;

@@ -954,10 +954,18 @@ void FileToKivaraTest::badInputLeavesNoDocument_data()
                                     << "[{\"a\":0." + QByteArray(2000, '1') + "}]" << false;
     QTest::newRow("json huge exponent")
         << "exp.json" << QByteArray("[{\"a\":1e999999999}]") << false;
+    // A row whose number is kept by neither a figure nor a double: no row
+    // may vanish, so the file is not read.
     QTest::newRow("jcsv digit run")
-        << "run.jcsv"
-        << "{\"column-names\":[\"A\"]}\n[0." + QByteArray(2000, '1') + "]\n[1e999999999]\n"
-        << true;
+        << "run.jcsv" << "{\"column-names\":[\"A\"]}\n[1]\n[0." + QByteArray(2000, '1') + "]\n[3]\n"
+        << false;
+    QTest::newRow("jcsv huge exponent")
+        << "exp.jcsv" << QByteArray("{\"column-names\":[\"A\"]}\n[1]\n[1e999999999]\n") << false;
+    QTest::newRow("jcsv digit run in a description")
+        << "desc.jcsv"
+        << "{\"column-names\":[\"A\"]}\n{\"row-attributes\":{\"styleNumber\":" + QByteArray(2000, '1')
+            + "}}\n[1]\n"
+        << false;
     QTest::newRow("jcsv huge column figures")
         << "scale.jcsv"
         << QByteArray("{\"column-names\":[\"A\",\"B\"]}\n"
@@ -991,6 +999,14 @@ void FileToKivaraTest::badInputLeavesNoDocument()
     KivCartella* document = openThroughManager(f, path);
     QCOMPARE(document != nullptr, opens);
     QCOMPARE(f.mgr->GetKivCartellaCount(), opens ? 1 : 0);
+    // A refused JCsv file says which line it could not take.
+    if (!opens && name.endsWith(QLatin1String(".jcsv"))) {
+        const QStringList messages = f.messageTexts();
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages.constLast().startsWith(QStringLiteral("Line "))
+                && messages.constLast().contains(QStringLiteral("cannot be read")),
+            qPrintable(messages.constLast()));
+    }
     if (document)
         f.mgr->RilasciaKivCartella(document, false);
 
