@@ -33,6 +33,9 @@ public:
     // User columns take the field numbers 4096 to 8191.
     static constexpr int PrimoNcdUtente = 4096;
     static constexpr int MaxColonne = 4096;
+    // The longest path of a JSON value that names a column: beyond it a file
+    // is not read (its names would be made and compared at every value).
+    static constexpr int MaxPercorsoJson = 256;
 
     explicit FileToKivara(QObject* parent = nullptr);
 
@@ -80,6 +83,8 @@ private:
     QHash<QString, int> jsonNcds;
     QSet<QString> droppedPaths;
     QStringList droppedAsWritten;
+    // JSON: a value met under a path longer than MaxPercorsoJson.
+    bool pathTooLong = false;
     // JCsv: the field numbers of the current table's named columns.
     QList<int> columnNcds;
     int namesDropped = 0;

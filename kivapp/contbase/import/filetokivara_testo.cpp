@@ -17,6 +17,7 @@
 #include "base/values/listacontcampo.h"
 #include "system/cstringconversione.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -204,13 +205,26 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     RigaList rows;
     QStringList path;
     jsonNcds.clear();
-    for (int k = 0; k < array.size(); ++k) {
+    pathTooLong = false;
+    for (int k = 0; k < array.size() && !pathTooLong; ++k) {
         figurePath = arrayPath;
         figurePath << QString::number(k);
         TipoRiga row;
         QJsonValue value = array.at(k);
         FromJSON_IterateObjectProperties(value, path, columns, row);
         rows.AddRiga(row, true);
+    }
+    if (pathTooLong) {
+        pathTooLong = false;
+        if (ToolMgr::msgMgr)
+            ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
+                                          "A value lies under a path of more than %1 "
+                                          "characters, longer than any column name: nothing "
+                                          "was imported")
+                                          .arg(MaxPercorsoJson),
+                fileName, static_cast<KivCartella*>(nullptr));
+        ToolMgr::cartMgr->RilasciaKivCartella(document, false);
+        return nullptr;
     }
     reportDroppedColumns(droppedAsWritten.size(), droppedAsWritten);
 
@@ -222,6 +236,8 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
 void FileToKivara::FromJSON_IterateObjectProperties(
     QJsonValue& value, QStringList& path, ColonnaList& columns, TipoRiga& row)
 {
+    if (pathTooLong)
+        return;
     switch (value.type()) {
     case QJsonValue::Null:
     case QJsonValue::Undefined:
@@ -250,13 +266,22 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         break;
     }
 
+    // Counted only as far as the limit: a deep value costs no more than it.
+    int length = -1;
+    for (int k = 0; k < path.size() && length <= MaxPercorsoJson; ++k)
+        length += path.at(k).size() + 1;
+    if (length > MaxPercorsoJson) {
+        pathTooLong = true;
+        return;
+    }
     const QString name = CStringConversione::ConvertiPerNomeCampo(path.join(QLatin1Char('.')));
     // The columns are looked up by name in the index kept beside them; a
-    // caller's own list is searched.
+    // caller's own list, holding columns the index does not, is searched.
     int ncd = jsonNcds.value(name, 0);
     if (ncd <= 0 && droppedPaths.contains(name))
         return;
-    if (ncd <= 0 && !columns.NomeCampoXMLGetNcd(name, ncd, true))
+    if (ncd <= 0
+        && (columns.length() <= jsonNcds.size() || !columns.NomeCampoXMLGetNcd(name, ncd, true)))
         ncd = 0;
     if (ncd <= 0) {
         ncd = columns.GetNuovoNcd();

@@ -146,6 +146,8 @@ private slots:
     void txtTriesJsonFirstThenDelimitedText();
     void jsonPathsAndValues();
     void jsonArrayChoiceAndRefusals();
+    void jsonPathBeyondAnyColumnNameIsRefused_data();
+    void jsonPathBeyondAnyColumnNameIsRefused();
     void numbersKeepTheirFigures_data();
     void numbersKeepTheirFigures();
     void columnWidthRule();
@@ -335,6 +337,54 @@ void FileToKivaraTest::numbersKeepTheirFigures()
     QVERIFY(fromJcsv.table());
     QCOMPARE(types(fromJcsv.table()->GetVisteList().GetVista(0)), QStringLiteral("0|2"));
     QCOMPARE(cells(fromJcsv.table()), QStringLiteral("x|") + jcsvCell);
+}
+
+void FileToKivaraTest::jsonPathBeyondAnyColumnNameIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("column");
+    const int limit = FileToKivara::MaxPercorsoJson;
+    QTest::newRow("key at the limit") << "[{\"" + QByteArray(limit, 'k') + "\":1}]"
+                                      << "K" + QString(limit - 1, QLatin1Char('k'));
+    QTest::newRow("path at the limit")
+        << "[{\"" + QByteArray(limit - 2, 'k') + "\":[1]}]" << QString();
+    QTest::newRow("key beyond") << "[{\"" + QByteArray(limit + 1, 'k') + "\":1}]" << QString();
+    // Deep and wide: a name of thousands of characters for each of the
+    // values made this take minutes.
+    QByteArray deep = QByteArray(1000, '[');
+    for (int k = 0; k < 5000; ++k)
+        deep += k ? ",1" : "1";
+    QTest::newRow("deep values") << deep + QByteArray(1000, ']') << QString();
+    // Depth without values names nothing.
+    QTest::newRow("deep, no values") << "[1," + QByteArray(1000, '[') + QByteArray(1000, ']') + "]"
+                                     << QString();
+}
+
+// A value whose path is longer than any column name leaves the file unread,
+// with a message naming it; up to the limit the path names its column.
+void FileToKivaraTest::jsonPathBeyondAnyColumnNameIsRefused()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, column);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("paths.json"));
+    QVERIFY(writeFile(path, json));
+    const bool refused = QByteArray(QTest::currentDataTag()).contains("beyond")
+        || QByteArray(QTest::currentDataTag()) == "deep values";
+    Opened o(f, openThroughManager(f, path));
+    QCOMPARE(o.doc == nullptr, refused);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), refused ? 0 : 1);
+    if (refused) {
+        QVERIFY(!f.messageTexts().isEmpty());
+        QVERIFY2(f.messageTexts().constLast().contains(QStringLiteral("more than 256 characters")),
+            qPrintable(f.messageTexts().constLast()));
+        QCOMPARE(f.messages.GetListaMessaggi().constLast().valore, path);
+    } else if (!column.isEmpty()) {
+        QCOMPARE(xmlNames(o.table()->GetVisteList().GetVista(0)), column);
+        QCOMPARE(cells(o.table()), QStringLiteral("1"));
+    } else {
+        QVERIFY(o.table()->GetVisteList().GetVista(0).length() > 0);
+    }
 }
 
 void FileToKivaraTest::jsonArrayChoiceAndRefusals()
