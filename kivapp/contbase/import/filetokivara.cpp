@@ -52,6 +52,8 @@ KivCartella* FileToKivara::FromOtherFormats(const QString& fileName)
     if (suffix == QLatin1String("json") || suffix == QLatin1String("txt")) {
         if (KivCartella* document = FromJSON(fileName))
             return document;
+        if (jsonRefused)
+            return nullptr;
     }
     if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt")
         || suffix == QLatin1String("tsv")) {

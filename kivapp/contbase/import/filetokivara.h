@@ -83,8 +83,10 @@ private:
     QHash<QString, int> jsonNcds;
     QSet<QString> droppedPaths;
     QStringList droppedAsWritten;
-    // JSON: a value met under a path longer than MaxPercorsoJson.
+    // JSON: a value met under a path longer than MaxPercorsoJson, and a
+    // file refused for it (no text to read as delimited either).
     bool pathTooLong = false;
+    bool jsonRefused = false;
     // JCsv: the field numbers of the current table's named columns.
     QList<int> columnNcds;
     int namesDropped = 0;

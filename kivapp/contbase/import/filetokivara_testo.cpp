@@ -152,6 +152,7 @@ KivCartella* FileToKivara::FromCsv(const QString& fileName)
 KivCartella* FileToKivara::FromJSON(const QString& fileName)
 {
     currentFile = fileName;
+    jsonRefused = false;
     droppedPaths.clear();
     droppedAsWritten.clear();
     if (!TipoFile::Exists(fileName))
@@ -216,6 +217,7 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     }
     if (pathTooLong) {
         pathTooLong = false;
+        jsonRefused = true;
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
                                           "A value lies under a path of more than %1 "

@@ -1026,6 +1026,9 @@ void FileToKivaraTest::badInputLeavesNoDocument_data()
         << true;
     QTest::newRow("deep json") << "deep.json" << QByteArray(1000, '[') + QByteArray(1000, ']')
                                << true;
+    // Refused as JSON for a path beyond any column name, not read as text.
+    QTest::newRow("deep json values as text")
+        << "deep.txt" << QByteArray(1000, '[') + "1,2" + QByteArray(1000, ']') << false;
     QTest::newRow("empty csv") << "empty.csv" << QByteArray() << false;
     QTest::newRow("only separators") << "seps.csv" << QByteArray(1000000, ';') << true;
     QTest::newRow("mixed line ends") << "ends.csv" << QByteArray("a;b\r\n1;2\r3;4\n5;6") << true;
