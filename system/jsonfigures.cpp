@@ -362,8 +362,8 @@ void JsonFigures::scan(const QByteArray& json, QJsonParseError* error)
                     for (; noded < stack.size(); ++noded) {
                         Frame& frame = stack[noded];
                         frame.node = nodes.size();
-                        nodes.append({ noded > 0 ? stack.at(noded - 1).node : -1,
-                            frame.segment(s) });
+                        nodes.append(
+                            { noded > 0 ? stack.at(noded - 1).node : -1, frame.segment(s) });
                     }
                     figures.insert(hash,
                         { stack.isEmpty() ? -1 : stack.constLast().node,

@@ -139,7 +139,8 @@ void JsonFiguresTest::deepTextIsReadInOnePass()
     QCOMPARE(error.error, QJsonParseError::NoError);
     // The last "k" is the one Qt keeps: its figure only.
     QVERIFY(figures.Figure(top + QStringList { "k", "0" }).isEmpty());
-    QCOMPARE(figures.Figure(top + QStringList { "k", "1" }), QStringLiteral("22222222222222222222"));
+    QCOMPARE(
+        figures.Figure(top + QStringList { "k", "1" }), QStringLiteral("22222222222222222222"));
     QVERIFY(figures.Figure(top.mid(1) + QStringList { "k", "1" }).isEmpty());
 
     QJsonValue value = figures.WithFiguresAsText(document.array());

@@ -356,8 +356,8 @@ void FileToKivaraTest::jsonPathBeyondAnyColumnNameIsRefused_data()
         deep += k ? ",1" : "1";
     QTest::newRow("deep values") << deep + QByteArray(1000, ']') << QString();
     // Depth without values names nothing.
-    QTest::newRow("deep, no values") << "[1," + QByteArray(1000, '[') + QByteArray(1000, ']') + "]"
-                                     << QString();
+    QTest::newRow("deep, no values")
+        << "[1," + QByteArray(1000, '[') + QByteArray(1000, ']') + "]" << QString();
 }
 
 // A value whose path is longer than any column name leaves the file unread,
@@ -731,9 +731,8 @@ void FileToKivaraTest::jcsvDecimalsHoldEveryValue_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("stored");
     const QString zeros29(29, QLatin1Char('0'));
-    QTest::newRow("tiny beside whole digits")
-        << QByteArray("[12345.5]\n[1e-30]\n[250]\n") << 29
-        << "12345.5" + zeros29.mid(1) + "//250." + zeros29;
+    QTest::newRow("tiny beside whole digits") << QByteArray("[12345.5]\n[1e-30]\n[250]\n") << 29
+                                              << "12345.5" + zeros29.mid(1) + "//250." + zeros29;
     QTest::newRow("more decimals than digits")
         << QByteArray("[1.5]\n[0.1234567890123456789012345678901234567]\n[12.25]\n") << 32
         << "1.5" + QString(31, QLatin1Char('0')) + "/0.12345678901234567890123456789012/12.25"
@@ -749,10 +748,10 @@ void FileToKivaraTest::jcsvDecimalsHoldEveryValue_data()
         << QByteArray("{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
                       "\"scale\":40}}]}\n[1.5]\n[12.25]\n")
         << 32 << "1.5" + QString(31, QLatin1Char('0')) + "/12.25" + QString(30, QLatin1Char('0'));
-    QTest::newRow("scale kept")
-        << QByteArray("{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
-                      "\"scale\":1}}]}\n[1.24]\n[12]\n")
-        << 1 << "1.2/12.0";
+    QTest::newRow("scale kept") << QByteArray(
+        "{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
+        "\"scale\":1}}]}\n[1.24]\n[12]\n")
+                                << 1 << "1.2/12.0";
 }
 
 // A number column's decimals never make a value fall to whole units or to
@@ -1007,14 +1006,15 @@ void FileToKivaraTest::badInputLeavesNoDocument_data()
     // A row whose number is kept by neither a figure nor a double: no row
     // may vanish, so the file is not read.
     QTest::newRow("jcsv digit run")
-        << "run.jcsv" << "{\"column-names\":[\"A\"]}\n[1]\n[0." + QByteArray(2000, '1') + "]\n[3]\n"
+        << "run.jcsv"
+        << "{\"column-names\":[\"A\"]}\n[1]\n[0." + QByteArray(2000, '1') + "]\n[3]\n"
         << false;
     QTest::newRow("jcsv huge exponent")
         << "exp.jcsv" << QByteArray("{\"column-names\":[\"A\"]}\n[1]\n[1e999999999]\n") << false;
     QTest::newRow("jcsv digit run in a description")
         << "desc.jcsv"
-        << "{\"column-names\":[\"A\"]}\n{\"row-attributes\":{\"styleNumber\":" + QByteArray(2000, '1')
-            + "}}\n[1]\n"
+        << "{\"column-names\":[\"A\"]}\n{\"row-attributes\":{\"styleNumber\":"
+            + QByteArray(2000, '1') + "}}\n[1]\n"
         << false;
     QTest::newRow("jcsv huge column figures")
         << "scale.jcsv"
