@@ -1,6 +1,8 @@
 // Prints how long files that are no documents take to open as new ones
-// through the document manager: a CSV of 100,000 rows by 10 columns and a
-// JSON array of 50,000 objects (targets under 3 s each). Meant for a Release
+// through the document manager: a CSV of 100,000 rows by 10 columns, a
+// JSON array of 50,000 objects and a JCsv line 1000 arrays deep holding a
+// figure no double holds and then a million numbers (targets under 3 s
+// each). Meant for a Release
 // build (`make bench`); "--smoke" runs small sizes so that the test run
 // notices a benchmark that stopped working.
 #include "base/document/kivcartella.h"
@@ -62,6 +64,17 @@ QByteArray jsonText(int objects)
     return text + "]";
 }
 
+// One row whose numbers all lie 1000 arrays deep, the first a figure: the
+// depth must cost nothing per number.
+QByteArray deepJcsvText(int numbers)
+{
+    QByteArray line = QByteArray(1000, '[') + "12345678901234567891";
+    line.reserve(line.size() + 2 * numbers + 1000);
+    for (int i = 0; i < numbers; ++i)
+        line += ",1";
+    return "{\"column-names\":[\"A\"]}\n" + line + QByteArray(1000, ']') + "\n";
+}
+
 // The milliseconds to open the file, or -1 when it did not open whole.
 double timeOpen(const QString& path, int rows)
 {
@@ -87,6 +100,7 @@ int main(int argc, char** argv)
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int csvRows = smoke ? 1000 : 100000;
     const int jsonObjects = smoke ? 500 : 50000;
+    const int deepNumbers = smoke ? 5000 : 1000000;
     ProgramSetup::registerServices();
     const CStart start;
     ToolMgr::Start();
@@ -94,25 +108,33 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString csv = QDir(dir.path()).filePath(QStringLiteral("rows.csv"));
     const QString json = QDir(dir.path()).filePath(QStringLiteral("objects.json"));
+    const QString jcsv = QDir(dir.path()).filePath(QStringLiteral("deep.jcsv"));
     QFile csvFile(csv);
     QFile jsonFile(json);
+    QFile jcsvFile(jcsv);
     if (!dir.isValid() || !csvFile.open(QIODevice::WriteOnly) || csvFile.write(csvText(csvRows)) < 0
-        || !jsonFile.open(QIODevice::WriteOnly) || jsonFile.write(jsonText(jsonObjects)) < 0) {
+        || !jsonFile.open(QIODevice::WriteOnly) || jsonFile.write(jsonText(jsonObjects)) < 0
+        || !jcsvFile.open(QIODevice::WriteOnly) || jcsvFile.write(deepJcsvText(deepNumbers)) < 0) {
         ToolMgr::Stop();
         return 1;
     }
     csvFile.close();
     jsonFile.close();
+    jcsvFile.close();
 
     const double csvMs = timeOpen(csv, csvRows);
     const double jsonMs = timeOpen(json, jsonObjects);
+    const double jcsvMs = timeOpen(jcsv, 1);
     std::printf(
         "CSV of %d rows by 10 columns opened as a document: %.1f ms (target under 3000 ms)\n",
         csvRows, csvMs);
     std::printf("JSON array of %d objects opened as a document: %.1f ms (target under 3000 ms)\n",
         jsonObjects, jsonMs);
+    std::printf("JCsv line of %d numbers 1000 arrays deep opened as a document: %.1f ms "
+                "(target under 3000 ms)\n",
+        deepNumbers, jcsvMs);
     ToolMgr::Stop();
-    if (csvMs < 0 || jsonMs < 0) {
+    if (csvMs < 0 || jsonMs < 0 || jcsvMs < 0) {
         std::fprintf(stderr, "a file did not open whole\n");
         return 1;
     }
