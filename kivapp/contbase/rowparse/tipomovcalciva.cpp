@@ -443,8 +443,10 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
             membro = da->testo;
     };
     if (calcolati) {
-        prendi(csImportoLordo, lordo, lordoFatto);
+        // The taxable amount first: without VAT it is the gross amount's
+        // own text, which taking the gross amount moves.
         prendi(csImponibile, imponibile, imponibileFatto);
+        prendi(csImportoLordo, lordo, lordoFatto);
         prendi(csImportoIva, iva, ivaFatta);
     }
     if (positivo.valore < iva->valore) {

@@ -31,6 +31,7 @@ const struct
     { "Z8", "", "2", "8.00", "", "", "" },
     { "H150", "", "1", "150.00", "", "", "" },
     { "X8", "", "", "8.00", "", "", "2" },
+    { "E0", "", "", "", "", "", "" },
 };
 
 // The row fields a calculation writes, in the order the table below gives them.
@@ -227,6 +228,12 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable_data()
         << "2"
         << "98.00" << true
         << l({ "7.41", "92.59", "7.41", "", "98.00", "90.59", "8.00", "8.00", "", "", "2.00" });
+    QTest::newRow("credit card 2%, code without a rate")
+        << 2 << "E0"
+        << ""
+        << "2"
+        << "98.00" << true
+        << l({ "", "100.00", "", "", "98.00", "98.00", "", "", "", "", "2.00" });
     QTest::newRow("VAT greater than the amount fails and marks the row")
         << 0 << "H150"
         << ""
