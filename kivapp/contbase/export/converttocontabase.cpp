@@ -369,6 +369,7 @@ void ConvertToContaBase::releaseJournalRows()
     nrUnicoGiornale = primo;
     giornale->NotifyViewBeginResetTable();
     std::vector<std::unique_ptr<TipoRiga>>().swap(righe->listaRighe);
+    releaseFreed();
 }
 
 void ConvertToContaBase::restoreJournalRows()
