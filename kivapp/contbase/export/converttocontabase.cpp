@@ -11,9 +11,7 @@
 #include "base/services/waittoolaccess.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/kdtabdati.h"
-#include "base/tables/rigalist.h"
 #include "base/tables/tiponomecampocrea.h"
-#include "base/tables/tiporiga.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
 #include "kivapp/contbase/parametri/prospettoparam.h"
@@ -28,7 +26,6 @@
 #include "report/document/documentnode.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTextStream>
 
 #include <memory>
@@ -229,7 +226,6 @@ bool ConvertToContaBase::FaiTutto_PreparaTutto()
         return false;
     WaitToolAccess attesa(
         AppMsg(AppMsg::PREPARADATI, -1).translate(nullptr), p->GetIncludeItemCount() + 8);
-    const auto giornaleIntero = qScopeGuard([this] { restoreJournalRows(); });
 
     addEnhancedReport(P::IdItemReportEnhanced1);
     if (!step(attesa))
@@ -338,51 +334,12 @@ void ConvertToContaBase::addEnhancedReport(int idItem)
 bool ConvertToContaBase::addJournal()
 {
     // The journal table made here stays in the document after the export.
-    giornale = GetContBase()->GiornaleCalcola(GetParametriCB()->periodo, false);
+    KDTabDati* giornale = GetContBase()->GiornaleCalcola(GetParametriCB()->periodo, false);
     if (!giornale)
         return true;
-    const bool scritto = addPart([&](QTextStream& out) {
+    return addPart([&](QTextStream& out) {
         return writer->Add_Tabella(out, giornale, GetVistaTabella(P::IdItemGiornale, giornale));
     });
-    releaseJournalRows();
-    return scritto;
-}
-
-void ConvertToContaBase::releaseJournalRows()
-{
-    RigaList* righe = giornale->GetRigheMap(KDTabDati::ListaBase);
-    const qint64 primo = righe->nrUnicoUltimo - righe->count();
-    righeGiornale.clear();
-    righeGiornale.reserve(size_t(righe->count()));
-    // Each row copies the transaction its origin names, numbered on from
-    // the first; the one empty row of a journal without transactions stays.
-    for (const std::unique_ptr<TipoRiga>& riga : righe->listaRighe) {
-        const int movimento = riga->posizioneOrigine().nrRiga;
-        if (movimento < 0 || riga->nrUnico != primo + qint64(righeGiornale.size()) + 1) {
-            righeGiornale.clear();
-            return;
-        }
-        righeGiornale.push_back(movimento);
-    }
-    if (righeGiornale.empty())
-        return;
-    nrUnicoGiornale = primo;
-    giornale->NotifyViewBeginResetTable();
-    std::vector<std::unique_ptr<TipoRiga>>().swap(righe->listaRighe);
-    releaseFreed();
-}
-
-void ConvertToContaBase::restoreJournalRows()
-{
-    if (righeGiornale.empty())
-        return;
-    if (giornale && GetContBase()) {
-        RigaList* righe = giornale->GetRigheMap(KDTabDati::ListaBase);
-        righe->nrUnicoUltimo = nrUnicoGiornale;
-        GetContBase()->GiornaleRighe(giornale, righeGiornale, 0, righeGiornale.size());
-        giornale->NotifyViewEndResetTable();
-    }
-    std::vector<int>().swap(righeGiornale);
 }
 
 void ConvertToContaBase::computeVatReport()
@@ -585,9 +542,6 @@ bool ConvertToContaBase::FaiSchedeConto_Tutte(QTextStream& out)
             riuscito = step(attesa) && motore->SchedaConto_Calcola(schede)
                 && writer->Add_Tabella(out, scheda, 0);
         }
-        // Nor the last group's journal beside what comes after the cards.
-        motore->journal.clear();
-        releaseFreed();
     }
 
     if (!singola)

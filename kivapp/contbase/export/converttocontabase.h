@@ -6,8 +6,6 @@
 #include <QList>
 #include <QPointer>
 
-#include <vector>
-
 class ContBase;
 class ConvertTo_Parametri_ContaBase;
 class KDTabDati;
@@ -77,19 +75,9 @@ private:
     void addEnhancedReport(int idItem);
     // The journal table of the export period.
     bool addJournal();
-    // The journal's rows are let go once it is written, so that the parts
-    // after it compute beside the book alone, and made again, the same, when
-    // the preparation ends however it ends.
-    void releaseJournalRows();
-    void restoreJournalRows();
     // Whether the export's reports take the parse the full recalculation
     // keeps for the next journal build: not those after the journal table.
     bool parseWanted() const;
 
     QList<QPointer<KDTabDati>> tabelleAperte;
-    // The journal of this run; while its rows are let go, the transactions
-    // they copy in order and the unique number before the first.
-    QPointer<KDTabDati> giornale;
-    std::vector<int> righeGiornale;
-    qint64 nrUnicoGiornale = 0;
 };
