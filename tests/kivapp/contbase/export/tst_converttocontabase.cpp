@@ -5,6 +5,7 @@
 #include "base/prompt/unattendedscope.h"
 #include "base/services/appmsg.h"
 #include "base/services/waittool.h"
+#include "base/tables/rigalist.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/export/converttocontabase.h"
 #include "kivapp/contbase/parametri/convertto_parametri_contabase.h"
@@ -164,6 +165,7 @@ private slots:
     void xmlAndHtmlOfTheBook();
     void xmlCardsOfALargeBookReadTheJournalsOfTheirGroups();
     void xmlJournalOfALargeBookIsTheJournalTheDocumentKeeps();
+    void journalKeptAfterTheExportIsTheOneWritten();
     void pdfCardsStayWholeInTheCardTable();
     void pdfWithTheEnhancedReport();
     void failuresLeaveNoOutput_data();
@@ -501,6 +503,61 @@ void ConvertToContaBaseTest::xmlJournalOfALargeBookIsTheJournalTheDocumentKeeps(
     QCOMPARE(journal(), scritto);
 }
 
+// The journal table the export made stays in the document, also when a
+// later part fails: the rows the XML wrote, in order, with their unique
+// numbers, each protected and naming the transaction it copies.
+void ConvertToContaBaseTest::journalKeptAfterTheExportIsTheOneWritten()
+{
+    DoubleEntryBook libro;
+    QVERIFY(libro.valido());
+    const RigaList* movimenti = libro.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    // Unique number and description of each journal row, each checked
+    // against the transaction its origin names.
+    const auto kept = [&] {
+        QStringList righe;
+        KDTabDati* giornale = libro.cartella->GetTabDati(ContBase::IdGiornale);
+        for (int i = 0; giornale && i < giornale->GetNrRighe(); ++i) {
+            const TipoRiga* riga = giornale->GetRigheMap(KDTabDati::ListaBase)->at(i);
+            const TabDatiPosition origine = riga->posizioneOrigine();
+            const TipoRiga* movimento = movimenti->at(origine.nrRiga);
+            if (origine.nrTabella != 103 || riga->protezione != TipoRiga::Protetta || !movimento
+                || movimento->CampoDatiGetString(1012) != riga->CampoDatiGetString(1012))
+                return QStringList { QStringLiteral("row %1 is no copy").arg(i) };
+            righe << QString::number(riga->nrUnico) + QLatin1Char(' ')
+                    + riga->CampoDatiGetString(1012);
+        }
+        return righe;
+    };
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("book.xml"));
+    CmdExecute_param p = exportCommand({ "-cmd_p2=xml", "-cmd_p1=" + out });
+    QVERIFY(libro.motore->ArchiviaParam(p));
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    const int start = xml.indexOf(QLatin1String("<Table ID=\"Journal\""));
+    const QString journal = xml.mid(start, xml.indexOf(QLatin1String("</Table>"), start) - start);
+    QStringList written;
+    const QRegularExpression row(
+        QStringLiteral("<Unique>(\\d+)</Unique>.*?<Description>([^<]*)</Description>.*?</Row>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (auto m = row.globalMatch(journal); m.hasNext();) {
+        const QRegularExpressionMatch r = m.next();
+        written << r.captured(1) + QLatin1Char(' ') + r.captured(2);
+    }
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(kept(), written);
+
+    // The cards fail after the journal was written: the journal stays whole.
+    libro.motore->journalSemaforo.acquire();
+    const auto libera = qScopeGuard([&] { libro.motore->journalSemaforo.release(); });
+    CmdExecute_param fallita = exportCommand({ "-cmd_p2=jcsv", "-cmd_p1=" + out + ".jcsv" });
+    QVERIFY(!libro.motore->ArchiviaParam(fallita));
+    const QStringList dopo = kept();
+    QCOMPARE(dopo.size(), 3);
+    QVERIFY2(!dopo.first().contains(QLatin1String("no copy")), qPrintable(dopo.first()));
+}
+
 // The PDF writes all cards as one table, and the card table holds every
 // card afterwards, also of a book large enough to be cut into groups.
 void ConvertToContaBaseTest::pdfCardsStayWholeInTheCardTable()
@@ -564,14 +621,16 @@ void ConvertToContaBaseTest::failuresLeaveNoOutput_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("include");
     const QString formato = AppMsg(AppMsg::ERR_ESPORTA_FORMATO, -1).translate(nullptr);
-    QTest::newRow("unknown format") << "csv"
-                                    << "book.out" << false << formato.arg(QStringLiteral("csv")) << "N";
+    QTest::newRow("unknown format")
+        << "csv"
+        << "book.out" << false << formato.arg(QStringLiteral("csv")) << "N";
     QTest::newRow("names are case-sensitive")
         << "JCSV"
         << "book.out" << false << formato.arg(QStringLiteral("JCSV")) << "N";
-    QTest::newRow("unwritable output") << "jcsv"
-                                       << "missing/folder/book.out" << false
-                                       << AppMsg(AppMsg::ERR_FILENONSCRIVE, -1).translate(nullptr) << "N";
+    QTest::newRow("unwritable output")
+        << "jcsv"
+        << "missing/folder/book.out" << false
+        << AppMsg(AppMsg::ERR_FILENONSCRIVE, -1).translate(nullptr) << "N";
     // Another request holds the journal: the account cards cannot be made.
     // The export adds the writer's error text, which no writer has.
     QTest::newRow("failed export") << "jcsv"
@@ -769,8 +828,8 @@ void ConvertToContaBaseTest::stoppedRecalculationWritesNothing()
     gestori.set(&attesa);
     std::unique_ptr<ConvertToBase> driver;
     if (wholeBook)
-        driver = std::make_unique<ConvertToContaBase>(
-            libro.cartella.get(), ConvertTo_Parametri::JCsv);
+        driver
+            = std::make_unique<ConvertToContaBase>(libro.cartella.get(), ConvertTo_Parametri::JCsv);
     else
         driver = std::make_unique<ConvertToSingolaTabella>(
             libro.motore->tabConti, ConvertTo_Parametri::JCsv);
