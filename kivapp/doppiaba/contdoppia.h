@@ -471,6 +471,10 @@ private:
     // does, so that the notification of every row skips the reset.
     bool fillTransaction(
         const TabDatiPosition& posizione, const TipoRiga& riga, TipoMovDoppia& mov);
+    // The VAT step of ChangeNotifyTabMov_CalcolaImportiIva; `scritto` is the
+    // kept code whose values it wrote into the row, null when it calculated
+    // none or the codes are not kept.
+    bool calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*& scritto);
     // A system column, system-protected and hidden as asked.
     TipoColonna colonna(const TextDef& testo, int ncd, const TipoDefCampo& def, int larghezza,
         bool protetta, bool visibile) const;

@@ -142,6 +142,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         return;
     TipoRiga& riga = inPlace ? *righe->listaRighe[size_t(posizione.nrRiga)] : copia;
     bool cambiata = false;
+    const TipoMovCalcIva::CodeValues* codiceScritto = nullptr;
     const bool completa = dopo && riga.protezione != TipoRiga::Bloccata;
     if (completa) {
         makeRoomForPostedColumns(riga);
@@ -177,7 +178,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
                 cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
             } else if (ncd == -2) {
                 ChangeNotifyTabMov_CalcolaImportiMultiDivisa(riga, posizione);
-                ChangeNotifyTabMov_CalcolaImportiIva(riga);
+                calculateVat(riga, codiceScritto);
                 cambiata = rigaIntera = true;
             } else if (prodottoCambiato) {
                 cambiata |= EseguiMacroMov_SuCampoImpDivisa(riga, posizione);
@@ -194,13 +195,16 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
             if (datiBaseConta.ConIva && ncd == 1111)
                 cambiata
                     |= ChangeNotifyTabMov_RimprendElementiVariabiliDaTabIvaCod(riga, true, true);
-            cambiata |= ChangeNotifyTabMov_CalcolaImportiIva(riga);
+            cambiata |= calculateVat(riga, codiceScritto);
         }
     }
 
     KeptRecord<TipoMovDoppia>::Use uso(notifyRecord);
     TipoMovDoppia& movimento = uso.record();
-    TipoMov_RiempiTipoMov(posizione, static_cast<const TipoRiga&>(riga), movimento);
+    movimento.AzzeraValori(posizione.nrRiga);
+    // The row holds the code's values the VAT step wrote last.
+    movimento.codiceScritto = codiceScritto;
+    fillTransaction(posizione, riga, movimento);
     bool erroreCambiato = false;
     if (dopo) {
         TipoMov_VisualizzaErrori(tabMov, movimento);
@@ -249,6 +253,13 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
 
 bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 {
+    const TipoMovCalcIva::CodeValues* scritto = nullptr;
+    return calculateVat(riga, scritto);
+}
+
+bool ContDoppia::calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*& scritto)
+{
+    scritto = nullptr;
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const QString importo
         = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
@@ -271,6 +282,7 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
         // VAT fields emptied because the VAT cannot be calculated change the row too.
         ivaCambiata = iva->righeScritte;
         if (calcolata) {
+            scritto = iva->codiceLetto;
             const TipoCampoConParti parti = GetCampoConParti();
             const auto conto
                 = [&](int ncd) { return parti.GetPartByIndex(fieldInPlace(riga, ncd), 0); };

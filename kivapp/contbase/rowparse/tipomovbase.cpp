@@ -12,6 +12,7 @@
 #include "system/cstringnumero.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -59,6 +60,7 @@ void TipoMovBase::AzzeraValori(int riga)
     nrRigaCodIva = -1;
     codIvaSenzaAvviso = errCodIvaAssente = errCodIvaDisabilitato = false;
     errDatiIvaDiversiDaRigaCodice = false;
+    codiceScritto = nullptr;
     if (ivaLetta)
         contoIva.clear();
     if (articoloLetto)
@@ -84,6 +86,7 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, ContBase* contBase)
 
 bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, ContBase* contBase)
 {
+    const TipoMovCalcIva::CodeValues* scritto = std::exchange(codiceScritto, nullptr);
     csData = campi.text<1010>();
     csSysCod = campi.text<2>();
     // Group and header rows carry no postings.
@@ -100,8 +103,9 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, Co
         csCodIvaTesto = campi.text<1111>();
         // Kept while the engine passes over every row, else read now; the
         // kept code holds the id as the row's text gives it.
-        const TipoMovCalcIva::CodeValues* codice
-            = csCodIvaTesto.isEmpty() ? nullptr : contBase->KeptVatCode(csCodIvaTesto);
+        const TipoMovCalcIva::CodeValues* codice = scritto ? scritto
+            : csCodIvaTesto.isEmpty()                     ? nullptr
+                                                          : contBase->KeptVatCode(csCodIvaTesto);
         csCodIva = codice
             ? codice->codIva
             : withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
@@ -118,17 +122,18 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, Co
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                const QString& contoRiga = campi.text<1114>();
-                bool diversi = !ugualeSenzaMeno(campi.text<1112>(), codice->percIva)
-                    || campi.text<1130>() != codice->ivaDovuta
-                    || (contoRiga != codice->contoIva
-                        && withoutBracketsOrMinus(contoRiga)
-                            != withoutBracketsOrMinus(codice->contoIva))
-                    || campi.text<1144>() != codice->percIvaAlLordo
-                    || campi.text<1141>() != codice->arrotondamentoMinimo;
-                if (!datiBase.utenteModificaIvaImportoBaseIs
-                    && campi.text<1131>() != codice->importoBaseIs)
-                    diversi = true;
+                bool diversi = !ugualeSenzaMeno(campi.text<1112>(), codice->percIva);
+                if (!scritto) {
+                    const QString& contoRiga = campi.text<1114>();
+                    diversi = diversi || campi.text<1130>() != codice->ivaDovuta
+                        || (contoRiga != codice->contoIva
+                            && withoutBracketsOrMinus(contoRiga)
+                                != withoutBracketsOrMinus(codice->contoIva))
+                        || campi.text<1144>() != codice->percIvaAlLordo
+                        || campi.text<1141>() != codice->arrotondamentoMinimo
+                        || (!datiBase.utenteModificaIvaImportoBaseIs
+                            && campi.text<1131>() != codice->importoBaseIs);
+                }
                 errDatiIvaDiversiDaRigaCodice = diversi;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "base/values/fieldlist.h"
 #include "kivapp/contbase/rowparse/tipomovbaseconto.h"
+#include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "system/cdecimal.h"
 
 #include <QString>
@@ -80,6 +81,11 @@ public:
     bool errCodIvaAssente = false;
     bool errCodIvaDisabilitato = false;
     bool errDatiIvaDiversiDaRigaCodice = false;
+    // Set by an engine whose VAT step has just read this code and written
+    // its values into the row unchanged since: Riempi_Inizio then takes the
+    // code from it and compares only the rate, which the sign may change.
+    // Riempi_Inizio consumes it; a reset clears it.
+    const TipoMovCalcIva::CodeValues* codiceScritto = nullptr;
     TipoMovBaseConto contoIva;
     TipoMovBaseConto item;
     QString csImportoRegContoCompleto;

@@ -195,6 +195,7 @@ void TipoMovCalcIva::AzzeraValori(bool tutti)
     segnoNegativoIva = false;
     importoBaseIs = 0;
     nrRigaCodIva = -1;
+    codiceLetto = nullptr;
     if (!tutti)
         return;
     for (QString* t : { &csPercCC, &csImportoCommissioneCC, &csPercNonDeducibile,
@@ -290,6 +291,7 @@ bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
     if (!keptCodes)
         letti = ValoriCodice(*contBase, codice);
     const CodeValues* v = letti ? &*letti : &ValoriCodice(*keptCodes, *contBase, codice);
+    codiceLetto = letti ? nullptr : v;
     csCodIva = v->codIva;
     if (csCodIva.isEmpty())
         return false;

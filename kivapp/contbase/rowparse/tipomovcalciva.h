@@ -100,6 +100,8 @@ public:
     // is read from the table once, for passes in which the table does not
     // change.
     QHash<QString, CodeValues>* keptCodes = nullptr;
+    // The kept entry of the code last read, null when codes are not kept.
+    const CodeValues* codiceLetto = nullptr;
 
     ContBase* contBase = nullptr;
     CArrotonda arrotondaImporti;

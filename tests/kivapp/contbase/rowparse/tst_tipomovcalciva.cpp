@@ -686,8 +686,11 @@ void TipoMovCalcIvaTest::recalculationKeepsCodesWithTheirOwnValues()
     LibroContabile::aggiungi(libro.motore->tabConti,
         { { 1011, QStringLiteral("2001") }, { 1012, QStringLiteral("VAT") } });
     // Each code more than once, after other codes, with a minus, commented,
-    // unknown and disabled: a code's values are never another's.
+    // unknown and disabled: a code's values are never another's. A code of
+    // a negative rate leaves a row whose rate differs from it, with or
+    // without the minus of the row.
     const char* const righe[][3] = { { "V8", "108.00", "" }, { "-V8", "108.00", "" },
+        { "DM8", "54.00", "" }, { "-DM8", "54.00", "" },
         { "D8", "54.00", "1" }, { "V8", "216.00", "2" }, { "-V8", "10.00", "" },
         { "G8", "108.00", "" }, { "[V8]", "108.00", "" }, { "N8", "100.00", "" },
         { "Z8", "8.00", "1" }, { "Q1", "100.00", "" }, { "X8", "108.00", "" },
