@@ -585,7 +585,7 @@ bool ContDoppia::rowHoldsGroup(int riga) const
 {
     const RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
     return riga >= 0 && riga < righe->count()
-        && !righe->at(riga)->CampoDatiGetString(1010).isEmpty();
+        && !fieldInPlace(*righe->at(riga), 1010).isEmpty();
 }
 
 int ContDoppia::totalsRow(const char* gruppo) const

@@ -11,6 +11,7 @@
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cstringnumero.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -35,7 +36,9 @@ bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
     int meno = 0;
     while (meno < testo.size() && testo.at(meno) == QLatin1Char('-'))
         ++meno;
-    return testo.midRef(meno) == atteso;
+    // Compared in place: every VAT row of a recalculation asks.
+    return testo.size() - meno == atteso.size()
+        && std::equal(atteso.cbegin(), atteso.cend(), testo.cbegin() + meno);
 }
 
 } // namespace
