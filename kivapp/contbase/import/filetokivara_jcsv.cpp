@@ -73,28 +73,11 @@ int countOf(const QJsonValue& value)
         double(std::numeric_limits<int>::max())));
 }
 
-// The decimal's digits, and the most decimals its rounding takes.
-constexpr int DecimalDigits = 34;
+// The most decimals a rounding takes; beyond them it rounds to whole units.
 constexpr int MaxRoundedDecimals = 33;
 
-// The largest count of whole digits of a plain number text that the decimal
-// holds, kept in whole; other texts change nothing.
-void wholeDigits(const QString& value, int& whole)
-{
-    int i = value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+')) ? 1 : 0;
-    while (i < value.size() && value.at(i) == QLatin1Char('0'))
-        ++i;
-    int digits = 0;
-    for (; i < value.size() && value.at(i).isDigit(); ++i)
-        ++digits;
-    if (i < value.size() && value.at(i) != QLatin1Char('.'))
-        return;
-    if (digits <= DecimalDigits)
-        whole = qMax(whole, digits);
-}
-
-// A number cell rounded by the column; a number with more whole digits than
-// the decimal holds is kept as written rather than lost by the rounding.
+// A number cell rounded by the column; a number whose rounded form the
+// decimal's digits do not hold is kept as written rather than lost.
 QString numberOf(const QString& value, const CArrotonda& rounding)
 {
     const CDecimal number(value);
@@ -520,10 +503,8 @@ void FileToKivara::FromJCsv_Finalize(KDTabDati* table)
                 continue;
             const int ncd = column.GetNrCampoDati();
             int decimals = 0;
-            int whole = 0;
             for (int r = 0; r < rows->count(); ++r) {
                 QString value = rows->at(r)->CampoDatiGetString(ncd);
-                wholeDigits(value, whole);
                 const int point = value.indexOf(QLatin1Char('.'));
                 if (value.isEmpty() || point < 0)
                     continue;
@@ -535,11 +516,10 @@ void FileToKivara::FromJCsv_Finalize(KDTabDati* table)
                 decimals = 2;
             if (described)
                 decimals = column.GetDefCampo().arrotonda.decimals();
-            // No more decimals than the column's values hold beside their
-            // whole digits in the decimal's 34 digits, nor than a rounding
-            // takes (33): more would round every value to nothing or to
-            // whole units. A value with more decimals is rounded to these.
-            decimals = qMin(decimals, qMax(0, qMin(MaxRoundedDecimals, DecimalDigits - whole)));
+            // A value the rounding cannot hold in the decimal's digits is
+            // kept as written (numberOf), so only the rounding's own limit
+            // bounds the decimals.
+            decimals = qBound(0, decimals, MaxRoundedDecimals);
             if (decimals == column.GetDefCampo().arrotonda.decimals() && described)
                 continue;
             column.DefCampo().arrotonda.setDecimals(decimals);

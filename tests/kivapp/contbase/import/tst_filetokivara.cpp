@@ -731,12 +731,19 @@ void FileToKivaraTest::jcsvDecimalsHoldEveryValue_data()
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("stored");
     const QString zeros29(29, QLatin1Char('0'));
-    QTest::newRow("tiny beside whole digits") << QByteArray("[12345.5]\n[1e-30]\n[250]\n") << 29
-                                              << "12345.5" + zeros29.mid(1) + "//250." + zeros29;
+    // A value whose rounding the decimal's digits do not hold keeps its figure.
+    QTest::newRow("tiny beside whole digits")
+        << QByteArray("[12345.5]\n[1e-30]\n[250]\n") << 30
+        << "12345.500000/0." + zeros29 + "1/250." + zeros29 + "0";
+    QTest::newRow("tiny beside many whole digits")
+        << QByteArray("[12345678901234567890123.5]\n[0.000000000001]\n[7]\n") << 12
+        << "12345678901234567890123.5/0.000000000001/7.000000000000";
+    QTest::newRow("long fraction beside whole digits")
+        << QByteArray("[12345678.5]\n[0.123456789012345678901234567]\n") << 27
+        << "12345678.500000/0.123456789012345678901234567";
     QTest::newRow("more decimals than digits")
-        << QByteArray("[1.5]\n[0.1234567890123456789012345678901234567]\n[12.25]\n") << 32
-        << "1.5" + QString(31, QLatin1Char('0')) + "/0.12345678901234567890123456789012/12.25"
-            + QString(30, QLatin1Char('0'));
+        << QByteArray("[1.5]\n[0.1234567890123456789012345678901234567]\n[12.25]\n") << 33
+        << "1.5" + QString(32, QLatin1Char('0')) + "/0.123456789012345678901234567890124/12.250000";
     QTest::newRow("only a long fraction")
         << QByteArray("[0.1234567890123456789012345678901234567]\n") << 33
         << "0.123456789012345678901234567890124";
@@ -747,15 +754,19 @@ void FileToKivaraTest::jcsvDecimalsHoldEveryValue_data()
     QTest::newRow("scale beyond a rounding")
         << QByteArray("{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
                       "\"scale\":40}}]}\n[1.5]\n[12.25]\n")
-        << 32 << "1.5" + QString(31, QLatin1Char('0')) + "/12.25" + QString(30, QLatin1Char('0'));
+        << 33 << "1.5" + QString(32, QLatin1Char('0')) + "/12.250000";
+    QTest::newRow("scale beside many whole digits")
+        << QByteArray("{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
+                      "\"scale\":2}}]}\n[123456789012345678901234567890123]\n[1.25]\n")
+        << 2 << "123456789012345678901234567890123/1.25";
     QTest::newRow("scale kept") << QByteArray(
         "{\"columns\":[{\"name\":\"A\",\"datatype\":{\"base\":\"number\","
         "\"scale\":1}}]}\n[1.24]\n[12]\n")
                                 << 1 << "1.2/12.0";
 }
 
-// A number column's decimals never make a value fall to whole units or to
-// nothing: the most decimals are those that every value holds in 34 digits.
+// A number column's decimals never make a value fall to whole units, to
+// nothing or to another figure.
 void FileToKivaraTest::jcsvDecimalsHoldEveryValue()
 {
     QFETCH(QByteArray, lines);
