@@ -796,11 +796,17 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
         }
     }
     // A copy of the expression whose exec finds the next match from its
-    // lastIndex, or only there for a sticky one.
+    // lastIndex, or only there for a sticky one; null for one the engine
+    // cannot compile again (a literal it reads as one that never matches,
+    // such as a lookbehind), which is left to the engine's own function.
     function finderOf(expression) {
-        return new regExp(expression, "g" + (ignoresCase(expression) ? "i" : "")
-            + (isMultiline(expression) ? "m" : "") + (isSticky(expression) ? "y" : "")
-            + (isUnicode(expression) ? "u" : ""));
+        try {
+            return new regExp(expression, "g" + (ignoresCase(expression) ? "i" : "")
+                + (isMultiline(expression) ? "m" : "") + (isSticky(expression) ? "y" : "")
+                + (isUnicode(expression) ? "u" : ""));
+        } catch (e) {
+            return null;
+        }
     }
     // A text this short has too few separators to run past the stack's end
     // even split from the deepest call: half the places the stack has
@@ -816,6 +822,8 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
         if (sourceOf(separator) === "(?:)" && split.call("ab", separator).length === 2)
             return splitInPieces.call(text, "", most);
         var finder = finderOf(separator);
+        if (finder === null)
+            return split.call(text, separator, most);
         var parts = [];
         var at = 0;
         for (;;) {
@@ -941,9 +949,11 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
         text = `${text}`;
         if (text.length <= oneStepRegExp || !isGlobal(pattern))
             return replace.call(text, pattern, replacement);
+        var finder = finderOf(pattern);
+        if (finder === null)
+            return replace.call(text, pattern, replacement);
         pattern.lastIndex = 0;
         var replacing = `${replacement}`;
-        var finder = finderOf(pattern);
         var made = null;
         var pieces = [];
         var parts = [];
@@ -968,6 +978,76 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
         pieces.push(join.call(parts, ""));
         return join.call(pieces, "");
     });
+    // The engine's own replace and split of an expression's Symbol.replace
+    // and Symbol.split are the same one steps, reached without the text's
+    // functions. An expression that finds its matches by the engine's exec
+    // is given the checked forms above, which make the engine's text and
+    // parts; any other calls its own exec at each match, a script call that
+    // passes the checks, and is left to the engine.
+    var replaceChecked = String.prototype.replace;
+    var replaceOwn = regExp.prototype[Symbol.replace];
+    var splitOwn = regExp.prototype[Symbol.split];
+    Object.defineProperty(regExp.prototype, Symbol.replace, { writable: true,
+        configurable: true, enumerable: false, value: function replaceByExpression(text,
+        replacement) {
+        "use strict";
+        var expression = this;
+        if (!isRegExp(expression) || expression.exec !== exec || expression.global !== true
+            || !isGlobal(expression) || typeof replacement === "function")
+            return replaceOwn.apply(this, arguments);
+        return replaceChecked.call(`${text}`, expression, replacement);
+    } });
+    Object.defineProperty(regExp.prototype, Symbol.split, { writable: true,
+        configurable: true, enumerable: false, value: function splitByExpression(text, limit) {
+        "use strict";
+        var expression = this;
+        if (!isRegExp(expression) || expression.constructor !== regExp
+            || regExp[Symbol.species] !== regExp || regExp.prototype.exec !== exec)
+            return splitOwn.apply(this, arguments);
+        text = `${text}`;
+        var most = limit === undefined ? 4294967295 : limit >>> 0;
+        if (text.length <= oneStepSplit || most === 0)
+            return splitOwn.call(expression, text, limit);
+        // The engine's own looks for a separator at each place in turn, as
+        // the language defines it (where the text's split does otherwise):
+        // the next place that holds one is where a search finds it.
+        var unicode = isUnicode(expression);
+        var finder;
+        try {
+            finder = new regExp(expression, "g" + (ignoresCase(expression) ? "i" : "")
+                + (isMultiline(expression) ? "m" : "") + (unicode ? "u" : ""));
+        } catch (e) {
+            return splitOwn.call(expression, text, limit);
+        }
+        var parts = [];
+        var from = 0;
+        var at = 0;
+        while (at < text.length) {
+            finder.lastIndex = at;
+            var found = exec.call(finder, text);
+            if (found === null)
+                break;
+            var end = Math.min(found.index + found[0].length, text.length);
+            if (found.index >= text.length)
+                break;
+            if (end === from) {
+                at = advanced(text, found.index, unicode);
+                continue;
+            }
+            parts.push(textSlice.call(text, from, found.index));
+            if (parts.length === most)
+                return parts;
+            from = end;
+            for (var group = 1; group < found.length; ++group) {
+                parts.push(found[group]);
+                if (parts.length === most)
+                    return parts;
+            }
+            at = from;
+        }
+        parts.push(textSlice.call(text, from));
+        return parts;
+    } });
     // The engine's match by a global regular expression finds every match
     // of a text in one step that nothing stops (and took gigabytes, for most
     // of a minute, for tens of millions). Beyond `oneStepRegExp` characters

@@ -71,6 +71,8 @@ private slots:
     void aRegExpSplitIntoManyPartsEnds();
     void aLongRegExpReplaceGivesTheEnginesText_data();
     void aLongRegExpReplaceGivesTheEnginesText();
+    void anExpressionsOwnReplaceAndSplitGiveTheEnginesResults_data();
+    void anExpressionsOwnReplaceAndSplitGiveTheEnginesResults();
     void aLongRegExpMatchGivesTheEnginesMatches_data();
     void aLongRegExpMatchGivesTheEnginesMatches();
     void aStringifiedValueIsTheEnginesText_data();
@@ -522,6 +524,10 @@ void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts_data()
         "  log.push('text'); return 'a'; } }, /,/,\n"
         "  { valueOf: function () { log.push('limit'); } });\n"
         "  return log; })()",
+        // A literal the engine cannot compile again never matches.
+        "'x1y2'.split(/(?<=\\d)/)",
+        "'x1y2'.split(/(?<!\\d)/, 2)",
+        "'x1y'.split(/(?<n>\\d)/)",
         "'a(?:)b'.split(RegExp.prototype)",
         "(function () { try { return String.prototype.split.call(null, /,/); }\n"
         "  catch (e) { return [e.name]; } })()",
@@ -638,6 +644,10 @@ void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText_data()
         "  return ['a,b,c'.replace(r, ';'), r.lastIndex, 'a,b'.replace(y, ';'), y.lastIndex];\n"
         "})()",
         "'a.b.c'.replace('.', '$&$&')",
+        // A literal the engine cannot compile again never matches.
+        "(function () { var r = /(?<=\\d)/g; r.lastIndex = 2;\n"
+        "  return ['x1y'.replace(r, '-'), r.lastIndex]; })()",
+        "'x1y'.replace(/(?<n>\\d)/gi, '-')",
     };
     for (const QString& replace : replaces)
         QTest::newRow(qPrintable(replace.left(60))) << replace;
@@ -708,6 +718,79 @@ void JsEngineHookTest::aLongRegExpMatchGivesTheEnginesMatches_data()
     };
     for (const QString& match : matches)
         QTest::newRow(qPrintable(match.left(60))) << match;
+}
+
+void JsEngineHookTest::anExpressionsOwnReplaceAndSplitGiveTheEnginesResults_data()
+{
+    QTest::addColumn<QString>("call");
+    const QStringList calls = {
+        "/,/g[Symbol.replace]('a,b,,c', ';')",
+        "RegExp.prototype[Symbol.replace].call(/(\\d)/g, 'a1b2', '[$1$&$`]')",
+        "/,/gy[Symbol.replace](',,a,b', ';')",
+        "/x*/g[Symbol.replace]('abc', '-')",
+        "/./gu[Symbol.replace]('\\ud83d\\ude00x', '[$&]')",
+        "/(?<=\\d)/g[Symbol.replace]('x1y', '-')",
+        "/\\d/g[Symbol.replace]('a1b2', function (m, at) { return m * 2 + '@' + at; })",
+        "(function () { var r = /,/g; r.lastIndex = 3; var s = /,/; s.lastIndex = 3;\n"
+        "  return [r[Symbol.replace]('a,b,c', ';'), r.lastIndex, s[Symbol.replace]('a,b,c', ';'),\n"
+        "    s.lastIndex]; })()",
+        "(function () { var n = 0; var r = /,/g; r.exec = function (t) { ++n;\n"
+        "  return RegExp.prototype.exec.call(this, t); };\n"
+        "  return [r[Symbol.replace]('a,b,c', ';'), n]; })()",
+        "(function () { var r = /,/g; Object.defineProperty(r, 'global', { value: false });\n"
+        "  return r[Symbol.replace]('a,b,c', ';'); })()",
+        "/,/[Symbol.split]('a,b,,c')",
+        "RegExp.prototype[Symbol.split].call(/(\\d)(\\d)?/, 'a1b22c', 3)",
+        "/x*/[Symbol.split]('abc')",
+        "/,/y[Symbol.split]('a,b')",
+        "/(?:)/u[Symbol.split]('\\ud83d\\ude00\\ud83d\\ude01')",
+        "/,/[Symbol.split](12345, '2')",
+        "(function () { class R extends RegExp {}; return new R(',')[Symbol.split]('a,b'); })()",
+    };
+    for (const QString& call : calls)
+        QTest::newRow(qPrintable(call.left(60))) << call;
+    // The engine's errors for what is no expression, or none it can copy.
+    const QStringList refused = {
+        "RegExp.prototype[Symbol.replace].call({}, 'a', 'b')",
+        "RegExp.prototype[Symbol.replace].call(1, 'a', 'b')",
+        "RegExp.prototype[Symbol.split].call({}, 'a')",
+        "RegExp.prototype[Symbol.split].call(null, 'a')",
+        "/(?<=\\d)/[Symbol.split]('x1y2')",
+    };
+    for (const QString& call : refused)
+        QTest::newRow(qPrintable(call.left(60)))
+            << QStringLiteral("(function () { try { return %1; }\n"
+                              "  catch (e) { return [e.name, e.message]; } })()")
+                   .arg(call);
+}
+
+// An expression's own replace and split are the checked forms, to the
+// engine's results; the engine's own made all of a text's matches in one
+// step that nothing stopped.
+void JsEngineHookTest::anExpressionsOwnReplaceAndSplitGiveTheEnginesResults()
+{
+    QFETCH(QString, call);
+    const QString code = QStringLiteral("JSON.stringify(%1);").arg(call);
+    QJSEngine own;
+    const QString expected = own.evaluate(code).toString();
+    JsEngineHook::SetOneStepRegExpLength(0);
+    QJSEngine engine;
+    const bool installed = JsEngineHook::Install(engine);
+    JsEngineHook::SetOneStepRegExpLength(-1);
+    QVERIFY(installed);
+    QCOMPARE(engine.evaluate(code).toString(), expected);
+
+    // Each match passes a check.
+    int checks = 0;
+    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
+    QCOMPARE(engine
+                 .evaluate(QStringLiteral(
+                     "var t = 'a,'.repeat(500); RegExp.prototype[Symbol.replace].call(/,/g, t,\n"
+                     "  ';').length + RegExp.prototype[Symbol.split].call(/,/, t).length;"))
+                 .toInt(),
+        1501);
+    JsEngineHook::SetCheck(engine, {});
+    QVERIFY2(checks >= 1000, qPrintable(QString::number(checks)));
 }
 
 // A text beyond the length the engine matches in one step has its matches
