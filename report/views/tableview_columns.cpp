@@ -98,12 +98,33 @@ public:
         // A cell without a text node lays out as none; one with an empty
         // text is as high as its font.
         bool textNode = false;
+        // The cell's own text; where the style's digits share a width, the
+        // key reads each digit as a nought (without making a text of it).
         QString text;
+        bool foldDigits = false;
+        size_t textHash = 0;
         bool operator==(const Key& other) const
         {
             return style == other.style && room == other.room && count == other.count
                 && parent == other.parent && textNode == other.textNode
-                && text == other.text;
+                && textHash == other.textHash && SameText(other);
+        }
+        static QChar Read(QChar c, bool fold)
+        {
+            return fold && c >= QLatin1Char('1') && c <= QLatin1Char('9') ? QLatin1Char('0') : c;
+        }
+        bool SameText(const Key& other) const
+        {
+            if (text.size() != other.text.size())
+                return false;
+            if (!foldDigits && !other.foldDigits)
+                return text == other.text;
+            const QChar* a = text.constData();
+            const QChar* b = other.text.constData();
+            for (int i = 0, n = text.size(); i < n; ++i)
+                if (Read(a[i], foldDigits) != Read(b[i], other.foldDigits))
+                    return false;
+            return true;
         }
     };
     struct Found
@@ -141,7 +162,7 @@ private:
     {
         size_t operator()(const Key& key) const
         {
-            return qHash(key.text, uint(key.style)) ^ qHash(key.room) ^ uint(key.count);
+            return key.textHash ^ qHash(key.room) ^ uint(key.count);
         }
     };
     std::unordered_map<Key, Found, KeyHash> found;
@@ -168,6 +189,8 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
     key.count = count;
     key.parent = parent->GetContentSize();
     key.text.clear();
+    key.foldDigits = false;
+    key.textHash = size_t(key.style);
     key.textNode = !own.isEmpty();
     if (own.isEmpty())
         return true;
@@ -178,18 +201,16 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
         || text->GetInlineStyle() || static_cast<const TextNode*>(text)->HasAttributes())
         return false;
     key.text = text->GetText();
+    const QChar* const begin = key.text.constData();
+    const QChar* const end = begin + key.text.size();
     const auto digits = sameDigits.constFind(key.style);
-    if (digits == sameDigits.cend() || !digits.value())
-        return true;
     // Outside ASCII the text may be written in runs of other fonts.
-    QChar* c = key.text.data();
-    QChar* const end = c + key.text.size();
-    for (QChar* d = c; d != end; ++d)
-        if (d->unicode() > 0x7f)
-            return true;
-    for (; c != end; ++c)
-        if (*c >= QLatin1Char('1') && *c <= QLatin1Char('9'))
-            *c = QLatin1Char('0');
+    key.foldDigits = digits != sameDigits.cend() && digits.value()
+        && std::all_of(begin, end, [](QChar c) { return c.unicode() <= 0x7f; });
+    size_t hash = key.textHash;
+    for (const QChar* c = begin; c != end; ++c)
+        hash = hash * 31 + Key::Read(*c, key.foldDigits).unicode();
+    key.textHash = hash;
     return true;
 }
 
