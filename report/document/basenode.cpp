@@ -257,11 +257,7 @@ bool BaseNode::IsInside(const INode* node, const INode* candidate)
         if (node == candidate)
             return true;
         const INode* up = node->GetParent();
-        if (!up) {
-            const auto* base = dynamic_cast<const BaseNode*>(node);
-            up = base ? base->holder : nullptr;
-        }
-        node = up;
+        node = up ? up : node->GetHolder();
     }
     return false;
 }

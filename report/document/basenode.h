@@ -46,6 +46,7 @@ public:
     void AddClass(const QString& classes) override;
     void AddChild(INode* child) override;
     void SetParent(INode* parent) override;
+    const INode* GetHolder() const override { return holder; }
     unsigned short GetColSpan() const override { return 1; }
     unsigned short GetRowSpan() const override { return 1; }
     void Accept(IDocVisitor& visitor) const override;

@@ -40,6 +40,9 @@ public:
     // Moves `child` to the end of this node's children; null is ignored.
     virtual void AddChild(INode* child) = 0;
     virtual void SetParent(INode* parent) = 0;
+    // The document or table that keeps this node as a part outside its
+    // child list; null for any other node.
+    virtual const INode* GetHolder() const = 0;
     virtual unsigned short GetColSpan() const = 0;
     virtual unsigned short GetRowSpan() const = 0;
     virtual void Accept(IDocVisitor& visitor) const = 0;
