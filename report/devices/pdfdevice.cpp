@@ -352,7 +352,8 @@ PdfDevice::TextRuns PdfDevice::textRuns(const IBaseFont* font, const QString& ra
 {
     // Most report text is plain ASCII, which the first set holds whole.
     if (PdfEncoding::IsAscii(raw) && !raw.contains(QLatin1Char('\t'))) {
-        const PdfFont* whole = GetPdfFont(font, raw);
+        const PdfFont* whole = GetPdfFont(font->GetFamilyName(), font->GetSize(), font->IsBold(),
+            font->IsItalic(), PdfEncoding::ForSet(PdfEncoding::CentralEurope, this));
         if (!whole || !whole->Valid())
             return {};
         return { { raw, whole } };

@@ -181,6 +181,16 @@ private:
     mutable bool koreanLoaded = false;
     mutable bool utf8Loaded = false;
     mutable std::vector<std::unique_ptr<PdfFont>> fonts;
+    struct FontRequest
+    {
+        QString family;
+        double size = 0;
+        bool bold = false;
+        bool italic = false;
+        PdfEncoding::CharacterSet charSet = PdfEncoding::Default;
+        PdfFont* font = nullptr;
+    };
+    mutable FontRequest lastFontRequest;
     mutable QMap<QString, PdfImage*> images;
     mutable std::vector<std::unique_ptr<PdfImage>> ownedImages;
     mutable QHash<QString, QString> loadedFontFiles;

@@ -119,11 +119,19 @@ PdfFont* PdfDevice::GetPdfFont(
 PdfFont* PdfDevice::GetFontFromCache(const QString& family, double size, bool bold, bool italic,
     PdfEncoding::CharacterSet charSet) const
 {
+    // Fonts are only ever added, so the first font a request found stays its
+    // answer; most texts in a row ask for the font the one before did.
+    FontRequest& last = lastFontRequest;
+    if (last.font && last.size == size && last.bold == bold && last.italic == italic
+        && last.charSet == charSet && last.family == family)
+        return last.font;
     for (const auto& font : fonts) {
         if (font->GetSize() == size && font->IsBold() == bold && font->IsItalic() == italic
             && font->GetFamilyName() == family
-            && (font->GetCharSet() == charSet || font->GetCharSet() == PdfEncoding::Utf8))
+            && (font->GetCharSet() == charSet || font->GetCharSet() == PdfEncoding::Utf8)) {
+            last = { family, size, bold, italic, charSet, font.get() };
             return font.get();
+        }
     }
     return nullptr;
 }

@@ -32,6 +32,7 @@ private slots:
     void unusableFontFilesFallBackAndAreReported();
     void typeOneFontWithItsMetricsIsUsed();
     void disabledExternalFontsUseBuiltinFaces();
+    void repeatedRequestsGetTheFontTheirOwnRequestGets();
 
 private:
     static QString faceName(const IBaseFont* font)
@@ -368,6 +369,51 @@ void PdfFontsTest::disabledExternalFontsUseBuiltinFaces()
     const PdfFont* font = device.GetPdfFont(QStringLiteral("DejaVu Sans"), 10, false, false, "a");
     QCOMPARE(faceName(font), QStringLiteral("Helvetica"));
     QVERIFY(device.GetReplacedFonts().isEmpty());
+}
+
+void PdfFontsTest::repeatedRequestsGetTheFontTheirOwnRequestGets()
+{
+    // Requests that differ in one thing each, asked over and over in
+    // changing order, as the texts of a table ask: each gets its own face.
+    PdfTest::Document document;
+    PdfDevice device(document.doc);
+    device.SetEnableExternalFonts(false);
+    device.AddPage(QSizeF(200, 200));
+    struct Request
+    {
+        const char* family;
+        double size;
+        bool bold;
+        bool italic;
+        QString text;
+        const char* face;
+        int charSet;
+    };
+    const QString cyrillic = QStringLiteral("\u0411\u0430");
+    const QList<Request> requests {
+        { "Helvetica", 10, false, false, "1.00", "Helvetica", PdfEncoding::CentralEurope },
+        { "Helvetica", 10, true, false, "1.00", "Helvetica-Bold", PdfEncoding::CentralEurope },
+        { "Helvetica", 10, false, true, "1.00", "Helvetica-Oblique", PdfEncoding::CentralEurope },
+        { "Helvetica", 10, false, false, cyrillic, "Helvetica", PdfEncoding::Cyrillic },
+        { "Helvetica", 12, false, false, "1.00", "Helvetica", PdfEncoding::CentralEurope },
+        { "serif", 10, false, false, "1.00", "Times-Roman", PdfEncoding::CentralEurope },
+    };
+    QList<PdfFont*> first;
+    for (const Request& r : requests)
+        first << device.GetPdfFont(QString::fromLatin1(r.family), r.size, r.bold, r.italic, r.text);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < requests.size(); ++i) {
+            const int at = round == 1 ? requests.size() - 1 - i : (i * (round + 2)) % requests.size();
+            const Request& r = requests.at(at);
+            PdfFont* font
+                = device.GetPdfFont(QString::fromLatin1(r.family), r.size, r.bold, r.italic, r.text);
+            QVERIFY(font);
+            QCOMPARE(font, first.at(at));
+            QCOMPARE(faceName(font), QString::fromLatin1(r.face));
+            QCOMPARE(int(font->GetCharSet()), r.charSet);
+            QCOMPARE(font->GetSize(), r.size);
+        }
+    }
 }
 
 KIVARA_REGISTER_TEST(PdfFontsTest)
