@@ -17,7 +17,9 @@
 #include "report/views/textview.h"
 #include "report/views/unorderedlistview.h"
 
-#include <QHash>
+#include <QLatin1String>
+
+#include <utility>
 
 namespace Report {
 
@@ -42,22 +44,27 @@ enum class Kind {
 
 Kind kindOf(const QString& tag)
 {
-    static const QHash<QString, Kind> kinds {
-        { QStringLiteral("span"), Kind::Text },
-        { QStringLiteral("p"), Kind::Paragraph },
-        { QStringLiteral("ol"), Kind::OrderedList },
-        { QStringLiteral("ul"), Kind::UnorderedList },
-        { QStringLiteral("br"), Kind::LineBreak },
-        { QStringLiteral("field"), Kind::Field },
-        { QStringLiteral("img"), Kind::Image },
-        { QStringLiteral("pbody"), Kind::PageBody },
-        { QStringLiteral("phead"), Kind::PageHeader },
-        { QStringLiteral("pfoot"), Kind::PageFooter },
-        { QStringLiteral("table"), Kind::Table },
-        { QStringLiteral("tr"), Kind::Row },
-        { QStringLiteral("td"), Kind::Cell },
+    // A table's cells, their texts and rows first: they are most of a
+    // report's nodes.
+    static const std::pair<QLatin1String, Kind> kinds[] {
+        { QLatin1String("td"), Kind::Cell },
+        { QLatin1String("span"), Kind::Text },
+        { QLatin1String("tr"), Kind::Row },
+        { QLatin1String("p"), Kind::Paragraph },
+        { QLatin1String("table"), Kind::Table },
+        { QLatin1String("field"), Kind::Field },
+        { QLatin1String("br"), Kind::LineBreak },
+        { QLatin1String("ol"), Kind::OrderedList },
+        { QLatin1String("ul"), Kind::UnorderedList },
+        { QLatin1String("img"), Kind::Image },
+        { QLatin1String("pbody"), Kind::PageBody },
+        { QLatin1String("phead"), Kind::PageHeader },
+        { QLatin1String("pfoot"), Kind::PageFooter },
     };
-    return kinds.value(tag, Kind::Block);
+    for (const auto& [name, kind] : kinds)
+        if (tag == name)
+            return kind;
+    return Kind::Block;
 }
 
 } // namespace
