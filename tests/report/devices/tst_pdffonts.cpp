@@ -373,8 +373,8 @@ void PdfFontsTest::disabledExternalFontsUseBuiltinFaces()
 
 void PdfFontsTest::repeatedRequestsGetTheFontTheirOwnRequestGets()
 {
-    // Requests that differ in one thing each, asked over and over in
-    // changing order, as the texts of a table ask: each gets its own face.
+    // Requests that differ in one thing each, asked over and over, as the
+    // texts of a table ask: each gets its own face.
     PdfTest::Document document;
     PdfDevice device(document.doc);
     device.SetEnableExternalFonts(false);
@@ -401,9 +401,10 @@ void PdfFontsTest::repeatedRequestsGetTheFontTheirOwnRequestGets()
     QList<PdfFont*> first;
     for (const Request& r : requests)
         first << device.GetPdfFont(QString::fromLatin1(r.family), r.size, r.bold, r.italic, r.text);
-    for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < requests.size(); ++i) {
-            const int at = round == 1 ? requests.size() - 1 - i : (i * (round + 2)) % requests.size();
+    // Every request right after every other, so that each pair differing in
+    // one thing alone (the set, the family) meets back to back.
+    for (int before = 0; before < requests.size(); ++before) {
+        for (const int at : { before, 0, 1, 2, 3, 4, 5 }) {
             const Request& r = requests.at(at);
             PdfFont* font
                 = device.GetPdfFont(QString::fromLatin1(r.family), r.size, r.bold, r.italic, r.text);
