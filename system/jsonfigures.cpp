@@ -18,6 +18,53 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The text with every number written as JSON's grammar has it put as 0
+// (strings passed over): where Qt reads that, a parse that failed on a
+// number failed on its value, not on the text.
+QByteArray numbersAsZero(const QByteArray& json)
+{
+    const char* s = json.constData();
+    const int n = json.size();
+    QByteArray out;
+    out.reserve(n);
+    const auto digitsFrom = [&](int& j) {
+        const int from = j;
+        while (j < n && isDigit(s[j]))
+            ++j;
+        return j > from;
+    };
+    for (int i = 0; i < n;) {
+        if (s[i] == '"') {
+            int j = i + 1;
+            while (j < n && s[j] != '"')
+                j += s[j] == '\\' ? 2 : 1;
+            j = qMin(j + 1, n);
+            out.append(s + i, j - i);
+            i = j;
+        } else if (s[i] == '-' || isDigit(s[i])) {
+            int j = i + (s[i] == '-' ? 1 : 0);
+            const int first = j;
+            bool number = digitsFrom(j) && (s[first] != '0' || j == first + 1);
+            if (number && j < n && s[j] == '.')
+                number = digitsFrom(++j);
+            if (number && j < n && (s[j] == 'e' || s[j] == 'E')) {
+                ++j;
+                if (j < n && (s[j] == '-' || s[j] == '+'))
+                    ++j;
+                number = digitsFrom(j);
+            }
+            if (number)
+                out.append('0');
+            else
+                out.append(s + i, j - i);
+            i = j;
+        } else {
+            out.append(s[i++]);
+        }
+    }
+    return out;
+}
+
 // The plain form of a decimal number text: no exponent, sign kept, leading
 // and trailing zeros that change nothing dropped, zero as "0". False, with
 // nothing built, when it would be longer than MaxFigureLength.
@@ -227,10 +274,18 @@ QJsonDocument JsonFigures::Parse(
 {
     figures.figures.clear();
     figures.nodes.clear();
+    figures.figureRefused = false;
     QJsonParseError parsed;
     QJsonDocument document = QJsonDocument::fromJson(json, &parsed);
-    if (parsed.error == QJsonParseError::NoError)
+    if (parsed.error == QJsonParseError::NoError) {
         figures.scan(json, &parsed);
+        figures.figureRefused = parsed.error != QJsonParseError::NoError;
+    } else if (parsed.error == QJsonParseError::IllegalNumber) {
+        // Qt refuses some numbers JSON allows, a long digit run for one.
+        QJsonParseError zeros;
+        QJsonDocument::fromJson(numbersAsZero(json), &zeros);
+        figures.figureRefused = zeros.error == QJsonParseError::NoError;
+    }
     if (parsed.error != QJsonParseError::NoError) {
         figures.figures.clear();
         figures.nodes.clear();

@@ -31,6 +31,9 @@ public:
     // number as written.
     QString Figure(const QStringList& path) const;
     bool IsEmpty() const { return figures.isEmpty(); }
+    // The last parse failed on a number alone: the text is JSON, but one of
+    // its numbers is longer than a book keeps or beyond Qt's reading.
+    bool FigureRefused() const { return figureRefused; }
 
     // The value, read from the top, with each number whose figure is kept
     // turned into a string of that figure: for readers of number texts.
@@ -59,4 +62,5 @@ private:
     QVector<Node> nodes;
     // By the hash of the path (see pathHash in the source).
     QMultiHash<quint64, Entry> figures;
+    bool figureRefused = false;
 };

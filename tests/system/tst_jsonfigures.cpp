@@ -157,25 +157,38 @@ void JsonFiguresTest::hostileNumbersFailTheParse_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<int>("offset");
-    QTest::newRow("huge exponent") << QByteArray("[1e999999999]") << -1;
-    QTest::newRow("tiny exponent") << QByteArray("[1e-999999999]") << -1;
-    QTest::newRow("exponent past any integer") << QByteArray("[1e-99999999999999999999999]") << -1;
-    QTest::newRow("long digit run") << "[1, 0." + QByteArray(4 * 1024 * 1024, '1') + "]" << 4;
-    QTest::newRow("long integer run") << "[" + QByteArray(4000, '9') + "]" << -1;
-    QTest::newRow("figure just too long") << "[0." + QByteArray(999, '1') + "]" << 1;
-    QTest::newRow("not json") << QByteArray("[1,") << -1;
+    // Whether the text is JSON and only a number failed it.
+    QTest::addColumn<bool>("figure");
+    QTest::newRow("huge exponent") << QByteArray("[1e999999999]") << -1 << true;
+    QTest::newRow("tiny exponent") << QByteArray("[1e-999999999]") << -1 << true;
+    QTest::newRow("exponent past any integer")
+        << QByteArray("[1e-99999999999999999999999]") << -1 << true;
+    QTest::newRow("long digit run") << "[1, 0." + QByteArray(4 * 1024 * 1024, '1') + "]" << 4
+                                    << true;
+    QTest::newRow("long integer run") << "[" + QByteArray(4000, '9') + "]" << -1 << true;
+    QTest::newRow("figure just too long") << "[0." + QByteArray(999, '1') + "]" << 1 << true;
+    QTest::newRow("not json") << QByteArray("[1,") << -1 << false;
+    QTest::newRow("plus sign") << QByteArray("[+1]") << -1 << false;
+    QTest::newRow("no exponent digits") << QByteArray("[1e]") << -1 << false;
+    QTest::newRow("leading zero") << QByteArray("[01]") << -1 << false;
+    QTest::newRow("bare minus") << QByteArray("[-]") << -1 << false;
+    QTest::newRow("word") << QByteArray("[NaN]") << -1 << false;
+    QTest::newRow("long run beside no json")
+        << "[\"a\", 0." + QByteArray(2000, '1') + ", abc]" << -1 << false;
 }
 
 void JsonFiguresTest::hostileNumbersFailTheParse()
 {
     QFETCH(QByteArray, json);
     QFETCH(int, offset);
+    QFETCH(bool, figure);
     JsonFigures figures;
     QJsonParseError error;
     const QJsonDocument document = JsonFigures::Parse(json, &error, figures);
     QVERIFY(error.error != QJsonParseError::NoError);
     QVERIFY(document.isNull());
     QVERIFY(figures.IsEmpty());
+    QCOMPARE(figures.FigureRefused(), figure);
     if (offset >= 0) {
         QCOMPARE(error.error, QJsonParseError::IllegalNumber);
         QCOMPARE(error.offset, offset);

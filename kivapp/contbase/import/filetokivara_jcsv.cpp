@@ -224,14 +224,14 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
     // The figures are those of the line being read.
     const auto forget = qScopeGuard([this] { jsonFigures = JsonFigures(); });
 
-    // A line that does not parse is passed over, but one whose number no
-    // figure or double holds would lose a value: the file is not read.
+    // A line Qt's parse refuses is passed over, but one it reads whose number
+    // no figure or double holds would lose a value: the file is not read.
     bool refused = false;
     int lineNumber = 0;
     const auto parse = [&](const QString& line) {
         QJsonParseError error;
         const QJsonDocument parsed = JsonFigures::Parse(line.toUtf8(), &error, jsonFigures);
-        refused = error.error == QJsonParseError::IllegalNumber;
+        refused = jsonFigures.FigureRefused();
         return parsed;
     };
 

@@ -161,6 +161,7 @@ private slots:
     void jcsvDecimalsHoldEveryValue();
     void jcsvLimitsAreTheFiguresWritten_data();
     void jcsvLimitsAreTheFiguresWritten();
+    void jcsvLinesThatAreNoJsonAreSkipped();
     void jcsvTimesReadWholeOrNamed();
     void jcsvDatesReadWholeOrNamed();
     void columnsBeyondTheUserRange();
@@ -805,6 +806,22 @@ void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten()
     // The figure itself is within its own limits.
     QString typed = stored;
     QCOMPARE(int(def.TestaValore(typed)), int(ERRCD_VALIDO));
+}
+
+// Only a line that parses and holds a number no figure keeps refuses the
+// file; a line that is no JSON at all is passed over as it always was.
+void FileToKivaraTest::jcsvLinesThatAreNoJsonAreSkipped()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("skipped.jcsv"));
+    QVERIFY(writeFile(path,
+        "{\"column-names\":[\"A\"]}\n[1]\n[abc]\n[NaN]\n[True]\n[+1]\n['x']\n[1e]\n[-]\n[01]\n"
+        "{\"row-attributes\":+1}\n[2]\n"));
+    const int shown = f.messageTexts().size();
+    Opened o(f, openThroughManager(f, path));
+    QVERIFY(o.table());
+    QCOMPARE(cells(o.table()), QStringLiteral("1/2"));
+    QCOMPARE(f.messageTexts().size(), shown);
 }
 
 // A time value is read whole; one that is no time is left out and named.
