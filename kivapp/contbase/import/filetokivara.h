@@ -33,9 +33,11 @@ public:
     // User columns take the field numbers 4096 to 8191.
     static constexpr int PrimoNcdUtente = 4096;
     static constexpr int MaxColonne = 4096;
-    // The longest path of a JSON value that names a column: beyond it a file
-    // is not read (its names would be made and compared at every value).
-    static constexpr int MaxPercorsoJson = 256;
+    // The characters of JSON column names made from a file's paths, at most:
+    // this many for each byte of the file, and this many more. A real file
+    // names each column once in far fewer; beyond it the file is not read.
+    static constexpr qint64 NomiPerByteJson = 16;
+    static constexpr qint64 NomiInPiuJson = 1 << 20;
 
     explicit FileToKivara(QObject* parent = nullptr);
 
@@ -78,14 +80,26 @@ private:
     // member and the element's index); empty outside a read.
     JsonFigures jsonFigures;
     QStringList figurePath;
-    // JSON: the columns by XML name, and the names left without a field
-    // number, with their paths as the file writes them in file order.
+    // JSON: the path below the one being walked by segment, made once.
+    int jsonChildPath(const QString& segment);
+
+    // JSON: the columns by XML name. Each path met has an id by its parent's
+    // id and its last segment (0 the top one), and the field number its
+    // values take (0 not yet known, -1 left out), so that a column's name is
+    // made once per path rather than at every value.
     QHash<QString, int> jsonNcds;
-    QSet<QString> droppedPaths;
+    QHash<QPair<int, QString>, int> jsonPaths;
+    QVector<int> jsonPathNcd;
+    int jsonPath = 0;
+    // JSON: the characters left for making names; no field number left.
+    qint64 jsonNameBudget = 0;
+    bool jsonColumnsFull = false;
+    // JSON: the count of paths left out, the first as the file writes them.
+    int droppedCount = 0;
     QStringList droppedAsWritten;
-    // JSON: a value met under a path longer than MaxPercorsoJson, and a
-    // file refused for it (no text to read as delimited either).
-    bool pathTooLong = false;
+    // JSON: names beyond the budget, and a file refused for them (no text to
+    // read as delimited either).
+    bool namesTooLong = false;
     bool jsonRefused = false;
     // JCsv: the field numbers of the current table's named columns.
     QList<int> columnNcds;

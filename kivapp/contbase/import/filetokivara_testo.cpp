@@ -153,7 +153,7 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
 {
     currentFile = fileName;
     jsonRefused = false;
-    droppedPaths.clear();
+    droppedCount = 0;
     droppedAsWritten.clear();
     if (!TipoFile::Exists(fileName))
         return nullptr;
@@ -206,39 +206,58 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     RigaList rows;
     QStringList path;
     jsonNcds.clear();
-    pathTooLong = false;
-    for (int k = 0; k < array.size() && !pathTooLong; ++k) {
+    jsonPaths.clear();
+    jsonPathNcd = { 0 };
+    jsonColumnsFull = false;
+    jsonNameBudget = NomiPerByteJson * bytes.size() + NomiInPiuJson;
+    namesTooLong = false;
+    for (int k = 0; k < array.size() && !namesTooLong; ++k) {
         figurePath = arrayPath;
         figurePath << QString::number(k);
+        jsonPath = 0;
         TipoRiga row;
         QJsonValue value = array.at(k);
         FromJSON_IterateObjectProperties(value, path, columns, row);
         rows.AddRiga(row, true);
     }
-    if (pathTooLong) {
-        pathTooLong = false;
+    jsonPaths.clear();
+    jsonPathNcd.clear();
+    if (namesTooLong) {
+        namesTooLong = false;
         jsonRefused = true;
         if (ToolMgr::msgMgr)
             ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
-                                          "A value lies under a path of more than %1 "
-                                          "characters, longer than any column name: nothing "
-                                          "was imported")
-                                          .arg(MaxPercorsoJson),
+                                          "The paths of the values would make column names "
+                                          "of more than %1 characters in all, far more than "
+                                          "the file holds: nothing was imported")
+                                          .arg(NomiPerByteJson * bytes.size() + NomiInPiuJson),
                 fileName, static_cast<KivCartella*>(nullptr));
         ToolMgr::cartMgr->RilasciaKivCartella(document, false);
         return nullptr;
     }
-    reportDroppedColumns(droppedAsWritten.size(), droppedAsWritten);
+    reportDroppedColumns(droppedCount, droppedAsWritten);
 
     table->SetRighe(&rows);
     finishTable(table, columns, fileName);
     return document;
 }
 
+int FileToKivara::jsonChildPath(const QString& segment)
+{
+    const QPair<int, QString> key(jsonPath, segment);
+    const auto found = jsonPaths.constFind(key);
+    if (found != jsonPaths.constEnd())
+        return *found;
+    const int id = jsonPathNcd.size();
+    jsonPathNcd.append(0);
+    jsonPaths.insert(key, id);
+    return id;
+}
+
 void FileToKivara::FromJSON_IterateObjectProperties(
     QJsonValue& value, QStringList& path, ColonnaList& columns, TipoRiga& row)
 {
-    if (pathTooLong)
+    if (namesTooLong)
         return;
     switch (value.type()) {
     case QJsonValue::Null:
@@ -246,20 +265,26 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         return;
     case QJsonValue::Array: {
         const QJsonArray array = value.toArray();
+        const int parent = jsonPath;
         for (int k = 0; k < array.size(); ++k) {
             path.append(QString::number(k));
+            jsonPath = jsonChildPath(path.constLast());
             QJsonValue element = array.at(k);
             FromJSON_IterateObjectProperties(element, path, columns, row);
+            jsonPath = parent;
             path.removeLast();
         }
         return;
     }
     case QJsonValue::Object: {
         const QJsonObject object = value.toObject();
+        const int parent = jsonPath;
         for (const QString& key : sortedKeys(object)) {
             path.append(key);
+            jsonPath = jsonChildPath(key);
             QJsonValue member = object.value(key);
             FromJSON_IterateObjectProperties(member, path, columns, row);
+            jsonPath = parent;
             path.removeLast();
         }
         return;
@@ -268,37 +293,51 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         break;
     }
 
-    // Counted only as far as the limit: a deep value costs no more than it.
-    int length = -1;
-    for (int k = 0; k < path.size() && length <= MaxPercorsoJson; ++k)
-        length += path.at(k).size() + 1;
-    if (length > MaxPercorsoJson) {
-        pathTooLong = true;
+    int ncd = jsonPathNcd.at(jsonPath);
+    if (ncd < 0)
         return;
-    }
-    const QString name = CStringConversione::ConvertiPerNomeCampo(path.join(QLatin1Char('.')));
-    // The columns are looked up by name in the index kept beside them; a
-    // caller's own list, holding columns the index does not, is searched.
-    int ncd = jsonNcds.value(name, 0);
-    if (ncd <= 0 && droppedPaths.contains(name))
-        return;
-    if (ncd <= 0
-        && (columns.length() <= jsonNcds.size() || !columns.NomeCampoXMLGetNcd(name, ncd, true)))
-        ncd = 0;
-    if (ncd <= 0) {
-        ncd = columns.GetNuovoNcd();
-        // No field number left: the value is left out, its path named in a
-        // message once the file is read, and not looked for again.
-        if (ncd <= 0) {
-            droppedPaths.insert(name);
-            droppedAsWritten.append(path.join(QLatin1Char('.')));
+    if (ncd == 0) {
+        // The name of a path met first; counted only as far as the budget,
+        // so that a deep value costs no more than it.
+        qint64 length = path.size() - 1;
+        for (int k = 0; k < path.size() && length <= jsonNameBudget; ++k)
+            length += path.at(k).size();
+        if (length > jsonNameBudget) {
+            namesTooLong = true;
             return;
         }
-        const TipoValoreCampo type = value.isBool() ? TVC_BOOL
-            : value.isDouble()                      ? TVC_IMPORTO
-                                                    : TVC_TESTO;
-        columns.append(TipoColonna(name, ncd, TipoDefCampo(type), 0));
-        jsonNcds.insert(name, ncd);
+        jsonNameBudget -= qMax<qint64>(length, 0);
+        const QString name
+            = CStringConversione::ConvertiPerNomeCampo(path.join(QLatin1Char('.')));
+        // The columns are looked up by name in the index kept beside them; a
+        // caller's own list, holding columns the index does not, is searched.
+        ncd = jsonNcds.value(name, 0);
+        if (ncd <= 0
+            && (columns.length() <= jsonNcds.size()
+                || !columns.NomeCampoXMLGetNcd(name, ncd, true)))
+            ncd = 0;
+        if (ncd <= 0 && !jsonColumnsFull) {
+            ncd = columns.GetNuovoNcd();
+            jsonColumnsFull = ncd <= 0;
+            if (ncd > 0) {
+                const TipoValoreCampo type = value.isBool() ? TVC_BOOL
+                    : value.isDouble()                      ? TVC_IMPORTO
+                                                            : TVC_TESTO;
+                columns.append(TipoColonna(name, ncd, TipoDefCampo(type), 0));
+                jsonNcds.insert(name, ncd);
+            }
+        }
+        // No field number left: the path's values are left out, the first
+        // paths named in a message once the file is read.
+        if (ncd <= 0) {
+            jsonPathNcd[jsonPath] = -1;
+            // One more than the message names, so that it shows more follow.
+            if (droppedAsWritten.size() <= 20)
+                droppedAsWritten.append(path.join(QLatin1Char('.')));
+            ++droppedCount;
+            return;
+        }
+        jsonPathNcd[jsonPath] = ncd;
     }
     QString text;
     if (value.isBool()) {

@@ -20,6 +20,7 @@
 #include "tests/support/managerfixture.h"
 #include "tests/support/regionalsetup.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -343,49 +344,58 @@ void FileToKivaraTest::numbersKeepTheirFigures()
 void FileToKivaraTest::jsonPathBeyondAnyColumnNameIsRefused_data()
 {
     QTest::addColumn<QByteArray>("json");
-    QTest::addColumn<QString>("column");
-    const int limit = FileToKivara::MaxPercorsoJson;
-    QTest::newRow("key at the limit") << "[{\"" + QByteArray(limit, 'k') + "\":1}]"
-                                      << "K" + QString(limit - 1, QLatin1Char('k'));
-    QTest::newRow("path at the limit")
-        << "[{\"" + QByteArray(limit - 2, 'k') + "\":[1]}]" << QString();
-    QTest::newRow("key beyond") << "[{\"" + QByteArray(limit + 1, 'k') + "\":1}]" << QString();
-    // Deep and wide: a name of thousands of characters for each of the
-    // values made this take minutes.
-    QByteArray deep = QByteArray(1000, '[');
-    for (int k = 0; k < 5000; ++k)
-        deep += k ? ",1" : "1";
-    QTest::newRow("deep values") << deep + QByteArray(1000, ']') << QString();
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("stored");
+    // A survey's question as the key: no limit on a column's name.
+    const QByteArray question(265, 'q');
+    QTest::newRow("long key") << "[{\"" + question + "\":\"yes\"},{\"" + question
+            + "\":\"no\"}]"
+                              << false << "Q" + QString(264, QLatin1Char('q')) << "yes/no";
+    QByteArray numbers;
+    for (int k = 0; k < 2000; ++k)
+        numbers += k ? ",1" : "1";
+    // A name of this length for each of the values took minutes and
+    // gigabytes.
+    QTest::newRow("key of 100000 characters over numbers")
+        << "[{\"" + QByteArray(100000, 'k') + "\":[" + numbers + "]}]" << true << QString()
+        << QString();
+    QTest::newRow("deep values") << QByteArray(1000, '[') + numbers + QByteArray(1000, ']')
+                                 << true << QString() << QString();
     // Depth without values names nothing.
     QTest::newRow("deep, no values")
-        << "[1," + QByteArray(1000, '[') + QByteArray(1000, ']') + "]" << QString();
+        << "[1," + QByteArray(1000, '[') + QByteArray(1000, ']') + "]" << false << QString()
+        << QStringLiteral("1/");
 }
 
-// A value whose path is longer than any column name leaves the file unread,
-// with a message naming it; up to the limit the path names its column.
+// A path names its column however long; a file whose paths would make names
+// far longer in all than the file itself is not read, with a message naming
+// it, and in seconds.
 void FileToKivaraTest::jsonPathBeyondAnyColumnNameIsRefused()
 {
     QFETCH(QByteArray, json);
-    QFETCH(QString, column);
+    QFETCH(bool, refused);
+    QFETCH(QString, columns);
+    QFETCH(QString, stored);
     ManagerFixture f;
     const QString path = f.doc(QStringLiteral("paths.json"));
     QVERIFY(writeFile(path, json));
-    const bool refused = QByteArray(QTest::currentDataTag()).contains("beyond")
-        || QByteArray(QTest::currentDataTag()) == "deep values";
+    QElapsedTimer timer;
+    timer.start();
     Opened o(f, openThroughManager(f, path));
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(o.doc == nullptr, refused);
     QCOMPARE(f.mgr->GetKivCartellaCount(), refused ? 0 : 1);
     if (refused) {
         QVERIFY(!f.messageTexts().isEmpty());
-        QVERIFY2(f.messageTexts().constLast().contains(QStringLiteral("more than 256 characters")),
+        QVERIFY2(f.messageTexts().constLast().contains(QStringLiteral("column names of more than")),
             qPrintable(f.messageTexts().constLast()));
         QCOMPARE(f.messages.GetListaMessaggi().constLast().valore, path);
-    } else if (!column.isEmpty()) {
-        QCOMPARE(xmlNames(o.table()->GetVisteList().GetVista(0)), column);
-        QCOMPARE(cells(o.table()), QStringLiteral("1"));
-    } else {
-        QVERIFY(o.table()->GetVisteList().GetVista(0).length() > 0);
+        return;
     }
+    if (!columns.isEmpty())
+        QCOMPARE(xmlNames(o.table()->GetVisteList().GetVista(0)), columns);
+    QCOMPARE(cells(o.table()), stored);
 }
 
 void FileToKivaraTest::jsonArrayChoiceAndRefusals()
@@ -1054,9 +1064,9 @@ void FileToKivaraTest::badInputLeavesNoDocument_data()
         << true;
     QTest::newRow("deep json") << "deep.json" << QByteArray(1000, '[') + QByteArray(1000, ']')
                                << true;
-    // Refused as JSON for a path beyond any column name, not read as text.
+    // Two values of deep paths: two columns, not read as text.
     QTest::newRow("deep json values as text")
-        << "deep.txt" << QByteArray(1000, '[') + "1,2" + QByteArray(1000, ']') << false;
+        << "deep.txt" << QByteArray(1000, '[') + "1,2" + QByteArray(1000, ']') << true;
     QTest::newRow("empty csv") << "empty.csv" << QByteArray() << false;
     QTest::newRow("only separators") << "seps.csv" << QByteArray(1000000, ';') << true;
     QTest::newRow("mixed line ends") << "ends.csv" << QByteArray("a;b\r\n1;2\r3;4\n5;6") << true;
