@@ -269,20 +269,23 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
                 columns.SetNrVista(1);
                 QSet<QString> taken;
                 const QJsonArray names = object.value(QStringLiteral("column-names")).toArray();
+                bool full = false;
                 for (const QJsonValue& value : names) {
+                    // Past the user columns a name and its values are left
+                    // out, and said so when the table is finished; the list
+                    // is not searched again for a field number.
+                    const int ncd = full ? 0 : columns.GetNuovoNcd();
+                    full = ncd <= 0;
+                    columnNcds << ncd;
+                    if (full) {
+                        ++namesDropped;
+                        continue;
+                    }
                     const QString text = value.toString();
                     const QString base = CStringConversione::ConvertiPerNomeCampo(text);
                     QString xml = base;
                     for (int k = 1; taken.contains(xml); ++k)
                         xml = base + QLatin1Char('_') + QString::number(k);
-                    const int ncd = columns.GetNuovoNcd();
-                    // Past the user columns a name and its values are left
-                    // out, and said so when the table is finished.
-                    columnNcds << ncd;
-                    if (ncd <= 0) {
-                        ++namesDropped;
-                        continue;
-                    }
                     taken.insert(xml);
                     TipoColonna column(
                         xml, ncd, TipoDefCampo(static_cast<TipoValoreCampo>(TipoIndeterminato)), 0);

@@ -1028,6 +1028,31 @@ void FileToKivaraTest::columnsBeyondTheUserRange()
     QVERIFY2(message.endsWith(QStringLiteral(": ") + named.join(QStringLiteral(", "))
                  + QStringLiteral(", \u2026")),
         qPrintable(message));
+
+    // Far wider: once no field number is left, none is searched for, and
+    // the paths left out are counted rather than kept.
+    constexpr int Wide = 300000;
+    const QByteArray numbers = QByteArray("1,").repeated(Wide - 1) + "1";
+    const QByteArray many = QByteArray("\"c\",").repeated(Wide - 1) + "\"c\"";
+    const QString wideJson = f.doc(QStringLiteral("wider.json"));
+    QVERIFY(writeFile(wideJson, "[{\"k\":[" + numbers + "]}]"));
+    const QString wideJcsv = f.doc(QStringLiteral("wider.jcsv"));
+    QVERIFY(writeFile(wideJcsv, "{\"column-names\":[" + many + "]}\n"));
+    QElapsedTimer timer;
+    timer.start();
+    Opened wj(f, openThroughManager(f, wideJson));
+    QVERIFY(wj.table());
+    QCOMPARE(wj.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QVERIFY2(f.messageTexts().constLast().contains(
+                 QStringLiteral(": %1 further").arg(Wide - FileToKivara::MaxColonne)),
+        qPrintable(f.messageTexts().constLast()));
+    Opened wc(f, openThroughManager(f, wideJcsv));
+    QVERIFY(wc.table());
+    QCOMPARE(wc.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QVERIFY2(f.messageTexts().constLast().contains(
+                 QStringLiteral(": %1 further").arg(Wide - FileToKivara::MaxColonne)),
+        qPrintable(f.messageTexts().constLast()));
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void FileToKivaraTest::badInputLeavesNoDocument_data()
