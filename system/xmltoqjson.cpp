@@ -20,6 +20,36 @@ QLatin1String keyText()
     return QLatin1String("#text");
 }
 
+// The value with every "#text" and every attribute that is not a string made
+// the empty string, which is what they write: taken before numbers become
+// their figures' texts, so that only element values write figures.
+QJsonValue textsOnlyFromStrings(const QJsonValue& value)
+{
+    const auto text = [](const QJsonValue& v) { return v.isString() ? v : QJsonValue(QString()); };
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(textsOnlyFromStrings(item));
+        return array;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == keyText()) {
+            it.value() = text(it.value());
+        } else if (it.key() == keyAttributes() && it.value().isObject()) {
+            QJsonObject attributes = it.value().toObject();
+            for (auto a = attributes.begin(); a != attributes.end(); ++a)
+                a.value() = text(a.value());
+            it.value() = attributes;
+        } else {
+            it.value() = textsOnlyFromStrings(it.value());
+        }
+    }
+    return object;
+}
+
 QDomDocument documentOf(const QDomNode& node)
 {
     return node.isDocument() ? node.toDocument() : node.ownerDocument();
@@ -108,7 +138,9 @@ QString XmlToQJson::jsonToXml(const QString& json)
     JsonFigures figures;
     const QJsonDocument parsed = JsonFigures::Parse(json.toUtf8(), nullptr, figures);
     if (parsed.isObject()) {
-        const QJsonObject top = figures.WithFiguresAsText(parsed.object()).toObject();
+        const QJsonObject top = figures.IsEmpty()
+            ? parsed.object()
+            : figures.WithFiguresAsText(textsOnlyFromStrings(parsed.object())).toObject();
         for (auto it = top.constBegin(); it != top.constEnd(); ++it) {
             QDomElement element = document.createElement(it.key());
             document.appendChild(element);

@@ -135,6 +135,12 @@ void XmlToQJsonConversionTest::jsonToXml_data()
     QTest::newRow("non-string text and attribute give empty")
         << R"({"a":{"#text":5,"#attributes":{"k":true}}})"
         << "<a k=\"\"></a>\n";
+    // Only element values take figures; a number a double does not hold is
+    // no string either.
+    QTest::newRow("non-string figures in text and attribute give empty")
+        << R"({"a":{"#text":12345678901234567890,"#attributes":{"k":1.5e-25},)"
+           R"("b":[{"#text":12345678901234567891}],"c":12345678901234567892}})"
+        << "<a k=\"\"><b></b>\n <c>12345678901234567892</c>\n</a>\n";
     QTest::newRow("top-level string gives empty element") << R"({"a":"x"})"
                                                           << "<a/>\n";
     QTest::newRow("top-level array repeats name inside")
@@ -157,7 +163,8 @@ void XmlToQJsonConversionTest::jsonToXml()
     QFETCH(QString, json);
     QFETCH(QString, xml);
     XmlToQJson converter;
-    QCOMPARE(converter.jsonToXml(json), declaration() + xml);
+    const QString written = converter.jsonToXml(json);
+    QVERIFY2(written == declaration() + xml, qPrintable(written));
 }
 
 void XmlToQJsonConversionTest::elementWithTextAndAttributesRoundTrips()
