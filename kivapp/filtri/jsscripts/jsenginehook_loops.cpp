@@ -1,6 +1,7 @@
 #include "kivapp/filtri/jsscripts/jsenginehook.h"
 
 #include "kivapp/filtri/jsscriptmsg.h"
+#include "kivapp/filtri/jsscripts/jsjsonbound.h"
 #include "kivapp/filtri/jsscripts/jsruntimecode.h"
 
 #include <QJSEngine>
@@ -225,7 +226,7 @@ const char kRuntimeCodeScript[] = R"js((function (global, code) {
 // pieces or over the elements they hold, where an interrupted run stops at
 // once and Escape is seen. The replacements stay
 // writable, as the built-ins are.
-const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
+const char kNativeStepsScript[] = R"js((function (oneStepRegExp, json) {
     var proto = Array.prototype;
     var sort = proto.sort;
     var slice = proto.slice;
@@ -717,17 +718,32 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp) {
     // takes a character and a comma.
     var stringify = JSON.stringify;
     var isArray = Array.isArray;
-    // Where no replacer is given, the engine is given one that gives each
-    // value as it is: called for every value the engine writes, it refuses
-    // an array nested in the value whose text cannot be made before the
-    // engine walks it (for most of a minute, into gigabytes).
-    function checkedValue(key, value) {
+    // The engine writes a value nested in another by a call of its own on
+    // the program's stack, which nothing checks: some 20 000 levels ended
+    // the program (and the engine calls a replacer with no holder to tell
+    // the levels by). The engine is given a replacer (the script's own, or
+    // one that gives each value as it is) that looks at the stack's room
+    // every few values, fewer than the levels the room holds, and refuses a
+    // value with the engine's error for one too deep. It refuses as well an
+    // array whose text cannot be made before the engine walks it (for most
+    // of a minute, into gigabytes).
+    var written = 0;
+    function checked(value) {
+        if ((++written & 127) === 0 && !json.hasStackRoom())
+            throw new RangeError("Maximum call stack size exceeded.");
         if (isArray(value) && lengthOf(value) > 536870911)
             throw new RangeError("Invalid string length");
         return value;
     }
+    function checkedValue(key, value) {
+        return checked(value);
+    }
     function replacerOf(replacer) {
-        return typeof replacer === "function" || isArray(replacer) ? replacer : checkedValue;
+        if (isArray(replacer))
+            return replacer;
+        if (typeof replacer !== "function")
+            return checkedValue;
+        return function (key, value) { return checked(replacer.call(this, key, value)); };
     }
     defineOn(JSON, "stringify", function stringifyInPieces(value, replacer, space) {
         if (!isArray(value) || lengthOf(value) <= piece || typeof replacer === "function"
@@ -1138,7 +1154,7 @@ void JsEngineHook::DefineChecks(QJSEngine& engine)
         runtime.call({ engine.globalObject(), engine.newQObject(new JsRuntimeCode(engine)) });
     QJSValue steps = engine.evaluate(QString::fromLatin1(kNativeStepsScript));
     if (steps.isCallable())
-        steps.call({ QJSValue(OneStepRegExpLength()) });
+        steps.call({ QJSValue(OneStepRegExpLength()), engine.newQObject(new JsJsonBound(&engine)) });
 }
 
 QString JsEngineHook::WithLoopChecks(QJSEngine& engine, const QString& code, bool inWith)

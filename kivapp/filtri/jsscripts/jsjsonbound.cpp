@@ -2,6 +2,8 @@
 
 #include <QJSEngine>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +17,26 @@
 #endif
 
 namespace JsScripts {
+
+namespace {
+
+// The lowest address of the calling thread's stack, null where unknown.
+const char* stackLowEnd()
+{
+    thread_local const char* const low = [] {
+        void* address = nullptr;
+        size_t size = 0;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+            pthread_attr_getstack(&attributes, &address, &size);
+            pthread_attr_destroy(&attributes);
+        }
+        return static_cast<const char*>(address);
+    }();
+    return low;
+}
+
+} // namespace
 
 JsJsonBound::JsJsonBound(QObject* parent)
     : QObject(parent)
@@ -81,6 +103,13 @@ bool JsJsonBound::fits(const QString& text) const
         }
     }
     return true;
+}
+
+bool JsJsonBound::hasStackRoom() const
+{
+    const char* const low = stackLowEnd();
+    const char here = 0;
+    return low == nullptr || &here - low > (1 << 20);
 }
 
 } // namespace JsScripts

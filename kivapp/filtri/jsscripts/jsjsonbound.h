@@ -10,7 +10,10 @@ namespace JsScripts {
 // stack, and some 550 000 of them overrun it and end the program (some
 // 30 000 from the deepest call, where little of the stack is left). The
 // bound refuses far fewer with an error the script can catch. Scripts reach
-// it only through the bounded JSON.parse (JsEngineLimits). GUI thread.
+// it only through the bounded JSON.parse (JsEngineLimits). The engine's
+// JSON.stringify writes each nested value by a call of its own on the
+// program's stack, unchecked: its replacer asks hasStackRoom() as it goes
+// (JsEngineHook). GUI thread.
 class JsJsonBound : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,9 @@ public:
     // bound() elements together. A text that is no JSON passes: the engine
     // names its fault.
     Q_INVOKABLE bool fits(const QString& text) const;
+
+    // Whether the calling thread has more than a mebibyte of its stack left.
+    Q_INVOKABLE bool hasStackRoom() const;
 };
 
 } // namespace JsScripts

@@ -77,6 +77,8 @@ private slots:
     void aLongRegExpMatchGivesTheEnginesMatches();
     void aStringifiedValueIsTheEnginesText_data();
     void aStringifiedValueIsTheEnginesText();
+    void aValueNestedTooDeepToStringifyIsRefused_data();
+    void aValueNestedTooDeepToStringifyIsRefused();
     void theGuardCountsOnlyTheScriptsOwnTime_data();
     void theGuardCountsOnlyTheScriptsOwnTime();
 };
@@ -871,6 +873,73 @@ void JsEngineHookTest::aStringifiedValueIsTheEnginesText()
     JsEngineHook::SetCheck(engine, {});
     QCOMPARE(refused, QStringLiteral("1897,RangeError: Invalid string length"));
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
+}
+
+void JsEngineHookTest::aValueNestedTooDeepToStringifyIsRefused_data()
+{
+    // The value is `nested(depth, level)`, levels made by `level(inner)`.
+    QTest::addColumn<QString>("stringify");
+    // Empty for the engine's own text.
+    QTest::addColumn<QString>("refused");
+    const QString tooDeep = QStringLiteral("RangeError: Maximum call stack size exceeded.");
+    QTest::newRow("arrays") << "JSON.stringify(nested(100000, function (o) { return [o]; }))"
+                            << tooDeep;
+    QTest::newRow("objects") << "JSON.stringify(nested(100000, function (o) { return { a: o }; }))"
+                             << tooDeep;
+    QTest::newRow("the script's replacer")
+        << "JSON.stringify(nested(100000, function (o) { return [o]; }),\n"
+           "  function (k, v) { return v; })"
+        << tooDeep;
+    QTest::newRow("the replacer's values")
+        << "JSON.stringify([0], function (k, v) { return k === '0' ?\n"
+           "  nested(100000, function (o) { return { a: o }; }) : v; })"
+        << tooDeep;
+    QTest::newRow("from deep in calls")
+        << "(function deep(n) { return n < 1200 ? deep(n + 1)\n"
+           "  : JSON.stringify(nested(100000, function (o) { return [o]; })); })(0)"
+        << tooDeep;
+    // Each level's toJSON writes the next value: the levels add up.
+    QTest::newRow("stringify from toJSON")
+        << "(function chain(n) { return nested(3000, function (o) { return [o]; },\n"
+           "  { toJSON: function () { return n > 0 ? JSON.stringify(chain(n - 1)) : 0; } });\n"
+           "})(60)"
+        << tooDeep;
+    // What a script writes is the engine's text, and so after a refusal.
+    QTest::newRow("4000 arrays") << "JSON.stringify(nested(4000, function (o) { return [o]; }))"
+                                 << QString();
+    QTest::newRow("4000 objects")
+        << "JSON.stringify(nested(4000, function (o) { return { a: o, b: 1 }; }))"
+        << QString();
+}
+
+// The engine wrote a nested value by calls on the program's stack that
+// nothing checks, and ended the program past some 20 000 levels; a value
+// refused leaves the engine writing the next as before.
+void JsEngineHookTest::aValueNestedTooDeepToStringifyIsRefused()
+{
+    QFETCH(QString, stringify);
+    QFETCH(QString, refused);
+    const QString code
+        = QStringLiteral("function nested(depth, level, inner) {\n"
+                         "  var o = inner === undefined ? [] : inner;\n"
+                         "  for (var i = 0; i < depth; i++) o = level(o);\n"
+                         "  return o; }\n"
+                         "(function () { try { var text = %1;\n"
+                         "  return text.length + ':' + text.slice(0, 40) + text.slice(-40); }\n"
+                         "  catch (e) { return e.name + ': ' + e.message; } })()")
+              .arg(stringify);
+    if (refused.isEmpty()) {
+        QJSEngine own;
+        refused = own.evaluate(code).toString();
+    }
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    QCOMPARE(engine.evaluate(code).toString(), refused);
+
+    // What comes after is written as before.
+    const QString next = QStringLiteral(
+        "JSON.stringify([1, { a: [2, { b: 3 }] }], function (k, v) { return k === 'b' ? 4 : v; })");
+    QCOMPARE(engine.evaluate(next).toString(), QStringLiteral("[1,{\"a\":[2,{\"b\":4}]}]"));
 }
 
 void JsEngineHookTest::theGuardCountsOnlyTheScriptsOwnTime_data()
