@@ -212,7 +212,6 @@ void FileToKivara::reportDroppedColumns(int count, QStringList names) const
                        .arg(MaxColonne)
                        .arg(count);
     if (!names.isEmpty()) {
-        constexpr int MaxNamed = 20;
         const bool more = names.size() > MaxNamed;
         names = names.mid(0, MaxNamed);
         if (more)

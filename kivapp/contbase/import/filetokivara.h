@@ -33,6 +33,8 @@ public:
     // User columns take the field numbers 4096 to 8191.
     static constexpr int PrimoNcdUtente = 4096;
     static constexpr int MaxColonne = 4096;
+    // Paths of left-out columns a message names.
+    static constexpr int MaxNamed = 20;
     // The characters of JSON column names made from a file's paths, at most:
     // this many for each byte of the file, and this many more. A real file
     // names each column once in far fewer; beyond it the file is not read.

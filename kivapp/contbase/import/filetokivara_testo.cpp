@@ -209,7 +209,8 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     jsonPaths.clear();
     jsonPathNcd = { 0 };
     jsonColumnsFull = false;
-    jsonNameBudget = NomiPerByteJson * bytes.size() + NomiInPiuJson;
+    const qint64 nameBudget = NomiPerByteJson * bytes.size() + NomiInPiuJson;
+    jsonNameBudget = nameBudget;
     namesTooLong = false;
     for (int k = 0; k < array.size() && !namesTooLong; ++k) {
         figurePath = arrayPath;
@@ -230,7 +231,7 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
                                           "The paths of the values would make column names "
                                           "of more than %1 characters in all, far more than "
                                           "the file holds: nothing was imported")
-                                          .arg(NomiPerByteJson * bytes.size() + NomiInPiuJson),
+                                          .arg(nameBudget),
                 fileName, static_cast<KivCartella*>(nullptr));
         ToolMgr::cartMgr->RilasciaKivCartella(document, false);
         return nullptr;
@@ -332,7 +333,7 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         if (ncd <= 0) {
             jsonPathNcd[jsonPath] = -1;
             // One more than the message names, so that it shows more follow.
-            if (droppedAsWritten.size() <= 20)
+            if (droppedAsWritten.size() <= MaxNamed)
                 droppedAsWritten.append(path.join(QLatin1Char('.')));
             ++droppedCount;
             return;
