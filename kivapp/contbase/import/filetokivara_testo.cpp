@@ -297,6 +297,16 @@ void FileToKivara::FromJSON_IterateObjectProperties(
     int ncd = jsonPathNcd.at(jsonPath);
     if (ncd < 0)
         return;
+    if (ncd == 0 && jsonColumnsFull) {
+        // Met first once no field number is left: left out without making
+        // its name, which no column can take, nor counting it against the
+        // budget, so that a wide file opens with the columns it fills.
+        jsonPathNcd[jsonPath] = -1;
+        if (droppedAsWritten.size() <= MaxNamed)
+            droppedAsWritten.append(path.join(QLatin1Char('.')));
+        ++droppedCount;
+        return;
+    }
     if (ncd == 0) {
         // The name of a path met first; counted only as far as the budget,
         // so that a deep value costs no more than it.

@@ -1034,6 +1034,16 @@ void FileToKivaraTest::columnsBeyondTheUserRange()
     constexpr int Wide = 300000;
     const QByteArray numbers = QByteArray("1,").repeated(Wide - 1) + "1";
     const QByteArray many = QByteArray("\"c\",").repeated(Wide - 1) + "\"c\"";
+    // Names that only left-out paths would make do not count against the
+    // budget: a long key over many values opens with the columns it fills.
+    const QString series = f.doc(QStringLiteral("series.json"));
+    QVERIFY(writeFile(series,
+        "[{\"station\":\"A\",\"readings\":{\"hourly_temperature_measurements_in_celsius\":["
+            + QByteArray("1,").repeated(99999) + "1]}}]"));
+    Opened s(f, openThroughManager(f, series));
+    QVERIFY(s.table());
+    QCOMPARE(s.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
+    QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 95905 further")));
     const QString wideJson = f.doc(QStringLiteral("wider.json"));
     QVERIFY(writeFile(wideJson, "[{\"k\":[" + numbers + "]}]"));
     const QString wideJcsv = f.doc(QStringLiteral("wider.jcsv"));
