@@ -13,6 +13,15 @@ using JsScripts::JsEngineHook;
 
 namespace {
 
+// What `code` gives on `engine`, and the checks it passed on the way.
+QString checkedRun(QJSEngine& engine, const QString& code, int& count)
+{
+    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
+    const QString result = engine.evaluate(code).toString();
+    JsEngineHook::SetCheck(engine, {});
+    return result;
+}
+
 // What `code` gives on an engine with the checks, its own text checked or
 // as written, and the checks it passed.
 QString withChecks(const QString& code, int& count, bool checked = false)
@@ -20,11 +29,17 @@ QString withChecks(const QString& code, int& count, bool checked = false)
     QJSEngine engine;
     if (!JsEngineHook::Install(engine))
         return QStringLiteral("no checks on this engine");
-    JsEngineHook::SetCheck(engine, [&count]() { ++count; });
-    const QString result
-        = engine.evaluate(checked ? JsEngineHook::WithLoopChecks(engine, code) : code).toString();
-    JsEngineHook::SetCheck(engine, {});
-    return result;
+    return checkedRun(engine, checked ? JsEngineHook::WithLoopChecks(engine, code) : code, count);
+}
+
+// Installs the checks taking every text as longer than the engine handles
+// in one step, so that short cases reach the checked forms.
+bool installTakingEveryTextLong(QJSEngine& engine)
+{
+    JsEngineHook::SetOneStepRegExpLength(0);
+    const bool installed = JsEngineHook::Install(engine);
+    JsEngineHook::SetOneStepRegExpLength(-1);
+    return installed;
 }
 
 // A call of the program that takes its time: as the program's own work in
@@ -148,12 +163,9 @@ void JsEngineHookTest::aScriptWithChecksDoesWhatItsTextSays()
     for (const bool withChecks : { false, true }) {
         QJSEngine engine;
         QVERIFY(JsEngineHook::Install(engine));
-        int& count = checks[withChecks];
-        JsEngineHook::SetCheck(engine, [&count]() { ++count; });
-        const QJSValue result
-            = engine.evaluate(withChecks ? JsEngineHook::WithLoopChecks(engine, code) : code);
-        JsEngineHook::SetCheck(engine, {});
-        QCOMPARE(result.toString(), QStringLiteral("00,10,11,20,21,22,TypeError,TypeError;0123;5"));
+        const QString result = checkedRun(engine,
+            withChecks ? JsEngineHook::WithLoopChecks(engine, code) : code, checks[withChecks]);
+        QCOMPARE(result, QStringLiteral("00,10,11,20,21,22,TypeError,TypeError;0123;5"));
     }
     QVERIFY2(checks[1] >= checks[0] + 19,
         qPrintable(QStringLiteral("%1 checks, %2 with the loops'").arg(checks[0]).arg(checks[1])));
@@ -561,11 +573,8 @@ void JsEngineHookTest::aRegExpSplitGivesTheEnginesParts()
         QJSEngine own;
         parts = own.evaluate(code).toString();
     }
-    JsEngineHook::SetOneStepRegExpLength(0);
     QJSEngine engine;
-    const bool installed = JsEngineHook::Install(engine);
-    JsEngineHook::SetOneStepRegExpLength(-1);
-    QVERIFY(installed);
+    QVERIFY(installTakingEveryTextLong(engine));
     QVERIFY(engine.evaluate(QStringLiteral("String.prototype.split.name")).toString()
         == QLatin1String("splitInPieces"));
     QCOMPARE(engine.evaluate(code).toString(), parts);
@@ -663,20 +672,16 @@ void JsEngineHookTest::aLongRegExpReplaceGivesTheEnginesText()
     const QString code = QStringLiteral("JSON.stringify(%1);").arg(replace);
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
-    JsEngineHook::SetOneStepRegExpLength(0);
     QJSEngine engine;
-    const bool installed = JsEngineHook::Install(engine);
-    JsEngineHook::SetOneStepRegExpLength(-1);
-    QVERIFY(installed);
-    int checks = 0;
+    QVERIFY(installTakingEveryTextLong(engine));
     QCOMPARE(engine.evaluate(code).toString(), expected);
 
     // Each match passes a check.
-    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
-    QCOMPARE(
-        engine.evaluate(QStringLiteral("'a,'.repeat(500).replace(/,/g, '$&;').length")).toInt(),
+    int checks = 0;
+    QCOMPARE(checkedRun(engine, QStringLiteral("'a,'.repeat(500).replace(/,/g, '$&;').length"),
+                 checks)
+                 .toInt(),
         1500);
-    JsEngineHook::SetCheck(engine, {});
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }
 
@@ -775,23 +780,19 @@ void JsEngineHookTest::anExpressionsOwnReplaceAndSplitGiveTheEnginesResults()
     const QString code = QStringLiteral("JSON.stringify(%1);").arg(call);
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
-    JsEngineHook::SetOneStepRegExpLength(0);
     QJSEngine engine;
-    const bool installed = JsEngineHook::Install(engine);
-    JsEngineHook::SetOneStepRegExpLength(-1);
-    QVERIFY(installed);
+    QVERIFY(installTakingEveryTextLong(engine));
     QCOMPARE(engine.evaluate(code).toString(), expected);
 
     // Each match passes a check.
     int checks = 0;
-    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
-    QCOMPARE(engine
-                 .evaluate(QStringLiteral(
+    QCOMPARE(checkedRun(engine,
+                 QStringLiteral(
                      "var t = 'a,'.repeat(500); RegExp.prototype[Symbol.replace].call(/,/g, t,\n"
-                     "  ';').length + RegExp.prototype[Symbol.split].call(/,/, t).length;"))
+                     "  ';').length + RegExp.prototype[Symbol.split].call(/,/, t).length;"),
+                 checks)
                  .toInt(),
         1501);
-    JsEngineHook::SetCheck(engine, {});
     QVERIFY2(checks >= 1000, qPrintable(QString::number(checks)));
 }
 
@@ -803,18 +804,15 @@ void JsEngineHookTest::aLongRegExpMatchGivesTheEnginesMatches()
     const QString code = QStringLiteral("JSON.stringify(%1);").arg(match);
     QJSEngine own;
     const QString expected = own.evaluate(code).toString();
-    JsEngineHook::SetOneStepRegExpLength(0);
     QJSEngine engine;
-    const bool installed = JsEngineHook::Install(engine);
-    JsEngineHook::SetOneStepRegExpLength(-1);
-    QVERIFY(installed);
+    QVERIFY(installTakingEveryTextLong(engine));
     QCOMPARE(engine.evaluate(code).toString(), expected);
 
     // Each match passes a check.
     int checks = 0;
-    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
-    QCOMPARE(engine.evaluate(QStringLiteral("'a,'.repeat(500).match(/,/g).length")).toInt(), 500);
-    JsEngineHook::SetCheck(engine, {});
+    QCOMPARE(
+        checkedRun(engine, QStringLiteral("'a,'.repeat(500).match(/,/g).length"), checks).toInt(),
+        500);
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }
 
@@ -859,18 +857,14 @@ void JsEngineHookTest::aStringifiedValueIsTheEnginesText()
     QCOMPARE(engine.evaluate(stringify).toString(), expected);
 
     int checks = 0;
-    JsEngineHook::SetCheck(engine, [&checks]() { ++checks; });
-    const QString refused
-        = engine
-              .evaluate(
-                  QStringLiteral("var nested = []; nested.length = 4294967295;\n"
-                                 "var values = []; for (var i = 0; i < 500; i++) values.push(i);\n"
-                                 "var out = [JSON.stringify({ a: values }).length];\n"
-                                 "try { JSON.stringify({ a: [nested] }); } catch (e) {\n"
-                                 "  out.push(e.name + ': ' + e.message); }\n"
-                                 "out.join();"))
-              .toString();
-    JsEngineHook::SetCheck(engine, {});
+    const QString refused = checkedRun(engine,
+        QStringLiteral("var nested = []; nested.length = 4294967295;\n"
+                       "var values = []; for (var i = 0; i < 500; i++) values.push(i);\n"
+                       "var out = [JSON.stringify({ a: values }).length];\n"
+                       "try { JSON.stringify({ a: [nested] }); } catch (e) {\n"
+                       "  out.push(e.name + ': ' + e.message); }\n"
+                       "out.join();"),
+        checks);
     QCOMPARE(refused, QStringLiteral("1897,RangeError: Invalid string length"));
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }
