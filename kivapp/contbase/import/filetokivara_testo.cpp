@@ -297,16 +297,6 @@ void FileToKivara::FromJSON_IterateObjectProperties(
     int ncd = jsonPathNcd.at(jsonPath);
     if (ncd < 0)
         return;
-    if (ncd == 0 && jsonColumnsFull) {
-        // Met first once no field number is left: left out without making
-        // its name, which no column can take, nor counting it against the
-        // budget, so that a wide file opens with the columns it fills.
-        jsonPathNcd[jsonPath] = -1;
-        if (droppedAsWritten.size() <= MaxNamed)
-            droppedAsWritten.append(path.join(QLatin1Char('.')));
-        ++droppedCount;
-        return;
-    }
     if (ncd == 0) {
         // The name of a path met first; counted only as far as the budget,
         // so that a deep value costs no more than it.
@@ -314,6 +304,17 @@ void FileToKivara::FromJSON_IterateObjectProperties(
         for (int k = 0; k < path.size() && length <= jsonNameBudget; ++k)
             length += path.at(k).size();
         if (length > jsonNameBudget) {
+            // Once no field number is left, a path whose name the budget
+            // cannot pay for could only have met a column of its name: it
+            // is left out, so that a wide file opens with the columns it
+            // fills; before, the file's names are beyond any real file's.
+            if (jsonColumnsFull) {
+                jsonPathNcd[jsonPath] = -1;
+                if (droppedAsWritten.size() <= MaxNamed)
+                    droppedAsWritten.append(path.join(QLatin1Char('.')));
+                ++droppedCount;
+                return;
+            }
             namesTooLong = true;
             return;
         }

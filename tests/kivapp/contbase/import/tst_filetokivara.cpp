@@ -1044,6 +1044,18 @@ void FileToKivaraTest::columnsBeyondTheUserRange()
     QVERIFY(s.table());
     QCOMPARE(s.table()->GetVisteList().GetVista(0).length(), FileToKivara::MaxColonne);
     QVERIFY(f.messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral(": 95905 further")));
+    // Once the columns are full, a path not met before whose name is a
+    // column's still stores into it.
+    QByteArray keys;
+    for (int i = 0; i < FileToKivara::MaxColonne; ++i)
+        keys += ",\"k" + QByteArray::number(10000 + i) + "\":1";
+    const QString same = f.doc(QStringLiteral("same.json"));
+    QVERIFY(writeFile(same, "[{\"a\":{\"b\":1}" + keys + "},{\"a.b\":2}]"));
+    Opened n(f, openThroughManager(f, same));
+    QVERIFY(n.table());
+    QCOMPARE(n.table()->GetNrRighe(), 2);
+    n.table()->CampoDatiGet(1, FileToKivara::PrimoNcdUtente, value);
+    QCOMPARE(value, QStringLiteral("2"));
     const QString wideJson = f.doc(QStringLiteral("wider.json"));
     QVERIFY(writeFile(wideJson, "[{\"k\":[" + numbers + "]}]"));
     const QString wideJcsv = f.doc(QStringLiteral("wider.jcsv"));
