@@ -5,6 +5,7 @@
 #include "base/document/structfaistatistica.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
+#include "base/export/exporttarget.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/prompt/unattendedscope.h"
 #include "base/services/appmsg.h"
@@ -387,6 +388,10 @@ void CCmdExecute::exportTable(CmdExecute_param& p, KDTabDati& table)
     parametri->ricalcolaTutto = false;
     parametri->shellExecute = false;
     const QString nomeFile = p.document->absoluteFilePath(p.param1);
+    if (!ExportTarget::Accepts(nomeFile, p.document)) {
+        failedWrite(p, nomeFile);
+        return;
+    }
     QSaveFile file(nomeFile);
     if (file.open(QIODevice::WriteOnly) && esportazione.Archivia(&file) && file.flush()
         && file.commit())

@@ -6,6 +6,7 @@
 #include "base/document/kivcartella.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
+#include "base/export/exporttarget.h"
 #include "base/import/cmdexecute_param.h"
 #include "base/prompt/ifileopener.h"
 #include "base/services/appmsg.h"
@@ -91,6 +92,8 @@ public:
             reportError(documento, AppMsg(AppMsg::ERR_ESPORTA_FUORI_CARTELLA, -1), nomeFile);
             return false;
         }
+        if (!ExportTarget::Accepts(nomeFile, documento))
+            return false;
 
         // Written aside and put in place only when complete: a failed export
         // leaves an existing file untouched.

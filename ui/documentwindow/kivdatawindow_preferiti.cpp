@@ -6,6 +6,7 @@
 #include "base/document/parametridlgxml.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttofilecompleto.h"
+#include "base/export/exporttarget.h"
 #include "base/services/appmsg.h"
 #include "ui/desktop/desktoptool.h"
 #include "ui/dialogs/kivmessagebox.h"
@@ -85,6 +86,8 @@ bool KivDataWindow::EsportaFile(QString nomePreferito, int tipo, VisualizzaFlags
     parametri->InitValues();
     preferiti.GetParametriPreferito(nomePreferito, *parametri);
     const QString nomeFile = parametri->GetFullFileName(cartella);
+    if (!ExportTarget::Accepts(nomeFile, cartella))
+        return false;
     // A name typed in the dialog is the user's choice; a stored one leading
     // elsewhere is written there only once the user has seen where.
     if (!conDialogo && !isInsideFolder(cartella, nomeFile)

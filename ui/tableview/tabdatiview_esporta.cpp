@@ -8,6 +8,7 @@
 #include "base/export/convertertotxt.h"
 #include "base/export/convertto_parametri.h"
 #include "base/export/converttosingolatabella.h"
+#include "base/export/exporttarget.h"
 #include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/models/kivtablemodel.h"
@@ -132,7 +133,7 @@ bool TabDatiView::RigheEsportaDialogo(ConvertTo_Parametri& parametri)
     }
     parametri = copia;
     const QString path = parametri.GetFullFileName(cartella);
-    return confirmOverwrite(path, path);
+    return ExportTarget::Accepts(path, cartella) && confirmOverwrite(path, path);
 }
 
 void TabDatiView::RigheEsportaHtml()
@@ -238,7 +239,7 @@ void TabDatiView::exportText(bool latex)
     if (parametri.fileType == DefStrutDatiExport::Nessuno)
         return;
     const QString path = cartella->absoluteFilePath(parametri.fileName);
-    if (!confirmOverwrite(path, parametri.fileName))
+    if (!ExportTarget::Accepts(path, cartella) || !confirmOverwrite(path, parametri.fileName))
         return;
 
     ConvertTo_Parametri export_(

@@ -2,6 +2,7 @@
 #include "base/export/odspackage.h"
 #include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
+#include "base/services/appmsg.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocolonna.h"
 #include "base/tables/tipodefcampo.h"
@@ -75,6 +76,8 @@ private slots:
     void fileNotWrittenKeepsOldFile();
     void relativeFileMeansTheBooksFolder_data();
     void relativeFileMeansTheBooksFolder();
+    void exportNeverReplacesAnOpenBook_data();
+    void exportNeverReplacesAnOpenBook();
 };
 
 void CCmdExecuteDocumentTest::tableQueries_data()
@@ -1002,6 +1005,92 @@ void CCmdExecuteDocumentTest::relativeFileMeansTheBooksFolder()
     }
     if (!temp)
         QCOMPARE(itemsbook::itemRows(book, QString()), rows);
+}
+
+void CCmdExecuteDocumentTest::exportNeverReplacesAnOpenBook_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("refused");
+    // The book is "books/book.ac2" under the fixture's folder; relative
+    // outputs are taken from its folder. "%books" is that folder, "%other"
+    // another open book, "link.ac2" a link to the book beside it, "linked" a
+    // link to the folder.
+    QTest::newRow("book over itself") << QString() << "book.ac2" << true;
+    QTest::newRow("book over another open book") << QString() << "%other" << true;
+    QTest::newRow("book beside itself") << QString() << "book.html" << false;
+    QTest::newRow("table over its book") << "Items"
+                                         << "book.ac2" << true;
+    QTest::newRow("table, absolute") << "Items"
+                                     << "%books/book.ac2" << true;
+    QTest::newRow("table, through ..") << "Items"
+                                       << "../books/book.ac2" << true;
+    QTest::newRow("table, through .") << "Items"
+                                      << "./book.ac2" << true;
+    QTest::newRow("table, doubled slash") << "Items"
+                                          << "%books//book.ac2" << true;
+    QTest::newRow("table, a link to the book") << "Items"
+                                               << "link.ac2" << true;
+    QTest::newRow("table, through a linked folder") << "Items"
+                                                    << "../linked/book.ac2" << true;
+    QTest::newRow("table over another open book") << "Items"
+                                                  << "%other" << true;
+    QTest::newRow("table, another letter case") << "Items"
+                                                << "BOOK.ac2" << false;
+    QTest::newRow("table, the book's name and more") << "Items"
+                                                     << "book.ac2.html" << false;
+}
+
+void CCmdExecuteDocumentTest::exportNeverReplacesAnOpenBook()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, output);
+    QFETCH(bool, refused);
+    cartmgrtest::ManagerFixture f;
+    const QString books = f.doc(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(books));
+    const QString book = QDir(books).filePath(QStringLiteral("book.ac2"));
+    const QString other = f.doc(QStringLiteral("other.ac2"));
+    QVERIFY(writeItemsBook(book, 2));
+    QVERIFY(writeItemsBook(other, 3));
+    QVERIFY(QFile::link(book, QDir(books).filePath(QStringLiteral("link.ac2"))));
+    QVERIFY(QFile::link(books, f.doc(QStringLiteral("linked"))));
+    const QByteArray bookBefore = cartmgrtest::readBytes(book);
+    const QByteArray otherBefore = cartmgrtest::readBytes(other);
+    KivCartella* otherOpen = f.mgr->LeggiDaFile(other, QString(), false);
+    QVERIFY(otherOpen);
+    const auto release
+        = qScopeGuard([&f, otherOpen]() { f.mgr->RilasciaKivCartella(otherOpen, false); });
+    output.replace(QLatin1String("%books"), books).replace(QLatin1String("%other"), other);
+
+    QStringList args { "-cmd=export", "-cmd_file=" + book, "-cmd_p1=" + output,
+        "-log_file=" + f.doc(QStringLiteral("run.log")), "-cmd_exit=1" };
+    if (table.isEmpty())
+        args << "-cmd_p2=html" << "-export_include=l";
+    else
+        args << "-cmd_table=" + table << "-cmd_p2=jcsv";
+    CCmdExecute executor;
+    CmdExecute_param p = command(args);
+    executor.Execute(p);
+
+    QCOMPARE(cartmgrtest::readBytes(book), bookBefore);
+    QCOMPARE(cartmgrtest::readBytes(other), otherBefore);
+    QVERIFY(f.prompt->Domande().isEmpty());
+    const QString written = QDir(books).filePath(output);
+    if (!refused) {
+        QCOMPARE(p.errorCode, 0);
+        QVERIFY(QFileInfo(written).size() > 0);
+        return;
+    }
+    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDFILENONSCRITTO));
+    QVERIFY2(p.errorText.contains(QFileInfo(output).fileName()), qPrintable(p.errorText));
+    const QString log = QString::fromUtf8(cartmgrtest::readBytes(f.doc(QStringLiteral("run.log"))));
+    QVERIFY2(logLine(log,
+                 { QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)), QFileInfo(output).fileName() }),
+        qPrintable(log));
+    // Nothing was put beside the book either.
+    QCOMPARE(QDir(books).entryList(QDir::Files | QDir::NoDotAndDotDot),
+        (QStringList { "book.ac2", "link.ac2" }));
 }
 
 KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)

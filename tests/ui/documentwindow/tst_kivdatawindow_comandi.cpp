@@ -120,6 +120,8 @@ private slots:
     void theExportDialogWritesTheChosenFile();
     void aStoredNameLeadingOutsideTheFolderAsksFirst();
     void aFailedExportKeepsThePreviousFile();
+    void anExportOverAnOpenBookIsRefusedBeforeAsking_data();
+    void anExportOverAnOpenBookIsRefusedBeforeAsking();
     void mailingAModifiedDocumentAndCancellingSendsNothing();
     void aFailingMailProgramAsksToAttachByHand();
     void fileInformationOpensInATab();
@@ -263,6 +265,78 @@ void KivDataWindowComandiTest::aFailedExportKeepsThePreviousFile()
         QStringLiteral("sheet"), ConvertTo_Parametri::Latex, KivDataWindow::VisualizzaDaPreferito));
     QCOMPARE(cartmgrtest::readBytes(nome), QByteArray("previous export"));
     QCOMPARE(filesIn(f.docs).filter(QStringLiteral("sheet")), QStringList { "sheet.xls" });
+}
+
+void KivDataWindowComandiTest::anExportOverAnOpenBookIsRefusedBeforeAsking_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("its own book") << QStringLiteral("book.ac2");
+    QTest::newRow("its own book through ..") << QStringLiteral("../docs/book.ac2");
+    QTest::newRow("another open book") << QStringLiteral("other.ac2");
+}
+
+void KivDataWindowComandiTest::anExportOverAnOpenBookIsRefusedBeforeAsking()
+{
+    QFETCH(QString, typed);
+    WindowFixture f;
+    KivCartella* documento = openBook(f);
+    QVERIFY(documento);
+    std::unique_ptr<KivCartella> secondo = DocumentBuilder().programEngine().build();
+    const QString altroNome = f.doc(QStringLiteral("other.ac2"));
+    QVERIFY(secondo && writeDocumentFile(*secondo, altroNome));
+    KivCartella* altro = f.mgr->LeggiDaFile(altroNome, QString(), false);
+    QVERIFY(altro);
+    const QByteArray libroPrima = cartmgrtest::readBytes(documento->GetNomeFile());
+    const QByteArray altroPrima = cartmgrtest::readBytes(altroNome);
+    KivDataWindow* window = f.manager->createNewKivWindow(documento);
+
+    // The name typed in the export dialog; every box after it is counted
+    // and answered yes, as a user replacing the file would.
+    auto boxes = std::make_shared<int>(0);
+    auto answers = std::make_unique<QObject>();
+    answerEachModal(answers.get(), 3, [typed, boxes](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
+        auto* nome
+            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
+        if (!nome) {
+            *boxes += qobject_cast<QMessageBox*>(modal) != nullptr;
+            confirmModal(modal);
+            return;
+        }
+        nome->setText(typed);
+        dialogo->accept();
+    });
+    QVERIFY(!window->PreferitiVisualizza(QStringLiteral("ArchiviaHtml"),
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
+        KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
+    answers.reset();
+    QCOMPARE(*boxes, 0);
+    QCOMPARE(cartmgrtest::readBytes(documento->GetNomeFile()), libroPrima);
+    QCOMPARE(cartmgrtest::readBytes(altroNome), altroPrima);
+    bool detto = false;
+    for (const TipoMessaggio& m : f.messages.GetListaMessaggi())
+        detto |= m.testo == QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1))
+            && m.valore.endsWith(QFileInfo(typed).fileName());
+    QVERIFY(detto);
+    QCOMPARE(filesIn(f.docs), (QStringList { "book.ac2", "other.ac2" }));
+
+    // Another name is written as before.
+    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
+        auto* nome
+            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
+        if (!nome) {
+            confirmModal(modal);
+            return;
+        }
+        nome->setText(QStringLiteral("book.html"));
+        dialogo->accept();
+    });
+    QVERIFY(window->PreferitiVisualizza(QStringLiteral("ArchiviaHtml"),
+        QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
+        KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
+    QVERIFY(QFileInfo(f.doc(QStringLiteral("book.html"))).size() > 0);
+    f.mgr->RilasciaKivCartella(altro, false);
 }
 
 void KivDataWindowComandiTest::mailingAModifiedDocumentAndCancellingSendsNothing()

@@ -264,6 +264,8 @@ private slots:
     void textWithoutUnicodeFlagKeepsEveryCharacter();
     void splitSelectionRefusalNamesNoPlace();
     void failedTextExportKeepsThePreviousFileSilently();
+    void anExportOverTheOpenBookIsRefused_data();
+    void anExportOverTheOpenBookIsRefused();
     void exportOnAFullDiskKeepsThePreviousFile_data();
     void exportOnAFullDiskKeepsThePreviousFile();
     void exportWritesAWritableFileInAReadOnlyFolder_data();
@@ -411,6 +413,32 @@ void exportKinds()
 }
 
 } // namespace
+
+void TabDatiViewEsportaTest::anExportOverTheOpenBookIsRefused_data()
+{
+    exportKinds();
+}
+
+// The book's own name typed for the rows: refused before the question to
+// replace it, which would otherwise be answered Ok.
+void TabDatiViewEsportaTest::anExportOverTheOpenBookIsRefused()
+{
+    QFETCH(int, format);
+    RowsDoc fixture;
+    const QString book = fixture.book->GetNomeFile();
+    const QByteArray before = readAll(book);
+    QVERIFY(!before.isEmpty());
+    {
+        QObject answers;
+        runExport(&answers, fixture, format, QFileInfo(book).fileName());
+    }
+    QCOMPARE(readAll(book), before);
+    bool said = false;
+    for (const TipoMessaggio& m : fixture.messages.GetListaMessaggi())
+        said |= m.testo == QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1))
+            && m.valore.endsWith(QFileInfo(book).fileName()) && m.cartella == fixture.book;
+    QVERIFY(said);
+}
 
 void TabDatiViewEsportaTest::exportOnAFullDiskKeepsThePreviousFile_data()
 {
