@@ -1,5 +1,6 @@
 #include "kivapp/invoices/stampafatture.h"
 
+#include "base/export/exporttarget.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/services/appmsg.h"
 #include "kivapp/invoices/clientifornitorimsg.h"
@@ -151,7 +152,7 @@ bool StampaFatture::Errori() const
 bool StampaFatture::CreaPdf(
     const QString& fileName, Report::DocumentNode& document, Report::CssStyleSheet& styleSheet)
 {
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !ExportTarget::Accepts(fileName, journal.document))
         return false;
     if (QFileInfo::exists(fileName)
         && !IUserPrompt::Get()->Continue(

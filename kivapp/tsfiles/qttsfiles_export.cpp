@@ -1,6 +1,7 @@
 #include "kivapp/tsfiles/qttsfiles.h"
 
 #include "base/document/kivcartella.h"
+#include "base/export/exporttarget.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/services/appcommonfiletypes.h"
@@ -116,7 +117,7 @@ bool QtTsFiles::ExportTs_Language(QString code)
     const QString target = IFileDialogPrompt::Get()->GetSaveFileName(
         cartella->GetLocalizedString(AppText(AppText::CAPTION_SALVA_FILE, -1)), path,
         AppCommonFileTypes(AppCommonFileTypes::AllFiles).FileFilterString());
-    if (target.isEmpty())
+    if (target.isEmpty() || !ExportTarget::Accepts(target, cartella))
         return false;
     if (!writeWhole(target, ExportTs_Text(lingua, ncdBase, version))) {
         reportNotWritten(target);
@@ -246,7 +247,7 @@ void QtTsFiles::ExportGlossary()
     const QString target = IFileDialogPrompt::Get()->GetSaveFileName(
         cartella->GetLocalizedString(AppText(AppText::CAPTION_SALVA_FILE, -1)), QString(),
         AppCommonFileTypes(AppCommonFileTypes::Csv).FileFilterString());
-    if (target.isEmpty())
+    if (target.isEmpty() || !ExportTarget::Accepts(target, cartella))
         return;
     startMessages(cartella);
     const QMap<QString, int> lingue = LanguageMap();

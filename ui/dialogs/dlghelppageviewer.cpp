@@ -1,5 +1,6 @@
 #include "ui/dialogs/dlghelppageviewer.h"
 
+#include "base/export/exporttarget.h"
 #include "base/services/appmsg.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -54,6 +55,7 @@ void DlgHelpPageViewer::CmPrint()
         return;
     }
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted
+        && ExportTarget::Accepts(printer.outputFileName(), nullptr))
         textEdit->document()->print(&printer);
 }

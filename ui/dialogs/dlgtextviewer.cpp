@@ -1,5 +1,6 @@
 #include "ui/dialogs/dlgtextviewer.h"
 
+#include "base/export/exporttarget.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
@@ -205,15 +206,17 @@ void DlgTextViewer::CmPrint()
         return;
     }
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted
+        && ExportTarget::Accepts(printer.outputFileName(), nullptr))
         textEdit->document()->print(&printer);
 }
 
 QString DlgTextViewer::askFileName(const QString& description, const QString& extension)
 {
     const AppCommonFileTypes type(QStringList { extension }, description);
-    return IFileDialogPrompt::Get()->GetSaveFileName(
+    const QString fileName = IFileDialogPrompt::Get()->GetSaveFileName(
         AppText(AppText::CAPTION_SALVA_FILE, -1), getFilePath(), type.FileFilterString(), this);
+    return ExportTarget::Accepts(fileName, nullptr) ? fileName : QString();
 }
 
 void DlgTextViewer::reportWriteError(const QString& fileName, const QString& reason)

@@ -3,6 +3,7 @@
 #include "base/app/pr2app.h"
 #include "base/commands/ccmdexecute.h"
 #include "base/document/kivcartella.h"
+#include "base/export/exporttarget.h"
 #include "base/files/tipofile.h"
 #include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
@@ -393,6 +394,10 @@ bool FilterTools::EseguiEsporta(IFilter* filter, FilterContext& context, KivData
         return true;
     }
     const QString fileName = dialog.FullFileName();
+    if (!ExportTarget::Accepts(fileName, document)) {
+        run.failed();
+        return false;
+    }
     const QByteArray bytes = filter->Codifica(context.outData);
     // A failed write leaves any previous file as it was, and ends the
     // export without a message.

@@ -5,6 +5,7 @@
 
 #include "base/app/pr2app.h"
 #include "base/document/ipreferiti.h"
+#include "base/export/exporttarget.h"
 #include "base/files/tipofile.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
@@ -290,6 +291,8 @@ void DlgPrintPreview2::exportToFile(AppCommonFileTypes::FileType type)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString file = dialog.FullFileName();
+    if (!ExportTarget::Accepts(file, nullptr))
+        return;
     const bool pdf = type == AppCommonFileTypes::Pdf;
     Report::ReportExporterTool exporter(*document, *styleSheet, getDocumentSize(styleSheet.data()),
         pdf ? provider.data() : nullptr);
@@ -389,7 +392,7 @@ void DlgPrintPreview2::_q_print()
         viewValid = false;
         layoutDocument();
     }
-    if (accepted && output) {
+    if (accepted && output && ExportTarget::Accepts(target.outputFileName(), nullptr)) {
         if (target.printRange() == QPrinter::CurrentPage)
             target.setFromTo(preview->currentPage(), preview->currentPage());
         output->PaintDocument(&target);

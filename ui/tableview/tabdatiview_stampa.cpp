@@ -4,6 +4,7 @@
 
 #include "base/commands/copiarighebuffer.h"
 #include "base/document/kivcartella.h"
+#include "base/export/exporttarget.h"
 #include "base/models/kivtablemodel.h"
 #include "base/services/appmsg.h"
 #include "base/services/apptext.h"
@@ -62,7 +63,8 @@ void TabDatiView::Stampa()
     dialog.setOption(QAbstractPrintDialog::PrintSelection, partial);
     if (partial)
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted
+        || !ExportTarget::Accepts(printer.outputFileName(), table->GetCartella()))
         return;
     AppPrinter::SaveAppPrinter(&printer);
     printSelectionOn(&printer, printer.printRange() == QPrinter::Selection);

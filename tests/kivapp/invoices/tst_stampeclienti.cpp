@@ -1,3 +1,4 @@
+#include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/journal/clientifornitorigiornale.h"
@@ -5,8 +6,12 @@
 #include "kivapp/invoices/stampaestratti.h"
 #include "kivapp/invoices/stampafatture.h"
 #include "kivapp/invoices/stampeclienti_parametri.h"
+#include "report/css/cssstylesheet.h"
+#include "report/document/documentnode.h"
 #include "system/cdate.h"
 #include "tests/kivapp/invoices/invoicebooks.h"
+#include "tests/support/itemsbook.h"
+#include "tests/support/managerfixture.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -96,6 +101,7 @@ private slots:
     void statements();
     void overdueDays();
     void settledOpeningLeavesTheBalanceCheckAlone();
+    void aPdfOverAnOpenBookIsRefusedUnasked();
 };
 
 void StampeClientiTest::invoiceSelections_data()
@@ -338,6 +344,26 @@ void StampeClientiTest::settledOpeningLeavesTheBalanceCheckAlone()
             QStringList { "1100 :InvoiceTotal: 7:InvoiceTotal:250.00 :total:250.00" });
         QCOMPARE(texts(estratti.GetErrori()), QStringList());
     }
+}
+
+// The question to replace the file is not even asked.
+void StampeClientiTest::aPdfOverAnOpenBookIsRefusedUnasked()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    KivCartella* open = f.mgr->LeggiDaFile(book, QString(), false);
+    QVERIFY(open);
+    const QByteArray before = cartmgrtest::readBytes(book);
+    StampaFatture_Parametri p;
+    StampaFatture fatture(open, p);
+    Report::DocumentNode document;
+    Report::CssStyleSheet styles;
+    QVERIFY(!fatture.CreaPdf(book, document, styles));
+    QVERIFY(f.prompt->Domande().isEmpty());
+    QCOMPARE(cartmgrtest::readBytes(book), before);
+    QCOMPARE(f.messageTexts(), QStringList { QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)) });
+    f.mgr->RilasciaKivCartella(open, false);
 }
 
 KIVARA_REGISTER_TEST(StampeClientiTest)

@@ -1,12 +1,14 @@
 // Translation files read into the document and written back: TS files of
 // one language, the glossary of all, a new language, and the round trip.
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/appmsg.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/undo/storiaundo.h"
 #include "devtools/testregistry.h"
 #include "kivapp/tsfiles/qttsfilescolumns.h"
 #include "tests/kivapp/tsfiles/tsdocument.h"
 #include "tests/support/documentfile.h"
+#include "tests/support/itemsbook.h"
 #include "tests/support/managerfixture.h"
 
 #include <QDomDocument>
@@ -127,6 +129,7 @@ private slots:
     void exportWritesEditsBackIntoTheKeptMessage();
     void exportOfNumerusMessages();
     void failedWriteIsReported();
+    void exportsOverAnOpenBookWriteNothing();
     void glossaryTextPreparation_data();
     void glossaryTextPreparation();
     void glossaryOfAllLanguages();
@@ -498,6 +501,23 @@ void QtTsFilesIoTest::failedWriteIsReported()
     d.engine->ExportGlossary();
     QVERIFY(readText(old).startsWith(QLatin1String("\"en\",\"de\"\r\n")));
     QVERIFY(!readText(old).contains(QLatin1String("xxxxx")));
+}
+
+void QtTsFilesIoTest::exportsOverAnOpenBookWriteNothing()
+{
+    Docs d;
+    QVERIFY(d.import(d.write("de.ts", programFile("de", "Auf", "Ab", ""))));
+    const QString book = d.f.doc("book.ac2");
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    KivCartella* open = d.f.mgr->LeggiDaFile(book, QString(), false);
+    QVERIFY(open);
+    const QByteArray before = cartmgrtest::readBytes(book);
+    d.files->answers << book << book;
+    QVERIFY(!d.engine->ExportTs_Language(QStringLiteral("de")));
+    d.engine->ExportGlossary();
+    QCOMPARE(cartmgrtest::readBytes(book), before);
+    QCOMPARE(d.f.messageTexts().count(QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1))), 2);
+    d.f.mgr->RilasciaKivCartella(open, false);
 }
 
 void QtTsFilesIoTest::glossaryTextPreparation_data()

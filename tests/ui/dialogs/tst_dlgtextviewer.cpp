@@ -5,6 +5,8 @@
 #include "base/services/tipomessaggio.h"
 #include "devtools/testregistry.h"
 #include "tests/report/devices/pdftestsupport.h"
+#include "tests/support/itemsbook.h"
+#include "tests/support/managerfixture.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlghelppageviewer.h"
@@ -108,6 +110,8 @@ private slots:
     void textFileCodec();
     void pdfCarriesTheTitle();
     void unwritableFileIsReported();
+    void savingOverAnOpenBookWritesNothing_data();
+    void savingOverAnOpenBookWritesNothing();
     void saveDialogStandsOverTheViewer();
     void copyGivesHtmlAndPlainText();
     void windowStateIsKeptAndCheckedAgainstTheDesktop();
@@ -233,6 +237,31 @@ void DlgTextViewerTest::unwritableFileIsReported()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(m.texts().size(), 1);
     QVERIFY(m.texts().first().contains(QStringLiteral("out.txt")));
+}
+
+void DlgTextViewerTest::savingOverAnOpenBookWritesNothing_data()
+{
+    QTest::addColumn<QString>("slot");
+    for (const char* slot : { "CmSaveTxt", "CmSaveHtml", "CmSaveOdf", "CmSavePdf" })
+        QTest::newRow(slot) << QString::fromLatin1(slot);
+}
+
+void DlgTextViewerTest::savingOverAnOpenBookWritesNothing()
+{
+    QFETCH(QString, slot);
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    KivCartella* open = f.mgr->LeggiDaFile(book, QString(), false);
+    QVERIFY(open);
+    const auto release = qScopeGuard([&f, open]() { f.mgr->RilasciaKivCartella(open, false); });
+    const QByteArray before = contentOf(book);
+    DlgTextViewer viewer(nullptr);
+    viewer.SetText(QStringLiteral("x"));
+    ScopedSaveAnswer answer(book);
+    invoke(&viewer, slot.toLatin1().constData());
+    QCOMPARE(contentOf(book), before);
+    QCOMPARE(f.messageTexts(), QStringList { QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)) });
 }
 
 void DlgTextViewerTest::saveDialogStandsOverTheViewer()

@@ -2,6 +2,7 @@
 #include "base/document/kivcartella.h"
 #include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
+#include "base/services/appmsg.h"
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/kdtabdati.h"
 #include "devtools/testregistry.h"
@@ -10,6 +11,7 @@
 #include "tests/support/addonfiles.h"
 #include "tests/support/documentfile.h"
 #include "tests/support/filedialoganswer.h"
+#include "tests/support/itemsbook.h"
 #include "tests/support/tabledump.h"
 #include "tests/support/windowfixture.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
@@ -132,6 +134,7 @@ private slots:
     void aDeclinedExportShowsNoDialog();
     void anExportProposesItsNameAndWritesTheBytes();
     void anExportThatCannotBeWrittenEndsWithoutAMessage();
+    void anExportOverAnOpenBookWritesNothing();
     void onlyExportsOfSafeTypesOpenInTheirProgram_data();
     void onlyExportsOfSafeTypesOpenInTheirProgram();
     void aFailingCommandShowsItsError();
@@ -484,6 +487,40 @@ void FilterToolsTest::anExportThatCannotBeWrittenEndsWithoutAMessage()
     QTest::qWait(50);
     QVERIFY2(critical->isEmpty(), qPrintable(*critical));
     QVERIFY(!QFileInfo::exists(target));
+}
+
+// The dialog asks nothing before replacing a file: the book's own name
+// would have replaced the open book with the add-on's bytes.
+void FilterToolsTest::anExportOverAnOpenBookWritesNothing()
+{
+    WindowFixture f;
+    QTemporaryDir dir;
+    const QString book = QDir(f.docs).filePath(QStringLiteral("book.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    KivCartella* document = f.mgr->LeggiDaFile(book, QString(), false);
+    QVERIFY(document);
+    const QByteArray before = cartmgrtest::readBytes(book);
+    KivDataWindow* window = f.manager->createNewKivWindow(document);
+    auto run = addon(dir.path(), QStringLiteral("out.js"),
+        { { QStringLiteral("task"), QStringLiteral("export.file") },
+            { QStringLiteral("exportfiletype"), QStringLiteral("txt") } },
+        returning(QStringLiteral("text")));
+    answerEachModal(f.area.get(), 1, [book](QWidget* modal, int) {
+        auto* dialog = qobject_cast<DlgSaveAndDisplay*>(modal);
+        if (!dialog) {
+            confirmModal(modal);
+            return;
+        }
+        dialog->fileNameLineEdit()->setText(book);
+        dialog->SetDisplayAfterSave(false);
+        dialog->accept();
+    });
+    QVERIFY(!FilterTools::Esegui(run.get(), window));
+    QCOMPARE(cartmgrtest::readBytes(book), before);
+    bool said = false;
+    for (const TipoMessaggio& m : f.messages.GetListaMessaggi())
+        said |= m.testo == QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)) && m.valore == book;
+    QVERIFY(said);
 }
 
 void FilterToolsTest::onlyExportsOfSafeTypesOpenInTheirProgram_data()

@@ -16,6 +16,8 @@
 #include "tests/report/devices/pdftestsupport.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/itemsbook.h"
+#include "tests/support/managerfixture.h"
 #include "tests/support/modalanswer.h"
 #include "tests/support/scopedmanagers.h"
 #include "ui/dialogs/dlgsaveanddisplay.h"
@@ -221,6 +223,7 @@ private slots:
     void exportsToTheOtherFormats();
     void progressShowsOnlyForLongSteps();
     void failedExportKeepsTheExistingFile();
+    void anExportOverAnOpenBookWritesNothing();
     void printingWithoutPrinterSaysSo();
     void pageNumberingIsKeptAndReoffered();
     void navigationAndZoom();
@@ -716,6 +719,33 @@ void DlgPrintPreview2Test::failedExportKeepsTheExistingFile()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("previous report"));
     QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList { "kept.pdf" });
+}
+
+// The save dialog asks nothing before replacing a file.
+void DlgPrintPreview2Test::anExportOverAnOpenBookWritesNothing()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    KivCartella* open = f.mgr->LeggiDaFile(book, QString(), false);
+    QVERIFY(open);
+    const auto release = qScopeGuard([&f, open]() { f.mgr->RilasciaKivCartella(open, false); });
+    const QByteArray before = cartmgrtest::readBytes(book);
+    auto creator = QSharedPointer<FakeCreator>::create();
+    DlgPrintPreview2* window = show(creator);
+    QTRY_COMPARE(previewOf(window)->pageCount(), 3);
+    QMenu* menu = actionNamed(window, QStringLiteral("Export"))->menu();
+    for (QAction* format : { menu->actions().at(0), menu->actions().at(1) }) {
+        answerSave(book);
+        format->trigger();
+        QCOMPARE(cartmgrtest::readBytes(book), before);
+    }
+    QStringList said;
+    for (const TipoMessaggio& m : f.messages.GetListaMessaggi()) {
+        if (m.testo == QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)))
+            said << m.valore;
+    }
+    QCOMPARE(said, QStringList({ book, book }));
 }
 
 void DlgPrintPreview2Test::printingWithoutPrinterSaysSo()
