@@ -573,11 +573,15 @@ void CCmdExecute::Execute_GetLastError(CmdExecute_param& p)
     p.handled = true;
 }
 
-// As UTF-8, replacing an earlier log. A log that cannot be written would
-// leave a batch run without a word: the failure and the log go to standard
-// error instead.
+// As UTF-8, replacing an earlier log, but never an open book. A log that
+// cannot be written would leave a batch run without a word: the failure and
+// the log go to standard error instead.
 void CCmdExecute::writeLogFile(const CmdExecute_param& p) const
 {
+    if (!ExportTarget::Accepts(p.logFile, p.document)) {
+        writeToStandardError(logText(p));
+        return;
+    }
     const QString text = logText(p);
     const QByteArray bytes = text.toUtf8();
     QSaveFile file(p.logFile);

@@ -78,6 +78,7 @@ private slots:
     void relativeFileMeansTheBooksFolder();
     void exportNeverReplacesAnOpenBook_data();
     void exportNeverReplacesAnOpenBook();
+    void aLogNamingTheBookLeavesTheBook();
 };
 
 void CCmdExecuteDocumentTest::tableQueries_data()
@@ -1091,6 +1092,22 @@ void CCmdExecuteDocumentTest::exportNeverReplacesAnOpenBook()
     // Nothing was put beside the book either.
     QCOMPARE(QDir(books).entryList(QDir::Files | QDir::NoDotAndDotDot),
         (QStringList { "book.ac2", "link.ac2" }));
+}
+
+void CCmdExecuteDocumentTest::aLogNamingTheBookLeavesTheBook()
+{
+    cartmgrtest::ManagerFixture f;
+    const QString book = f.doc(QStringLiteral("book.ac2"));
+    QVERIFY(writeItemsBook(book, 2));
+    const QByteArray before = cartmgrtest::readBytes(book);
+    CCmdExecute executor;
+    CmdExecute_param p = command({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items",
+        "-log_file=" + book, "-cmd_exit=1" });
+    executor.Execute(p);
+    QCOMPARE(p.errorCode, 0);
+    QVERIFY(p.answer.startsWith(QLatin1String("LineCount\t2")));
+    // The log went to standard error instead.
+    QCOMPARE(cartmgrtest::readBytes(book), before);
 }
 
 KIVARA_REGISTER_TEST(CCmdExecuteDocumentTest)
