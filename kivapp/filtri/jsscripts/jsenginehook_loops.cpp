@@ -712,8 +712,7 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp, json) {
     // A long array given as the value is written a piece at a time, each as
     // the engine writes it (an element's toJSON is called first with its own
     // index, as the engine calls it), unless a replacer function or its toJSON
-    // may make it another value (the engine leaves a list of names as replacer
-    // out). An array longer
+    // may make it another value. An array longer
     // than half the texts a string can hold gives no text: each element
     // takes a character and a comma.
     var stringify = JSON.stringify;
@@ -721,8 +720,8 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp, json) {
     // The engine writes a value nested in another by a call of its own on
     // the program's stack, which nothing checks: some 20 000 levels ended
     // the program (and the engine calls a replacer with no holder to tell
-    // the levels by). The engine is given a replacer (the script's own, or
-    // one that gives each value as it is) that looks at the stack's room
+    // the levels by). The engine is given a replacer function (the script's
+    // own, or one that gives each value as it is) that looks at the stack's room
     // every few values, fewer than the levels the room holds, and refuses a
     // value with the engine's error for one too deep. It refuses as well an
     // array whose text cannot be made before the engine walks it (for most
@@ -739,13 +738,19 @@ const char kNativeStepsScript[] = R"js((function (oneStepRegExp, json) {
         return checked(value);
     }
     function replacerOf(replacer) {
-        if (isArray(replacer))
-            return replacer;
         if (typeof replacer !== "function")
             return checkedValue;
         return function (key, value) { return checked(replacer.call(this, key, value)); };
     }
     defineOn(JSON, "stringify", function stringifyInPieces(value, replacer, space) {
+        // The engine reads a list of names given as replacer (its elements'
+        // getters and texts run) and then writes every member all the same,
+        // in the object's order, as without one: the list is read by the
+        // engine's own step and the value written as without a replacer.
+        if (typeof replacer === "object" && replacer !== null) {
+            stringify.call(JSON, null, replacer);
+            replacer = undefined;
+        }
         if (!isArray(value) || lengthOf(value) <= piece || typeof replacer === "function"
             || value.toJSON !== undefined)
             return stringify.call(JSON, value, replacerOf(replacer), space);

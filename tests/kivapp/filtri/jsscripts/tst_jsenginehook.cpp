@@ -92,6 +92,8 @@ private slots:
     void aLongRegExpMatchGivesTheEnginesMatches();
     void aStringifiedValueIsTheEnginesText_data();
     void aStringifiedValueIsTheEnginesText();
+    void aValueStringifiedByNamesIsTheEnginesText_data();
+    void aValueStringifiedByNamesIsTheEnginesText();
     void aValueNestedTooDeepToStringifyIsRefused_data();
     void aValueNestedTooDeepToStringifyIsRefused();
     void theGuardCountsOnlyTheScriptsOwnTime_data();
@@ -869,6 +871,63 @@ void JsEngineHookTest::aStringifiedValueIsTheEnginesText()
     QVERIFY2(checks >= 500, qPrintable(QString::number(checks)));
 }
 
+void JsEngineHookTest::aValueStringifiedByNamesIsTheEnginesText_data()
+{
+    QTest::addColumn<QString>("stringify");
+    const QStringList values = {
+        "JSON.stringify({ a: 1, b: 2, 1: 'one', c: { b: 3, a: [4, { a: 5, z: 6 }] } },\n"
+        "  ['b', '1', 'a', 'c', 'b'])",
+        "JSON.stringify({ 2: 'x', 10: 'y', a: 'z' }, [10, 2, new Number(2), new String('a')])",
+        "JSON.stringify({ a: 1, b: 2 }, [true, null, undefined, {}, ['a'], Symbol('b')])",
+        "JSON.stringify({ a: [1, , 3, undefined, function () {}, Symbol('s')], b: 'x' }, ['a'])",
+        "JSON.stringify([{ a: 1, b: 2 }, [{ b: 3 }, []], {}], ['b'], 2)",
+        "JSON.stringify({ a: { a: { a: [] } }, b: 1 }, ['a', 'b'], new Number(3))",
+        "JSON.stringify({ a: 1 }, [])",
+        "JSON.stringify({ toJSON: function (k) { return { a: k, b: [k] }; } }, ['a'], '--')",
+        "JSON.stringify({ a: { toJSON: function (k) { return [k + '!', { a: 1 }]; } } }, ['a'])",
+        "JSON.stringify({ a: new Date(0), b: new Boolean(false), c: new String('s') }, ['a'])",
+        "JSON.stringify(Object.create({ a: 'inherited' }, { b: { value: 'hidden' } }), ['a', 'b'])",
+        "JSON.stringify(undefined, ['a'])",
+        "JSON.stringify({ a: new Proxy([1, { a: 2, b: 3 }], {}) }, ['a'])",
+        "JSON.stringify({ a: 1, b: 2 }, new Proxy(['a'], {}))",
+        // What the engine runs as it reads the list, the gap and the value, in its order.
+        "(function () { var log = []; var list = ['b'];\n"
+        "  Object.defineProperty(list, 1, { get: function () { log.push('list'); return 'a'; } });\n"
+        "  var name = new Number(1); name.toString = function () { log.push('name'); return 'a'; };\n"
+        "  list.push(name); var gap = new Number(2);\n"
+        "  gap.valueOf = function () { log.push('gap'); return 1; };\n"
+        "  var o = { get a() { log.push('a'); return [1]; },\n"
+        "    b: { get c() { log.push('c'); return 2; } }, toJSON: function () { log.push('toJSON');\n"
+        "    return this; } };\n"
+        "  return [JSON.stringify(o, list, gap), log.join()].join(' '); })()",
+        "(function () { var o = { a: [] }; o.a.push(o);\n"
+        "  try { return JSON.stringify(o, ['a']); } catch (e) { return e.name + ': ' + e.message; } })()",
+        "(function () { var h = []; h.length = 70000; h[3] = { b: 1, c: 2 }; h[69999] = 'e';\n"
+        "  var t = JSON.stringify({ a: h }, ['a', 'b'], 1); return t.length + t.slice(0, 40); })()",
+        "(function () { var h = []; h.length = 70000; h[3] = { b: 1, c: 2 };\n"
+        "  var t = JSON.stringify(h, ['b']); return t.length + t.slice(0, 40); })()",
+        "(function () { try { JSON.stringify({ a: { toJSON: function () { throw 42; } } }, ['a']); }\n"
+        "  catch (e) { return e; } })()",
+    };
+    for (const QString& value : values)
+        QTest::newRow(qPrintable(value.left(60))) << value;
+}
+
+// A list of names as replacer gives, on the engine with the checks, the
+// engine's own text, calls and errors: the engine reads the list and writes
+// each object's members in its own order.
+void JsEngineHookTest::aValueStringifiedByNamesIsTheEnginesText()
+{
+    QFETCH(QString, stringify);
+    QJSEngine own;
+    const QJSValue expected = own.evaluate(stringify);
+    QJSEngine engine;
+    QVERIFY(JsEngineHook::Install(engine));
+    const QJSValue written = engine.evaluate(stringify);
+    QCOMPARE(written.isUndefined(), expected.isUndefined());
+    QCOMPARE(written.toString(), expected.toString());
+}
+
 void JsEngineHookTest::aValueNestedTooDeepToStringifyIsRefused_data()
 {
     // The value is `nested(depth, level)`, levels made by `level(inner)`.
@@ -892,6 +951,14 @@ void JsEngineHookTest::aValueNestedTooDeepToStringifyIsRefused_data()
         << "(function deep(n) { return n < 1200 ? deep(n + 1)\n"
            "  : JSON.stringify(nested(100000, function (o) { return [o]; })); })(0)"
         << tooDeep;
+    QTest::newRow("a list of names")
+        << "JSON.stringify(nested(100000, function (o) { return { b: 1, a: o }; }), ['a'])"
+        << tooDeep;
+    QTest::newRow("arrays with a list of names")
+        << "JSON.stringify(nested(100000, function (o) { return [o]; }), ['a'])" << tooDeep;
+    QTest::newRow("4000 objects with a list of names")
+        << "JSON.stringify(nested(4000, function (o) { return { b: 1, a: [o] }; }), ['a', 'b'])"
+        << QString();
     // Each level's toJSON writes the next value: the levels add up.
     QTest::newRow("stringify from toJSON")
         << "(function chain(n) { return nested(3000, function (o) { return [o]; },\n"
