@@ -221,6 +221,16 @@ void FileToKivara::reportDroppedColumns(int count, QStringList names) const
     ToolMgr::msgMgr->Aggiungi(text, currentFile, static_cast<KivCartella*>(nullptr));
 }
 
+void FileToKivara::reportUnreadableNumber(int line) const
+{
+    if (ToolMgr::msgMgr)
+        ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
+                                      "Line %1 holds a number that cannot be read as "
+                                      "written: nothing was imported")
+                                      .arg(line),
+            currentFile, static_cast<KivCartella*>(nullptr));
+}
+
 int FileToKivara::CalcLarghezzaColonna(QFontMetrics& metrics, const QString& text)
 {
     // Far fewer characters than these already reach the largest width; a

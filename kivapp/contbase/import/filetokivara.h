@@ -75,6 +75,9 @@ private:
     // The count of columns left out, and the names of those that have one
     // (the first few: a wide file has thousands).
     void reportDroppedColumns(int count, QStringList names = QStringList()) const;
+    // The file is not read for the number on the line (1 the first), which
+    // neither a figure nor a double keeps as written.
+    void reportUnreadableNumber(int line) const;
 
     QString currentFile;
     // The figures of the numbers of the JSON being read that a double does

@@ -349,12 +349,7 @@ KivCartella* FileToKivara::FromJCsv(const QString& fileName)
             FromJCsv_SetDataTypeFromData(table, values);
     }
     if (refused) {
-        if (ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(QCoreApplication::translate("FileToKivara",
-                                          "Line %1 holds a number that cannot be read as "
-                                          "written: nothing was imported")
-                                          .arg(lineNumber),
-                fileName, static_cast<KivCartella*>(nullptr));
+        reportUnreadableNumber(lineNumber);
         ToolMgr::cartMgr->RilasciaKivCartella(document, false);
         return nullptr;
     }

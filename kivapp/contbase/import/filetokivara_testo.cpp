@@ -170,6 +170,13 @@ KivCartella* FileToKivara::FromJSON(const QString& fileName)
     });
     QJsonParseError error;
     const QJsonDocument json = JsonFigures::Parse(bytes, &error, jsonFigures);
+    // A JSON text whose number no figure or double keeps would lose the
+    // value, and is no delimited text either.
+    if (jsonFigures.FigureRefused()) {
+        jsonRefused = true;
+        reportUnreadableNumber(bytes.left(error.offset).count('\n') + 1);
+        return nullptr;
+    }
     if (error.error != QJsonParseError::NoError || json.isNull())
         return nullptr;
 

@@ -166,6 +166,8 @@ private slots:
     void jcsvTimesReadWholeOrNamed();
     void jcsvDatesReadWholeOrNamed();
     void columnsBeyondTheUserRange();
+    void aNumberNoFigureHoldsIsNamed_data();
+    void aNumberNoFigureHoldsIsNamed();
     void badInputLeavesNoDocument_data();
     void badInputLeavesNoDocument();
     void fileAboveTheCapIsRefusedBeforeAnyReader();
@@ -816,6 +818,46 @@ void FileToKivaraTest::jcsvLimitsAreTheFiguresWritten()
     // The figure itself is within its own limits.
     QString typed = stored;
     QCOMPARE(int(def.TestaValore(typed)), int(ERRCD_VALIDO));
+}
+
+void FileToKivaraTest::aNumberNoFigureHoldsIsNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    const QByteArray digits(2000, '7');
+    QTest::newRow("integer") << "int.json" << "[{\"a\":" + digits + "}]" << 1;
+    QTest::newRow("negative integer, third line")
+        << "neg.json" << "[{\"a\":1},\n{\"a\":2},\n{\"a\":-" + digits + "}]" << 3;
+    QTest::newRow("fraction") << "frac.json" << "{\"rows\":[{\"a\":0." + digits + "}]}" << 1;
+    QTest::newRow("exponent") << "exp.json" << QByteArray("[{\"a\":1,\n\"b\":1e999999999}]") << 2;
+    QTest::newRow("outside the rows")
+        << "other.json" << "{\"rows\":[{\"a\":1}],\n\"z\":" + digits + "}" << 2;
+    QTest::newRow("as text") << "int.txt" << "[{\"a\":" + digits + "}]" << 1;
+}
+
+// A JSON file holding a number that neither a figure nor a double keeps as
+// written is not read, with a message naming its line: it was refused
+// without a word, and a .txt one then read as delimited text.
+void FileToKivaraTest::aNumberNoFigureHoldsIsNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    ManagerFixture f;
+    const QString path = f.doc(name);
+    QVERIFY(writeFile(path, bytes));
+    KivCartella* document = openThroughManager(f, path);
+    if (document)
+        f.mgr->RilasciaKivCartella(document, false);
+    QVERIFY(!document);
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    const QStringList messages = f.messageTexts();
+    QVERIFY(!messages.isEmpty());
+    QCOMPARE(messages.constLast(),
+        QStringLiteral("Line %1 holds a number that cannot be read as written: nothing was "
+                       "imported")
+            .arg(line));
 }
 
 // Only a line that parses and holds a number no figure keeps refuses the
