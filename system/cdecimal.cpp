@@ -362,43 +362,66 @@ int writeDigits(u128 c, char* out)
     return n + 19;
 }
 
-// The scientific text of a finite non-zero value: plain notation when the
-// exponent is at most 0 and the adjusted exponent at least -6.
+// The plain text of a finite non-zero value, `n` digits with the exponent
+// `e`, handed to `put` a character at a time until it gives false.
+template <typename Put>
+bool layPlain(bool negative, const char* digits, int n, int e, Put&& put)
+{
+    const auto copy = [&put](const char* from, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!put(from[i]))
+                return false;
+        }
+        return true;
+    };
+    const auto zeros = [&put](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!put('0'))
+                return false;
+        }
+        return true;
+    };
+    if (negative && !put('-'))
+        return false;
+    if (e >= 0)
+        return copy(digits, n) && zeros(e);
+    if (n > -e)
+        return copy(digits, n + e) && put('.') && copy(digits + n + e, -e);
+    return copy("0.", 2) && zeros(-e - n) && copy(digits, n);
+}
+
+int plainLength(bool negative, int n, int e)
+{
+    return (negative ? 1 : 0) + (e >= 0 ? n + e : n > -e ? n + 1 : 2 + (-e - n) + n);
+}
+
 // Plain notation whatever the exponent: the form of stored and shown
 // amounts, which a reader of the cell must never see in exponent form.
 QString plainText(bool negative, const Finite& f)
 {
     char digits[40];
     const int n = writeDigits(f.coefficient, digits);
-    const int e = f.exponent;
     // Written into one allocation: every total a posting touches is
     // written back through here.
-    const int length = (negative ? 1 : 0) + (e >= 0 ? n + e : n > -e ? n + 1 : 2 + (-e - n) + n);
-    QString text(length, Qt::Uninitialized);
+    QString text(plainLength(negative, n, f.exponent), Qt::Uninitialized);
     QChar* out = text.data();
-    const auto put = [&out](const char* from, int count) {
-        for (int i = 0; i < count; ++i)
-            *out++ = QLatin1Char(from[i]);
-    };
-    const auto zeros = [&out](int count) {
-        for (int i = 0; i < count; ++i)
-            *out++ = QLatin1Char('0');
-    };
-    if (negative)
-        *out++ = QLatin1Char('-');
-    if (e >= 0) {
-        put(digits, n);
-        zeros(e);
-    } else if (n > -e) {
-        put(digits, n + e);
-        *out++ = QLatin1Char('.');
-        put(digits + n + e, -e);
-    } else {
-        put("0.", 2);
-        zeros(-e - n);
-        put(digits, n);
-    }
+    layPlain(negative, digits, n, f.exponent, [&out](char c) {
+        *out++ = QLatin1Char(c);
+        return true;
+    });
     return text;
+}
+
+// Whether `text` is what plainText gives, read in place.
+bool isPlainText(const QString& text, bool negative, const Finite& f)
+{
+    char digits[40];
+    const int n = writeDigits(f.coefficient, digits);
+    if (text.size() != plainLength(negative, n, f.exponent))
+        return false;
+    const QChar* in = text.constData();
+    return layPlain(
+        negative, digits, n, f.exponent, [&in](char c) { return *in++ == QLatin1Char(c); });
 }
 
 QString scientificText(bool negative, const Finite& f)
@@ -1031,6 +1054,20 @@ QString CDecimal::GetAsQString(const CArrotonda& rule, bool showZero) const
     if (f.coefficient == 0)
         return showZero ? QStringLiteral("0") : QString();
     return plainText(isNegative(b), f);
+}
+
+bool CDecimal::HasText(const QString& text, const CArrotonda& rule) const
+{
+    // The forms GetAsQString(rule, false) gives, in its order.
+    if (IsZero())
+        return text.isEmpty();
+    const BID_UINT128 b = bidOf(Arrotonda(rule));
+    if (isSpecial(b))
+        return text.isEmpty();
+    const Finite f = decodeFinite(b);
+    if (f.coefficient == 0)
+        return text.isEmpty();
+    return isPlainText(text, isNegative(b), f);
 }
 
 QString CDecimal::GetAsQStringNoDecimal() const

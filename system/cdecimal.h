@@ -69,6 +69,9 @@ public:
     QString GetAsQString(bool showZero = false) const;
     // Text rounded by the rule, carrying exactly its decimals: the stored form of amounts.
     QString GetAsQString(const CArrotonda& rule, bool showZero = false) const;
+    // Whether GetAsQString(rule) gives `text`, found without making it: for
+    // passes that confirm stored amounts.
+    bool HasText(const QString& text, const CArrotonda& rule) const;
     QString GetAsQStringNoDecimal() const;
     // Rounded half-up to an integer; 0 when out of range, NaN or infinite.
     long GetAsLong() const;

@@ -90,7 +90,24 @@ void CDecimalRoundingTest::roundedText()
     QFETCH(bool, showZero);
     QFETCH(QString, expected);
 
-    QCOMPARE(CDecimal(value).GetAsQString(CArrotonda(decimals, roundType), showZero), expected);
+    const CDecimal d(value);
+    const CArrotonda rule(decimals, roundType);
+    QCOMPARE(d.GetAsQString(rule, showZero), expected);
+    if (showZero)
+        return;
+    // Found in place as that text and as no text near it: another sign, a
+    // digit more or less, another last digit.
+    QVERIFY(d.HasText(expected, rule));
+    QStringList near { expected + QLatin1Char('0'),
+        expected.startsWith(QLatin1Char('-')) ? expected.mid(1) : QLatin1Char('-') + expected };
+    if (!expected.isEmpty()) {
+        near << expected.chopped(1);
+        QString other = expected;
+        other.back() = other.back() == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+        near << other;
+    }
+    for (const QString& t : near)
+        QVERIFY2(!d.HasText(t, rule), qPrintable(t));
 }
 
 void CDecimalRoundingTest::roundingKeepsTheValue()

@@ -9,6 +9,10 @@
 #include "system/cdecimalratio.h"
 #include "system/cstringnumero.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 
@@ -19,9 +23,25 @@ CDecimal hundred()
     return CDecimal(100);
 }
 
-QString textOf(const CDecimal& x, const CArrotonda& arrotonda)
+// The text of x by the rounding. A row recalculated unchanged holds it
+// already: `nellaRiga`, the row's text of the field it goes to, is taken
+// when it is that text, so that no text is made.
+QString textOf(const CDecimal& x, const CArrotonda& arrotonda, const QString* nellaRiga = nullptr)
 {
+    if (nellaRiga && x.HasText(*nellaRiga, arrotonda))
+        return *nellaRiga;
     return x.GetAsQString(arrotonda, false);
+}
+
+// The amount with the minus CStringNumero::ImportoSetSegnoNegativo gives
+// it, taken from the row as textOf does.
+QString negativo(const QString& importo, const QString* nellaRiga)
+{
+    if (nellaRiga && !importo.isEmpty() && importo.front() != QLatin1Char('-')
+        && nellaRiga->size() == importo.size() + 1 && nellaRiga->front() == QLatin1Char('-')
+        && std::equal(importo.cbegin(), importo.cend(), nellaRiga->cbegin() + 1))
+        return *nellaRiga;
+    return CStringNumero::ImportoSetSegnoNegativo(importo);
 }
 
 CDecimal dec(const QString& testo)
@@ -42,32 +62,35 @@ Importo importoDi(const QString& testo)
     return { testo, dec(testo) };
 }
 
-Importo arrotondato(const CDecimal& x, const CArrotonda& arrotonda)
+Importo arrotondato(
+    const CDecimal& x, const CArrotonda& arrotonda, const QString* nellaRiga = nullptr)
 {
-    return { textOf(x, arrotonda), x.ArrotondaComeCella(arrotonda) };
+    return { textOf(x, arrotonda, nellaRiga), x.ArrotondaComeCella(arrotonda) };
 }
 
 // A value the exact integer way rounded: its text is its own.
-Importo giaArrotondato(const CDecimal& x, const CArrotonda& arrotonda)
+Importo giaArrotondato(const CDecimal& x, const CArrotonda& arrotonda, const QString* nellaRiga)
 {
-    return { textOf(x, arrotonda), x };
+    return { textOf(x, arrotonda, nellaRiga), x };
 }
 
 // x to the nearest multiple of the step (none for an empty or zero step),
 // then to the rounding; zero gives the empty text.
-Importo alPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo)
+Importo alPasso(const CDecimal& x, const CArrotonda& arrotonda, const QString& passo,
+    const QString* nellaRiga = nullptr)
 {
     return arrotondato(
-        passo.isEmpty() ? x : x.ArrotondaNearest(CDecimal(passo), arrotonda), arrotonda);
+        passo.isEmpty() ? x : x.ArrotondaNearest(CDecimal(passo), arrotonda), arrotonda, nellaRiga);
 }
 
 // The conversions, each on an amount with its value and a rate worked out
 // beforehand; the texts' forms of the public conversions below. Each gives
 // false when it calculates nothing: the amount it is given then stands for
 // what it would give, and its outputs are left as they are, so that no text
-// is copied on the way of every row.
+// is copied on the way of every row. The texts a row already holds where
+// an output goes, when given, are taken as textOf takes them.
 bool lordoSenzaCommissione(const Importo& importo, const QString& percCC, Importo& lordo,
-    QString& commissione, const CArrotonda& arrotonda)
+    QString& commissione, const CArrotonda& arrotonda, const QString* rigaCommissione = nullptr)
 {
     commissione.clear();
     if (importo.testo.isEmpty() || percCC.isEmpty())
@@ -79,7 +102,7 @@ bool lordoSenzaCommissione(const Importo& importo, const QString& percCC, Import
     const CDecimal f = CDecimal(1) - perc / hundred();
     const CDecimal g = f > CDecimal() ? a / f : CDecimal();
     lordo = arrotondato(g, arrotonda);
-    commissione = textOf(g - a, arrotonda);
+    commissione = textOf(g - a, arrotonda, rigaCommissione);
     return true;
 }
 
@@ -87,47 +110,51 @@ bool lordoSenzaCommissione(const Importo& importo, const QString& percCC, Import
 // as given; with one the taxable amount is the text of the gross less the
 // VAT, as rounded.
 bool ivaDaLordo(const Importo& lordo, const TipoMovCalcIva::Aliquota& r, Importo& iva,
-    Importo& imponibile, const CArrotonda& arrotonda, const QString& passo)
+    Importo& imponibile, const CArrotonda& arrotonda, const QString& passo,
+    const QString* rigaIva = nullptr, const QString* rigaImponibile = nullptr)
 {
     if (lordo.testo.isEmpty() || r.perc.isEmpty() || r.lordo.IsZero())
         return false;
     const CDecimal& g = lordo.valore;
     CDecimal esatta;
     if (passo.isEmpty() && LessQuotientArrotonda(g, r.lordo, arrotonda, esatta))
-        iva = giaArrotondato(esatta, arrotonda);
+        iva = giaArrotondato(esatta, arrotonda, rigaIva);
     else
-        iva = alPasso(g - g / r.lordo, arrotonda, passo);
-    imponibile = arrotondato(g - iva.valore, arrotonda);
+        iva = alPasso(g - g / r.lordo, arrotonda, passo, rigaIva);
+    imponibile = arrotondato(g - iva.valore, arrotonda, rigaImponibile);
     return true;
 }
 
 // Without a calculation the VAT is none and the gross is the taxable amount.
 bool ivaDaImponibile(const Importo& imponibile, const TipoMovCalcIva::Aliquota& r, Importo& iva,
-    Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
+    Importo& lordo, const CArrotonda& arrotonda, const QString& passo,
+    const QString* rigaIva = nullptr)
 {
     if (imponibile.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
         return false;
     const CDecimal& t = imponibile.valore;
-    iva = alPasso(t * r.netto, arrotonda, passo);
+    iva = alPasso(t * r.netto, arrotonda, passo, rigaIva);
     lordo = arrotondato(t + iva.valore, arrotonda);
     return true;
 }
 
 // Without a calculation the taxable and gross amounts are none.
 bool imponibileDaIva(const Importo& iva, const TipoMovCalcIva::Aliquota& r, Importo& imponibile,
-    Importo& lordo, const CArrotonda& arrotonda, const QString& passo)
+    Importo& lordo, const CArrotonda& arrotonda, const QString& passo,
+    const QString* rigaImponibile = nullptr)
 {
     if (iva.testo.isEmpty() || r.perc.isEmpty() || r.netto.IsZero())
         return false;
     const CDecimal& v = iva.valore;
-    imponibile = alPasso(v / r.netto, arrotonda, passo);
+    imponibile = alPasso(v / r.netto, arrotonda, passo, rigaImponibile);
     lordo = arrotondato(v + imponibile.valore, arrotonda);
     return true;
 }
 
 // Without a non-deductible part the recoverable VAT is the VAT.
 bool ivaDeducibile(const QString& iva, const CDecimal& valoreIva, const QString& percNonDeducibile,
-    Importo& deducibile, const CArrotonda& arrotonda, const QString& passo)
+    Importo& deducibile, const CArrotonda& arrotonda, const QString& passo,
+    const QString* rigaDeducibile = nullptr)
 {
     if (iva.isEmpty() || percNonDeducibile.isEmpty())
         return false;
@@ -135,7 +162,7 @@ bool ivaDeducibile(const QString& iva, const CDecimal& valoreIva, const QString&
     if (p.IsZero())
         return false;
     const CDecimal x = valoreIva * (hundred() - p) / hundred();
-    deducibile = x.IsZero() ? Importo() : alPasso(x, arrotonda, passo);
+    deducibile = x.IsZero() ? Importo() : alPasso(x, arrotonda, passo, rigaDeducibile);
     return true;
 }
 
@@ -147,7 +174,7 @@ struct CampoRiga
 };
 
 // In ascending field order: a row is compared in one walk.
-const CampoRiga campiScritti[] = {
+constexpr CampoRiga campiScritti[] = {
     { 1100, &TipoMovCalcIva::csImponibile },
     { 1112, &TipoMovCalcIva::csPercIva },
     { 1114, &TipoMovCalcIva::csContoIva },
@@ -166,6 +193,41 @@ const CampoRiga campiScritti[] = {
     { 1142, &TipoMovCalcIva::csImportoCommissioneCC },
     { 1144, &TipoMovCalcIva::csPercIvaAlLordo },
 };
+
+constexpr size_t nrCampiScritti = std::size(campiScritti);
+
+constexpr std::array<int, nrCampiScritti> ncdScritti()
+{
+    std::array<int, nrCampiScritti> ncd {};
+    for (size_t i = 0; i < nrCampiScritti; ++i)
+        ncd[i] = campiScritti[i].ncd;
+    return ncd;
+}
+
+// The row's text of a written field, out of the texts a calculation
+// gathered in the order above; null without a row.
+template <int Ncd>
+const QString* inRiga(const QString* const* campi)
+{
+    constexpr int posto = [] {
+        for (size_t i = 0; i < nrCampiScritti; ++i) {
+            if (campiScritti[i].ncd == Ncd)
+                return int(i);
+        }
+        return -1;
+    }();
+    static_assert(posto >= 0, "not a written field");
+    return campi ? campi[posto] : nullptr;
+}
+
+// The row's texts of the written fields in the order above, an absent one
+// as the empty text.
+void leggiCampiScritti(const ContCampo& dati, const QString** campi)
+{
+    static constexpr std::array<int, nrCampiScritti> ncd = ncdScritti();
+    static const QString vuoto;
+    dati.find(ncd.begin(), ncd.end(), campi, &vuoto);
+}
 
 // Emptied when a calculation cannot be made; 1131, 1116 and 1125 follow
 // their own rules.
@@ -212,9 +274,9 @@ bool TipoMovCalcIva::withCodesTable() const
     return contBase && contBase->tabIvaCod;
 }
 
-QString TipoMovCalcIva::testo(const CDecimal& valore) const
+QString TipoMovCalcIva::testo(const CDecimal& valore, const QString* nellaRiga) const
 {
-    return textOf(valore, arrotondaImporti);
+    return textOf(valore, arrotondaImporti, nellaRiga);
 }
 
 TipoMovCalcIva::Aliquota TipoMovCalcIva::Aliquota::Di(const QString& perc)
@@ -392,6 +454,14 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     const Importo positivo { std::move(testoPositivo), valorePositivo };
     const Aliquota& r = aliquotaPerCalcolo();
     const QString& passo = csArrotondamentoMinimo;
+    // The row's texts, where a row is calculated: each text made that one of
+    // them is already is taken from it. The VAT's texts get their minus
+    // below, so the positive ones are never the row's then; nor is the
+    // taxable amount's that the inverted sign turns round.
+    const QString* const* riga = campiRiga;
+    const bool ivaNegativa = segnoNegativoIva || codIvaDovuta != codIvaInverti;
+    const QString* rigaIva = ivaNegativa ? nullptr : inRiga<1115>(riga);
+    const QString* rigaImponibile = codIvaInverti ? inRiga<1122>(riga) : inRiga<1100>(riga);
     // Each text a row's calculation gives is made once and moved into its
     // member; an amount not calculated is the one it stands for, not a copy.
     static const Importo nessuno;
@@ -404,12 +474,12 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     bool imponibileDaLordo = false;
     switch (importoBaseIs) {
     case 0:
-        lordo = lordoSenzaCommissione(
-                    positivo, csPercCC, lordoFatto, csImportoCommissioneCC, arrotondaImporti)
+        lordo = lordoSenzaCommissione(positivo, csPercCC, lordoFatto, csImportoCommissioneCC,
+                    arrotondaImporti, inRiga<1142>(riga))
             ? &lordoFatto
             : &positivo;
-        imponibileDaLordo
-            = ivaDaLordo(*lordo, r, ivaFatta, imponibileFatto, arrotondaImporti, passo);
+        imponibileDaLordo = ivaDaLordo(
+            *lordo, r, ivaFatta, imponibileFatto, arrotondaImporti, passo, rigaIva, rigaImponibile);
         if (imponibileDaLordo) {
             iva = &ivaFatta;
             imponibile = &imponibileFatto;
@@ -420,14 +490,15 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     case 1:
         imponibile = &positivo;
         lordo = &positivo;
-        if (ivaDaImponibile(positivo, r, ivaFatta, lordoFatto, arrotondaImporti, passo)) {
+        if (ivaDaImponibile(positivo, r, ivaFatta, lordoFatto, arrotondaImporti, passo, rigaIva)) {
             iva = &ivaFatta;
             lordo = &lordoFatto;
         }
         break;
     case 2:
         iva = &positivo;
-        imponibileDaIva(positivo, r, imponibileFatto, lordoFatto, arrotondaImporti, passo);
+        imponibileDaIva(
+            positivo, r, imponibileFatto, lordoFatto, arrotondaImporti, passo, rigaImponibile);
         imponibile = &imponibileFatto;
         lordo = &lordoFatto;
         break;
@@ -460,8 +531,8 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     // The VAT's text where it lies now: a calculated one was moved.
     const QString& testoIva = calcolati ? csImportoIva : iva->testo;
     Importo deducibile;
-    const bool conDeducibile = ivaDeducibile(
-        testoIva, iva->valore, csPercNonDeducibile, deducibile, arrotondaImporti, passo);
+    const bool conDeducibile = ivaDeducibile(testoIva, iva->valore, csPercNonDeducibile, deducibile,
+        arrotondaImporti, passo, ivaNegativa ? nullptr : inRiga<1117>(riga));
     const CDecimal& valoreContabilizzata = conDeducibile ? deducibile.valore : iva->valore;
     if (conDeducibile)
         csImportoIvaContabilizzata = std::move(deducibile.testo);
@@ -470,7 +541,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     // Calculated amounts hold their values; a kept text is read again, with
     // its warning.
     csImportoIvaIndetraibile = calcolati
-        ? testo(iva->valore - valoreContabilizzata)
+        ? testo(iva->valore - valoreContabilizzata, ivaNegativa ? nullptr : inRiga<1126>(riga))
         : CStringNumero::ImportoSottrae(csImportoIva, csImportoIvaContabilizzata, arrotondaImporti);
     Importo completoFatto;
     const Importo* completo = &completoFatto;
@@ -479,7 +550,8 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         completo = &positivo;
         break;
     case 1:
-        completoFatto = arrotondato(positivo.valore + iva->valore, arrotondaImporti);
+        completoFatto
+            = arrotondato(positivo.valore + iva->valore, arrotondaImporti, inRiga<1121>(riga));
         break;
     case 2:
         completo = iva;
@@ -495,7 +567,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
     const CDecimal senzaIva = valoreCompleto - valoreContabilizzata;
     csImportoRegContoSenzaIva = imponibileDaLordo && senzaIva == lordo->valore - iva->valore
         ? csImponibile
-        : testo(senzaIva);
+        : testo(senzaIva, inRiga<1122>(riga));
     if (codIvaDovuta != codIvaInverti)
         segnoNegativoIva = true;
     if (segnoNegativoIva) {
@@ -506,11 +578,11 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
             && percIvaNegativa.endsWith(csPercIva) && percIvaNegativa.startsWith(QLatin1Char('-'));
         csPercIva
             = percDelCodice ? percIvaNegativa : CStringNumero::ImportoSetSegnoNegativo(csPercIva);
-        for (QString* t : { &csImportoIva, &csImportoIvaIndetraibile })
-            *t = CStringNumero::ImportoSetSegnoNegativo(*t);
+        csImportoIva = negativo(csImportoIva, inRiga<1115>(riga));
+        csImportoIvaIndetraibile = negativo(csImportoIvaIndetraibile, inRiga<1126>(riga));
         // Without a non-deductible part the recoverable VAT is the VAT's text.
         csImportoIvaContabilizzata = conDeducibile
-            ? CStringNumero::ImportoSetSegnoNegativo(csImportoIvaContabilizzata)
+            ? negativo(csImportoIvaContabilizzata, inRiga<1117>(riga))
             : csImportoIva;
     }
     csPercivaEffettiva = csPercIva;
@@ -523,12 +595,12 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
                                          : iva->valore;
         const CDecimal t = ivaCalcolata ? imponibile->valore : dec(csImponibile);
         CDecimal esatta;
-        csPercivaEffettiva = PercentOfArrotonda(v, t, arrotondaPerc, esatta)
-            ? textOf(esatta, arrotondaPerc)
-            : textOf(v / t * hundred(), arrotondaPerc);
+        csPercivaEffettiva
+            = textOf(PercentOfArrotonda(v, t, arrotondaPerc, esatta) ? esatta : v / t * hundred(),
+                arrotondaPerc, inRiga<1119>(riga));
     }
     if (codIvaInverti)
-        csImponibile = CStringNumero::ImportoSetSegnoNegativo(csImponibile);
+        csImponibile = negativo(csImponibile, inRiga<1100>(riga));
     return true;
 }
 
@@ -536,9 +608,16 @@ bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
 {
     if (!withCodesTable())
         return false;
-    if (LeggiValoriDaTabCodIva(riga) && CalcolaImportiIva_Calcola(importo)) {
-        righeScritte = ScriviValoriInRigaMov(riga);
-        return true;
+    if (LeggiValoriDaTabCodIva(riga)) {
+        // Gathered once for the calculation to take and the comparison to read.
+        const QString* campi[nrCampiScritti];
+        leggiCampiScritti(riga.contDati, campi);
+        campiRiga = campi;
+        const auto fine = qScopeGuard([this] { campiRiga = nullptr; });
+        if (CalcolaImportiIva_Calcola(importo)) {
+            righeScritte = ScriviValoriInRigaMov(riga);
+            return true;
+        }
     }
     if (errIvaMaggioreImportoReg)
         csIvaMaggioreImporto = QStringLiteral("1");
@@ -548,25 +627,26 @@ bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
 
 bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
 {
-    // A row recalculated unchanged holds every text already.
-    const ContCampo& dati = riga.contDati;
-    auto campo = dati.lowerBound(campiScritti[0].ncd);
-    const auto fine = dati.end();
-    bool uguali = true;
-    for (const CampoRiga& c : campiScritti) {
-        while (campo != fine && campo->ncd < c.ncd)
-            ++campo;
-        const QString& valore = this->*c.valore;
-        // The texts taken from the row and the codes table are the row's very ones.
-        const auto diverso = [&valore](const QString& nellaRiga) {
-            return !nellaRiga.isSharedWith(valore) && nellaRiga != valore;
-        };
-        if (campo != fine && campo->ncd == c.ncd ? diverso(campo->valore) : !valore.isEmpty()) {
-            uguali = false;
-            break;
-        }
+    // A row recalculated unchanged holds every text already, mostly the very
+    // ones the calculation took from it.
+    const QString* letti[nrCampiScritti];
+    const QString* const* campi = campiRiga;
+    if (!campi) {
+        leggiCampiScritti(riga.contDati, letti);
+        campi = letti;
     }
-    if (uguali)
+    const auto uguali = [&] {
+        for (size_t i = 0; i < nrCampiScritti; ++i) {
+            const QString& valore = this->*campiScritti[i].valore;
+            const QString& nellaRiga = *campi[i];
+            if (!nellaRiga.isSharedWith(valore)
+                && (nellaRiga.size() != valore.size()
+                    || !std::equal(valore.cbegin(), valore.cend(), nellaRiga.cbegin())))
+                return false;
+        }
+        return true;
+    };
+    if (uguali())
         return false;
     for (const CampoRiga& c : campiScritti)
         riga.CampoDatiSet(c.ncd, this->*c.valore);

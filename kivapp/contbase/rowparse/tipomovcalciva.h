@@ -149,10 +149,14 @@ private:
     // The read code's negative rate text; it stands for csPercIva's only
     // while it reads as that with the minus.
     QString percIvaNegativa;
+    // While a row is calculated, its texts of the fields written, in the
+    // order they are written; a text made that one of them is already is
+    // taken from the row rather than made.
+    const QString* const* campiRiga = nullptr;
 
     // False when the code is empty, not found or disabled; `tipo` is the
     // code's amount type.
     bool readCode(const QString& codice, QString& tipo);
-    QString testo(const CDecimal& valore) const;
+    QString testo(const CDecimal& valore, const QString* nellaRiga = nullptr) const;
     bool withCodesTable() const;
 };

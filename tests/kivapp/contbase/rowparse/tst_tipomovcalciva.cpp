@@ -322,6 +322,39 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable()
             ora << r->CampoDatiGetString(ncd);
         QCOMPARE(ora.join(QLatin1Char(';')), attesi.join(QLatin1Char(';')));
     }
+    // Confirming the row unchanged, the record holds what the calculation
+    // that wrote it held.
+    for (const QString TipoMovCalcIva::*m : { &TipoMovCalcIva::csImponibile,
+             &TipoMovCalcIva::csImportoIva, &TipoMovCalcIva::csImportoIvaContabilizzata,
+             &TipoMovCalcIva::csImportoIvaIndetraibile, &TipoMovCalcIva::csImportoRegContoCompleto,
+             &TipoMovCalcIva::csImportoRegContoSenzaIva, &TipoMovCalcIva::csPercivaEffettiva,
+             &TipoMovCalcIva::csPercIva, &TipoMovCalcIva::csImportoCommissioneCC,
+             &TipoMovCalcIva::csSegnoNegativoIva, &TipoMovCalcIva::csImportoLordo })
+        QCOMPARE(ancora.*m, calc.*m);
+    if (!riuscito)
+        return;
+    // One field alone holding a text near its own (another sign, a digit
+    // more, another last digit) is written back.
+    for (const int ncd : campiControllati) {
+        const QString valore = riga.CampoDatiGetString(ncd);
+        QStringList quasi { valore + QLatin1Char('0') };
+        if (!valore.isEmpty()) {
+            quasi << (valore.startsWith(QLatin1Char('-')) ? valore.mid(1)
+                                                          : QLatin1Char('-') + valore);
+            QString ultima = valore;
+            ultima.back() = ultima.back() == QLatin1Char('1') ? QLatin1Char('2') : QLatin1Char('1');
+            quasi << ultima;
+        }
+        for (const QString& q : quasi) {
+            TipoRiga vicina = riga;
+            vicina.CampoDatiSet(ncd, q);
+            TipoMovCalcIva ricalcolo(libro.motore);
+            QVERIFY(ricalcolo.CalcolaImportiIva(vicina, importo));
+            const QByteArray caso = QByteArray::number(ncd) + ' ' + q.toUtf8();
+            QVERIFY2(ricalcolo.righeScritte, caso.constData());
+            QVERIFY2(vicina.contDati.ContentIsSame(riga.contDati), caso.constData());
+        }
+    }
 }
 
 void TipoMovCalcIvaTest::oddRatesAndAmounts_data()
