@@ -25,10 +25,11 @@ CDecimal hundred()
 
 // The text of x by the rounding. A row recalculated unchanged holds it
 // already: `nellaRiga`, the row's text of the field it goes to, is taken
-// when it is that text, so that no text is made.
+// when it is that text, so that no text is made. An empty one is no text
+// to take.
 QString textOf(const CDecimal& x, const CArrotonda& arrotonda, const QString* nellaRiga = nullptr)
 {
-    if (nellaRiga && x.HasText(*nellaRiga, arrotonda))
+    if (nellaRiga && !nellaRiga->isEmpty() && x.HasText(*nellaRiga, arrotonda))
         return *nellaRiga;
     return x.GetAsQString(arrotonda, false);
 }
