@@ -489,7 +489,7 @@ private:
     bool fillFromItem(TipoRiga& riga);
     // The descriptions of the row's accounts, VAT account and cost centres
     // into their description columns; true when one changed.
-    bool fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const;
+    bool fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento);
     int totalsRow(const char* gruppo) const;
     // The account row at `riga` also holds a group code.
     bool rowHoldsGroup(int riga) const;
@@ -518,12 +518,17 @@ private:
         bool pending = false;
     };
     ClassSum classSums[10];
-    // Index 0 the debit, 1 the credit.
+    // Index 0 the debit, 1 the credit. With the sums, what the postings and
+    // the descriptions read of the account row, which no transaction row
+    // changes: whether it holds a group code, and its description as the
+    // transaction rows share it once one of them holds it.
     struct AccountSum
     {
         CDecimal sum[2];
         bool started[2] = {};
         bool pending[2] = {};
+        bool gruppo = false;
+        QString descrizione;
     };
     std::vector<AccountSum> accountSums;
     // What an account text of a transaction names: its id, the Accounts

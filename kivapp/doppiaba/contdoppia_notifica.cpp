@@ -11,6 +11,7 @@
 #include "base/tables/tipocampoconparti.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/tabdatiposition.h"
+#include "base/values/testiripetuti.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
 #include "kivapp/doppiaba/tipocontidoppia.h"
 #include "kivapp/doppiaba/tipomovdoppia.h"
@@ -309,22 +310,43 @@ bool ContDoppia::calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*&
     return cambiata || ivaCambiata;
 }
 
-bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento) const
+bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento)
 {
+    // Most rows name no cost centre and hold no description of one to
+    // empty: one look at their columns' range tells.
+    const bool centri = riga.contDati.HasNcdInRange(1025, 1029);
     const struct
     {
         const TipoMovBaseConto& parte;
         int nrTabella;
         int ncd;
-    } descrizioni[] = { { movimento.contoDare, 100, 1356 }, { movimento.contoAvere, 100, 1357 },
-        { movimento.contoIva, movimento.contoIva.nrTabConto, 1120 }, { movimento.cc1, 100, 1028 },
-        { movimento.cc2, 100, 1029 }, { movimento.cc3, 100, 1025 } };
+        bool cercare;
+    } descrizioni[]
+        = { { movimento.contoDare, 100, 1356, true }, { movimento.contoAvere, 100, 1357, true },
+              { movimento.contoIva, movimento.contoIva.nrTabConto, 1120, true },
+              { movimento.cc1, 100, 1028, centri }, { movimento.cc2, 100, 1029, centri },
+              { movimento.cc3, 100, 1025, centri } };
     bool cambiata = false;
     for (const auto& d : descrizioni) {
-        // Most rows name no VAT account and no cost centre, and hold no
-        // description of them to empty.
-        if (d.parte.nrRigaConto >= 0 || riga.contDati.find(d.ncd))
+        if (d.nrTabella == 100 && size_t(d.parte.nrRigaConto) < accountSums.size()) {
+            // A book's rows share the texts they repeat, an account's
+            // description among them: once one row holds the account's text
+            // equal, the others that share it need no characters compared.
+            QString& descrizione = accountSums[size_t(d.parte.nrRigaConto)].descrizione;
+            const QString* tenuta = riga.contDati.find(d.ncd);
+            if (tenuta && tenuta->isSharedWith(descrizione))
+                continue;
+            if (tenuta && *tenuta == descrizione) {
+                if (TestiRipetuti::tenuto(*tenuta))
+                    descrizione = *tenuta;
+                continue;
+            }
+            cambiata |= riga.CampoDatiSetIfDifferent(d.ncd, descrizione);
+        } else if (d.parte.nrRigaConto >= 0 || (d.cercare && riga.contDati.find(d.ncd))) {
+            // Most rows name no VAT account and no cost centre, and hold no
+            // description of them to empty.
             cambiata |= RiprendiDesContoInMov(d.parte.nrRigaConto, d.nrTabella, riga, d.ncd);
+        }
     }
     return cambiata;
 }

@@ -583,6 +583,8 @@ void ContDoppia::readAccountCurrency(const TipoRiga& datiRiga, TipoContiDoppia& 
 
 bool ContDoppia::rowHoldsGroup(int riga) const
 {
+    if (size_t(riga) < accountSums.size())
+        return accountSums[size_t(riga)].gruppo;
     const RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
     return riga >= 0 && riga < righe->count()
         && !fieldInPlace(*righe->at(riga), 1010).isEmpty();
@@ -753,6 +755,14 @@ bool ContDoppia::beginTransactionBatch()
     totalsRowsChecked = 0;
     std::fill(std::begin(classSums), std::end(classSums), ClassSum());
     accountSums.assign(tabConti ? tabConti->GetNrRighe() : 0, AccountSum());
+    if (tabConti) {
+        const RigaList* righe = tabConti->GetRigheMap(KDTabDati::ListaBase);
+        for (int riga = 0; riga < int(accountSums.size()) && riga < righe->count(); ++riga) {
+            const TipoRiga& conto = *righe->at(riga);
+            accountSums[size_t(riga)].gruppo = !fieldInPlace(conto, 1010).isEmpty();
+            accountSums[size_t(riga)].descrizione = fieldInPlace(conto, 1012);
+        }
+    }
     keepAccountRefs(true);
     vatCodes.clear();
     vatCodesKept = true;

@@ -45,6 +45,7 @@ private slots:
     void budgetRateMismatchNeedsItsHiddenRate();
     void newAccountTakesClassAndGrFromAbove();
     void transactionShowsItsAccountsDescriptions();
+    void recalculationOfAReadBookRewritesStaleDescriptions();
     void storedDecimalsNoAmountCanHoldKeepCents_data();
     void storedDecimalsNoAmountCanHoldKeepCents();
 };
@@ -612,6 +613,65 @@ void ContDoppiaPostingTest::transactionShowsItsAccountsDescriptions()
     QCOMPARE(cell(motore->tabMov, 0, 1357), QStringLiteral("Sales"));
 }
 
+// A book read from its file shares the texts its rows repeat; its
+// recalculation still gives every row the descriptions of the accounts it
+// names now, whether the row held them already, an older one, or one of an
+// account it names no more.
+void ContDoppiaPostingTest::recalculationOfAReadBookRewritesStaleDescriptions()
+{
+    auto cartella = newBooks();
+    ContDoppia* motore = engineOf(cartella);
+    QVERIFY(motore);
+    const struct
+    {
+        const char* id;
+        const char* classe;
+        const char* descrizione;
+    } conti[] = { { "1000", "1", "Cash" }, { "1020", "1", "Bank" }, { "3000", "4", "Sales" } };
+    for (int i = 0; i < 3; ++i) {
+        account(motore->tabConti, i, QLatin1String(conti[i].id), QLatin1String(conti[i].classe));
+        set(motore->tabConti, i, 1012, QLatin1String(conti[i].descrizione));
+    }
+    const int n = 12;
+    for (int i = 0; i < n; ++i)
+        transaction(motore->tabMov, i, QLatin1String(i % 2 ? "1020" : "1000"),
+            QStringLiteral("3000"), QStringLiteral("10"));
+    // Typed in the chart, a description reaches the rows with the recalculation.
+    set(motore->tabConti, 0, 1012, QStringLiteral("Till"));
+    QCOMPARE(cell(motore->tabMov, 0, 1356), QStringLiteral("Cash"));
+    // Rows as an older program may have left them: an account that is not
+    // found beside its old description, old texts of the credit account and
+    // of a cost centre the row does not name.
+    RigaList* righe = motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    TipoRiga riga;
+    righe->RigaGet(n - 2, riga);
+    riga.CampoDatiSet(1350, QStringLiteral("9999"));
+    righe->RigaSet(n - 2, riga);
+    righe->RigaGet(n - 1, riga);
+    riga.CampoDatiSet(1357, QStringLiteral("Old sales"));
+    riga.CampoDatiSet(1028, QStringLiteral("Old centre"));
+    righe->RigaSet(n - 1, riga);
+
+    QTemporaryDir dir;
+    OpzioniCreaCartella o;
+    o.tipo = CartellaAppDes(100, 100, 100);
+    o.lingua = QLocale::c();
+    QString errore;
+    auto letta = saveAndReload(*cartella, dir.filePath(QStringLiteral("a.ac2")),
+        DocumentBuilder(o).programEngine(false), &errore);
+    QVERIFY2(letta, qPrintable(errore));
+    ContDoppia* riletto = engineOf(letta);
+    QVERIFY(riletto);
+    for (int volta = 0; volta < 2; ++volta) {
+        riletto->RicalcolaTutto();
+        for (int i = 0; i < n; ++i) {
+            const QString dare = i == n - 2 ? QString() : QLatin1String(i % 2 ? "Bank" : "Till");
+            QCOMPARE(cell(riletto->tabMov, i, 1356), dare);
+            QCOMPARE(cell(riletto->tabMov, i, 1357), QStringLiteral("Sales"));
+            QCOMPARE(cell(riletto->tabMov, i, 1028), QString());
+        }
+    }
+}
 
 void ContDoppiaPostingTest::storedDecimalsNoAmountCanHoldKeepCents_data()
 {
