@@ -96,6 +96,14 @@ protected:
     static bool HoldAsPart(INode* part, INode* holder);
     // Whether `node` is `candidate` or lies below it.
     static bool IsInside(const INode* node, const INode* candidate);
+    // Appends `child`, made by the caller just now: without a parent, holder
+    // or children of its own it cannot hold this node, so the walk against
+    // cycles is left out.
+    void AppendNewChild(BaseNode* child)
+    {
+        child->parent = this;
+        childs.append(child);
+    }
 
 private:
     CssStyle& inlineStyleForWriting();

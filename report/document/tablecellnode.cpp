@@ -19,14 +19,14 @@ TableCellNode::TableCellNode(unsigned short colspan)
 TableCellNode::TableCellNode(const QString& text, unsigned short colspan)
     : colSpan(colspan)
 {
-    AddChild(new TextNode(text));
+    AppendNewChild(new TextNode(text));
 }
 
 TableCellNode::TableCellNode(const QString& text, const QString& classes, unsigned short colspan)
     : BaseNode(classes)
     , colSpan(colspan)
 {
-    AddChild(new TextNode(text));
+    AppendNewChild(new TextNode(text));
 }
 
 void TableCellNode::SetColSpan(short span)
@@ -38,7 +38,7 @@ TextNode* TableCellNode::SetText(const QString& text)
 {
     auto* node = new TextNode(text);
     DeleteChilds();
-    AddChild(node);
+    AppendNewChild(node);
     return node;
 }
 
@@ -59,7 +59,7 @@ ParagraphNode* TableCellNode::AddParagraph(const QString& text, const QString& c
 TextNode* TableCellNode::AddText(const QString& text, const QString& classes)
 {
     auto* node = new TextNode(text, classes);
-    AddChild(node);
+    AppendNewChild(node);
     return node;
 }
 

@@ -18,7 +18,7 @@ TableRowNode::TableRowNode(const QString& classes)
 TableCellNode* TableRowNode::AddCell()
 {
     auto* cell = new TableCellNode(1);
-    AddChild(cell);
+    AppendNewChild(cell);
     return cell;
 }
 
@@ -26,7 +26,7 @@ TableCellNode* TableRowNode::AddCell(
     const QString& text, const QString& classes, unsigned short colspan)
 {
     auto* cell = new TableCellNode(text, classes, colspan);
-    AddChild(cell);
+    AppendNewChild(cell);
     return cell;
 }
 

@@ -411,8 +411,7 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
     for (size_t c = 0; c < columns.size(); ++c) {
         const PrintedColumn& printed = columns[c];
         const CellText& text = cells[int(c)];
-        auto* cell = new TableCellNode(1);
-        report->AddChild(cell);
+        TableCellNode* cell = report->AddCell();
         if (text.given) {
             TextNode* node = cell->SetText(text.text);
             if (text.link) {

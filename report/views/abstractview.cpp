@@ -69,6 +69,14 @@ void AbstractView::AddPseudoClass(const QString& name)
     styleDirty = true;
 }
 
+void AbstractView::AddPseudoClasses(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    pseudoClasses += names;
+    styleDirty = true;
+}
+
 void AbstractView::SetString(const QString& name, const QString& value)
 {
     if (parent)

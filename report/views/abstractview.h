@@ -50,6 +50,8 @@ public:
 
     void SetParent(IView* parent) override;
     void AddPseudoClass(const QString& name) override;
+    // Appends every name; a view with none of its own shares the list.
+    void AddPseudoClasses(const QStringList& names);
     void SetString(const QString& name, const QString& value) override;
     void SetLocalString(const QString& name, const QString& value) override;
     QString GetString(const QString& name) const override;
@@ -92,8 +94,7 @@ public:
     // The outer size around a content size.
     virtual QSizeF GetSize(const QSizeF& content) const;
     virtual void ClearContentBuffer();
-    // Hands the named content registered here one level up.
-    virtual void FlushContentBuffer();
+    void FlushContentBuffer() override;
 
     // "em" against the view's font size, a percentage against the parent's
     // content width.

@@ -318,7 +318,10 @@ void BlockView::TakeTextLayoutOf(const BlockView& twin)
     if (!twin.childs.isEmpty() && !node.GetChilds().isEmpty()) {
         auto* text = static_cast<TextView*>(CreateView(*node.GetChilds().first(), this));
         text->TakeLayoutOf(*static_cast<const TextView*>(twin.childs.first()));
-        AddChild(text);
+        // A new view, made with this one as its parent: no search for one
+        // added twice.
+        childs.append(text);
+        baselineKnown = lowerBaselineKnown = false;
     }
     TakeGeometryOf(twin);
 }

@@ -76,6 +76,8 @@ public:
     virtual const QList<INode*>* GetContent() const = 0;
     virtual void NotifyContentChange() = 0;
     virtual void ApplyContent(bool recursive) = 0;
+    // Hands the named content registered here one level up.
+    virtual void FlushContentBuffer() = 0;
     virtual const INode& GetDocNode() const = 0;
     // In the parent's content coordinates; leaves the device's transformation
     // as it found it.

@@ -48,8 +48,18 @@ IView* TableView::CreateRowChilds(INode* row, IView* parent)
     if (!rowView)
         return nullptr;
     if (const QList<INode*>* cells = rowView->GetContent()) {
-        for (INode* cell : *cells)
-            rowView->AddChild(CreateView(*cell, rowView));
+        // New views are no children yet: a block row takes them without the
+        // search for one added twice, its list made once at its size.
+        auto* block = dynamic_cast<BlockView*>(rowView);
+        if (block)
+            block->GetChilds().reserve(cells->size());
+        for (INode* cell : *cells) {
+            IView* view = CreateView(*cell, rowView);
+            if (block && view)
+                block->GetChilds().append(view);
+            else
+                rowView->AddChild(view);
+        }
     }
     return rowView;
 }

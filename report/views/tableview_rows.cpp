@@ -67,9 +67,8 @@ void TableView::flushRowContent(IView* row)
 {
     // Named content moved by a cell reaches the table, where the foot and
     // the page can take it up.
-    if (auto* view = dynamic_cast<AbstractView*>(row))
-        view->FlushContentBuffer();
-    if (auto* section = dynamic_cast<AbstractView*>(row->GetParentView()))
+    row->FlushContentBuffer();
+    if (IView* section = row->GetParentView())
         section->FlushContentBuffer();
 }
 
@@ -344,11 +343,11 @@ void TableView::layoutRow(
                 context.RemoveMessagesOfTree(rest);
                 delete rest;
             }
-        } else if (auto* kept = dynamic_cast<AbstractView*>(cell)) {
+        } else {
             // A row placed again moves its named content again, for the part
             // that now holds it.
-            kept->ApplyContent(true);
-            kept->FlushContentBuffer();
+            cell->ApplyContent(true);
+            cell->FlushContentBuffer();
         }
         const double ch = cell->GetSize().height();
         if (heightAuto)

@@ -70,8 +70,7 @@ int TextView::WordBreak(const QString& text, int count)
 
 void TextView::TakeLayoutOf(const TextView& twin)
 {
-    for (const QString& name : twin.GetPseudoClasses())
-        AddPseudoClass(name);
+    AddPseudoClasses(twin.GetPseudoClasses());
     TakeGeometryOf(twin);
     start = twin.start;
     length = twin.length;
