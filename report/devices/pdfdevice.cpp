@@ -12,6 +12,8 @@
 #include <QtGlobal>
 
 #include <hpdf_consts.h>
+#include <hpdf_doc.h>
+#include <hpdf_font.h>
 #include <hpdf_mmgr.h>
 #include <hpdf_pages.h>
 #include <hpdf_utils.h>
@@ -74,33 +76,175 @@ bool refusedSize(double size)
     return finite(size) && (size <= 0 || size > HPDF_MAX_FONTSIZE);
 }
 
+HPDF_PageAttr attrOf(HPDF_Page page)
+{
+    return static_cast<HPDF_PageAttr>(page->attr);
+}
+
+// libHaru's operators for drawing a text, written as the library writes
+// them and leaving the state it leaves: a whole-book PDF draws millions of
+// texts, and each of the library's calls validated the page, cleared a
+// buffer of 512 bytes and measured what it had composed. Where the
+// library's checks would refuse the operator, the library's own call
+// raises its error.
+constexpr HPDF_UINT drawingModes = HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_TEXT_OBJECT;
+
+class OperatorText
+{
+public:
+    OperatorText& real(HPDF_REAL value)
+    {
+        at = HPDF_FToA(at, value, end);
+        return *this;
+    }
+    OperatorText& text(const char* s, size_t length)
+    {
+        std::memcpy(at, s, length);
+        at += length;
+        return *this;
+    }
+    template <size_t N>
+    OperatorText& text(const char (&s)[N])
+    {
+        return text(s, N - 1);
+    }
+    // False, with the page's error raised, where the stream refuses it.
+    bool writeInto(HPDF_Page page) const
+    {
+        if (HPDF_Stream_Write(attrOf(page)->stream, reinterpret_cast<const HPDF_BYTE*>(buffer),
+                HPDF_UINT(at - buffer))
+            == HPDF_OK)
+            return true;
+        HPDF_CheckError(page->error);
+        return false;
+    }
+
+private:
+    char buffer[HPDF_TMP_BUF_SIZ];
+    char* const end = buffer + HPDF_TMP_BUF_SIZ - 1;
+    char* at = buffer;
+};
+
 // The page's graphics state keeps a colour, a font or a line setting until
 // it changes: each is written only when it does. A table of many cells
 // would otherwise repeat them for every text and border.
-bool sameRgb(HPDF_ColorSpace space, const HPDF_RGBColor& now, const QColor& color)
+void setRgb(HPDF_Page page, const QColor& color, bool fill)
 {
-    return space == HPDF_CS_DEVICE_RGB && now.r == HPDF_REAL(color.redF())
-        && now.g == HPDF_REAL(color.greenF()) && now.b == HPDF_REAL(color.blueF());
+    const auto r = HPDF_REAL(color.redF());
+    const auto g = HPDF_REAL(color.greenF());
+    const auto b = HPDF_REAL(color.blueF());
+    HPDF_GState state = attrOf(page)->gstate;
+    HPDF_ColorSpace& space = fill ? state->cs_fill : state->cs_stroke;
+    HPDF_RGBColor& now = fill ? state->rgb_fill : state->rgb_stroke;
+    if (space == HPDF_CS_DEVICE_RGB && now.r == r && now.g == g && now.b == b)
+        return;
+    if (HPDF_Page_CheckState(page, drawingModes) != HPDF_OK)
+        return;
+    if (!(r >= 0 && r <= 1 && g >= 0 && g <= 1 && b >= 0 && b <= 1)) {
+        if (fill)
+            HPDF_Page_SetRGBFill(page, r, g, b);
+        else
+            HPDF_Page_SetRGBStroke(page, r, g, b);
+        return;
+    }
+    OperatorText op;
+    op.real(r).text(" ").real(g).text(" ").real(b);
+    if (fill)
+        op.text(" rg\012");
+    else
+        op.text(" RG\012");
+    if (!op.writeInto(page))
+        return;
+    now.r = r;
+    now.g = g;
+    now.b = b;
+    space = HPDF_CS_DEVICE_RGB;
 }
 
 void setFill(HPDF_Page page, const QColor& color)
 {
-    if (!sameRgb(HPDF_Page_GetFillingColorSpace(page), HPDF_Page_GetRGBFill(page), color))
-        HPDF_Page_SetRGBFill(
-            page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+    setRgb(page, color, true);
 }
 
 void setStroke(HPDF_Page page, const QColor& color)
 {
-    if (!sameRgb(HPDF_Page_GetStrokingColorSpace(page), HPDF_Page_GetRGBStroke(page), color))
-        HPDF_Page_SetRGBStroke(
-            page, HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()));
+    setRgb(page, color, false);
 }
 
 void setFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size)
 {
-    if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != size)
+    HPDF_GState state = attrOf(page)->gstate;
+    if (state->font == font && state->font_size == size)
+        return;
+    if (HPDF_Page_CheckState(page, drawingModes) != HPDF_OK)
+        return;
+    const char* name = nullptr;
+    if (HPDF_Font_Validate(font) && size > 0 && size <= HPDF_MAX_FONTSIZE
+        && page->mmgr == font->mmgr)
+        name = HPDF_Page_GetLocalFontName(page, font);
+    // The page's own short names, which need no escapes.
+    const size_t length = name ? strnlen(name, 32) : 0;
+    bool plain = length > 0 && length < 32;
+    for (size_t i = 0; plain && i < length; ++i)
+        plain = !HPDF_NEEDS_ESCAPE(HPDF_BYTE(name[i]));
+    if (!plain) {
         HPDF_Page_SetFontAndSize(page, font, size);
+        return;
+    }
+    OperatorText op;
+    if (!op.text("/").text(name, length).text(" ").real(size).text(" Tf\012").writeInto(page))
+        return;
+    state->font = font;
+    state->font_size = size;
+    state->writing_mode = static_cast<HPDF_FontAttr>(font->attr)->writing_mode;
+}
+
+void beginText(HPDF_Page page)
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_PAGE_DESCRIPTION) != HPDF_OK)
+        return;
+    if (!OperatorText().text("BT\012").writeInto(page))
+        return;
+    HPDF_PageAttr attr = attrOf(page);
+    attr->gmode = HPDF_GMODE_TEXT_OBJECT;
+    attr->text_pos = HPDF_Point { 0, 0 };
+    attr->text_matrix = HPDF_TransMatrix { 1, 0, 0, 1, 0, 0 };
+}
+
+void endText(HPDF_Page page)
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT) != HPDF_OK)
+        return;
+    if (!OperatorText().text("ET\012").writeInto(page))
+        return;
+    HPDF_PageAttr attr = attrOf(page);
+    attr->text_pos = HPDF_Point { 0, 0 };
+    attr->gmode = HPDF_GMODE_PAGE_DESCRIPTION;
+}
+
+// The move to the text's place as the library works it out from the text
+// matrix, in single precision and in its order, then the library's own
+// showing of the text.
+void textOut(HPDF_Page page, HPDF_REAL xAbs, HPDF_REAL yAbs, const char* text)
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT) != HPDF_OK)
+        return;
+    HPDF_TransMatrix& m = attrOf(page)->text_matrix;
+    if (m.a == 0) {
+        HPDF_Page_TextOut(page, xAbs, yAbs, text);
+        return;
+    }
+    const HPDF_REAL dx = xAbs - m.x;
+    const HPDF_REAL dy = yAbs - m.y;
+    const HPDF_REAL y = (dy - m.b * dx / m.a) / (m.d - m.b * m.c / m.a);
+    const HPDF_REAL x = (dx - m.c * y) / m.a;
+    OperatorText op;
+    if (!op.real(x).text(" ").real(y).text(" Td\012").writeInto(page))
+        return;
+    m.x += x * m.a + y * m.c;
+    m.y += y * m.d + x * m.b;
+    attrOf(page)->text_pos = HPDF_Point { m.x, m.y };
+    HPDF_Page_ShowText(page, text);
 }
 
 void setLineWidth(HPDF_Page page, HPDF_REAL width)
@@ -221,19 +365,27 @@ PdfDevice::~PdfDevice()
         HPDF_FreeMem(stateMemory, state);
 }
 
+// The document's fields read as libHaru's own checks read them: every view
+// drawn asks for the page several times, and each of the library's calls
+// validated the document twice over.
 bool PdfDevice::usable() const
 {
-    return doc && HPDF_GetError(doc) == HPDF_OK;
+    return doc && doc->sig_bytes == HPDF_SIG_BYTES && doc->error.error_no == HPDF_OK;
 }
 
 HPDF_Page PdfDevice::GetCurrentPage() const
 {
-    return usable() ? HPDF_GetCurrentPage(doc) : nullptr;
+    if (!usable())
+        return nullptr;
+    // The library raises its error for a document without a catalog.
+    return doc->catalog ? doc->cur_page : HPDF_GetCurrentPage(doc);
 }
 
 HPDF_Page PdfDevice::preparedPage() const
 {
     HPDF_Page page = GetCurrentPage();
+    if (!page || page == originMoved)
+        return page;
     setOriginPos(page);
     return usable() ? page : nullptr;
 }
@@ -520,7 +672,7 @@ void PdfDevice::DrawText(
         const bool italic = font->IsItalic() && !run.font->IsRawFontItalic();
         setFontAndSize(page, HPDF_Font(run.font->GetHandle()), HPDF_REAL(size));
         setFill(page, color);
-        HPDF_Page_BeginText(page);
+        beginText(page);
         if (bold) {
             HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
             setLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
@@ -533,14 +685,14 @@ void PdfDevice::DrawText(
             HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, HPDF_REAL(x), y);
             HPDF_Page_ShowText(page, bytes.data());
         } else {
-            HPDF_Page_TextOut(page, HPDF_REAL(x), y, bytes.data());
+            textOut(page, HPDF_REAL(x), y, bytes.data());
         }
         if (bold) {
             HPDF_Page_SetCharSpace(page, savedCharSpace);
             // Later text of the same view is not bold.
             HPDF_Page_SetTextRenderingMode(page, HPDF_FILL);
         }
-        HPDF_Page_EndText(page);
+        endText(page);
         if (runs.size() > 1)
             x += runWidth(font, run);
     }

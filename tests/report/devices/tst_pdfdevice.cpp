@@ -121,6 +121,7 @@ private slots:
     void savesAndMovesAreWrittenAtTheCall();
     void movesAreWrittenAndAppliedAsTheLibraryDoes();
     void savesAndRestoresKeepTheStatesAsTheLibraryDoes();
+    void textsColoursAndFontsAreWrittenAsTheLibraryDoes();
     void imagesFromAFileTakeTheirFormatFromTheSuffix();
     void pendingErrorStopsDrawing();
 };
@@ -637,6 +638,127 @@ void PdfDeviceTest::savesAndRestoresKeepTheStatesAsTheLibraryDoes()
     QVERIFY(written.count(QStringLiteral("\nQ\n")) >= 100);
     QCOMPARE(written, library.Content());
 }
+
+// Texts, their fonts and colours, fills and lines write what libHaru's own
+// operators write and leave the page's state as they leave it: fonts and
+// colours written again after a restore, each written only when it changes,
+// texts that need escapes, places at zero, below it and far off.
+void PdfDeviceTest::textsColoursAndFontsAreWrittenAsTheLibraryDoes()
+{
+    DeviceFixture own;
+    DeviceFixture library;
+    HPDF_Page ownPage = own.device.GetCurrentPage();
+    HPDF_Page libraryPage = library.device.GetCurrentPage();
+    const auto state = [](HPDF_Page page) {
+        const auto* attr = static_cast<HPDF_PageAttr>(page->attr);
+        HPDF_GState_Rec copy = *attr->gstate;
+        // The documents' own fonts and records.
+        copy.font = nullptr;
+        copy.prev = nullptr;
+        QByteArray bytes(reinterpret_cast<const char*>(&copy), sizeof(copy));
+        bytes.append(reinterpret_cast<const char*>(&attr->text_pos), sizeof(attr->text_pos));
+        bytes.append(reinterpret_cast<const char*>(&attr->text_matrix), sizeof(attr->text_matrix));
+        bytes.append(reinterpret_cast<const char*>(&attr->gmode), sizeof(attr->gmode));
+        return bytes;
+    };
+    const QStringList families { QStringLiteral("helvetica"), QStringLiteral("times"),
+        QStringLiteral("courier") };
+    const QList<double> sizes { 8, 9.5, 100.0 / 7, 12.25 };
+    const QList<QColor> colors { Qt::black, QColor(255, 0, 0), QColor(0, 128, 255),
+        QColor(128, 128, 128), QColor(1, 2, 3) };
+    const QStringList texts { QStringLiteral("Total"), QStringLiteral("1'234.50"),
+        QStringLiteral("(a) [b] {c} <d> 50% #/\\ end"), QStringLiteral(" "), QStringLiteral("x"),
+        QStringLiteral("2027-01-02 Rent, office (March)") };
+    const QList<QPointF> places { QPointF(0, 0), QPointF(-0.0, -0.0), QPointF(-12.5, 3),
+        QPointF(10, -40), QPointF(1e-7, 250.125), QPointF(123456.78, 9876.5) };
+    // Both origins moved.
+    own.device.SaveTransformation();
+    library.device.SaveTransformation();
+    QRandomGenerator random(11);
+    int unlike = 0;
+    int depth = 0;
+    for (int n = 0; n < 600; ++n) {
+        const int pick = int(random.bounded(100));
+        if (pick < 10 || (pick < 20 && depth > 0)) {
+            // A restore takes back the font and the colours.
+            const bool save = pick < 10 && depth < 5;
+            depth += save ? 1 : -1;
+            for (PdfDevice* device : { &own.device, &library.device }) {
+                if (save)
+                    device->SaveTransformation();
+                else
+                    device->RestoreTrasformation();
+            }
+            continue;
+        }
+        const QColor color = colors[int(random.bounded(colors.size()))];
+        const auto r = HPDF_REAL(color.redF());
+        const auto g = HPDF_REAL(color.greenF());
+        const auto b = HPDF_REAL(color.blueF());
+        if (pick < 30) {
+            const QRectF area(random.bounded(200.0), random.bounded(300.0), 5, 6);
+            own.device.DrawFill(color, area);
+            const HPDF_RGBColor now = HPDF_Page_GetRGBFill(libraryPage);
+            if (HPDF_Page_GetFillingColorSpace(libraryPage) != HPDF_CS_DEVICE_RGB || now.r != r
+                || now.g != g || now.b != b)
+                HPDF_Page_SetRGBFill(libraryPage, r, g, b);
+            HPDF_Page_Rectangle(libraryPage, HPDF_REAL(area.x()),
+                HPDF_REAL(-area.y() - area.height()), HPDF_REAL(area.width()),
+                HPDF_REAL(area.height()));
+            HPDF_Page_Fill(libraryPage);
+        } else if (pick < 40) {
+            const QPointF from(random.bounded(200.0), random.bounded(300.0));
+            const QPointF to = from + QPointF(30, 0);
+            own.device.DrawLine(color, 1, IBaseDevice::SolidLine, from, to);
+            const HPDF_RGBColor now = HPDF_Page_GetRGBStroke(libraryPage);
+            if (HPDF_Page_GetStrokingColorSpace(libraryPage) != HPDF_CS_DEVICE_RGB
+                || now.r != r || now.g != g || now.b != b)
+                HPDF_Page_SetRGBStroke(libraryPage, r, g, b);
+            if (HPDF_Page_GetLineWidth(libraryPage) != 1)
+                HPDF_Page_SetLineWidth(libraryPage, 1);
+            if (HPDF_Page_GetLineCap(libraryPage) != HPDF_ROUND_END)
+                HPDF_Page_SetLineCap(libraryPage, HPDF_ROUND_END);
+            if (HPDF_Page_GetDash(libraryPage).num_ptn != 0)
+                HPDF_Page_SetDash(libraryPage, nullptr, 0, 0);
+            HPDF_Page_MoveTo(libraryPage, HPDF_REAL(from.x()), HPDF_REAL(-from.y()));
+            HPDF_Page_LineTo(libraryPage, HPDF_REAL(to.x()), HPDF_REAL(-to.y()));
+            HPDF_Page_Stroke(libraryPage);
+        } else {
+            const QString& family = families[int(random.bounded(families.size()))];
+            const double size = sizes[int(random.bounded(sizes.size()))];
+            const QString& text = texts[int(random.bounded(texts.size()))];
+            const QPointF at = random.bounded(3) == 0
+                ? places[int(random.bounded(places.size()))]
+                : QPointF(random.bounded(280.0), random.bounded(380.0));
+            own.device.DrawText(text, QRectF(at, QSizeF(100, 12)),
+                own.device.GetFont(family, size, false, false), color, false);
+            const PdfFont* font = library.device.GetPdfFont(family, size, false, false,
+                PdfEncoding::ForSet(PdfEncoding::CentralEurope, &library.device));
+            QVERIFY(font && font->Valid());
+            const auto handle = HPDF_Font(font->GetHandle());
+            if (HPDF_Page_GetCurrentFont(libraryPage) != handle
+                || HPDF_Page_GetCurrentFontSize(libraryPage) != HPDF_REAL(size))
+                HPDF_Page_SetFontAndSize(libraryPage, handle, HPDF_REAL(size));
+            const HPDF_RGBColor now = HPDF_Page_GetRGBFill(libraryPage);
+            if (HPDF_Page_GetFillingColorSpace(libraryPage) != HPDF_CS_DEVICE_RGB || now.r != r
+                || now.g != g || now.b != b)
+                HPDF_Page_SetRGBFill(libraryPage, r, g, b);
+            HPDF_Page_BeginText(libraryPage);
+            HPDF_Page_TextOut(libraryPage, HPDF_REAL(at.x()),
+                HPDF_REAL(-(at.y() + library.device.GetTextBaseLine(font))),
+                text.toLatin1().constData());
+            HPDF_Page_EndText(libraryPage);
+        }
+        if (state(ownPage) != state(libraryPage))
+            ++unlike;
+    }
+    QCOMPARE(unlike, 0);
+    const QString written = own.Content();
+    QVERIFY(written.count(QStringLiteral(" Tf\n")) >= 50);
+    QVERIFY(written.count(QStringLiteral(" rg\n")) >= 50);
+    QCOMPARE(written, library.Content());
+}
+
 
 void PdfDeviceTest::imagesFromAFileTakeTheirFormatFromTheSuffix()
 {
