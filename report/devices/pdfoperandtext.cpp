@@ -108,6 +108,58 @@ HPDF_Stream_Write_Func memoryWriteOf(HPDF_MMgr mmgr)
     return known;
 }
 
+// memmove for the few bytes of an operator: everything is read before
+// anything is written.
+inline void copyShort(HPDF_BYTE* out, const HPDF_BYTE* in, HPDF_UINT size)
+{
+    if (size >= 16) {
+        std::memmove(out, in, size);
+    } else if (size >= 8) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, in, 8);
+        std::memcpy(&tail, in + size - 8, 8);
+        std::memcpy(out, &head, 8);
+        std::memcpy(out + size - 8, &tail, 8);
+    } else if (size >= 4) {
+        std::uint32_t head;
+        std::uint32_t tail;
+        std::memcpy(&head, in, 4);
+        std::memcpy(&tail, in + size - 4, 4);
+        std::memcpy(out, &head, 4);
+        std::memcpy(out + size - 4, &tail, 4);
+    } else if (size > 0) {
+        const HPDF_BYTE first = in[0];
+        const HPDF_BYTE middle = in[size / 2];
+        const HPDF_BYTE last = in[size - 1];
+        out[0] = first;
+        out[size / 2] = middle;
+        out[size - 1] = last;
+    }
+}
+
+// A write the fast path above leaves: the first into a memory stream, which
+// learns the streams' writing function, or any the library does itself.
+[[gnu::noinline]] HPDF_STATUS slowWrite(HPDF_Stream stream, const HPDF_BYTE* ptr, HPDF_UINT size)
+{
+    if (stream && stream->type == HPDF_STREAM_MEMORY && stream->write_fn && stream->attr
+        && stream->write_fn == memoryWriteOf(stream->mmgr) && stream->error
+        && stream->error->error_no == HPDF_OK) {
+        auto* memory = static_cast<HPDF_MemStreamAttr>(stream->attr);
+        if (memory->w_ptr && memory->buf_siz >= memory->w_pos
+            && memory->buf_siz - memory->w_pos >= size) {
+            if (size > 0)
+                std::memmove(memory->w_ptr, ptr, size);
+            memory->w_ptr += size;
+            memory->w_pos += size;
+            stream->size += size;
+            return HPDF_OK;
+        }
+    }
+    const StreamWrite write = libraryWrite();
+    return write ? write(stream, ptr, size) : HPDF_INVALID_OPERATION;
+}
+
 } // namespace
 
 char* PdfOperandText::WriteReal(char* s, float value, char* end)
@@ -179,23 +231,24 @@ HPDF_BYTE* HPDF_StrCpy(char* out, const char* in, char* eptr)
 HPDF_STATUS HPDF_Stream_Write(HPDF_Stream stream, const HPDF_BYTE* ptr, HPDF_UINT size)
 {
     // Into the room left in a memory stream's last block, as the library's
-    // memory stream copies it; anything else the library's own way.
-    if (stream && stream->type == HPDF_STREAM_MEMORY && stream->write_fn && stream->attr
-        && stream->write_fn == memoryWriteOf(stream->mmgr) && stream->error
+    // memory stream copies it; anything else the library's own way. Most
+    // writes are an operator of a few bytes: the test and the copy stay
+    // short, and the rest is out of line.
+    if (stream && stream->type == HPDF_STREAM_MEMORY && stream->attr && stream->error
         && stream->error->error_no == HPDF_OK) {
+        const HPDF_Stream_Write_Func known = memoryWrite.load(std::memory_order_relaxed);
         auto* memory = static_cast<HPDF_MemStreamAttr>(stream->attr);
-        if (memory->w_ptr && memory->buf_siz >= memory->w_pos
-            && memory->buf_siz - memory->w_pos >= size) {
-            if (size > 0)
-                std::memmove(memory->w_ptr, ptr, size);
-            memory->w_ptr += size;
+        if (known && stream->write_fn == known && memory->w_ptr
+            && memory->buf_siz >= memory->w_pos && memory->buf_siz - memory->w_pos >= size) {
+            HPDF_BYTE* out = memory->w_ptr;
+            copyShort(out, ptr, size);
+            memory->w_ptr = out + size;
             memory->w_pos += size;
             stream->size += size;
             return HPDF_OK;
         }
     }
-    const StreamWrite write = libraryWrite();
-    return write ? write(stream, ptr, size) : HPDF_INVALID_OPERATION;
+    return slowWrite(stream, ptr, size);
 }
 
 HPDF_UINT HPDF_StrLen(const char* s, HPDF_INT maxlen)
