@@ -222,10 +222,73 @@ void endText(HPDF_Page page)
     attr->gmode = HPDF_GMODE_PAGE_DESCRIPTION;
 }
 
+// The longest text shown here rather than by the library: its escaped
+// bytes go into room on the stack.
+constexpr int ShownLength = 200;
+
+// The library's showing of a text in a font of one byte a character:
+// nothing for a text whose width is nil, else its bytes escaped as the
+// library escapes them, and the text's place moved on by its width.
+void showText(HPDF_Page page, const char* text, int length)
+{
+    if (HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT) != HPDF_OK)
+        return;
+    HPDF_PageAttr attr = attrOf(page);
+    HPDF_GState state = attr->gstate;
+    HPDF_Font font = state->font;
+    const HPDF_FontType type
+        = font && font->attr ? static_cast<HPDF_FontAttr>(font->attr)->type : HPDF_FONT_TYPE0_CID;
+    if (!text || length > ShownLength || type == HPDF_FONT_TYPE0_CID
+        || type == HPDF_FONT_TYPE0_TT) {
+        HPDF_Page_ShowText(page, text);
+        return;
+    }
+    if (length <= 0)
+        return;
+    const HPDF_TextWidth measured
+        = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(text), HPDF_UINT(length));
+    HPDF_REAL width = 0;
+    width += state->word_space * HPDF_REAL(measured.numspace);
+    width += HPDF_REAL(measured.width) * state->font_size / 1000;
+    width += state->char_space * HPDF_REAL(measured.numchars);
+    HPDF_CheckError(page->error);
+    if (width == 0)
+        return;
+    char shown[2 + 4 * ShownLength + 4];
+    char* at = shown;
+    *at++ = '(';
+    for (int i = 0; i < length; ++i) {
+        const auto c = HPDF_BYTE(text[i]);
+        if (HPDF_NEEDS_ESCAPE(c)) {
+            *at++ = '\\';
+            *at++ = char('0' + (c >> 6));
+            *at++ = char('0' + ((c >> 3) & 7));
+            *at++ = char('0' + (c & 7));
+        } else {
+            *at++ = char(c);
+        }
+    }
+    std::memcpy(at, ") Tj\012", 5);
+    at += 5;
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(shown),
+            HPDF_UINT(at - shown))
+        != HPDF_OK) {
+        HPDF_CheckError(page->error);
+        return;
+    }
+    const HPDF_TransMatrix& m = attr->text_matrix;
+    if (state->writing_mode == HPDF_WMODE_HORIZONTAL) {
+        attr->text_pos.x += width * m.a;
+        attr->text_pos.y += width * m.b;
+    } else {
+        attr->text_pos.x -= width * m.b;
+        attr->text_pos.y -= width * m.a;
+    }
+}
+
 // The move to the text's place as the library works it out from the text
-// matrix, in single precision and in its order, then the library's own
-// showing of the text.
-void textOut(HPDF_Page page, HPDF_REAL xAbs, HPDF_REAL yAbs, const char* text)
+// matrix, in single precision and in its order, then the text.
+void textOut(HPDF_Page page, HPDF_REAL xAbs, HPDF_REAL yAbs, const char* text, int length)
 {
     if (HPDF_Page_CheckState(page, HPDF_GMODE_TEXT_OBJECT) != HPDF_OK)
         return;
@@ -244,7 +307,7 @@ void textOut(HPDF_Page page, HPDF_REAL xAbs, HPDF_REAL yAbs, const char* text)
     m.x += x * m.a + y * m.c;
     m.y += y * m.d + x * m.b;
     attrOf(page)->text_pos = HPDF_Point { m.x, m.y };
-    HPDF_Page_ShowText(page, text);
+    showText(page, text, length);
 }
 
 void setLineWidth(HPDF_Page page, HPDF_REAL width)
@@ -685,7 +748,7 @@ void PdfDevice::DrawText(
             HPDF_Page_SetTextMatrix(page, 1, 0, EMULATED_ITALIC_SLANT, 1, HPDF_REAL(x), y);
             HPDF_Page_ShowText(page, bytes.data());
         } else {
-            textOut(page, HPDF_REAL(x), y, bytes.data());
+            textOut(page, HPDF_REAL(x), y, bytes.data(), bytes.size());
         }
         if (bold) {
             HPDF_Page_SetCharSpace(page, savedCharSpace);

@@ -642,7 +642,8 @@ void PdfDeviceTest::savesAndRestoresKeepTheStatesAsTheLibraryDoes()
 // Texts, their fonts and colours, fills and lines write what libHaru's own
 // operators write and leave the page's state as they leave it: fonts and
 // colours written again after a restore, each written only when it changes,
-// texts that need escapes, places at zero, below it and far off.
+// texts that need escapes, one without width, a long one, places at zero,
+// below it and far off.
 void PdfDeviceTest::textsColoursAndFontsAreWrittenAsTheLibraryDoes()
 {
     DeviceFixture own;
@@ -668,7 +669,8 @@ void PdfDeviceTest::textsColoursAndFontsAreWrittenAsTheLibraryDoes()
         QColor(128, 128, 128), QColor(1, 2, 3) };
     const QStringList texts { QStringLiteral("Total"), QStringLiteral("1'234.50"),
         QStringLiteral("(a) [b] {c} <d> 50% #/\\ end"), QStringLiteral(" "), QStringLiteral("x"),
-        QStringLiteral("2027-01-02 Rent, office (March)") };
+        QStringLiteral("2027-01-02 Rent, office (March)"), QString(QChar(1)),
+        QStringLiteral("Long (text) ").repeated(25) };
     const QList<QPointF> places { QPointF(0, 0), QPointF(-0.0, -0.0), QPointF(-12.5, 3),
         QPointF(10, -40), QPointF(1e-7, 250.125), QPointF(123456.78, 9876.5) };
     // Both origins moved.
