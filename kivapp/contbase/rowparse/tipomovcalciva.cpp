@@ -58,6 +58,14 @@ struct Importo
     CDecimal valore;
 };
 
+// A rate a file or a row holds as "+8" is the figure 8: the sign is the
+// calculation's to give, and a minus put before the plus made "-+8".
+QString senzaPiu(const QString& perc)
+{
+    return perc.startsWith(QLatin1Char('+')) && CDecimal::IsStringNumberValid(perc) ? perc.mid(1)
+                                                                                  : perc;
+}
+
 Importo importoDi(const QString& testo)
 {
     return { testo, dec(testo) };
@@ -445,6 +453,8 @@ void TipoMovCalcIva::CompletaValoriLetti()
 
 bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
 {
+    // Every rate comes this way, from the codes table, a row or a caller.
+    csPercIva = senzaPiu(csPercIva);
     // A text that is no number counts as no amount: nothing of it reaches
     // the row or the totals.
     QString testoPositivo = importo.isEmpty() || CDecimal::IsStringNumberValid(importo)

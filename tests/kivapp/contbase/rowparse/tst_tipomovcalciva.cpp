@@ -133,6 +133,8 @@ private slots:
     void rowVatFromCodeTable();
     void reusedRecordIsCleared();
     void valuesSetFromOutsideAreCompleted();
+    void aRateReachesTheRowAsWritten_data();
+    void aRateReachesTheRowAsWritten();
     void oddRatesAndAmounts_data();
     void oddRatesAndAmounts();
     void writingSameValuesAgainChangesNothing();
@@ -355,6 +357,82 @@ void TipoMovCalcIvaTest::rowVatFromCodeTable()
             QVERIFY2(vicina.contDati.ContentIsSame(riga.contDati), caso.constData());
         }
     }
+}
+
+void TipoMovCalcIvaTest::aRateReachesTheRowAsWritten_data()
+{
+    // The code's rate as a file or a cell holds it, its IsDue, the row's
+    // code; the row's rate and VAT.
+    QTest::addColumn<QString>("perc");
+    QTest::addColumn<QString>("dovuta");
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("iva");
+    QTest::newRow("plus, recoverable") << "+8" << "" << "V" << "8" << "8.00";
+    QTest::newRow("plus, due") << "+8" << "1" << "V" << "-8" << "-8.00";
+    QTest::newRow("plus, reversed") << "+8" << "" << "-V" << "-8" << "-8.00";
+    QTest::newRow("plus, due and reversed") << "+8" << "1" << "-V" << "8" << "8.00";
+    QTest::newRow("plus with decimals, due") << "+8.00" << "1" << "V" << "-8.00" << "-8.00";
+    QTest::newRow("plain, due") << "8" << "1" << "V" << "-8" << "-8.00";
+}
+
+// A rate is written into the row as the figure the code holds, with one
+// minus where the VAT is negative, whichever way it came: read from the
+// table as a file holds it, typed into the table, in a recalculation, or
+// read back from a row. A rate "+8" came out as "-+8".
+void TipoMovCalcIvaTest::aRateReachesTheRowAsWritten()
+{
+    QFETCH(QString, perc);
+    QFETCH(QString, dovuta);
+    QFETCH(QString, codice);
+    QFETCH(QString, rate);
+    QFETCH(QString, iva);
+    LibroContabile libro(LibroContabile::opzioniDoppiaIva());
+    QVERIFY(libro.valido());
+    KDTabDati* codici = libro.motore->tabIvaCod;
+    LibroContabile::svuota(codici);
+    LibroContabile::aggiungi(codici,
+        { { 1011, QStringLiteral("V") }, { 1015, dovuta }, { 1016, perc },
+            { 1017, QStringLiteral("2001") } });
+    const auto calcolata = [&](const QString& passo) -> QString {
+        TipoRiga riga;
+        riga.CampoDatiSet(1111, codice);
+        TipoMovCalcIva calc(libro.motore);
+        if (!calc.CalcolaImportiIva(riga, QStringLiteral("108.00")))
+            return passo + QStringLiteral(": not calculated");
+        return QStringList { passo, riga.CampoDatiGetString(1112), riga.CampoDatiGetString(1115) }
+            .join(QLatin1Char(' '));
+    };
+    const QString atteso = rate + QLatin1Char(' ') + iva;
+    QCOMPARE(calcolata(QStringLiteral("stored")), QString(QStringLiteral("stored ") + atteso));
+
+    KDTabDati* mov = libro.motore->tabMov;
+    LibroContabile::svuota(mov);
+    LibroContabile::aggiungi(mov,
+        { { 1010, QStringLiteral("20240301") }, { 1350, QStringLiteral("1000") },
+            { 1111, codice }, { 1352, QStringLiteral("108.00") } });
+    libro.motore->RicalcolaTutto();
+    QCOMPARE(QString(libro.cella(mov, 0, 1112) + QLatin1Char(' ') + libro.cella(mov, 0, 1115)),
+        atteso);
+
+    // Read back from a row that holds the rate as the code does.
+    TipoRiga riga;
+    QVERIFY(mov->RigaGet(0, riga));
+    riga.CampoDatiSet(1112, perc);
+    TipoMovCalcIva letto(libro.motore);
+    QVERIFY(letto.LeggiValoriDaRigaMov(riga));
+    QVERIFY(letto.CalcolaImportiIva_Calcola(QStringLiteral("108.00")));
+    QCOMPARE(letto.csPercIva, rate);
+
+    // Typed into the table, the rate is stored as its figure, to the
+    // column's two decimals.
+    QString digitata = perc;
+    QVERIFY(codici->CampoDatiSet(0, 1016, digitata));
+    QCOMPARE(libro.cella(codici, 0, 1016), QStringLiteral("8.00"));
+    QCOMPARE(calcolata(QStringLiteral("typed")),
+        QStringList({ QStringLiteral("typed"), rate.startsWith(QLatin1Char('-')) ? "-8.00" : "8.00",
+                        iva })
+            .join(QLatin1Char(' ')));
 }
 
 void TipoMovCalcIvaTest::oddRatesAndAmounts_data()
