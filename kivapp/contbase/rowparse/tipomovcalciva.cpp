@@ -62,8 +62,9 @@ struct Importo
 // calculation's to give, and a minus put before the plus made "-+8".
 QString senzaPiu(const QString& perc)
 {
-    return perc.startsWith(QLatin1Char('+')) && CDecimal::IsStringNumberValid(perc) ? perc.mid(1)
-                                                                                  : perc;
+    if (perc.startsWith(QLatin1Char('+')) && CDecimal::IsStringNumberValid(perc))
+        return perc.mid(1);
+    return perc;
 }
 
 Importo importoDi(const QString& testo)
