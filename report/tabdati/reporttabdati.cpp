@@ -364,8 +364,17 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
             } else if (value == printed.ultimoValore) {
                 cell.text = printed.ultimoTesto;
             } else {
-                cell.text = colonna.GetDefCampo().ConvertiPerOutput(
-                    value, colonna.GetFormato(), language);
+                const bool date = colonna.GetDefCampo().tipo == TVC_DATA;
+                const auto known = date ? printed.testiDate.constFind(value)
+                                        : printed.testiDate.cend();
+                if (known != printed.testiDate.cend()) {
+                    cell.text = known.value();
+                } else {
+                    cell.text = colonna.GetDefCampo().ConvertiPerOutput(
+                        value, colonna.GetFormato(), language);
+                    if (date)
+                        printed.testiDate.insert(value, cell.text);
+                }
                 printed.ultimoValore = value;
                 printed.ultimoTesto = cell.text;
             }

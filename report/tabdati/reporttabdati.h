@@ -186,6 +186,9 @@ private:
         // card or a journal repeat their neighbours' dates and accounts.
         mutable QString ultimoValore;
         mutable QString ultimoTesto;
+        // A date column's texts by stored date: a book's rows hold a few
+        // hundred days, each written out through the locale's format.
+        mutable QHash<QString, QString> testiDate;
     };
 
     // A printed cell's text as StampaRiga writes it.

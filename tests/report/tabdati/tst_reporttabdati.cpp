@@ -160,6 +160,7 @@ private slots:
     void textCellsFollowTheirFormat();
     void negativeOnlyOnNumbersAndAmounts();
     void repeatedValuesShowEachRowsOwnText();
+    void repeatedDatesKeepEachColumnsFormat();
     void cellClassesAreEachCellsOwn();
     void partRowsLeadBackToTheirTableRows();
     void rowClassesShowStyleMarkEmptinessAndBreak();
@@ -465,6 +466,38 @@ void ReportTabDatiTest::repeatedValuesShowEachRowsOwnText()
         QCOMPARE(texts.value(3), shown(3, values[r].second));
         QCOMPARE(hasClass(rows.at(r)->GetChilds().at(3), "negative"),
             values[r].second.startsWith(QLatin1Char('-')));
+    }
+}
+
+void ReportTabDatiTest::repeatedDatesKeepEachColumnsFormat()
+{
+    // Two date columns of their own formats over the same days, each day met
+    // again after others: every cell shows its column's text of its date.
+    PrintBook book;
+    book.vista.clearColonne();
+    const int other = 2100;
+    book.vista.append(column(ColDate, QStringLiteral("Date"), TVC_DATA));
+    TipoColonna dotted = column(other, QStringLiteral("Due"), TVC_DATA);
+    dotted.SetFormato(QStringLiteral("dd.MM.yyyy"));
+    book.vista.append(dotted);
+    const QStringList days = { "20240105", "20240106", "20240105", "20240107", "20240106",
+        "20240105" };
+    for (int r = 0; r < days.size(); ++r)
+        book.addRow({ { ColDate, days[r] }, { other, days[(r + 1) % days.size()] } });
+    Printout out(book, book.whole(), false);
+    QVERIFY(out.built);
+    const auto& rows = out.tables().first()->GetChilds();
+    QCOMPARE(rows.size(), days.size());
+    const auto shown = [&book](int position, const QString& value) {
+        const TipoColonna colonna = book.vista.GetColonnaAtPosition(position);
+        return colonna.GetDefCampo().ConvertiPerOutput(value, colonna.GetFormato(), nullptr);
+    };
+    QCOMPARE(shown(1, "20240105"), QStringLiteral("05.01.2024"));
+    QVERIFY(shown(0, "20240105") != shown(1, "20240105"));
+    for (int r = 0; r < days.size(); ++r) {
+        const QStringList texts = cellTexts(rows.at(r));
+        QCOMPARE(texts.value(1), shown(0, days[r]));
+        QCOMPARE(texts.value(2), shown(1, days[(r + 1) % days.size()]));
     }
 }
 
