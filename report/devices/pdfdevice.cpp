@@ -92,6 +92,9 @@ constexpr HPDF_UINT drawingModes = HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_TEXT
 class OperatorText
 {
 public:
+    // Not value-initialised: the buffer is never read past what is written.
+    OperatorText() {}
+
     OperatorText& real(HPDF_REAL value)
     {
         at = HPDF_FToA(at, value, end);
