@@ -262,7 +262,11 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 continue;
             }
         }
-        line.row = riga;
+        // Series lines read the row where it lies.
+        if (soloSerie)
+            line.rowInPlace = &riga;
+        else
+            line.row = riga;
         // The columns name their texts where they lie (the pass's, the
         // row's, its number and group), unchanged until its lines are made.
         line.columns.clear();
