@@ -262,11 +262,7 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 continue;
             }
         }
-        // Series lines read the row where it lies.
-        if (soloSerie)
-            line.rowInPlace = &riga;
-        else
-            line.row = riga;
+        line.row = riga;
         // The columns name their texts where they lie (the pass's, the
         // row's, its number and group), unchanged until its lines are made.
         line.columns.clear();

@@ -141,7 +141,7 @@ const QString* JTransactionsCreaSingleFile::WorkingLine::find(int ncd) const
 {
     if (const QString* colonna = columns.find(ncd))
         return colonna->isEmpty() ? nullptr : colonna;
-    return source().contDati.find(ncd);
+    return row.contDati.find(ncd);
 }
 
 void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QString& amount,
@@ -395,8 +395,7 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
     };
     // The account's segments over the line's own segment columns, which
     // rows mostly lack: then the account's alone.
-    const ContCampo& campiRiga = line.source().contDati;
-    const bool propri = campiRiga.HasNcdInRange(JT::JSegment1, JT::JSegment10);
+    const bool propri = line.row.contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
     if (!propri && !line.columns.AnyPresent(JT::JSegment1, JT::JSegment10)) {
         append(segments);
         return;
@@ -409,7 +408,7 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
         } else if (const QString* colonna = line.columns.find(ncd)) {
             segmenti[i] = *colonna;
         } else if (propri) {
-            if (const QString* proprio = campiRiga.find(ncd))
+            if (const QString* proprio = line.row.contDati.find(ncd))
                 segmenti[i] = *proprio;
         }
     }

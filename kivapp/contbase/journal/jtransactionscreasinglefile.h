@@ -200,14 +200,7 @@ public:
     struct WorkingLine
     {
         TipoRiga row;
-        // Where set, the row read in place and `row` left empty: a pass that
-        // makes series lines only reads the row's fields (the formulas a
-        // credit clears reach whole lines only), and copying each row took
-        // a fourteenth of that pass.
-        const TipoRiga* rowInPlace = nullptr;
         JournalColumns columns;
-
-        const TipoRiga& source() const { return rowInPlace ? *rowInPlace : row; }
 
         QString CampoDatiGetString(int ncd) const;
         // The text the line's copy will hold, in place; null when absent.
