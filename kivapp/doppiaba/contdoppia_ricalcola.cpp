@@ -15,6 +15,7 @@
 #include "base/storage/kivcartmgr.h"
 #include "base/tables/appextention.h"
 #include "base/tables/kdtabdati.h"
+#include "base/tables/prefetchahead.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/tabdatiposition.h"
@@ -105,7 +106,12 @@ void ContDoppia::RicalcolaTutto()
             keepingPostings = id == 103 && keepsPostings;
             if (keepingPostings)
                 parsedPostings.resize(size_t(n));
+            // The pass over a large book's transactions waits on memory
+            // more than on its work: the rows ahead are asked for early.
+            const auto* lista = lotto ? &t->GetRigheMap(KDTabDati::ListaBase)->listaRighe : nullptr;
             for (int r = 0; r < n && !interrotto; ++r) {
+                if (lista)
+                    prefetchAhead(*lista, size_t(r));
                 const bool avanti = !attesa.GetWaitTool() || attesa->Step();
                 if (!avanti || !ChangeNotifyRigaAfter(id, r, TabDatiPosition::SourceRicalcola))
                     interrotto = true;
