@@ -189,6 +189,19 @@ void AbstractView::TakeGeometryOf(const AbstractView& other)
     maxWidth = other.maxWidth;
 }
 
+void AbstractView::TakeStyleOf(const AbstractView& twin)
+{
+    if (!sheet || twin.sheet != sheet || twin.styleDirty || !twin.style
+        || twin.style == twin.emptyStyle.get() || node.GetInlineStyle()
+        || twin.node.GetInlineStyle() || node.GetId() || twin.node.GetId()
+        || node.GetTag() != twin.node.GetTag() || node.GetClasses() != twin.node.GetClasses()
+        || pseudoClasses != twin.pseudoClasses
+        || GetCachedParentStyle() != twin.GetCachedParentStyle())
+        return;
+    style = twin.style;
+    styleDirty = false;
+}
+
 const QString* AbstractView::StyleAttribute(int attribute) const
 {
     return GetStyle()->GetAttribute(attribute);

@@ -111,6 +111,10 @@ protected:
     const QString* StyleAttribute(int attribute) const;
     // The size, position, scaling and measured widths a layout gave `other`.
     void TakeGeometryOf(const AbstractView& other);
+    // The style the sheet gave `twin`, where the sheet would give this view
+    // the same one: a node of the same tag, classes and pseudo-classes, no id
+    // or inline style, under a parent of the same style.
+    void TakeStyleOf(const AbstractView& twin);
     void SetMinWidth(double width) { minWidth = width; }
     void SetMaxWidth(double width) { maxWidth = width; }
     bool IsContentChanged() const { return contentChanged; }

@@ -2,6 +2,9 @@
 #include "report/views/abstractview.h"
 
 #include "report/document/inode.h"
+#include "report/document/tablecellnode.h"
+#include "report/document/tablerownode.h"
+#include "report/document/textnode.h"
 #include "report/views/blockview.h"
 #include "report/views/cellview.h"
 #include "report/views/fieldview.h"
@@ -45,7 +48,13 @@ enum class Kind {
 Kind kindOf(const QString& tag)
 {
     // A table's cells, their texts and rows first: they are most of a
-    // report's nodes.
+    // report's nodes, and their own classes hand out one tag text each.
+    if (&tag == &TableCellNode::tag())
+        return Kind::Cell;
+    if (&tag == &TextNode::tag())
+        return Kind::Text;
+    if (&tag == &TableRowNode::tag())
+        return Kind::Row;
     static const std::pair<QLatin1String, Kind> kinds[] {
         { QLatin1String("td"), Kind::Cell },
         { QLatin1String("span"), Kind::Text },

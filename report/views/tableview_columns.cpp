@@ -168,6 +168,10 @@ private:
     std::unordered_map<Key, Found, KeyHash> found;
     // By the cell's style serial.
     QHash<quint64, bool> sameDigits;
+    // The content size of the row whose cells are measured: asked once a row
+    // rather than once a cell (measuring lays out no row).
+    mutable const IView* sizedRow = nullptr;
+    mutable QSizeF rowContent;
 };
 
 bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, Key& key) const
@@ -187,7 +191,11 @@ bool TableView::CellMeasures::KeyOf(const IView* cell, double room, int count, K
     key.style = style->GetSerial();
     key.room = room;
     key.count = count;
-    key.parent = parent->GetContentSize();
+    if (parent != sizedRow) {
+        sizedRow = parent;
+        rowContent = parent->GetContentSize();
+    }
+    key.parent = rowContent;
     key.text.clear();
     key.foldDigits = false;
     key.textHash = size_t(key.style);

@@ -71,6 +71,7 @@ int TextView::WordBreak(const QString& text, int count)
 void TextView::TakeLayoutOf(const TextView& twin)
 {
     AddPseudoClasses(twin.GetPseudoClasses());
+    TakeStyleOf(twin);
     TakeGeometryOf(twin);
     start = twin.start;
     length = twin.length;

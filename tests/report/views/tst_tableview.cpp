@@ -56,6 +56,7 @@ private slots:
     void measuringPassGivesTheWidthsOfALayout_data();
     void measuringPassGivesTheWidthsOfALayout();
     void cellsOfOneTextAreLaidOutAsEachAlone();
+    void takenTextLayoutKeepsItsRowsTextStyle();
     void measuringPassTakesContentCopiedByACell();
 };
 
@@ -936,6 +937,29 @@ void TableViewTest::cellsOfOneTextAreLaidOutAsEachAlone()
     // The shared layouts are measured a few times only.
     QVERIFY2(one.measured < other.measured / 3,
         qPrintable(QStringLiteral("%1 of %2").arg(one.measured).arg(other.measured)));
+}
+
+void TableViewTest::takenTextLayoutKeepsItsRowsTextStyle()
+{
+    // Cells of one style and text take each other's layout; a rule on the
+    // text below one row's class still colours that row's text alone.
+    ReportTableFixture fixture(QStringLiteral("tr.mark span { color: #ff0000 }"));
+    const QStringList classes = { QString(), QStringLiteral("mark"), QString(),
+        QStringLiteral("mark"), QString() };
+    for (const QString& rowClass : classes)
+        fixture.table->AddRow(rowClass)->AddCell(QStringLiteral("same"), QString(), 1);
+    fixture.Run(kWide);
+    QCOMPARE(fixture.Parts(), 1);
+    fixture.device.ResetLog();
+    fixture.First()->Draw(fixture.device);
+    QList<QColor> colours;
+    for (const MockDevice::Call& call : fixture.device.GetLog()) {
+        if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+            colours << call.value(QStringLiteral("color")).value<QColor>();
+    }
+    QCOMPARE(colours.size(), classes.size());
+    for (int r = 0; r < classes.size(); ++r)
+        QCOMPARE(colours.at(r), classes.at(r).isEmpty() ? QColor(Qt::black) : QColor(Qt::red));
 }
 
 void TableViewTest::measuringPassTakesContentCopiedByACell()
