@@ -62,7 +62,8 @@ double widestSide(const IView* view)
 class StyleBorders
 {
 public:
-    const CssBorder& operator()(const IView* view, CssSide which)
+    // Left, top, right and bottom.
+    const std::array<CssBorder, 4>& operator()(const IView* view)
     {
         const ICssStyle* style = view->GetStyle();
         auto known = borders.constFind(style);
@@ -71,7 +72,11 @@ public:
                 { CssBorder(style, CssSide::Left), CssBorder(style, CssSide::Top),
                     CssBorder(style, CssSide::Right), CssBorder(style, CssSide::Bottom) });
         }
-        return known.value()[int(which)];
+        return known.value();
+    }
+    const CssBorder& operator()(const IView* view, CssSide which)
+    {
+        return (*this)(view)[int(which)];
     }
 
 private:
@@ -630,12 +635,17 @@ void TableView::LayoutBorders(IBaseDevice&, LayoutContext& context, const QSizeF
             for (IView* cell : row->GetChilds()) {
                 const int span = spanOf(cell);
                 const bool takesPart = cell->IsVisible() && grid.VisibleCount(column, span) != 0;
+                // Looked up once for the cell's four sides.
+                const std::array<CssBorder, 4>* cellSides = takesPart ? &side(cell) : nullptr;
+                const auto cellSide = [cellSides](CssSide which) -> const CssBorder& {
+                    return (*cellSides)[int(which)];
+                };
                 if (column >= n || grid.visible[column]) {
                     left.Superpose(boundary[grid.visibleBefore[std::min(column, n)]]);
                     // The cell's right border starts the line on its right
                     // only, as a cell's bottom only the line below it.
                     if (takesPart)
-                        left.Superpose(side(cell, CssSide::Left));
+                        left.Superpose(cellSide(CssSide::Left));
                     if (left.Visible())
                         borderGrid.Add(left, QPointF(x, y), QPointF(x, yB));
                 }
@@ -646,16 +656,16 @@ void TableView::LayoutBorders(IBaseDevice&, LayoutContext& context, const QSizeF
                     if (counted && takesPart) {
                         CssBorder& above = pending[column - 1];
                         above.Superpose(rowTop);
-                        above.Superpose(side(cell, CssSide::Top));
+                        above.Superpose(cellSide(CssSide::Top));
                         if (above.Visible())
                             borderGrid.Add(above, QPointF(x, y), QPointF(xN, y));
-                        above = side(cell, CssSide::Bottom);
+                        above = cellSide(CssSide::Bottom);
                         above.Superpose(rowBottom);
                     }
                     x = xN;
                 }
                 if (takesPart)
-                    left = side(cell, CssSide::Right);
+                    left = cellSide(CssSide::Right);
             }
             left.Superpose(tableRight);
             left.Superpose(boundary[grid.visibleBefore[std::min(column, n)]]);
