@@ -111,8 +111,6 @@ public:
     {
         return text(s, N - 1);
     }
-    const char* data() const { return buffer; }
-    size_t size() const { return size_t(at - buffer); }
     // False, with the page's error raised, where the stream refuses it.
     bool writeInto(HPDF_Page page) const
     {
@@ -133,41 +131,18 @@ private:
 // The page's graphics state keeps a colour, a font or a line setting until
 // it changes: each is written only when it does. A table of many cells
 // would otherwise repeat them for every text and border.
-bool sameRgb(HPDF_ColorSpace space, const HPDF_RGBColor& now, const HPDF_RGBColor& color)
+void setRgb(HPDF_Page page, const QColor& color, bool fill)
 {
-    return space == HPDF_CS_DEVICE_RGB && now.r == color.r && now.g == color.g
-        && now.b == color.b;
-}
-
-HPDF_RGBColor rgbOf(const QColor& color)
-{
-    return { HPDF_REAL(color.redF()), HPDF_REAL(color.greenF()), HPDF_REAL(color.blueF()) };
-}
-
-} // namespace
-
-// The operator of the colour last written, kept for the next: every text
-// drawn after a restore writes its colour again.
-struct PdfDevice::ColorLine
-{
-    std::array<std::uint32_t, 3> bits {};
-    std::uint8_t size = 0;
-    char text[64];
-};
-
-namespace {
-
-void setRgb(HPDF_Page page, const QColor& requested, bool fill, PdfDevice::ColorLine& line)
-{
-    const HPDF_RGBColor color = rgbOf(requested);
+    const auto r = HPDF_REAL(color.redF());
+    const auto g = HPDF_REAL(color.greenF());
+    const auto b = HPDF_REAL(color.blueF());
     HPDF_GState state = attrOf(page)->gstate;
     HPDF_ColorSpace& space = fill ? state->cs_fill : state->cs_stroke;
     HPDF_RGBColor& now = fill ? state->rgb_fill : state->rgb_stroke;
-    if (sameRgb(space, now, color))
+    if (space == HPDF_CS_DEVICE_RGB && now.r == r && now.g == g && now.b == b)
         return;
     if (HPDF_Page_CheckState(page, drawingModes) != HPDF_OK)
         return;
-    const HPDF_REAL r = color.r, g = color.g, b = color.b;
     if (!(r >= 0 && r <= 1 && g >= 0 && g <= 1 && b >= 0 && b <= 1)) {
         if (fill)
             HPDF_Page_SetRGBFill(page, r, g, b);
@@ -175,36 +150,28 @@ void setRgb(HPDF_Page page, const QColor& requested, bool fill, PdfDevice::Color
             HPDF_Page_SetRGBStroke(page, r, g, b);
         return;
     }
-    std::array<std::uint32_t, 3> bits;
-    std::memcpy(bits.data(), &color, sizeof(bits));
-    if (line.size == 0 || line.bits != bits) {
-        OperatorText op;
-        op.real(r).text(" ").real(g).text(" ").real(b);
-        if (fill)
-            op.text(" rg\012");
-        else
-            op.text(" RG\012");
-        line.size = 0;
-        // Components of 0 to 1 take at most seven characters each.
-        if (op.size() > sizeof(line.text)) {
-            if (!op.writeInto(page))
-                return;
-            now = color;
-            space = HPDF_CS_DEVICE_RGB;
-            return;
-        }
-        std::memcpy(line.text, op.data(), op.size());
-        line.size = std::uint8_t(op.size());
-        line.bits = bits;
-    }
-    if (HPDF_Stream_Write(attrOf(page)->stream, reinterpret_cast<const HPDF_BYTE*>(line.text),
-            line.size)
-        != HPDF_OK) {
-        HPDF_CheckError(page->error);
+    OperatorText op;
+    op.real(r).text(" ").real(g).text(" ").real(b);
+    if (fill)
+        op.text(" rg\012");
+    else
+        op.text(" RG\012");
+    if (!op.writeInto(page))
         return;
-    }
-    now = color;
+    now.r = r;
+    now.g = g;
+    now.b = b;
     space = HPDF_CS_DEVICE_RGB;
+}
+
+void setFill(HPDF_Page page, const QColor& color)
+{
+    setRgb(page, color, true);
+}
+
+void setStroke(HPDF_Page page, const QColor& color)
+{
+    setRgb(page, color, false);
 }
 
 void setFontAndSize(HPDF_Page page, HPDF_Font font, HPDF_REAL size)
@@ -464,7 +431,6 @@ PdfDevice::PdfLink::PdfLink(const QString& name, HPDF_Page page, const HPDF_Rect
 PdfDevice::PdfDevice(HPDF_Doc doc, PdfEncoding::CharacterSet charSet)
     : doc(doc)
     , charSet(charSet)
-    , colorLines(2)
 {
     LoadUtf8Resources();
 }
@@ -785,12 +751,12 @@ void PdfDevice::DrawText(
         const bool bold = emulatedBold(font, run.font);
         const bool italic = font->IsItalic() && !run.font->IsRawFontItalic();
         setFontAndSize(page, HPDF_Font(run.font->GetHandle()), HPDF_REAL(size));
-        setRgb(page, color, true, colorLines[0]);
+        setFill(page, color);
         beginText(page);
         if (bold) {
             HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
             setLineWidth(page, EMULATED_BOLD_LINE_WIDTH);
-            setRgb(page, color, false, colorLines[1]);
+            setStroke(page, color);
             HPDF_Page_SetCharSpace(page, savedCharSpace + EMULATED_BOLD_CHAR_SPACE_ADJ);
         }
         if (italic) {
@@ -820,7 +786,7 @@ void PdfDevice::DrawLine(
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    setRgb(page, color, false, colorLines[1]);
+    setStroke(page, color);
     setLineWidth(page, HPDF_REAL(width));
     if (HPDF_Page_GetLineCap(page) != HPDF_ROUND_END)
         HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
@@ -844,7 +810,7 @@ void PdfDevice::DrawFill(const QColor& color, const QRectF& rect)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    setRgb(page, color, true, colorLines[0]);
+    setFill(page, color);
     HPDF_Page_Rectangle(page, HPDF_REAL(rect.x()), HPDF_REAL(-rect.y() - rect.height()),
         HPDF_REAL(rect.width()), HPDF_REAL(rect.height()));
     HPDF_Page_Fill(page);
@@ -857,7 +823,7 @@ void PdfDevice::DrawEllipse(const QColor& color, const QRectF& rect)
     HPDF_Page page = preparedPage();
     if (!page)
         return;
-    setRgb(page, color, true, colorLines[0]);
+    setFill(page, color);
     HPDF_Page_Ellipse(page, HPDF_REAL(rect.x() + rect.width() / 2),
         HPDF_REAL(-(rect.y() + rect.height() / 2)), HPDF_REAL(std::abs(rect.width()) / 2),
         HPDF_REAL(std::abs(rect.height()) / 2));

@@ -122,9 +122,6 @@ public:
     PdfFont* GetFontFromCache(const QString& family, double size, bool bold, bool italic,
         PdfEncoding::CharacterSet charSet) const;
 
-    // The colour operator last written; opaque outside the device.
-    struct ColorLine;
-
 private:
     bool usable() const;
     // The current page with its origin at the top-left corner; null when
@@ -205,8 +202,6 @@ private:
     mutable HPDF_Page originMoved = nullptr;
     mutable PdfFontManager fontManager;
     mutable std::vector<ConcatLine> concatLines;
-    // The fill's and the stroke's.
-    std::vector<ColorLine> colorLines;
     // Records of the document's memory, freed with the device.
     std::vector<HPDF_GState> freeStates;
     HPDF_MMgr stateMemory = nullptr;
