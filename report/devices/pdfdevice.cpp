@@ -387,16 +387,6 @@ namespace {
 
 constexpr int ConcatSlotBits = 10;
 
-// Three comparisons of eight bytes in place of a call to memcmp.
-bool sameBits(const std::array<std::uint32_t, 6>& a, const std::array<std::uint32_t, 6>& b)
-{
-    std::uint64_t x[3];
-    std::uint64_t y[3];
-    std::memcpy(x, a.data(), sizeof(x));
-    std::memcpy(y, b.data(), sizeof(y));
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
-}
-
 // The operator's text as libHaru composes it, its numbers formatted as the
 // library formats them; false where it would not fit the slot.
 bool composeConcat(const HPDF_REAL (&m)[6], char* out, std::uint8_t& size, int room)
@@ -457,12 +447,8 @@ HPDF_Page PdfDevice::GetCurrentPage() const
     return doc->catalog ? doc->cur_page : HPDF_GetCurrentPage(doc);
 }
 
-inline HPDF_Page PdfDevice::preparedPage() const
+HPDF_Page PdfDevice::preparedPage() const
 {
-    // Nearly always the page already prepared.
-    if (originMoved && doc && doc->sig_bytes == HPDF_SIG_BYTES && doc->error.error_no == HPDF_OK
-        && doc->catalog && doc->cur_page == originMoved)
-        return originMoved;
     HPDF_Page page = GetCurrentPage();
     if (!page || page == originMoved)
         return page;
@@ -870,7 +856,7 @@ void PdfDevice::concat(HPDF_Page page, const HPDF_REAL (&m)[6]) const
     for (const std::uint32_t b : bits)
         hash = (hash ^ b) * 0x9E3779B1u;
     ConcatLine& line = concatLines[hash >> (32 - ConcatSlotBits)];
-    if (line.size == 0 || !sameBits(line.bits, bits)) {
+    if (line.size == 0 || line.bits != bits) {
         line.size = 0;
         if (!composeConcat(m, line.text, line.size, int(sizeof(line.text)))) {
             HPDF_Page_Concat(page, m[0], m[1], m[2], m[3], m[4], m[5]);

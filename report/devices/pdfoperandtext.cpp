@@ -112,15 +112,8 @@ HPDF_Stream_Write_Func memoryWriteOf(HPDF_MMgr mmgr)
 // anything is written.
 inline void copyShort(HPDF_BYTE* out, const HPDF_BYTE* in, HPDF_UINT size)
 {
-    if (size > 32) {
+    if (size >= 16) {
         std::memmove(out, in, size);
-    } else if (size >= 16) {
-        char head[16];
-        char tail[16];
-        std::memcpy(head, in, 16);
-        std::memcpy(tail, in + size - 16, 16);
-        std::memcpy(out, head, 16);
-        std::memcpy(out + size - 16, tail, 16);
     } else if (size >= 8) {
         std::uint64_t head;
         std::uint64_t tail;
