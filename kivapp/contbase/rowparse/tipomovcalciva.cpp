@@ -330,7 +330,7 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
     v.disabilitato = CStringNumero::ConvToi(campo(1027)) == 2;
     v.senzaAvviso = !campo(1020).isEmpty();
     const DatiBaseConta& datiBase = contBase.datiBaseConta;
-    v.percIva = campo(1016);
+    v.percIva = senzaPiu(campo(1016));
     v.percIvaAlLordo = campo(1019);
     v.contoIva = campo(1017);
     if (v.contoIva.isEmpty())

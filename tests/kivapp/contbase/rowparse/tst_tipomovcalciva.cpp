@@ -2,6 +2,7 @@
 #include "base/values/tabdatiposition.h"
 #include "devtools/testregistry.h"
 #include "kivapp/contbase/rowparse/tipomovcalciva.h"
+#include "kivapp/contbase/texts/contamsg.h"
 #include "system/cstringnumero.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 #include "tests/support/documentfile.h"
@@ -414,6 +415,10 @@ void TipoMovCalcIvaTest::aRateReachesTheRowAsWritten()
     libro.motore->RicalcolaTutto();
     QCOMPARE(QString(libro.cella(mov, 0, 1112) + QLatin1Char(' ') + libro.cella(mov, 0, 1115)),
         atteso);
+    // The row agrees with its code.
+    const QString diversi = ContaMsg(ContaMsg::errDatiIvaDiversiDaRigaCodice, -1);
+    for (const TipoMessaggio& m : libro.messaggiDi(mov, 0))
+        QVERIFY2(!m.FormattaMessaggio(false, false).contains(diversi), qPrintable(diversi));
 
     // Read back from a row that holds the rate as the code does.
     TipoRiga riga;
