@@ -60,29 +60,25 @@ void TipoMovBaseConto::AssegnaConto(ContBase* contBase, const QString& conto, bo
 void TipoMovBaseConto::SetImportiRegistra(
     bool nonRegistrare, const QString* negato, const QString* negatoDivisa)
 {
+    csImportoRegistra.clear();
+    csImportoDivisaRegistra.clear();
     valoreRegistraNoto = false;
-    if (!registra || nonRegistrare) {
-        csImportoRegistra.clear();
-        csImportoDivisaRegistra.clear();
+    if (!registra || nonRegistrare)
         return;
+    csImportoRegistra = csImporto;
+    csImportoDivisaRegistra = csImportoDivisa;
+    if ((!csImportoRegistra.isEmpty() || !csImportoDivisaRegistra.isEmpty()) && segnoNegativo) {
+        // Without a second currency both are one text: negated once.
+        const bool stesso = csImportoDivisaRegistra.isSharedWith(csImportoRegistra);
+        csImportoRegistra = negato ? Negated(csImportoRegistra, *negato)
+                                   : CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
+        if (stesso)
+            csImportoDivisaRegistra = csImportoRegistra;
+        else
+            csImportoDivisaRegistra = negatoDivisa
+                ? Negated(csImportoDivisaRegistra, *negatoDivisa)
+                : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
     }
-    if (!segnoNegativo || (csImporto.isEmpty() && csImportoDivisa.isEmpty())) {
-        csImportoRegistra = csImporto;
-        csImportoDivisaRegistra = csImportoDivisa;
-        return;
-    }
-    // Negated straight from the amounts, not from copies of them: each copy
-    // of a row's own text counts it up and down again. Without a second
-    // currency both are one text: negated once.
-    const bool stesso = csImportoDivisa.isSharedWith(csImporto);
-    csImportoRegistra
-        = negato ? Negated(csImporto, *negato) : CStringNumero::ImportoSetSegnoNegativo(csImporto);
-    if (stesso)
-        csImportoDivisaRegistra = csImportoRegistra;
-    else
-        csImportoDivisaRegistra = negatoDivisa
-            ? Negated(csImportoDivisa, *negatoDivisa)
-            : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisa);
 }
 
 QString TipoMovBaseConto::Negated(const QString& importo, const QString& giaNegato)
