@@ -54,14 +54,6 @@ bool sameFile(const QString& a, const QString& b)
     return TipoFile::GetNomeFileCompleto(a) == TipoFile::GetNomeFileCompleto(b);
 }
 
-// Whether another instance (or another document of this one) holds the
-// lock of the book under `nome`.
-bool heldElsewhere(const QString& nome)
-{
-    TipoLockFile prova(nome);
-    return !prova.Lock() && prova.IsHeldElsewhere();
-}
-
 bool backupEnabled()
 {
     const ImpostazioniBase* impostazioni = ToolMgr::impostazioniBase;
@@ -105,8 +97,8 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     // whole generations of it and would pile up. They stay, and the book is
     // not backed up, while another instance holds the book: it may be
     // saving it.
-    const bool libroTenuto
-        = !vecchioNome.isEmpty() && (file.IsLocked() || !heldElsewhere(vecchioNome));
+    const bool libroTenuto = !vecchioNome.isEmpty()
+        && (file.IsLocked() || !TipoLockFile::isHeldElsewhere(vecchioNome));
     if (libroTenuto)
         TipoFile::RimuoviResiduiSalvataggio(vecchioNome);
     file.UnLock();

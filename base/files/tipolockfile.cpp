@@ -73,6 +73,12 @@ bool TipoLockFile::UnLock()
     return released;
 }
 
+bool TipoLockFile::isHeldElsewhere(const QString& fileName)
+{
+    TipoLockFile prova(fileName);
+    return !prova.Lock() && prova.IsHeldElsewhere();
+}
+
 bool TipoLockFile::isLocked(const QString& fileName)
 {
     return !QFileInfo(fileName).isWritable();

@@ -30,6 +30,9 @@ public:
     // locks or of access to the file.
     bool IsHeldElsewhere() const { return heldElsewhere; }
 
+    // Whether another holder has the lock of the file now, as Lock and
+    // IsHeldElsewhere tell it.
+    static bool isHeldElsewhere(const QString& fileName);
     // Whether the file cannot be written by this process, a missing file
     // included; advisory locks are not looked at.
     static bool isLocked(const QString& fileName);

@@ -114,6 +114,21 @@ KivCartella* KivCartMgr::TrovaCartellaDaNomeFile(const QString& nomeFile, bool s
     return nullptr;
 }
 
+KivCartella* KivCartMgr::CartellaDelFile(const QString& nomeFile) const
+{
+    assertGuiThread();
+    const QString chiave = fileKey(nomeFile);
+    if (chiave.isEmpty())
+        return nullptr;
+    for (KivCartella* cartella : cartelle) {
+        const QString& proprio = cartella->GetNomeFile();
+        const QString& letto = proprio.isEmpty() ? cartella->GetNomeFilePrecedente() : proprio;
+        if (fileKey(letto) == chiave)
+            return cartella;
+    }
+    return nullptr;
+}
+
 KivCartella* KivCartMgr::TrovaCartellaDaID(int id) const
 {
     assertGuiThread();

@@ -47,6 +47,11 @@ public:
     // name: one that contains the document's base name and is contained in
     // its full name.
     KivCartella* TrovaCartellaDaNomeFile(const QString& nomeFile, bool secondoPasso);
+    // The open document whose book that file is, files compared as by the
+    // first pass above: its own file, or the file a copy opened without a
+    // name (from the temporary folder) was read from, where a batch save
+    // writes it back. No reference added.
+    KivCartella* CartellaDelFile(const QString& nomeFile) const;
     // The first open document with that id; no reference added.
     KivCartella* TrovaCartellaDaID(int id) const;
 

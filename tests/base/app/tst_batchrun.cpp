@@ -256,6 +256,22 @@ void BatchRunTest::commandTable_data()
     QTest::newRow("book in the temporary folder saved where named")
         << QStringList { "-cmd=deletelines", "-cmd_file=%temp", table, "-cmd_p1=1" }
         << QStringList() << 0 << QStringList() << "" << 2;
+    // Its file is the book still: an export beside it goes there, and none
+    // replaces it.
+    QTest::newRow("export of a copy from the temporary folder over its book")
+        << QStringList { "-cmd=export", "-cmd_file=%temp", "-cmd_p2=html", "-export_include=l",
+               "-cmd_p1=temp.ac2" }
+        << QStringList() << 1
+        << QStringList { "011: COMMAND ERROR:File not written: %temp",
+               "\"%temp\" Impossible to give a file the same name as an open file" }
+        << "" << -1;
+    QTest::newRow("table of a copy from the temporary folder over its book")
+        << QStringList { "-cmd=export", "-cmd_file=%temp", table, "-cmd_p2=jcsv",
+               "-cmd_p1=temp.ac2" }
+        << QStringList() << 1
+        << QStringList { "011: COMMAND ERROR:File not written: %temp",
+               "\"%temp\" Impossible to give a file the same name as an open file" }
+        << "" << -1;
     QTest::newRow("save as into a missing folder")
         << QStringList { "-cmd=file_saveas", "-cmd_file=%book", "-cmd_p1=%dir/missing/copy.ac2" }
         << QStringList() << 1
@@ -440,7 +456,8 @@ void BatchRunTest::importNamesRefusedValuesAndRefusesAQuoteNeverClosed()
 void BatchRunTest::bookAnotherProcessHoldsIsNeverSavedOver_data()
 {
     QTest::addColumn<QStringList>("command");
-    // The rows of the book once the run could save.
+    // The rows of the book once the run could save; -1 once an export
+    // could replace it.
     QTest::addColumn<int>("saved");
     // "%book" is the book held, "%other" another book, "%rows" rows to import.
     QTest::newRow("save") << QStringList { "-cmd=file_save", "-cmd_file=%book" } << 2;
@@ -449,6 +466,13 @@ void BatchRunTest::bookAnotherProcessHoldsIsNeverSavedOver_data()
     // A script copying another book over it.
     QTest::newRow("save as over it")
         << QStringList { "-cmd=file_saveas", "-cmd_file=%other", "-cmd_p1=%book" } << 5;
+    QTest::newRow("export of another book over it")
+        << QStringList { "-cmd=export", "-cmd_file=%other", "-cmd_p2=html", "-export_include=l",
+               "-cmd_p1=%book" }
+        << -1;
+    QTest::newRow("export of a table over it") << QStringList { "-cmd=export", "-cmd_file=%other",
+        "-cmd_table=Items", "-cmd_p2=jcsv", "-cmd_p1=%book" }
+                                               << -1;
 }
 
 // This process holds the book's lock, as the instance that has it open
@@ -490,7 +514,7 @@ void BatchRunTest::bookAnotherProcessHoldsIsNeverSavedOver()
         QCOMPARE(QDir(f.docs).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
         QCOMPARE(itemsbook::itemRows(other), 5);
     }
-    // Let go, the book is saved over: the run reached the save.
+    // Let go, the book is saved or exported over: the run reached the write.
     const BatchRun run = runProgram(args);
     QVERIFY2(run.exitCode == 0, qPrintable(fileText(log)));
     QCOMPARE(itemsbook::itemRows(book), saved);

@@ -1,5 +1,6 @@
 #include "base/commands/ccmdexecute.h"
 #include "base/export/odspackage.h"
+#include "base/files/tipolockfile.h"
 #include "base/import/cmdexecute_param.h"
 #include "base/import/defstrutdatiexport.h"
 #include "base/services/appmsg.h"
@@ -78,6 +79,7 @@ private slots:
     void relativeFileMeansTheBooksFolder();
     void exportNeverReplacesAnOpenBook_data();
     void exportNeverReplacesAnOpenBook();
+    void aLogNamingTheBookLeavesTheBook_data();
     void aLogNamingTheBookLeavesTheBook();
 };
 
@@ -1094,18 +1096,38 @@ void CCmdExecuteDocumentTest::exportNeverReplacesAnOpenBook()
         (QStringList { "book.ac2", "link.ac2" }));
 }
 
+void CCmdExecuteDocumentTest::aLogNamingTheBookLeavesTheBook_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("the book of the run") << "docs";
+    // It opens as a copy without a name, read from the file the log names.
+    QTest::newRow("a book in the temporary folder") << "tmp";
+    // The run's book is another one; this one is held as another instance
+    // holds its open book.
+    QTest::newRow("a book another instance holds") << "held";
+}
+
 void CCmdExecuteDocumentTest::aLogNamingTheBookLeavesTheBook()
 {
+    QFETCH(QString, where);
     cartmgrtest::ManagerFixture f;
-    const QString book = f.doc(QStringLiteral("book.ac2"));
+    const QString book
+        = QDir(where == QLatin1String("tmp") ? f.tmp : f.docs).filePath(QStringLiteral("book.ac2"));
     QVERIFY(writeItemsBook(book, 2));
+    QString run = book;
+    TipoLockFile other(book);
+    if (where == QLatin1String("held")) {
+        run = f.doc(QStringLiteral("second.ac2"));
+        QVERIFY(writeItemsBook(run, 3));
+        QVERIFY(other.Lock());
+    }
     const QByteArray before = cartmgrtest::readBytes(book);
     CCmdExecute executor;
-    CmdExecute_param p = command({ "-cmd=get_tableinfo", "-cmd_file=" + book, "-cmd_table=Items",
+    CmdExecute_param p = command({ "-cmd=get_tableinfo", "-cmd_file=" + run, "-cmd_table=Items",
         "-log_file=" + book, "-cmd_exit=1" });
     executor.Execute(p);
     QCOMPARE(p.errorCode, 0);
-    QVERIFY(p.answer.startsWith(QLatin1String("LineCount\t2")));
+    QVERIFY(p.answer.startsWith(QLatin1String(run == book ? "LineCount\t2" : "LineCount\t3")));
     // The log went to standard error instead.
     QCOMPARE(cartmgrtest::readBytes(book), before);
 }
