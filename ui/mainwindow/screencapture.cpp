@@ -1,6 +1,7 @@
 #include "ui/mainwindow/screencapture.h"
 
 #include "base/document/kivcartella.h"
+#include "base/export/exporttarget.h"
 #include "base/files/tipofile.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/apptext.h"
@@ -333,7 +334,7 @@ void ScreenCapture::saveLocally(
     const QString scelto
         = QFileDialog::getSaveFileName(mainWindow(), AppText(AppText::CAPTION_SALVA_FILE, -1),
             proposto, AppCommonFileTypes(AppCommonFileTypes::Png).FileFilterString());
-    if (scelto.isEmpty())
+    if (scelto.isEmpty() || !ExportTarget::Accepts(scelto, nullptr))
         return;
     if (!picture.save(scelto, format.toLatin1().constData()) && ToolMgr::msgMgr) {
         ToolMgr::msgMgr->SetMsgDisplay(true);

@@ -1,8 +1,11 @@
+#include "base/document/kivcartella.h"
+#include "base/services/appmsg.h"
 #include "base/services/cprogrversion.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/tipomessaggio.h"
 #include "base/services/toolmgr.h"
+#include "base/storage/kivcartmgr.h"
 #include "devtools/outsidetempfolder.h"
 #include "devtools/testregistry.h"
 #include "system/cstart.h"
@@ -22,10 +25,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -161,6 +166,7 @@ private slots:
     void tableCapturesNeedDocumentWindow();
     void captureOfDocumentWindowIsSavedUnderTableName();
     void widePictureIsSavedWithWarning();
+    void aPictureOverAnOpenBookWritesNothing();
     void fileNameFollowsNameAndLanguage();
     void folderKeptOnCancelAndRememberedAfterSave();
     void waitKeepsOtherEventsFlowing();
@@ -333,6 +339,40 @@ void ScreenCaptureTest::widePictureIsSavedWithWarning()
     dialog.resize(800, 200);
     QVERIFY(shootDialog(&dialog, QStringLiteral("Wide"), target).fileDialogShown);
     QCOMPARE(ToolMgr::msgMgr->GetListaMessaggi().size(), 1);
+}
+
+void ScreenCaptureTest::aPictureOverAnOpenBookWritesNothing()
+{
+    Program program;
+    const OutsideTempFolder dir;
+    QVERIFY(dir.isValid());
+    const QString book = dir.filePath(QStringLiteral("books.ac2"));
+    {
+        const auto doc = DocumentBuilder().programEngine().build();
+        QVERIFY(doc);
+        QVERIFY(writeDocumentFile(*doc, book));
+    }
+    QVERIFY(ToolMgr::cartMgr);
+    KivCartella* open = ToolMgr::cartMgr->LeggiDaFile(book, QString(), false);
+    QVERIFY(open);
+    const auto release
+        = qScopeGuard([open]() { ToolMgr::cartMgr->RilasciaKivCartella(open, false); });
+    const auto bytes = [&book]() {
+        QFile file(book);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    QVERIFY(!before.isEmpty());
+    ToolMgr::msgMgr->ClearList(true);
+    QDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+    QVERIFY(shootDialog(&dialog, QStringLiteral("Probe"), book).fileDialogShown);
+    QCOMPARE(bytes(), before);
+    const QList<TipoMessaggio> messages = ToolMgr::msgMgr->GetListaMessaggi();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().testo, QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)));
+    QCOMPARE(messages.first().valore, book);
 }
 
 void ScreenCaptureTest::fileNameFollowsNameAndLanguage()

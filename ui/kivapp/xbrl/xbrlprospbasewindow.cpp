@@ -1,6 +1,7 @@
 #include "ui/kivapp/xbrl/xbrlprospbasewindow.h"
 
 #include "base/document/kivcartella.h"
+#include "base/export/exporttarget.h"
 #include "base/files/tipofile.h"
 #include "base/prompt/opzionicreacartella.h"
 #include "base/services/appcommonfiletypes.h"
@@ -160,6 +161,8 @@ void XbrlProspBaseWindow::GenerateJavaScriptCode()
     KivCartella* cartella = GetKivCartella();
     if (ToolMgr::msgMgr)
         ToolMgr::msgMgr->ClearList(cartella, false);
+    if (!ExportTarget::Accepts(nomeFile, cartella))
+        return;
     XbrlToJavascript generator(motore);
     QString script;
     generator.Run(script);

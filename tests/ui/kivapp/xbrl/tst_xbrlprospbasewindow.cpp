@@ -1,3 +1,4 @@
+#include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -375,6 +376,15 @@ void XbrlProspBaseWindowTest::writesInstanceScriptWithItsPackage()
     QVERIFY2(messages.contains(QStringLiteral("[") + blocked + QStringLiteral("] ")),
         qPrintable(messages));
     QVERIFY(messages.contains(QStringLiteral("exec.js not found")));
+
+    // The statement's own book is no name for the script: neither the
+    // script nor its package is written.
+    const QByteArray book = cartmgrtest::readBytes(path);
+    answerSave(path, &proposed, true);
+    window->actionGenerateJavaScriptCode->trigger();
+    QCOMPARE(cartmgrtest::readBytes(path), book);
+    QVERIFY(!QFileInfo::exists(f.doc(QStringLiteral("statement.qrc"))));
+    QCOMPARE(f.messageTexts().count(QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1))), 1);
 
     // A disk that fills while the script is written: named as well, and no
     // part of the script is left under its name.
