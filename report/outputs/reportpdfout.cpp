@@ -994,7 +994,11 @@ void ReportPdfOut::layOutAndDraw(const DocumentNode& document, const ICssStyleSh
     }
     if (!builder.GetOutline().GetChilds().isEmpty())
         currentOutline->Add(builder.GetOutline().GetChilds());
-    if (ownEntry && currentOutline->GetParent())
+    // The entries of a table's later parts go under the entry of its first,
+    // as in one document.
+    if (ownEntry && inTableParts)
+        partsEntry = true;
+    else if (ownEntry && currentOutline->GetParent())
         currentOutline = currentOutline->GetParent();
     // The views die with this call: the messages keep what stays true.
     for (const LayoutMsg& message : context.GetMessages()) {
@@ -1011,6 +1015,7 @@ void ReportPdfOut::BeginTableParts()
     partsDigitsChecked = false;
     partsDigitsUnlike = false;
     partsWritten = 0;
+    partsEntry = false;
     partsStart = 0;
     partsPages = 0;
 }
@@ -1019,6 +1024,9 @@ void ReportPdfOut::EndTableParts()
 {
     partColumns.clear();
     inTableParts = false;
+    if (partsEntry && currentOutline->GetParent())
+        currentOutline = currentOutline->GetParent();
+    partsEntry = false;
 }
 
 bool ReportPdfOut::MeasureDoc(const DocumentNode& document, const ICssStyleSheet* styleSheet)

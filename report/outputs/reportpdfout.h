@@ -181,6 +181,8 @@ private:
     bool partsDigitsChecked = false;
     bool partsDigitsUnlike = false;
     int partsWritten = 0;
+    // The first part made an outline entry of its own, open until the last.
+    bool partsEntry = false;
     int partsStart = 0;
     int partsPages = 0;
 };

@@ -20,9 +20,14 @@
 #include "tests/report/devices/pdftestsupport.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace exporttest;
 
@@ -82,6 +87,28 @@ struct Pdf
             if (moveOperator.match(line).hasMatch())
                 operators << line;
         return operators;
+    }
+
+    // The outline entries in their order, each as its depth, title and page.
+    QStringList outline() const
+    {
+        QStringList entries;
+        const QJsonDocument json = QJsonDocument::fromJson(PdfTest::run(QStringLiteral("qpdf"),
+            { QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), path })
+                                                               .toUtf8());
+        const std::function<void(const QJsonArray&, int)> walk
+            = [&](const QJsonArray& level, int depth) {
+                  for (const QJsonValue& entry : level) {
+                      const QJsonObject o = entry.toObject();
+                      entries << QStringLiteral("%1 %2 %3")
+                                     .arg(depth)
+                                     .arg(o.value(QStringLiteral("title")).toString())
+                                     .arg(o.value(QStringLiteral("destpageposfrom1")).toInt());
+                      walk(o.value(QStringLiteral("kids")).toArray(), depth + 1);
+                  }
+              };
+        walk(json.object().value(QStringLiteral("outlines")).toArray(), 0);
+        return entries;
     }
 
     // The font and size every text of every page is set in.
@@ -314,7 +341,8 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
             row.stileNr = StileRiga::StileNrCreate(140, false, false);
         rows->AddRiga(row, true);
     }
-    const Pdf parts(book.exportTable(book.transactions, ConvertTo_Parametri::Pdf));
+    const Pdf parts(book.exportTable(book.transactions, ConvertTo_Parametri::Pdf,
+        [](ConvertTo_Parametri& p) { p.bookmarks = true; }));
 
     // The same table laid out as one document, as the writer did before.
     const ColonnaList vista = book.transactions->GetVisteList().GetVista(0);
@@ -334,6 +362,8 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     QVERIFY(builder.CreaDocumento(&document, &styles, page, QtMarginsF()));
     styles.Parse(QStringLiteral("@page { margin-left: 20mm; }\n"));
     Report::ReportPdfOut out;
+    out.InsertBookmarks(true);
+    out.InsertTitleInBookmarks(true);
     const ImpostazioniBase* settings = ToolMgr::impostazioniBase;
     out.SetEmbedExternalFonts(settings ? settings->PdfEmbedExternalFonts : true);
     out.SetEnableExternalFonts(settings ? settings->PdfEnableExternalFonts : true);
@@ -349,8 +379,13 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     QCOMPARE(parts.pages(), whole.pages());
     const QString text = parts.text();
     QVERIFY(text.contains(QLatin1String("the longest description of the whole table by far")));
-    if (sectionEvery > 0)
+    if (sectionEvery > 0) {
         QVERIFY(text.count(QLatin1String("Section from 2000")) > 2);
+        // Each section's entry once, under the table's.
+        const QStringList entries = parts.outline();
+        QCOMPARE(entries.size(), 1 + (4500 + sectionEvery - 1) / sectionEvery);
+        QCOMPARE(entries, whole.outline());
+    }
     QCOMPARE(text, whole.text());
     const QStringList drawn = parts.drawing();
     QCOMPARE(drawn.isEmpty(), !grid);
