@@ -60,6 +60,11 @@ public:
     // node only deletes. A node that cannot be placed leaves the caption as
     // it was.
     void SetCaption(INode* node);
+    // The table goes on from one a document before laid out in part: its
+    // first view lays out its head and foot as the table's following views
+    // do, so that the pages are those of one document.
+    void SetContinuation(bool continues) { continuation = continues; }
+    bool IsContinuation() const { return continuation; }
 
 private:
     void createParts();
@@ -70,6 +75,7 @@ private:
     VirtualNode* body = nullptr;
     VirtualNode* footer = nullptr;
     QList<TableColumnNode*> columns;
+    bool continuation = false;
 };
 
 } // namespace Report

@@ -201,11 +201,10 @@ ConverterToPdf::TablePrint ConverterToPdf::tablePrint(KDTabDati& tabella, int vi
 }
 
 ConverterToPdf::Part ConverterToPdf::partOf(
-    const QPair<int, int>& righe, bool seguente, int numeroPrimaRiga, const std::vector<int>& sezioni)
+    int da, int a, bool seguente, const std::vector<int>& sezioni)
 {
-    const auto dopo = std::lower_bound(sezioni.cbegin(), sezioni.cend(), righe.first);
-    return { righe.first, righe.second, seguente, numeroPrimaRiga,
-        dopo == sezioni.cbegin() ? -1 : *(dopo - 1), &sezioni };
+    const auto dopo = std::lower_bound(sezioni.cbegin(), sezioni.cend(), da);
+    return { da, a, seguente, 1, dopo == sezioni.cbegin() ? -1 : *(dopo - 1), &sezioni };
 }
 
 bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step passo,
@@ -261,12 +260,11 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     if (!tabella)
         return true;
     const TablePrint t = tablePrint(*tabella, vista);
-    const QList<QPair<int, int>> parti = tableParts(t);
     const int prima = t.prima();
     const int ultima = t.ultima();
     const std::vector<int> sezioni = Report::ReportTabDati::RigheSezione(*tabella);
     std::unique_ptr<Report::CssStyleSheet> styles;
-    if (parti.size() <= 1 && (ultima - prima + 1 <= MinimumPartRows || !sezioni.empty()))
+    if (ultima - prima + 1 <= MinimumPartRows || (!sezioni.empty() && !startsPages(t)))
         return layOutPart(t, Part(), Step::Write, styles, nullptr);
 
     // The parts' columns take the widths of the whole table, as one
@@ -276,28 +274,23 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     // measured before: the widths come out the same.
     Report::ReportTabDati::MeasuredCells measured;
     bool riuscito = true;
-    if (parti.size() > 1) {
-        for (const Step passo : { Step::Measure, Step::Write })
-            for (int p = 0; riuscito && p < parti.size(); ++p)
-                riuscito = layOutPart(
-                    t, partOf(parti.at(p), p > 0, 1, sezioni), passo, styles, nullptr, &measured);
-    } else {
-        // Without forced breaks a part ends where a page does: its last page
-        // waits, laid out again by the next part from the row after the
-        // last one written, so the pages are those of one document. A part
-        // that fills one page only is written whole.
-        for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
-            riuscito = layOutPart(t,
-                { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1, &sezioni },
-                Step::Measure, styles, nullptr, &measured);
-        int ultimaScritta = -1;
-        for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
-            const Part parte { da, std::min(da + MinimumPartRows - 1, ultima), da > prima, 1, -1,
-                &sezioni };
-            if (parte.a == ultima) {
-                riuscito = layOutPart(t, parte, Step::Write, styles, nullptr);
-                break;
-            }
+    for (int da = prima; riuscito && da <= ultima; da += MinimumPartRows)
+        riuscito = layOutPart(t,
+            partOf(da, std::min(da + MinimumPartRows - 1, ultima), da > prima, sezioni),
+            Step::Measure, styles, nullptr, &measured);
+    // A part ends at a row that starts a page anyway (an account card) or
+    // where a page does, inside a long card too: its last page waits, laid
+    // out again by the next part from the row after the last one written,
+    // so the pages are those of one document. A part that fills one page
+    // only is written whole.
+    int ultimaScritta = -1;
+    for (int da = prima; riuscito && da <= ultima; da = ultimaScritta + 1) {
+        bool intera = true;
+        const Part parte = partOf(da, partEnd(t, da, sezioni, intera), da > prima, sezioni);
+        if (intera) {
+            riuscito = layOutPart(t, parte, Step::Write, styles, nullptr);
+            ultimaScritta = parte.a;
+        } else {
             riuscito = layOutPart(t, parte, Step::WriteButLastPage, styles, &ultimaScritta);
         }
     }
@@ -305,28 +298,45 @@ bool ConverterToPdf::Add_Tabella(QTextStream&, KDTabDati* tabella, int vista)
     return riuscito;
 }
 
-QList<QPair<int, int>> ConverterToPdf::tableParts(const TablePrint& t) const
+bool ConverterToPdf::startsPages(const TablePrint& t)
 {
-    KDTabDati& tabella = t.tabella;
-    const DefStruTabStampa& stampa = t.stampa;
-    // Rows that start a page anyway (each account card) end a part; parts
-    // of fewer rows than MinimumPartRows are joined, the break staying
-    // inside.
+    const RigaList* righe
+        = t.stampa.pageBreak ? t.tabella.GetRigheMap(KDTabDati::ListaBase) : nullptr;
+    const int fine = righe ? std::min(t.ultima(), righe->count() - 1) : -1;
+    for (int r = t.prima() + MinimumPartRows; r <= fine; ++r)
+        if (righe->at(r)->nuovaPagina)
+            return true;
+    return false;
+}
+
+int ConverterToPdf::partEnd(
+    const TablePrint& t, int da, const std::vector<int>& sezioni, bool& intera)
+{
     const int ultima = t.ultima();
-    const int prima = t.prima();
-    QList<QPair<int, int>> parti;
-    if (!stampa.pageBreak || ultima - prima + 1 <= MinimumPartRows)
-        return parti;
-    const RigaList* righe = tabella.GetRigheMap(KDTabDati::ListaBase);
-    int inizio = prima;
-    for (int r = prima + 1; righe && r <= ultima && r < righe->count(); ++r) {
-        if (r - inizio >= MinimumPartRows && righe->at(r)->nuovaPagina) {
-            parti.append({ inizio, r - 1 });
-            inizio = r;
-        }
+    const int a = std::min(da + MinimumPartRows - 1, ultima);
+    intera = true;
+    if (a == ultima)
+        return a;
+    const RigaList* righe
+        = t.stampa.pageBreak ? t.tabella.GetRigheMap(KDTabDati::ListaBase) : nullptr;
+    const auto nuovaPagina
+        = [righe](int r) { return righe && r < righe->count() && righe->at(r)->nuovaPagina; };
+    // Up to the last row in reach that starts a page (an account card).
+    for (int r = a + 1; r > da; --r)
+        if (nuovaPagina(r))
+            return r - 1;
+    // Inside a long card the part ends where a page does. The outline
+    // entry of a section starting in the part would come again with the
+    // page laid out again: such a part goes on to a row that starts a page.
+    const auto sezione = std::upper_bound(sezioni.cbegin(), sezioni.cend(), da);
+    if (sezione == sezioni.cend() || *sezione > a) {
+        intera = false;
+        return a;
     }
-    parti.append({ inizio, ultima });
-    return parti;
+    for (int r = a + 2; r <= ultima; ++r)
+        if (nuovaPagina(r))
+            return r - 1;
+    return ultima;
 }
 
 bool ConverterToPdf::Add_Doc(Report::DocumentNode& document, Report::CssStyleSheet& styles)

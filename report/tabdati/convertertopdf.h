@@ -3,8 +3,6 @@
 #include "base/export/convertertobase.h"
 #include "report/tabdati/reporttabdati.h"
 
-#include <QList>
-#include <QPair>
 #include <QSizeF>
 
 #include <memory>
@@ -72,9 +70,8 @@ private:
 
     QSizeF pageSize(bool landscape) const;
     TablePrint tablePrint(KDTabDati& tabella, int vista) const;
-    // The part of those rows, `sezioni` the table's section-header rows.
-    static Part partOf(const QPair<int, int>& righe, bool seguente, int numeroPrimaRiga,
-        const std::vector<int>& sezioni);
+    // The part of rows `da` to `a`, `sezioni` the table's section-header rows.
+    static Part partOf(int da, int a, bool seguente, const std::vector<int>& sezioni);
     // With WriteButLastPage, `ultimaScritta` gets the last row written.
     // `styles` is the sheet of the parts of one filling of the table: the
     // first part makes it, the others take it as it is. A measure with
@@ -82,9 +79,13 @@ private:
     bool layOutPart(const TablePrint& t, const Part& parte, Step passo,
         std::unique_ptr<Report::CssStyleSheet>& styles, int* ultimaScritta,
         Report::ReportTabDati::MeasuredCells* measured = nullptr);
-    // The row ranges laid out as documents of their own: none for a table
-    // short enough or without rows that start a new page.
-    QList<QPair<int, int>> tableParts(const TablePrint& t) const;
+    // Whether rows past the first part's start a page, so that a table with
+    // sections is laid out part by part.
+    static bool startsPages(const TablePrint& t);
+    // The last row of the part that starts at `da`, `intera` when the row
+    // after it starts a page or none follows, so that its last page is
+    // written with it.
+    static int partEnd(const TablePrint& t, int da, const std::vector<int>& sezioni, bool& intera);
     bool layOut(const Report::DocumentNode& document, const Report::CssStyleSheet& styles,
         const QSizeF& page);
 };

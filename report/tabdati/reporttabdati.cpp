@@ -265,6 +265,8 @@ bool ReportTabDati::StampaTabella(INode* parent, bool onlySelection)
             // caption shows again, as on every page, but is no new entry.
             const bool continued
                 = parteSeguente && firstTable && !(newSection && sectionRow >= first);
+            // Inside a section the table goes on from the part before.
+            current->SetContinuation(continued && sectionRow >= 0);
             if (parametri.stIntTestoTab) {
                 auto* caption = new SectionNode(CLASS_TABLE_CAPTION());
                 if (!testoTabella.isEmpty())

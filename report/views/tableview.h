@@ -116,6 +116,9 @@ private:
 
     bool childsCreated = false;
     bool firstPart = false;
+    // The first part of a table going on from a document before, laid out
+    // as a following part (TableNode::IsContinuation).
+    bool continuation = false;
     bool columnsChanged = false;
     double borderWidth = 0;
     CssViewBorderGrid borderGrid;

@@ -77,7 +77,7 @@ void TableView::layoutCaption(
 {
     if (!captionView || !captionView->IsVisible())
         return;
-    if (!firstPart)
+    if (!firstPart || continuation)
         markFollowing(captionView);
     if (IView* rest = captionView->Layout(device, context, size, state, flags)) {
         context.AddMessage(LayoutMsg(LayoutMsg::TableCellExceedsSize, QString(), captionView,
@@ -131,6 +131,20 @@ IView* TableView::Layout(
         context.SetIncrementMaxWithPos(false);
         if (flags & LAYOUT_COLUMNS_ONLY)
             return nullptr;
+        const auto* table = dynamic_cast<const TableNode*>(&node);
+        continuation = table && table->IsContinuation();
+        // The head and foot rows measured with the columns keep the widths
+        // the measure gave their cells; a following part makes its own.
+        for (BlockView* section : { headView, footView }) {
+            if (!continuation || !section)
+                continue;
+            QList<IView*>& rows = section->GetChilds();
+            for (IView* row : rows) {
+                context.RemoveMessagesOfTree(row);
+                delete row;
+            }
+            rows.clear();
+        }
     } else if (firstPart) {
         CalculateColumnWidth(size, columnsChanged);
     }
@@ -165,7 +179,7 @@ IView* TableView::Layout(
     for (BlockView* section : { headView, footView }) {
         if (!section || !section->IsVisible())
             continue;
-        if (!firstPart)
+        if (!firstPart || continuation)
             markFollowing(section);
         for (IView* row : section->GetChilds()) {
             if (!row->IsVisible())

@@ -285,20 +285,25 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument_data()
 {
     QTest::addColumn<int>("breakEvery");
     QTest::addColumn<int>("sectionEvery");
+    QTest::addColumn<bool>("sectionBreaks");
     QTest::addColumn<bool>("grid");
     QTest::addColumn<bool>("largeLate");
-    // Runs of 90 rows, each starting a page, as the account cards do.
-    QTest::newRow("page breaks") << 90 << 0 << false << false;
+    // Runs of 90 rows, each starting a page.
+    QTest::newRow("page breaks") << 90 << 0 << false << false << false;
     // A part that begins inside a section shows that section's caption.
-    QTest::newRow("page breaks inside sections") << 90 << 1000 << false << false;
+    QTest::newRow("page breaks inside sections") << 90 << 1000 << false << false << false;
+    // Sections that start a page, as the account cards do, one longer than
+    // a part: a part ends inside it where a page does, and one ends before
+    // the next section.
+    QTest::newRow("long sections") << 0 << 2300 << true << false << false;
     // Parts end where a page does, anywhere in the table.
-    QTest::newRow("no page breaks") << 0 << 0 << false << false;
+    QTest::newRow("no page breaks") << 0 << 0 << false << false << false;
     // Every page of every part draws its grid.
-    QTest::newRow("grid") << 90 << 0 << true << false;
+    QTest::newRow("grid") << 90 << 0 << false << true << false;
     // A row of a late part in a larger style than any before widens the
     // columns of its amount and date, which read like the other rows'.
-    QTest::newRow("larger style late") << 90 << 0 << false << true;
-    QTest::newRow("larger style late, no page breaks") << 0 << 0 << false << true;
+    QTest::newRow("larger style late") << 90 << 0 << false << false << true;
+    QTest::newRow("larger style late, no page breaks") << 0 << 0 << false << false << true;
 }
 
 void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
@@ -307,6 +312,7 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     // every part takes the widths of the whole table.
     QFETCH(int, breakEvery);
     QFETCH(int, sectionEvery);
+    QFETCH(bool, sectionBreaks);
     QFETCH(bool, grid);
     QFETCH(bool, largeLate);
     Book book;
@@ -326,6 +332,7 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
             TipoRiga header;
             header.CampoDatiSet(3, QStringLiteral("SECTION_HEADER"));
             header.CampoDatiSet(903, QStringLiteral("Section from %1").arg(i));
+            header.nuovaPagina = sectionBreaks;
             rows->AddRiga(header, true);
         }
         TipoRiga row;
@@ -380,7 +387,9 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     const QString text = parts.text();
     QVERIFY(text.contains(QLatin1String("the longest description of the whole table by far")));
     if (sectionEvery > 0) {
-        QVERIFY(text.count(QLatin1String("Section from 2000")) > 2);
+        // The section in force where the first part ends shows its caption again.
+        const int inside = 2000 / sectionEvery * sectionEvery;
+        QVERIFY(text.count(QStringLiteral("Section from %1").arg(inside)) > 2);
         // Each section's entry once, under the table's.
         const QStringList entries = parts.outline();
         QCOMPARE(entries.size(), 1 + (4500 + sectionEvery - 1) / sectionEvery);
@@ -395,6 +404,10 @@ void ConverterToPdfLongTableTest::longTablePrintsAsOneDocument()
     const QStringList placed = parts.positions().mid(0, 3000);
     QCOMPARE(placed.size(), 3000);
     QCOMPARE(placed, whole.positions().mid(0, 3000));
+    // A part going on inside a section lays out the heading of the page it
+    // starts as the one document does, its cells' boxes too.
+    if (sectionEvery > 0)
+        QCOMPARE(parts.positions(), whole.positions());
 }
 
 KIVARA_REGISTER_TEST(ConverterToPdfTest)
