@@ -30,15 +30,21 @@ QString withoutBracketsOrMinus(QString testo)
     return testo;
 }
 
-// Whether the text, without its leading minus signs, is `atteso`.
+// Whether the text, without its leading minus signs, is `atteso`. A row
+// not recalculated since may still hold the rate of a code held as "+8"
+// ("+8", or "-+8" as it was once written), where the code's rate is now 8.
 bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
 {
     int meno = 0;
     while (meno < testo.size() && testo.at(meno) == QLatin1Char('-'))
         ++meno;
     // Compared in place: every VAT row of a recalculation asks.
-    return testo.size() - meno == atteso.size()
-        && std::equal(atteso.cbegin(), atteso.cend(), testo.cbegin() + meno);
+    const auto uguale = [&](int da) {
+        return testo.size() - da == atteso.size()
+            && std::equal(atteso.cbegin(), atteso.cend(), testo.cbegin() + da);
+    };
+    return uguale(meno)
+        || (meno < testo.size() && testo.at(meno) == QLatin1Char('+') && uguale(meno + 1));
 }
 
 } // namespace

@@ -149,6 +149,8 @@ private slots:
     void vatRowParsesClean();
     void vatCodeForms();
     void vatValuesComparedWithCode();
+    void rateOfACodeHeldWithAPlus_data();
+    void rateOfACodeHeldWithAPlus();
     void vatFieldsReadAcrossTheirRange_data();
     void vatFieldsReadAcrossTheirRange();
     void vatAmountWithoutAccountIsError();
@@ -229,6 +231,44 @@ void TipoMovBaseTest::vatValuesComparedWithCode()
     libro.motore->datiBaseConta.ContoIva = QStringLiteral("2001");
     libro.motore->tabIvaCod->GetRigheMap(1)->CampoDatiSet(0, 1017, QString());
     QVERIFY(!libro.parse(r).errDatiIvaDiversiDaRigaCodice);
+}
+
+// A code whose rate a file holds as "+8" is the code of rate 8: a row
+// recalculated since holds "8" or "-8", one read from a file or written
+// before may still hold "+8" or "-+8"; none differs from the code.
+void TipoMovBaseTest::rateOfACodeHeldWithAPlus_data()
+{
+    QTest::addColumn<QString>("dovuta");
+    QTest::addColumn<QString>("nellaRiga");
+    QTest::addColumn<bool>("diversi");
+    QTest::newRow("as recalculated") << "" << "" << false;
+    QTest::newRow("as recalculated, due") << "1" << "" << false;
+    for (const char* dovuta : { "", "1" }) {
+        const QByteArray tipo = *dovuta ? " (due)" : "";
+        for (const char* perc : { "+8", "-+8", "8", "-8" })
+            QTest::newRow(QByteArray(perc + tipo).constData()) << dovuta << perc << false;
+        QTest::newRow(QByteArray("another rate" + tipo).constData()) << dovuta << "+9" << true;
+        QTest::newRow(QByteArray("two pluses" + tipo).constData()) << dovuta << "++8" << true;
+    }
+}
+
+void TipoMovBaseTest::rateOfACodeHeldWithAPlus()
+{
+    QFETCH(QString, dovuta);
+    QFETCH(QString, nellaRiga);
+    QFETCH(bool, diversi);
+    Libro libro;
+    QVERIFY(libro.valido());
+    LibroContabile::aggiungi(libro.motore->tabIvaCod,
+        { { 1011, QStringLiteral("P8") }, { 1015, dovuta }, { 1016, QStringLiteral("+8") },
+            { 1017, QStringLiteral("2001") } });
+    TipoRiga r = libro.conIva(riga({ { 1111, "P8" } }), QStringLiteral("108.00"));
+    QCOMPARE(r.CampoDatiGetString(1112), dovuta.isEmpty() ? QStringLiteral("8") : "-8");
+    if (!nellaRiga.isEmpty())
+        r.CampoDatiSet(1112, nellaRiga);
+    const TipoMovBase m = libro.parse(r);
+    QCOMPARE(m.errDatiIvaDiversiDaRigaCodice, diversi);
+    QCOMPARE(m.tipoErrore, diversi ? 2 : 0);
 }
 
 // The fill finds the VAT fields among the row's others: the first and last
