@@ -334,11 +334,14 @@ void ScreenCapture::saveLocally(
     const QString scelto
         = QFileDialog::getSaveFileName(mainWindow(), AppText(AppText::CAPTION_SALVA_FILE, -1),
             proposto, AppCommonFileTypes(AppCommonFileTypes::Png).FileFilterString());
-    if (scelto.isEmpty() || !ExportTarget::Accepts(scelto, nullptr))
+    if (scelto.isEmpty())
+        return;
+    // The folder chosen is remembered even when nothing could be written.
+    param.directoryWriteImage = QFileInfo(scelto).absolutePath();
+    if (!ExportTarget::Accepts(scelto, nullptr))
         return;
     if (!picture.save(scelto, format.toLatin1().constData()) && ToolMgr::msgMgr) {
         ToolMgr::msgMgr->SetMsgDisplay(true);
         ToolMgr::msgMgr->Aggiungi(proposto, tr("Error saving image"), nullptr);
     }
-    param.directoryWriteImage = QFileInfo(scelto).absolutePath();
 }

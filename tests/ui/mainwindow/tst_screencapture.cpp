@@ -373,6 +373,8 @@ void ScreenCaptureTest::aPictureOverAnOpenBookWritesNothing()
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().testo, QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)));
     QCOMPARE(messages.first().valore, book);
+    // The folder chosen is proposed next time all the same.
+    QCOMPARE(storedImageFolder(), QFileInfo(dir.path()).absoluteFilePath());
 }
 
 void ScreenCaptureTest::fileNameFollowsNameAndLanguage()
