@@ -90,7 +90,8 @@ struct DeviceFixture
     {
         device.Finalize();
         const QByteArray bytes = document.Save();
-        return QString::fromLatin1(bytes);
+        // Whole, past the NUL bytes of embedded fonts and images.
+        return QString::fromLatin1(bytes.constData(), bytes.size());
     }
 
     PdfTest::Document document;
