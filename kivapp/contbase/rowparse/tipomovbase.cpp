@@ -30,10 +30,10 @@ QString withoutBracketsOrMinus(QString testo)
     return testo;
 }
 
-// Whether the text, without its leading minus signs, is `atteso`. A row
-// not recalculated since may still hold the rate of a code held as "+8"
-// ("+8", or "-+8" as it was once written), where the code's rate is now 8.
-bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
+// Whether the text, without its leading minus signs, is `atteso`. Where the
+// code holds its rate with a plus, a row not recalculated since may still
+// hold it so ("+8", or "-+8" as it was once written) for the code's 8.
+bool ugualeSenzaMeno(const QString& testo, const QString& atteso, bool conPiu)
 {
     int meno = 0;
     while (meno < testo.size() && testo.at(meno) == QLatin1Char('-'))
@@ -44,7 +44,8 @@ bool ugualeSenzaMeno(const QString& testo, const QString& atteso)
             && std::equal(atteso.cbegin(), atteso.cend(), testo.cbegin() + da);
     };
     return uguale(meno)
-        || (meno < testo.size() && testo.at(meno) == QLatin1Char('+') && uguale(meno + 1));
+        || (conPiu && meno < testo.size() && testo.at(meno) == QLatin1Char('+')
+            && uguale(meno + 1));
 }
 
 } // namespace
@@ -131,7 +132,8 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, Co
                     errCodIvaDisabilitato = true;
                 if (codice->senzaAvviso)
                     codIvaSenzaAvviso = true;
-                bool diversi = !ugualeSenzaMeno(campi.text<1112>(), codice->percIva);
+                bool diversi
+                    = !ugualeSenzaMeno(campi.text<1112>(), codice->percIva, codice->percConPiu);
                 if (!scritto) {
                     const QString& contoRiga = campi.text<1114>();
                     diversi = diversi || campi.text<1130>() != codice->ivaDovuta

@@ -330,7 +330,9 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
     v.disabilitato = CStringNumero::ConvToi(campo(1027)) == 2;
     v.senzaAvviso = !campo(1020).isEmpty();
     const DatiBaseConta& datiBase = contBase.datiBaseConta;
-    v.percIva = senzaPiu(campo(1016));
+    const QString perc = campo(1016);
+    v.percIva = senzaPiu(perc);
+    v.percConPiu = v.percIva.size() != perc.size();
     v.percIvaAlLordo = campo(1019);
     v.contoIva = campo(1017);
     if (v.contoIva.isEmpty())

@@ -81,6 +81,9 @@ public:
         QString percIvaPerCalcolo;
         // The rate's text as a negative VAT shows it.
         QString percIvaNegativa;
+        // The table holds the rate with a plus ("+8"), which rows written
+        // before may still hold.
+        bool percConPiu = false;
         Aliquota aliquota;
         int nrRiga = -1;
         bool inverti = false;

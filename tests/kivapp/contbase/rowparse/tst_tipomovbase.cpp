@@ -236,34 +236,46 @@ void TipoMovBaseTest::vatValuesComparedWithCode()
 // A code whose rate a file holds as "+8" is the code of rate 8: a row
 // recalculated since holds "8" or "-8", one read from a file or written
 // before may still hold "+8" or "-+8"; none differs from the code.
+// A code whose own rate holds no plus still differs from a row holding one.
 void TipoMovBaseTest::rateOfACodeHeldWithAPlus_data()
 {
+    QTest::addColumn<QString>("codice");
     QTest::addColumn<QString>("dovuta");
     QTest::addColumn<QString>("nellaRiga");
     QTest::addColumn<bool>("diversi");
-    QTest::newRow("as recalculated") << "" << "" << false;
-    QTest::newRow("as recalculated, due") << "1" << "" << false;
+    QTest::newRow("as recalculated") << "+8" << "" << "" << false;
+    QTest::newRow("as recalculated, due") << "+8" << "1" << "" << false;
     for (const char* dovuta : { "", "1" }) {
         const QByteArray tipo = *dovuta ? " (due)" : "";
         for (const char* perc : { "+8", "-+8", "8", "-8" })
-            QTest::newRow(QByteArray(perc + tipo).constData()) << dovuta << perc << false;
-        QTest::newRow(QByteArray("another rate" + tipo).constData()) << dovuta << "+9" << true;
-        QTest::newRow(QByteArray("two pluses" + tipo).constData()) << dovuta << "++8" << true;
+            QTest::newRow(QByteArray(perc + tipo).constData()) << "+8" << dovuta << perc << false;
+        QTest::newRow(QByteArray("another rate" + tipo).constData())
+            << "+8" << dovuta << "+9" << true;
+        QTest::newRow(QByteArray("two pluses" + tipo).constData())
+            << "+8" << dovuta << "++8" << true;
+        QTest::newRow(QByteArray("a code of no plus" + tipo).constData())
+            << "8" << dovuta << "+8" << true;
+        QTest::newRow(QByteArray("a code of no plus, -+8" + tipo).constData())
+            << "8" << dovuta << "-+8" << true;
     }
+    QTest::newRow("a rate of no number") << "abc" << "" << "+abc" << true;
+    QTest::newRow("a rate of no number with a plus") << "+abc" << "" << "++abc" << true;
 }
 
 void TipoMovBaseTest::rateOfACodeHeldWithAPlus()
 {
+    QFETCH(QString, codice);
     QFETCH(QString, dovuta);
     QFETCH(QString, nellaRiga);
     QFETCH(bool, diversi);
     Libro libro;
     QVERIFY(libro.valido());
     LibroContabile::aggiungi(libro.motore->tabIvaCod,
-        { { 1011, QStringLiteral("P8") }, { 1015, dovuta }, { 1016, QStringLiteral("+8") },
+        { { 1011, QStringLiteral("P8") }, { 1015, dovuta }, { 1016, codice },
             { 1017, QStringLiteral("2001") } });
     TipoRiga r = libro.conIva(riga({ { 1111, "P8" } }), QStringLiteral("108.00"));
-    QCOMPARE(r.CampoDatiGetString(1112), dovuta.isEmpty() ? QStringLiteral("8") : "-8");
+    if (codice.endsWith(QLatin1Char('8')))
+        QCOMPARE(r.CampoDatiGetString(1112), dovuta.isEmpty() ? QStringLiteral("8") : "-8");
     if (!nellaRiga.isEmpty())
         r.CampoDatiSet(1112, nellaRiga);
     const TipoMovBase m = libro.parse(r);
