@@ -204,7 +204,7 @@ ConverterToPdf::Part ConverterToPdf::partOf(
     int da, int a, bool seguente, const std::vector<int>& sezioni)
 {
     const auto dopo = std::lower_bound(sezioni.cbegin(), sezioni.cend(), da);
-    return { da, a, seguente, 1, dopo == sezioni.cbegin() ? -1 : *(dopo - 1), &sezioni };
+    return { da, a, seguente, dopo == sezioni.cbegin() ? -1 : *(dopo - 1), &sezioni };
 }
 
 bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step passo,
@@ -219,7 +219,6 @@ bool ConverterToPdf::layOutPart(const TablePrint& t, const Part& parte, Step pas
         param.csIntestazione2, cartella ? cartella->LangCurrent() : nullptr);
     builder.SetParametri(t.stampa);
     builder.SetSoloSelezione(param.selectionOnly);
-    builder.SetNumeroPrimaRiga(parte.numeroPrimaRiga);
     if (parte.a >= parte.da)
         builder.SetParte(parte.da, parte.a, parte.seguente, parte.sezione);
     builder.SetRigheSezione(parte.sezioni);

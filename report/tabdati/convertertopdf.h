@@ -58,7 +58,6 @@ private:
         int da = 0;
         int a = -1;
         bool seguente = false;
-        int numeroPrimaRiga = 1;
         int sezione = -1;
         const std::vector<int>* sezioni = nullptr;
     };

@@ -387,7 +387,7 @@ void ReportTabDati::StampaRiga(TableNode* tabella, const TipoRiga& row, int rowI
         }
         cells.append(std::move(cell));
     }
-    const QString number = QString::number(qint64(rowIndex) + numeroPrimaRiga);
+    const QString number = QString::number(qint64(rowIndex) + 1);
     if (measuredCells) {
         const quint64 rowClasses = (quint64(quint32(styleMark)) << 4) | (row.IsRigaVuota() ? 1 : 0)
             | (row.nuovaPagina ? 2 : 0) | (content ? 4 : 0) | (noColumns ? 8 : 0);

@@ -102,9 +102,6 @@ public:
     // caller: a table laid out part by part is not searched for them again
     // for each part.
     void SetRigheSezione(const std::vector<int>* rows) { righeSezione = rows; }
-    // The number printed for the table's first row, 1 unless the table is a
-    // piece of a longer one that numbers on.
-    void SetNumeroPrimaRiga(int numero) { numeroPrimaRiga = numero; }
 
     // The cells the column measure of a table laid out part by part has
     // met. Column widths come from each cell's style and text alone, so a
@@ -235,7 +232,6 @@ private:
     bool parteSeguente = false;
     int parteSezione = -1;
     const std::vector<int>* righeSezione = nullptr;
-    int numeroPrimaRiga = 1;
     std::vector<PrintedColumn> colonneStampate;
     bool colonneStampateValide = false;
     // Of a part only: a whole table needs no way back to its rows. In the
