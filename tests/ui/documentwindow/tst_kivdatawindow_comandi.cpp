@@ -63,6 +63,26 @@ void storeExportFavourite(
     preferiti.Salva(false);
 }
 
+// The next `modals` windows: the export dialog gets `name` typed and is
+// accepted, any other box is confirmed (and counted in `boxes`).
+void answerExportDialog(
+    QObject* context, int modals, const QString& name, std::shared_ptr<int> boxes = nullptr)
+{
+    answerEachModal(context, modals, [name, boxes](QWidget* modal, int) {
+        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
+        auto* nome
+            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
+        if (!nome) {
+            if (boxes)
+                *boxes += qobject_cast<QMessageBox*>(modal) != nullptr;
+            confirmModal(modal);
+            return;
+        }
+        nome->setText(name);
+        dialogo->accept();
+    });
+}
+
 // How the book to save came to be.
 enum class Origin { NewBook, OpenedUnnamed, ExampleCopy };
 
@@ -193,17 +213,7 @@ void KivDataWindowComandiTest::theExportDialogWritesTheChosenFile()
     WindowFixture f;
     KivCartella* documento = openBook(f);
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
-    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
-        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
-        auto* nome
-            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
-        if (!nome) {
-            confirmModal(modal);
-            return;
-        }
-        nome->setText(QStringLiteral("chosen.jcsv"));
-        dialogo->accept();
-    });
+    answerExportDialog(f.area.get(), 1, QStringLiteral("chosen.jcsv"));
     QVERIFY(window->PreferitiVisualizza(QStringLiteral("ArchiviaJCsv"),
         QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
         KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
@@ -294,18 +304,7 @@ void KivDataWindowComandiTest::anExportOverAnOpenBookIsRefusedBeforeAsking()
     // and answered yes, as a user replacing the file would.
     auto boxes = std::make_shared<int>(0);
     auto answers = std::make_unique<QObject>();
-    answerEachModal(answers.get(), 3, [typed, boxes](QWidget* modal, int) {
-        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
-        auto* nome
-            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
-        if (!nome) {
-            *boxes += qobject_cast<QMessageBox*>(modal) != nullptr;
-            confirmModal(modal);
-            return;
-        }
-        nome->setText(typed);
-        dialogo->accept();
-    });
+    answerExportDialog(answers.get(), 3, typed, boxes);
     QVERIFY(!window->PreferitiVisualizza(QStringLiteral("ArchiviaHtml"),
         QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
         KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
@@ -321,17 +320,7 @@ void KivDataWindowComandiTest::anExportOverAnOpenBookIsRefusedBeforeAsking()
     QCOMPARE(filesIn(f.docs), (QStringList { "book.ac2", "other.ac2" }));
 
     // Another name is written as before.
-    answerEachModal(f.area.get(), 1, [](QWidget* modal, int) {
-        auto* dialogo = qobject_cast<DlgConvertToBase*>(modal);
-        auto* nome
-            = dialogo ? dialogo->findChild<QLineEdit*>(QStringLiteral("csFileName")) : nullptr;
-        if (!nome) {
-            confirmModal(modal);
-            return;
-        }
-        nome->setText(QStringLiteral("book.html"));
-        dialogo->accept();
-    });
+    answerExportDialog(f.area.get(), 1, QStringLiteral("book.html"));
     QVERIFY(window->PreferitiVisualizza(QStringLiteral("ArchiviaHtml"),
         QLatin1String(IPreferiti::ID_PREFERITO_DEFAULT),
         KivDataWindow::VisualizzaConDialogo | KivDataWindow::VisualizzaDaPreferito));
