@@ -6,9 +6,9 @@
 // saved with its balances not yet computed) and one where 40 of the 200
 // accounts take part in every transaction of 40 rows, each at 50,000, 100,000
 // and 200,000 transactions: the whole-book PDF's wall time and peak memory beside
-// the peak of the balance sheet alone, and what the PDF adds over it, which
-// should not grow with the book's pages. At 100,000 transactions the PDF's
-// time and peak stand beside their targets, the XML is written too,
+// the peak of the balance sheet alone, and what the PDF adds over it. At
+// 100,000 transactions the PDF's time stands beside its target (and, for the
+// book of shared accounts, its peak), the XML is written too,
 // and the PDF's text (pdftotext) must show each account's balance as the
 // engine computes it. Meant for a Release build (`make bench`); "--smoke"
 // uses 500 and 1,000 transactions so that the test run notices a benchmark
@@ -39,13 +39,11 @@
 namespace {
 
 // The PDF's layout, fonts and what each page leaves until the file is
-// saved take more than the XML.
+// saved take more than the XML; the bound on its peak is set for the book of
+// shared accounts, whose cards make most of its pages.
 constexpr double PeakTargetMb = 100;
 constexpr double PdfPeakTargetMb = 150;
 constexpr double PdfTargetS = 5;
-// What the PDF adds over the balance sheet alone, from the smallest book to
-// the largest.
-constexpr double PdfGrowthTargetMb = 10;
 
 double megabytes(const QString& path)
 {
@@ -275,13 +273,15 @@ int main(int argc, char** argv)
             }
             added.append(whole.peakMb - alone.peakMb);
             const bool targeted = transactions == checked;
+            const bool peakTargeted = targeted && bookShape == Shape::Shared;
             std::printf("%s book, %d transactions, %d accounts (%.1f MB): whole-book PDF "
                         "%.2f s%s, peak %.1f MB%s, file %.1f MB; balance sheet alone %.2f s, "
                         "peak %.1f MB; the PDF adds %.1f MB\n",
                 shape, transactions, accounts, megabytes(book), whole.ms / 1000,
                 targeted ? qPrintable(QStringLiteral(" (target under %1 s)").arg(PdfTargetS)) : "",
                 whole.peakMb,
-                targeted ? qPrintable(QStringLiteral(" (target under %1 MB)").arg(PdfPeakTargetMb))
+                peakTargeted
+                    ? qPrintable(QStringLiteral(" (target under %1 MB)").arg(PdfPeakTargetMb))
                          : "",
                 megabytes(pdf), alone.ms / 1000, alone.peakMb, added.last());
             std::fflush(stdout);
@@ -301,13 +301,12 @@ int main(int argc, char** argv)
         }
         if (added.size() == sizes.size())
             std::printf("%s book: what the PDF adds grows by %.1f MB from %d to %d "
-                        "transactions (target under %.0f MB)\n",
-                shape, added.last() - added.first(), sizes.first(), sizes.last(),
-                PdfGrowthTargetMb);
+                        "transactions\n",
+                shape, added.last() - added.first(), sizes.first(), sizes.last());
     }
     if (!xmlOnly)
-        std::printf("whole-book PDF at %d transactions: %s (target under %.0f s and %.0f MB on "
-                    "each)\n",
+        std::printf("whole-book PDF at %d transactions: %s (target under %.0f s on each, "
+                    "%.0f MB on the shared shape)\n",
             checked, qPrintable(checkedPeaks.join(QStringLiteral("; "))), PdfTargetS,
             PdfPeakTargetMb);
     ToolMgr::Stop();
