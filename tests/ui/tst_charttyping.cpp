@@ -97,8 +97,14 @@ private:
         QWidget* target = QApplication::activeModalWidget();
         if (target && target->focusWidget())
             target = target->focusWidget();
-        if (!target)
+        if (!target) {
             target = QApplication::focusWidget();
+            // Once a box closes, its window gets the focus back from the
+            // display a moment later; until then the widget that had it keeps
+            // the name, while a cell's new editor waits for the window.
+            if (target && !target->isActiveWindow())
+                target = nullptr;
+        }
         if (!target) {
             // No window has the focus while one hands it to another: the key
             // waits, as a person waits to see where the typing goes.
