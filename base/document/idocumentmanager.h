@@ -1,6 +1,7 @@
 #pragma once
 
 class KivCartella;
+class QString;
 class OpzioniCreaCartella;
 
 // The manager of the open documents as a document reaches it. The manager
@@ -16,6 +17,9 @@ public:
         = 0;
     virtual int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti) = 0;
     virtual bool isCartellaValid(const KivCartella* document) const = 0;
+    // The open document whose book the file is (its own file, or the one a
+    // copy without a name was read from); null when none. No reference added.
+    virtual KivCartella* CartellaDelFile(const QString& nomeFile) const = 0;
 
     // The program's manager; null while none is set.
     static IDocumentManager* ProgramManager();

@@ -1,6 +1,7 @@
 #include "base/document/kivcartella.h"
 
 #include "base/document/gruppiapplicazioni.h"
+#include "base/document/idocumentmanager.h"
 #include "base/document/idocumentstorage.h"
 #include "base/files/tipolockfile.h"
 #include "base/services/appmsg.h"
@@ -86,6 +87,16 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     std::unique_lock<QMutex> salvataggio(lockSalvataggio, std::try_to_lock);
     if (!salvataggio.owns_lock())
         return false;
+    // Another open book is never written over: it would be replaced while
+    // it stays open, and a later save of it would undo this one. That is
+    // also the file a copy from the temporary folder was read from.
+    const IDocumentManager* manager = IDocumentManager::ProgramManager();
+    const KivCartella* aperta = manager ? manager->CartellaDelFile(nomeFile) : nullptr;
+    if (aperta && aperta != this) {
+        if (mostraMessaggi)
+            showError(AppMsg::ERR_APPGIACARICATA, nomeFile);
+        return false;
+    }
     WaitToolAccess progresso(AppMsg(AppMsg::SALVAFILE, -1).addArg(nomeFile), 1);
 
     SalvaInFile_PreparaDati();

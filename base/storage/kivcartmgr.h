@@ -51,7 +51,7 @@ public:
     // first pass above: its own file, or the file a copy opened without a
     // name (from the temporary folder) was read from, where a batch save
     // writes it back. No reference added.
-    KivCartella* CartellaDelFile(const QString& nomeFile) const;
+    KivCartella* CartellaDelFile(const QString& nomeFile) const override;
     // The first open document with that id; no reference added.
     KivCartella* TrovaCartellaDaID(int id) const;
 

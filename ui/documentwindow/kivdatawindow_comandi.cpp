@@ -94,10 +94,10 @@ bool KivDataWindow::SalvaFileConNome()
         if (nome.isEmpty())
             return false;
         rememberFolder(nome);
-        KivCartella* aperta
-            = ToolMgr::cartMgr ? ToolMgr::cartMgr->TrovaCartellaDaNomeFile(nome, false) : nullptr;
-        if (aperta)
-            ToolMgr::cartMgr->RilasciaKivCartella(aperta, false);
+        // Another open book, also the file a copy from the temporary folder
+        // was read from: the save would refuse it, so the user picks again.
+        const KivCartella* aperta
+            = ToolMgr::cartMgr ? ToolMgr::cartMgr->CartellaDelFile(nome) : nullptr;
         if (aperta && aperta != cartella) {
             if (ToolMgr::msgMgr) {
                 ToolMgr::msgMgr->SetMsgDisplay(true);

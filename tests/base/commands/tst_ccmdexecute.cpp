@@ -79,6 +79,8 @@ private slots:
     void relativeFileMeansTheBooksFolder();
     void exportNeverReplacesAnOpenBook_data();
     void exportNeverReplacesAnOpenBook();
+    void saveAsNeverReplacesAnotherOpenBook_data();
+    void saveAsNeverReplacesAnotherOpenBook();
     void aLogNamingTheBookLeavesTheBook_data();
     void aLogNamingTheBookLeavesTheBook();
 };
@@ -1094,6 +1096,70 @@ void CCmdExecuteDocumentTest::exportNeverReplacesAnOpenBook()
     // Nothing was put beside the book either.
     QCOMPARE(QDir(books).entryList(QDir::Files | QDir::NoDotAndDotDot),
         (QStringList { "book.ac2", "link.ac2" }));
+}
+
+void CCmdExecuteDocumentTest::saveAsNeverReplacesAnotherOpenBook_data()
+{
+    QTest::addColumn<bool>("temporary");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("refused");
+    // The run's book lies among the documents, or in the temporary folder
+    // (a copy without a name). "%self" is its file, "%other" another open
+    // book, "%copy" the file an open copy from the temporary folder was
+    // read from.
+    QTest::newRow("over another open book") << false << "%other" << true;
+    QTest::newRow("over the file of a copy from the temporary folder") << false << "%copy" << true;
+    QTest::newRow("over its own file") << false << "%self" << false;
+    QTest::newRow("a copy over the file it was read from") << true << "%self" << false;
+}
+
+void CCmdExecuteDocumentTest::saveAsNeverReplacesAnotherOpenBook()
+{
+    QFETCH(bool, temporary);
+    QFETCH(QString, target);
+    QFETCH(bool, refused);
+    cartmgrtest::ManagerFixture f;
+    const QString book = QDir(temporary ? f.tmp : f.docs).filePath(QStringLiteral("book.ac2"));
+    const QString other = f.doc(QStringLiteral("other.ac2"));
+    const QString copy = QDir(f.tmp).filePath(QStringLiteral("copy.ac2"));
+    QVERIFY(writeItemsBook(book, 2));
+    QVERIFY(writeItemsBook(other, 3));
+    QVERIFY(writeItemsBook(copy, 4));
+    KivCartella* otherOpen = f.mgr->LeggiDaFile(other, QString(), false);
+    KivCartella* copyOpen = f.mgr->LeggiDaFile(copy, QString(), false);
+    QVERIFY(otherOpen && copyOpen);
+    QVERIFY(copyOpen->GetNomeFile().isEmpty());
+    const auto release = qScopeGuard([&f, otherOpen, copyOpen]() {
+        f.mgr->RilasciaKivCartella(otherOpen, false);
+        f.mgr->RilasciaKivCartella(copyOpen, false);
+    });
+    target.replace(QLatin1String("%self"), book)
+        .replace(QLatin1String("%other"), other)
+        .replace(QLatin1String("%copy"), copy);
+    const QByteArray targetBefore = cartmgrtest::readBytes(target);
+    const QString log = f.doc(QStringLiteral("run.log"));
+
+    CCmdExecute executor;
+    CmdExecute_param p = command({ "-cmd=file_saveas", "-cmd_file=" + book, "-cmd_p1=" + target,
+        "-log_file=" + log, "-cmd_exit=1" });
+    executor.Execute(p);
+
+    if (!refused) {
+        QVERIFY2(p.errorCode == 0, qPrintable(p.errorText));
+        QCOMPARE(itemsbook::itemRows(target), 2);
+        return;
+    }
+    QCOMPARE(p.errorCode, int(CCmdExecute::ERR_CMDFILENONSCRITTO));
+    QCOMPARE(p.errorText, "011: COMMAND ERROR:File not written: " + target);
+    QCOMPARE(cartmgrtest::readBytes(target), targetBefore);
+    const QString written = QString::fromUtf8(cartmgrtest::readBytes(log));
+    QVERIFY2(logLine(written, { QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)), target }),
+        qPrintable(written));
+    // Nothing was left beside it either.
+    QCOMPARE(QDir(QFileInfo(target).absolutePath())
+                 .entryList({ QFileInfo(target).fileName() + QLatin1Char('*') },
+                     QDir::Files | QDir::Hidden),
+        QStringList { QFileInfo(target).fileName() });
 }
 
 void CCmdExecuteDocumentTest::aLogNamingTheBookLeavesTheBook_data()

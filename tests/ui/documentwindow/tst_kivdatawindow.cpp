@@ -118,6 +118,7 @@ private slots:
     void aFailedSaveKeepsTheWindowOpen();
     void theSaveQuestionNamesTheDocumentByItsCaption_data();
     void theSaveQuestionNamesTheDocumentByItsCaption();
+    void saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain_data();
     void saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain();
     void theEditBarFollowsTheCurrentTab();
 };
@@ -511,20 +512,51 @@ void KivDataWindowTest::aFailedSaveKeepsTheWindowOpen()
     QVERIFY(documento->IsModified());
 }
 
+void KivDataWindowTest::saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain_data()
+{
+    QTest::addColumn<bool>("temporary");
+    QTest::newRow("another open book") << false;
+    // Opened from the temporary folder, the other book has no name of its
+    // own: its file is the one it was read from.
+    QTest::newRow("the file a copy from the temporary folder was read from") << true;
+}
+
 void KivDataWindowTest::saveAsAnotherOpenDocumentsNameIsRefusedAndAsksAgain()
 {
+    QFETCH(bool, temporary);
     WindowFixture f;
     KivCartella* documento = openBook(f, QStringLiteral("book.ac2"));
-    KivCartella* altro = openBook(f, QStringLiteral("other.ac2"));
+    KivCartella* altro = openBook(f,
+        temporary ? QDir(f.tmp).filePath(QStringLiteral("other.ac2"))
+                  : QStringLiteral("other.ac2"));
     QVERIFY(documento && altro);
-    const QByteArray altroPrima = cartmgrtest::readBytes(altro->GetNomeFile());
+    const QString altroFile = temporary ? altro->GetNomeFilePrecedente() : altro->GetNomeFile();
+    QVERIFY(QFileInfo(altroFile).isFile());
+    QCOMPARE(altro->GetNomeFile().isEmpty(), temporary);
+    const QByteArray altroPrima = cartmgrtest::readBytes(altroFile);
     KivDataWindow* window = f.manager->createNewKivWindow(documento);
     QVERIFY(editBook(documento, QStringLiteral("Would overwrite")));
 
-    // Another open document's name, confirmed as a replacement; then cancel.
-    answerFileDialogs(f.area.get(), { altro->GetNomeFile(), QString() }, 3);
+    // The other book's file, confirmed as a replacement; then cancel.
+    int dialoghi = 0;
+    const QStringList risposte { altroFile, QString() };
+    answerEachModal(f.area.get(), 3, [&dialoghi, &risposte](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            confirmModal(modal);
+            return;
+        }
+        const QString path = risposte.value(dialoghi++);
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
     QVERIFY(!window->SalvaFileConNome());
-    QCOMPARE(cartmgrtest::readBytes(altro->GetNomeFile()), altroPrima);
+    QCOMPARE(dialoghi, 2);
+    QCOMPARE(cartmgrtest::readBytes(altroFile), altroPrima);
     QVERIFY(f.messageTexts()
                 .join(QLatin1Char('\n'))
                 .contains(QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1))));
