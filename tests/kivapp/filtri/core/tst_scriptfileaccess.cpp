@@ -1,14 +1,19 @@
+#include "base/files/tipolockfile.h"
 #include "base/prompt/ifiledialogprompt.h"
+#include "base/services/appmsg.h"
 #include "base/services/waittool.h"
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/core/scriptfileaccess.h"
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
 #include "kivapp/filtri/jsscripts/jsio.h"
 #include "kivapp/filtri/scriptobjects/scriptio.h"
+#include "tests/support/itemsbook.h"
+#include "tests/support/managerfixture.h"
 #include "tests/support/scopedmanagers.h"
 
 #include <QDir>
 #include <QJSEngine>
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QStandardPaths>
 #include <QTest>
@@ -69,6 +74,8 @@ class ScriptFileAccessTest : public QObject
 private slots:
     void pathsAgainstTheDocumentsFolder();
     void chosenNamesAreGranted();
+    void aBookIsNeverChosenToSaveOver_data();
+    void aBookIsNeverChosenToSaveOver();
     void progressStandsWhileADialogShows();
     void onlyTheLegacyDialogsKeepToTheMainThread();
 };
@@ -131,6 +138,61 @@ void ScriptFileAccessTest::chosenNamesAreGranted()
     QVERIFY(!js.accessManager()->isReadFileAllowed(QString()));
 }
 
+void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a book open here") << "open" << QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1));
+    // Opened from the temporary folder, the book is a copy read from it.
+    QTest::newRow("the file a copy from the temporary folder was read from")
+        << "tmp" << QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1));
+    QTest::newRow("a book another instance holds")
+        << "held" << QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1));
+}
+
+// An add-on given write access to a book would write over it while it is
+// open: the user is told, the script gets the name of a cancel.
+void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, reason);
+    cartmgrtest::ManagerFixture f;
+    const QString book
+        = QDir(where == QLatin1String("tmp") ? f.tmp : f.docs).filePath(QStringLiteral("book.ac2"));
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    KivCartella* open = nullptr;
+    TipoLockFile other(book);
+    if (where == QLatin1String("held")) {
+        QVERIFY(other.Lock());
+    } else {
+        open = f.mgr->LeggiDaFile(book, QString(), false);
+        QVERIFY(open);
+        QCOMPARE(open->GetNomeFile().isEmpty(), where == QLatin1String("tmp"));
+    }
+    const auto release = qScopeGuard([&f, open]() {
+        if (open)
+            f.mgr->RilasciaKivCartella(open, false);
+    });
+    ScopedDialogs dialogs;
+    dialogs->answer = book;
+    QScriptEngine legacyEngine;
+    ScriptObjects::ScriptIO legacy(&legacyEngine);
+    QJSEngine jsEngine;
+    JsScripts::JsIO js(&jsEngine);
+    for (ScriptFileAccess* io :
+        { static_cast<ScriptFileAccess*>(&legacy), static_cast<ScriptFileAccess*>(&js) }) {
+        f.messages.ClearList(true);
+        QCOMPARE(io->getSaveFileName(), QString());
+        QVERIFY(!io->accessManager()->isWriteFileAllowed(book));
+        QVERIFY(!io->accessManager()->isReadFileAllowed(book));
+        QCOMPARE(f.messageTexts(), QStringList { reason });
+    }
+    // Another file there is granted as before.
+    dialogs->answer = QDir(f.docs).filePath(QStringLiteral("report.txt"));
+    QCOMPARE(js.getSaveFileName(), dialogs->answer);
+    QVERIFY(js.accessManager()->isWriteFileAllowed(dialogs->answer));
+}
+
 void ScriptFileAccessTest::progressStandsWhileADialogShows()
 {
     WaitTool waitTool;
@@ -152,8 +214,9 @@ void ScriptFileAccessTest::progressStandsWhileADialogShows()
     waitTool.StopAll();
 }
 
-// Off the main thread the JavaScript dialogs still show, and leave the
-// progress display, which lives on the main thread, alone.
+// Off the main thread the JavaScript open dialog still shows, and leaves the
+// progress display, which lives on the main thread, alone; no file is chosen
+// to write there, as the books open cannot be asked.
 void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
 {
     WaitTool waitTool;
@@ -164,17 +227,23 @@ void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
     dialogs->answer = QDir::temp().filePath(QStringLiteral("chosen.txt"));
     QString legacyName = QStringLiteral("unset");
     QString jsName;
+    QString jsSaved = QStringLiteral("unset");
+    bool jsGranted = true;
     QThread* worker = QThread::create([&]() {
         ScriptObjects::ScriptIO legacy(nullptr);
         JsScripts::JsIO js(nullptr);
         legacyName = legacy.getOpenFileName();
         jsName = js.getOpenFileName();
+        jsSaved = js.getSaveFileName();
+        jsGranted = js.accessManager()->isWriteFileAllowed(jsName);
     });
     worker->start();
     QVERIFY(worker->wait(5000));
     delete worker;
     QCOMPARE(legacyName, QString());
     QCOMPARE(jsName, dialogs->answer);
+    QCOMPARE(jsSaved, QString());
+    QVERIFY(!jsGranted);
     QCOMPARE(dialogs->startFolders.size(), 1);
     QCOMPARE(dialogs->progressPaused, QList<bool> { false });
     waitTool.StopAll();
