@@ -1,5 +1,6 @@
 #include "kivapp/xbrl/xbrltojavascript.h"
 
+#include "base/export/exporttarget.h"
 #include "base/files/tipofile.h"
 #include "kivapp/xbrl/xbrlxml.h"
 
@@ -192,6 +193,10 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             continue;
         }
         if (!samePath(source, copy)) {
+            // The statement names the copy, not the user: a book there is
+            // refused before any question to replace it.
+            if (!ExportTarget::Accepts(copy, document()))
+                continue;
             QFile in(source);
             const bool readable = QFileInfo(source).isFile() && in.size() <= XbrlXml::MaxBytes
                 && in.open(QIODevice::ReadOnly);
@@ -220,9 +225,13 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
             + QStringLiteral("'>") + xmlEscaped(copy) + QStringLiteral("</file>\n");
     }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
-    QString failure = writeGenerated(qrcPath, qrc.toUtf8());
-    if (!failure.isNull())
-        addError(failure);
+    // The resource list and the batch take names of their own beside the
+    // script, which a book may bear.
+    if (ExportTarget::Accepts(qrcPath, document())) {
+        const QString failure = writeGenerated(qrcPath, qrc.toUtf8());
+        if (!failure.isNull())
+            addError(failure);
+    }
 
     // The paths are quoted for the command line; one that a quote or a line
     // break would break out of gets no batch at all.
@@ -237,7 +246,9 @@ bool XbrlToJavascript::CopyUiFiles(QString& scriptPath)
     }
     const QString batch = QStringLiteral("#batch for compiling qrc files\nrcc -binary \"") + qrcPath
         + QStringLiteral("\" -o \"") + output + QStringLiteral("\"\n");
-    failure = writeGenerated(batchPath, batch.toUtf8());
+    if (!ExportTarget::Accepts(batchPath, document()))
+        return true;
+    const QString failure = writeGenerated(batchPath, batch.toUtf8());
     if (!failure.isNull())
         addError(failure);
     return true;

@@ -1,6 +1,8 @@
 #include "base/document/kivcartella.h"
+#include "base/files/tipolockfile.h"
 #include "base/prompt/iuserprompt.h"
 #include "base/prompt/scripteduserprompt.h"
+#include "base/services/appmsg.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
@@ -12,11 +14,14 @@
 #include "kivapp/xbrl/xbrlxml.h"
 #include "tests/kivapp/xbrl/xbrlfixtures.h"
 #include "tests/support/documentbuilder.h"
+#include "tests/support/itemsbook.h"
+#include "tests/support/managerfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +128,8 @@ private slots:
     void failedCopyOfAnInterfaceFileKeepsItsEntry();
     void failedCopyLeavesNoEarlierCopy();
     void noGeneratedFileIsWrittenThroughALink();
+    void noPackageFileIsWrittenOverABook_data();
+    void noPackageFileIsWrittenOverABook();
     void generatedScriptRunsOnLoadedTaxonomy();
 
 private:
@@ -800,6 +807,74 @@ void XbrlToJavascriptTest::noGeneratedFileIsWrittenThroughALink()
         QStringLiteral("#batch for compiling qrc files\nrcc -binary \"") + qrc
             + QStringLiteral("\" -o \"report.rcc\"\n"));
     QCOMPARE(texts(generator.GetErrors()), ofTheScript);
+}
+
+void XbrlToJavascriptTest::noPackageFileIsWrittenOverABook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how");
+    // The script is "s.js"; "ui/book.ac2" in the statement's folder is an
+    // interface file it names, copied beside the script as "book.ac2".
+    // "open": a book open here; "copy": the file a copy from the temporary
+    // folder was read from; "held": a book another instance holds.
+    QTest::newRow("interface file copied over an open book") << "book.ac2"
+                                                             << "open";
+    QTest::newRow("resource list over an open book") << "s.qrc"
+                                                     << "open";
+    QTest::newRow("batch over the file of a copy from the temporary folder") << "qrc_compile.bat"
+                                                                             << "copy";
+    QTest::newRow("batch over a book another instance holds") << "qrc_compile.bat"
+                                                              << "held";
+}
+
+// The package's files are named by the statement, not by the user, and the
+// replacement of an interface file is agreed to as a file of that name: a
+// book there is never written over, the rest of the package is.
+void XbrlToJavascriptTest::noPackageFileIsWrittenOverABook()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, how);
+    cartmgrtest::ManagerFixture f;
+    const QString out = how == QLatin1String("copy") ? f.tmp : f.docs;
+    const QString book = QDir(out).filePath(name);
+    QVERIFY(itemsbook::writeItemsBook(book, 2));
+    const QByteArray before = cartmgrtest::readBytes(book);
+    KivCartella* open = nullptr;
+    TipoLockFile other(book);
+    if (how == QLatin1String("held")) {
+        QVERIFY(other.Lock());
+    } else {
+        open = f.mgr->LeggiDaFile(book, QString(), false);
+        QVERIFY(open);
+        QCOMPARE(open->GetNomeFile().isEmpty(), how == QLatin1String("copy"));
+    }
+    const auto release = qScopeGuard([&f, open]() {
+        if (open)
+            f.mgr->RilasciaKivCartella(open, false);
+    });
+    QVERIFY(!file(QStringLiteral("ui/book.ac2"), "<ui/>\n").isEmpty());
+    auto doc = statement({ {}, {}, {}, {}, { param("UI_FILE", "", "ui/book.ac2") } });
+    QVERIFY(doc);
+    f.prompt->Aggiungi({ ScriptedUserPrompt::TipoContinue, IUserPrompt::RispostaOk });
+    f.messages.ClearList(true);
+
+    XbrlToJavascript generator(engineOf(doc));
+    QString path = QDir(out).filePath(QStringLiteral("s.js"));
+    generator.CopyUiFiles(path);
+
+    QCOMPARE(cartmgrtest::readBytes(book), before);
+    QVERIFY(f.prompt->Domande().isEmpty());
+    const QString reason = QString(AppMsg(
+        how == QLatin1String("held") ? AppMsg::ERR_FILEREADONLY : AppMsg::ERR_APPGIACARICATA, -1));
+    QCOMPARE(f.messageTexts(), QStringList { reason });
+    for (const QString& written :
+        { QStringLiteral("book.ac2"), QStringLiteral("s.qrc"), QStringLiteral("qrc_compile.bat") })
+        if (written != name)
+            QVERIFY2(QFileInfo(QDir(out).filePath(written)).size() > 0, qPrintable(written));
+    // A refused interface file is not listed in the package.
+    QCOMPARE(readAll(QDir(out).filePath(QStringLiteral("s.qrc")))
+                 .contains(QStringLiteral("alias='book.ac2'")),
+        name != QLatin1String("book.ac2") && name != QLatin1String("s.qrc"));
 }
 
 void XbrlToJavascriptTest::generatedScriptRunsOnLoadedTaxonomy()
