@@ -5,6 +5,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/gruppiapplicazioni.h"
 #include "base/document/kivcartella.h"
+#include "base/export/exporttarget.h"
 #include "base/files/tipofile.h"
 #include "base/services/appcommonfiletypes.h"
 #include "base/services/appmsg.h"
@@ -27,6 +28,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -95,6 +97,10 @@ bool Examples::StartCreaAnteprimaHtmlFile(const QString& percorso, bool chiedi)
     KivCartella* documento = ToolMgr::cartMgr->LeggiDaFile(percorso, QString(), true);
     if (!documento)
         return true;
+    // Given back on every way out: the book stays open, its lock held, while
+    // a reference is kept.
+    const auto rilascia
+        = qScopeGuard([documento] { ToolMgr::cartMgr->RilasciaKivCartella(documento, false); });
     QString html;
     html.reserve(1000000);
     if (auto* conta = qobject_cast<ContBase*>(documento->GetKivAction())) {
@@ -128,10 +134,8 @@ bool Examples::StartCreaAnteprimaHtmlFile(const QString& percorso, bool chiedi)
         html += StartCreaAnteprimaHtmlFile_TabDati(
             documento->GetTabDati(107), { 1010, 1011, 1012, 1013 });
     }
-    if (html.isEmpty()) {
-        ToolMgr::cartMgr->RilasciaKivCartella(documento, false);
+    if (html.isEmpty())
         return true;
-    }
     QString uscita = percorso + QStringLiteral(".html");
     if (chiedi) {
         uscita = QFileDialog::getSaveFileName(nullptr, AppText(AppText::CAPTION_SALVA_FILE, -1),
@@ -139,6 +143,9 @@ bool Examples::StartCreaAnteprimaHtmlFile(const QString& percorso, bool chiedi)
         if (uscita.isEmpty())
             return false;
     }
+    // Never over a book, the example itself included, which is open here.
+    if (!ExportTarget::Accepts(uscita, nullptr))
+        return false;
     // Written whole or not at all: a preview cut short would replace a good one.
     QSaveFile file(uscita);
     if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0 || !file.commit()) {
@@ -147,6 +154,5 @@ bool Examples::StartCreaAnteprimaHtmlFile(const QString& percorso, bool chiedi)
                 static_cast<KivCartella*>(nullptr));
         return false;
     }
-    ToolMgr::cartMgr->RilasciaKivCartella(documento, false);
     return true;
 }

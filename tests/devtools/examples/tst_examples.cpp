@@ -2,8 +2,10 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/gruppiapplicazioni.h"
 #include "base/document/ipreferiti.h"
+#include "base/files/tipolockfile.h"
 #include "base/prompt/inuovacartelladlg.h"
 #include "base/prompt/scriptednuovacartelladlg.h"
+#include "base/services/appmsg.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tiporiga.h"
 #include "base/values/listacontcampo.h"
@@ -87,6 +89,8 @@ private slots:
     void vatCodesAreComparedWithTheCountryReference();
     void previewEscapesStoredTexts();
     void previewAsksWithTheHtmlFileType();
+    void previewGivesTheBookBackAndWritesOverNoBook_data();
+    void previewGivesTheBookBackAndWritesOverNoBook();
     void converterMovesYearsUnlessDataIsKept();
     void checkerRunsTheStatementWithGroupsOnDoubleEntry();
     void converterRefreshesTheReportFavourites();
@@ -489,6 +493,67 @@ void ExamplesTest::previewAsksWithTheHtmlFileType()
     QVERIFY(!Examples::StartCreaAnteprimaHtmlFile(path, true));
     QCOMPARE(filters, QStringList { QStringLiteral("Html (*.html )") });
     QVERIFY(!QFile::exists(path + QStringLiteral(".html")));
+}
+
+void ExamplesTest::previewGivesTheBookBackAndWritesOverNoBook_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("reason");
+    // "%self" is the example, "%held" a book another instance holds, "%gone"
+    // the preview's own name taken by a folder; empty cancels the dialog.
+    QTest::newRow("cancelled") << QString() << QString();
+    QTest::newRow("not written") << "%gone" << QString();
+    QTest::newRow("over the example itself")
+        << "%self" << QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1));
+    QTest::newRow("over a book another instance holds")
+        << "%held" << QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1));
+}
+
+// Whatever stops the preview, the example is closed again, its lock given
+// back; a book is never the preview's file.
+void ExamplesTest::previewGivesTheBookBackAndWritesOverNoBook()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, reason);
+    ManagerFixture f;
+    KivCartella* doc = accountsDocument(f, CartellaAppDes(100, 120, 100),
+        { { QString(), QStringLiteral("1000"), QStringLiteral("Cash"), QStringLiteral("1") } },
+        QString());
+    QVERIFY(doc);
+    const QString path = f.doc(QStringLiteral("Example.ac2"));
+    QVERIFY(doc->SalvaInFile(path, false, false));
+    f.mgr->RilasciaKivCartella(doc, false);
+    const QString held = f.doc(QStringLiteral("Held.ac2"));
+    QVERIFY(cartmgrtest::writeBytes(held, "a book"));
+    TipoLockFile other(held);
+    QVERIFY(other.Lock());
+    const QByteArray before = cartmgrtest::readBytes(path);
+    if (chosen == QLatin1String("%gone"))
+        QVERIFY(QDir().mkpath(path + QStringLiteral(".html")));
+    chosen.replace(QLatin1String("%self"), path)
+        .replace(QLatin1String("%held"), held)
+        .replace(QLatin1String("%gone"), path + QStringLiteral(".html"));
+    f.messages.ClearList(true);
+
+    // Chosen past the dialog's own checks, which would open a folder or ask
+    // to replace a file.
+    answerEachModal(this, 1, [chosen](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || chosen.isEmpty()) {
+            confirmModal(modal);
+            return;
+        }
+        dialog->selectFile(chosen);
+        QMetaObject::invokeMethod(
+            dialog, "done", Qt::QueuedConnection, Q_ARG(int, QDialog::Accepted));
+    });
+    QVERIFY(!Examples::StartCreaAnteprimaHtmlFile(path, true));
+    QCOMPARE(f.mgr->GetKivCartellaCount(), 0);
+    QVERIFY(!TipoLockFile::isHeldElsewhere(path));
+    QCOMPARE(cartmgrtest::readBytes(path), before);
+    QCOMPARE(cartmgrtest::readBytes(held), QByteArray("a book"));
+    if (!reason.isEmpty())
+        QCOMPARE(f.messageTexts(), QStringList { reason });
 }
 
 void ExamplesTest::converterMovesYearsUnlessDataIsKept()
