@@ -920,34 +920,15 @@ bool ContCampo::SetFromUtf16(
     // 64-bit positions: a length read from the payload is never trusted
     // before it is checked against what remains.
     const quint64 end = count;
-    // Counted first, so that a map read from a file holds no spare room;
-    // the same walk tells a payload as this program writes it, whole and in
-    // ascending field order.
+    if (isEmpty() && nrSequenza() == -1 && leggiOrdinati(units, end, ripetuti))
+        return true;
+    // Counted first, so that a map read from a file holds no spare room.
     int entries = 0;
-    int pieni = 0;
-    int ultimo = 0;
-    bool ordinati = true;
-    quint64 fine = 0;
-    for (; end - fine >= 3; ++entries) {
-        const int ncd = units[fine];
+    for (quint64 fine = 0; end - fine >= 3; ++entries) {
         const quint64 size = quint64(units[fine + 1]) | (quint64(units[fine + 2]) << 16);
         if (size > end - (fine + 3))
             break;
-        if (size > quint64(INT_MAX))
-            ordinati = false;
-        if (size > 0 && isValidNcd(ncd)) {
-            ordinati = ordinati && ncd > ultimo;
-            ultimo = ncd;
-            ++pieni;
-        } else if (size == 0 && ncd <= ultimo) {
-            // An empty entry removes a field an earlier one may have set.
-            ordinati = false;
-        }
         fine += 3 + size;
-    }
-    if (fine == end && ordinati && isEmpty() && nrSequenza() == -1 && pieni <= maxCondivisi) {
-        leggiOrdinati(units, end, pieni, ripetuti);
-        return true;
     }
     // Any other payload, field by field as CampoDatiSet takes them.
     reserve(this->count() + entries);
@@ -997,32 +978,43 @@ bool ContCampo::SetFromUtf16(
     return true;
 }
 
-void ContCampo::leggiOrdinati(
-    const unsigned short* units, quint64 end, int n, TestiRipetuti* ripetuti)
+bool ContCampo::leggiOrdinati(const unsigned short* units, quint64 end, TestiRipetuti* ripetuti)
 {
-    if (n == 0)
-        return;
     quint16 numero[maxCondivisi];
     quint8 indice[maxCondivisi];
     // Each text once, with where its characters lie in the payload: a row
     // repeats its amount in the columns made from it and in its balances,
     // not always in the field next to it.
-    alignas(QString) unsigned char spazio[sizeof(QString) * maxCondivisi];
-    QString* distinti = reinterpret_cast<QString*>(spazio);
     const unsigned short* caratteri[maxCondivisi];
+    int lunghezza[maxCondivisi];
     // Length, first and last character: most texts of a row differ there.
     quint64 chiave[maxCondivisi];
     quint64 visti = 0;
     int k = 0;
-    int i = 0;
-    for (quint64 p = 0; p < end;) {
+    int n = 0;
+    int ultimo = 0;
+    // One walk checks the payload whole and finds its texts; nothing is
+    // made before it is known to be one this program writes: whole, in
+    // ascending field order, an empty entry only past the fields before it.
+    quint64 p = 0;
+    for (; end - p >= 3;) {
         const int ncd = units[p];
-        const quint32 size = quint32(units[p + 1]) | (quint32(units[p + 2]) << 16);
+        const quint64 size = quint64(units[p + 1]) | (quint64(units[p + 2]) << 16);
+        if (size > end - (p + 3) || size > quint64(INT_MAX))
+            return false;
         const unsigned short* dati = units + p + 3;
-        p += 3 + quint64(size);
-        if (size == 0 || !isValidNcd(ncd))
+        p += 3 + size;
+        if (size == 0) {
+            if (ncd <= ultimo)
+                return false;
             continue;
-        const quint64 questa = quint64(size) << 32 | quint32(dati[0]) << 16 | dati[size - 1];
+        }
+        if (!isValidNcd(ncd))
+            continue;
+        if (ncd <= ultimo || n == maxCondivisi)
+            return false;
+        ultimo = ncd;
+        const quint64 questa = size << 32 | quint32(dati[0]) << 16 | dati[size - 1];
         // Most texts of a row are its own: one bit per key met tells them.
         const quint64 bit = quint64(1) << ((questa * 0x9E3779B97F4A7C15ull) >> 58);
         int j = visti & bit ? 0 : k;
@@ -1032,17 +1024,23 @@ void ContCampo::leggiOrdinati(
                 || std::memcmp(caratteri[j], dati, size * sizeof(unsigned short)) != 0))
             ++j;
         if (j == k) {
-            const QChar* testo = reinterpret_cast<const QChar*>(dati);
-            new (distinti + k)
-                QString(ripetuti ? ripetuti->testo(testo, int(size)) : QString(testo, int(size)));
+            // Its slot among the texts met before is mostly far from the
+            // cache: asked for now, it arrives while the walk goes on.
+            if (ripetuti)
+                ripetuti->anticipa(reinterpret_cast<const QChar*>(dati), int(size));
             caratteri[k] = dati;
+            lunghezza[k] = int(size);
             chiave[k] = questa;
             ++k;
         }
-        numero[i] = quint16(ncd);
-        indice[i] = quint8(j);
-        ++i;
+        numero[n] = quint16(ncd);
+        indice[n] = quint8(j);
+        ++n;
     }
+    if (p != end)
+        return false;
+    if (n == 0)
+        return true;
     // Fields sharing a text hold it once, in a block of the shape that
     // rows of the same kind share.
     Blocco* b = nullptr;
@@ -1058,11 +1056,15 @@ void ContCampo::leggiOrdinati(
         std::copy_n(numero, n, numeri(b));
         b->size = quint16(n);
     }
-    // The texts move by their bits alone.
-    std::memcpy(static_cast<void*>(testi(b)), static_cast<const void*>(distinti),
-        sizeof(QString) * size_t(k));
+    QString* t = testi(b);
+    for (int j = 0; j < k; ++j) {
+        const QChar* testo = reinterpret_cast<const QChar*>(caratteri[j]);
+        new (t + j)
+            QString(ripetuti ? ripetuti->testo(testo, lunghezza[j]) : QString(testo, lunghezza[j]));
+    }
     rilascia(d);
     d = b;
+    return true;
 }
 
 void ContCampo::ConvFromContCampoVer300(QByteArray bytes)

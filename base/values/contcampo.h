@@ -467,9 +467,10 @@ private:
     // schema.
     static Blocco* condivisi(const Rif* first, const Rif* last, const ContCampo* forma = nullptr);
     static void rilascia(Blocco* b);
-    // The fields of a payload checked whole, in ascending order, `n` of them
-    // with a text, into this map while it is empty.
-    void leggiOrdinati(const unsigned short* units, quint64 end, int n, TestiRipetuti* ripetuti);
+    // The fields of a payload whole and in ascending order, at most
+    // maxCondivisi of them with a text, into this map while it is empty;
+    // false, with the map untouched, for any other payload.
+    bool leggiOrdinati(const unsigned short* units, quint64 end, TestiRipetuti* ripetuti);
 
     int posizione(int ncd) const
     {

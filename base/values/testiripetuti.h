@@ -47,6 +47,17 @@ public:
         insieme.primo.testo = tenuto(data, n);
         return insieme.primo.testo;
     }
+    // Fetches the slot testo() will look at for these characters: a reader
+    // that knows several texts ahead asks for all their slots at once.
+    void anticipa(const QChar* data, int n) const
+    {
+        if (n <= 0 || n > MaxLunghezza)
+            return;
+        const char* insieme = reinterpret_cast<const char*>(&insiemi[indice(chiaveDi(data, n))]);
+        prefetchKept(insieme);
+        prefetchKept(insieme + 64);
+        prefetchKept(insieme + sizeof(Insieme) - 1);
+    }
     // Whether the text is one of those kept for good (a literal is not).
     static bool tenuto(const QString& testo)
     {

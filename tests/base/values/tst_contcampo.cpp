@@ -1089,6 +1089,20 @@ void ContCampoTest::utf16Payload_data()
         << QList<int> { 8, 1, 0, 'a', 9, 1, 0, 'b', 8, 0, 0 } << true << QStringList { "9=b" };
     QTest::newRow("field numbers out of range skipped with their text") << QList<int> { 0, 1, 0,
         'x', 32701, 2, 0, 'y', 'z', 2, 1, 0, 'q' } << true << QStringList { "2=q", "9=kept" };
+    QTest::newRow("an empty entry past the fields before is left out")
+        << QList<int> { 1, 1, 0, 'a', 5, 0, 0, 7, 1, 0, 'a' } << true
+        << QStringList { "1=a", "7=a", "9=kept" };
+    // More fields than one block of shared texts holds, half of them
+    // naming the same text, read whole all the same.
+    QList<int> many;
+    QStringList manyRead;
+    for (int ncd = 10; ncd < 90; ++ncd) {
+        const QChar c = QLatin1Char(ncd % 2 ? 'x' : char('a' + ncd % 26));
+        many << ncd << 1 << 0 << c.unicode();
+        manyRead << QStringLiteral("%1=%2").arg(ncd).arg(c);
+    }
+    manyRead.insert(0, QStringLiteral("9=kept"));
+    QTest::newRow("eighty fields") << many << true << manyRead;
     QTest::newRow("one extra unit")
         << QList<int> { 1, 1, 0, 'a', 5 } << false << QStringList { "1=a", "9=kept" };
     QTest::newRow("two extra units")
