@@ -205,6 +205,11 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     movimento.AzzeraValori(posizione.nrRiga);
     // The row holds the code's values the VAT step wrote last.
     movimento.codiceScritto = codiceScritto;
+    // The fields as the fill reads them, kept while the record is read: a
+    // write to the row below takes storage of its own and leaves these, so
+    // the record's parts point at their texts instead of counting copies.
+    const ContCampo campiLetti = riga.contDati;
+    movimento.lendRowTexts = true;
     fillTransaction(posizione, riga, movimento);
     bool erroreCambiato = false;
     if (dopo) {

@@ -183,7 +183,7 @@ bool ContDoppia::fillTransaction(
         CampoDatiGetTabConto(
             mov.contoIva.nrTabConto, mov.contoIva.nrRigaConto, 1050, mov.contoIva.csDivisa);
         if (mov.contoIva.csDivisa == datiBaseConta.DivisaBase)
-            mov.contoIva.csImportoDivisa = mov.contoIva.csImporto;
+            mov.contoIva.csImportoDivisa.share(mov.contoIva.csImporto);
         else
             mov.errContoIvaFuoriDivisaBase = true;
     }
@@ -211,14 +211,14 @@ bool ContDoppia::fillTransaction(
         TipoMovBaseConto& cc = *centri[i];
         if (cc.nrRigaConto < 0)
             continue;
-        cc.csImporto = importo;
+        mov.lendOrCopy(cc.csImporto, importo);
         if (conIva && !mov.contoIva.csImporto.isEmpty()) {
             if (usaImporto[i] == 1)
-                cc.csImporto = mov.csImportoRegContoCompleto;
+                cc.csImporto.share(mov.csImportoRegContoCompleto);
             else if (usaImporto[i] == 2)
-                cc.csImporto = mov.csImportoRegContoSenzaIva;
+                cc.csImporto.share(mov.csImportoRegContoSenzaIva);
         }
-        cc.csImportoDivisa = cc.csImporto;
+        cc.csImportoDivisa.share(cc.csImporto);
         if (multi)
             readCostCentreCurrency(*this, mov, usaImporto[i], i == 2, cc);
     }
@@ -326,13 +326,13 @@ void ContDoppia::readAccountPart(const TipoRiga& riga, const TipoMovDoppia& mov,
     if (conto)
         parte.csContoTesto = *conto;
     if (importo)
-        parte.csImporto = *importo;
+        mov.lendOrCopy(parte.csImporto, *importo);
     const AccountRef& ref = accountRef(parte.csContoTesto);
     if (!takeAccountRef(ref, parte))
         return;
     const DatiBaseConta& dati = datiBaseConta;
     if (!dati.ConMultidivisa) {
-        parte.csImportoDivisa = parte.csImporto;
+        parte.csImportoDivisa.share(parte.csImporto);
         return;
     }
     parte.csDivisa = ref.divisa;

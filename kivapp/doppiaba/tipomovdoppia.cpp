@@ -4,6 +4,16 @@
 
 namespace {
 
+const QString& textOf(const TipoMovBaseConto::Text& testo)
+{
+    return testo;
+}
+
+QString textOf(TipoMovBaseConto::Text&& testo)
+{
+    return std::move(testo).take();
+}
+
 // Copies from a part still read, moves from one read no more: each of its
 // texts is taken once.
 template <class Parte>
@@ -18,12 +28,12 @@ bool partAmounts(
         return false;
     if (negate && parte.segnoNegativo) {
         // The fill negated them already, for the same flags.
-        importo = std::forward<Parte>(parte).csImportoRegistra;
-        importoDivisa = std::forward<Parte>(parte).csImportoDivisaRegistra;
+        importo = textOf(std::forward<Parte>(parte).csImportoRegistra);
+        importoDivisa = textOf(std::forward<Parte>(parte).csImportoDivisaRegistra);
         return true;
     }
-    importo = std::forward<Parte>(parte).csImporto;
-    importoDivisa = std::forward<Parte>(parte).csImportoDivisa;
+    importo = textOf(std::forward<Parte>(parte).csImporto);
+    importoDivisa = textOf(std::forward<Parte>(parte).csImportoDivisa);
     if (negate) {
         // Without a second currency both are one text: negated once.
         const bool stesso = importoDivisa.isSharedWith(importo);

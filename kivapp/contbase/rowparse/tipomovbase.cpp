@@ -71,6 +71,7 @@ void TipoMovBase::AzzeraValori(int riga)
     codIvaSenzaAvviso = errCodIvaAssente = errCodIvaDisabilitato = false;
     errDatiIvaDiversiDaRigaCodice = false;
     codiceScritto = nullptr;
+    lendRowTexts = false;
     if (ivaLetta)
         contoIva.clear();
     if (articoloLetto)
@@ -159,9 +160,13 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, Co
         if (!percCC.isEmpty())
             wrnPercCCFunzioneDefunta = true;
 
-        contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(campi.text<1117>());
-        csImportoRegContoCompleto = campi.text<1121>();
-        csImportoRegContoSenzaIva = campi.text<1122>();
+        const QString& iva = campi.text<1117>();
+        if (lendRowTexts && !iva.isEmpty() && iva.at(0) != QLatin1Char('-'))
+            contoIva.csImporto.lend(iva);
+        else
+            contoIva.csImporto = CStringNumero::ImportoSetSegnoPositivo(iva);
+        lendOrCopy(csImportoRegContoCompleto, campi.text<1121>());
+        lendOrCopy(csImportoRegContoSenzaIva, campi.text<1122>());
         csContoIvaGemello = campi.text<1123>();
 
         contoIva.csContoTesto = campi.text<1114>();
@@ -311,6 +316,14 @@ bool TipoMovBase::Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& 
             conto->SetImportiRegistra(nonRegistrare);
     }
     return true;
+}
+
+void TipoMovBase::lendOrCopy(TipoMovBaseConto::Text& testo, const QString& campo) const
+{
+    if (lendRowTexts)
+        testo.lend(campo);
+    else
+        testo = campo;
 }
 
 bool TipoMovBase::importoRegistra(

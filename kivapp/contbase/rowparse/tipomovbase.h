@@ -60,6 +60,10 @@ public:
     // than that flag can then skip the fill.
     static bool mayKeepFromPosting(const TipoRiga& riga, const DatiBaseConta& datiBase);
 
+    // A field of the row into a text of the record: lent where lendRowTexts
+    // allows, else copied.
+    void lendOrCopy(TipoMovBaseConto::Text& testo, const QString& campo) const;
+
     // What the VAT account or a cost centre receives; false when nothing.
     bool GetImportoRegistraContoIva(QString& importo, QString& importoDivisa) const;
     bool GetImportoRegistraCC1(QString& importo, QString& importoDivisa) const;
@@ -86,10 +90,16 @@ public:
     // code from it and compares only the rate, which the sign may change.
     // Riempi_Inizio consumes it; a reset clears it.
     const TipoMovCalcIva::CodeValues* codiceScritto = nullptr;
+    // Set by an engine that keeps the row's fields as the fill finds them
+    // (a copy of them, which a write to the row leaves as they were) for as
+    // long as it reads this record: the fills then lend the parts the row's
+    // amount texts (TipoMovBaseConto::Text) instead of counting copies.
+    // A reset clears it.
+    bool lendRowTexts = false;
     TipoMovBaseConto contoIva;
     TipoMovBaseConto item;
-    QString csImportoRegContoCompleto;
-    QString csImportoRegContoSenzaIva;
+    TipoMovBaseConto::Text csImportoRegContoCompleto;
+    TipoMovBaseConto::Text csImportoRegContoSenzaIva;
     QString csContoIvaGemello;
     bool segnoNegativoIva = false;
     bool errContoIvaFuoriDivisaBase = false;

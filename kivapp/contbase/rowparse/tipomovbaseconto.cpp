@@ -65,31 +65,42 @@ void TipoMovBaseConto::SetImportiRegistra(
     valoreRegistraNoto = false;
     if (!registra || nonRegistrare)
         return;
-    csImportoRegistra = csImporto;
-    csImportoDivisaRegistra = csImportoDivisa;
+    csImportoRegistra.share(csImporto);
+    csImportoDivisaRegistra.share(csImportoDivisa);
     if ((!csImportoRegistra.isEmpty() || !csImportoDivisaRegistra.isEmpty()) && segnoNegativo) {
         // Without a second currency both are one text: negated once.
         const bool stesso = csImportoDivisaRegistra.isSharedWith(csImportoRegistra);
-        csImportoRegistra = negato ? Negated(csImportoRegistra, *negato)
-                                   : CStringNumero::ImportoSetSegnoNegativo(csImportoRegistra);
+        const auto negate = [](Text& testo, const Text& importo, const QString* giaNegato) {
+            if (giaNegato && IsNegationOf(*giaNegato, importo)) {
+                if (importo.lent())
+                    testo.lend(*giaNegato);
+                else
+                    testo = *giaNegato;
+            } else {
+                testo = CStringNumero::ImportoSetSegnoNegativo(importo);
+            }
+        };
+        negate(csImportoRegistra, csImporto, negato);
         if (stesso)
-            csImportoDivisaRegistra = csImportoRegistra;
+            csImportoDivisaRegistra.share(csImportoRegistra);
         else
-            csImportoDivisaRegistra = negatoDivisa
-                ? Negated(csImportoDivisaRegistra, *negatoDivisa)
-                : CStringNumero::ImportoSetSegnoNegativo(csImportoDivisaRegistra);
+            negate(csImportoDivisaRegistra, csImportoDivisa, negatoDivisa);
     }
 }
 
-QString TipoMovBaseConto::Negated(const QString& importo, const QString& giaNegato)
+bool TipoMovBaseConto::IsNegationOf(const QString& giaNegato, const QString& importo)
 {
     int meno = 0;
     while (meno < importo.size() && importo.at(meno) == QLatin1Char('-'))
         ++meno;
     const int cifre = importo.size() - meno;
-    if (cifre > 0 && giaNegato.size() == cifre + 1 && giaNegato.at(0) == QLatin1Char('-')
+    return cifre > 0 && giaNegato.size() == cifre + 1 && giaNegato.at(0) == QLatin1Char('-')
         && std::equal(giaNegato.constData() + 1, giaNegato.constData() + giaNegato.size(),
-            importo.constData() + meno))
-        return giaNegato;
-    return CStringNumero::ImportoSetSegnoNegativo(importo);
+            importo.constData() + meno);
+}
+
+QString TipoMovBaseConto::Negated(const QString& importo, const QString& giaNegato)
+{
+    return IsNegationOf(giaNegato, importo) ? giaNegato
+                                            : CStringNumero::ImportoSetSegnoNegativo(importo);
 }

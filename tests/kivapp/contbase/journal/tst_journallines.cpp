@@ -147,6 +147,7 @@ private slots:
     void journalAfterRecalculationTakesItsParse();
     void rowChangedAfterRecalculationIsParsedAgain();
     void takingARowsParseReleasesTheRowsBeforeIt();
+    void parseOfARowTheRecalculationWritesKeepsItsAmounts();
     void periodFromTheParseIsTheTransactionsDates_data();
     void periodFromTheParseIsTheTransactionsDates();
     void seriesLinesHoldTheWholeLinesColumns_data();
@@ -571,6 +572,59 @@ void JournalLinesTest::takingARowsParseReleasesTheRowsBeforeIt()
         importi << f(*linea, JT::JAmount);
     QCOMPARE(
         importi, QStringList({ "100.00", "-100.00", "200.00", "-200.00", "300.00", "-300.00" }));
+}
+
+// A recalculation that writes a row after parsing it (here a description
+// put back in front of the posted columns, which moves them along) keeps
+// the amounts the row held as the parse read them: in the totals, in the
+// posted columns and in the parse the journal takes, which equals the
+// journal's own parse of the rows.
+void JournalLinesTest::parseOfARowTheRecalculationWritesKeepsItsAmounts()
+{
+    JournalBooks b;
+    QVERIFY(b.valido());
+    auto* doppia = qobject_cast<ContDoppia*>(b.motore);
+    QVERIFY(doppia);
+    b.conto({ { 1011, "1000" }, { 1012, "Bank" }, { 1013, "1" } });
+    b.conto({ { 1011, "3000" }, { 1012, "Sales" }, { 1013, "4" } });
+    for (const char* importo : { "100.00", "250.50" })
+        b.mov({ { 1010, "20260105" }, { 1350, "1000" }, { 1351, "3000" }, { 1352, importo } });
+    b.motore->RicalcolaTutto();
+    RigaList& righe = *b.motore->tabMov->GetRigheMap(KDTabDati::ListaBase);
+    for (int i = 0; i < 2; ++i) {
+        TipoRiga& riga = *righe.listaRighe[size_t(i)];
+        QCOMPARE(riga.CampoDatiGetString(1357), QStringLiteral("Sales"));
+        QVERIFY(!riga.CampoDatiGetString(1402).isEmpty());
+        // Gone without a notification: the next pass writes it back.
+        riga.CampoDatiSet(1356, QString());
+        riga.CampoDatiSet(1357, QString());
+    }
+    b.motore->RicalcolaTutto();
+
+    const QStringList importi = { "100.00", "250.50" };
+    for (int i = 0; i < 2; ++i) {
+        const TipoRiga& riga = *righe.listaRighe[size_t(i)];
+        QCOMPARE(riga.CampoDatiGetString(1356), QStringLiteral("Bank"));
+        QCOMPARE(riga.CampoDatiGetString(1357), QStringLiteral("Sales"));
+        QCOMPARE(riga.CampoDatiGetString(1400), importi.at(i));
+        QCOMPARE(riga.CampoDatiGetString(1402), QLatin1Char('-') + importi.at(i));
+    }
+    QCOMPARE(b.cella(b.motore->tabConti, 0, 1025), QStringLiteral("350.50"));
+    QCOMPARE(b.cella(b.motore->tabConti, 1, 1025), QStringLiteral("-350.50"));
+    const auto* analizzate = doppia->ParsedTransactions(righe);
+    QVERIFY(analizzate);
+    QCOMPARE(int(analizzate->size()), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ContDoppia::TransactionPostings& t = (*analizzate)[size_t(i)];
+        QVERIFY(t.kept);
+        QCOMPARE(t.debit.amount, importi.at(i));
+        QCOMPARE(t.credit.amount, QLatin1Char('-') + importi.at(i));
+    }
+    const auto dalPasso = b.motore->GetJournalTransactions(transactionsOnly(), false);
+    QVERIFY(!doppia->ParsedTransactions(righe));
+    const auto letto = b.motore->GetJournalTransactions(transactionsOnly(), true);
+    QCOMPARE(dalPasso->lines.count(), 4);
+    QCOMPARE(linesText(*dalPasso), linesText(*letto));
 }
 
 void JournalLinesTest::periodFromTheParseIsTheTransactionsDates_data()

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 const TabDatiPosition posizioneMov(103, 1, 0, -1, TabDatiPosition::SourceNone);
@@ -166,6 +168,9 @@ private slots:
     void reusedRecordParsesLikeANewOne();
     void rowWithoutVatFieldsParsesAsReadingThem();
     void vatAccountFromKeptLookUps();
+    void postedAmountsLentWhereTheAmountIs_data();
+    void postedAmountsLentWhereTheAmountIs();
+    void copiesAndMovesOwnLentTexts();
     void recalculationSaysWhatEachRowSays();
 };
 
@@ -620,6 +625,99 @@ void TipoMovBaseTest::rowWithoutVatFieldsParsesAsReadingThem()
             QVERIFY(doppia->TipoMov_RiempiTipoMov(posizioneMov, letta, lettoTutto));
             QCOMPARE(recordText(saltato), recordText(lettoTutto));
         }
+    }
+}
+
+void TipoMovBaseTest::postedAmountsLentWhereTheAmountIs_data()
+{
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<QString>("negato");
+    QTest::addColumn<bool>("segnoNegativo");
+    QTest::addColumn<bool>("prestato");
+    QTest::addColumn<QString>("registra");
+    QTest::addColumn<bool>("registraPrestato");
+    QTest::newRow("debit, lent") << "12.50" << "" << false << true << "12.50" << true;
+    QTest::newRow("debit, own") << "12.50" << "" << false << false << "12.50" << false;
+    QTest::newRow("credit, the row's negation, lent")
+        << "12.50" << "-12.50" << true << true << "-12.50" << true;
+    QTest::newRow("credit, the row's negation, own")
+        << "12.50" << "-12.50" << true << false << "-12.50" << false;
+    QTest::newRow("credit, a stale negation")
+        << "12.50" << "-12.00" << true << true << "-12.50" << false;
+    QTest::newRow("credit, no negation held") << "7" << "" << true << true << "-7" << false;
+}
+
+// A part's posted amounts point at the row where its amount does and the
+// row holds them (the amount itself, or its negation in a posted column),
+// and are made otherwise; the texts are the same either way.
+void TipoMovBaseTest::postedAmountsLentWhereTheAmountIs()
+{
+    QFETCH(QString, importo);
+    QFETCH(QString, negato);
+    QFETCH(bool, segnoNegativo);
+    QFETCH(bool, prestato);
+    QFETCH(QString, registra);
+    QFETCH(bool, registraPrestato);
+    TipoMovBaseConto parte;
+    parte.registra = true;
+    parte.segnoNegativo = segnoNegativo;
+    if (prestato)
+        parte.csImporto.lend(importo);
+    else
+        parte.csImporto = importo;
+    parte.csImportoDivisa.share(parte.csImporto);
+    parte.SetImportiRegistra(false, negato.isEmpty() ? nullptr : &negato);
+    QCOMPARE(parte.csImportoRegistra.get(), registra);
+    QCOMPARE(parte.csImportoDivisaRegistra.get(), registra);
+    QCOMPARE(parte.csImportoRegistra.lent(), registraPrestato);
+    QCOMPARE(parte.csImportoDivisaRegistra.lent(), registraPrestato);
+    // One text for both, as without a second currency.
+    QVERIFY(parte.csImportoDivisaRegistra.isSharedWith(parte.csImportoRegistra));
+    parte.SetImportiRegistra(true, &negato);
+    QVERIFY(parte.csImportoRegistra.isEmpty() && !parte.csImportoRegistra.lent());
+}
+
+// A copy or a move of a record holds the texts its parts were lent as its
+// own: it outlives the row they lay in (the sanitizer sees a read of a
+// freed text otherwise), which is how a recalculation keeps the postings it
+// parsed.
+void TipoMovBaseTest::copiesAndMovesOwnLentTexts()
+{
+    TipoMovDoppia copia;
+    TipoMovDoppia mossa;
+    QString importo;
+    QString importoDivisa;
+    {
+        auto riga = std::make_unique<QString[]>(2);
+        riga[0] = QString::number(1234.5, 'f', 2);
+        riga[1] = QLatin1Char('-') + riga[0];
+        TipoMovDoppia m;
+        m.contoDare.registra = m.contoAvere.registra = true;
+        m.contoAvere.segnoNegativo = true;
+        m.contoDare.csImporto.lend(riga[0]);
+        m.contoAvere.csImporto.lend(riga[0]);
+        m.csImportoRegContoCompleto.lend(riga[0]);
+        for (TipoMovBaseConto* p : { &m.contoDare, &m.contoAvere })
+            p->csImportoDivisa.share(p->csImporto);
+        m.contoDare.SetImportiRegistra(false);
+        m.contoAvere.SetImportiRegistra(false, &riga[1], &riga[1]);
+        QVERIFY(m.contoAvere.csImportoRegistra.lent());
+        copia = m;
+        TipoMovDoppia daMuovere = m;
+        mossa = std::move(m);
+        QVERIFY(std::move(daMuovere).GetImportoRegistraContoAvere(importo, importoDivisa));
+        QVERIFY(!m.contoAvere.csImportoRegistra.lent());
+        riga[0] = riga[1] = QString();
+    }
+    QCOMPARE(importo, QStringLiteral("-1234.50"));
+    QCOMPARE(importoDivisa, QStringLiteral("-1234.50"));
+    for (const TipoMovDoppia* r : { &copia, &mossa }) {
+        QCOMPARE(r->contoDare.csImporto.get(), QStringLiteral("1234.50"));
+        QCOMPARE(r->contoDare.csImportoDivisaRegistra.get(), QStringLiteral("1234.50"));
+        QCOMPARE(r->contoAvere.csImportoRegistra.get(), QStringLiteral("-1234.50"));
+        QCOMPARE(r->contoAvere.csImportoDivisaRegistra.get(), QStringLiteral("-1234.50"));
+        QCOMPARE(r->csImportoRegContoCompleto.get(), QStringLiteral("1234.50"));
+        QVERIFY(!r->contoDare.csImporto.lent() && !r->contoAvere.csImportoRegistra.lent());
     }
 }
 
