@@ -64,6 +64,15 @@ public:
         const QStringData* d = const_cast<QString&>(testo).data_ptr();
         return d->ref.isStatic() && d->alloc != 0;
     }
+    // The text kept for good with the characters of `testo`, for the few
+    // texts a pass copies into a record for every row; a literal, the empty
+    // text and any past the room as they are.
+    static QString tieni(const QString& testo)
+    {
+        if (testo.isEmpty() || const_cast<QString&>(testo).data_ptr()->ref.isStatic())
+            return testo;
+        return tenuto(testo.constData(), testo.size());
+    }
 
 private:
     // A text met again is kept for good, as a literal is: the rows that name

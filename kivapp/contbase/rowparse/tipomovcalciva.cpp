@@ -3,6 +3,7 @@
 #include "base/document/kivcartella.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tiporiga.h"
+#include "base/values/testiripetuti.h"
 #include "kivapp/contbase/contbase.h"
 #include "kivapp/contbase/tipocontibase.h"
 #include "system/cdecimal.h"
@@ -354,8 +355,16 @@ const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
     QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice)
 {
     auto trovato = kept.constFind(codice);
-    if (trovato == kept.cend())
-        trovato = kept.insert(codice, ValoriCodice(contBase, codice));
+    if (trovato == kept.cend()) {
+        CodeValues v = ValoriCodice(contBase, codice);
+        // Every row of the code copies these into its record and most into
+        // the row: kept for good, a copy is the pointer alone, with no count.
+        for (QString* t : { &v.codIva, &v.percIva, &v.percIvaAlLordo, &v.contoIva, &v.ivaDovuta,
+                 &v.arrotondamentoMinimo, &v.importoBaseIs, &v.percIvaPerCalcolo,
+                 &v.percIvaNegativa, &v.aliquota.perc })
+            *t = TestiRipetuti::tieni(*t);
+        trovato = kept.insert(codice, std::move(v));
+    }
     return *trovato;
 }
 

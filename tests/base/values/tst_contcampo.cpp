@@ -1428,6 +1428,15 @@ void ContCampoTest::repeatedTextsKeptForGood()
     TestiRipetuti altro;
     altro.testo(conto.constData(), conto.size());
     QVERIFY(altro.testo(conto.constData(), conto.size()).isSharedWith(kept));
+    // A text a pass keeps by hand is the same one, of any length; a literal
+    // and the empty text stay as they are.
+    QVERIFY(TestiRipetuti::tieni(QString(conto.constData(), conto.size())).isSharedWith(kept));
+    const QString lungo = QStringLiteral("a text longer than sixteen");
+    const QString lungoTenuto = TestiRipetuti::tieni(QString(lungo.constData(), lungo.size()));
+    QVERIFY(TestiRipetuti::tenuto(lungoTenuto));
+    QCOMPARE(lungoTenuto, lungo);
+    QVERIFY(TestiRipetuti::tieni(lungo).isSharedWith(lungo));
+    QVERIFY(TestiRipetuti::tieni(QString()).isNull());
 
     const std::vector<unsigned short> units = utf16Of({ "1=1020", "2=1020", "3=own" });
     ContCampo first;
