@@ -208,7 +208,11 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
         linea.amountAccountCurrency = quint32(otherAmounts.size());
     }
     linea.amount = std::move(amount);
-    linea.date = textNumber(date);
+    if (!date.isSharedWith(lastDate) && date != lastDate) {
+        lastDate = date;
+        lastDateNumber = textNumber(date);
+    }
+    linea.date = lastDateNumber;
     linea.account = textNumber(account);
     quint32 tipi[firstSegment + MAX_SEGMENTS]
         = { textNumber(originType), textNumber(operationType), textNumber(originFile) };

@@ -361,6 +361,12 @@ public:
         // Most lines are of the kinds of the line before.
         QVector<quint32> lastTuple;
         quint32 lastTupleNumber = 0;
+        // The date of the line before, held so that its place stays its
+        // own: the lines of a row share its date's text, and rows in date
+        // order mostly repeat the date of the row before in a text of their
+        // own; neither is looked up again.
+        QString lastDate;
+        quint32 lastDateNumber = 0;
     };
 
     // Of whole lines or of series lines, whichever the journal holds.

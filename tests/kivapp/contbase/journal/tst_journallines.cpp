@@ -733,18 +733,25 @@ KIVARA_REGISTER_TEST(JournalLinesTest)
 // a text met again in another copy, a line of other kinds than the line
 // before, each gets the number of its own text and kinds. The accounts are
 // more than any table of recent texts holds, so that some of them meet in
-// one place there.
+// one place there. Dates repeat over a few lines, now in one text, now in
+// copies of their own, with lines without date between.
 void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
 {
     JT::SeriesLines linee;
     const auto conto = [](int i) { return QString::number(1000 + i % 1500); };
-    const auto data = [](int i) { return QString::number(20260101 + i % 28); };
+    const auto data
+        = [](int i) { return i % 11 == 10 ? QString() : QString::number(20260101 + i / 3 % 28); };
+    QString datePrima;
     const auto segmento = [](int i) { return i % 3 == 0 ? QString::number(i % 5) : QString(); };
     const auto origine = [](int i) { return QString::number(i % 7 == 0 ? 2 : 1); };
     for (int i = 0; i < 3000; ++i) {
         QString segmenti[JT::MAX_SEGMENTS];
         segmenti[1] = segmento(i);
-        linee.Append(data(i), origine(i), QString(), QStringLiteral("C"), conto(i),
+        QString giorno = data(i);
+        if (i % 2 == 0 && giorno == datePrima)
+            giorno = datePrima;
+        datePrima = giorno;
+        linee.Append(giorno, origine(i), QString(), QStringLiteral("C"), conto(i),
             QString::number(i), QString::number(i), segmenti);
     }
     QCOMPARE(int(linee.size()), 3000);
