@@ -18,8 +18,10 @@ public:
     virtual int RilasciaKivCartella(KivCartella* cartella, bool aggiungiRecenti) = 0;
     virtual bool isCartellaValid(const KivCartella* document) const = 0;
     // The open document whose book the file is (its own file, or the one a
-    // copy without a name was read from); null when none. No reference added.
-    virtual KivCartella* CartellaDelFile(const QString& nomeFile) const = 0;
+    // copy without a name was read from), other than `tranne`; null when
+    // none. No reference added.
+    virtual KivCartella* CartellaDelFile(
+        const QString& nomeFile, const KivCartella* tranne = nullptr) const = 0;
 
     // The program's manager; null while none is set.
     static IDocumentManager* ProgramManager();

@@ -261,6 +261,10 @@ public:
     // existing file is never written in place: a failed save leaves it as
     // it was.
     bool SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool creaBackup);
+    // Whether the file is the book of another open document (its file, or
+    // the one a copy without a name was read from), which a save of this
+    // one refuses. This document's own file never is. GUI thread.
+    bool IsFileDiAltraCartella(const QString& nomeFile) const;
     void SalvaInFile_PreparaDati();
     // True also when there was nothing to do, or a save of the document is
     // running and will write it anyway.

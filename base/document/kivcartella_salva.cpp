@@ -75,6 +75,16 @@ bool KivCartella::Salva()
     return SalvaInFile(GetNomeFile(), true, true);
 }
 
+bool KivCartella::IsFileDiAltraCartella(const QString& nomeFile) const
+{
+    assertGuiThread();
+    // A book's own file is its own, whatever copies were read from it.
+    if (!GetNomeFile().isEmpty() && sameFile(GetNomeFile(), nomeFile))
+        return false;
+    const IDocumentManager* manager = IDocumentManager::ProgramManager();
+    return manager && manager->CartellaDelFile(nomeFile, this);
+}
+
 void KivCartella::SalvaInFile_PreparaDati()
 {
     SalvaRigheEsempi();
@@ -88,11 +98,8 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     if (!salvataggio.owns_lock())
         return false;
     // Another open book is never written over: it would be replaced while
-    // it stays open, and a later save of it would undo this one. That is
-    // also the file a copy from the temporary folder was read from.
-    const IDocumentManager* manager = IDocumentManager::ProgramManager();
-    const KivCartella* aperta = manager ? manager->CartellaDelFile(nomeFile) : nullptr;
-    if (aperta && aperta != this) {
+    // it stays open, and a later save of it would undo this one.
+    if (IsFileDiAltraCartella(nomeFile)) {
         if (mostraMessaggi)
             showError(AppMsg::ERR_APPGIACARICATA, nomeFile);
         return false;

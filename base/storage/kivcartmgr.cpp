@@ -114,13 +114,15 @@ KivCartella* KivCartMgr::TrovaCartellaDaNomeFile(const QString& nomeFile, bool s
     return nullptr;
 }
 
-KivCartella* KivCartMgr::CartellaDelFile(const QString& nomeFile) const
+KivCartella* KivCartMgr::CartellaDelFile(const QString& nomeFile, const KivCartella* tranne) const
 {
     assertGuiThread();
     const QString chiave = fileKey(nomeFile);
     if (chiave.isEmpty())
         return nullptr;
     for (KivCartella* cartella : cartelle) {
+        if (cartella == tranne)
+            continue;
         const QString& proprio = cartella->GetNomeFile();
         const QString& letto = proprio.isEmpty() ? cartella->GetNomeFilePrecedente() : proprio;
         if (fileKey(letto) == chiave)

@@ -50,8 +50,9 @@ public:
     // The open document whose book that file is, files compared as by the
     // first pass above: its own file, or the file a copy opened without a
     // name (from the temporary folder) was read from, where a batch save
-    // writes it back. No reference added.
-    KivCartella* CartellaDelFile(const QString& nomeFile) const override;
+    // writes it back. Other than `tranne`; no reference added.
+    KivCartella* CartellaDelFile(
+        const QString& nomeFile, const KivCartella* tranne = nullptr) const override;
     // The first open document with that id; no reference added.
     KivCartella* TrovaCartellaDaID(int id) const;
 

@@ -96,9 +96,7 @@ bool KivDataWindow::SalvaFileConNome()
         rememberFolder(nome);
         // Another open book, also the file a copy from the temporary folder
         // was read from: the save would refuse it, so the user picks again.
-        const KivCartella* aperta
-            = ToolMgr::cartMgr ? ToolMgr::cartMgr->CartellaDelFile(nome) : nullptr;
-        if (aperta && aperta != cartella) {
+        if (cartella->IsFileDiAltraCartella(nome)) {
             if (ToolMgr::msgMgr) {
                 ToolMgr::msgMgr->SetMsgDisplay(true);
                 ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_APPGIACARICATA, -1), nome, cartella);

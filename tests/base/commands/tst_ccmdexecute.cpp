@@ -1103,14 +1103,19 @@ void CCmdExecuteDocumentTest::saveAsNeverReplacesAnotherOpenBook_data()
     QTest::addColumn<bool>("temporary");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("copyOfIt");
     // The run's book lies among the documents, or in the temporary folder
     // (a copy without a name). "%self" is its file, "%other" another open
     // book, "%copy" the file an open copy from the temporary folder was
-    // read from.
-    QTest::newRow("over another open book") << false << "%other" << true;
-    QTest::newRow("over the file of a copy from the temporary folder") << false << "%copy" << true;
-    QTest::newRow("over its own file") << false << "%self" << false;
-    QTest::newRow("a copy over the file it was read from") << true << "%self" << false;
+    // read from. With copyOfIt a copy without a name read from the book is
+    // open as well.
+    QTest::newRow("over another open book") << false << "%other" << true << false;
+    QTest::newRow("over the file of a copy from the temporary folder")
+        << false << "%copy" << true << false;
+    QTest::newRow("over its own file") << false << "%self" << false << false;
+    QTest::newRow("over its own file, a copy read from it open")
+        << false << "%self" << false << true;
+    QTest::newRow("a copy over the file it was read from") << true << "%self" << false << false;
 }
 
 void CCmdExecuteDocumentTest::saveAsNeverReplacesAnotherOpenBook()
@@ -1118,6 +1123,7 @@ void CCmdExecuteDocumentTest::saveAsNeverReplacesAnotherOpenBook()
     QFETCH(bool, temporary);
     QFETCH(QString, target);
     QFETCH(bool, refused);
+    QFETCH(bool, copyOfIt);
     cartmgrtest::ManagerFixture f;
     const QString book = QDir(temporary ? f.tmp : f.docs).filePath(QStringLiteral("book.ac2"));
     const QString other = f.doc(QStringLiteral("other.ac2"));
@@ -1129,9 +1135,18 @@ void CCmdExecuteDocumentTest::saveAsNeverReplacesAnotherOpenBook()
     KivCartella* copyOpen = f.mgr->LeggiDaFile(copy, QString(), false);
     QVERIFY(otherOpen && copyOpen);
     QVERIFY(copyOpen->GetNomeFile().isEmpty());
-    const auto release = qScopeGuard([&f, otherOpen, copyOpen]() {
+    // Listed before the book the run opens, it is found first for its file.
+    KivCartella* copyOfBook = nullptr;
+    if (copyOfIt) {
+        copyOfBook = f.mgr->LeggiDaFile(book, QString(), false);
+        QVERIFY(copyOfBook);
+        copyOfBook->SetNuovoNome(true);
+    }
+    const auto release = qScopeGuard([&f, otherOpen, copyOpen, copyOfBook]() {
         f.mgr->RilasciaKivCartella(otherOpen, false);
         f.mgr->RilasciaKivCartella(copyOpen, false);
+        if (copyOfBook)
+            f.mgr->RilasciaKivCartella(copyOfBook, false);
     });
     target.replace(QLatin1String("%self"), book)
         .replace(QLatin1String("%other"), other)

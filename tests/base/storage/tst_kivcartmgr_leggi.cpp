@@ -70,6 +70,7 @@ private slots:
     void lockedFileOpensReadOnly();
     void unwritableFileOpensReadOnly();
     void bookAnotherInstanceHoldsIsNeverSavedOver();
+    void aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen();
     void temporaryFileOpensUnnamed_data();
     void temporaryFileOpensUnnamed();
     void openingLeavesRecentFilesAndClosingReturnsIt();
@@ -358,6 +359,33 @@ void KivCartMgrOpenTest::bookAnotherInstanceHoldsIsNeverSavedOver()
     QVERIFY(doc->SalvaInFile(path, true, true));
     QVERIFY(readBytes(path) != before);
     f.mgr->RilasciaKivCartella(doc, false);
+}
+
+// A copy without a name read from a book, listed before the book opened
+// again: the file is the book's, never the copy's to save over, whichever is
+// found first for it.
+void KivCartMgrOpenTest::aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.sys"));
+    QVERIFY(writeDocument(path, QStringLiteral("book")));
+    KivCartella* copy = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
+    QVERIFY(copy);
+    copy->SetNuovoNome(true);
+    KivCartella* book = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
+    QVERIFY(book && book != copy);
+    const QByteArray before = readBytes(path);
+
+    QVERIFY(!copy->SalvaInFile(path, true, false));
+    QCOMPARE(f.messageTexts(), QStringList { QString(AppMsg(AppMsg::ERR_APPGIACARICATA, -1)) });
+    QCOMPARE(readBytes(path), before);
+    QVERIFY(copy->GetNomeFile().isEmpty());
+    // The book's own save is its own.
+    book->SetModified(true);
+    QVERIFY(book->SalvaInFile(path, true, false));
+    QVERIFY(!book->IsModified());
+    f.mgr->RilasciaKivCartella(book, false);
+    f.mgr->RilasciaKivCartella(copy, false);
 }
 
 void KivCartMgrOpenTest::temporaryFileOpensUnnamed_data()
