@@ -104,9 +104,28 @@ const ContCampo::Schema* ContCampo::schemaPer(const quint16* numeri, const quint
         }
     };
     thread_local Recenti recenti;
-    quint32 impronta = 2166136261u ^ quint32(size);
-    for (int i = 0; i < size; ++i)
-        impronta = (impronta ^ (quint32(numeri[i]) << 8 | indici[i])) * 16777619u;
+    // The numbers four at a time and the places eight: a row's shape is
+    // looked up for every row read.
+    quint64 digest = 0x9E3779B97F4A7C15ull ^ quint64(size);
+    const auto mescola = [&digest](quint64 parola) {
+        digest = (digest ^ parola) * 0xFF51AFD7ED558CCDull;
+    };
+    int i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 parola;
+        std::memcpy(&parola, numeri + i, sizeof parola);
+        mescola(parola);
+    }
+    for (; i < size; ++i)
+        mescola(numeri[i]);
+    for (i = 0; i + 8 <= size; i += 8) {
+        quint64 parola;
+        std::memcpy(&parola, indici + i, sizeof parola);
+        mescola(parola);
+    }
+    for (; i < size; ++i)
+        mescola(quint64(indici[i]) << 32);
+    quint32 impronta = quint32(digest ^ (digest >> 29));
     // Shapes alike but for their literals are told apart by the digest too,
     // or they would push each other out of their place.
     for (int i = 0; i < quanteCostanti; ++i)
@@ -987,6 +1006,8 @@ bool ContCampo::leggiOrdinati(const unsigned short* units, quint64 end, TestiRip
     // not always in the field next to it.
     const unsigned short* caratteri[maxCondivisi];
     int lunghezza[maxCondivisi];
+    // Where a short one is looked for among the repeated texts.
+    TestiRipetuti::Cercato cercati[maxCondivisi];
     // Length, first and last character: most texts of a row differ there.
     quint64 chiave[maxCondivisi];
     quint64 visti = 0;
@@ -1026,8 +1047,10 @@ bool ContCampo::leggiOrdinati(const unsigned short* units, quint64 end, TestiRip
         if (j == k) {
             // Its slot among the texts met before is mostly far from the
             // cache: asked for now, it arrives while the walk goes on.
-            if (ripetuti)
-                ripetuti->anticipa(reinterpret_cast<const QChar*>(dati), int(size));
+            if (ripetuti && size <= quint64(TestiRipetuti::MaxLunghezza)) {
+                cercati[k] = TestiRipetuti::cerca(reinterpret_cast<const QChar*>(dati), int(size));
+                ripetuti->anticipa(cercati[k]);
+            }
             caratteri[k] = dati;
             lunghezza[k] = int(size);
             chiave[k] = questa;
@@ -1059,8 +1082,10 @@ bool ContCampo::leggiOrdinati(const unsigned short* units, quint64 end, TestiRip
     QString* t = testi(b);
     for (int j = 0; j < k; ++j) {
         const QChar* testo = reinterpret_cast<const QChar*>(caratteri[j]);
-        new (t + j)
-            QString(ripetuti ? ripetuti->testo(testo, lunghezza[j]) : QString(testo, lunghezza[j]));
+        if (ripetuti && lunghezza[j] <= TestiRipetuti::MaxLunghezza)
+            new (t + j) QString(ripetuti->testo(cercati[j], testo, lunghezza[j]));
+        else
+            new (t + j) QString(testo, lunghezza[j]);
     }
     rilascia(d);
     d = b;

@@ -21,13 +21,55 @@
 // count on the way and leave the texts that do repeat where they are.
 class TestiRipetuti
 {
+    // Up to 16 characters as their count and four words that between them
+    // hold every character: from 4 characters on, the first and the last
+    // four (or eight), which overlap in a shorter text. Equal keys are equal
+    // texts; the slot of no text has count 0.
+    struct Chiave
+    {
+        quint64 parole[4];
+        quint64 lunghezza;
+    };
+
 public:
     QString testo(const QChar* data, int n)
     {
         if (n <= 0 || n > MaxLunghezza)
             return QString(data, n);
-        const Chiave chiave = chiaveDi(data, n);
-        Insieme& insieme = insiemi[indice(chiave)];
+        return testo(cerca(data, n), data, n);
+    }
+
+    // The key of 1 to MaxLunghezza characters with the place of their slot,
+    // for a reader that fetches the slot ahead and looks it up later.
+    class Cercato
+    {
+        friend class TestiRipetuti;
+        Chiave chiave;
+        unsigned posto;
+    };
+    static constexpr int MaxLunghezza = 16;
+    static Cercato cerca(const QChar* data, int n)
+    {
+        Q_ASSERT(n > 0 && n <= MaxLunghezza);
+        Cercato c;
+        c.chiave = chiaveDi(data, n);
+        c.posto = indice(c.chiave);
+        return c;
+    }
+    // Fetches the slot testo() will look at: a reader that knows several
+    // texts ahead asks for all their slots at once.
+    void anticipa(const Cercato& cercato) const
+    {
+        const char* insieme = reinterpret_cast<const char*>(&insiemi[cercato.posto]);
+        prefetchKept(insieme);
+        prefetchKept(insieme + 64);
+        prefetchKept(insieme + sizeof(Insieme) - 1);
+    }
+    // The text of the characters `cercato` was made of.
+    QString testo(const Cercato& cercato, const QChar* data, int n)
+    {
+        const Chiave& chiave = cercato.chiave;
+        Insieme& insieme = insiemi[cercato.posto];
         // The characters kept in the slot settle a look-up without reading
         // the text, a cache miss each in a large book.
         if (uguali(insieme.primo.chiave, chiave))
@@ -46,17 +88,6 @@ public:
         insieme.primo.chiave = chiave;
         insieme.primo.testo = tenuto(data, n);
         return insieme.primo.testo;
-    }
-    // Fetches the slot testo() will look at for these characters: a reader
-    // that knows several texts ahead asks for all their slots at once.
-    void anticipa(const QChar* data, int n) const
-    {
-        if (n <= 0 || n > MaxLunghezza)
-            return;
-        const char* insieme = reinterpret_cast<const char*>(&insiemi[indice(chiaveDi(data, n))]);
-        prefetchKept(insieme);
-        prefetchKept(insieme + 64);
-        prefetchKept(insieme + sizeof(Insieme) - 1);
     }
     // Whether the text is one of those kept for good (a literal is not).
     static bool tenuto(const QString& testo)
@@ -79,19 +110,9 @@ private:
     // it share it without counting their copies.
     static QString tenuto(const QChar* data, int n);
 
-    static constexpr int MaxLunghezza = 16;
     static constexpr unsigned Insiemi = 4096;
     static constexpr unsigned Congedati = 16;
 
-    // Up to 16 characters as their count and four words that between them
-    // hold every character: from 4 characters on, the first and the last
-    // four (or eight), which overlap in a shorter text. Equal keys are equal
-    // texts; the slot of no text has count 0.
-    struct Chiave
-    {
-        quint64 parole[4];
-        quint64 lunghezza;
-    };
     static quint64 parola(const QChar* p)
     {
         quint64 w;
