@@ -313,7 +313,9 @@ bool StorageType::DatiReadVersion500(TipoRiga& riga)
             const auto testo = [&campi](int ncd) -> const QString& {
                 return campi[ncd] ? *campi[ncd] : assente;
             };
-            const auto intero = [&](int ncd) { return CStringNumero::ConvToi(testo(ncd)); };
+            // An absent field reads as 0, as its empty text does, unparsed.
+            const auto intero
+                = [&](int ncd) { return campi[ncd] ? CStringNumero::ConvToi(*campi[ncd]) : 0; };
             riga.altezzaDaContenuto = CStringConversione::toBool(testo(1));
             riga.valore2 = intero(2);
             riga.protezione = TipoRiga::TipoProtezione(intero(3));
