@@ -41,6 +41,31 @@ const QString& smallNumberText(int value)
     return texts[value];
 }
 
+// Whether `n` units at `a` and `b` are the same. A row's texts are mostly
+// short: compared as words in place, up to four of them overlapping, not
+// through a call that the walk of the row spills its registers for.
+bool stessiCaratteri(const unsigned short* a, const unsigned short* b, quint64 n)
+{
+    const auto parola = [](const unsigned short* p) {
+        quint64 w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n < 4) {
+        for (quint64 i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    if (n <= 8)
+        return ((parola(a) ^ parola(b)) | (parola(a + n - 4) ^ parola(b + n - 4))) == 0;
+    if (n <= 16)
+        return ((parola(a) ^ parola(b)) | (parola(a + 4) ^ parola(b + 4))
+                   | (parola(a + n - 8) ^ parola(b + n - 8)) | (parola(a + n - 4) ^ parola(b + n - 4)))
+            == 0;
+    return std::memcmp(a, b, n * sizeof(unsigned short)) == 0;
+}
+
 } // namespace
 
 void ContCampo::CampoDatiGet(int ncd, QString& valore) const
@@ -1042,7 +1067,7 @@ bool ContCampo::leggiOrdinati(const unsigned short* units, quint64 end, TestiRip
         visti |= bit;
         while (j < k
             && (chiave[j] != questa
-                || std::memcmp(caratteri[j], dati, size * sizeof(unsigned short)) != 0))
+                || !stessiCaratteri(caratteri[j], dati, size)))
             ++j;
         if (j == k) {
             // Its slot among the texts met before is mostly far from the

@@ -1192,6 +1192,30 @@ void ContCampoTest::utf16FieldsOfTheSameTextShare_data()
         << QList<int> { 3 };
     QTest::newRow("same length, first character apart")
         << QStringList() << QStringList { "1=x234", "2=y234" } << QList<int>();
+    // Texts alike in length, first and last character: one character
+    // inside tells them apart at each length a row's texts are compared by,
+    // and texts alike in all are shared at those lengths.
+    QStringList apart;
+    QStringList alike;
+    QList<int> alikeShared;
+    int ncd = 1;
+    for (const int length : { 3, 6, 8, 9, 12, 16, 17, 20 }) {
+        const QString text = QLatin1Char('a') + QString(length - 2, QLatin1Char('5')) + 'z';
+        apart << QStringLiteral("%1=%2").arg(ncd++).arg(text);
+        for (const int at : { 1, length / 2, length - 2 }) {
+            QString other = text;
+            other[at] = QLatin1Char('6');
+            if (!apart.contains(QStringLiteral("%1=%2").arg(ncd - 1).arg(other)))
+                apart << QStringLiteral("%1=%2").arg(ncd++).arg(other);
+        }
+        alike << QStringLiteral("%1=%2").arg(ncd).arg(text)
+              << QStringLiteral("%1=%2").arg(ncd + 1).arg(text);
+        alikeShared << ncd + 1;
+        ncd += 2;
+    }
+    QTest::newRow("same length, first and last character, apart inside")
+        << QStringList() << apart << QList<int>();
+    QTest::newRow("same texts of every length") << QStringList() << alike << alikeShared;
     QTest::newRow("a prefix is no repeat")
         << QStringList() << QStringList { "1=12", "2=123", "3=1" } << QList<int>();
     QTest::newRow("an empty field in between")
