@@ -214,6 +214,13 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     }
     linea.date = lastDateNumber;
     linea.account = textNumber(account);
+    const bool senzaSegmenti = std::all_of(
+        segments, segments + MAX_SEGMENTS, [](const QString& s) { return s.isEmpty(); });
+    if (senzaSegmenti && originType.isSharedWith(lastKinds[0])
+        && operationType.isSharedWith(lastKinds[1]) && originFile.isSharedWith(lastKinds[2])) {
+        linea.kinds = lastKindsNumber;
+        return;
+    }
     quint32 tipi[firstSegment + MAX_SEGMENTS]
         = { textNumber(originType), textNumber(operationType), textNumber(originFile) };
     int quanti = firstSegment;
@@ -226,6 +233,12 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     while (quanti > 0 && tipi[quanti - 1] == 0)
         --quanti;
     linea.kinds = tupleNumber(tipi, quanti);
+    if (senzaSegmenti) {
+        lastKinds[0] = originType;
+        lastKinds[1] = operationType;
+        lastKinds[2] = originFile;
+        lastKindsNumber = linea.kinds;
+    }
 }
 
 void JournalTransactions::SeriesLines::AppendRow(const TipoRiga& row)

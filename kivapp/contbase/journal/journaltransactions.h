@@ -367,6 +367,10 @@ public:
         // own; neither is looked up again.
         QString lastDate;
         quint32 lastDateNumber = 0;
+        // The same for the kinds of the last line without segments: its
+        // origin type, operation type and file code, held as they were given.
+        QString lastKinds[firstSegment];
+        quint32 lastKindsNumber = 0;
     };
 
     // Of whole lines or of series lines, whichever the journal holds.

@@ -734,7 +734,8 @@ KIVARA_REGISTER_TEST(JournalLinesTest)
 // before, each gets the number of its own text and kinds. The accounts are
 // more than any table of recent texts holds, so that some of them meet in
 // one place there. Dates repeat over a few lines, now in one text, now in
-// copies of their own, with lines without date between.
+// copies of their own, with lines without date between; origin types come
+// now in texts held for every line, now in copies.
 void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
 {
     JT::SeriesLines linee;
@@ -744,6 +745,7 @@ void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
     QString datePrima;
     const auto segmento = [](int i) { return i % 3 == 0 ? QString::number(i % 5) : QString(); };
     const auto origine = [](int i) { return QString::number(i % 7 == 0 ? 2 : 1); };
+    const QString origini[2] = { QStringLiteral("1"), QStringLiteral("2") };
     for (int i = 0; i < 3000; ++i) {
         QString segmenti[JT::MAX_SEGMENTS];
         segmenti[1] = segmento(i);
@@ -751,8 +753,9 @@ void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
         if (i % 2 == 0 && giorno == datePrima)
             giorno = datePrima;
         datePrima = giorno;
-        linee.Append(giorno, origine(i), QString(), QStringLiteral("C"), conto(i),
-            QString::number(i), QString::number(i), segmenti);
+        const QString& tipo = i % 4 < 2 ? origini[origine(i) == QLatin1String("2")] : origine(i);
+        linee.Append(giorno, tipo, QString(), QStringLiteral("C"), conto(i), QString::number(i),
+            QString::number(i), segmenti);
     }
     QCOMPARE(int(linee.size()), 3000);
     for (int i = 0; i < 3000; ++i) {
