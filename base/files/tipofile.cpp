@@ -354,7 +354,7 @@ bool TipoFile::ReadByteArray(QByteArray& out, int n)
     return true;
 }
 
-bool TipoFile::ReadBytes(void* dst, int n)
+bool TipoFile::readBytes(void* dst, int n)
 {
     if (!dst)
         return false;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,18 @@ public:
 
     // Reading: every operation fails without the read device.
     bool ReadByteArray(QByteArray& out, int n);
-    bool ReadBytes(void* dst, int n);
+    bool ReadBytes(void* dst, int n)
+    {
+        // Most reads are a few bytes the read-ahead holds, within the size
+        // the file had when opened: copied here, with no call.
+        if (dst && n > 0 && n <= readAheadEnd - readAheadPos
+            && readAheadStart + readAheadPos + n <= readDeviceSize) {
+            std::memcpy(dst, readAhead.get() + readAheadPos, size_t(n));
+            readAheadPos += n;
+            return true;
+        }
+        return readBytes(dst, n);
+    }
     bool ReadInt8(qint8& value);
     bool ReadInt16(qint16& value);
     bool ReadInt32(qint32& value);
@@ -181,6 +193,7 @@ protected:
     qint64 GetReadSize() const { return readDeviceSize; }
 
 private:
+    bool readBytes(void* dst, int n);
     // Whether `n` more bytes are there to read; the error is set when not.
     bool readable(int n);
     // Reads `n` bytes known to be there; the error is set on a failure.

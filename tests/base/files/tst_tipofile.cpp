@@ -49,6 +49,7 @@ private slots:
     void readsLittleEndianValues();
     void writesLittleEndianValues();
     void readPastEndConsumesAndFails();
+    void readsStopAtTheSizeTheFileHadWhenOpened();
     void readsMatchTheFileAcrossSeeksAndSizes();
     void operationsWithoutDevice();
     void complementRestoresOnSecondPass();
@@ -143,6 +144,28 @@ void TipoFileTest::writesLittleEndianValues()
                             "c3a9"
                             "e9"
                             "61efbfbd"));
+}
+
+// Every length read from a file is checked against the size it had when
+// opened, bytes added to it since included.
+void TipoFileTest::readsStopAtTheSizeTheFileHadWhenOpened()
+{
+    const QString name = path(QStringLiteral("growing.bin"));
+    writeFile(name, QByteArray(100, 'a'));
+    TipoFile file(name);
+    QVERIFY(file.Open(TipoFile::OpenRead));
+    {
+        QFile more(name);
+        QVERIFY(more.open(QIODevice::Append));
+        QCOMPARE(more.write(QByteArray(50, 'b')), qint64(50));
+    }
+    char bytes[100];
+    QVERIFY(file.ReadBytes(bytes, 96));
+    QVERIFY(file.ReadBytes(bytes, 4));
+    QCOMPARE(QByteArray(bytes, 4), QByteArray(4, 'a'));
+    QVERIFY(!file.ReadBytes(bytes, 10));
+    qint8 next;
+    QVERIFY(!file.ReadInt8(next));
 }
 
 void TipoFileTest::readPastEndConsumesAndFails()
