@@ -746,7 +746,7 @@ public:
 
 protected:
     // Set by an engine for a pass in which the VAT codes table does not change.
-    QHash<QString, TipoMovCalcIva::CodeValues> vatCodes;
+    TipoMovCalcIva::KeptCodes vatCodes;
     bool vatCodesKept = false;
 
     // The running balance of a cash book's transactions; the base keeps none.

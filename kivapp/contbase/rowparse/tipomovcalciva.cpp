@@ -352,10 +352,15 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
 }
 
 const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
-    QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice)
+    KeptCodes& kept, const ContBase& contBase, const QString& codice)
 {
-    auto trovato = kept.constFind(codice);
-    if (trovato == kept.cend()) {
+    // The same text is the same code; equal characters in another text go
+    // the hash's way.
+    KeptCodes::Visto& visto = kept.vistoPer(codice);
+    if (visto.valori && codice.isSharedWith(visto.testo))
+        return *visto.valori;
+    auto trovato = kept.codici.constFind(codice);
+    if (trovato == kept.codici.cend()) {
         CodeValues v = ValoriCodice(contBase, codice);
         // Every row of the code copies these into its record and most into
         // the row: kept for good, a copy is the pointer alone, with no count.
@@ -363,8 +368,9 @@ const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
                  &v.arrotondamentoMinimo, &v.importoBaseIs, &v.percIvaPerCalcolo,
                  &v.percIvaNegativa, &v.aliquota.perc })
             *t = TestiRipetuti::tieni(*t);
-        trovato = kept.insert(codice, std::move(v));
+        trovato = kept.codici.insert(codice, std::move(v));
     }
+    visto = { codice, &*trovato };
     return *trovato;
 }
 

@@ -147,6 +147,7 @@ private slots:
     void recalculationKeepsCodesWithTheirOwnValues_data();
     void recalculationKeepsCodesWithTheirOwnValues();
     void recalculationStoresWhatEachRowAloneStores();
+    void keptCodesFollowTheTableFromPassToPass();
     void postedAmountsAndContraAccount_data();
     void postedAmountsAndContraAccount();
 };
@@ -925,6 +926,54 @@ void TipoMovCalcIvaTest::recalculationStoresWhatEachRowAloneStores()
         QVERIFY2(tutte.contDati.ContentIsSame(sola.contDati), riga.constData());
         QVERIFY2(tutte.tipoErrore == sola.tipoErrore, riga.constData());
     }
+}
+
+void TipoMovCalcIvaTest::keptCodesFollowTheTableFromPassToPass()
+{
+    // Rows of one code that hold the very same text, two codes taking
+    // turns, and a rate changed between two recalculations: each pass reads
+    // the table as it stands, each row its own code's values.
+    LibroContabile libro;
+    QVERIFY(libro.valido());
+    KDTabDati* codici = libro.motore->tabIvaCod;
+    LibroContabile::svuota(codici);
+    LibroContabile::aggiungi(codici,
+        { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
+            { 1017, QStringLiteral("2001") } });
+    LibroContabile::aggiungi(codici,
+        { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
+            { 1016, QStringLiteral("8.00") }, { 1017, QStringLiteral("2001") } });
+    LibroContabile::aggiungi(libro.motore->tabConti,
+        { { 1011, QStringLiteral("1000") }, { 1012, QStringLiteral("Bank") } });
+    LibroContabile::aggiungi(libro.motore->tabConti,
+        { { 1011, QStringLiteral("2001") }, { 1012, QStringLiteral("VAT") } });
+    const QString v8 = QStringLiteral("V8");
+    const QString d8 = QStringLiteral("D8");
+    const QString* const righe[] = { &v8, &v8, &d8, &v8, &d8, &d8, &v8 };
+    KDTabDati* mov = libro.motore->tabMov;
+    LibroContabile::svuota(mov);
+    for (const QString* codice : righe)
+        LibroContabile::aggiungi(mov,
+            { { 1010, QStringLiteral("20240301") }, { 1350, QStringLiteral("1000") },
+                { 1111, *codice }, { 1352, QStringLiteral("108.00") } });
+    const RigaList* lista = mov->GetRigheMap(KDTabDati::ListaBase);
+    QVERIFY(lista->at(0)->CampoDatiGetString(1111).isSharedWith(
+        lista->at(1)->CampoDatiGetString(1111)));
+    const auto iva = [&] {
+        QStringList testi;
+        for (int r = 0; r < mov->GetNrRighe(); ++r)
+            testi << libro.cella(mov, r, 1112) + QLatin1Char(' ') + libro.cella(mov, r, 1115);
+        return testi;
+    };
+    libro.motore->RicalcolaTutto();
+    const QString v = QStringLiteral("8.00 8.00");
+    const QString d = QStringLiteral("-8.00 -8.00");
+    QCOMPARE(iva(), QStringList({ v, v, d, v, d, d, v }));
+    QString perc = QStringLiteral("2.50");
+    QVERIFY(codici->CampoDatiSet(0, 1016, perc));
+    libro.motore->RicalcolaTutto();
+    const QString nuova = QStringLiteral("2.50 2.63");
+    QCOMPARE(iva(), QStringList({ nuova, nuova, d, nuova, d, d, nuova }));
 }
 
 void TipoMovCalcIvaTest::postedAmountsAndContraAccount_data()
