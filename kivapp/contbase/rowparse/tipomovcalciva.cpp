@@ -480,7 +480,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         : QString();
     csImportoPositivo = testoPositivo;
     const CDecimal valorePositivo = dec(testoPositivo);
-    const Importo positivo { std::move(testoPositivo), valorePositivo };
+    Importo positivo { std::move(testoPositivo), valorePositivo };
     const Aliquota& r = aliquotaPerCalcolo();
     const QString& passo = csArrotondamentoMinimo;
     // The row's texts, where a row is calculated: each text made that one of
@@ -590,7 +590,11 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         break;
     }
     const CDecimal valoreCompleto = completo->valore;
-    prendi(csImportoRegContoCompleto, completo, completoFatto);
+    // The amount's text is not read again: its last copy is a move.
+    if (completo == &positivo)
+        csImportoRegContoCompleto = std::move(positivo.testo);
+    else
+        prendi(csImportoRegContoCompleto, completo, completoFatto);
     // From the unsigned recoverable VAT, before the sign is applied. Mostly
     // the same difference the taxable amount's text was made of.
     const CDecimal senzaIva = valoreCompleto - valoreContabilizzata;
