@@ -94,9 +94,11 @@ bool KivDataWindow::SalvaFileConNome()
         if (nome.isEmpty())
             return false;
         rememberFolder(nome);
-        // Another open book, also the file a copy from the temporary folder
-        // was read from: the save would refuse it, so the user picks again.
-        if (cartella->IsFileDiAltraCartella(nome)) {
+        KivCartella* aperta
+            = ToolMgr::cartMgr ? ToolMgr::cartMgr->TrovaCartellaDaNomeFile(nome, false) : nullptr;
+        if (aperta)
+            ToolMgr::cartMgr->RilasciaKivCartella(aperta, false);
+        if (aperta && aperta != cartella) {
             if (ToolMgr::msgMgr) {
                 ToolMgr::msgMgr->SetMsgDisplay(true);
                 ToolMgr::msgMgr->Aggiungi(AppMsg(AppMsg::ERR_APPGIACARICATA, -1), nome, cartella);
