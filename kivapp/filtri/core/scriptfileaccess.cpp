@@ -85,17 +85,15 @@ QString ScriptFileAccess::getOpenFileName(
 QString ScriptFileAccess::getSaveFileName(
     const QString& caption, const QString& path, const QString& filter)
 {
-    // Whether the file is a book open here can only be asked on the main
-    // thread: elsewhere nothing is chosen to write.
-    if (!onGuiThread())
-        return QString();
     const QString name = chosenFile(m_rules, [&] {
         return IFileDialogPrompt::Get()->GetSaveFileName(caption, getAbsolutePath(path), filter);
     });
     // An add-on writing over a book would replace it while it is open, or
     // while another instance holds it: the user is told, the script gets the
-    // empty name of a cancel.
-    if (!name.isEmpty() && !ExportTarget::Accepts(QFileInfo(name).absoluteFilePath(), nullptr))
+    // empty name of a cancel. The books open can be asked on the main thread
+    // only.
+    if (!name.isEmpty() && onGuiThread()
+        && !ExportTarget::Accepts(QFileInfo(name).absoluteFilePath(), nullptr))
         return QString();
     const QString granted = grantedName(m_rules, name);
     m_access->allowWriteFile(granted, true);

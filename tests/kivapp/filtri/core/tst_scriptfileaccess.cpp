@@ -157,8 +157,9 @@ void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver()
     QFETCH(QString, where);
     QFETCH(QString, reason);
     cartmgrtest::ManagerFixture f;
-    const QString book
-        = QDir(where == QLatin1String("tmp") ? f.tmp : f.docs).filePath(QStringLiteral("book.ac2"));
+    // An extension a script may write, so that only the check stops it.
+    const QString book = QDir(where == QLatin1String("tmp") ? f.tmp : f.docs)
+                             .filePath(QStringLiteral("book.json"));
     QVERIFY(itemsbook::writeItemsBook(book, 2));
     KivCartella* open = nullptr;
     TipoLockFile other(book);
@@ -173,6 +174,7 @@ void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver()
         if (open)
             f.mgr->RilasciaKivCartella(open, false);
     });
+    const QByteArray before = cartmgrtest::readBytes(book);
     ScopedDialogs dialogs;
     dialogs->answer = book;
     QScriptEngine legacyEngine;
@@ -187,6 +189,16 @@ void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver()
         QVERIFY(!io->accessManager()->isReadFileAllowed(book));
         QCOMPARE(f.messageTexts(), QStringList { reason });
     }
+    // Written through the scripts' file objects, the book stays as it was.
+    QScriptValue legacyFile = legacy.getLocalFile(book);
+    QVERIFY(!legacyFile.property(QStringLiteral("write"))
+                 .call(legacyFile, QScriptValueList { QScriptValue(QStringLiteral("x")) })
+                 .toBool());
+    QJSValue jsFile = js.getLocalFile(book);
+    QVERIFY(!jsFile.property(QStringLiteral("write"))
+                 .callWithInstance(jsFile, { QJSValue(QStringLiteral("x")) })
+                 .toBool());
+    QCOMPARE(cartmgrtest::readBytes(book), before);
     // Another file there is granted as before.
     dialogs->answer = QDir(f.docs).filePath(QStringLiteral("report.txt"));
     QCOMPARE(js.getSaveFileName(), dialogs->answer);
@@ -214,9 +226,8 @@ void ScriptFileAccessTest::progressStandsWhileADialogShows()
     waitTool.StopAll();
 }
 
-// Off the main thread the JavaScript open dialog still shows, and leaves the
-// progress display, which lives on the main thread, alone; no file is chosen
-// to write there, as the books open cannot be asked.
+// Off the main thread the JavaScript dialogs still show, and leave the
+// progress display, which lives on the main thread, alone.
 void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
 {
     WaitTool waitTool;
@@ -227,23 +238,17 @@ void ScriptFileAccessTest::onlyTheLegacyDialogsKeepToTheMainThread()
     dialogs->answer = QDir::temp().filePath(QStringLiteral("chosen.txt"));
     QString legacyName = QStringLiteral("unset");
     QString jsName;
-    QString jsSaved = QStringLiteral("unset");
-    bool jsGranted = true;
     QThread* worker = QThread::create([&]() {
         ScriptObjects::ScriptIO legacy(nullptr);
         JsScripts::JsIO js(nullptr);
         legacyName = legacy.getOpenFileName();
         jsName = js.getOpenFileName();
-        jsSaved = js.getSaveFileName();
-        jsGranted = js.accessManager()->isWriteFileAllowed(jsName);
     });
     worker->start();
     QVERIFY(worker->wait(5000));
     delete worker;
     QCOMPARE(legacyName, QString());
     QCOMPARE(jsName, dialogs->answer);
-    QCOMPARE(jsSaved, QString());
-    QVERIFY(!jsGranted);
     QCOMPARE(dialogs->startFolders.size(), 1);
     QCOMPARE(dialogs->progressPaused, QList<bool> { false });
     waitTool.StopAll();
