@@ -154,6 +154,17 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     QString copia;
     if (creaBackup && backupEnabled() && (libroTenuto || (stessoFile && bersaglio.IsLocked()))
         && !TipoFile::IsProtected(vecchioNome)) {
+        // The backup is renamed over its file: were it another open book, or
+        // one another instance holds, that would be replaced under it. The
+        // user closes it and saves again.
+        const QString backup = backupName(vecchioNome);
+        const bool aperto = IsFileDiAltraCartella(backup);
+        if (aperto || TipoLockFile::isHeldElsewhere(backup)) {
+            if (mostraMessaggi)
+                showError(aperto ? AppMsg::ERR_APPGIACARICATA : AppMsg::ERR_FILEREADONLY, backup);
+            ripristinaVecchioNome();
+            return false;
+        }
         copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)

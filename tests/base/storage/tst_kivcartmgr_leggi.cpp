@@ -71,6 +71,8 @@ private slots:
     void unwritableFileOpensReadOnly();
     void bookAnotherInstanceHoldsIsNeverSavedOver();
     void aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen();
+    void aBackupThatIsAnotherBookIsNeverSavedOver_data();
+    void aBackupThatIsAnotherBookIsNeverSavedOver();
     void temporaryFileOpensUnnamed_data();
     void temporaryFileOpensUnnamed();
     void openingLeavesRecentFilesAndClosingReturnsIt();
@@ -386,6 +388,59 @@ void KivCartMgrOpenTest::aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen()
     QVERIFY(!book->IsModified());
     f.mgr->RilasciaKivCartella(book, false);
     f.mgr->RilasciaKivCartella(copy, false);
+}
+
+void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("open here") << false;
+    QTest::newRow("held by another instance") << true;
+}
+
+// The save renames the book's old content over its backup: a backup that is
+// a book open here or elsewhere would be replaced while it is open, so the
+// save stops, and goes on once it is let go.
+void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver()
+{
+    QFETCH(bool, held);
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    const QString backup = path + QStringLiteral(".bak");
+    QVERIFY(writeDocument(path, QStringLiteral("book")));
+    QVERIFY(writeDocument(backup, QStringLiteral("backup")));
+    KivCartella* book = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
+    QVERIFY(book);
+    KivCartella* open = nullptr;
+    TipoLockFile other(backup);
+    if (held) {
+        QVERIFY(other.Lock());
+    } else {
+        open = f.mgr->LeggiDaFile(backup, QString(), false, false, true, false, false);
+        QVERIFY(open && open != book);
+        QVERIFY(!open->GetNomeFile().isEmpty());
+    }
+    const QByteArray bookBefore = readBytes(path);
+    const QByteArray backupBefore = readBytes(backup);
+
+    f.messages.ClearList(true);
+    book->SetModified(true);
+    QVERIFY(!book->SalvaInFile(path, true, true));
+    QCOMPARE(f.messageTexts(),
+        QStringList {
+            QString(AppMsg(held ? AppMsg::ERR_FILEREADONLY : AppMsg::ERR_APPGIACARICATA, -1)) });
+    QCOMPARE(readBytes(path), bookBefore);
+    QCOMPARE(readBytes(backup), backupBefore);
+    QVERIFY(book->IsModified());
+    QVERIFY(!lockIsFree(path));
+
+    if (held)
+        QVERIFY(other.UnLock());
+    else
+        f.mgr->RilasciaKivCartella(open, false);
+    QVERIFY(book->SalvaInFile(path, true, true));
+    QCOMPARE(readBytes(backup), bookBefore);
+    QVERIFY(!book->IsModified());
+    f.mgr->RilasciaKivCartella(book, false);
 }
 
 void KivCartMgrOpenTest::temporaryFileOpensUnnamed_data()
