@@ -262,7 +262,11 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 continue;
             }
         }
-        line.row = riga;
+        // A series line takes only texts of the row: no copy of it.
+        if (soloSerie)
+            line.source = &riga;
+        else
+            line.row = riga;
         // The columns name their texts where they lie (the pass's, the
         // row's, its number and group), unchanged until its lines are made.
         line.columns.clear();

@@ -141,7 +141,7 @@ const QString* JTransactionsCreaSingleFile::WorkingLine::find(int ncd) const
 {
     if (const QString* colonna = columns.find(ncd))
         return colonna->isEmpty() ? nullptr : colonna;
-    return row.contDati.find(ncd);
+    return Row().contDati.find(ncd);
 }
 
 void JTransactionsCreaSingleFile::appendLine(const WorkingLine& line, const QString& amount,
@@ -269,10 +269,11 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     // A plain number tells its sign in the same look that finds it valid.
     // A row's credit mostly posts the plain amount its debit posted,
     // negated: that needs no look, and its credit column takes the debit's
-    // text again.
-    const bool negazione = negationOf(amount, ultimoDare);
+    // text again. A series line keeps no column, and the look costs less
+    // than keeping the debit's text.
+    const bool negazione = !soloSerie && negationOf(amount, ultimoDare);
     int segno = negazione ? -1 : CDecimal::PlainNumberSign(amount);
-    if (segno == 1)
+    if (segno == 1 && !soloSerie)
         ultimoDare = amount;
     if (segno == 2) {
         amount = validAmount(amount);
@@ -395,7 +396,7 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
     };
     // The account's segments over the line's own segment columns, which
     // rows mostly lack: then the account's alone.
-    const bool propri = line.row.contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
+    const bool propri = line.Row().contDati.HasNcdInRange(JT::JSegment1, JT::JSegment10);
     if (!propri && !line.columns.AnyPresent(JT::JSegment1, JT::JSegment10)) {
         append(segments);
         return;
@@ -408,7 +409,7 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
         } else if (const QString* colonna = line.columns.find(ncd)) {
             segmenti[i] = *colonna;
         } else if (propri) {
-            if (const QString* proprio = line.row.contDati.find(ncd))
+            if (const QString* proprio = line.Row().contDati.find(ncd))
                 segmenti[i] = *proprio;
         }
     }

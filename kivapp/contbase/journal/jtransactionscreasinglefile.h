@@ -200,7 +200,12 @@ public:
     struct WorkingLine
     {
         TipoRiga row;
+        // The pass's own row, read in place where the line's copies take
+        // only its texts (series lines); `row` then stays empty.
+        const TipoRiga* source = nullptr;
         JournalColumns columns;
+
+        const TipoRiga& Row() const { return source ? *source : row; }
 
         QString CampoDatiGetString(int ncd) const;
         // The text the line's copy will hold, in place; null when absent.
