@@ -207,8 +207,10 @@ private:
     // What a block walker did with the current record.
     enum class Esito { Ignoto, Letto, Avanzato, Fine, Errore };
     // Walks the block whose control record is current, handing every record
-    // of its inner level to the handler; everything else is skipped.
-    bool walkBlock(int idBlocco, const std::function<Esito(int id)>& handler);
+    // of its inner level to the handler; everything else is skipped. The
+    // handler is taken as it is, not as a std::function: a book's rows call
+    // it for every record they hold (storageblockwalk.h).
+    template <typename Handler> bool walkBlock(int idBlocco, Handler&& handler);
     // Versions 400 and 500 share their block tree. Each walk below reads
     // what both versions store alike and calls the blocks of the version it
     // is given; a reader hands in what its version reads in its own way.

@@ -7,6 +7,7 @@
 #include "base/document/datibasecartella.h"
 #include "base/document/kivcartella.h"
 #include "base/files/tipofileparsec.h"
+#include "base/storage/storageblockwalk.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"

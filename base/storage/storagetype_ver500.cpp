@@ -11,6 +11,7 @@
 #include "base/services/cprogrversion.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
+#include "base/storage/storageblockwalk.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"
