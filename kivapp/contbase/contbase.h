@@ -746,7 +746,7 @@ public:
 
 protected:
     // Set by an engine for a pass in which the VAT codes table does not change.
-    TipoMovCalcIva::KeptCodes vatCodes;
+    QHash<QString, TipoMovCalcIva::CodeValues> vatCodes;
     bool vatCodesKept = false;
 
     // The running balance of a cash book's transactions; the base keeps none.

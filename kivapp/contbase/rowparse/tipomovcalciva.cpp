@@ -352,15 +352,10 @@ TipoMovCalcIva::CodeValues TipoMovCalcIva::ValoriCodice(
 }
 
 const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
-    KeptCodes& kept, const ContBase& contBase, const QString& codice)
+    QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice)
 {
-    // The same text is the same code; equal characters in another text go
-    // the hash's way.
-    KeptCodes::Visto& visto = kept.vistoPer(codice);
-    if (visto.valori && codice.isSharedWith(visto.testo))
-        return *visto.valori;
-    auto trovato = kept.codici.constFind(codice);
-    if (trovato == kept.codici.cend()) {
+    auto trovato = kept.constFind(codice);
+    if (trovato == kept.cend()) {
         CodeValues v = ValoriCodice(contBase, codice);
         // Every row of the code copies these into its record and most into
         // the row: kept for good, a copy is the pointer alone, with no count.
@@ -368,9 +363,8 @@ const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
                  &v.arrotondamentoMinimo, &v.importoBaseIs, &v.percIvaPerCalcolo,
                  &v.percIvaNegativa, &v.aliquota.perc })
             *t = TestiRipetuti::tieni(*t);
-        trovato = kept.codici.insert(codice, std::move(v));
+        trovato = kept.insert(codice, std::move(v));
     }
-    visto = { codice, &*trovato };
     return *trovato;
 }
 
@@ -480,7 +474,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         : QString();
     csImportoPositivo = testoPositivo;
     const CDecimal valorePositivo = dec(testoPositivo);
-    Importo positivo { std::move(testoPositivo), valorePositivo };
+    const Importo positivo { std::move(testoPositivo), valorePositivo };
     const Aliquota& r = aliquotaPerCalcolo();
     const QString& passo = csArrotondamentoMinimo;
     // The row's texts, where a row is calculated: each text made that one of
@@ -590,11 +584,7 @@ bool TipoMovCalcIva::CalcolaImportiIva_Calcola(const QString& importo)
         break;
     }
     const CDecimal valoreCompleto = completo->valore;
-    // The amount's text is not read again: its last copy is a move.
-    if (completo == &positivo)
-        csImportoRegContoCompleto = std::move(positivo.testo);
-    else
-        prendi(csImportoRegContoCompleto, completo, completoFatto);
+    prendi(csImportoRegContoCompleto, completo, completoFatto);
     // From the unsigned recoverable VAT, before the sign is applied. Mostly
     // the same difference the taxable amount's text was made of.
     const CDecimal senzaIva = valoreCompleto - valoreContabilizzata;

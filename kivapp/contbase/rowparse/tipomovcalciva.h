@@ -6,9 +6,6 @@
 #include <QHash>
 #include <QString>
 
-#include <algorithm>
-#include <iterator>
-
 class ContBase;
 class TipoRiga;
 
@@ -96,43 +93,16 @@ public:
         // The code asks for no warning of row values that differ from it.
         bool senzaAvviso = false;
     };
-    // Codes as the rows name them with their values, for passes in which
-    // the table does not change; cleared when it may have.
-    class KeptCodes
-    {
-    public:
-        void clear()
-        {
-            codici.clear();
-            std::fill(std::begin(visti), std::end(visti), Visto());
-        }
-
-    private:
-        friend class TipoMovCalcIva;
-        QHash<QString, CodeValues> codici;
-        // The rows of one code mostly hold the very same text, one of the
-        // repeated texts: a few such texts with their entries, which a QHash
-        // leaves in place as it grows, answer them without the hash.
-        struct Visto
-        {
-            QString testo;
-            const CodeValues* valori = nullptr;
-        };
-        Visto visti[16];
-        Visto& vistoPer(const QString& testo)
-        {
-            const auto d = quintptr(const_cast<QString&>(testo).data_ptr());
-            return visti[(d >> 4 ^ d >> 8) % std::size(visti)];
-        }
-    };
     // The values of the code as the row's text names it; the engine must
     // have a VAT codes table.
     static CodeValues ValoriCodice(const ContBase& contBase, const QString& codice);
     // The same, kept in `kept` by the text for the next rows.
     static const CodeValues& ValoriCodice(
-        KeptCodes& kept, const ContBase& contBase, const QString& codice);
-    // While set, each code is read from the table once.
-    KeptCodes* keptCodes = nullptr;
+        QHash<QString, CodeValues>& kept, const ContBase& contBase, const QString& codice);
+    // Codes as the row names them with their values; while set, each code
+    // is read from the table once, for passes in which the table does not
+    // change.
+    QHash<QString, CodeValues>* keptCodes = nullptr;
     // The kept entry of the code last read, null when codes are not kept.
     const CodeValues* codiceLetto = nullptr;
 
