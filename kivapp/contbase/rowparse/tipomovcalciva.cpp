@@ -207,37 +207,61 @@ constexpr CampoRiga campiScritti[] = {
 
 constexpr size_t nrCampiScritti = std::size(campiScritti);
 
-constexpr std::array<int, nrCampiScritti> ncdScritti()
+// The fields a calculation reads: those it writes and the code's own two,
+// in ascending field order, so that one walk finds them all.
+constexpr int campiCodice[] = { 1111, 1113 };
+constexpr size_t nrCampiLetti = nrCampiScritti + std::size(campiCodice);
+
+constexpr std::array<int, nrCampiLetti> ncdLetti()
 {
-    std::array<int, nrCampiScritti> ncd {};
-    for (size_t i = 0; i < nrCampiScritti; ++i)
-        ncd[i] = campiScritti[i].ncd;
+    std::array<int, nrCampiLetti> ncd {};
+    size_t n = 0;
+    size_t k = 0;
+    for (const CampoRiga& c : campiScritti) {
+        while (k < std::size(campiCodice) && campiCodice[k] < c.ncd)
+            ncd[n++] = campiCodice[k++];
+        ncd[n++] = c.ncd;
+    }
+    while (k < std::size(campiCodice))
+        ncd[n++] = campiCodice[k++];
     return ncd;
 }
 
-// The row's text of a written field, out of the texts a calculation
-// gathered in the order above; null without a row.
+constexpr std::array<int, nrCampiLetti> ncdCampiLetti = ncdLetti();
+
+constexpr size_t postoLetto(int ncd)
+{
+    size_t i = 0;
+    while (i < nrCampiLetti && ncdCampiLetti[i] != ncd)
+        ++i;
+    return i;
+}
+
+// Where each written field lies among those read.
+constexpr std::array<size_t, nrCampiScritti> postiScritti()
+{
+    std::array<size_t, nrCampiScritti> posti {};
+    for (size_t i = 0; i < nrCampiScritti; ++i)
+        posti[i] = postoLetto(campiScritti[i].ncd);
+    return posti;
+}
+
+// The row's text of a field read, out of the texts a calculation gathered
+// in the order above; null without a row.
 template <int Ncd>
 const QString* inRiga(const QString* const* campi)
 {
-    constexpr int posto = [] {
-        for (size_t i = 0; i < nrCampiScritti; ++i) {
-            if (campiScritti[i].ncd == Ncd)
-                return int(i);
-        }
-        return -1;
-    }();
-    static_assert(posto >= 0, "not a written field");
+    constexpr size_t posto = postoLetto(Ncd);
+    static_assert(posto < nrCampiLetti, "not a field read");
     return campi ? campi[posto] : nullptr;
 }
 
-// The row's texts of the written fields in the order above, an absent one
-// as the empty text.
-void leggiCampiScritti(const ContCampo& dati, const QString** campi)
+// The row's texts of the fields read in the order above, an absent one as
+// the empty text.
+void leggiCampi(const ContCampo& dati, const QString** campi)
 {
-    static constexpr std::array<int, nrCampiScritti> ncd = ncdScritti();
     static const QString vuoto;
-    dati.find(ncd.begin(), ncd.end(), campi, &vuoto);
+    dati.find(ncdCampiLetti.begin(), ncdCampiLetti.end(), campi, &vuoto);
 }
 
 // Emptied when a calculation cannot be made; 1131, 1116 and 1125 follow
@@ -405,11 +429,19 @@ bool TipoMovCalcIva::LeggiValoriDaTabCodIva(const TipoRiga& riga)
 {
     if (!withCodesTable())
         return false;
-    // The row's fields of the code, found in one walk.
+    // The row's fields of the code, found in one walk, or among those a
+    // calculation gathered.
     static const int ncd[] = { 1111, 1113, 1116, 1131 };
     static const QString vuoto;
     const QString* campi[std::size(ncd)];
-    riga.contDati.find(std::begin(ncd), std::end(ncd), campi, &vuoto);
+    if (campiRiga) {
+        campi[0] = inRiga<1111>(campiRiga);
+        campi[1] = inRiga<1113>(campiRiga);
+        campi[2] = inRiga<1116>(campiRiga);
+        campi[3] = inRiga<1131>(campiRiga);
+    } else {
+        riga.contDati.find(std::begin(ncd), std::end(ncd), campi, &vuoto);
+    }
     QString tipo;
     if (!readCode(*campi[0], tipo))
         return false;
@@ -631,12 +663,13 @@ bool TipoMovCalcIva::CalcolaImportiIva(TipoRiga& riga, const QString& importo)
 {
     if (!withCodesTable())
         return false;
+    // Gathered once for the code to be read, the calculation to take and the
+    // comparison to read.
+    const QString* campi[nrCampiLetti];
+    leggiCampi(riga.contDati, campi);
+    campiRiga = campi;
+    const auto fine = qScopeGuard([this] { campiRiga = nullptr; });
     if (LeggiValoriDaTabCodIva(riga)) {
-        // Gathered once for the calculation to take and the comparison to read.
-        const QString* campi[nrCampiScritti];
-        leggiCampiScritti(riga.contDati, campi);
-        campiRiga = campi;
-        const auto fine = qScopeGuard([this] { campiRiga = nullptr; });
         if (CalcolaImportiIva_Calcola(importo)) {
             righeScritte = ScriviValoriInRigaMov(riga);
             return true;
@@ -652,16 +685,17 @@ bool TipoMovCalcIva::ScriviValoriInRigaMov(TipoRiga& riga)
 {
     // A row recalculated unchanged holds every text already, mostly the very
     // ones the calculation took from it.
-    const QString* letti[nrCampiScritti];
+    const QString* letti[nrCampiLetti];
     const QString* const* campi = campiRiga;
     if (!campi) {
-        leggiCampiScritti(riga.contDati, letti);
+        leggiCampi(riga.contDati, letti);
         campi = letti;
     }
     const auto uguali = [&] {
+        static constexpr std::array<size_t, nrCampiScritti> posti = postiScritti();
         for (size_t i = 0; i < nrCampiScritti; ++i) {
             const QString& valore = this->*campiScritti[i].valore;
-            const QString& nellaRiga = *campi[i];
+            const QString& nellaRiga = *campi[posti[i]];
             if (!nellaRiga.isSharedWith(valore)
                 && (nellaRiga.size() != valore.size()
                     || !std::equal(valore.cbegin(), valore.cend(), nellaRiga.cbegin())))

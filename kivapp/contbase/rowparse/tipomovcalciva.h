@@ -152,9 +152,9 @@ private:
     // The read code's negative rate text; it stands for csPercIva's only
     // while it reads as that with the minus.
     QString percIvaNegativa;
-    // While a row is calculated, its texts of the fields written, in the
-    // order they are written; a text made that one of them is already is
-    // taken from the row rather than made.
+    // While a row is calculated, its texts of the fields read: the code's
+    // and those written, in field order; a text made that one of them is
+    // already is taken from the row rather than made.
     const QString* const* campiRiga = nullptr;
 
     // False when the code is empty, not found or disabled; `tipo` is the
