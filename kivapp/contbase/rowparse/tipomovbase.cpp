@@ -320,7 +320,9 @@ bool TipoMovBase::Riempi_Fine(const TabDatiPosition& posizione, const TipoRiga& 
 
 void TipoMovBase::lendOrCopy(TipoMovBaseConto::Text& testo, const QString& campo) const
 {
-    if (lendRowTexts)
+    // An absent field reads as a field list's own empty text, which dies
+    // with the list; an empty text costs no count to copy.
+    if (lendRowTexts && !campo.isEmpty())
         testo.lend(campo);
     else
         testo = campo;

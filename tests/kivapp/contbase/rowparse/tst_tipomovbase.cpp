@@ -9,6 +9,8 @@
 #include "system/textdef.h"
 #include "tests/kivapp/contbase/librocontabile.h"
 
+#include <memory>
+
 #include <QTest>
 
 #include <memory>
@@ -171,6 +173,8 @@ private slots:
     void postedAmountsLentWhereTheAmountIs_data();
     void postedAmountsLentWhereTheAmountIs();
     void copiesAndMovesOwnLentTexts();
+    void costCentreAmountOfAFieldTheRowLacks_data();
+    void costCentreAmountOfAFieldTheRowLacks();
     void recalculationSaysWhatEachRowSays();
 };
 
@@ -810,6 +814,60 @@ void TipoMovBaseTest::recalculationSaysWhatEachRowSays()
     for (int r = 0; r < mov->GetNrRighe(); ++r)
         motore->ChangeNotifyRigaAfter(103, r, TabDatiPosition::SourceRicalcola);
     QCOMPARE(messaggi(), dalRicalcolo);
+}
+
+// A code whose amount is the VAT leaves the row without a net amount; a
+// cost centre posting that amount, or the record lent the texts of the
+// row's fields, then holds an empty text of its own, not one of the fill's
+// own field list, which is gone once the fill returns.
+void TipoMovBaseTest::costCentreAmountOfAFieldTheRowLacks_data()
+{
+    QTest::addColumn<int>("usaImporto");
+    QTest::addColumn<QString>("posted");
+    QTest::addColumn<QString>("balance");
+    QTest::newRow("the row's amount") << 0 << "8.00" << "24.00";
+    QTest::newRow("with VAT") << 1 << "8.00" << "24.00";
+    QTest::newRow("without VAT, absent") << 2 << "" << "";
+}
+
+void TipoMovBaseTest::costCentreAmountOfAFieldTheRowLacks()
+{
+    QFETCH(int, usaImporto);
+    QFETCH(QString, posted);
+    QFETCH(QString, balance);
+    Libro libro;
+    QVERIFY(libro.valido());
+    ContBase* motore = libro.motore;
+    LibroContabile::aggiungi(motore->tabIvaCod,
+        { { 1011, QStringLiteral("T2") }, { 1016, QStringLiteral("8.00") },
+            { 1017, QStringLiteral("2001") }, { 1018, QStringLiteral("2") } });
+
+    const TipoRiga r = libro.conIva(
+        riga({ { 1350, "1000" }, { 1351, "2200" }, { 1111, "T2" }, { 1352, "8.00" } }),
+        QStringLiteral("8.00"));
+    QVERIFY(!r.IsCampoDatiUsed(1122));
+    const ContCampo tenuti = r.contDati;
+    TipoMovBase m;
+    m.AzzeraValori(0);
+    m.lendRowTexts = true;
+    auto campi = std::make_unique<TipoMovBase::RowFields>(r.contDati);
+    m.Riempi_Inizio(r, *campi, motore);
+    campi.reset();
+    QVERIFY(m.csImportoRegContoSenzaIva.isEmpty());
+
+    motore->datiBaseConta.CC1_RegIva_usaImporto = usaImporto;
+    KDTabDati* mov = motore->tabMov;
+    LibroContabile::svuota(mov);
+    for (int i = 0; i < 3; ++i)
+        LibroContabile::aggiungi(mov,
+            { { 1010, QStringLiteral("20240301") }, { 1350, QStringLiteral("1000") },
+                { 1351, QStringLiteral("2200") }, { 1111, QStringLiteral("T2") },
+                { 1352, QStringLiteral("8.00") }, { 1020, QStringLiteral("P1") } });
+    motore->RicalcolaTutto();
+    QString v1207;
+    mov->CampoDatiGet(0, 1207, v1207);
+    QCOMPARE(v1207, posted);
+    QCOMPARE(libro.cella(motore->tabConti, 5, 1025), balance);
 }
 
 KIVARA_REGISTER_TEST(TipoMovBaseTest)
