@@ -32,7 +32,8 @@ QString TestiRipetuti::tenuto(const QChar* data, int n)
         = (sizeof(QArrayData) + sizeof(QChar) * size_t(n + 1) + alignof(QArrayData) - 1)
         & ~(alignof(QArrayData) - 1);
     if (serve > resta) {
-        if (presi + pezzo > massimo)
+        // A text longer than a piece holds is ordinary too.
+        if (serve > pezzo || presi + pezzo > massimo)
             return QString(data, n);
         libero = static_cast<char*>(::operator new(pezzo));
         resta = pezzo;

@@ -1461,6 +1461,13 @@ void ContCampoTest::repeatedTextsKeptForGood()
     QCOMPARE(lungoTenuto, lungo);
     QVERIFY(TestiRipetuti::tieni(lungo).isSharedWith(lungo));
     QVERIFY(TestiRipetuti::tieni(QString()).isNull());
+    // One longer than the store's piece, as a cell may hold, stays ordinary.
+    for (const int n : { 32800, 40000, 70000 }) {
+        const QString enorme(n, QLatin1Char('9'));
+        const QString tenutoEnorme = TestiRipetuti::tieni(QString(enorme.constData(), n));
+        QCOMPARE(tenutoEnorme, enorme);
+        QVERIFY(!TestiRipetuti::tenuto(tenutoEnorme));
+    }
 
     const std::vector<unsigned short> units = utf16Of({ "1=1020", "2=1020", "3=own" });
     ContCampo first;
