@@ -155,17 +155,11 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     if (creaBackup && backupEnabled() && (libroTenuto || (stessoFile && bersaglio.IsLocked()))
         && !TipoFile::IsProtected(vecchioNome)) {
         // The backup is renamed over its file: were it another open book, or
-        // one another instance holds, that would be replaced under it. The
-        // user closes it and saves again.
+        // one another instance holds, that would be replaced under it, so
+        // that backup is not made, as one whose copy failed.
         const QString backup = backupName(vecchioNome);
-        const bool aperto = IsFileDiAltraCartella(backup);
-        if (aperto || TipoLockFile::isHeldElsewhere(backup)) {
-            if (mostraMessaggi)
-                showError(aperto ? AppMsg::ERR_APPGIACARICATA : AppMsg::ERR_FILEREADONLY, backup);
-            ripristinaVecchioNome();
-            return false;
-        }
-        copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
+        if (!IsFileDiAltraCartella(backup) && !TipoLockFile::isHeldElsewhere(backup))
+            copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)
             showError(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, backupName(nomeFile));
@@ -252,8 +246,8 @@ bool KivCartella::SalvaInFileAutobackup()
     if (!registro.Open(TipoFile::OpenWrite))
         return false;
     if (!storage->WriteDocument(registro, this) || !registro.Close()) {
-        showError(
-            AppMsg::ERR_FILENONSCRIVE, errorDetail("Error %1 saving temp file: %2)", registro, copia));
+        showError(AppMsg::ERR_FILENONSCRIVE,
+            errorDetail("Error %1 saving temp file: %2)", registro, copia));
         registro.CancelWrite();
         TipoFile::Delete(copia);
         return false;

@@ -393,19 +393,25 @@ void KivCartMgrOpenTest::aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen()
 void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver_data()
 {
     QTest::addColumn<bool>("held");
-    QTest::newRow("open here") << false;
-    QTest::newRow("held by another instance") << true;
+    QTest::addColumn<QString>("target");
+    QTest::newRow("open here") << false << QString();
+    QTest::newRow("held by another instance") << true << QString();
+    QTest::newRow("open here, saved as another name") << false << QStringLiteral("other.ac2");
+    QTest::newRow("held elsewhere, saved as another name") << true << QStringLiteral("other.ac2");
 }
 
 // The save renames the book's old content over its backup: a backup that is
 // a book open here or elsewhere would be replaced while it is open, so the
-// save stops, and goes on once it is let go.
+// book is saved without one, as when the backup's copy fails, and gets one
+// again once that file is let go.
 void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver()
 {
     QFETCH(bool, held);
+    QFETCH(QString, target);
     ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
     const QString backup = path + QStringLiteral(".bak");
+    const QString saved = target.isEmpty() ? path : f.doc(target);
     QVERIFY(writeDocument(path, QStringLiteral("book")));
     QVERIFY(writeDocument(backup, QStringLiteral("backup")));
     KivCartella* book = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
@@ -419,27 +425,34 @@ void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver()
         QVERIFY(open && open != book);
         QVERIFY(!open->GetNomeFile().isEmpty());
     }
-    const QByteArray bookBefore = readBytes(path);
     const QByteArray backupBefore = readBytes(backup);
 
     f.messages.ClearList(true);
     book->SetModified(true);
-    QVERIFY(!book->SalvaInFile(path, true, true));
-    QCOMPARE(f.messageTexts(),
-        QStringList {
-            QString(AppMsg(held ? AppMsg::ERR_FILEREADONLY : AppMsg::ERR_APPGIACARICATA, -1)) });
-    QCOMPARE(readBytes(path), bookBefore);
+    QVERIFY(book->SalvaInFile(saved, true, true));
     QCOMPARE(readBytes(backup), backupBefore);
-    QVERIFY(book->IsModified());
-    QVERIFY(!lockIsFree(path));
+    QCOMPARE(f.messageTexts(),
+        QStringList { QString(AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1)) });
+    QCOMPARE(f.messages.GetListaMessaggi().first().valore, saved + QStringLiteral(".bak"));
+    // No copy of the old book is left beside it, nor a backup of the new name.
+    QStringList files { QStringLiteral("book.ac2"), QStringLiteral("book.ac2.bak") };
+    if (!target.isEmpty())
+        files.append(target);
+    QCOMPARE(
+        QDir(f.docs).entryList({ QStringLiteral("*.ac2*") }, QDir::Files | QDir::Hidden), files);
+    QVERIFY(!book->IsModified());
+    QCOMPARE(book->GetNomeFile(), TipoFile::GetNomeFileCompleto(saved));
 
     if (held)
         QVERIFY(other.UnLock());
     else
         f.mgr->RilasciaKivCartella(open, false);
-    QVERIFY(book->SalvaInFile(path, true, true));
-    QCOMPARE(readBytes(backup), bookBefore);
-    QVERIFY(!book->IsModified());
+    if (target.isEmpty()) {
+        const QByteArray savedBefore = readBytes(path);
+        book->SetModified(true);
+        QVERIFY(book->SalvaInFile(path, true, true));
+        QCOMPARE(readBytes(backup), savedBefore);
+    }
     f.mgr->RilasciaKivCartella(book, false);
 }
 
