@@ -1,6 +1,5 @@
 #include "kivapp/filtri/core/scriptfileaccess.h"
 
-#include "base/export/exporttarget.h"
 #include "base/files/ifileprovider.h"
 #include "base/prompt/ifiledialogprompt.h"
 #include "base/services/waittoolpauser.h"
@@ -88,13 +87,6 @@ QString ScriptFileAccess::getSaveFileName(
     const QString name = chosenFile(m_rules, [&] {
         return IFileDialogPrompt::Get()->GetSaveFileName(caption, getAbsolutePath(path), filter);
     });
-    // An add-on writing over a book would replace it while it is open, or
-    // while another instance holds it: the user is told, the script gets the
-    // empty name of a cancel. The books open can be asked on the main thread
-    // only.
-    if (!name.isEmpty() && onGuiThread()
-        && !ExportTarget::Accepts(QFileInfo(name).absoluteFilePath(), nullptr))
-        return QString();
     const QString granted = grantedName(m_rules, name);
     m_access->allowWriteFile(granted, true);
     m_access->allowReadFile(granted, true);

@@ -1,5 +1,7 @@
 #include "kivapp/filtri/fileaccess/localfile.h"
 
+#include "base/export/exporttarget.h"
+#include "kivapp/filtri/core/scriptdialogrules.h"
 #include "kivapp/filtri/fileaccess/localfileaccessmanager.h"
 
 #include <QCoreApplication>
@@ -100,6 +102,13 @@ bool LocalFile::write(const QString& data, bool append)
                                        : tr("can't write to an insecure file extention"))
             + QStringLiteral(", ")
             + tr("secure file extentions are '%1'").arg(secureExtensions().join(QLatin1Char(',')));
+        return false;
+    }
+    // A file chosen in either dialog may be a book open here or one another
+    // instance holds, which this write would replace under it: the user is
+    // told. The open books can be asked on the main thread only.
+    if (onGuiThread() && !ExportTarget::Accepts(QFileInfo(target).absoluteFilePath(), nullptr)) {
+        m_errorString = tr("not allowed to write file");
         return false;
     }
     QTextCodec* codec = getTextCodec();

@@ -14,7 +14,8 @@ class LocalFileAccessManager;
 // A file on the user's disk as a script reads and writes it: only a file
 // the user chose in a dialog of this run (the name the access manager
 // checks is the one opened), written only with one of six
-// harmless extensions, as text through a named codec. Failures come back
+// harmless extensions and never over a book open here or one another
+// instance holds, as text through a named codec. Failures come back
 // as an empty text or false and the "errorString" property. Its Qt parent
 // is the engine. Main thread.
 class LocalFile : public QObject

@@ -74,8 +74,8 @@ class ScriptFileAccessTest : public QObject
 private slots:
     void pathsAgainstTheDocumentsFolder();
     void chosenNamesAreGranted();
-    void aBookIsNeverChosenToSaveOver_data();
-    void aBookIsNeverChosenToSaveOver();
+    void aBookIsNeverWrittenOver_data();
+    void aBookIsNeverWrittenOver();
     void progressStandsWhileADialogShows();
     void onlyTheLegacyDialogsKeepToTheMainThread();
 };
@@ -138,7 +138,7 @@ void ScriptFileAccessTest::chosenNamesAreGranted()
     QVERIFY(!js.accessManager()->isReadFileAllowed(QString()));
 }
 
-void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver_data()
+void ScriptFileAccessTest::aBookIsNeverWrittenOver_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("reason");
@@ -150,9 +150,10 @@ void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver_data()
         << "held" << QString(AppMsg(AppMsg::ERR_FILEREADONLY, -1));
 }
 
-// An add-on given write access to a book would write over it while it is
-// open: the user is told, the script gets the name of a cancel.
-void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver()
+// An add-on writing a book would replace it while it is open: whichever
+// dialog chose it, the user is told and the write fails. The legacy engine
+// writes only files chosen to be saved; the JavaScript engine any chosen.
+void ScriptFileAccessTest::aBookIsNeverWrittenOver()
 {
     QFETCH(QString, where);
     QFETCH(QString, reason);
@@ -177,32 +178,51 @@ void ScriptFileAccessTest::aBookIsNeverChosenToSaveOver()
     const QByteArray before = cartmgrtest::readBytes(book);
     ScopedDialogs dialogs;
     dialogs->answer = book;
-    QScriptEngine legacyEngine;
-    ScriptObjects::ScriptIO legacy(&legacyEngine);
+
+    struct Case
+    {
+        const char* name;
+        bool legacy;
+        bool saveDialog;
+    };
+    for (const Case& c : { Case { "JavaScript, open dialog", false, false },
+             Case { "JavaScript, save dialog", false, true },
+             Case { "legacy, save dialog", true, true } }) {
+        QScriptEngine legacyEngine;
+        ScriptObjects::ScriptIO legacy(&legacyEngine);
+        QJSEngine jsEngine;
+        JsScripts::JsIO js(&jsEngine);
+        ScriptFileAccess* io = c.legacy ? static_cast<ScriptFileAccess*>(&legacy)
+                                        : static_cast<ScriptFileAccess*>(&js);
+        QCOMPARE(c.saveDialog ? io->getSaveFileName() : io->getOpenFileName(), book);
+        f.messages.ClearList(true);
+        bool written = true;
+        if (c.legacy) {
+            QScriptValue file = legacy.getLocalFile(book);
+            written = file.property(QStringLiteral("write"))
+                          .call(file, QScriptValueList { QScriptValue(QStringLiteral("x")) })
+                          .toBool();
+        } else {
+            QJSValue file = js.getLocalFile(book);
+            written = file.property(QStringLiteral("write"))
+                          .callWithInstance(file, { QJSValue(QStringLiteral("x")) })
+                          .toBool();
+        }
+        QVERIFY2(!written, c.name);
+        QVERIFY2(f.messageTexts() == QStringList { reason }, c.name);
+        QVERIFY2(cartmgrtest::readBytes(book) == before, c.name);
+    }
+
+    // Another file there is written as before.
+    const QString report = QDir(f.docs).filePath(QStringLiteral("report.txt"));
+    dialogs->answer = report;
     QJSEngine jsEngine;
     JsScripts::JsIO js(&jsEngine);
-    for (ScriptFileAccess* io :
-        { static_cast<ScriptFileAccess*>(&legacy), static_cast<ScriptFileAccess*>(&js) }) {
-        f.messages.ClearList(true);
-        QCOMPARE(io->getSaveFileName(), QString());
-        QVERIFY(!io->accessManager()->isWriteFileAllowed(book));
-        QVERIFY(!io->accessManager()->isReadFileAllowed(book));
-        QCOMPARE(f.messageTexts(), QStringList { reason });
-    }
-    // Written through the scripts' file objects, the book stays as it was.
-    QScriptValue legacyFile = legacy.getLocalFile(book);
-    QVERIFY(!legacyFile.property(QStringLiteral("write"))
-                 .call(legacyFile, QScriptValueList { QScriptValue(QStringLiteral("x")) })
-                 .toBool());
-    QJSValue jsFile = js.getLocalFile(book);
-    QVERIFY(!jsFile.property(QStringLiteral("write"))
-                 .callWithInstance(jsFile, { QJSValue(QStringLiteral("x")) })
-                 .toBool());
-    QCOMPARE(cartmgrtest::readBytes(book), before);
-    // Another file there is granted as before.
-    dialogs->answer = QDir(f.docs).filePath(QStringLiteral("report.txt"));
-    QCOMPARE(js.getSaveFileName(), dialogs->answer);
-    QVERIFY(js.accessManager()->isWriteFileAllowed(dialogs->answer));
+    QCOMPARE(js.getSaveFileName(), report);
+    QJSValue file = js.getLocalFile(report);
+    QVERIFY(
+        file.property(QStringLiteral("write")).callWithInstance(file, { QJSValue("x") }).toBool());
+    QCOMPARE(cartmgrtest::readBytes(report), QByteArray("x"));
 }
 
 void ScriptFileAccessTest::progressStandsWhileADialogShows()
