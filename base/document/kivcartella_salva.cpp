@@ -155,10 +155,12 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     if (creaBackup && backupEnabled() && (libroTenuto || (stessoFile && bersaglio.IsLocked()))
         && !TipoFile::IsProtected(vecchioNome)) {
         // The backup is renamed over its file: were it another open book, or
-        // one another instance holds, that would be replaced under it, so
-        // that backup is not made, as one whose copy failed.
+        // one another instance holds, that would be replaced under it, and
+        // were it the file saved now, what was saved would be lost; that
+        // backup is not made, as one whose copy failed.
         const QString backup = backupName(vecchioNome);
-        if (!IsFileDiAltraCartella(backup) && !TipoLockFile::isHeldElsewhere(backup))
+        if (!sameFile(backup, nomeFile) && !IsFileDiAltraCartella(backup)
+            && !TipoLockFile::isHeldElsewhere(backup))
             copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)

@@ -73,6 +73,7 @@ private slots:
     void aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen();
     void aBackupThatIsAnotherBookIsNeverSavedOver_data();
     void aBackupThatIsAnotherBookIsNeverSavedOver();
+    void aBookSavedUnderItsBackupsNameKeepsWhatWasSaved();
     void temporaryFileOpensUnnamed_data();
     void temporaryFileOpensUnnamed();
     void openingLeavesRecentFilesAndClosingReturnsIt();
@@ -454,6 +455,33 @@ void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver()
         QCOMPARE(readBytes(backup), savedBefore);
     }
     f.mgr->RilasciaKivCartella(book, false);
+}
+
+// Saved under the name its backup would take, the book makes no backup:
+// renamed into place after the save, the old book would replace what was
+// just saved.
+void KivCartMgrOpenTest::aBookSavedUnderItsBackupsNameKeepsWhatWasSaved()
+{
+    ManagerFixture f;
+    const QString path = f.doc(QStringLiteral("book.ac2"));
+    const QString backup = path + QStringLiteral(".bak");
+    QVERIFY(writeDocument(path, QStringLiteral("old")));
+    const QByteArray before = readBytes(path);
+    KivCartella* book = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
+    QVERIFY(book);
+    book->GetDatiBase().intestazione1 = QStringLiteral("new");
+    book->SetModified(true);
+    f.messages.ClearList(true);
+    QVERIFY(book->SalvaInFile(backup, true, true));
+    QCOMPARE(f.messageTexts(),
+        QStringList { QString(AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1)) });
+    QCOMPARE(readBytes(path), before);
+    f.mgr->RilasciaKivCartella(book, false);
+
+    KivCartella* again = f.mgr->LeggiDaFile(backup, QString(), false, false, true, false, false);
+    QVERIFY(again);
+    QCOMPARE(again->GetDatiBase().intestazione1, QStringLiteral("new"));
+    f.mgr->RilasciaKivCartella(again, false);
 }
 
 void KivCartMgrOpenTest::temporaryFileOpensUnnamed_data()
