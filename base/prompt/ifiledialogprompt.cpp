@@ -23,6 +23,12 @@ std::unique_ptr<IFileDialogPrompt>& installedPrompt()
 
 } // namespace
 
+QString IFileDialogPrompt::GetOpenFileName(
+    const QString& caption, const QString& dir, const QString& filter, QWidget*)
+{
+    return GetOpenFileName(caption, dir, filter);
+}
+
 QString IFileDialogPrompt::GetSaveFileName(
     const QString& caption, const QString& dir, const QString& filter, QWidget*)
 {

@@ -19,6 +19,10 @@ public:
     virtual QString GetOpenFileName(
         const QString& caption, const QString& dir, const QString& filter)
         = 0;
+    // The same over `parent`, none for a dialog of its own; an answerer
+    // without windows ignores it.
+    virtual QString GetOpenFileName(
+        const QString& caption, const QString& dir, const QString& filter, QWidget* parent);
     virtual QString GetSaveFileName(
         const QString& caption, const QString& dir, const QString& filter)
         = 0;

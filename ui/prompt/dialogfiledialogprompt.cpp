@@ -6,7 +6,13 @@
 QString DialogFileDialogPrompt::GetOpenFileName(
     const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, dir, filter);
+    return GetOpenFileName(caption, dir, filter, QApplication::activeWindow());
+}
+
+QString DialogFileDialogPrompt::GetOpenFileName(
+    const QString& caption, const QString& dir, const QString& filter, QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString DialogFileDialogPrompt::GetSaveFileName(

@@ -9,6 +9,8 @@ class DialogFileDialogPrompt : public IFileDialogPrompt
 public:
     QString GetOpenFileName(
         const QString& caption, const QString& dir, const QString& filter) override;
+    QString GetOpenFileName(const QString& caption, const QString& dir, const QString& filter,
+        QWidget* parent) override;
     QString GetSaveFileName(
         const QString& caption, const QString& dir, const QString& filter) override;
     QString GetSaveFileName(const QString& caption, const QString& dir, const QString& filter,

@@ -75,7 +75,9 @@ QString ScriptFileAccess::getOpenFileName(
     const QString& caption, const QString& path, const QString& filter)
 {
     const QString name = chosenFile(m_rules, [&] {
-        return IFileDialogPrompt::Get()->GetOpenFileName(caption, getAbsolutePath(path), filter);
+        // A dialog of its own, as the save dialog is.
+        return IFileDialogPrompt::Get()->GetOpenFileName(
+            caption, getAbsolutePath(path), filter, nullptr);
     });
     m_access->allowReadFile(grantedName(m_rules, name), true);
     return name;

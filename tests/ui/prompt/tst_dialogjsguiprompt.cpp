@@ -3,6 +3,7 @@
 #include "devtools/testregistry.h"
 #include "kivapp/filtri/ifilter.h"
 #include "kivapp/filtri/jsscripts/jsgui.h"
+#include "kivapp/filtri/jsscripts/jsio.h"
 #include "kivapp/filtri/jsscripts/jskivaraobject.h"
 #include "kivapp/filtri/jsscripts/jstools.h"
 #include "report/document/documentnode.h"
@@ -100,6 +101,7 @@ private slots:
     void reportOpensInThePreview();
     void addOnAsksShowsSavesAndPreviews();
     void openFileDialogShowsOverTheActiveWindow();
+    void scriptsFileDialogHasNoParentWindow();
 };
 
 void DialogJsGuiPromptTest::intBoxWithItsDefaults()
@@ -378,6 +380,43 @@ void DialogJsGuiPromptTest::openFileDialogShowsOverTheActiveWindow()
     QCOMPARE(parent, &window);
     QCOMPARE(caption, QStringLiteral("Open a book"));
     QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(book).canonicalFilePath());
+}
+
+// The open dialog of a script's file access is a window of its own, as its
+// save dialog is, whatever window is active.
+void DialogJsGuiPromptTest::scriptsFileDialogHasNoParentWindow()
+{
+    IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+    const auto reset = qScopeGuard([] { IFileDialogPrompt::Set(nullptr); });
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString chosen = dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QJSEngine engine;
+    JsScripts::JsIO io(&engine);
+    QWidget* parent = &window;
+    bool asked = false;
+    answerModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        asked = true;
+        parent = dialog->parentWidget();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+        return true;
+    });
+    const QString name = io.getOpenFileName(QStringLiteral("Notes"), dir.path());
+    QVERIFY(asked);
+    QCOMPARE(parent, static_cast<QWidget*>(nullptr));
+    QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(chosen).canonicalFilePath());
 }
 
 KIVARA_REGISTER_TEST(DialogJsGuiPromptTest)
