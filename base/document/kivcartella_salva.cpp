@@ -155,12 +155,10 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     if (creaBackup && backupEnabled() && (libroTenuto || (stessoFile && bersaglio.IsLocked()))
         && !TipoFile::IsProtected(vecchioNome)) {
         // The backup is renamed over its file: were it another open book, or
-        // one another instance holds, that would be replaced under it, and
-        // were it the file saved now, what was saved would be lost; that
-        // backup is not made, as one whose copy failed.
+        // one another instance holds, that would be replaced under it, so
+        // that backup is not made, as one whose copy failed.
         const QString backup = backupName(vecchioNome);
-        if (!sameFile(backup, nomeFile) && !IsFileDiAltraCartella(backup)
-            && !TipoLockFile::isHeldElsewhere(backup))
+        if (!IsFileDiAltraCartella(backup) && !TipoLockFile::isHeldElsewhere(backup))
             copia = TipoFile::CreaCopiaBackupStep1(vecchioNome);
         // A backup that failed does not stop the save.
         if (copia.isNull() && mostraMessaggi)
@@ -198,10 +196,17 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
 
     const bool salvato = file.Close();
     bool backupFatto = true;
-    if (salvato)
-        backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
-    else
+    // Saved under the name its backup takes (now that both exist, however
+    // the name was written): the old book renamed there would replace what
+    // was just saved, so the backup is not made, as one that failed.
+    if (salvato && !copia.isNull() && sameFile(backupName(vecchioNome), nomeFile)) {
         removeCopy(copia);
+        backupFatto = false;
+    } else if (salvato) {
+        backupFatto = TipoFile::CreaCopiaBackupStep2(copia, vecchioNome);
+    } else {
+        removeCopy(copia);
+    }
     if (salvato) {
         SetModified(false);
         readOnly = false;

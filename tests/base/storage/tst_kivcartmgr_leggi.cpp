@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -73,6 +74,7 @@ private slots:
     void aCopyReadFromABookIsNeverSavedOverItWhileItIsOpen();
     void aBackupThatIsAnotherBookIsNeverSavedOver_data();
     void aBackupThatIsAnotherBookIsNeverSavedOver();
+    void aBookSavedUnderItsBackupsNameKeepsWhatWasSaved_data();
     void aBookSavedUnderItsBackupsNameKeepsWhatWasSaved();
     void temporaryFileOpensUnnamed_data();
     void temporaryFileOpensUnnamed();
@@ -457,14 +459,32 @@ void KivCartMgrOpenTest::aBackupThatIsAnotherBookIsNeverSavedOver()
     f.mgr->RilasciaKivCartella(book, false);
 }
 
-// Saved under the name its backup would take, the book makes no backup:
-// renamed into place after the save, the old book would replace what was
-// just saved.
+// Saved under the name its backup would take, however written, the book
+// makes no backup: renamed into place after the save, the old book would
+// replace what was just saved.
+void KivCartMgrOpenTest::aBookSavedUnderItsBackupsNameKeepsWhatWasSaved_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::newRow("absolute") << "DOCS/book.ac2.bak";
+    QTest::newRow("relative") << "book.ac2.bak";
+    QTest::newRow("dot") << "DOCS/./book.ac2.bak";
+    QTest::newRow("doubled slash") << "DOCS//book.ac2.bak";
+    QTest::newRow("through a link") << "LINK/book.ac2.bak";
+}
+
 void KivCartMgrOpenTest::aBookSavedUnderItsBackupsNameKeepsWhatWasSaved()
 {
+    QFETCH(QString, written);
     ManagerFixture f;
     const QString path = f.doc(QStringLiteral("book.ac2"));
     const QString backup = path + QStringLiteral(".bak");
+    const QString link = QDir(f.root.path()).filePath(QStringLiteral("alias"));
+    QVERIFY(QFile::link(f.docs, link));
+    const auto unlink = qScopeGuard([&] { QFile::remove(link); });
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(f.docs));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(current); });
+    written.replace(QStringLiteral("DOCS"), f.docs).replace(QStringLiteral("LINK"), link);
     QVERIFY(writeDocument(path, QStringLiteral("old")));
     const QByteArray before = readBytes(path);
     KivCartella* book = f.mgr->LeggiDaFile(path, QString(), false, false, true, false, false);
@@ -472,10 +492,11 @@ void KivCartMgrOpenTest::aBookSavedUnderItsBackupsNameKeepsWhatWasSaved()
     book->GetDatiBase().intestazione1 = QStringLiteral("new");
     book->SetModified(true);
     f.messages.ClearList(true);
-    QVERIFY(book->SalvaInFile(backup, true, true));
+    QVERIFY(book->SalvaInFile(written, true, true));
+    QCOMPARE(readBytes(path), before);
+    QVERIFY(readBytes(backup) != before);
     QCOMPARE(f.messageTexts(),
         QStringList { QString(AppMsg(AppMsg::ERR_IMPOSSIBILECREAREBILEBAK, -1)) });
-    QCOMPARE(readBytes(path), before);
     f.mgr->RilasciaKivCartella(book, false);
 
     KivCartella* again = f.mgr->LeggiDaFile(backup, QString(), false, false, true, false, false);
