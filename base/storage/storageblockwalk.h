@@ -5,8 +5,12 @@
 #include "base/files/tipofileparsec.h"
 #include "base/storage/storagetype.h"
 
-template <typename Handler>
-bool StorageType::walkBlock(int idBlocco, Handler&& handler)
+#include <utility>
+
+// The walk of block `idBlocco` in a record stream of any version, its
+// outcomes named by `Esito` (Ignoto, Letto, Avanzato, Fine, Errore).
+template <typename Esito, typename Stream, typename Handler>
+bool walkRecordBlock(Stream& stream, int idBlocco, Handler&& handler)
 {
     if (stream.GetIdStru() != idBlocco)
         return true;
@@ -36,4 +40,10 @@ bool StorageType::walkBlock(int idBlocco, Handler&& handler)
         }
     }
     return true;
+}
+
+template <typename Handler>
+bool StorageType::walkBlock(int idBlocco, Handler&& handler)
+{
+    return walkRecordBlock<Esito>(stream, idBlocco, std::forward<Handler>(handler));
 }

@@ -14,6 +14,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolaccess.h"
 #include "base/storage/kivcartmgr.h"
+#include "base/storage/storageblockwalk.h"
 #include "base/tables/colonnalist.h"
 #include "base/tables/colonnevistecontainer.h"
 #include "base/tables/defstrutabstampa.h"
@@ -54,30 +55,7 @@ enum class Esito { Ignoto, Letto, Avanzato, Fine, Errore };
 // The block walk of the record stream, for the version-2 records.
 bool walk(TipoFileParsecVer2& stream, int idBlocco, const std::function<Esito(int id)>& handler)
 {
-    if (stream.GetIdStru() != idBlocco)
-        return true;
-    if (!stream.ReadNextStru())
-        return false;
-    const int livelloInterno = stream.GetLivello();
-    while (stream.GetLivello() >= livelloInterno) {
-        Esito esito = Esito::Ignoto;
-        if (stream.GetLivello() == livelloInterno)
-            esito = handler(stream.GetIdStru());
-        switch (esito) {
-        case Esito::Errore:
-            return false;
-        case Esito::Fine:
-            return true;
-        case Esito::Avanzato:
-            break;
-        case Esito::Ignoto:
-        case Esito::Letto:
-            if (!stream.ReadNextStru())
-                return false;
-            break;
-        }
-    }
-    return true;
+    return walkRecordBlock<Esito>(stream, idBlocco, handler);
 }
 
 // Reads every version-2 block of one document; the progress reports the
