@@ -199,7 +199,7 @@ bool KivCartella::SalvaInFile(const QString& nomeFile, bool mostraMessaggi, bool
     // Saved under the name its backup takes (now that both exist, however
     // the name was written): the old book renamed there would replace what
     // was just saved, so the backup is not made, as one that failed.
-    if (salvato && !copia.isNull() && sameFile(backupName(vecchioNome), nomeFile)) {
+    if (salvato && !copia.isEmpty() && sameFile(backupName(vecchioNome), nomeFile)) {
         removeCopy(copia);
         backupFatto = false;
     } else if (salvato) {
