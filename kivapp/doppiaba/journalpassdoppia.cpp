@@ -176,7 +176,8 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
         };
         const TabDatiPosition posizione(
             idTabella, RigaList::ListaBase, i, 0, TabDatiPosition::SourceNone);
-        const QString& descrizione = testo(1012);
+        // A series line takes no description.
+        const QString& descrizione = soloSerie ? vuoto : testo(1012);
         date.Take(riga, riga.contDati.find(ncdData));
         // The whole record where this pass parsed the row: its cost centres
         // and commented accounts make lines too.

@@ -202,11 +202,19 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     const QString& operationType, const QString& originFile, const QString& account, QString amount,
     QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS])
 {
-    Line& linea = lines.emplace_back();
-    if (!amountAccountCurrency.isSharedWith(amount) && amountAccountCurrency != amount) {
+    const bool altro = !amountAccountCurrency.isSharedWith(amount) && amountAccountCurrency != amount;
+    Append(date, originType, operationType, originFile, account, std::move(amount), segments);
+    if (altro) {
         otherAmounts.push_back(std::move(amountAccountCurrency));
-        linea.amountAccountCurrency = quint32(otherAmounts.size());
+        lines.back().amountAccountCurrency = quint32(otherAmounts.size());
     }
+}
+
+void JournalTransactions::SeriesLines::Append(const QString& date, const QString& originType,
+    const QString& operationType, const QString& originFile, const QString& account, QString amount,
+    const QString (&segments)[MAX_SEGMENTS])
+{
+    Line& linea = lines.emplace_back();
     linea.amount = std::move(amount);
     if (!date.isSharedWith(lastDate) && date != lastDate) {
         lastDate = date;

@@ -261,6 +261,10 @@ public:
         void Append(const QString& date, const QString& originType, const QString& operationType,
             const QString& originFile, const QString& account, QString amount,
             QString amountAccountCurrency, const QString (&segments)[MAX_SEGMENTS]);
+        // The same where the amount in the account's currency is the amount.
+        void Append(const QString& date, const QString& originType, const QString& operationType,
+            const QString& originFile, const QString& account, QString amount,
+            const QString (&segments)[MAX_SEGMENTS]);
         // A whole line's series columns; the other columns are not kept.
         void AppendRow(const TipoRiga& row);
         // Appends the lines of `other` in order and empties it.

@@ -282,13 +282,12 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     const QString& importoRiga = amount;
     // In one currency the account-currency amount is the amount itself.
     const bool multi = contBase && contBase->datiBaseConta.ConMultidivisa;
-    // A whole line names the amount itself: no copy. An account in the base
+    // A line names the amount itself: no copy. An account in the base
     // currency mostly posts the amount's own text, checked already.
-    if (multi)
-        amountCurrency = amountCurrency == amount ? amount : validAmount(amountCurrency);
-    else if (soloSerie)
-        amountCurrency = amount;
-    const QString& importoDivisaRiga = multi || soloSerie ? amountCurrency : amount;
+    const bool importoStesso = !multi || amountCurrency == amount;
+    if (!importoStesso)
+        amountCurrency = validAmount(amountCurrency);
+    const QString& importoDivisaRiga = importoStesso ? amount : amountCurrency;
     const bool avere = segno < 0;
     // The emptied side loses its formula in the working line as a cell
     // write would.
@@ -305,7 +304,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     segmentiScritti = std::max(parti - 1, 0);
     const QString(&segmenti)[JT::MAX_SEGMENTS] = segmentiConto;
     if (soloSerie) {
-        appendSeriesLine(line, account, std::move(amount), std::move(amountCurrency), segmenti);
+        appendSeriesLine(
+            line, account, std::move(amount), importoStesso ? nullptr : &amountCurrency, segmenti);
     } else {
         // The posting's columns go into the copy only. A credit's amounts
         // are made negated; every other text is named where it lies.
@@ -368,7 +368,7 @@ int JTransactionsCreaSingleFile::accountSegments(
 }
 
 void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, const QString& account,
-    QString amount, QString amountCurrency, const QString (&segments)[JT::MAX_SEGMENTS])
+    QString amount, QString* amountCurrency, const QString (&segments)[JT::MAX_SEGMENTS])
 {
     // The texts a copy of the line would hold, each read once.
     const QString* data = line.find(ncdData);
@@ -376,7 +376,7 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
     if ((!data || data->isEmpty())
         && CStringNumero::ConvToi(operazione ? *operazione : QString())
             == JT::OPERATIONTYPE_TRANSACTION
-        && !amount.isEmpty() && !amountCurrency.isEmpty())
+        && !amount.isEmpty() && (!amountCurrency || !amountCurrency->isEmpty()))
         undatedMovementAmounts = true;
     const QSet<QString>& soloConti = journal.param.soloConti;
     if (journal.lineCounts)
@@ -390,9 +390,13 @@ void JTransactionsCreaSingleFile::appendSeriesLine(const WorkingLine& line, cons
     static const QString vuoto;
     const auto append = [&](const QString(&segmenti)[JT::MAX_SEGMENTS]) {
         const QString* origine = line.find(JT::JOriginType);
-        seriesLines.Append(data ? *data : vuoto, origine ? *origine : vuoto,
-            operazione ? *operazione : vuoto, fileCode, account, std::move(amount),
-            std::move(amountCurrency), segmenti);
+        if (amountCurrency)
+            seriesLines.Append(data ? *data : vuoto, origine ? *origine : vuoto,
+                operazione ? *operazione : vuoto, fileCode, account, std::move(amount),
+                std::move(*amountCurrency), segmenti);
+        else
+            seriesLines.Append(data ? *data : vuoto, origine ? *origine : vuoto,
+                operazione ? *operazione : vuoto, fileCode, account, std::move(amount), segmenti);
     };
     // The account's segments over the line's own segment columns, which
     // rows mostly lack: then the account's alone.

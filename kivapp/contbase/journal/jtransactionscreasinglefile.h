@@ -310,8 +310,10 @@ private:
     // The same as a series line, made in place from the columns the copy
     // would hold: the posting's account and amounts, the segments of its
     // complete id (empty where it has none) and the line's own texts.
+    // `amountCurrency` is null where the amount in the account's currency is
+    // the amount itself.
     void appendSeriesLine(const WorkingLine& line, const QString& account, QString amount,
-        QString amountCurrency, const QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
+        QString* amountCurrency, const QString (&segments)[JournalTransactions::MAX_SEGMENTS]);
     // The segments of a complete account id, as the journal columns take
     // them; returns its part count, the account's own included, 0 where the
     // journal takes no segments.
