@@ -160,7 +160,7 @@ quint32 numberOf(const T& value, QVector<T>& values, QHash<T, quint32>& numbers)
 
 } // namespace
 
-quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
+quint32 JournalTransactions::SeriesLines::textNumber(const QString& text, bool byPlace)
 {
     if (text.isEmpty())
         return 0;
@@ -169,7 +169,7 @@ quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
     // freed and taken by a new one.
     const void* data = const_cast<QString&>(text).data_ptr();
     RecentText& recente = recentTexts[(quintptr(data) / 16) % recentTexts.size()];
-    if (recente.data == data)
+    if (byPlace && recente.data == data)
         return recente.number;
     const auto* c = reinterpret_cast<const ushort*>(text.constData());
     quint32 h = quint32(text.size());
@@ -179,7 +179,8 @@ quint32 JournalTransactions::SeriesLines::textNumber(const QString& text)
     const bool trovato = perCaratteri != 0 && texts.at(int(perCaratteri)) == text;
     const quint32 numero = trovato ? perCaratteri : numberOf(text, texts, textNumbers);
     perCaratteri = numero;
-    recente = { const_cast<QString&>(texts.at(int(numero))).data_ptr(), numero };
+    if (byPlace)
+        recente = { const_cast<QString&>(texts.at(int(numero))).data_ptr(), numero };
     return numero;
 }
 
@@ -218,7 +219,7 @@ void JournalTransactions::SeriesLines::Append(const QString& date, const QString
     linea.amount = std::move(amount);
     if (!date.isSharedWith(lastDate) && date != lastDate) {
         lastDate = date;
-        lastDateNumber = textNumber(date);
+        lastDateNumber = textNumber(date, false);
     }
     linea.date = lastDateNumber;
     linea.account = textNumber(account);

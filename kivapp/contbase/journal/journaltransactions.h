@@ -331,8 +331,10 @@ public:
             quint32 amountAccountCurrency = 0;
         };
         static constexpr int firstSegment = 3;
-        // Number 0 is the empty text and the empty tuple.
-        quint32 textNumber(const QString& text);
+        // Number 0 is the empty text and the empty tuple. A text that is
+        // mostly a row's own copy (a date) is not remembered `byPlace`,
+        // where it would only take the places of the texts that are.
+        quint32 textNumber(const QString& text, bool byPlace = true);
         quint32 tupleNumber(const quint32* tuple, int size);
         const QString* textOf(quint32 number) const
         {
@@ -350,18 +352,19 @@ public:
         QHash<QVector<quint32>, quint32> tupleNumbers;
         // The numbers of texts met lately, by where the text kept in `texts`
         // lies: the lines of a book mostly repeat the very texts of lines
-        // before (their date, account and kinds), which so take their number
-        // without hashing the characters.
+        // before (their account and kinds), which so take their number
+        // without hashing the characters. Slots enough that the few hundred
+        // texts of a book, which lie close together, mostly keep their own.
         struct RecentText
         {
             const void* data = nullptr;
             quint32 number = 0;
         };
-        std::array<RecentText, 512> recentTexts {};
+        std::array<RecentText, 2048> recentTexts {};
         // Other copies of those texts (each row keeps its own date and
         // account texts) find their number by a slot of their characters,
         // checked against the text kept, before the hash of all texts.
-        std::array<quint32, 1024> numbersByCharacters {};
+        std::array<quint32, 4096> numbersByCharacters {};
         // Most lines are of the kinds of the line before.
         QVector<quint32> lastTuple;
         quint32 lastTupleNumber = 0;
