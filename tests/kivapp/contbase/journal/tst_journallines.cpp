@@ -731,9 +731,10 @@ KIVARA_REGISTER_TEST(JournalLinesTest)
 // Lines given copies of their texts made for each of them, whose kinds
 // (origin, segments) change from one line to the next, read back their own:
 // a text met again in another copy, a line of other kinds than the line
-// before, each gets the number of its own text and kinds. The accounts are
-// more than any table of recent texts holds, so that some of them meet in
-// one place there. Dates repeat over a few lines, now in one text, now in
+// before, each gets the number of its own text and kinds. The copies are
+// freed as the next are made, so that a new text may take a freed one's
+// place (the test runs with freed memory handed out again at once), and
+// the accounts share the places of the table of recent texts. Dates repeat over a few lines, now in one text, now in
 // copies of their own, with lines without date between; origin types come
 // now in texts held for every line, now in copies.
 void JournalLinesTest::seriesLinesReadBackTextsMadeForEachLine()
