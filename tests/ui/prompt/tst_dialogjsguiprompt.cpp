@@ -85,6 +85,47 @@ private:
 } // namespace
 
 // The program's dialogs answering the dialog object of scripts.
+// The platform's open dialog over an active window, answered with a file
+// of a folder of its own; the dialog's parent and caption are kept.
+struct OpenDialogRun
+{
+    bool start(const QString& name)
+    {
+        IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
+        if (!dir.isValid())
+            return false;
+        file = dir.filePath(name);
+        QFile made(file);
+        if (!made.open(QIODevice::WriteOnly))
+            return false;
+        made.close();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        answerModal([this](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            asked = true;
+            parent = dialog->parentWidget();
+            caption = dialog->windowTitle();
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        });
+        return true;
+    }
+    ~OpenDialogRun() { IFileDialogPrompt::Set(nullptr); }
+
+    QTemporaryDir dir;
+    QString file;
+    QWidget window;
+    bool asked = false;
+    QWidget* parent = &window;
+    QString caption;
+};
+
 class DialogJsGuiPromptTest : public QObject
 {
     Q_OBJECT
@@ -350,73 +391,28 @@ void DialogJsGuiPromptTest::addOnAsksShowsSavesAndPreviews()
 void DialogJsGuiPromptTest::openFileDialogShowsOverTheActiveWindow()
 {
     DialogEngine e;
-    IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
-    const auto reset = qScopeGuard([] { IFileDialogPrompt::Set(nullptr); });
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString book = dir.filePath(QStringLiteral("book.ac2"));
-    QFile file(book);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QWidget window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-
-    QWidget* parent = nullptr;
-    QString caption;
-    answerModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog)
-            return false;
-        parent = dialog->parentWidget();
-        caption = dialog->windowTitle();
-        dialog->selectFile(book);
-        static_cast<QDialog*>(dialog)->accept();
-        return true;
-    });
+    OpenDialogRun run;
+    QVERIFY(run.start(QStringLiteral("book.ac2")));
     const QString chosen = e.kivara->gui()->getOpenFileName(
-        QStringLiteral("Open a book"), dir.path(), QStringLiteral("Books (*.ac2)"));
-    QCOMPARE(parent, &window);
-    QCOMPARE(caption, QStringLiteral("Open a book"));
-    QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(book).canonicalFilePath());
+        QStringLiteral("Open a book"), run.dir.path(), QStringLiteral("Books (*.ac2)"));
+    QVERIFY(run.asked);
+    QCOMPARE(run.parent, &run.window);
+    QCOMPARE(run.caption, QStringLiteral("Open a book"));
+    QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(run.file).canonicalFilePath());
 }
 
 // The open dialog of a script's file access is a window of its own, as its
 // save dialog is, whatever window is active.
 void DialogJsGuiPromptTest::scriptsFileDialogHasNoParentWindow()
 {
-    IFileDialogPrompt::Set(std::make_unique<DialogFileDialogPrompt>());
-    const auto reset = qScopeGuard([] { IFileDialogPrompt::Set(nullptr); });
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString chosen = dir.filePath(QStringLiteral("notes.txt"));
-    QFile file(chosen);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QWidget window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-
+    OpenDialogRun run;
+    QVERIFY(run.start(QStringLiteral("notes.txt")));
     QJSEngine engine;
     JsScripts::JsIO io(&engine);
-    QWidget* parent = &window;
-    bool asked = false;
-    answerModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog)
-            return false;
-        asked = true;
-        parent = dialog->parentWidget();
-        dialog->selectFile(chosen);
-        static_cast<QDialog*>(dialog)->accept();
-        return true;
-    });
-    const QString name = io.getOpenFileName(QStringLiteral("Notes"), dir.path());
-    QVERIFY(asked);
-    QCOMPARE(parent, static_cast<QWidget*>(nullptr));
-    QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(chosen).canonicalFilePath());
+    const QString name = io.getOpenFileName(QStringLiteral("Notes"), run.dir.path());
+    QVERIFY(run.asked);
+    QCOMPARE(run.parent, static_cast<QWidget*>(nullptr));
+    QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(run.file).canonicalFilePath());
 }
 
 KIVARA_REGISTER_TEST(DialogJsGuiPromptTest)

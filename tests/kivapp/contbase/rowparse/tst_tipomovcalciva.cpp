@@ -121,6 +121,17 @@ const struct
         "8" },
 };
 
+// An 8% code on account 2001 and its due twin, first in the table.
+void aggiungiV8D8(KDTabDati* codici)
+{
+    LibroContabile::aggiungi(codici,
+        { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
+            { 1017, QStringLiteral("2001") } });
+    LibroContabile::aggiungi(codici,
+        { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
+            { 1016, QStringLiteral("8.00") }, { 1017, QStringLiteral("2001") } });
+}
+
 } // namespace
 
 // The VAT of a transaction row computed from the file's VAT codes table and
@@ -861,12 +872,7 @@ void TipoMovCalcIvaTest::recalculationStoresWhatEachRowAloneStores()
     const auto libroConRighe = [](LibroContabile& libro) {
         KDTabDati* codici = libro.motore->tabIvaCod;
         LibroContabile::svuota(codici);
-        LibroContabile::aggiungi(codici,
-            { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
-                { 1017, QStringLiteral("2001") } });
-        LibroContabile::aggiungi(codici,
-            { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
-                { 1016, QStringLiteral("8.00") }, { 1017, QStringLiteral("2001") } });
+        aggiungiV8D8(codici);
         LibroContabile::aggiungi(codici,
             { { 1011, QStringLiteral("X8") }, { 1016, QStringLiteral("8.00") },
                 { 1027, QStringLiteral("2") } });
@@ -937,12 +943,7 @@ void TipoMovCalcIvaTest::keptCodesFollowTheTableFromPassToPass()
     QVERIFY(libro.valido());
     KDTabDati* codici = libro.motore->tabIvaCod;
     LibroContabile::svuota(codici);
-    LibroContabile::aggiungi(codici,
-        { { 1011, QStringLiteral("V8") }, { 1016, QStringLiteral("8.00") },
-            { 1017, QStringLiteral("2001") } });
-    LibroContabile::aggiungi(codici,
-        { { 1011, QStringLiteral("D8") }, { 1015, QStringLiteral("1") },
-            { 1016, QStringLiteral("8.00") }, { 1017, QStringLiteral("2001") } });
+    aggiungiV8D8(codici);
     LibroContabile::aggiungi(libro.motore->tabConti,
         { { 1011, QStringLiteral("1000") }, { 1012, QStringLiteral("Bank") } });
     LibroContabile::aggiungi(libro.motore->tabConti,
