@@ -5,7 +5,6 @@
 
 #include "base/document/kivcartella.h"
 #include "base/tables/appextention.h"
-#include "base/tables/fieldinplace.h"
 #include "base/tables/kdtabdati.h"
 #include "base/tables/rigalist.h"
 #include "base/tables/tipocampoconparti.h"
@@ -266,9 +265,16 @@ bool ContDoppia::ChangeNotifyTabMov_CalcolaImportiIva(TipoRiga& riga)
 bool ContDoppia::calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*& scritto)
 {
     scritto = nullptr;
+    // The fields read and written here, found in one walk, again only once
+    // the VAT calculation wrote the row: its posted amounts are mostly the
+    // ones the row holds.
+    static constexpr int ncd[] = { 1123, 1350, 1351, 1352, 1353, 1354 };
+    static const QString vuoto;
+    const QString* campi[std::size(ncd)];
+    const auto trova = [&] { riga.contDati.find(std::begin(ncd), std::end(ncd), campi, &vuoto); };
+    trova();
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
-    const QString importo
-        = CStringNumero::ConvFromQString(fieldInPlace(riga, 1352), arrotonda, false);
+    const QString importo = CStringNumero::ConvFromQString(*campi[3], arrotonda, false);
     // Without calculated VAT both sides take the amount itself. With it they
     // take the texts the calculation wrote into the row, as its record holds
     // them: the row may have moved on the way.
@@ -287,11 +293,13 @@ bool ContDoppia::calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*&
         const bool calcolata = iva->CalcolaImportiIva(riga, importo);
         // VAT fields emptied because the VAT cannot be calculated change the row too.
         ivaCambiata = iva->righeScritte;
+        if (ivaCambiata)
+            trova();
         if (calcolata) {
             scritto = iva->codiceLetto;
             const TipoCampoConParti parti = GetCampoConParti();
             const auto conto
-                = [&](int ncd) { return parti.GetPartByIndex(fieldInPlace(riga, ncd), 0); };
+                = [&](int ncd) { return parti.GetPartByIndex(*campi[ncd == 1350 ? 1 : 2], 0); };
             dare = avere = &iva->csImportoRegContoCompleto;
             if (iva->segnoNegativoIva) {
                 gemello = conto(1351);
@@ -307,12 +315,21 @@ bool ContDoppia::calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*&
             }
         }
     }
-    bool cambiata = riga.CampoDatiSetIfDifferent(1353, *dare);
-    cambiata |= riga.CampoDatiSetIfDifferent(1354, *avere);
+    // Compared before any is written, which moves the texts found.
+    const auto diverso = [](const QString* nellaRiga, const QString& valore) {
+        return !nellaRiga->isSharedWith(valore) && *nellaRiga != valore;
+    };
+    const bool dareDiverso = diverso(campi[4], *dare);
+    const bool avereDiverso = diverso(campi[5], *avere);
     // A row without VAT fields has no contra account to empty.
-    if (campiIva)
-        cambiata |= riga.CampoDatiSetIfDifferent(1123, gemello);
-    return cambiata || ivaCambiata;
+    const bool gemelloDiverso = campiIva && diverso(campi[0], gemello);
+    if (dareDiverso)
+        riga.CampoDatiSetIfDifferent(1353, *dare);
+    if (avereDiverso)
+        riga.CampoDatiSetIfDifferent(1354, *avere);
+    if (gemelloDiverso)
+        riga.CampoDatiSetIfDifferent(1123, gemello);
+    return dareDiverso || avereDiverso || gemelloDiverso || ivaCambiata;
 }
 
 bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento)
