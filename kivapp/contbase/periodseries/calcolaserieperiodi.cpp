@@ -258,8 +258,11 @@ struct LineaRegistrazione
 // The units of an absent amount: no exact amount has them.
 constexpr qint64 senzaImporto = std::numeric_limits<qint64>::min();
 
-// The amounts of one kind, per line; those in the accounts' currencies are
-// read only when a series asks for them.
+// The amounts of one kind, per whole line; those in the accounts'
+// currencies are read only when a series asks for them. A series line's
+// amount is only checked here and read again by each series that posts it:
+// a large journal's lines are mostly series lines, whose units kept for
+// every line would cost a third of what the lines themselves cost.
 struct ImportiRegistrazione
 {
     bool letti = false;
@@ -269,20 +272,37 @@ struct ImportiRegistrazione
 
     void leggi(size_t riga, const QString& testo, int decimali)
     {
-        if (testo.isEmpty())
+        if (riga >= unita.size())
+            verifica(testo, decimali);
+        else if (testo.isEmpty())
             unita[riga] = senzaImporto;
         else if (esatti && !unitaEsatte(testo, decimali, unita[riga]))
             esatti = false;
     }
+    void verifica(const QString& testo, int decimali)
+    {
+        qint64 unita = 0;
+        if (esatti && !testo.isEmpty() && !unitaEsatte(testo, decimali, unita))
+            esatti = false;
+    }
 };
+
+// The units of an amount a check found exact, senzaImporto where absent.
+qint64 unitaDi(const QString* testo, int decimali)
+{
+    qint64 unita = senzaImporto;
+    if (testo && !testo->isEmpty())
+        unitaEsatte(*testo, decimali, unita);
+    return unita;
+}
 
 // The amounts of one kind of every line, read in a pass of their own.
 void leggiImporti(
     const JournalTransactions& journal, int ncd, int decimali, ImportiRegistrazione& importi)
 {
     importi.letti = true;
-    importi.unita.resize(size_t(journal.LineCount()));
     const auto& righe = journal.lines.listaRighe;
+    importi.unita.resize(righe.size());
     int posizione = 0;
     for (size_t i = 0; i < righe.size() && importi.esatti; ++i) {
         const QString* testo = campoRiga(righe[i]->contDati, ncd, posizione);
@@ -290,7 +310,7 @@ void leggiImporti(
     }
     for (size_t i = 0; i < journal.seriesLines.size() && importi.esatti; ++i) {
         const QString* testo = journal.seriesLines.Find(i, ncd);
-        importi.leggi(righe.size() + i, testo ? *testo : QString(), decimali);
+        importi.verifica(testo ? *testo : QString(), decimali);
     }
 }
 
@@ -574,7 +594,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     // The amounts in base currency are read along with the rest.
     ImportiRegistrazione& importi = cache->importi[0];
     importi.letti = true;
-    importi.unita.resize(size_t(quante));
+    importi.unita.resize(size_t(quanteRighe));
     cache->bersagliSegmenti.resize(size_t(quanteRighe) * size_t(livelli));
     const QString nessuno;
     const auto oVuoto = [&nessuno](const QString* valore) { return valore ? valore : &nessuno; };
@@ -681,7 +701,7 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
         true, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString& importo) {
             const size_t i = size_t(quanteRighe) + n;
             if (dataLetta[numeri.date] && contoLetto[numeri.account] && tipiLetti[numeri.kinds]) {
-                importi.leggi(i, importo, cache->decimali);
+                importi.verifica(importo, cache->decimali);
                 return;
             }
             prima = LineaRegistrazione();
@@ -759,11 +779,12 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     // A code no line has matches no line.
     const int file = c.file.indexOf(s.siglaFile);
     WaitToolAccess attesa(qint64(c.righe));
-    const auto posta = [&](size_t i, const LineaRegistrazione& l, const Bersaglio* segmenti) {
+    const auto posta = [&](size_t i, const LineaRegistrazione& l, const Bersaglio* segmenti,
+                           const auto& unitaRiga) {
         attesa.Step();
         if (l.origine != s.origin || l.file != file || file < 0)
             return;
-        const qint64 unita = importi.unita[i];
+        const qint64 unita = unitaRiga();
         if (unita == senzaImporto)
             return;
         // The journal line itself is read only in the rare cases.
@@ -807,11 +828,17 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
     };
     const size_t livelli = size_t(c.livelliSegmento);
     for (size_t i = 0; i < c.linee.size(); ++i)
-        posta(i, c.linee[i], c.bersagliSegmenti.data() + i * livelli);
-    journal->seriesLines.ForEachNumbers(
-        false, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString&) {
+        posta(i, c.linee[i], c.bersagliSegmenti.data() + i * livelli,
+            [&importi, i] { return importi.unita[i]; });
+    const JT::SeriesLines& linee = journal->seriesLines;
+    const bool inDivisa = s.tipoImporto == 1;
+    linee.ForEachNumbers(
+        !inDivisa, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString& importo) {
             posta(c.linee.size() + n, c.linea(numeri),
-                c.bersagliSegmentiTipi.data() + numeri.kinds * livelli);
+                c.bersagliSegmentiTipi.data() + numeri.kinds * livelli, [&] {
+                    return unitaDi(inDivisa ? linee.Find(n, JT::JAmountAccountCurrency) : &importo,
+                        c.decimali);
+                });
         });
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
     for (int t = 0; t < 2; ++t) {

@@ -264,7 +264,8 @@ void CalcolaSeriePeriodiTest::segmentRowsAndSegmentRestriction()
 // A journal of the series' columns alone posts what whole lines post, where
 // its lines repeat dates, accounts and kinds in other combinations: an
 // opening line on the date of a transaction, the same account with and
-// without a segment, the same date in and out of a period.
+// without a segment, the same date in and out of a period; in base and in
+// the accounts' currency, each series reading the lines' amounts anew.
 void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
 {
     JournalBooks b;
@@ -293,7 +294,9 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
         ParametriCalcoloSerie soloA = serie(QString(), QString());
         soloA.livelloSegmento = 1;
         soloA.listaSegmenti = QStringList({ "A" });
-        for (ParametriCalcoloSerie* s : { &anno, &primoTrimestre, &dopoFebbraio, &soloA })
+        ParametriCalcoloSerie divisa = serie("20260101", "20260331");
+        divisa.tipoImporto = 1;
+        for (ParametriCalcoloSerie* s : { &anno, &primoTrimestre, &dopoFebbraio, &soloA, &divisa })
             motore.AggiungiSerie(*s);
         motore.Esegui();
         QStringList tutte;
@@ -302,7 +305,7 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
             TipoRiga r;
             t->RigaGet(i, r);
             QStringList riga { r.CampoDatiGetString(1011) + r.CampoDatiGetString(1010) };
-            for (int numero = 1; numero <= 4; ++numero)
+            for (int numero = 1; numero <= 5; ++numero)
                 for (int off = CSP::OFF_APERTURA; off <= CSP::OFF_MOVIMENTO; ++off)
                     riga << r.CampoDatiGetString(motore.GetNcdInizioSerie(numero, off));
             tutte << riga.join(QLatin1Char(' '));
@@ -434,7 +437,8 @@ void CalcolaSeriePeriodiTest::largeAmountsAndManyAccounts_data()
 }
 
 // Amounts near and past what the summing form holds, posted on an account
-// among more than a hundred, every one of which must find its own row.
+// among more than a hundred, every one of which must find its own row, from
+// whole journal lines and from series lines.
 void CalcolaSeriePeriodiTest::largeAmountsAndManyAccounts()
 {
     QFETCH(QStringList, importi);
@@ -450,17 +454,28 @@ void CalcolaSeriePeriodiTest::largeAmountsAndManyAccounts()
             { 1352, QString::number(i + 1) } });
     for (const QString& importo : importi)
         b.mov({ { 1010, "20260401" }, { 1350, "2000" }, { 1351, "1000" }, { 1352, importo } });
-    CSP motore(b.motore);
-    motore.journal = b.journal(parametriJournal());
-    ParametriCalcoloSerie anno = serie("20260101", "20261231");
-    motore.AggiungiSerie(anno);
-    motore.Esegui();
-    QCOMPARE(celle(motore, "2000", 1).at(CSP::OFF_SALDO), saldo);
-    for (int i = 0; i < quanti; ++i)
-        QCOMPARE(celle(motore, QString::number(5000 + i), 1).at(CSP::OFF_SALDO),
-            QString::number(i + 1) + QStringLiteral(".00"));
-    QCOMPARE(celle(motore, "3000", 1).at(CSP::OFF_SALDO),
-        QString::number(-quanti * (quanti + 1) / 2) + QStringLiteral(".00"));
+    for (const bool soloSerie : { false, true }) {
+        JournalTransactionsParam p = parametriJournal();
+        p.soloCampiSerie = soloSerie;
+        CSP motore(b.motore);
+        motore.journal = b.journal(p);
+        QVERIFY(motore.journal);
+        QCOMPARE(motore.journal->seriesLines.size() > 0, soloSerie);
+        ParametriCalcoloSerie anno = serie("20260101", "20261231");
+        ParametriCalcoloSerie divisa = anno;
+        divisa.tipoImporto = 1;
+        motore.AggiungiSerie(anno);
+        motore.AggiungiSerie(divisa);
+        motore.Esegui();
+        for (const int numero : { 1, 2 }) {
+            QCOMPARE(celle(motore, "2000", numero).at(CSP::OFF_SALDO), saldo);
+            for (int i = 0; i < quanti; ++i)
+                QCOMPARE(celle(motore, QString::number(5000 + i), numero).at(CSP::OFF_SALDO),
+                    QString::number(i + 1) + QStringLiteral(".00"));
+            QCOMPARE(celle(motore, "3000", numero).at(CSP::OFF_SALDO),
+                QString::number(-quanti * (quanti + 1) / 2) + QStringLiteral(".00"));
+        }
+    }
 }
 
 KIVARA_REGISTER_TEST(CalcolaSeriePeriodiTest)
