@@ -426,13 +426,20 @@ public:
         std::unique_ptr<std::array<Others, 2>> others;
         // False where the journal parses the row itself: a row the pass
         // did not reach, or one with cost centres or a commented account,
-        // which make lines of their own.
-        bool kept = false;
+        // which make lines of their own. Such a record holds nothing, as
+        // does one of a row that posts nothing, which the journal parses
+        // too: no flag of its own, which would add a word to every row's.
+        bool Kept() const
+        {
+            return !debit.account.isEmpty() || !credit.account.isEmpty() || !debit.amount.isEmpty()
+                || !credit.amount.isEmpty() || rest || others;
+        }
 
         void Take(const TipoMovDoppia& mov);
-        // The same from a record read no more: its texts move here rather
-        // than being shared, which counts no references.
-        void Take(TipoMovDoppia&& mov);
+        // The same from a record read no more, for the journal: its texts
+        // move here rather than being shared, which counts no references.
+        // Nothing is kept of a row the journal parses itself.
+        void Keep(TipoMovDoppia&& mov);
         // A part that names an account in brackets, which posts nothing.
         static bool Commented(const TipoMovBaseConto& parte);
         // The VAT part, empty where the row posts no VAT.

@@ -236,7 +236,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
     // Last, once posted: the record is read no more, and the next row resets it.
     const auto tenute = qScopeGuard([&] {
         if (keepingPostings && dopo && size_t(posizione.nrRiga) < parsedPostings.size())
-            parsedPostings[size_t(posizione.nrRiga)].Take(std::move(movimento));
+            parsedPostings[size_t(posizione.nrRiga)].Keep(std::move(movimento));
     });
     if (movimento.nonRegistrare)
         return;

@@ -211,21 +211,26 @@ void ContDoppia::TransactionPostings::Take(const TipoMovDoppia& mov)
     take(mov);
 }
 
-void ContDoppia::TransactionPostings::Take(TipoMovDoppia&& mov)
+void ContDoppia::TransactionPostings::Keep(TipoMovDoppia&& mov)
 {
+    if (Commented(mov.contoDare) || Commented(mov.contoAvere) || !mov.cc1.csConto.isEmpty()
+        || !mov.cc2.csConto.isEmpty() || !mov.cc3.csConto.isEmpty()) {
+        debit = credit = Posting();
+        rest.reset();
+        others.reset();
+        return;
+    }
     take(std::move(mov));
 }
 
 // The list of a large book's records allocates blocks of 512 bytes.
-static_assert(sizeof(ContDoppia::TransactionPostings) <= 512 / 9,
-    "nine parsed transactions to a block of the list that keeps them");
+static_assert(sizeof(ContDoppia::TransactionPostings) <= 512 / 10,
+    "ten parsed transactions to a block of the list that keeps them");
 
 // The texts are copied from a record still read and moved from one read no
 // more, each of them once.
 template <class Record> void ContDoppia::TransactionPostings::take(Record&& mov)
 {
-    kept = !Commented(mov.contoDare) && !Commented(mov.contoAvere) && mov.cc1.csConto.isEmpty()
-        && mov.cc2.csConto.isEmpty() && mov.cc3.csConto.isEmpty();
     Part parti[2];
     std::forward<Record>(mov).GetImportoRegistraContoDare(parti[0].amount, parti[0].amountCurrency);
     std::forward<Record>(mov).GetImportoRegistraContoAvere(

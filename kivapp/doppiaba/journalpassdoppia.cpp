@@ -185,7 +185,7 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
         // A dated row with no VAT, no cost centre and two postings, none of
         // whose accounts the filter keeps, is told from its account columns
         // alone: it drops both lines and starts a group of its own.
-        if (filtrato && (!parti || !parti->kept) && riga.valore8 != 2 && !testo(ncdData).isEmpty()
+        if (filtrato && (!parti || !parti->Kept()) && riga.valore8 != 2 && !testo(ncdData).isEmpty()
             && testo(1111).isEmpty() && testo(1114).isEmpty()
             && !riga.contDati.HasNcdInRange(1020, 1022)) {
             const ContDoppia::PostingAccount primo = doppia->PostingAccountOf(riga, 1350);
@@ -201,7 +201,7 @@ void JournalPassDoppia::FromTransaction_Doppia(JT::OriginType origin, RigaList& 
                 continue;
             }
         }
-        if (!parti || !parti->kept) {
+        if (!parti || !parti->Kept()) {
             doppia->TipoMov_RiempiTipoMov(posizione, riga, mov);
             analisi.Take(mov);
             intero = &mov;

@@ -505,7 +505,7 @@ void JournalLinesTest::journalAfterRecalculationTakesItsParse()
     // Rows of both kinds: taken from the pass, and parsed again for their
     // cost centres and commented accounts.
     const auto tenute = std::count_if(analizzate->begin(), analizzate->end(),
-        [](const ContDoppia::TransactionPostings& t) { return t.kept; });
+        [](const ContDoppia::TransactionPostings& t) { return t.Kept(); });
     QVERIFY(tenute > 0);
     QVERIFY(tenute < righe.count());
     const auto dalPasso = b->motore->GetJournalTransactions(p, false);
@@ -616,7 +616,7 @@ void JournalLinesTest::parseOfARowTheRecalculationWritesKeepsItsAmounts()
     QCOMPARE(int(analizzate->size()), 2);
     for (int i = 0; i < 2; ++i) {
         const ContDoppia::TransactionPostings& t = (*analizzate)[size_t(i)];
-        QVERIFY(t.kept);
+        QVERIFY(t.Kept());
         QCOMPARE(t.debit.amount, importi.at(i));
         QCOMPARE(t.credit.amount, QLatin1Char('-') + importi.at(i));
     }
