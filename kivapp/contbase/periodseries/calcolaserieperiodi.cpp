@@ -260,9 +260,9 @@ constexpr qint64 senzaImporto = std::numeric_limits<qint64>::min();
 
 // The amounts of one kind, per whole line; those in the accounts'
 // currencies are read only when a series asks for them. A series line's
-// amount is only checked here and read again by each series that posts it:
-// a large journal's lines are mostly series lines, whose units kept for
-// every line would cost a third of what the lines themselves cost.
+// amount is read by each series that posts it: a large journal's lines are
+// mostly series lines, whose units kept for every line would cost a third
+// of what the lines themselves cost.
 struct ImportiRegistrazione
 {
     bool letti = false;
@@ -273,30 +273,15 @@ struct ImportiRegistrazione
     void leggi(size_t riga, const QString& testo, int decimali)
     {
         if (riga >= unita.size())
-            verifica(testo, decimali);
-        else if (testo.isEmpty())
+            return;
+        if (testo.isEmpty())
             unita[riga] = senzaImporto;
         else if (esatti && !unitaEsatte(testo, decimali, unita[riga]))
             esatti = false;
     }
-    void verifica(const QString& testo, int decimali)
-    {
-        qint64 unita = 0;
-        if (esatti && !testo.isEmpty() && !unitaEsatte(testo, decimali, unita))
-            esatti = false;
-    }
 };
 
-// The units of an amount a check found exact, senzaImporto where absent.
-qint64 unitaDi(const QString* testo, int decimali)
-{
-    qint64 unita = senzaImporto;
-    if (testo && !testo->isEmpty())
-        unitaEsatte(*testo, decimali, unita);
-    return unita;
-}
-
-// The amounts of one kind of every line, read in a pass of their own.
+// The amounts of one kind of every whole line, read in a pass of their own.
 void leggiImporti(
     const JournalTransactions& journal, int ncd, int decimali, ImportiRegistrazione& importi)
 {
@@ -307,10 +292,6 @@ void leggiImporti(
     for (size_t i = 0; i < righe.size() && importi.esatti; ++i) {
         const QString* testo = campoRiga(righe[i]->contDati, ncd, posizione);
         importi.leggi(i, testo ? *testo : QString(), decimali);
-    }
-    for (size_t i = 0; i < journal.seriesLines.size() && importi.esatti; ++i) {
-        const QString* testo = journal.seriesLines.Find(i, ncd);
-        importi.verifica(testo ? *testo : QString(), decimali);
     }
 }
 
@@ -696,14 +677,11 @@ const CalcolaSeriePeriodi::CacheRegistrazione& CalcolaSeriePeriodi::cacheRegistr
     std::vector<bool> tipiLetti(linee.KindsCount());
     LineaRegistrazione prima;
     std::vector<Bersaglio> segmentiPrima(static_cast<size_t>(livelli));
-    // Each amount is a text of its own, read a few lines after it is asked for.
     linee.ForEachNumbers(
-        true, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString& importo) {
+        false, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString&) {
             const size_t i = size_t(quanteRighe) + n;
-            if (dataLetta[numeri.date] && contoLetto[numeri.account] && tipiLetti[numeri.kinds]) {
-                importi.verifica(importo, cache->decimali);
+            if (dataLetta[numeri.date] && contoLetto[numeri.account] && tipiLetti[numeri.kinds])
                 return;
-            }
             prima = LineaRegistrazione();
             const bool conSegmenti = journal->maxSegmentLevel > 0 && linee.HasSegments(n);
             registra(prima, segmentiPrima.data(), i, linee.Find(n, JT::JDate),
@@ -765,9 +743,13 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
             celle[OFF_APERTURA] += unita;
         }
     };
-    const auto nonTrovato = [](const QString& id) {
-        if (!id.isEmpty() && ToolMgr::msgMgr)
-            ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
+    // Given once the series is posted: a series line's amount that is not
+    // exact sends the whole series to the line-by-line form, which gives its
+    // own.
+    QStringList nonTrovati;
+    const auto nonTrovato = [&nonTrovati](const QString& id) {
+        if (!id.isEmpty())
+            nonTrovati.append(id);
     };
     const auto registraSegmento
         = [&](const Bersaglio& b, const QString& id, __int128 unita, ContBase::TipoRegistra tipo) {
@@ -832,14 +814,29 @@ bool CalcolaSeriePeriodi::registraSommando(ParametriCalcoloSerie& s)
             [&importi, i] { return importi.unita[i]; });
     const JT::SeriesLines& linee = journal->seriesLines;
     const bool inDivisa = s.tipoImporto == 1;
+    bool esatti = true;
+    // Each amount is a text of its own, read a few lines after it is asked for.
     linee.ForEachNumbers(
         !inDivisa, [&](size_t n, const JT::SeriesLines::Numbers& numeri, const QString& importo) {
+            if (!esatti)
+                return;
             posta(c.linee.size() + n, c.linea(numeri),
                 c.bersagliSegmentiTipi.data() + numeri.kinds * livelli, [&] {
-                    return unitaDi(inDivisa ? linee.Find(n, JT::JAmountAccountCurrency) : &importo,
-                        c.decimali);
+                    const QString* testo
+                        = inDivisa ? linee.Find(n, JT::JAmountAccountCurrency) : &importo;
+                    qint64 unita = senzaImporto;
+                    if (testo && !testo->isEmpty() && !unitaEsatte(*testo, c.decimali, unita)) {
+                        esatti = false;
+                        unita = senzaImporto;
+                    }
+                    return unita;
                 });
         });
+    if (!esatti)
+        return false;
+    if (ToolMgr::msgMgr)
+        for (const QString& id : qAsConst(nonTrovati))
+            ToolMgr::msgMgr->Aggiungi(ContaMsg(ContaMsg::CONTONONTR, -1), id, nullptr);
     const CArrotonda arrotonda = contBase->GetCartella()->GetDatiBase().GetArrotondaImporto();
     for (int t = 0; t < 2; ++t) {
         RigaList* righe = tabelle[t] ? tabelle[t]->GetRigheMap(KDTabDati::ListaBase) : nullptr;

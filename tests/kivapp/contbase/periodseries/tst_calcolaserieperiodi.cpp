@@ -274,6 +274,11 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
     b.conto({ { 1011, ":A" } });
     b.conto({ { 1011, ":B" } });
     b.conto({ { 1011, "2500" }, { 1013, "2" }, { 1014, "G1" }, { 1024, "-80" } });
+    // A budget spread over the months, and a transaction of more decimals
+    // than the book's: its series are posted line by line, the budget's are
+    // summed, as their lines' amounts are all exact.
+    b.conto({ { 1011, "2600" }, { 1013, "4" }, { 1014, "G2" }, { 1035, "1000" } });
+    b.mov({ { 1010, "20260310" }, { 1350, "2600" }, { 1351, "2000" }, { 1352, "0.005" } });
     const char* righe[][4] = { { "20260101", "1000:A", "3000", "11" },
         { "20260101", "2500", "1000", "12.5" }, { "20260215", "1000", "3000:B", "7" },
         { "20260215", "3000:A", "2000", "40" }, { "20260401", "1000:B", "2500", "3.25" },
@@ -296,7 +301,10 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
         soloA.listaSegmenti = QStringList({ "A" });
         ParametriCalcoloSerie divisa = serie("20260101", "20260331");
         divisa.tipoImporto = 1;
-        for (ParametriCalcoloSerie* s : { &anno, &primoTrimestre, &dopoFebbraio, &soloA, &divisa })
+        ParametriCalcoloSerie budget = serie("20260101", "20260630");
+        budget.origin = JT::ORIGINTYPE_BUDGET;
+        for (ParametriCalcoloSerie* s :
+            { &anno, &primoTrimestre, &dopoFebbraio, &soloA, &divisa, &budget })
             motore.AggiungiSerie(*s);
         motore.Esegui();
         QStringList tutte;
@@ -305,7 +313,7 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
             TipoRiga r;
             t->RigaGet(i, r);
             QStringList riga { r.CampoDatiGetString(1011) + r.CampoDatiGetString(1010) };
-            for (int numero = 1; numero <= 5; ++numero)
+            for (int numero = 1; numero <= 6; ++numero)
                 for (int off = CSP::OFF_APERTURA; off <= CSP::OFF_MOVIMENTO; ++off)
                     riga << r.CampoDatiGetString(motore.GetNcdInizioSerie(numero, off));
             tutte << riga.join(QLatin1Char(' '));
@@ -314,6 +322,9 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
     };
     const QStringList intere = celleTutte(false);
     QVERIFY(intere.join(QLatin1Char(' ')).contains(QStringLiteral(" 499.75 ")));
+    // The budget's movement on the account added last.
+    QVERIFY(intere.last().startsWith(QStringLiteral("2600 ")));
+    QVERIFY(!intere.last().endsWith(QLatin1Char(' ')));
     QCOMPARE(celleTutte(true), intere);
 }
 

@@ -2,9 +2,9 @@
 #include "base/tables/kdtabdati.h"
 #include "base/tables/tipocolonna.h"
 #include "devtools/testregistry.h"
+#include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/periodseries/calcolaserieperiodi.h"
 #include "kivapp/contbase/periodseries/crealistaserie.h"
-#include "kivapp/contbase/journal/classelistaconti.h"
 #include "kivapp/contbase/periodseries/listacolonnereport.h"
 #include "system/cdecimal.h"
 #include "system/cperiod.h"
@@ -659,8 +659,8 @@ void CalcolaSeriePeriodiColonneTest::segmentLevelNameTakesTheLevelInItsFirstMark
     CreaListaSerie_Parametri p;
     p.tipoSuddivisione = 2;
     p.nrLivelloSegmento = 2;
-    QVERIFY2(motore.TabellaGetDescrizione(p, false).endsWith(
-                 QStringLiteral(" Segment :: (Ebene %1);")),
+    QVERIFY2(
+        motore.TabellaGetDescrizione(p, false).endsWith(QStringLiteral(" Segment :: (Ebene %1);")),
         qPrintable(motore.TabellaGetDescrizione(p, false)));
     motore.TabellaSetAttributi(motore.GetTabConti(), p);
     QCOMPARE(motore.GetTabConti()->GetAttribute(7), QStringLiteral("Segment :: (Ebene %1)"));
@@ -922,7 +922,9 @@ void CalcolaSeriePeriodiColonneTest::badBreakdownsEnd()
 
 // A line whose account no result table holds is reported and not posted;
 // its segment is, and a segment without a row is reported on its own. The
-// summing and the line-by-line forms report alike.
+// summing and the line-by-line forms report alike, of whole lines and of
+// series lines, also where a series line's amount of more decimals than the
+// book's, after those reported, sends the summing to the line-by-line form.
 void CalcolaSeriePeriodiColonneTest::unknownAccountsAreReported()
 {
     Libro l;
@@ -930,7 +932,26 @@ void CalcolaSeriePeriodiColonneTest::unknownAccountsAreReported()
     l.linea(1, "C", 3, "20260105", "9999", "5", "A");
     l.linea(1, "C", 3, "20260105", "1000", "7", "Z");
     l.linea(1, "C", 3, "20260105", "", "3");
-    for (bool filtro : { false, true }) {
+    const auto comeSerie = [&l](const QString& inesatto) {
+        for (const auto& riga : l.j->lines.listaRighe)
+            l.j->seriesLines.AppendRow(*riga);
+        l.j->lines.clear();
+        if (!inesatto.isEmpty()) {
+            const QString segmenti[JT::MAX_SEGMENTS];
+            l.j->seriesLines.Append(QStringLiteral("20260105"), QStringLiteral("1"),
+                QStringLiteral("3"), QStringLiteral("C"), QStringLiteral("2000"), inesatto,
+                segmenti);
+        }
+    };
+    for (const int forma : { 0, 1, 2, 3 }) {
+        // Whole lines summed and line by line, series lines, series lines
+        // with the amount of more decimals.
+        const bool filtro = forma == 1;
+        if (forma == 2)
+            comeSerie(QString());
+        if (forma == 3)
+            comeSerie(QStringLiteral("0.001"));
+        QCOMPARE(l.j->seriesLines.size() > 0, forma >= 2);
         l.b.messaggi.ClearList();
         CSP motore(l.b.motore);
         motore.journal = l.j;
