@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -275,61 +274,64 @@ bool ContDoppia::calculateVat(TipoRiga& riga, const TipoMovCalcIva::CodeValues*&
     trova();
     const CArrotonda arrotonda = GetCartella()->GetDatiBase().GetArrotondaImporto();
     const QString importo = CStringNumero::ConvFromQString(*campi[3], arrotonda, false);
-    // Without calculated VAT both sides take the amount itself. With it they
-    // take the texts the calculation wrote into the row, as its record holds
-    // them: the row may have moved on the way.
-    const QString* dare = &importo;
-    const QString* avere = &importo;
-    QString gemello;
-    bool ivaCambiata = false;
-    // A row without a VAT code and without VAT fields (all lie in this
-    // range) has no VAT to calculate and none to empty.
-    std::optional<TipoMovCalcIva> iva;
-    const bool campiIva = riga.contDati.HasNcdInRange(1100, 1144);
-    if (datiBaseConta.ConIva && campiIva) {
-        iva.emplace(this);
-        if (vatCodesKept)
-            iva->keptCodes = &vatCodes;
-        const bool calcolata = iva->CalcolaImportiIva(riga, importo);
-        // VAT fields emptied because the VAT cannot be calculated change the row too.
-        ivaCambiata = iva->righeScritte;
-        if (ivaCambiata)
-            trova();
-        if (calcolata) {
-            scritto = iva->codiceLetto;
-            const TipoCampoConParti parti = GetCampoConParti();
-            const auto conto
-                = [&](int ncd) { return parti.GetPartByIndex(*campi[ncd == 1350 ? 1 : 2], 0); };
-            dare = avere = &iva->csImportoRegContoCompleto;
-            if (iva->segnoNegativoIva) {
-                gemello = conto(1351);
-                avere = &iva->csImportoRegContoSenzaIva;
-            } else {
-                gemello = conto(1350);
-                dare = &iva->csImportoRegContoSenzaIva;
-            }
-            if (iva->csImportoIvaContabilizzata.isEmpty() && gemello.isEmpty()) {
-                // The account of the sign's side is the empty one.
-                const QString contoAvere = iva->segnoNegativoIva ? QString() : conto(1351);
-                gemello = !contoAvere.isEmpty() ? contoAvere : conto(1350);
-            }
-        }
-    }
-    // Compared before any is written, which moves the texts found.
-    const auto diverso = [](const QString* nellaRiga, const QString& valore) {
-        return !nellaRiga->isSharedWith(valore) && *nellaRiga != valore;
+    // The posted amounts and the contra account, compared before any is
+    // written, which moves the texts found; a row without VAT fields
+    // (`gemello` null) has no contra account to empty.
+    const auto scrivi = [&](const QString& dare, const QString& avere, const QString* gemello) {
+        const auto diverso = [](const QString* nellaRiga, const QString& valore) {
+            return !nellaRiga->isSharedWith(valore) && *nellaRiga != valore;
+        };
+        const bool dareDiverso = diverso(campi[4], dare);
+        const bool avereDiverso = diverso(campi[5], avere);
+        const bool gemelloDiverso = gemello && diverso(campi[0], *gemello);
+        if (dareDiverso)
+            riga.CampoDatiSetIfDifferent(1353, dare);
+        if (avereDiverso)
+            riga.CampoDatiSetIfDifferent(1354, avere);
+        if (gemelloDiverso)
+            riga.CampoDatiSetIfDifferent(1123, *gemello);
+        return dareDiverso || avereDiverso || gemelloDiverso;
     };
-    const bool dareDiverso = diverso(campi[4], *dare);
-    const bool avereDiverso = diverso(campi[5], *avere);
-    // A row without VAT fields has no contra account to empty.
-    const bool gemelloDiverso = campiIva && diverso(campi[0], gemello);
-    if (dareDiverso)
-        riga.CampoDatiSetIfDifferent(1353, *dare);
-    if (avereDiverso)
-        riga.CampoDatiSetIfDifferent(1354, *avere);
-    if (gemelloDiverso)
-        riga.CampoDatiSetIfDifferent(1123, gemello);
-    return dareDiverso || avereDiverso || gemelloDiverso || ivaCambiata;
+    // Without calculated VAT both sides take the amount itself. A row
+    // without a VAT code and without VAT fields (all lie in this range) has
+    // no VAT to calculate and none to empty.
+    const bool campiIva = riga.contDati.HasNcdInRange(1100, 1144);
+    if (!datiBaseConta.ConIva || !campiIva)
+        return scrivi(importo, importo, campiIva ? &vuoto : nullptr);
+    // Made only here: a record that every row declared, engaged or not, had
+    // its storage cleared at every row.
+    TipoMovCalcIva iva(this);
+    if (vatCodesKept)
+        iva.keptCodes = &vatCodes;
+    const bool calcolata = iva.CalcolaImportiIva(riga, importo);
+    // VAT fields emptied because the VAT cannot be calculated change the row too.
+    const bool ivaCambiata = iva.righeScritte;
+    if (ivaCambiata)
+        trova();
+    if (!calcolata)
+        return scrivi(importo, importo, &vuoto) || ivaCambiata;
+    // The sides take the texts the calculation wrote into the row, as its
+    // record holds them: the row may have moved on the way.
+    scritto = iva.codiceLetto;
+    const TipoCampoConParti parti = GetCampoConParti();
+    const auto conto
+        = [&](int ncd) { return parti.GetPartByIndex(*campi[ncd == 1350 ? 1 : 2], 0); };
+    const QString* dare = &iva.csImportoRegContoCompleto;
+    const QString* avere = dare;
+    QString gemello;
+    if (iva.segnoNegativoIva) {
+        gemello = conto(1351);
+        avere = &iva.csImportoRegContoSenzaIva;
+    } else {
+        gemello = conto(1350);
+        dare = &iva.csImportoRegContoSenzaIva;
+    }
+    if (iva.csImportoIvaContabilizzata.isEmpty() && gemello.isEmpty()) {
+        // The account of the sign's side is the empty one.
+        const QString contoAvere = iva.segnoNegativoIva ? QString() : conto(1351);
+        gemello = !contoAvere.isEmpty() ? contoAvere : conto(1350);
+    }
+    return scrivi(*dare, *avere, &gemello) || ivaCambiata;
 }
 
 bool ContDoppia::fillDescriptions(TipoRiga& riga, const TipoMovDoppia& movimento)

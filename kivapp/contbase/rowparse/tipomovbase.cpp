@@ -12,7 +12,7 @@
 #include "system/cstringnumero.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -122,9 +122,14 @@ bool TipoMovBase::Riempi_Inizio(const TipoRiga& riga, const RowFields& campi, Co
             : withoutBracketsOrMinus(TipoContiBase::ContoCommentato_Rimuovi(csCodIvaTesto));
         KDTabDati* tabIva = contBase->tabIvaCod;
         if (!csCodIva.isEmpty() && tabIva) {
-            std::optional<TipoMovCalcIva::CodeValues> letti;
-            if (!codice)
-                codice = &letti.emplace(TipoMovCalcIva::ValoriCodice(*contBase, csCodIvaTesto));
+            // Rarely needed: an optional record here had its storage cleared
+            // at every row with VAT.
+            std::unique_ptr<const TipoMovCalcIva::CodeValues> letti;
+            if (!codice) {
+                letti = std::make_unique<const TipoMovCalcIva::CodeValues>(
+                    TipoMovCalcIva::ValoriCodice(*contBase, csCodIvaTesto));
+                codice = letti.get();
+            }
             nrRigaCodIva = codice->nrRiga;
             if (codice->nonTrovato) {
                 errCodIvaAssente = true;

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <optional>
 
 namespace {
 
@@ -394,34 +393,41 @@ const TipoMovCalcIva::CodeValues& TipoMovCalcIva::ValoriCodice(
 
 bool TipoMovCalcIva::readCode(const QString& codice, QString& tipo)
 {
-    std::optional<CodeValues> letti;
-    if (!keptCodes)
-        letti = ValoriCodice(*contBase, codice);
-    const CodeValues* v = letti ? &*letti : &ValoriCodice(*keptCodes, *contBase, codice);
-    codiceLetto = letti ? nullptr : v;
-    csCodIva = v->codIva;
+    // No optional record of the values: its storage would be cleared at
+    // every row that finds its code kept.
+    if (!keptCodes) {
+        codiceLetto = nullptr;
+        return takeCode(ValoriCodice(*contBase, codice), tipo);
+    }
+    codiceLetto = &ValoriCodice(*keptCodes, *contBase, codice);
+    return takeCode(*codiceLetto, tipo);
+}
+
+bool TipoMovCalcIva::takeCode(const CodeValues& v, QString& tipo)
+{
+    csCodIva = v.codIva;
     if (csCodIva.isEmpty())
         return false;
-    codIvaInverti = v->inverti;
-    nrRigaCodIva = v->nrRiga;
-    if (v->nonTrovato) {
+    codIvaInverti = v.inverti;
+    nrRigaCodIva = v.nrRiga;
+    if (v.nonTrovato) {
         errCodiceIvaNonTrovato = true;
         return false;
     }
-    if (v->disabilitato) {
+    if (v.disabilitato) {
         errCodIvaDisabilitato = true;
         return false;
     }
-    csPercIva = v->percIva;
-    csPercIvaAlLordo = v->percIvaAlLordo;
-    csContoIva = v->contoIva;
-    csIvaDovuta = v->ivaDovuta;
-    csArrotondamentoMinimo = v->arrotondamentoMinimo;
+    csPercIva = v.percIva;
+    csPercIvaAlLordo = v.percIvaAlLordo;
+    csContoIva = v.contoIva;
+    csIvaDovuta = v.ivaDovuta;
+    csArrotondamentoMinimo = v.arrotondamentoMinimo;
     codIvaDovuta = !csIvaDovuta.isEmpty();
-    csPercIvaPerCalcolo = v->percIvaPerCalcolo;
-    percIvaNegativa = v->percIvaNegativa;
-    aliquota = v->aliquota;
-    tipo = v->importoBaseIs;
+    csPercIvaPerCalcolo = v.percIvaPerCalcolo;
+    percIvaNegativa = v.percIvaNegativa;
+    aliquota = v.aliquota;
+    tipo = v.importoBaseIs;
     return true;
 }
 

@@ -160,6 +160,8 @@ private:
     // False when the code is empty, not found or disabled; `tipo` is the
     // code's amount type.
     bool readCode(const QString& codice, QString& tipo);
+    // The same from the code's values.
+    bool takeCode(const CodeValues& v, QString& tipo);
     QString testo(const CDecimal& valore, const QString* nellaRiga = nullptr) const;
     bool withCodesTable() const;
 };
