@@ -274,9 +274,10 @@ void CalcolaSeriePeriodiTest::seriesLinesPostAsWholeLines()
     b.conto({ { 1011, ":A" } });
     b.conto({ { 1011, ":B" } });
     b.conto({ { 1011, "2500" }, { 1013, "2" }, { 1014, "G1" }, { 1024, "-80" } });
-    // A budget spread over the months, and a transaction of more decimals
-    // than the book's: its series are posted line by line, the budget's are
-    // summed, as their lines' amounts are all exact.
+    // A budget spread over the months, and a transaction typed with more
+    // decimals than the book's, which the book rounds before its journal (a
+    // series meeting such an amount in the journal itself is tested with the
+    // series columns).
     b.conto({ { 1011, "2600" }, { 1013, "4" }, { 1014, "G2" }, { 1035, "1000" } });
     b.mov({ { 1010, "20260310" }, { 1350, "2600" }, { 1351, "2000" }, { 1352, "0.005" } });
     const char* righe[][4] = { { "20260101", "1000:A", "3000", "11" },

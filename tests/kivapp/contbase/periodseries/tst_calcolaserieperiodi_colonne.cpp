@@ -167,6 +167,7 @@ private slots:
     void segmentsOfBothTablesGiveASeriesEach();
     void badBreakdownsEnd();
     void unknownAccountsAreReported();
+    void inexactAmountsRoundAtEveryPosting();
     void randomJournalAgainstOracle();
 };
 
@@ -971,6 +972,57 @@ void CalcolaSeriePeriodiColonneTest::unknownAccountsAreReported()
         for (const TipoMessaggio& m : l.b.messaggi.GetListaMessaggi())
             valori << m.valore;
         QCOMPARE(valori, QStringList({ "9999", ":Z" }));
+    }
+}
+
+// An amount of more decimals than the book's is rounded at every posting, in
+// line order, where the series are summed too: a series that meets one
+// posts line by line, beside a series of exact amounts that is summed, and
+// each gives what its copy posted line by line gives.
+void CalcolaSeriePeriodiColonneTest::inexactAmountsRoundAtEveryPosting()
+{
+    for (const bool comeSerie : { false, true }) {
+        Libro l;
+        QVERIFY(l.valido());
+        l.linea(1, "C", 3, "20260110", "3000", "1.00");
+        l.linea(1, "C", 3, "20260111", "3000", "-0.005");
+        l.linea(1, "C", 3, "20260112", "3000", "-0.005");
+        l.linea(2, "C", 3, "20260110", "1000", "4.00");
+        l.linea(2, "C", 3, "20260111", "1000", "-1.50");
+        if (comeSerie) {
+            for (const auto& riga : l.j->lines.listaRighe)
+                l.j->seriesLines.AppendRow(*riga);
+            l.j->lines.clear();
+        }
+        CSP motore(l.b.motore);
+        motore.journal = l.j;
+        std::vector<ParametriCalcoloSerie> serie(4);
+        for (int i = 0; i < 4; ++i) {
+            serie[i].siglaFile = "C";
+            serie[i].origin = i % 2 == 0 ? 1 : 2;
+            if (i >= 2) {
+                serie[i].filtroRighe.campoChiave = JT::JAccount;
+                serie[i].filtroRighe.tipoConfronto = StruRigheEstrai::diverso;
+                serie[i].filtroRighe.testoConfronto = QStringLiteral("no such account");
+            }
+            motore.AggiungiSerie(serie[i]);
+        }
+        motore.Esegui();
+        KDTabDati* t = motore.GetTabConti();
+        // 1.00 - 0.005 rounds to 1.00 twice; the credit 0.005 + 0.005 to 0.02.
+        QCOMPARE(cella(t, "3000", motore.GetNcdInizioSerie(1, CSP::OFF_DARE)),
+            QStringLiteral("1.00"));
+        QCOMPARE(cella(t, "3000", motore.GetNcdInizioSerie(1, CSP::OFF_AVERE)),
+            QStringLiteral("0.02"));
+        QCOMPARE(cella(t, "3000", motore.GetNcdInizioSerie(1, CSP::OFF_SALDO)),
+            QStringLiteral("1.00"));
+        QCOMPARE(cella(t, "1000", motore.GetNcdInizioSerie(2, CSP::OFF_MOVIMENTO)),
+            QStringLiteral("2.50"));
+        for (const QString& conto : { QStringLiteral("1000"), QStringLiteral("3000") })
+            for (int numero : { 1, 2 })
+                for (int off = CSP::OFF_APERTURA; off <= CSP::OFF_MOVIMENTO; ++off)
+                    QCOMPARE(cella(t, conto, motore.GetNcdInizioSerie(numero, off)),
+                        cella(t, conto, motore.GetNcdInizioSerie(numero + 2, off)));
     }
 }
 
