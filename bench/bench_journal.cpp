@@ -66,7 +66,7 @@ bool dumpLines(const JournalTransactions& journal, const QString& path)
             << riga->hashOrigine() << '\n';
         for (const auto& campo : riga->contDati)
             out << "  " << campo.ncd << '=' << campo.valore << '\n';
-        for (const auto& campo : riga->contFormule)
+        for (const auto& campo : riga->formule())
             out << "  formula " << campo.ncd << '=' << campo.valore << '\n';
     }
     return out.status() == QTextStream::Ok;

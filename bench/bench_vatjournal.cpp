@@ -55,7 +55,7 @@ void dumpRows(QTextStream& out, KDTabDati& tabella)
             << riga.posizioneOrigine().nrTabella << '/' << riga.posizioneOrigine().nrRiga << '\n';
         for (const auto& campo : riga.contDati)
             out << "  " << campo.ncd << '=' << campo.valore << '\n';
-        for (const auto& campo : riga.contFormule)
+        for (const auto& campo : riga.formule())
             out << "  formula " << campo.ncd << '=' << campo.valore << '\n';
     }
 }

@@ -24,11 +24,11 @@ QString rowDifference(const TipoRiga& a, const TipoRiga& b)
 {
     if (!a.contDati.ContentIsSame(b.contDati))
         return QStringLiteral("data");
-    if (!a.contFormule.ContentIsSame(b.contFormule))
+    if (!a.formule().ContentIsSame(b.formule()))
         return QStringLiteral("formulas");
-    if (!a.contNotes.ContentIsSame(b.contNotes))
+    if (!a.notes().ContentIsSame(b.notes()))
         return QStringLiteral("notes");
-    if (!a.contFormati.ContentIsSame(b.contFormati))
+    if (!a.formati().ContentIsSame(b.formati()))
         return QStringLiteral("formats");
     return QString();
 }

@@ -200,8 +200,10 @@ bool StorageType::DatiReadVersion400(TipoRiga& riga)
         riga.valore8 = 0;
     }
     // Notes and formats did not exist yet.
-    riga.contNotes.clear();
-    riga.contFormati.clear();
+    if (!riga.notes().isEmpty())
+        riga.notesScrivi().clear();
+    if (!riga.formati().isEmpty())
+        riga.formatiScrivi().clear();
     return true;
 }
 

@@ -331,13 +331,13 @@ bool StorageType::DatiReadVersion500(TipoRiga& riga)
             riga.contDati = std::move(cc);
             return Esito::Letto;
         case RecordRowFormulas:
-            riga.contFormule = std::move(cc);
+            riga.formuleScrivi() = std::move(cc);
             return Esito::Letto;
         case RecordRowNotes:
-            riga.contNotes = std::move(cc);
+            riga.notesScrivi() = std::move(cc);
             return Esito::Letto;
         case RecordRowFormats:
-            riga.contFormati = std::move(cc);
+            riga.formatiScrivi() = std::move(cc);
             return Esito::Letto;
         default:
             return Esito::Ignoto;
@@ -359,12 +359,12 @@ bool StorageType::DatiWriteVersion500(const TipoRiga& riga)
     cc.CampoDatiSetInt(7, int(riga.tipoErrore));
     cc.CampoDatiSetInt(8, riga.valore8);
     bool scritto = writeRecord(cc, RecordRowSettings) && writeRecord(riga.contDati, RecordRowData);
-    if (scritto && !riga.contFormule.isEmpty())
-        scritto = writeRecord(riga.contFormule, RecordRowFormulas);
-    if (scritto && !riga.contNotes.isEmpty())
-        scritto = writeRecord(riga.contNotes, RecordRowNotes);
-    if (scritto && !riga.contFormati.isEmpty())
-        scritto = writeRecord(riga.contFormati, RecordRowFormats);
+    if (scritto && !riga.formule().isEmpty())
+        scritto = writeRecord(riga.formule(), RecordRowFormulas);
+    if (scritto && !riga.notes().isEmpty())
+        scritto = writeRecord(riga.notes(), RecordRowNotes);
+    if (scritto && !riga.formati().isEmpty())
+        scritto = writeRecord(riga.formati(), RecordRowFormats);
     endBlock();
     return scritto;
 }

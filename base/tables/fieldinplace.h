@@ -18,5 +18,5 @@ inline const QString& fieldInPlace(const TipoRiga& riga, int ncd)
 // value or a formula: TipoRiga::IsCampoDatiUsed of a field found already.
 inline bool fieldUsed(const TipoRiga& riga, const QString* testo, int ncd)
 {
-    return (testo && !testo->isEmpty()) || riga.contFormule.IsCampoDatiUsed(ncd);
+    return (testo && !testo->isEmpty()) || riga.formule().IsCampoDatiUsed(ncd);
 }

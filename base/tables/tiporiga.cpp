@@ -5,8 +5,8 @@
 #include "system/hashcalcola.h"
 
 // A book holds one row object per transaction: its members leave no room
-// between them, and the object fits the allocator's 80-byte size.
-static_assert(sizeof(void*) != 8 || sizeof(TipoRiga) <= 72, "a row object without padding");
+// between them, and the object fits the allocator's 64-byte size.
+static_assert(sizeof(void*) != 8 || sizeof(TipoRiga) <= 56, "a row object without padding");
 
 TipoRiga::TipoRiga(const TipoRiga& other)
     : valore8(other.valore8)
@@ -21,10 +21,8 @@ TipoRiga::TipoRiga(const TipoRiga& other)
     , conDatiOrigine(other.conDatiOrigine)
     , conTesto(other.conTesto)
     , origineInRiga(other.origineInRiga)
-    , contFormule(other.contFormule)
-    , contFormati(other.contFormati)
-    , contNotes(other.contNotes)
     , contDati(other.contDati)
+    , annessi(other.annessi)
     , proprie(other.proprie)
 {
     if (Rari* r = blocco())
@@ -38,9 +36,7 @@ TipoRiga& TipoRiga::operator=(const TipoRiga& other)
         nrUnico = other.nrUnico;
         altezzaDaContenuto = other.altezzaDaContenuto;
         valore2 = other.valore2;
-        contFormule = other.contFormule;
-        contFormati = other.contFormati;
-        contNotes = other.contNotes;
+        annessi = other.annessi;
         contDati = other.contDati;
         protezione = other.protezione;
         tipoErrore = other.tipoErrore;
@@ -60,9 +56,7 @@ TipoRiga& TipoRiga::operator=(const TipoRiga& other)
 
 void TipoRiga::clearData()
 {
-    contFormule.clear();
-    contFormati.clear();
-    contNotes.clear();
+    annessi = nullptr;
     contDati.clear();
     nrRigaUndo = 0;
     if (origineInRiga) {
@@ -172,25 +166,26 @@ CDecimal TipoRiga::CampoDatiGetDecimal(int ncd) const
 void TipoRiga::CampoDatiSetNumber(
     int ncd, const QString& number, CArrotonda rounding, tipoScrivi mode)
 {
-    contFormule.CampoDatiVuota(ncd);
+    FormulaVuota(ncd);
     contDati.CampoDatiSetNumber(ncd, number, rounding, mode);
 }
 
 void TipoRiga::CampoDatiVuota(int ncd)
 {
-    contFormule.CampoDatiVuota(ncd);
+    FormulaVuota(ncd);
     contDati.CampoDatiVuota(ncd);
 }
 
 void TipoRiga::CampoDatiCambiaNcd(int from, int to)
 {
     contDati.CampoDatiCambiaNcd(from, to);
-    contFormule.CampoDatiCambiaNcd(from, to);
+    if (!formule().isEmpty())
+        formuleScrivi().CampoDatiCambiaNcd(from, to);
 }
 
 bool TipoRiga::IsCampoDatiUsed(int a, int b, int c) const
 {
-    return contDati.IsCampoDatiUsed(a, b, c) || contFormule.IsCampoDatiUsed(a, b, c);
+    return contDati.IsCampoDatiUsed(a, b, c) || formule().IsCampoDatiUsed(a, b, c);
 }
 
 QList<int> TipoRiga::GetNcdUtenteUsed() const
@@ -213,7 +208,7 @@ bool TipoRiga::SetTipoErroreRiga(TipoErroreRiga type)
 
 void TipoRiga::SetMarkID(int id)
 {
-    contNotes.CampoDatiSet(NcdNotesMarkId, QString::number(id));
+    notesScrivi().CampoDatiSet(NcdNotesMarkId, QString::number(id));
 }
 
 int TipoRiga::GetStileMarkID() const
@@ -278,10 +273,39 @@ void TipoRiga::HashAddData(HashCalcola& hash) const
 {
     contDati.HashAddData(hash);
     if (hash.tipo() != HashCalcola::HashTipoDati) {
-        contFormati.HashAddData(hash);
-        contFormule.HashAddData(hash);
-        contNotes.HashAddData(hash);
+        formati().HashAddData(hash);
+        formule().HashAddData(hash);
+        notes().HashAddData(hash);
     }
+}
+
+int TipoRiga::FormulaVuota(int ncd)
+{
+    return formule().isEmpty() ? 0 : formuleScrivi().CampoDatiVuota(ncd);
+}
+
+int TipoRiga::FormatoVuota(int ncd)
+{
+    return formati().isEmpty() ? 0 : formatiScrivi().CampoDatiVuota(ncd);
+}
+
+int TipoRiga::ContNotesVuota(int ncd)
+{
+    return notes().isEmpty() ? 0 : notesScrivi().CampoDatiVuota(ncd);
+}
+
+const ContCampo& TipoRiga::vuoto()
+{
+    static const ContCampo nessuno;
+    return nessuno;
+}
+
+TipoRiga::Annessi& TipoRiga::annessiPropri()
+{
+    if (!annessi)
+        annessi = new Annessi;
+    // Copies the block when another row shares it.
+    return *annessi.data();
 }
 
 TabDatiPosition TipoRiga::emptyOrigin()

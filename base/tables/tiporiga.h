@@ -5,6 +5,7 @@
 
 #include <QAtomicInt>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 
 class HashCalcola;
@@ -62,23 +63,32 @@ public:
     // A value or a formula in one of the fields (0 = not asked).
     bool IsCampoDatiUsed(int a, int b = 0, int c = 0) const;
     // No value and no formula; formats and notes do not count.
-    bool IsRigaVuota() const { return contDati.isEmpty() && contFormule.isEmpty(); }
+    bool IsRigaVuota() const { return contDati.isEmpty() && formule().isEmpty(); }
     // The user-defined columns (4096 to 8192) that hold a value.
     QList<int> GetNcdUtenteUsed() const;
 
-    void FormulaGet(int ncd, QString& out) const { contFormule.CampoDatiGet(ncd, out); }
-    int FormulaSet(int ncd, const QString& text) { return contFormule.CampoDatiSet(ncd, text); }
-    int FormulaVuota(int ncd) { return contFormule.CampoDatiVuota(ncd); }
-    void FormatoGet(int ncd, QString& out) const { contFormati.CampoDatiGet(ncd, out); }
-    int FormatoSet(int ncd, const QString& text) { return contFormati.CampoDatiSet(ncd, text); }
-    int FormatoVuota(int ncd) { return contFormati.CampoDatiVuota(ncd); }
-    void ContNotesGet(int ncd, QString& out) const { contNotes.CampoDatiGet(ncd, out); }
-    int ContNotesSet(int ncd, const QString& text) { return contNotes.CampoDatiSet(ncd, text); }
-    int ContNotesVuota(int ncd) { return contNotes.CampoDatiVuota(ncd); }
+    // The formulas, formats and notes; an empty map when the row has none.
+    const ContCampo& formule() const { return annessi ? annessi->formule : vuoto(); }
+    const ContCampo& formati() const { return annessi ? annessi->formati : vuoto(); }
+    const ContCampo& notes() const { return annessi ? annessi->notes : vuoto(); }
+    // The row's own maps to write, made here when it has none.
+    ContCampo& formuleScrivi() { return annessiPropri().formule; }
+    ContCampo& formatiScrivi() { return annessiPropri().formati; }
+    ContCampo& notesScrivi() { return annessiPropri().notes; }
+
+    void FormulaGet(int ncd, QString& out) const { formule().CampoDatiGet(ncd, out); }
+    int FormulaSet(int ncd, const QString& text) { return formuleScrivi().CampoDatiSet(ncd, text); }
+    int FormulaVuota(int ncd);
+    void FormatoGet(int ncd, QString& out) const { formati().CampoDatiGet(ncd, out); }
+    int FormatoSet(int ncd, const QString& text) { return formatiScrivi().CampoDatiSet(ncd, text); }
+    int FormatoVuota(int ncd);
+    void ContNotesGet(int ncd, QString& out) const { notes().CampoDatiGet(ncd, out); }
+    int ContNotesSet(int ncd, const QString& text) { return notesScrivi().CampoDatiSet(ncd, text); }
+    int ContNotesVuota(int ncd);
 
     // True when the type changed.
     bool SetTipoErroreRiga(TipoErroreRiga type);
-    int GetMarkID() const { return contNotes.CampoDatiGetInt(NcdNotesMarkId); }
+    int GetMarkID() const { return notes().CampoDatiGetInt(NcdNotesMarkId); }
     // The id 0 is stored as "0", not removed.
     void SetMarkID(int id);
     // Mark id in the high 16 bits, style number added: the key of the print
@@ -147,12 +157,22 @@ private:
     bool origineInRiga = false;
 
 public:
-    ContCampo contFormule;
-    ContCampo contFormati;
-    ContCampo contNotes;
     ContCampo contDati;
 
 private:
+    // Few rows have a formula, a format or a note: those that do hold the
+    // three maps in a block that copies share until one of them writes.
+    struct Annessi : QSharedData
+    {
+        ContCampo formule;
+        ContCampo formati;
+        ContCampo notes;
+    };
+    static const ContCampo& vuoto();
+    Annessi& annessiPropri();
+
+    QSharedDataPointer<Annessi> annessi;
+
     // The origin, and the text where a row has one: copies share them until
     // one is written, so the lines made from one row hold its origin once.
     // Kept in the allocator's 48-byte size, the text apart.

@@ -254,7 +254,7 @@ bool ContBase::TipoMovBase_RiempiTipoMov(
 
 bool ContBase::IsRigaSoloConto(const TipoRiga& riga)
 {
-    if (!riga.contFormule.isEmpty())
+    if (!riga.formule().isEmpty())
         return false;
     const QList<int> campi = riga.contDati.Ncds();
     return std::none_of(

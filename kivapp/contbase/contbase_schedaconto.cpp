@@ -389,7 +389,7 @@ bool ContBase::SchedaConto_Calcola(SchedaConto_Parametri& parametri, KDTabDati* 
                 if (doppia) {
                     controDes.clear();
                     set(JT::JCContraAccountDes, QString());
-                    r.contFormule.CampoDatiVuota(JT::JCContraAccountDes);
+                    r.FormulaVuota(JT::JCContraAccountDes);
                 }
             } else if (tipoContro == 4) {
                 // One text for each contra account of the card, not one per row.

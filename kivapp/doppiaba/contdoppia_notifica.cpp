@@ -157,7 +157,7 @@ void ContDoppia::ChangeNotifyTabMov(bool dopo, const TabDatiPosition& posizione)
         // A quantity or a price (1035, 1037) is rare: one look at their
         // range in the values and the formulas finds most rows without.
         const bool conPrezzo = (riga.contDati.HasNcdInRange(1035, 1037)
-                                   || riga.contFormule.HasNcdInRange(1035, 1037))
+                                   || riga.formule().HasNcdInRange(1035, 1037))
             && riga.IsCampoDatiUsed(1035, 1037);
         if (conPrezzo) {
             CDecimal prodotto(riga.CampoDatiGetString(1035));

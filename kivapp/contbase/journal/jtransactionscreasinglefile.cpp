@@ -257,7 +257,8 @@ void JTransactionsCreaSingleFile::AddJournalLine(TipoRiga& line, QString account
     AddJournalLine(working, std::move(account), currency, std::move(amount),
         std::move(amountCurrency), accountComplete);
     // What the line lost for the lines after it, as in a transaction pass.
-    line.contFormule = working.row.contFormule;
+    if (!working.row.formule().isEmpty() || !line.formule().isEmpty())
+        line.formuleScrivi() = working.row.formule();
     for (int ncd = JT::JSegment1; ncd <= JT::JSegment10; ++ncd)
         if (working.columns.find(ncd))
             line.CampoDatiVuota(ncd);
@@ -294,9 +295,9 @@ void JTransactionsCreaSingleFile::AddJournalLine(WorkingLine& line, const QStrin
     const int vuotaImporto = avere ? JT::JDebitAmount : JT::JCreditAmount;
     const int vuotaDivisa
         = avere ? JT::JDebitAmountAccountCurrency : JT::JCreditAmountAccountCurrency;
-    if (!line.row.contFormule.isEmpty()) {
-        line.row.contFormule.CampoDatiVuota(vuotaImporto);
-        line.row.contFormule.CampoDatiVuota(vuotaDivisa);
+    if (!line.row.formule().isEmpty()) {
+        line.row.FormulaVuota(vuotaImporto);
+        line.row.FormulaVuota(vuotaDivisa);
     }
     for (int i = 0; i < segmentiScritti; ++i)
         segmentiConto[i] = QString();

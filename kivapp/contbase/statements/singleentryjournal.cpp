@@ -445,10 +445,12 @@ void SingleEntryJournal::AggiornaCampiIva(RigaList& righe)
         TipoRiga* riga = righe.listaRighe[i].get();
         if (!fieldOf(*riga, JT::JVatIsVatOperation).isEmpty())
             continue;
-        for (ContCampo* campi : { &riga->contDati, &riga->contFormule })
-            if (holdsVatColumn(*campi))
-                for (const auto& [prima, ultima] : vatColumns)
-                    campi->CampoDatiVuotaTutti(prima, ultima);
+        if (holdsVatColumn(riga->contDati))
+            for (const auto& [prima, ultima] : vatColumns)
+                riga->contDati.CampoDatiVuotaTutti(prima, ultima);
+        if (holdsVatColumn(riga->formule()))
+            for (const auto& [prima, ultima] : vatColumns)
+                riga->formuleScrivi().CampoDatiVuotaTutti(prima, ultima);
     }
 }
 

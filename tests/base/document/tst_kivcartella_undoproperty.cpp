@@ -42,8 +42,8 @@ QStringList righe(const RigaList& lista, bool conNrUnico = true)
                        .arg(conNrUnico ? r.nrUnico : 0)
                        .arg(int(r.protezione))
                        .arg(r.stileNr)
-                       .arg(mappa(r.contDati), mappa(r.contFormule), mappa(r.contFormati),
-                           mappa(r.contNotes)));
+                       .arg(mappa(r.contDati), mappa(r.formule()), mappa(r.formati()),
+                           mappa(r.notes())));
     }
     return out;
 }

@@ -243,9 +243,9 @@ void compareRows(const RigaList& a, const RigaList& b)
         const TipoRiga& x = *a.at(i);
         const TipoRiga& y = *b.at(i);
         QVERIFY(x.contDati.ContentIsSame(y.contDati));
-        QVERIFY(x.contFormule.ContentIsSame(y.contFormule));
-        QVERIFY(x.contNotes.ContentIsSame(y.contNotes));
-        QVERIFY(x.contFormati.ContentIsSame(y.contFormati));
+        QVERIFY(x.formule().ContentIsSame(y.formule()));
+        QVERIFY(x.notes().ContentIsSame(y.notes()));
+        QVERIFY(x.formati().ContentIsSame(y.formati()));
         QCOMPARE(x.nrUnico, y.nrUnico);
         QCOMPARE(x.tipoErrore, y.tipoErrore);
         QCOMPARE(x.nuovaPagina, y.nuovaPagina);

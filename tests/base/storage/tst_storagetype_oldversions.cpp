@@ -1456,9 +1456,9 @@ void StorageTypeOldVersionsTest::oldBlocksReadAsTheirVersionStoresThem()
     QCOMPARE(primi.at(1)->protezione, TipoRiga::TipoProtezione(1));
     QCOMPARE(riga.stileNr, version300 ? StorageType::RowStyleFromOld(4) : 4);
     QCOMPARE(riga.valore8, version300 ? 0 : 5);
-    QCOMPARE(riga.contFormule.CampoDatiGetString(10), QStringLiteral("=1"));
-    QVERIFY(riga.contNotes.isEmpty());
-    QVERIFY(riga.contFormati.isEmpty());
+    QCOMPARE(riga.formule().CampoDatiGetString(10), QStringLiteral("=1"));
+    QVERIFY(riga.notes().isEmpty());
+    QVERIFY(riga.formati().isEmpty());
 
     const ColonneVisteContainer& viste = tabella->GetVisteList();
     QCOMPARE(viste.CountViste(), 2);

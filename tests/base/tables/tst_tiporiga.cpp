@@ -49,9 +49,9 @@ void compareAttributes(const TipoRiga& a, const TipoRiga& b)
     QCOMPARE(a.posizioneOrigine().nrRiga, b.posizioneOrigine().nrRiga);
     QCOMPARE(a.nrUnicoOrigine(), b.nrUnicoOrigine());
     QVERIFY(a.contDati.ContentIsSame(b.contDati));
-    QVERIFY(a.contFormule.ContentIsSame(b.contFormule));
-    QVERIFY(a.contFormati.ContentIsSame(b.contFormati));
-    QVERIFY(a.contNotes.ContentIsSame(b.contNotes));
+    QVERIFY(a.formule().ContentIsSame(b.formule()));
+    QVERIFY(a.formati().ContentIsSame(b.formati()));
+    QVERIFY(a.notes().ContentIsSame(b.notes()));
 }
 } // namespace
 
@@ -71,6 +71,8 @@ private slots:
     void originOfAPositionAlone();
     void writesToACopyLeaveTheRowAsItWas_data();
     void writesToACopyLeaveTheRowAsItWas();
+    void formulasFormatsAndNotesWrittenApart_data();
+    void formulasFormatsAndNotesWrittenApart();
     void hashKinds();
     void typedRecordBase();
     void positions();
@@ -114,9 +116,9 @@ void TipoRigaTest::clearDataKeepsAttributes()
     riga.nrRigaUndo = 4;
     riga.clearData();
     QVERIFY(riga.contDati.isEmpty());
-    QVERIFY(riga.contFormule.isEmpty());
-    QVERIFY(riga.contFormati.isEmpty());
-    QVERIFY(riga.contNotes.isEmpty());
+    QVERIFY(riga.formule().isEmpty());
+    QVERIFY(riga.formati().isEmpty());
+    QVERIFY(riga.notes().isEmpty());
     QCOMPARE(riga.nrRigaUndo, 0);
     QCOMPARE(riga.posizioneOrigine().nrRiga, -1);
     QCOMPARE(riga.posizioneOrigine().nrTabella, 0);
@@ -417,6 +419,96 @@ void TipoRigaTest::writesToACopyLeaveTheRowAsItWas()
     QCOMPARE(other.posizioneOrigine().nrTabella, 104);
 }
 
+void TipoRigaTest::formulasFormatsAndNotesWrittenApart_data()
+{
+    QTest::addColumn<int>("write");
+    QTest::addColumn<bool>("toCopy");
+    const char* writes[] = { "formula", "format", "note", "formula emptied", "format emptied",
+        "note emptied", "mark", "number over a formula", "column moved", "data cleared",
+        "maps written" };
+    for (int i = 0; i < int(std::size(writes)); ++i) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 to the copy").arg(writes[i]))) << i << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1 to the row").arg(writes[i]))) << i << false;
+    }
+}
+
+// A copy shares the formulas, formats and notes of its row until one of the
+// two writes them: the other keeps its own.
+void TipoRigaTest::formulasFormatsAndNotesWrittenApart()
+{
+    QFETCH(int, write);
+    QFETCH(bool, toCopy);
+    TipoRiga row;
+    row.FormulaSet(2, QStringLiteral("1+1"));
+    row.FormatoSet(3, QStringLiteral("bold"));
+    row.ContNotesSet(4, QStringLiteral("note"));
+    TipoRiga copy(row);
+    TipoRiga& written = toCopy ? copy : row;
+    const TipoRiga& kept = toCopy ? row : copy;
+    QString text;
+    switch (write) {
+    case 0:
+        written.FormulaSet(2, QStringLiteral("2+2"));
+        written.FormulaGet(2, text);
+        QCOMPARE(text, QStringLiteral("2+2"));
+        break;
+    case 1:
+        written.FormatoSet(3, QStringLiteral("italic"));
+        written.FormatoGet(3, text);
+        QCOMPARE(text, QStringLiteral("italic"));
+        break;
+    case 2:
+        written.ContNotesSet(4, QStringLiteral("other"));
+        written.ContNotesGet(4, text);
+        QCOMPARE(text, QStringLiteral("other"));
+        break;
+    case 3:
+        written.FormulaVuota(2);
+        QVERIFY(written.formule().isEmpty());
+        break;
+    case 4:
+        written.FormatoVuota(3);
+        QVERIFY(written.formati().isEmpty());
+        break;
+    case 5:
+        written.ContNotesVuota(4);
+        QVERIFY(written.notes().isEmpty());
+        break;
+    case 6:
+        written.SetMarkID(9);
+        QCOMPARE(written.GetMarkID(), 9);
+        break;
+    case 7:
+        written.CampoDatiSetNumber(2, QStringLiteral("5"), CArrotonda(2, CArrotonda::ARROT_HALF_UP),
+            tipoScriviSostituisci);
+        QVERIFY(written.formule().isEmpty());
+        break;
+    case 8:
+        written.CampoDatiCambiaNcd(2, 6);
+        QCOMPARE(written.formule().CampoDatiGetString(6), QStringLiteral("1+1"));
+        break;
+    case 9:
+        written.clearData();
+        QVERIFY(written.formule().isEmpty());
+        QVERIFY(written.formati().isEmpty());
+        QVERIFY(written.notes().isEmpty());
+        break;
+    case 10:
+        written.formuleScrivi().CampoDatiSet(7, QStringLiteral("=3"));
+        written.formatiScrivi().clear();
+        written.notesScrivi().CampoDatiSet(4, QStringLiteral("other"));
+        QCOMPARE(written.formule().CampoDatiGetString(7), QStringLiteral("=3"));
+        break;
+    }
+    QCOMPARE(kept.formule().Ncds(), QList<int>({ 2 }));
+    QCOMPARE(kept.formule().CampoDatiGetString(2), QStringLiteral("1+1"));
+    QCOMPARE(kept.formati().Ncds(), QList<int>({ 3 }));
+    QCOMPARE(kept.formati().CampoDatiGetString(3), QStringLiteral("bold"));
+    QCOMPARE(kept.notes().Ncds(), QList<int>({ 4 }));
+    QCOMPARE(kept.notes().CampoDatiGetString(4), QStringLiteral("note"));
+    QVERIFY(!kept.IsRigaVuota());
+}
+
 void TipoRigaTest::hashKinds()
 {
     TipoRiga a;
@@ -430,6 +522,11 @@ void TipoRigaTest::hashKinds()
     };
     QCOMPARE(digest(a, HashCalcola::HashTipoDati), digest(b, HashCalcola::HashTipoDati));
     QVERIFY(digest(a, HashCalcola::HashTipoCompleto) != digest(b, HashCalcola::HashTipoCompleto));
+    // Maps emptied digest as maps never written.
+    b.FormulaVuota(1);
+    b.ContNotesSet(2, QStringLiteral("n"));
+    b.ContNotesVuota(2);
+    QCOMPARE(digest(b, HashCalcola::HashTipoCompleto), digest(a, HashCalcola::HashTipoCompleto));
 }
 
 void TipoRigaTest::typedRecordBase()

@@ -60,9 +60,9 @@ QStringList contentsOf(KivCartella* cartella)
                 for (const int ncd : riga.contDati.Ncds())
                     linea += QStringLiteral(" %1=%2").arg(ncd).arg(
                         riga.contDati.CampoDatiGetString(ncd));
-                for (const int ncd : riga.contFormule.Ncds())
+                for (const int ncd : riga.formule().Ncds())
                     linea += QStringLiteral(" f%1=%2").arg(ncd).arg(
-                        riga.contFormule.CampoDatiGetString(ncd));
+                        riga.formule().CampoDatiGetString(ncd));
                 testo << linea;
             }
         }

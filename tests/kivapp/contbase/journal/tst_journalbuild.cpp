@@ -75,9 +75,9 @@ JournalTransactionsParam withPreviousYears(int n)
 QString copyDifference(const TipoRiga& copia, const TipoRiga& sorgente, int numero)
 {
     if (!copia.contDati.ContentIsSame(sorgente.contDati)
-        || !copia.contFormule.ContentIsSame(sorgente.contFormule)
-        || !copia.contFormati.ContentIsSame(sorgente.contFormati)
-        || !copia.contNotes.ContentIsSame(sorgente.contNotes))
+        || !copia.formule().ContentIsSame(sorgente.formule())
+        || !copia.formati().ContentIsSame(sorgente.formati())
+        || !copia.notes().ContentIsSame(sorgente.notes()))
         return QStringLiteral("fields");
     if (copia.testo() != sorgente.testo() || copia.stileNr != sorgente.stileNr
         || copia.valore8 != sorgente.valore8 || copia.nrRigaUndo != sorgente.nrRigaUndo

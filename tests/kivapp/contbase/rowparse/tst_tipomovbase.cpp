@@ -390,7 +390,7 @@ void TipoMovBaseTest::datesAndLock()
     QVERIFY(m.GetImportoRegistraCC1(importo, divisa));
     // A block number its formula gives counts as one typed.
     TipoRiga conFormula = riga({ { 1020, "P1" } });
-    conFormula.contFormule.CampoDatiSet(1050, QStringLiteral("3+4"));
+    conFormula.FormulaSet(1050, QStringLiteral("3+4"));
     QVERIFY(!libro.parse(conFormula, QStringLiteral("10")).errDataInferioreDataBloccoConta);
     dati.BloccoRegistrazioni_ActualDate.clear();
 

@@ -103,8 +103,7 @@ QString fullDump(KDTabDati* tabella)
                            .arg(r.nrUnico)
                            .arg(r.nrRigaUndo)
                            .arg(r.testo());
-        for (const ContCampo* mappa :
-            { &r.contDati, &r.contFormule, &r.contFormati, &r.contNotes }) {
+        for (const ContCampo* mappa : { &r.contDati, &r.formule(), &r.formati(), &r.notes() }) {
             for (const ContCampo::Voce campo : *mappa)
                 riga += QStringLiteral("%1=%2;").arg(campo.ncd).arg(campo.valore);
             riga += QLatin1Char('|');
